@@ -1,0 +1,20 @@
+# qv_library(<name> SOURCES ... [LIBS ...])
+# One static library per folder; the folder itself is the include root for its headers,
+# and the repository root lets code include "<folder>/<Class>.h".
+function(qv_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# qv_test(<name> SOURCES ... [LIBS ...])
+# A GoogleTest program run by CTest; the shared test main isolates settings and files.
+function(qv_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE qv_test_support ${ARG_LIBS})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,55 @@
+#pragma once
+// Everything that differs between the residential and the commercial program as plain
+// data. Each program's main builds one and hands it down; shared code reads it and never
+// asks which program it is in.
+
+#include <QString>
+#include <vector>
+
+// The type codes of one program. A type the program does not have is -1.
+struct EditionTypeCodes {
+    int iCeiling = -1;
+    int iDesign = -1;
+    int iDoor = -1;
+    int iDuct = -1;
+    int iFireplace = -1;
+    int iFloor = -1;
+    int iGlassdoor = -1;
+    int iInfilt = -1;
+    int iJob = -1;
+    int iLights = -1;
+    int iMisc = -1;
+    int iPartition = -1;
+    int iPeople = -1;
+    int iRoom = -1;
+    int iSkylight = -1;
+    int iTime = -1;
+    int iWall = -1;
+    int iWindow = -1;
+    int iZone = -1;
+};
+
+struct Edition {
+    QString sProgramName;        // title of the main window and message boxes
+    QString sAppName;            // settings application name
+    QString sSignature;          // first 12 bytes of the job and defaults files
+    QString sExtension;          // job file extension, with its dot
+    QString sDefaultsFile;       // defaults file, relative to the job folder
+    QString sDefaultJobFolder;   // default job folder, relative to the home folder
+    QString sDefaultReportFolder;// default report folder, relative to the home folder
+    QString sManualFile;         // the manual beside the program
+
+    int iFirstType = 0;          // lowest type code
+    int iLastType = 0;           // highest type code
+    EditionTypeCodes codes;
+    std::vector<QString> asTypeKeys; // key word per type code, index = code
+
+    // The key word of a type code, "" for a code outside the program's types.
+    QString TypeToKey(int aiType) const;
+    bool bIsType(int aiType) const { return aiType >= iFirstType && aiType <= iLastType; }
+    int iNumTypes() const { return iLastType - iFirstType + 1; }
+    // The default job and report folders under the home folder (the root of the
+    // program's drive), ending in '/'.
+    QString sDefaultJobPath() const;
+    QString sDefaultReportPath() const;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// A file opened for binary random access by 1-based byte position, with one of the four
+// sharing modes the job and defaults files are opened in. The modes are advisory locks
+// (flock), so two running copies of a program on one job folder exclude each other:
+//   Exclusive       read and write; nobody else may open the file
+//   Unrestricted    read and write; others may open it too, but not exclusively
+//   SharedRead      read only; others may read, nobody may hold it exclusively
+//   NoReadByOthers  read and write; nobody else may open the file
+// A lock that cannot be had at once throws SharingViolation. Opening a missing file in
+// any mode creates it empty. The file is closed when the object goes.
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace plat {
+
+enum class ShareMode { Exclusive, Unrestricted, SharedRead, NoReadByOthers };
+
+class CBinaryFile {
+public:
+    CBinaryFile() = default;
+    CBinaryFile(const QString& asPath, ShareMode aeMode) { Open(asPath, aeMode); }
+    ~CBinaryFile();
+    CBinaryFile(const CBinaryFile&) = delete;
+    CBinaryFile& operator=(const CBinaryFile&) = delete;
+    CBinaryFile(CBinaryFile&& other) noexcept;
+    CBinaryFile& operator=(CBinaryFile&& other) noexcept;
+
+    // Throws SharingViolation when the lock is held elsewhere, FileError otherwise.
+    void Open(const QString& asPath, ShareMode aeMode);
+    void Close();
+    bool bIsOpen() const { return miFd >= 0; }
+    const QString& sPath() const { return msPath; }
+
+    // Reads up to alCount bytes at 1-based position alPos (or at the current position);
+    // fewer come back at the end of the file. The current position moves past them.
+    QByteArray Get(int64_t alPos, int64_t alCount);
+    QByteArray Get(int64_t alCount);
+    // Writes every byte at 1-based position alPos (or at the current position); throws
+    // FileError (disk full, read-only) when not all of them could be written.
+    void Put(int64_t alPos, const QByteArray& ayBytes);
+    void Put(const QByteArray& ayBytes);
+
+    int64_t lLength() const;
+    int64_t lPosition() const { return mlPos + 1; } // 1-based, like the file's own Seek
+    void Truncate(int64_t alLength);
+    // Flushes the file's data to the disk; throws FileError on failure.
+    void Flush();
+
+private:
+    int miFd = -1;
+    QString msPath;
+    int64_t mlPos = 0; // 0-based
+};
+
+} // namespace plat

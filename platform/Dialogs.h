@@ -1,0 +1,57 @@
+#pragma once
+// Message box and input box: one call with the texts, buttons, icon and default button.
+// Tests install a hook that answers from a queue and records what was shown, so no test
+// ever waits on a real window.
+
+#include <QString>
+#include <functional>
+
+namespace plat {
+
+// Button sets, icons and default button, combined with '|'.
+enum MsgBoxStyle : int {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
+};
+
+// The button pressed.
+enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+struct MsgBoxCall {
+    QString sPrompt;
+    int iStyle = vbOKOnly;
+    QString sTitle;
+};
+
+struct InputBoxCall {
+    QString sPrompt;
+    QString sTitle;
+    QString sDefault;
+};
+
+// Shows a message box and returns the button pressed. An empty title shows the
+// program's title (SetAppTitle).
+int MsgBox(const QString& asPrompt, int aiStyle = vbOKOnly, const QString& asTitle = QString());
+// Asks for one line of text; "" when the user cancels.
+QString InputBox(const QString& asPrompt, const QString& asTitle = QString(), const QString& asDefault = QString());
+
+void SetAppTitle(const QString& asTitle);
+QString sAppTitle();
+
+// Replaces the real windows, for tests. Passing empty functions restores them.
+using MsgBoxHook = std::function<int(const MsgBoxCall&)>;
+using InputBoxHook = std::function<QString(const InputBoxCall&)>;
+void SetDialogHooks(MsgBoxHook aMsgBox, InputBoxHook aInputBox);
+
+} // namespace plat

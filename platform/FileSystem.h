@@ -1,0 +1,36 @@
+#pragma once
+// Whole-file operations on the job folders: existence, folder creation, copy, rename,
+// delete, length and listing by a pattern. Failures throw FileError with the number the
+// callers test (file not found, permission denied, path not found, disk full).
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace plat {
+
+bool bFileExists(const QString& asPath);
+bool bDirExists(const QString& asPath);
+// Creates the folder and any missing parents; an existing folder is fine.
+void MkDir(const QString& asPath);
+// Copies over an existing destination, like the platform's FileCopy.
+void FileCopy(const QString& asFrom, const QString& asTo);
+// Renames; fails when the destination exists.
+void Name(const QString& asFrom, const QString& asTo);
+// Renames over an existing destination in one step.
+void ReplaceFile(const QString& asFrom, const QString& asTo);
+void Kill(const QString& asPath);
+int64_t FileLen(const QString& asPath);
+// File names (not paths) in asFolder matching a '*' and '?' pattern, case-insensitive,
+// sorted by name.
+QStringList Dir(const QString& asFolder, const QString& asPattern);
+// Joins a folder and a name with one '/'.
+QString sJoinPath(const QString& asFolder, const QString& asName);
+
+// The removable-media place that stands in for the floppy drive: the first writable
+// folder mounted under /media/<user>/ or /run/media/<user>/, or "" when there is none.
+QString sRemovableMediaFolder();
+// Tests and special set-ups set the place; an empty text restores the lookup.
+void SetRemovableMediaFolder(const QString& asFolder);
+
+} // namespace plat

@@ -1,0 +1,41 @@
+#pragma once
+// The arithmetic and number-text rules of the whole program: rounding halves to even,
+// checked conversions to 16-bit, 32-bit and byte values, and number formatting and
+// reading with US conventions whatever the machine's locale.
+
+#include <QString>
+#include <cstdint>
+
+namespace plat {
+
+// Nearest whole number, halves to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double dRoundHalfEven(double adValue);
+
+// Conversions with the rounding above; values outside the target range (or NaN) throw
+// OverflowError.
+int16_t iCInt(double adValue);
+int32_t lCLng(double adValue);
+uint8_t yCByte(double adValue);
+// A single-precision value; outside float range throws OverflowError.
+float fCSng(double adValue);
+
+// Formats a number the way a pattern of '#', '0', ',' and '.' does:
+//   "###,###,###,##0"     whole number, thousands grouped, zero shown as "0"
+//   "###,###,###,###"     whole number, zero (or anything rounding to it) gives ""
+//   "###,###,###,###.#"   up to one decimal, no required digit before the point
+//   "0000000000"          fixed digits with leading zeros
+// Digits are rounded half away from zero on the number's 15-digit decimal form.
+// Optional decimal places drop trailing zeros but keep the point ("12." for 12 in "#.#").
+QString sFormatPattern(double adValue, const QString& asPattern);
+
+// Reads a number written with US conventions: surrounding blanks, a leading sign,
+// thousands separators in the whole part, a decimal point, an exponent. Returns false
+// for anything else (letters, an empty text, a lone sign or point).
+bool bParseNumber(const QString& asText, double& adValueBkt);
+
+// Text to number that never fails: blank or unusable text (or an overflow) gives 0.
+// Fractions are rounded halves to even.
+int32_t lClng(const QString& asText);
+float fCsng(const QString& asText);
+
+} // namespace plat

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds into the given folder; extra arguments go to CMake's configure step.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=$1; shift
+cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+cmake --build "$dir" -j "$(nproc)"

@@ -1,0 +1,80 @@
+#include "platform/BinaryFile.h"
+#include "platform/Errors.h"
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+class BinaryFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("job.rld"); }
+};
+
+TEST_F(BinaryFileTest, OpeningAMissingFileCreatesItEmpty) {
+    CBinaryFile f(path(), ShareMode::Unrestricted);
+    EXPECT_EQ(f.lLength(), 0);
+    EXPECT_TRUE(QFileInfo::exists(path()));
+}
+
+TEST_F(BinaryFileTest, ReadsAndWritesAtOneBasedPositions) {
+    CBinaryFile f(path(), ShareMode::Exclusive);
+    f.Put(1, "qvntresi4000");
+    f.Put(13, "AB");
+    EXPECT_EQ(f.lLength(), 14);
+    EXPECT_EQ(f.Get(5, 4), QByteArray("resi"));
+    EXPECT_EQ(f.Get(4), QByteArray("4000")); // continues at the current position
+    EXPECT_EQ(f.lPosition(), 13);
+    f.Put("CD"); // at the current position
+    EXPECT_EQ(f.Get(11, 10), QByteArray("00CD"));  // short at the end of the file
+    f.Put(20, "Z");                               // past the end: the gap holds zero bytes
+    EXPECT_EQ(f.Get(15, 6), QByteArray("\0\0\0\0\0Z", 6));
+    f.Truncate(12);
+    EXPECT_EQ(f.lLength(), 12);
+    EXPECT_THROW(f.Get(0, 1), FileError);
+}
+
+TEST_F(BinaryFileTest, SharingModesCollideAsDesigned) {
+    // Which second open succeeds while a first open holds the file.
+    const ShareMode modes[] = {ShareMode::Exclusive, ShareMode::Unrestricted, ShareMode::SharedRead,
+                               ShareMode::NoReadByOthers};
+    const bool allowed[4][4] = {
+        // second: Exclusive, Unrestricted, SharedRead, NoReadByOthers
+        {false, false, false, false}, // first Exclusive
+        {false, true, true, false},   // first Unrestricted
+        {false, true, true, false},   // first SharedRead
+        {false, false, false, false}, // first NoReadByOthers
+    };
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            CBinaryFile first(path(), modes[a]);
+            CBinaryFile second;
+            bool opened = true;
+            try {
+                second.Open(path(), modes[b]);
+            } catch (const SharingViolation& e) {
+                opened = false;
+                EXPECT_EQ(e.iNumber(), errPermissionDenied);
+            }
+            EXPECT_EQ(opened, allowed[a][b]) << "first " << a << " second " << b;
+        }
+}
+
+TEST_F(BinaryFileTest, ClosingReleasesTheLock) {
+    {
+        CBinaryFile first(path(), ShareMode::Exclusive);
+        EXPECT_THROW(CBinaryFile(path(), ShareMode::Exclusive), SharingViolation);
+    }
+    EXPECT_NO_THROW(CBinaryFile(path(), ShareMode::Exclusive));
+}
+
+TEST_F(BinaryFileTest, AMissingFolderIsAFileError) {
+    try {
+        CBinaryFile f(dir.filePath("no/such/folder/x.rld"), ShareMode::Unrestricted);
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.iNumber(), errPathNotFound);
+    }
+}

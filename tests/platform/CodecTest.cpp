@@ -1,0 +1,60 @@
+#include "platform/Codec.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+TEST(Cp1252, RoundTripsEveryByte) {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i)
+        all.append(static_cast<char>(i));
+    EXPECT_EQ(cp1252Encode(cp1252Decode(all)), all);
+}
+
+TEST(Cp1252, MapsTheHighCharacters) {
+    EXPECT_EQ(cp1252Decode(QByteArray("\x80\x93\x94\xe9", 4)), QString::fromUtf8("€“”é"));
+    EXPECT_EQ(cp1252Encode(QString::fromUtf8("Café “5”")), QByteArray("Caf\xe9 \x93" "5\x94"));
+    EXPECT_EQ(cp1252Encode(QString::fromUtf8("日x")), QByteArray("?x"));
+}
+
+TEST(FixedText, PadsWithBlanksAndCuts) {
+    EXPECT_EQ(fixedText(u"Smith house", 15), QByteArray("Smith house    "));
+    EXPECT_EQ(fixedText(u"abcdef", 3), QByteArray("abc"));
+    EXPECT_EQ(fixedText(u"", 2), QByteArray("  "));
+}
+
+TEST(FixedText, ReadBackWithoutPaddingOrZeroBytes) {
+    EXPECT_EQ(trimmedField(QByteArray("  Job 1   ")), QString("Job 1"));
+    EXPECT_EQ(trimmedField(QByteArray(12, '\0')), QString());
+    QByteArray buf;
+    putText(buf, 4, 10, u"Qm00");
+    EXPECT_EQ(buf.size(), 14);
+    EXPECT_EQ(buf.left(4), QByteArray(4, '\0'));
+    EXPECT_EQ(getText(buf, 4, 10), QString("Qm00"));
+}
+
+TEST(LittleEndian, FieldsAtOffsets) {
+    QByteArray buf;
+    putI16(buf, 0, -1);
+    putI32(buf, 2, 0x01020304);
+    putF32(buf, 6, 1.5f);
+    putF64(buf, 10, 2.25);
+    EXPECT_EQ(buf.size(), 18);
+    EXPECT_EQ(buf.left(6), QByteArray("\xff\xff\x04\x03\x02\x01", 6));
+    EXPECT_EQ(buf.mid(6, 4), QByteArray("\x00\x00\xc0\x3f", 4));
+    EXPECT_EQ(getI16(buf, 0), -1);
+    EXPECT_EQ(getI32(buf, 2), 0x01020304);
+    EXPECT_EQ(getF32(buf, 6), 1.5f);
+    EXPECT_EQ(getF64(buf, 10), 2.25);
+    EXPECT_EQ(getI32(buf, 16), 0x4002); // reads past the end give zero bytes
+}
+
+TEST(OleDate, KnownValuesAndRoundTrip) {
+    EXPECT_DOUBLE_EQ(dToOleDate(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
+    EXPECT_DOUBLE_EQ(dToOleDate(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);
+    EXPECT_DOUBLE_EQ(dToOleDate(QDateTime(QDate(2026, 12, 12), QTime(12, 0))), 46368.5);
+    const QDateTime t(QDate(2024, 2, 29), QTime(13, 45, 30));
+    EXPECT_EQ(dtFromOleDate(dToOleDate(t)), t);
+    EXPECT_EQ(dtFromOleDate(0.25), QDateTime(QDate(1899, 12, 30), QTime(6, 0)));
+}

@@ -1,0 +1,35 @@
+#include "platform/Dialogs.h"
+#include "platform/Dispatch.h"
+#include "platform/Errors.h"
+#include "support/DialogQueue.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+TEST(Dialogs, QueuedAnswersAreGivenInOrderAndRecorded) {
+    DialogQueue q;
+    SetAppTitle("Quorvent Residential 4");
+    q.ExpectMsgBox(vbYes);
+    q.ExpectMsgBox(vbCancel);
+    q.ExpectInputBox("1200");
+    EXPECT_EQ(MsgBox("Delete this wall?", vbYesNo | vbQuestion), vbYes);
+    EXPECT_EQ(MsgBox("Retry?", vbRetryCancel, "Floppy"), vbCancel);
+    EXPECT_EQ(InputBox("New CFM", "Duct"), QString("1200"));
+    ASSERT_EQ(q.Shown().size(), 2u);
+    EXPECT_EQ(q.Shown()[0].sTitle, QString("Quorvent Residential 4"));
+    EXPECT_EQ(q.Shown()[0].iStyle, vbYesNo | vbQuestion);
+    EXPECT_EQ(q.Shown()[1].sTitle, QString("Floppy"));
+    EXPECT_EQ(q.Asked()[0].sPrompt, QString("New CFM"));
+}
+
+TEST(Dispatch, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
+    DialogQueue q;
+    q.ExpectMsgBox(vbOK);
+    bool ran = false;
+    EXPECT_FALSE(Dispatch([] { throw OverflowError(); }));
+    EXPECT_TRUE(q.sLastPrompt().contains("Overflow"));
+    EXPECT_TRUE(Dispatch([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+}

@@ -1,0 +1,105 @@
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "support/QtPrinters.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace plat;
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    const struct {
+        double in;
+        double out;
+    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
+                 {2.4999, 2}, {2.5001, 3}, {1234.5, 1234}, {1235.5, 1236}};
+    for (const auto& c : cases)
+        EXPECT_EQ(dRoundHalfEven(c.in), c.out) << c.in;
+}
+
+TEST(Rounding, CheckedConversionsThrowOutsideTheirRange) {
+    EXPECT_EQ(iCInt(32767.4), 32767);
+    EXPECT_EQ(iCInt(-32768.5), -32768); // half to even stays inside
+    EXPECT_THROW(iCInt(32767.5), OverflowError);
+    EXPECT_THROW(iCInt(-32769), OverflowError);
+    EXPECT_EQ(lCLng(2147483647.0), 2147483647);
+    EXPECT_THROW(lCLng(2147483647.5), OverflowError);
+    EXPECT_THROW(lCLng(-2147483649.0), OverflowError);
+    EXPECT_THROW(lCLng(std::numeric_limits<double>::quiet_NaN()), OverflowError);
+    EXPECT_EQ(yCByte(255.4), 255);
+    EXPECT_EQ(yCByte(-0.5), 0);
+    EXPECT_THROW(yCByte(256), OverflowError);
+    EXPECT_THROW(yCByte(-1), OverflowError);
+    try {
+        iCInt(40000);
+        FAIL();
+    } catch (const QvError& e) {
+        EXPECT_EQ(e.iNumber(), errOverflow);
+    }
+}
+
+struct FormatCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+class PatternFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(PatternFormat, MatchesThePlatformFormatting) {
+    const auto& c = GetParam();
+    EXPECT_EQ(sFormatPattern(c.value, c.pattern), QString(c.expected)) << c.value << " " << c.pattern;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, PatternFormat,
+    ::testing::Values(FormatCase{0, "###,###,###,##0", "0"}, FormatCase{1234567, "###,###,###,##0", "1,234,567"},
+                      FormatCase{-5, "###,###,###,##0", "-5"}, FormatCase{-1234, "###,###,###,##0", "-1,234"},
+                      FormatCase{999.5, "###,###,###,##0", "1,000"}, FormatCase{0, "###,###,###,###", ""},
+                      FormatCase{0.05, "###,###,###,###", ""}, FormatCase{0.5, "###,###,###,###", "1"},
+                      FormatCase{12.5, "###,###,###,###.#", "12.5"}, FormatCase{0.5, "###,###,###,###.#", ".5"},
+                      FormatCase{1234.56, "###,###,###,###.#", "1,234.6"}, FormatCase{12, "###,###,###,###.#", "12."},
+                      FormatCase{1.25, "###,###,###,###.#", "1.3"}, FormatCase{2.25, "###,###,###,###.##", "2.25"},
+                      FormatCase{2.675, "###,###,###,###.##", "2.68"}, FormatCase{1234, "0000000000", "0000001234"},
+                      FormatCase{2147483647, "###,###,###,##0", "2,147,483,647"},
+                      FormatCase{-0.04, "###,###,###,##0", "0"}));
+
+TEST(Parse, UsConventionsAndNothingElse) {
+    const struct {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"1,234 ", true, 1234},   {" -12.5", true, -12.5}, {"+7", true, 7},   {"1,234.5 ", true, 1234.5},
+                 {".5", true, 0.5},        {"5.", true, 5},         {"1e3", true, 1000}, {"", false, 0},
+                 {" ", false, 0},          {"abc", false, 0},       {"-", false, 0},   {".", false, 0},
+                 {"12a", false, 0},        {"1.2.3", false, 0},     {",5", false, 0},  {"1,5", true, 15}};
+    for (const auto& c : cases) {
+        double v = -99;
+        EXPECT_EQ(bParseNumber(c.text, v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+}
+
+TEST(Parse, ConversionsNeverFail) {
+    EXPECT_EQ(lClng(""), 0);
+    EXPECT_EQ(lClng(" "), 0);
+    EXPECT_EQ(lClng("abc"), 0);
+    EXPECT_EQ(lClng("1,234 "), 1234);
+    EXPECT_EQ(lClng("2.5"), 2);
+    EXPECT_EQ(lClng("3.5"), 4);
+    EXPECT_EQ(lClng("99999999999"), 0); // overflow gives 0
+    EXPECT_FLOAT_EQ(fCsng("1,234.5 "), 1234.5f);
+    EXPECT_EQ(fCsng(""), 0.0f);
+    EXPECT_EQ(fCsng("1e60"), 0.0f);
+}
+
+TEST(Parse, IgnoresTheMachineLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(lClng("1,234"), 1234);
+    EXPECT_FLOAT_EQ(fCsng("1.5"), 1.5f);
+    EXPECT_EQ(sFormatPattern(1234.5, "###,###,###,###.#"), QString("1,234.5"));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
