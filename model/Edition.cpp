@@ -8,6 +8,10 @@ QString Edition::TypeToKey(int aiType) const {
     return asTypeKeys[aiType];
 }
 
-QString Edition::sDefaultJobPath() const { return QDir::homePath() + '/' + sDefaultJobFolder; }
+QString Edition::sDefaultJobPath() const {
+    return QDir::homePath() + '/' + sDefaultJobFolder;
+}
 
-QString Edition::sDefaultReportPath() const { return QDir::homePath() + '/' + sDefaultReportFolder; }
+QString Edition::sDefaultReportPath() const {
+    return QDir::homePath() + '/' + sDefaultReportFolder;
+}

@@ -30,17 +30,17 @@ struct EditionTypeCodes {
 };
 
 struct Edition {
-    QString sProgramName;        // title of the main window and message boxes
-    QString sAppName;            // settings application name
-    QString sSignature;          // first 12 bytes of the job and defaults files
-    QString sExtension;          // job file extension, with its dot
-    QString sDefaultsFile;       // defaults file, relative to the job folder
-    QString sDefaultJobFolder;   // default job folder, relative to the home folder
-    QString sDefaultReportFolder;// default report folder, relative to the home folder
-    QString sManualFile;         // the manual beside the program
+    QString sProgramName;         // title of the main window and message boxes
+    QString sAppName;             // settings application name
+    QString sSignature;           // first 12 bytes of the job and defaults files
+    QString sExtension;           // job file extension, with its dot
+    QString sDefaultsFile;        // defaults file, relative to the job folder
+    QString sDefaultJobFolder;    // default job folder, relative to the home folder
+    QString sDefaultReportFolder; // default report folder, relative to the home folder
+    QString sManualFile;          // the manual beside the program
 
-    int iFirstType = 0;          // lowest type code
-    int iLastType = 0;           // highest type code
+    int iFirstType = 0; // lowest type code
+    int iLastType = 0;  // highest type code
     EditionTypeCodes codes;
     std::vector<QString> asTypeKeys; // key word per type code, index = code
 

@@ -2,10 +2,10 @@
 
 #include "platform/Errors.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <QFile>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,11 +31,14 @@ namespace {
     default:
         break;
     }
-    throw FileError(number, QStringLiteral("%1 %2: %3").arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
+    throw FileError(number, QStringLiteral("%1 %2: %3")
+                                .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
 }
 } // namespace
 
-CBinaryFile::~CBinaryFile() { Close(); }
+CBinaryFile::~CBinaryFile() {
+    Close();
+}
 
 CBinaryFile::CBinaryFile(CBinaryFile&& other) noexcept
     : miFd(other.miFd), msPath(std::move(other.msPath)), mlPos(other.mlPos) {
@@ -62,7 +65,8 @@ void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
         fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throwErrno(errno, QStringLiteral("Cannot open"), asPath);
-    const int lock = (aeMode == ShareMode::Exclusive || aeMode == ShareMode::NoReadByOthers) ? LOCK_EX : LOCK_SH;
+    const int lock =
+        (aeMode == ShareMode::Exclusive || aeMode == ShareMode::NoReadByOthers) ? LOCK_EX : LOCK_SH;
     if (::flock(fd, lock | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
@@ -84,7 +88,8 @@ void CBinaryFile::Close() {
 
 QByteArray CBinaryFile::Get(int64_t alPos, int64_t alCount) {
     if (alPos < 1)
-        throw FileError(errPathFileAccess, QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
+        throw FileError(errPathFileAccess,
+                        QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
     mlPos = alPos - 1;
     return Get(alCount);
 }
@@ -112,7 +117,8 @@ QByteArray CBinaryFile::Get(int64_t alCount) {
 
 void CBinaryFile::Put(int64_t alPos, const QByteArray& ayBytes) {
     if (alPos < 1)
-        throw FileError(errPathFileAccess, QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
+        throw FileError(errPathFileAccess,
+                        QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
     mlPos = alPos - 1;
     Put(ayBytes);
 }
@@ -122,7 +128,8 @@ void CBinaryFile::Put(const QByteArray& ayBytes) {
         throw FileError(errPathFileAccess, QStringLiteral("File not open"));
     int64_t done = 0;
     while (done < ayBytes.size()) {
-        const ssize_t n = ::pwrite(miFd, ayBytes.constData() + done, ayBytes.size() - done, mlPos + done);
+        const ssize_t n =
+            ::pwrite(miFd, ayBytes.constData() + done, ayBytes.size() - done, mlPos + done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

@@ -9,9 +9,9 @@
 // A lock that cannot be had at once throws SharingViolation. Opening a missing file in
 // any mode creates it empty. The file is closed when the object goes.
 
+#include <cstdint>
 #include <QByteArray>
 #include <QString>
-#include <cstdint>
 
 namespace plat {
 

@@ -1,6 +1,5 @@
 #include "platform/Codec.h"
 
-
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -11,10 +10,10 @@ namespace plat {
 namespace {
 // Code points of bytes 0x80 to 0x9F in Windows-1252; the five undefined bytes map to the
 // C1 control of the same value so that they survive a round trip.
-constexpr char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char encodeOne(char16_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
@@ -106,10 +105,18 @@ QDateTime dtFromOleDate(double adOle) {
     return dt.addMSecs(ms);
 }
 
-void putI16(QByteArray& ayBuf, int aiOffset, int16_t aiValue) { putRaw(ayBuf, aiOffset, aiValue); }
-void putI32(QByteArray& ayBuf, int aiOffset, int32_t alValue) { putRaw(ayBuf, aiOffset, alValue); }
-void putF32(QByteArray& ayBuf, int aiOffset, float afValue) { putRaw(ayBuf, aiOffset, afValue); }
-void putF64(QByteArray& ayBuf, int aiOffset, double adValue) { putRaw(ayBuf, aiOffset, adValue); }
+void putI16(QByteArray& ayBuf, int aiOffset, int16_t aiValue) {
+    putRaw(ayBuf, aiOffset, aiValue);
+}
+void putI32(QByteArray& ayBuf, int aiOffset, int32_t alValue) {
+    putRaw(ayBuf, aiOffset, alValue);
+}
+void putF32(QByteArray& ayBuf, int aiOffset, float afValue) {
+    putRaw(ayBuf, aiOffset, afValue);
+}
+void putF64(QByteArray& ayBuf, int aiOffset, double adValue) {
+    putRaw(ayBuf, aiOffset, adValue);
+}
 
 void putText(QByteArray& ayBuf, int aiOffset, int aiWidth, QStringView asText) {
     if (ayBuf.size() < aiOffset + aiWidth)
@@ -118,15 +125,24 @@ void putText(QByteArray& ayBuf, int aiOffset, int aiWidth, QStringView asText) {
     std::memcpy(ayBuf.data() + aiOffset, field.constData(), aiWidth);
 }
 
-int16_t getI16(const QByteArray& ayBuf, int aiOffset) { return getRaw<int16_t>(ayBuf, aiOffset); }
-int32_t getI32(const QByteArray& ayBuf, int aiOffset) { return getRaw<int32_t>(ayBuf, aiOffset); }
-float getF32(const QByteArray& ayBuf, int aiOffset) { return getRaw<float>(ayBuf, aiOffset); }
-double getF64(const QByteArray& ayBuf, int aiOffset) { return getRaw<double>(ayBuf, aiOffset); }
+int16_t getI16(const QByteArray& ayBuf, int aiOffset) {
+    return getRaw<int16_t>(ayBuf, aiOffset);
+}
+int32_t getI32(const QByteArray& ayBuf, int aiOffset) {
+    return getRaw<int32_t>(ayBuf, aiOffset);
+}
+float getF32(const QByteArray& ayBuf, int aiOffset) {
+    return getRaw<float>(ayBuf, aiOffset);
+}
+double getF64(const QByteArray& ayBuf, int aiOffset) {
+    return getRaw<double>(ayBuf, aiOffset);
+}
 
 QString getText(const QByteArray& ayBuf, int aiOffset, int aiWidth) {
     if (aiOffset >= ayBuf.size())
         return {};
-    return trimmedField(QByteArrayView(ayBuf).sliced(aiOffset, std::min<qsizetype>(aiWidth, ayBuf.size() - aiOffset)));
+    return trimmedField(QByteArrayView(ayBuf).sliced(
+        aiOffset, std::min<qsizetype>(aiWidth, ayBuf.size() - aiOffset)));
 }
 
 } // namespace plat

@@ -3,10 +3,10 @@
 // little-endian 16-bit, 32-bit and IEEE single and double fields, and OLE Automation
 // dates (days since 30 December 1899, local time).
 
+#include <cstdint>
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
-#include <cstdint>
 
 namespace plat {
 

@@ -3,8 +3,8 @@
 // Tests install a hook that answers from a queue and records what was shown, so no test
 // ever waits on a real window.
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 namespace plat {
 
@@ -26,7 +26,15 @@ enum MsgBoxStyle : int {
 };
 
 // The button pressed.
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 struct MsgBoxCall {
     QString sPrompt;
@@ -44,7 +52,8 @@ struct InputBoxCall {
 // program's title (SetAppTitle).
 int MsgBox(const QString& asPrompt, int aiStyle = vbOKOnly, const QString& asTitle = QString());
 // Asks for one line of text; "" when the user cancels.
-QString InputBox(const QString& asPrompt, const QString& asTitle = QString(), const QString& asDefault = QString());
+QString InputBox(const QString& asPrompt, const QString& asTitle = QString(),
+                 const QString& asDefault = QString());
 
 void SetAppTitle(const QString& asTitle);
 QString sAppTitle();

@@ -3,8 +3,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Errors.h"
 
-#include <QString>
 #include <exception>
+#include <QString>
 
 namespace plat {
 
@@ -15,7 +15,8 @@ bool Dispatch(const std::function<void()>& aHandler) {
     } catch (const QvError& e) {
         MsgBox(QStringLiteral("Error %1: %2").arg(e.iNumber()).arg(e.sText()), vbCritical);
     } catch (const std::exception& e) {
-        MsgBox(QStringLiteral("Unexpected error: %1").arg(QString::fromLocal8Bit(e.what())), vbCritical);
+        MsgBox(QStringLiteral("Unexpected error: %1").arg(QString::fromLocal8Bit(e.what())),
+               vbCritical);
     } catch (...) {
         MsgBox(QStringLiteral("Unexpected error."), vbCritical);
     }

@@ -2,12 +2,12 @@
 
 #include "platform/Errors.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace plat {
@@ -16,7 +16,9 @@ namespace {
 QString gsMediaOverride;
 bool gbMediaOverridden = false;
 
-[[noreturn]] void fail(int aiNumber, const QString& asText) { throw FileError(aiNumber, asText); }
+[[noreturn]] void fail(int aiNumber, const QString& asText) {
+    throw FileError(aiNumber, asText);
+}
 } // namespace
 
 bool bFileExists(const QString& asPath) {
@@ -24,7 +26,9 @@ bool bFileExists(const QString& asPath) {
     return fi.exists() && !fi.isDir();
 }
 
-bool bDirExists(const QString& asPath) { return QFileInfo(asPath).isDir(); }
+bool bDirExists(const QString& asPath) {
+    return QFileInfo(asPath).isDir();
+}
 
 void MkDir(const QString& asPath) {
     if (bDirExists(asPath))
@@ -60,14 +64,18 @@ void Name(const QString& asFrom, const QString& asTo) {
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
     if (QFileInfo::exists(asTo))
         fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
-    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) != 0)
-        fail(errPathFileAccess, QStringLiteral("Cannot rename %1: %2").arg(asFrom, QString::fromLocal8Bit(std::strerror(errno))));
+    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
+        0)
+        fail(errPathFileAccess, QStringLiteral("Cannot rename %1: %2")
+                                    .arg(asFrom, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void ReplaceFile(const QString& asFrom, const QString& asTo) {
-    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) != 0)
+    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
+        0)
         fail(errno == ENOENT ? errFileNotFound : errPathFileAccess,
-             QStringLiteral("Cannot rename %1 to %2: %3").arg(asFrom, asTo, QString::fromLocal8Bit(std::strerror(errno))));
+             QStringLiteral("Cannot rename %1 to %2: %3")
+                 .arg(asFrom, asTo, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void Kill(const QString& asPath) {
@@ -104,7 +112,8 @@ QString sRemovableMediaFolder() {
     if (gbMediaOverridden)
         return gsMediaOverride;
     const QString user = qEnvironmentVariable("USER");
-    for (const QString& base : {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user}) {
+    for (const QString& base :
+         {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user}) {
         const QDir d(base);
         if (!d.exists())
             continue;

@@ -3,9 +3,9 @@
 // delete, length and listing by a pattern. Failures throw FileError with the number the
 // callers test (file not found, permission denied, path not found, disk full).
 
+#include <cstdint>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 
 namespace plat {
 

@@ -25,14 +25,21 @@ template <typename T> T checkedRound(double adValue, const char* asWhat) {
     const double r = dRoundHalfEven(adValue);
     if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
         r > static_cast<double>(std::numeric_limits<T>::max()))
-        throw OverflowError(QStringLiteral("Overflow converting %1 to %2").arg(adValue).arg(asWhat));
+        throw OverflowError(
+            QStringLiteral("Overflow converting %1 to %2").arg(adValue).arg(asWhat));
     return static_cast<T>(r);
 }
 } // namespace
 
-int16_t iCInt(double adValue) { return checkedRound<int16_t>(adValue, "Integer"); }
-int32_t lCLng(double adValue) { return checkedRound<int32_t>(adValue, "Long"); }
-uint8_t yCByte(double adValue) { return checkedRound<uint8_t>(adValue, "Byte"); }
+int16_t iCInt(double adValue) {
+    return checkedRound<int16_t>(adValue, "Integer");
+}
+int32_t lCLng(double adValue) {
+    return checkedRound<int32_t>(adValue, "Long");
+}
+uint8_t yCByte(double adValue) {
+    return checkedRound<uint8_t>(adValue, "Byte");
+}
 
 float fCSng(double adValue) {
     if (std::isnan(adValue))
@@ -126,7 +133,8 @@ QString sFormatPattern(double adValue, const QString& asPattern) {
     QString out = whole;
     if (point >= 0)
         out += '.' + frac;
-    const bool isZero = !std::any_of(out.begin(), out.end(), [](QChar c) { return c >= '1' && c <= '9'; });
+    const bool isZero =
+        !std::any_of(out.begin(), out.end(), [](QChar c) { return c >= '1' && c <= '9'; });
     if (adValue < 0 && !isZero)
         out.prepend('-');
     return out;
@@ -210,6 +218,39 @@ float fCsng(const QString& asText) {
     } catch (const OverflowError&) {
         return 0.0f;
     }
+}
+
+} // namespace plat
+
+namespace plat {
+
+namespace {
+const QString kWholeShown = QStringLiteral("###,###,###,##0");
+const QString kOneDecimal = QStringLiteral("###,###,###,###.#");
+const QString kTwoDecimals = QStringLiteral("###,###,###,###.##");
+
+QString formatNear(double adValue, bool abBlankZero, double adThreshold,
+                   const QString& asDecimalPattern) {
+    if (adValue < adThreshold && abBlankZero)
+        return {};
+    const double r = dRoundHalfEven(adValue);
+    const QString& pattern = std::fabs(adValue - r) < adThreshold ? kWholeShown : asDecimalPattern;
+    return sFormatPattern(adValue, pattern) + ' ';
+}
+} // namespace
+
+QString sFormatLng(int32_t alValue, bool abBlankZero) {
+    if (alValue == 0 && abBlankZero)
+        return {};
+    return sFormatPattern(alValue, kWholeShown) + ' ';
+}
+
+QString sFormatSng(float afValue, bool abBlankZero) {
+    return formatNear(afValue, abBlankZero, 0.1, kOneDecimal);
+}
+
+QString sFormatSng2Dec(float afValue, bool abBlankZero) {
+    return formatNear(afValue, abBlankZero, 0.01, kTwoDecimals);
 }
 
 } // namespace plat

@@ -3,8 +3,8 @@
 // checked conversions to 16-bit, 32-bit and byte values, and number formatting and
 // reading with US conventions whatever the machine's locale.
 
-#include <QString>
 #include <cstdint>
+#include <QString>
 
 namespace plat {
 
@@ -37,5 +37,19 @@ bool bParseNumber(const QString& asText, double& adValueBkt);
 // Fractions are rounded halves to even.
 int32_t lClng(const QString& asText);
 float fCsng(const QString& asText);
+
+} // namespace plat
+
+namespace plat {
+
+// Display formats of entry boxes, labels and reports: thousands grouped and exactly one
+// trailing blank.
+// Whole number; 0 gives "" when abBlankZero, else "0 ".
+QString sFormatLng(int32_t alValue, bool abBlankZero);
+// Whole number when within 0.1 of one, else one decimal; with abBlankZero anything
+// below 0.1 (zero, tiny and negative values) gives "".
+QString sFormatSng(float afValue, bool abBlankZero);
+// The same with 0.01 for both thresholds and up to two decimals.
+QString sFormatSng2Dec(float afValue, bool abBlankZero);
 
 } // namespace plat

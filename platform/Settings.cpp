@@ -4,7 +4,6 @@
 
 namespace plat {
 
-
 QString GetSetting(const QString& asApp, const QString& asSection, const QString& asKey,
                    const QString& asDefault) {
     QSettings s(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Quorvent"), asApp);

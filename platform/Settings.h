@@ -11,6 +11,7 @@ QString GetSetting(const QString& asApp, const QString& asSection, const QString
 void SaveSetting(const QString& asApp, const QString& asSection, const QString& asKey,
                  const QString& asValue);
 // Deletes one key, or the whole section when asKey is empty.
-void DeleteSetting(const QString& asApp, const QString& asSection, const QString& asKey = QString());
+void DeleteSetting(const QString& asApp, const QString& asSection,
+                   const QString& asKey = QString());
 
 } // namespace plat

@@ -1,8 +1,8 @@
 #include "platform/Shell.h"
 
+#include <QCursor>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -12,7 +12,9 @@ namespace {
 std::function<bool(const QString&)> gShellHook;
 }
 
-void SetShellHook(std::function<bool(const QString&)> aHook) { gShellHook = std::move(aHook); }
+void SetShellHook(std::function<bool(const QString&)> aHook) {
+    gShellHook = std::move(aHook);
+}
 
 bool bShellOpen(const QString& asTarget) {
     QUrl url;

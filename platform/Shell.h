@@ -3,8 +3,8 @@
 // addresses (http, https, mailto) and existing local files are opened; nothing is ever
 // run as a command.
 
-#include <QString>
 #include <functional>
+#include <QString>
 
 namespace plat {
 

@@ -30,8 +30,9 @@ Edition build() {
     c.iWall = 14;
     c.iWindow = 15;
     c.iZone = 16;
-    e.asTypeKeys = {QString(), "Ceiling", "Design", "Door", "Duct", "Fireplace", "Floor", "Glassdoor", "Infilt",
-                    "Job", "Misc", "People", "Room", "Skylight", "Wall", "Window", "Zone"};
+    e.asTypeKeys = {QString(), "Ceiling",   "Design", "Door",   "Duct", "Fireplace",
+                    "Floor",   "Glassdoor", "Infilt", "Job",    "Misc", "People",
+                    "Room",    "Skylight",  "Wall",   "Window", "Zone"};
     return e;
 }
 } // namespace

@@ -1,7 +1,7 @@
 // Quorvent Residential 4: heating and cooling loads of houses.
 
-#include "programs/residential/ResidentialEdition.h"
 #include "platform/Dialogs.h"
+#include "programs/residential/ResidentialEdition.h"
 
 #include <QApplication>
 #include <QLocale>

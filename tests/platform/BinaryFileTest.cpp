@@ -2,8 +2,8 @@
 #include "platform/Errors.h"
 #include "support/QtPrinters.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 using namespace plat;
 
@@ -27,8 +27,8 @@ TEST_F(BinaryFileTest, ReadsAndWritesAtOneBasedPositions) {
     EXPECT_EQ(f.Get(5, 4), QByteArray("resi"));
     EXPECT_EQ(f.Get(4), QByteArray("4000")); // continues at the current position
     EXPECT_EQ(f.lPosition(), 13);
-    f.Put("CD"); // at the current position
-    EXPECT_EQ(f.Get(11, 10), QByteArray("00CD"));  // short at the end of the file
+    f.Put("CD");                                  // at the current position
+    EXPECT_EQ(f.Get(11, 10), QByteArray("00CD")); // short at the end of the file
     f.Put(20, "Z");                               // past the end: the gap holds zero bytes
     EXPECT_EQ(f.Get(15, 6), QByteArray("\0\0\0\0\0Z", 6));
     f.Truncate(12);

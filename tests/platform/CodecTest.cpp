@@ -14,7 +14,8 @@ TEST(Cp1252, RoundTripsEveryByte) {
 
 TEST(Cp1252, MapsTheHighCharacters) {
     EXPECT_EQ(cp1252Decode(QByteArray("\x80\x93\x94\xe9", 4)), QString::fromUtf8("€“”é"));
-    EXPECT_EQ(cp1252Encode(QString::fromUtf8("Café “5”")), QByteArray("Caf\xe9 \x93" "5\x94"));
+    EXPECT_EQ(cp1252Encode(QString::fromUtf8("Café “5”")), QByteArray("Caf\xe9 \x93"
+                                                                      "5\x94"));
     EXPECT_EQ(cp1252Encode(QString::fromUtf8("日x")), QByteArray("?x"));
 }
 

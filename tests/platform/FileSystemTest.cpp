@@ -1,10 +1,10 @@
-#include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/Errors.h"
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 using namespace plat;
 
@@ -18,10 +18,12 @@ void write(const QString& p, const QByteArray& b) {
 
 TEST(FileSystem, ListsByPatternIgnoringCase) {
     QTemporaryDir d;
-    for (const char* n : {"Qm0000000001_Smith.rld", "Qm0000000002_JONES.RLD", "notes.txt", "plain.rld"})
+    for (const char* n :
+         {"Qm0000000001_Smith.rld", "Qm0000000002_JONES.RLD", "notes.txt", "plain.rld"})
         write(d.filePath(n), "x");
     QDir(d.path()).mkdir("sub_dir.rld");
-    EXPECT_EQ(Dir(d.path(), "*_*.rld"), QStringList({"Qm0000000001_Smith.rld", "Qm0000000002_JONES.RLD"}));
+    EXPECT_EQ(Dir(d.path(), "*_*.rld"),
+              QStringList({"Qm0000000001_Smith.rld", "Qm0000000002_JONES.RLD"}));
     EXPECT_EQ(Dir(d.filePath("missing"), "*"), QStringList());
 }
 

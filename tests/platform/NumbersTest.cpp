@@ -1,10 +1,10 @@
-#include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "platform/Errors.h"
 #include "support/QtPrinters.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
 #include <limits>
+#include <QLocale>
 
 using namespace plat;
 
@@ -12,8 +12,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
     const struct {
         double in;
         double out;
-    } cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2}, {-2.5, -2},
-                 {2.4999, 2}, {2.5001, 3}, {1234.5, 1234}, {1235.5, 1236}};
+    } cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},    {3.5, 4},       {-0.5, -0},    {-1.5, -2},
+                 {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1234.5, 1234}, {1235.5, 1236}};
     for (const auto& c : cases)
         EXPECT_EQ(dRoundHalfEven(c.in), c.out) << c.in;
 }
@@ -49,31 +49,37 @@ class PatternFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(PatternFormat, MatchesThePlatformFormatting) {
     const auto& c = GetParam();
-    EXPECT_EQ(sFormatPattern(c.value, c.pattern), QString(c.expected)) << c.value << " " << c.pattern;
+    EXPECT_EQ(sFormatPattern(c.value, c.pattern), QString(c.expected))
+        << c.value << " " << c.pattern;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Patterns, PatternFormat,
-    ::testing::Values(FormatCase{0, "###,###,###,##0", "0"}, FormatCase{1234567, "###,###,###,##0", "1,234,567"},
-                      FormatCase{-5, "###,###,###,##0", "-5"}, FormatCase{-1234, "###,###,###,##0", "-1,234"},
-                      FormatCase{999.5, "###,###,###,##0", "1,000"}, FormatCase{0, "###,###,###,###", ""},
-                      FormatCase{0.05, "###,###,###,###", ""}, FormatCase{0.5, "###,###,###,###", "1"},
-                      FormatCase{12.5, "###,###,###,###.#", "12.5"}, FormatCase{0.5, "###,###,###,###.#", ".5"},
-                      FormatCase{1234.56, "###,###,###,###.#", "1,234.6"}, FormatCase{12, "###,###,###,###.#", "12."},
-                      FormatCase{1.25, "###,###,###,###.#", "1.3"}, FormatCase{2.25, "###,###,###,###.##", "2.25"},
-                      FormatCase{2.675, "###,###,###,###.##", "2.68"}, FormatCase{1234, "0000000000", "0000001234"},
-                      FormatCase{2147483647, "###,###,###,##0", "2,147,483,647"},
-                      FormatCase{-0.04, "###,###,###,##0", "0"}));
+    ::testing::Values(
+        FormatCase{0, "###,###,###,##0", "0"}, FormatCase{1234567, "###,###,###,##0", "1,234,567"},
+        FormatCase{-5, "###,###,###,##0", "-5"}, FormatCase{-1234, "###,###,###,##0", "-1,234"},
+        FormatCase{999.5, "###,###,###,##0", "1,000"}, FormatCase{0, "###,###,###,###", ""},
+        FormatCase{0.05, "###,###,###,###", ""}, FormatCase{0.5, "###,###,###,###", "1"},
+        FormatCase{12.5, "###,###,###,###.#", "12.5"}, FormatCase{0.5, "###,###,###,###.#", ".5"},
+        FormatCase{1234.56, "###,###,###,###.#", "1,234.6"},
+        FormatCase{12, "###,###,###,###.#", "12."}, FormatCase{1.25, "###,###,###,###.#", "1.3"},
+        FormatCase{2.25, "###,###,###,###.##", "2.25"},
+        FormatCase{2.675, "###,###,###,###.##", "2.68"},
+        FormatCase{1234, "0000000000", "0000001234"},
+        FormatCase{2147483647, "###,###,###,##0", "2,147,483,647"},
+        FormatCase{-0.04, "###,###,###,##0", "0"}));
 
 TEST(Parse, UsConventionsAndNothingElse) {
     const struct {
         const char* text;
         bool ok;
         double value;
-    } cases[] = {{"1,234 ", true, 1234},   {" -12.5", true, -12.5}, {"+7", true, 7},   {"1,234.5 ", true, 1234.5},
-                 {".5", true, 0.5},        {"5.", true, 5},         {"1e3", true, 1000}, {"", false, 0},
-                 {" ", false, 0},          {"abc", false, 0},       {"-", false, 0},   {".", false, 0},
-                 {"12a", false, 0},        {"1.2.3", false, 0},     {",5", false, 0},  {"1,5", true, 15}};
+    } cases[] = {{"1,234 ", true, 1234},     {" -12.5", true, -12.5}, {"+7", true, 7},
+                 {"1,234.5 ", true, 1234.5}, {".5", true, 0.5},       {"5.", true, 5},
+                 {"1e3", true, 1000},        {"", false, 0},          {" ", false, 0},
+                 {"abc", false, 0},          {"-", false, 0},         {".", false, 0},
+                 {"12a", false, 0},          {"1.2.3", false, 0},     {",5", false, 0},
+                 {"1,5", true, 15}};
     for (const auto& c : cases) {
         double v = -99;
         EXPECT_EQ(bParseNumber(c.text, v), c.ok) << c.text;
@@ -102,4 +108,37 @@ TEST(Parse, IgnoresTheMachineLocale) {
     EXPECT_FLOAT_EQ(fCsng("1.5"), 1.5f);
     EXPECT_EQ(sFormatPattern(1234.5, "###,###,###,###.#"), QString("1,234.5"));
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST(DisplayFormats, WholeNumbers) {
+    EXPECT_EQ(sFormatLng(0, true), QString(""));
+    EXPECT_EQ(sFormatLng(0, false), QString("0 "));
+    EXPECT_EQ(sFormatLng(1234567, false), QString("1,234,567 "));
+    EXPECT_EQ(sFormatLng(-5, true), QString("-5 "));
+}
+
+TEST(DisplayFormats, Decimals) {
+    const struct {
+        float value;
+        bool blankZero;
+        const char* one;
+        const char* two;
+    } cases[] = {
+        {12.96f, false, "13 ", "12.96 "},
+        {12.5f, false, "12.5 ", "12.5 "},
+        {1234.04f, false, "1,234 ", "1,234.04 "},
+        {0.05f, false, "0 ", ".05 "},
+        {0.05f, true, "", ".05 "},
+        {0.5f, true, ".5 ", ".5 "},
+        {-3.0f, true, "", ""},
+        {-3.0f, false, "-3 ", "-3 "},
+        {2.25f, false, "2.3 ", "2.25 "},
+        {3.004f, false, "3 ", "3 "},
+        {0.0f, true, "", ""},
+        {0.0f, false, "0 ", "0 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(sFormatSng(c.value, c.blankZero), QString(c.one)) << c.value;
+        EXPECT_EQ(sFormatSng2Dec(c.value, c.blankZero), QString(c.two)) << c.value;
+    }
 }

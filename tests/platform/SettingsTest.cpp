@@ -1,9 +1,9 @@
 #include "platform/Settings.h"
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
-#include <gtest/gtest.h>
 
 using namespace plat;
 

@@ -27,7 +27,8 @@ DialogQueue::DialogQueue() {
 }
 
 DialogQueue::~DialogQueue() {
-    EXPECT_TRUE(mMsgAnswers.empty() && mInputAnswers.empty()) << "queued dialog answers were never used";
+    EXPECT_TRUE(mMsgAnswers.empty() && mInputAnswers.empty())
+        << "queued dialog answers were never used";
     InstallStrictDialogHooks();
 }
 

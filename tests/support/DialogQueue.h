@@ -5,8 +5,8 @@
 
 #include "platform/Dialogs.h"
 
-#include <QString>
 #include <deque>
+#include <QString>
 #include <vector>
 
 class DialogQueue {

@@ -1,15 +1,15 @@
 // The main of every test program: no display, no real home folder, no real settings,
 // US number conventions, and message boxes that fail the test unless a test expects them.
 
-#include "support/DialogQueue.h"
 #include "platform/Shell.h"
+#include "support/DialogQueue.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sys/stat.h>
