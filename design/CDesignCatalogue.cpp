@@ -1,0 +1,63 @@
+#include "design/CDesignCatalogue.h"
+
+#include "design/DesignTable.h"
+
+CDesignCatalogue::CDesignCatalogue(std::span<const TableCity> aOmitted,
+                                   std::span<const DailyRangeChange> aRanges)
+    : mOmitted(aOmitted), mRanges(aRanges) {}
+
+int CDesignCatalogue::iNumStates() const {
+    return static_cast<int>(DesignStates().size());
+}
+
+QString CDesignCatalogue::sStateName(int aiState) const {
+    if (aiState < 0 || aiState >= iNumStates())
+        return QString();
+    return QString::fromUtf8(DesignStates()[aiState].sName);
+}
+
+int CDesignCatalogue::iNumCities(int aiState) const {
+    if (aiState < 0 || aiState >= iNumStates())
+        return 0;
+    int iCount = DesignStates()[aiState].iNumCities;
+    for (const TableCity& omitted : mOmitted)
+        if (omitted.iState == aiState)
+            --iCount;
+    return iCount;
+}
+
+int CDesignCatalogue::iNumCitiesTotal() const {
+    return static_cast<int>(DesignCities().size() - mOmitted.size());
+}
+
+int CDesignCatalogue::iTableRow(int aiState, int aiCity) const {
+    if (aiCity < 0 || aiCity >= iNumCities(aiState))
+        return -1;
+    // Step over the left-out cities at or before this position (they are ascending).
+    int iTableCity = aiCity;
+    for (const TableCity& omitted : mOmitted)
+        if (omitted.iState == aiState && omitted.iCity <= iTableCity)
+            ++iTableCity;
+    return DesignStates()[aiState].iFirstCity + iTableCity;
+}
+
+QString CDesignCatalogue::sCityName(int aiState, int aiCity) const {
+    const int iRow = iTableRow(aiState, aiCity);
+    if (iRow < 0)
+        return QString();
+    return QString::fromUtf8(DesignCities()[iRow].sName);
+}
+
+bool CDesignCatalogue::bCityData(int aiState, int aiCity, CityDesignData& adBkt) const {
+    const int iRow = iTableRow(aiState, aiCity);
+    if (iRow < 0)
+        return false;
+    CityDesignData dd = DesignCities()[iRow].dd;
+    for (const DailyRangeChange& change : mRanges) {
+        const DesignStateRow& state = DesignStates()[change.city.iState];
+        if (state.iFirstCity + change.city.iCity == iRow)
+            dd.iDailyRange = change.iDailyRange;
+    }
+    adBkt = dd;
+    return true;
+}
