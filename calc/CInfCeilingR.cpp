@@ -1,0 +1,61 @@
+#include "calc/CInfCeilingR.h"
+
+#include "calc/CatalogueHelpers.h"
+#include "calc/CatalogueTables.h"
+
+using namespace CatalogueTables;
+using CatalogueHelpers::lProp;
+using CatalogueHelpers::sName;
+
+void CInfCeilingR::FetchU(std::uint8_t ayCeilingType, std::uint8_t ayInsul,
+                          std::uint8_t ayRoofColor, float& afUHeatBkt, float& afUCoolBkt) const {
+    const CeilingURecord* rec =
+        CatalogueHelpers::pFirst(kCeilingUTable, [&](const CeilingURecord& r) {
+            return r.yCeilingType == ayCeilingType && r.yInsul == ayInsul &&
+                   r.yRoofColor == ayRoofColor;
+        });
+    if (rec == nullptr)
+        return;
+    afUHeatBkt = rec->fUHeat;
+    afUCoolBkt = rec->fUCool;
+}
+
+void CInfCeilingR::PopulatePropsList(IPropList& arList, IPropList* arTypeList,
+                                     const CChoiceSettings& aSettings) const {
+    const std::int32_t typeId = arTypeList != nullptr ? arTypeList->lSelectedID() : 0;
+    const QString tag = arList.sTag();
+    const auto ofType = [typeId](const CeilingURecord& r) { return r.yCeilingType == typeId; };
+
+    if (tag == QLatin1String("LstCeilingType")) {
+        arList.Clear();
+        for (std::int16_t id = 1; id <= 4; ++id)
+            arList.AddItem(sCeilingType(id), id);
+        if (aSettings.bMobileHome)
+            arList.AddItem(sCeilingType(5), 5);
+    } else if (tag == QLatin1String("LstCeilingColor")) {
+        arList.Clear();
+        CatalogueHelpers::AddFirstOccurrences(arList, kCeilingUTable, kRoofColorNames, ofType,
+                                              [](const CeilingURecord& r) { return r.yRoofColor; });
+    } else if (tag == QLatin1String("LstCeilingInsul")) {
+        arList.Clear();
+        CatalogueHelpers::AddFirstOccurrences(arList, kCeilingUTable, kCeilingInsulNames, ofType,
+                                              [](const CeilingURecord& r) { return r.yInsul; });
+    }
+}
+
+QString CInfCeilingR::sDesc(std::span<const std::int32_t> aiProps) const {
+    return "- " + sCeilingType(lProp(aiProps, 0)) + "; " + sCeilingInsul(lProp(aiProps, 4)) + "; " +
+           sRoofColor(lProp(aiProps, 2));
+}
+
+QString CInfCeilingR::sCeilingType(std::int32_t alID) const {
+    return sName(kCeilingTypeNames, alID);
+}
+
+QString CInfCeilingR::sRoofColor(std::int32_t alID) const {
+    return sName(kRoofColorNames, alID);
+}
+
+QString CInfCeilingR::sCeilingInsul(std::int32_t alID) const {
+    return sName(kCeilingInsulNames, alID);
+}

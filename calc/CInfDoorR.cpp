@@ -1,0 +1,56 @@
+#include "calc/CInfDoorR.h"
+
+#include "calc/CatalogueHelpers.h"
+#include "calc/CatalogueTables.h"
+
+using namespace CatalogueTables;
+using CatalogueHelpers::lProp;
+using CatalogueHelpers::sName;
+
+void CInfDoorR::FetchU(std::uint8_t ayMaterial, std::uint8_t ayCore, std::uint8_t ayStorm,
+                       float& afUHeatBkt, float& afUCoolBkt) const {
+    const DoorURecord* rec = CatalogueHelpers::pFirst(kDoorUTable, [&](const DoorURecord& r) {
+        return r.yMaterial == ayMaterial && r.yCore == ayCore && r.yStorm == ayStorm;
+    });
+    if (rec == nullptr)
+        return;
+    afUHeatBkt = rec->fU;
+    afUCoolBkt = rec->fU;
+}
+
+void CInfDoorR::PopulatePropsList(IPropList& arList, IPropList* arLeadList) const {
+    const std::int32_t material = arLeadList != nullptr ? arLeadList->lSelectedID() : 0;
+    const QString tag = arList.sTag();
+    const auto ofMaterial = [material](const DoorURecord& r) { return r.yMaterial == material; };
+
+    if (tag == QLatin1String("LstDoorType")) {
+        arList.Clear();
+        arList.AddItem(sMaterial(1), 1);
+        arList.AddItem(sMaterial(2), 2);
+    } else if (tag == QLatin1String("LstDoorCore")) {
+        arList.Clear();
+        CatalogueHelpers::AddFirstOccurrences(arList, kDoorUTable, kDoorCoreNames, ofMaterial,
+                                              [](const DoorURecord& r) { return r.yCore; });
+    } else if (tag == QLatin1String("LstDoorStorm")) {
+        arList.Clear();
+        CatalogueHelpers::AddFirstOccurrences(arList, kDoorUTable, kDoorStormNames, ofMaterial,
+                                              [](const DoorURecord& r) { return r.yStorm; });
+    }
+}
+
+QString CInfDoorR::sDesc(std::span<const std::int32_t> aiProps) const {
+    return "- " + sMaterial(lProp(aiProps, 0)) + "; " + sCore(lProp(aiProps, 1)) + "; " +
+           sStorm(lProp(aiProps, 2));
+}
+
+QString CInfDoorR::sMaterial(std::int32_t alID) const {
+    return sName(kDoorMaterialNames, alID);
+}
+
+QString CInfDoorR::sCore(std::int32_t alID) const {
+    return sName(kDoorCoreNames, alID);
+}
+
+QString CInfDoorR::sStorm(std::int32_t alID) const {
+    return sName(kDoorStormNames, alID);
+}

@@ -1,0 +1,105 @@
+#include "calc/CInfSkylightR.h"
+
+#include "calc/CatalogueHelpers.h"
+#include "calc/CatalogueTables.h"
+#include "calc/DirectionGroup.h"
+#include "platform/Errors.h"
+
+using namespace CatalogueTables;
+using CatalogueHelpers::lProp;
+using CatalogueHelpers::sName;
+
+namespace {
+
+template <std::size_t N> void AddAll(IPropList& arList, const std::array<const char*, N>& aNames) {
+    for (std::size_t i = 0; i < N; ++i)
+        arList.AddItem(QString::fromLatin1(aNames[i]), static_cast<std::int16_t>(i + 1));
+}
+
+constexpr std::int32_t kHorizontal = 5;
+
+} // namespace
+
+CInfSkylightR::CInfSkylightR(const IDesignSource& arDesign) : mrDesign(arDesign) {}
+
+void CInfSkylightR::PopulatePropsList(IPropList& arList, std::int32_t alDir) const {
+    const QString tag = arList.sTag();
+    if (tag == QLatin1String("LstSkylightType")) {
+        AddAll(arList, kSkylightTypeNames);
+    } else if (tag == QLatin1String("LstSkylightFrame")) {
+        AddAll(arList, kSkylightFrameNames);
+    } else if (tag == QLatin1String("LstSkylightTreatment")) {
+        AddAll(arList, kSkylightTreatmentNames);
+    } else if (tag == QLatin1String("LstSkylightAngle")) {
+        arList.Clear();
+        if (alDir == kHorizontal)
+            arList.AddItem(sAngle(1), 1);
+        else
+            AddAll(arList, kSkylightAngleNames);
+        arList.SelectThisID(1);
+        arList.SetHeight(IPropList::kNotGiven);
+    }
+}
+
+void CInfSkylightR::FetchU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayTreatment,
+                           std::uint8_t ayDir, std::uint8_t ayAngle, float& afUBkt,
+                           float& afHTMBkt) const {
+    if (!mrDesign.bHasDesign())
+        throw plat::ObjectMissingError(
+            "The job has no design conditions for the skylight's cooling load");
+
+    LookupU(ayType, ayFrame, afUBkt);
+    const std::uint8_t glassGroup = ayType < 3 ? 1 : 2;
+    float base = 0.0f;
+    float solar = 0.0f;
+    // The conduction factor goes straight into the HTM output.
+    LookupUc(glassGroup, ayTreatment, yDirectionID(ayDir), ayAngle, base, solar, afHTMBkt);
+    const float summerTD = static_cast<float>(mrDesign.iSTD());
+    afHTMBkt = static_cast<float>(static_cast<double>(base) + static_cast<double>(solar) +
+                                  static_cast<double>(summerTD) * static_cast<double>(afHTMBkt));
+}
+
+void CInfSkylightR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, float& afUBkt) const {
+    const SkylightURecord* rec =
+        CatalogueHelpers::pFirst(kSkylightUTable, [&](const SkylightURecord& r) {
+            return r.yType == ayType && r.yFrame == ayFrame;
+        });
+    if (rec != nullptr)
+        afUBkt = rec->fU;
+}
+
+void CInfSkylightR::LookupUc(std::uint8_t ayGlassGroup, std::uint8_t ayTreatment,
+                             std::uint8_t ayDirGroup, std::uint8_t ayAngle, float& afBaseBkt,
+                             float& afSolarBkt, float& afCondBkt) const {
+    const SkylightCoolRecord* rec =
+        CatalogueHelpers::pFirst(kSkylightCoolTable, [&](const SkylightCoolRecord& r) {
+            return r.yGlassGroup == ayGlassGroup && r.yTreatment == ayTreatment &&
+                   r.yDirGroup == ayDirGroup && r.yAngle == ayAngle;
+        });
+    if (rec == nullptr)
+        return;
+    afBaseBkt = rec->fBase;
+    afSolarBkt = rec->fSolar;
+    afCondBkt = rec->fCond;
+}
+
+QString CInfSkylightR::sDesc(std::span<const std::int32_t> aiProps) const {
+    return "- " + sType(lProp(aiProps, 0)) + "; Treatment: " + sTreatment(lProp(aiProps, 2)) +
+           "; " + sAngle(lProp(aiProps, 3)) + "; " + sFrame(lProp(aiProps, 1));
+}
+
+QString CInfSkylightR::sType(std::int32_t alID) const {
+    return sName(kSkylightTypeNames, alID);
+}
+
+QString CInfSkylightR::sTreatment(std::int32_t alID) const {
+    return sName(kSkylightTreatmentNames, alID);
+}
+
+QString CInfSkylightR::sAngle(std::int32_t alID) const {
+    return sName(kSkylightAngleNames, alID);
+}
+
+QString CInfSkylightR::sFrame(std::int32_t alID) const {
+    return sName(kSkylightFrameNames, alID);
+}

@@ -1,0 +1,139 @@
+#include "calc/CInfWindowR.h"
+
+#include "calc/CatalogueHelpers.h"
+#include "calc/CatalogueTables.h"
+#include "calc/DirectionGroup.h"
+#include "platform/Errors.h"
+
+using namespace CatalogueTables;
+using CatalogueHelpers::lProp;
+using CatalogueHelpers::sName;
+
+namespace {
+
+template <std::size_t N> void AddAll(IPropList& arList, const std::array<const char*, N>& aNames) {
+    for (std::size_t i = 0; i < N; ++i)
+        arList.AddItem(QString::fromLatin1(aNames[i]), static_cast<std::int16_t>(i + 1));
+}
+
+} // namespace
+
+CInfWindowR::CInfWindowR(const IDesignSource& arDesign) : mrDesign(arDesign) {}
+
+void CInfWindowR::PopulatePropsList(IPropList& arList, IPropList* arTypeList) const {
+    const std::int32_t typeId = arTypeList != nullptr ? arTypeList->lSelectedID() : 0;
+    const QString tag = arList.sTag();
+    const auto ofType = [typeId](const WindowURecord& r) { return r.yType == typeId; };
+
+    if (tag == QLatin1String("LstWindowType")) {
+        AddAll(arList, kWindowTypeNames);
+    } else if (tag == QLatin1String("LstWindowEmittance")) {
+        arList.Clear();
+        CatalogueHelpers::AddFirstOccurrences(arList, kWindowUTable, kWindowGlassNames, ofType,
+                                              [](const WindowURecord& r) { return r.yGlass; });
+    } else if (tag == QLatin1String("LstWindowFrame")) {
+        arList.Clear();
+        CatalogueHelpers::AddFirstOccurrences(arList, kWindowUTable, kWindowFrameNames, ofType,
+                                              [](const WindowURecord& r) { return r.yFrame; });
+    } else if (tag == QLatin1String("LstWindowCoating")) {
+        AddAll(arList, kWindowCoatingNames);
+    } else if (tag == QLatin1String("LstWindowInShade")) {
+        AddAll(arList, kWindowInShadeNames);
+    } else if (tag == QLatin1String("LstWindowOutShade")) {
+        for (const OutShadeChoice& choice : kWindowOutShades)
+            arList.AddItem(QString::fromLatin1(choice.sListText), choice.yPercentUnshaded);
+    }
+}
+
+void CInfWindowR::FetchU(std::uint8_t ayDir, std::uint8_t ayType, std::uint8_t ayFrame,
+                         std::uint8_t ayGlass, std::uint8_t ayCoating, std::uint8_t ayInShade,
+                         std::uint8_t ayPercentUnshaded, float& afUBkt, float& afHTMBkt) const {
+    if (!mrDesign.bHasDesign())
+        throw plat::ObjectMissingError(
+            "The job has no design conditions for the window's cooling load");
+
+    LookupU(ayType, ayFrame, ayGlass, afUBkt);
+    std::uint8_t summerGroup = 0;
+    FetchSummerType(ayType, ayGlass, summerGroup);
+    float base = 0.0f;
+    float solar = 0.0f;
+    // The conduction factor goes straight into the HTM output.
+    FetchUc(summerGroup, ayCoating, yDirectionID(ayDir), ayInShade, base, solar, afHTMBkt);
+    const float pct = static_cast<float>(ayPercentUnshaded);
+    const float summerTD = static_cast<float>(mrDesign.iSTD());
+    afHTMBkt = static_cast<float>(static_cast<double>(solar) * static_cast<double>(pct) / 100.0 +
+                                  static_cast<double>(base) +
+                                  static_cast<double>(summerTD) * static_cast<double>(afHTMBkt));
+}
+
+void CInfWindowR::FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
+                                  std::uint8_t& aySummerGroupBkt) const {
+    const SummerTypeRecord* rec =
+        CatalogueHelpers::pFirst(kSummerTypeTable, [&](const SummerTypeRecord& r) {
+            return r.yType == ayType && r.yGlass == ayGlass;
+        });
+    if (rec != nullptr)
+        aySummerGroupBkt = rec->ySummerGroup;
+}
+
+void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
+                          std::uint8_t ayDirGroup, std::uint8_t ayInShade, float& afBaseBkt,
+                          float& afSolarBkt, float& afCondBkt) const {
+    const WindowCoolRecord* rec =
+        CatalogueHelpers::pFirst(kWindowCoolTable, [&](const WindowCoolRecord& r) {
+            return r.ySummerGroup == aySummerGroup && r.yCoating == ayCoating &&
+                   r.yDirGroup == ayDirGroup && r.yInShade == ayInShade;
+        });
+    if (rec == nullptr)
+        return;
+    afBaseBkt = rec->fBase;
+    afSolarBkt = rec->fSolar;
+    afCondBkt = rec->fCond;
+}
+
+void CInfWindowR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass,
+                          float& afUBkt) const {
+    const WindowURecord* rec = CatalogueHelpers::pFirst(kWindowUTable, [&](const WindowURecord& r) {
+        return r.yType == ayType && r.yFrame == ayFrame && r.yGlass == ayGlass;
+    });
+    if (rec != nullptr)
+        afUBkt = rec->fU;
+}
+
+QString CInfWindowR::sDescW(std::span<const std::int32_t> aiProps) const {
+    return "- " + sWindowType(lProp(aiProps, 0)) + "; " + sFrame(lProp(aiProps, 2)) + "; " +
+           sGlass(lProp(aiProps, 1));
+}
+
+QString CInfWindowR::sDescS(std::span<const std::int32_t> aiProps) const {
+    return "- " + sInShade(lProp(aiProps, 3)) + "; Coating: " + sCoating(lProp(aiProps, 4)) + "; " +
+           sOutShadeReport(lProp(aiProps, 5));
+}
+
+QString CInfWindowR::sWindowType(std::int32_t alID) const {
+    return sName(kWindowTypeNames, alID);
+}
+
+QString CInfWindowR::sGlass(std::int32_t alID) const {
+    return sName(kWindowGlassNames, alID);
+}
+
+QString CInfWindowR::sFrame(std::int32_t alID) const {
+    return sName(kWindowFrameNames, alID);
+}
+
+QString CInfWindowR::sCoating(std::int32_t alID) const {
+    return sName(kWindowCoatingNames, alID);
+}
+
+QString CInfWindowR::sInShade(std::int32_t alID) const {
+    return sName(kWindowInShadeNames, alID);
+}
+
+QString CInfWindowR::sOutShadeReport(std::int32_t alPercentUnshaded) const {
+    for (const OutShadeChoice& choice : kWindowOutShades) {
+        if (choice.yPercentUnshaded == alPercentUnshaded)
+            return QString::fromLatin1(choice.sReportText);
+    }
+    return QString();
+}
