@@ -1,0 +1,44 @@
+#pragma once
+// Key codes as KeyDown and KeyUp hand them (the Windows virtual-key numbers the program
+// compares against: Delete 46, F7 118...) and their mapping from Qt keys.
+
+namespace plat {
+
+enum KeyCode : int {
+    vbKeyBack = 8,
+    vbKeyTab = 9,
+    vbKeyReturn = 13,
+    vbKeyShift = 16,
+    vbKeyControl = 17,
+    vbKeyMenu = 18,
+    vbKeyEscape = 27,
+    vbKeySpace = 32,
+    vbKeyPageUp = 33,
+    vbKeyPageDown = 34,
+    vbKeyEnd = 35,
+    vbKeyHome = 36,
+    vbKeyLeft = 37,
+    vbKeyUp = 38,
+    vbKeyRight = 39,
+    vbKeyDown = 40,
+    vbKeyInsert = 45,
+    vbKeyDelete = 46,
+    vbKey0 = 48, // '0'..'9' are 48..57
+    vbKeyA = 65, // 'A'..'Z' are 65..90
+    vbKeyNumpad0 = 96,
+    vbKeyMultiply = 106,
+    vbKeyAdd = 107,
+    vbKeySubtract = 109,
+    vbKeyDecimal = 110,
+    vbKeyDivide = 111,
+    vbKeyF1 = 112, // F1..F16 are 112..127
+};
+
+// The key code of a Qt key (Qt::Key), 0 when it has none. aKeypad tells the numeric keypad.
+int iKeyCodeFromQt(int aiQtKey, bool abKeypad = false);
+// The Qt key of a key code (the inverse for the keys above), Qt::Key_unknown when none.
+int iQtKeyFromKeyCode(int aiKeyCode);
+// vbShiftMask | vbCtrlMask | vbAltMask of Qt keyboard modifiers.
+int iShiftFromQt(int aiQtModifiers);
+
+} // namespace plat

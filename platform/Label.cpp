@@ -1,0 +1,113 @@
+#include "platform/Label.h"
+
+#include "platform/Screen.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace plat {
+
+namespace {
+
+Qt::Alignment QtAlignment(int aiAlignment, bool abTop) {
+    const Qt::Alignment vertical = abTop ? Qt::AlignTop : Qt::AlignVCenter;
+    switch (aiAlignment) {
+    case vbRightJustify:
+        return Qt::AlignRight | vertical;
+    case vbCenter:
+        return Qt::AlignHCenter | vertical;
+    default:
+        return Qt::AlignLeft | vertical;
+    }
+}
+
+} // namespace
+
+Label::Label(const QString& asName) : Control(asName, new QLabel) {
+    LabelWidget()->setFocusPolicy(Qt::NoFocus);
+    LabelWidget()->setTextFormat(Qt::PlainText);
+    LabelWidget()->setAlignment(QtAlignment(miAlignment, true));
+    LabelWidget()->setMargin(0);
+    SetTabStop(false);
+    ApplyColors();
+}
+
+QLabel* Label::LabelWidget() const {
+    return static_cast<QLabel*>(Control::Widget());
+}
+
+void Label::SetCaption(const QString& asCaption) {
+    msCaption = asCaption;
+    if (LabelWidget())
+        LabelWidget()->setText(asCaption);
+    ApplyAutoSize();
+}
+
+void Label::SetAlignment(int aiAlignment) {
+    miAlignment = aiAlignment;
+    if (LabelWidget())
+        LabelWidget()->setAlignment(QtAlignment(aiAlignment, true));
+}
+
+void Label::SetBorderStyle(int aiBorderStyle) {
+    miBorderStyle = aiBorderStyle;
+    if (LabelWidget())
+        LabelWidget()->setFrameStyle(aiBorderStyle == vbFixedSingle ? (QFrame::Box | QFrame::Plain)
+                                                                    : QFrame::NoFrame);
+}
+
+void Label::SetBackStyle(int aiBackStyle) {
+    miBackStyle = aiBackStyle;
+    ApplyColors();
+}
+
+void Label::SetWordWrap(bool abWrap) {
+    mbWordWrap = abWrap;
+    if (LabelWidget())
+        LabelWidget()->setWordWrap(abWrap);
+    ApplyAutoSize();
+}
+
+void Label::SetAutoSize(bool abAutoSize) {
+    mbAutoSize = abAutoSize;
+    ApplyAutoSize();
+}
+
+void Label::ApplyAutoSize() {
+    if (!mbAutoSize || !LabelWidget())
+        return;
+    const QFontMetrics metrics(Font());
+    const QSize size = mbWordWrap ? metrics
+                                        .boundingRect(QRect(0, 0, Screen::PixelsX(Width()), 100000),
+                                                      Qt::TextWordWrap, msCaption)
+                                        .size()
+                                  : metrics.size(0, msCaption);
+    const int frame = miBorderStyle == vbFixedSingle ? 2 : 0;
+    if (!mbWordWrap)
+        SetWidth(static_cast<float>((size.width() + frame) * UnitsPerPixelX()));
+    SetHeight(static_cast<float>((size.height() + frame) * UnitsPerPixelY()));
+}
+
+void Label::ApplyColors() {
+    Control::ApplyColors();
+    if (LabelWidget())
+        LabelWidget()->setAutoFillBackground(miBackStyle == vbOpaque);
+}
+
+std::unique_ptr<Control> Label::NewOfSameKind() const {
+    return std::make_unique<Label>(Name());
+}
+
+void Label::CopyDesignFrom(const Control& aSource) {
+    Control::CopyDesignFrom(aSource);
+    const auto& source = static_cast<const Label&>(aSource);
+    miBackStyle = source.miBackStyle;
+    ApplyColors();
+    SetAlignment(source.miAlignment);
+    SetBorderStyle(source.miBorderStyle);
+    SetWordWrap(source.mbWordWrap);
+    mbAutoSize = source.mbAutoSize;
+    SetCaption(source.msCaption);
+}
+
+} // namespace plat

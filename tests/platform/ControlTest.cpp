@@ -1,0 +1,280 @@
+// The control base and the simple controls: geometry kept in twips as written, own
+// Visible/Enabled flags, Text and Value rules, control arrays copying their design
+// element, and the focus and key order the program depends on.
+
+#include "platform/ComboBox.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/KeyCodes.h"
+#include "platform/Label.h"
+#include "platform/ListBox.h"
+#include "platform/TextBox.h"
+#include "TestHost.h"
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <vector>
+
+namespace {
+
+// Rule: reading Left/Top/Width/Height gives the twips last written; the widget sits at
+// the twips divided by twips per pixel, rounded.
+TEST(ControlGeometry, KeepsTwipsAsWrittenAndPlacesWholePixels) {
+    struct Case {
+        int twipsPerPixel;
+        float left, top, width, height;
+        QRect pixels;
+    };
+    const Case cases[] = {
+        {15, 3585, 120, 1215, 375, QRect(239, 8, 81, 25)},
+        {15, 7, 8, 22, 23, QRect(0, 1, 1, 2)},
+        {12, 2964, 0, 1200, 254, QRect(247, 0, 100, 21)},
+    };
+    for (const Case& c : cases) {
+        plat::ScreenOverride override(c.twipsPerPixel);
+        TestHost host;
+        plat::Label label("lbl");
+        label.SetContainer(&host);
+        label.Move(c.left, c.top, c.width, c.height);
+        EXPECT_EQ(label.Left(), c.left);
+        EXPECT_EQ(label.Top(), c.top);
+        EXPECT_EQ(label.Width(), c.width);
+        EXPECT_EQ(label.Height(), c.height);
+        EXPECT_EQ(label.Widget()->geometry(), c.pixels);
+    }
+}
+
+// Rule: Visible and Enabled read the control's own flag, not whether it shows.
+TEST(ControlFlags, VisibleAndEnabledAreTheControlsOwnFlags) {
+    TestHost host; // never shown
+    plat::TextBox box("txt");
+    EXPECT_TRUE(box.Visible()); // a stand-alone control keeps its flag too
+    EXPECT_FALSE(box.Widget()->isVisible());
+    box.SetContainer(&host);
+    EXPECT_TRUE(box.Visible());
+    EXPECT_FALSE(box.Widget()->isVisible()); // its window is hidden
+    box.SetVisible(false);
+    EXPECT_FALSE(box.Visible());
+    box.SetVisible(true);
+    EXPECT_TRUE(box.Visible());
+
+    plat::TextBox inner("txt");
+    plat::CommandButton outer("cmd");
+    outer.SetContainer(&host);
+    outer.SetEnabled(false);
+    EXPECT_FALSE(outer.Enabled());
+    inner.SetContainer(&host);
+    EXPECT_TRUE(inner.Enabled());
+}
+
+// Rule: Text written from code raises Change only when it differs.
+TEST(TextRules, TextFromCodeRaisesChangeWhenItDiffers) {
+    struct Step {
+        const char* text;
+        int changes;
+    };
+    const Step steps[] = {{"", 0}, {"12", 1}, {"12", 1}, {"12 ", 2}, {"", 3}};
+    for (bool multiLine : {false, true}) {
+        plat::TextBox box("txt", multiLine);
+        int changes = 0;
+        box.Events().Change = [&](int) { ++changes; };
+        for (const Step& step : steps) {
+            box.SetText(QString::fromLatin1(step.text));
+            EXPECT_EQ(box.Text(), QString::fromLatin1(step.text));
+            EXPECT_EQ(changes, step.changes) << step.text << " multi " << multiLine;
+        }
+    }
+}
+
+TEST(TextRules, EditableComboTextRaisesChangeAndFindsItsEntry) {
+    for (int style : {plat::vbComboDropdown, plat::vbComboSimple}) {
+        plat::ComboBox combo("cmb", style);
+        combo.AddItem("100");
+        combo.AddItem("200");
+        std::vector<QString> log;
+        combo.Events().Change = [&](int) { log.push_back("Change " + combo.Text()); };
+        combo.Events().Click = [&](int) { log.push_back("Click " + combo.Text()); };
+        combo.SetText("200");
+        EXPECT_EQ(combo.ListIndex(), 1);
+        combo.SetText("200");
+        combo.SetText("250");
+        EXPECT_EQ(combo.ListIndex(), -1);
+        combo.SetListIndex(0);
+        EXPECT_EQ(combo.Text(), "100");
+        EXPECT_EQ(log, (std::vector<QString>{"Change 200", "Change 250", "Click 100"}));
+    }
+}
+
+TEST(TextRules, DropDownListTextSelectsAnEntryOrFails) {
+    plat::ComboBox combo("cmbS2", plat::vbComboDropdownList);
+    combo.AddItem("Yes");
+    combo.AddItem("No");
+    int clicks = 0;
+    combo.Events().Click = [&](int) { ++clicks; };
+    combo.SetText("no");
+    EXPECT_EQ(combo.ListIndex(), 1);
+    EXPECT_EQ(combo.Text(), "No");
+    EXPECT_EQ(clicks, 1);
+    try {
+        combo.SetText("Maybe");
+        ADD_FAILURE() << "no error";
+    } catch (const plat::QvError& e) {
+        EXPECT_EQ(e.iNumber(), 383);
+    }
+}
+
+// Rule: Value = True on a command button runs its Click.
+TEST(ButtonRules, ValueTrueRunsClickValueFalseDoesNot) {
+    plat::CommandButton button("cmdOK");
+    int clicks = 0;
+    button.Events().Click = [&](int) { ++clicks; };
+    const bool writes[] = {true, false, true};
+    for (bool value : writes)
+        button.SetValue(value);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(button.Value());
+}
+
+// Rule: element 0 is the hidden design element whose settings new elements copy; Load
+// gives the next index; one handler for the array, told the index.
+TEST(ControlArrays, LoadCopiesTheDesignElementAndSharesHandlers) {
+    TestHost host;
+    auto design = std::make_unique<plat::Label>("lblSug");
+    design->SetContainer(&host);
+    design->SetVisible(false);
+    design->SetBackColor(0x00C0FFFF);
+    design->SetForeColor(plat::vbWindowText);
+    design->SetBorderStyle(plat::vbFixedSingle);
+    design->SetAlignment(plat::vbRightJustify);
+    design->SetFontBold(true);
+    design->SetHeight(254);
+    plat::ControlArray<plat::Label> lblSug(std::move(design));
+
+    std::vector<int> clicked;
+    lblSug.Events().Click = [&](int index) { clicked.push_back(index); };
+    plat::Label& first = lblSug.Load();
+    plat::Label& second = lblSug.Load();
+    EXPECT_EQ(first.Index(), 1);
+    EXPECT_EQ(second.Index(), 2);
+    EXPECT_EQ(lblSug.UBound(), 2);
+    EXPECT_EQ(&lblSug(2), &second);
+    for (const plat::Label* element : {&first, &second}) {
+        EXPECT_EQ(element->BackColor(), 0x00C0FFFFu);
+        EXPECT_EQ(element->ForeColor(), plat::vbWindowText);
+        EXPECT_EQ(element->BorderStyle(), plat::vbFixedSingle);
+        EXPECT_EQ(element->Alignment(), plat::vbRightJustify);
+        EXPECT_TRUE(element->FontBold());
+        EXPECT_EQ(element->Height(), 254);
+        EXPECT_FALSE(element->Visible());
+        EXPECT_EQ(element->GetContainer(), &host);
+    }
+    QTest::mouseClick(second.Widget(), Qt::LeftButton);
+    QTest::mouseClick(lblSug(0).Widget(), Qt::LeftButton);
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+    EXPECT_THROW(lblSug(3), plat::QvError);
+}
+
+TEST(ControlArrays, ArraysCountIndexesOnTheirOwnAndMayStartAtOne) {
+    plat::ControlArray<plat::TextBox> txt(std::make_unique<plat::TextBox>("txt"));
+    plat::ControlArray<plat::Label> lbl(std::make_unique<plat::Label>("lbl"), 1);
+    plat::ControlArray<plat::ListBox> lst(std::make_unique<plat::ListBox>("LstSorted"));
+    lst.Design().SetSorted(true);
+    EXPECT_EQ(txt.Load().Index(), 1);
+    EXPECT_EQ(lbl.Load().Index(), 2);
+    EXPECT_EQ(txt.Load().Index(), 2);
+    EXPECT_EQ(lbl.Load().Index(), 3);
+    EXPECT_EQ(lbl.LBound(), 1);
+    plat::ListBox& sorted = lst.Load();
+    EXPECT_TRUE(sorted.Sorted());
+    sorted.AddItem("b");
+    sorted.AddItem("A");
+    EXPECT_EQ(sorted.List(0), "A");
+    plat::ControlArray<plat::ComboBox> cmbS2(
+        std::make_unique<plat::ComboBox>("cmbS2", plat::vbComboDropdownList));
+    EXPECT_EQ(cmbS2.Load().Style(), plat::vbComboDropdownList);
+    plat::ControlArray<plat::TextBox> multi(std::make_unique<plat::TextBox>("txtMultiLine", true));
+    EXPECT_TRUE(multi.Load().MultiLine());
+}
+
+// Rule: a button takes the focus on a mouse click, even when it is no tab stop, so the
+// LostFocus of the box being left runs before the button's Click.
+TEST(FocusOrder, LostFocusOfTheBoxRunsBeforeTheButtonsClick) {
+    for (bool tabStop : {true, false}) {
+        TestHost host;
+        plat::TextBox box("txt3DRt");
+        plat::CommandButton button("cmdA");
+        box.SetContainer(&host);
+        button.SetContainer(&host);
+        box.Move(0, 0, 1500, 300);
+        button.Move(0, 600, 1500, 375);
+        button.SetTabStop(tabStop);
+        ASSERT_TRUE(host.ShowActive());
+        box.SetFocus();
+        ASSERT_TRUE(box.Widget()->hasFocus());
+        std::vector<QString> log;
+        box.Events().LostFocus = [&](int) { log.push_back("LostFocus"); };
+        button.Events().GotFocus = [&](int) { log.push_back("GotFocus"); };
+        button.Events().Click = [&](int) { log.push_back("Click"); };
+        QTest::mouseClick(button.Widget(), Qt::LeftButton);
+        EXPECT_EQ(log, (std::vector<QString>{"LostFocus", "GotFocus", "Click"}))
+            << "tab stop " << tabStop;
+    }
+}
+
+// Rule: KeyPress hands the character code by reference (0 drops the key, another code
+// is typed instead) and comes only for character keys, Backspace and Enter; KeyDown and
+// KeyUp carry key codes and the shift state.
+TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
+    TestHost host;
+    plat::TextBox box("txt3DRt");
+    box.SetContainer(&host);
+    ASSERT_TRUE(host.ShowActive());
+    box.SetFocus();
+    std::vector<int> pressed;
+    box.Events().KeyPress = [&](int, int& key) {
+        pressed.push_back(key);
+        if (key == 'x')
+            key = 0; // dropped
+        else if (key == ',')
+            key = '.'; // replaced
+    };
+    QTest::keyClicks(box.Widget(), "1x,5");
+    EXPECT_EQ(box.Text(), "1.5");
+    QTest::keyClick(box.Widget(), Qt::Key_Left);   // no character: no KeyPress
+    QTest::keyClick(box.Widget(), Qt::Key_Delete); // no KeyPress either
+    QTest::keyClick(box.Widget(), Qt::Key_Backspace);
+    QTest::keyClick(box.Widget(), Qt::Key_Return);
+    EXPECT_EQ(pressed, (std::vector<int>{'1', 'x', ',', '5', 8, 13}));
+    EXPECT_EQ(box.Text(), "1"); // Left, Delete and Backspace edited as usual
+}
+
+TEST(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
+    TestHost host;
+    plat::TextBox box("txt");
+    box.SetContainer(&host);
+    ASSERT_TRUE(host.ShowActive());
+    box.SetFocus();
+    struct Seen {
+        int code, shift;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> downs, ups;
+    box.Events().KeyDown = [&](int, int& code, int shift) {
+        if (code != plat::vbKeyShift && code != plat::vbKeyControl) // the modifiers' own
+            downs.push_back({code, shift});
+        if (code == 'Q')
+            code = 0;
+    };
+    box.Events().KeyUp = [&](int, int& code, int shift) { ups.push_back({code, shift}); };
+    QTest::keyClick(box.Widget(), Qt::Key_F3, Qt::ShiftModifier | Qt::ControlModifier);
+    QTest::keyClick(box.Widget(), Qt::Key_Delete);
+    QTest::keyClick(box.Widget(), Qt::Key_Q);
+    QTest::keyClick(box.Widget(), Qt::Key_A);
+    EXPECT_EQ(downs, (std::vector<Seen>{{114, 3}, {46, 0}, {'Q', 0}, {'A', 0}}));
+    EXPECT_EQ(ups.back(), (Seen{'A', 0}));
+    EXPECT_EQ(box.Text(), "a"); // Q was cancelled before it was typed
+}
+
+} // namespace

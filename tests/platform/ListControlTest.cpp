@@ -1,0 +1,211 @@
+// The list rules the program relies on: ListIndex written from code raises Click at once
+// (also for the same index, without recursing), filling and clearing raise nothing, a
+// filled list starts at -1, sorted lists order case-insensitively, item data follows its
+// entry, and indexes outside the list are errors.
+
+#include "platform/ComboBox.h"
+#include "platform/Errors.h"
+#include "platform/ListBox.h"
+#include "TestHost.h"
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Factory = std::function<std::unique_ptr<plat::ListControl>()>;
+
+struct ListKind {
+    const char* name;
+    Factory make;
+};
+
+class ListRules : public ::testing::TestWithParam<ListKind> {
+protected:
+    void SetUp() override {
+        list = GetParam().make();
+        list->Events().Click = [this](int) {
+            ++clicks;
+            indexesSeen.push_back(list->ListIndex());
+        };
+    }
+    void Fill() {
+        for (const char* text : {"North", "east", "South", "West"})
+            list->AddItem(QString::fromLatin1(text));
+    }
+    std::unique_ptr<plat::ListControl> list;
+    int clicks = 0;
+    std::vector<int> indexesSeen;
+};
+
+TEST_P(ListRules, FillingAndClearingRaiseNothingAndLeaveNoSelection) {
+    Fill();
+    list->RemoveItem(1);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->ListCount(), 3);
+    list->Clear();
+    EXPECT_EQ(list->ListCount(), 0);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(list->NewIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_P(ListRules, ListIndexFromCodeRaisesClickSynchronouslyAlsoForTheSameIndex) {
+    Fill();
+    const int writes[] = {2, 2, 0, -1, -1};
+    for (int index : writes)
+        list->SetListIndex(index);
+    EXPECT_EQ(clicks, 5);
+    EXPECT_EQ(indexesSeen, (std::vector<int>{2, 2, 0, -1, -1}));
+}
+
+TEST_P(ListRules, ClickHandlerWritingItsOwnListIndexDoesNotRecurse) {
+    Fill();
+    list->Events().Click = [this](int) {
+        ++clicks;
+        list->SetListIndex(3); // e.g. a reaction that restores a choice
+    };
+    list->SetListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->ListIndex(), 3);
+    list->SetListIndex(0); // the guard is released again afterwards
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_P(ListRules, ClickHandlerFaultReachesTheWriter) {
+    Fill();
+    list->Events().Click = [](int) { throw plat::SubscriptError(); };
+    EXPECT_THROW(list->SetListIndex(1), plat::SubscriptError);
+    list->Events().Click = [this](int) { ++clicks; };
+    list->SetListIndex(2); // the re-entrancy guard was released by the fault
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_P(ListRules, IndexOutsideTheListIsAnError) {
+    Fill();
+    struct Case {
+        std::function<void()> action;
+        int number;
+    };
+    const Case cases[] = {
+        {[&] { list->SetListIndex(4); }, 380}, {[&] { list->SetListIndex(-2); }, 380},
+        {[&] { (void)list->List(4); }, 381},   {[&] { (void)list->ItemData(-1); }, 381},
+        {[&] { list->RemoveItem(4); }, 5},     {[&] { list->AddItem("x", 6); }, 5},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << "no error for case expecting " << c.number;
+        } catch (const plat::QvError& e) {
+            EXPECT_EQ(e.iNumber(), c.number);
+        }
+    }
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_P(ListRules, AddAtPositionAndRemoveKeepTheSelectedEntryAndItsData) {
+    Fill();
+    for (int i = 0; i < list->ListCount(); ++i)
+        list->SetItemData(i, 100 + i);
+    list->SetListIndex(2); // "South"
+    list->AddItem("Up", 0);
+    EXPECT_EQ(list->NewIndex(), 0);
+    EXPECT_EQ(list->ListIndex(), 3);
+    list->RemoveItem(1);
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(list->List(2), "South");
+    EXPECT_EQ(list->ItemData(2), 102);
+    list->RemoveItem(2);
+    EXPECT_EQ(list->ListIndex(), -1);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_P(ListRules, SortedListOrdersCaseInsensitivelyAndReportsNewIndex) {
+    list->SetSorted(true);
+    struct Step {
+        const char* text;
+        int newIndex;
+    };
+    const Step steps[] = {{"Wood", 0}, {"brick", 0}, {"Stone", 1}, {"adobe", 0}, {"BRICK", 2}};
+    for (const Step& step : steps) {
+        list->AddItem(QString::fromLatin1(step.text), 0);
+        EXPECT_EQ(list->NewIndex(), step.newIndex) << step.text;
+        list->SetItemData(list->NewIndex(), step.newIndex + 10);
+    }
+    const QStringList expected = {"adobe", "brick", "BRICK", "Stone", "Wood"};
+    for (int i = 0; i < list->ListCount(); ++i)
+        EXPECT_EQ(list->List(i), expected[i]);
+    EXPECT_EQ(list->ItemData(2), 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ListRules,
+    ::testing::Values(
+        ListKind{"ListBox", [] { return std::make_unique<plat::ListBox>("lst"); }},
+        ListKind{"Dropdown",
+                 [] { return std::make_unique<plat::ComboBox>("cmb", plat::vbComboDropdown); }},
+        ListKind{"Simple",
+                 [] { return std::make_unique<plat::ComboBox>("ListCmb", plat::vbComboSimple); }},
+        ListKind{
+            "DropdownList",
+            [] { return std::make_unique<plat::ComboBox>("cmbS2", plat::vbComboDropdownList); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The Qt widget mirrors the list without adding behaviour of its own: Qt's combo box would
+// select its first entry when filled and emit on clear.
+TEST(ComboMirror, QtWidgetFollowsWithoutSelectingTheFirstEntry) {
+    for (int style : {plat::vbComboDropdown, plat::vbComboDropdownList}) {
+        plat::ComboBox combo("cmb", style);
+        int events = 0;
+        combo.Events().Click = [&](int) { ++events; };
+        combo.Events().Change = [&](int) { ++events; };
+        combo.AddItem("Alpha");
+        combo.AddItem("Beta");
+        auto* widget = qobject_cast<QComboBox*>(combo.Widget());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->currentIndex(), -1);
+        EXPECT_EQ(widget->count(), 2);
+        EXPECT_EQ(combo.Text(), "");
+        combo.SetListIndex(1);
+        EXPECT_EQ(widget->currentIndex(), 1);
+        EXPECT_EQ(combo.Text(), "Beta");
+        combo.Clear();
+        EXPECT_EQ(widget->count(), 0);
+        EXPECT_EQ(combo.Text(), "");
+        EXPECT_EQ(events, 1) << "style " << style;
+    }
+}
+
+// A user's pick raises Click and takes the entry's text without a Change; typing raises
+// Change and leaves the list index when the text no longer is the entry's.
+TEST(ComboUser, PickRaisesClickTypingRaisesChange) {
+    plat::ComboBox combo("cmb", plat::vbComboDropdown);
+    std::vector<QString> log;
+    combo.Events().Click = [&](int) { log.push_back("Click " + combo.Text()); };
+    combo.Events().Change = [&](int) { log.push_back("Change " + combo.Text()); };
+    combo.AddItem("Alpha");
+    combo.AddItem("Beta");
+    auto* widget = qobject_cast<QComboBox*>(combo.Widget());
+    emit widget->activated(1); // what Qt sends when the user picks an entry
+    EXPECT_EQ(combo.ListIndex(), 1);
+    emit widget->lineEdit()->textEdited("Bet"); // what Qt sends when the user types
+    EXPECT_EQ(combo.ListIndex(), -1);
+    EXPECT_EQ(log, (std::vector<QString>{"Click Beta", "Change Bet"}));
+}
+
+TEST(ListBoxTabs, StopsCountInQuartersOfTheAverageCharacterWidth) {
+    plat::ListBox list("lstJobs");
+    list.SetTabStops({110, 210});
+    const int average = QFontMetrics(list.Font()).averageCharWidth();
+    const std::vector<int> pixels = list.TabStopPixels();
+    ASSERT_EQ(pixels.size(), 2u);
+    EXPECT_EQ(pixels[0], (110 * average + 2) / 4);
+    EXPECT_EQ(pixels[1], (210 * average + 2) / 4);
+}
+
+} // namespace
