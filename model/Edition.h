@@ -3,6 +3,7 @@
 // data. Each program's main builds one and hands it down; shared code reads it and never
 // asks which program it is in.
 
+#include <cstdint>
 #include <QString>
 #include <vector>
 
@@ -29,6 +30,18 @@ struct EditionTypeCodes {
     int iZone = -1;
 };
 
+// One row of the per-type tables: what the program knows about a kind of component.
+struct EditionTypeRow {
+    QString sItemButtonCaption;
+    bool bSingle = false;     // at most one such component under its parent
+    int16_t iSPropsCount = 0; // sizes of the four value arrays (texts, whole numbers,
+    int16_t iIPropsCount = 0; // decimals, computed loads) before the minimum slots
+    int16_t iFValCount = 0;
+    int16_t iLValCount = 0;
+    int16_t iChildOrder = 0; // position among the children of one parent node
+    bool bHasArea = false;   // the components carry an area record
+};
+
 struct Edition {
     QString sProgramName;         // title of the main window and message boxes
     QString sAppName;             // settings application name
@@ -43,6 +56,13 @@ struct Edition {
     int iLastType = 0;  // highest type code
     EditionTypeCodes codes;
     std::vector<QString> asTypeKeys; // key word per type code, index = code
+    // The per-type table rows, index = type code; their count is the size of every
+    // per-type table (entries that belong to no type stay empty).
+    std::vector<EditionTypeRow> aTypeRows;
+    // The tree and item-button order: position -> type code.
+    std::vector<int> aiTypeOrder;
+    // The names of the load categories of the results table, in row order.
+    std::vector<QString> asResultNames;
 
     // The key word of a type code, "" for a code outside the program's types.
     QString TypeToKey(int aiType) const;

@@ -33,6 +33,36 @@ Edition build() {
     e.asTypeKeys = {QString(), "Ceiling",   "Design", "Door",   "Duct", "Fireplace",
                     "Floor",   "Glassdoor", "Infilt", "Job",    "Misc", "People",
                     "Room",    "Skylight",  "Wall",   "Window", "Zone"};
+
+    // Per-type rows: caption, single, counts of sProps/iProps/fVal/lVal, child order, area.
+    e.aTypeRows.resize(17);
+    auto row = [&](int aiType, const char* asCaption, bool abSingle, int16_t s, int16_t i,
+                   int16_t f, int16_t l, int16_t aiOrder, bool abArea) {
+        e.aTypeRows[aiType] =
+            EditionTypeRow{QString::fromLatin1(asCaption), abSingle, s, i, f, l, aiOrder, abArea};
+    };
+    row(c.iCeiling, "Ceiling", false, 1, 7, 4, 3, 6, true);
+    row(c.iDesign, "Design Conditions", true, 2, 9, 0, 0, 1, false);
+    row(c.iDoor, "Door", false, 1, 3, 4, 3, 2, true);
+    row(c.iDuct, "Duct", true, 1, 5, 4, 3, 1, false);
+    row(c.iFireplace, "Fireplace", false, 1, 1, 2, 3, 3, false);
+    row(c.iFloor, "Floor", false, 1, 5, 4, 0, 4, true);
+    row(c.iGlassdoor, "Glass Door", false, 1, 7, 5, 3, 3, true);
+    row(c.iInfilt, "Infiltration", true, 1, 3, 2, 0, 2, false);
+    row(c.iJob, "Job", true, 10, 0, 0, 4, 0, false);
+    row(c.iMisc, "Misc", false, 1, 5, 4, 0, 2, false);
+    row(c.iPeople, "People", true, 1, 1, 0, 3, 1, false);
+    row(c.iRoom, "Room", false, 1, 1, 3, 13, 2, false);
+    row(c.iSkylight, "Skylight", false, 1, 5, 4, 3, 1, true);
+    row(c.iWall, "Wall", false, 2, 7, 5, 3, 5, true);
+    row(c.iWindow, "Window", false, 1, 6, 5, 3, 1, true);
+    row(c.iZone, "Zone", false, 0, 0, 3, 0, 3, false);
+
+    e.aiTypeOrder = {c.iJob,    c.iDesign, c.iInfilt,    c.iZone,    c.iDuct,      c.iRoom,
+                     c.iFloor,  c.iWall,   c.iCeiling,   c.iPeople,  c.iFireplace, c.iMisc,
+                     c.iWindow, c.iDoor,   c.iGlassdoor, c.iSkylight};
+    e.asResultNames = {"Duct", "Floors",  "Walls", "Ceilings",   "People",    "Fireplaces",
+                       "Misc", "Windows", "Doors", "Glassdoors", "Skylights", "Infiltration"};
     return e;
 }
 } // namespace

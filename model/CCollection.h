@@ -1,0 +1,144 @@
+#pragma once
+// The program's keyed list of objects: entries stay in the order they were added, keys
+// are texts compared without regard to letter case, and neither a duplicate key nor a
+// missing one ever throws. The building store keeps the open job in one, keyed by the
+// component ids; other subsystems keep their messages, remembered choices and duct lines
+// in theirs. Entries are shared references: a component taken out of the store stays
+// alive for whoever still holds it (the item in view, a cached component).
+
+#include <concepts>
+#include <cstdint>
+#include <memory>
+#include <QHash>
+#include <QString>
+#include <vector>
+
+// An entry type whose own id can serve as its key.
+template <class T>
+concept HasLUID = requires(const T& t) {
+    { t.sLUID() } -> std::convertible_to<QString>;
+};
+
+template <class T> class CCollection {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    struct Entry {
+        QString sKey; // as given when added
+        Ptr rItem;
+    };
+
+    // Adds an entry at the end. The key: asKeyBkt when not empty; otherwise the entry's
+    // own sLUID() when it has one; otherwise a generated key "L0", "L1", ...; the key used
+    // is returned in asKeyBkt. abOKBkt is false when the key is already present (or empty, or the
+    // entry is no object); the collection is then unchanged.
+    void Add(const Ptr& arItem, QString& asKeyBkt, bool& abOKBkt) {
+        abOKBkt = false;
+        if (!arItem)
+            return;
+        if (asKeyBkt.isEmpty()) {
+            if constexpr (HasLUID<T>) {
+                const QString sId = arItem->sLUID();
+                asKeyBkt = sId;
+                if (sId.isEmpty() || bHas(sId))
+                    return;
+                insert(sId, arItem);
+                abOKBkt = true;
+                return;
+            } else {
+                // Generated key: after a collision the counter is raised once more
+                // before the key is rebuilt ("L1" taken -> "L3").
+                QString sKey = QStringLiteral("L%1").arg(mlGenerated);
+                ++mlGenerated;
+                while (bHas(sKey)) {
+                    ++mlGenerated;
+                    sKey = QStringLiteral("L%1").arg(mlGenerated);
+                }
+                insert(sKey, arItem);
+                asKeyBkt = sKey;
+                abOKBkt = true;
+                return;
+            }
+        }
+        if (bHas(asKeyBkt))
+            return;
+        insert(asKeyBkt, arItem);
+        abOKBkt = true;
+    }
+
+    // The same with the key given by value; returns the success flag.
+    bool Add(const Ptr& arItem, const QString& asKey = QString()) {
+        QString sKey = asKey;
+        bool bOK = false;
+        Add(arItem, sKey, bOK);
+        return bOK;
+    }
+
+    // The entry under the key, or no object (and *apbFound false) when it is missing.
+    Ptr Item(const QString& asKey, bool* apbFoundBkt = nullptr) const {
+        const auto it = mIndex.constFind(fold(asKey));
+        const bool bFound = it != mIndex.cend();
+        if (apbFoundBkt)
+            *apbFoundBkt = bFound;
+        return bFound ? it.value() : Ptr();
+    }
+
+    bool bHas(const QString& asKey) const { return mIndex.contains(fold(asKey)); }
+
+    int32_t Count() const { return static_cast<int32_t>(mEntries.size()); }
+
+    // Removes the entry; a missing key is ignored. Later entries close the gap.
+    void Remove(const QString& asKey) {
+        const QString sFolded = fold(asKey);
+        if (!mIndex.remove(sFolded))
+            return;
+        for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
+            if (fold(it->sKey) == sFolded) {
+                mEntries.erase(it);
+                break;
+            }
+        }
+    }
+
+    // Every entry in order of addition, as a snapshot that stays valid while the
+    // collection changes.
+    std::vector<Ptr> Items() const {
+        std::vector<Ptr> out;
+        out.reserve(mEntries.size());
+        for (const Entry& e : mEntries)
+            out.push_back(e.rItem);
+        return out;
+    }
+    const std::vector<Entry>& Entries() const { return mEntries; }
+
+    // Iteration over the entries in order of addition (do not add or remove meanwhile;
+    // use Items() for that).
+    class const_iterator {
+    public:
+        using Inner = typename std::vector<Entry>::const_iterator;
+        explicit const_iterator(Inner aIt) : mIt(aIt) {}
+        const Ptr& operator*() const { return mIt->rItem; }
+        const_iterator& operator++() {
+            ++mIt;
+            return *this;
+        }
+        bool operator==(const const_iterator& aOther) const { return mIt == aOther.mIt; }
+        bool operator!=(const const_iterator& aOther) const { return mIt != aOther.mIt; }
+
+    private:
+        Inner mIt;
+    };
+    const_iterator begin() const { return const_iterator(mEntries.cbegin()); }
+    const_iterator end() const { return const_iterator(mEntries.cend()); }
+
+private:
+    static QString fold(const QString& asKey) { return asKey.toCaseFolded(); }
+    void insert(const QString& asKey, const Ptr& arItem) {
+        mEntries.push_back(Entry{asKey, arItem});
+        mIndex.insert(fold(asKey), arItem);
+    }
+
+    std::vector<Entry> mEntries;
+    QHash<QString, Ptr> mIndex; // folded key -> entry
+    int32_t mlGenerated = 0;
+};

@@ -1,0 +1,180 @@
+#include "model/CItem.h"
+
+#include "model/CAppWide.h"
+#include "model/CClassWides.h"
+#include "model/CItemRules.h"
+#include "model/CLUID.h"
+#include "model/CModel.h"
+#include "model/IItemCalc.h"
+#include "platform/Errors.h"
+#include "platform/TreeNodes.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class V> void checkIndex(const V& aArray, int aiIndex, const char* asName) {
+    if (aiIndex < 0 || aiIndex >= static_cast<int>(aArray.size()))
+        throw plat::SubscriptError(QStringLiteral("Subscript out of range: %1(%2)")
+                                       .arg(QLatin1String(asName))
+                                       .arg(aiIndex));
+}
+
+} // namespace
+
+CItem::CItem(CModel& arModel, int32_t aiType, const QString& asLUID)
+    : mrModel(arModel), miType(aiType) {
+    const CClassWides& cw = mrModel.rClassWides();
+    if (aiType < 0 || aiType >= cw.iTableSize())
+        throw CorruptJobError();
+    // Every item has at least one text, one whole number, two decimals and four loads.
+    masProps.resize(static_cast<size_t>(std::max<int>(cw.CWiSPropsCount(aiType), 1)));
+    maiProps.resize(static_cast<size_t>(std::max<int>(cw.CWiIPropsCount(aiType), 1)));
+    mafVal.resize(static_cast<size_t>(std::max<int>(cw.CWiFValCount(aiType), 2)));
+    malVal.resize(static_cast<size_t>(std::max<int>(cw.CWiLValCount(aiType), 4)));
+    if (cw.CWbHasArea(aiType))
+        mrAreaInfo = std::make_unique<CAreaInfo>(aiType);
+    if (asLUID.isEmpty())
+        msLUID = CLUID(mrModel.rSettings()).sLUID();
+}
+
+std::shared_ptr<CItem> CItem::rCopyConstructor() const {
+    auto rCopy = std::make_shared<CItem>(mrModel, miType, QString());
+    rCopy->masProps = masProps;
+    rCopy->maiProps = maiProps;
+    rCopy->mafVal = mafVal; // as stored, without any read rule
+    rCopy->malVal = malVal;
+    if (mrAreaInfo)
+        rCopy->mrAreaInfo = mrAreaInfo->rCopyConstructor();
+    return rCopy;
+}
+
+const QString& CItem::sProps(int16_t aiIndex) const {
+    checkIndex(masProps, aiIndex, "sProps");
+    return masProps[static_cast<size_t>(aiIndex)];
+}
+
+void CItem::SetsProps(int16_t aiIndex, const QString& asRHS) {
+    checkIndex(masProps, aiIndex, "sProps");
+    masProps[static_cast<size_t>(aiIndex)] = asRHS;
+}
+
+int32_t CItem::iProps(int16_t aiIndex) const {
+    checkIndex(maiProps, aiIndex, "iProps");
+    return maiProps[static_cast<size_t>(aiIndex)];
+}
+
+void CItem::SetiProps(int16_t aiIndex, int32_t aiRHS) {
+    checkIndex(maiProps, aiIndex, "iProps");
+    maiProps[static_cast<size_t>(aiIndex)] = aiRHS;
+}
+
+float CItem::fVal(int16_t aiIndex) {
+    checkIndex(mafVal, aiIndex, "fVal");
+    if (IItemCalc* pCalc = mrModel.pItemCalc())
+        pCalc->BeforeFValRead(*this, aiIndex);
+    return mafVal[static_cast<size_t>(aiIndex)];
+}
+
+float CItem::fValStored(int16_t aiIndex) const {
+    checkIndex(mafVal, aiIndex, "fVal");
+    return mafVal[static_cast<size_t>(aiIndex)];
+}
+
+void CItem::SetfVal(int16_t aiIndex, float afRHS) {
+    checkIndex(mafVal, aiIndex, "fVal");
+    mafVal[static_cast<size_t>(aiIndex)] = afRHS;
+}
+
+int32_t CItem::lVal(int16_t aiIndex) const {
+    checkIndex(malVal, aiIndex, "lVal");
+    return malVal[static_cast<size_t>(aiIndex)];
+}
+
+void CItem::SetlVal(int16_t aiIndex, int32_t alRHS) {
+    checkIndex(malVal, aiIndex, "lVal");
+    malVal[static_cast<size_t>(aiIndex)] = alRHS;
+}
+
+uint8_t CItem::yErrorState(int aiSlot) const {
+    checkIndex(mayErrorState, aiSlot, "yErrorState");
+    return mayErrorState[static_cast<size_t>(aiSlot)];
+}
+
+void CItem::SetyErrorState(int aiSlot, uint8_t ayRHS) {
+    checkIndex(mayErrorState, aiSlot, "yErrorState");
+    mayErrorState[static_cast<size_t>(aiSlot)] = ayRHS;
+}
+
+bool CItem::bHasError() const {
+    return std::any_of(mayErrorState.begin(), mayErrorState.end(),
+                       [](uint8_t y) { return y == 1; });
+}
+
+plat::TreeNode& CItem::rMyNode() const {
+    return mrModel.rTree().Item(msLUID);
+}
+
+std::shared_ptr<CItem> CItem::rMyParent() const {
+    const plat::TreeNode* pParent = rMyNode().Parent();
+    if (!pParent)
+        throw plat::ObjectMissingError(QStringLiteral("The node of %1 has no parent").arg(msLUID));
+    return mrModel.rAppWide().rGetItemByKey(pParent->Key());
+}
+
+QString CItem::sDir() const {
+    static const char* const kDirs[] = {"SW", "S", "SE", "W", "H", "E", "NW", "N", "NE"};
+    const int32_t iCode = iProps(mrModel.rItemRules().iDirectionIndex(miType));
+    if (iCode < 1 || iCode > 9)
+        return QString();
+    return QString::fromLatin1(kDirs[iCode - 1]);
+}
+
+QString CItem::sDailyRange() const {
+    switch (iProps(7)) {
+    case 1:
+        return QStringLiteral("Low");
+    case 2:
+        return QStringLiteral("Medium");
+    case 3:
+        return QStringLiteral("High");
+    default:
+        return QString();
+    }
+}
+
+QString CItem::CWsItemTabCaption() const {
+    return mrModel.rClassWides().CWsItemTabCaption(miType);
+}
+bool CItem::CWbLoaded() const {
+    return mrModel.rClassWides().CWbLoaded(miType);
+}
+void CItem::SetCWbLoaded(bool abRHS) {
+    mrModel.rClassWides().SetCWbLoaded(miType, abRHS);
+}
+bool CItem::CWbNeedsRedraw() const {
+    return mrModel.rClassWides().CWbNeedsRedraw(miType);
+}
+void CItem::SetCWbNeedsRedraw(bool abRHS) {
+    mrModel.rClassWides().SetCWbNeedsRedraw(miType, abRHS);
+}
+bool CItem::CWbSingle() const {
+    return mrModel.rClassWides().CWbSingle(miType);
+}
+
+void CItem::UpdateDefaultObjToMe() const {
+    const std::shared_ptr<CItem> rTemplate = mrModel.rAppWide().rDefaultObj(miType);
+    if (!rTemplate)
+        throw plat::ObjectMissingError(QStringLiteral("No template of type %1").arg(miType));
+    mrModel.rItemRules().UpdateDefaultObjToMe(*this, *rTemplate);
+}
+
+void CItem::CalcHLHG() {
+    mrModel.rItemCalc().CalcHLHG(*this);
+}
+void CItem::ErrorCheck() {
+    mrModel.rItemCalc().ErrorCheck(*this);
+}
+float CItem::fMyNetArea() {
+    return mrModel.rItemCalc().fMyNetArea(*this);
+}

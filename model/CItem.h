@@ -1,0 +1,126 @@
+#pragma once
+// One component of the job tree (the job, its design conditions, infiltration, zones,
+// rooms and what they hold) or the template ("default object") of a component type that
+// the screen shows while a new component is entered. It carries its type, its id, four
+// value arrays sized by its type, its validation state, its record number in the job
+// file and, for the area types, an area record. Its node in the main window's tree has
+// the id as key and the type code as tag.
+//
+// Loads and validation are reached through CModel's IItemCalc; the per-type rules that
+// differ between the programs through CModel's CItemRules.
+
+#include "model/CAreaInfo.h"
+#include "model/CorruptJobError.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <QString>
+#include <vector>
+
+class CModel;
+namespace plat {
+class TreeNode;
+}
+
+class CItem {
+public:
+    // Makes a component of the type. An empty asLUID gives it a new id (CLUID); any other
+    // text means the id comes from a stored record, so sLUID stays empty until then.
+    // A type outside the per-type tables throws CorruptJobError.
+    CItem(CModel& arModel, int32_t aiType, const QString& asLUID);
+    CItem(const CItem&) = delete;
+    CItem& operator=(const CItem&) = delete;
+
+    // A new component of the same type with a new id and copies of every array element
+    // (decimals as stored) and of the area record; not a template, no record number, no
+    // findings, no tree node.
+    std::shared_ptr<CItem> rCopyConstructor() const;
+
+    CModel& rModel() const { return mrModel; }
+
+    bool bIsDefault() const { return mbIsDefault; }
+    // Only the record readers set it, when they fill a template.
+    void SetbIsDefault(bool abRHS) { mbIsDefault = abRHS; }
+    int32_t iType() const { return miType; }
+    const QString& sLUID() const { return msLUID; }
+    // Only the record readers set it (or "DefaultObj" for a template).
+    void SetsLUID(const QString& asRHS) { msLUID = asRHS; }
+
+    // One element of a value array; an index outside the array throws
+    // plat::SubscriptError and changes nothing.
+    const QString& sProps(int16_t aiIndex) const;
+    void SetsProps(int16_t aiIndex, const QString& asRHS);
+    int32_t iProps(int16_t aiIndex) const;
+    void SetiProps(int16_t aiIndex, int32_t aiRHS);
+    // Reading through fVal lets the calculation refresh derived values first (the
+    // infiltration air changes); fValStored reads the element as stored.
+    float fVal(int16_t aiIndex);
+    float fValStored(int16_t aiIndex) const;
+    void SetfVal(int16_t aiIndex, float afRHS);
+    int32_t lVal(int16_t aiIndex) const;
+    void SetlVal(int16_t aiIndex, int32_t alRHS);
+
+    // Number of elements of each array (upper index + 1).
+    int16_t iSPropsCount() const { return static_cast<int16_t>(masProps.size()); }
+    int16_t iIPropsCount() const { return static_cast<int16_t>(maiProps.size()); }
+    int16_t iFValCount() const { return static_cast<int16_t>(mafVal.size()); }
+    int16_t iLValCount() const { return static_cast<int16_t>(malVal.size()); }
+
+    // Validation state: three slots, each 0 nothing, 1 error, 2 warning.
+    uint8_t yErrorState(int aiSlot) const;
+    void SetyErrorState(int aiSlot, uint8_t ayRHS);
+    // True when a slot holds an error; warnings do not count.
+    bool bHasError() const;
+
+    int16_t iRecordNumber() const { return miRecordNumber; }
+    void SetiRecordNumber(int16_t aiRHS) { miRecordNumber = aiRHS; }
+
+    // The area record, or nullptr for a type without one.
+    CAreaInfo* rAreaInfo() const { return mrAreaInfo.get(); }
+    void SetrAreaInfo(std::unique_ptr<CAreaInfo> arRHS) { mrAreaInfo = std::move(arRHS); }
+
+    // The item's node in the main window's tree (key = sLUID). An item without a node
+    // (a template, a component not yet in the tree) throws plat::ElementNotFoundError.
+    plat::TreeNode& rMyNode() const;
+    // The component of the parent node, or no object when the store has none under its
+    // key; the Job, whose node has no parent, throws plat::ObjectMissingError.
+    std::shared_ptr<CItem> rMyParent() const;
+
+    // Compass text of the direction code: "SW", "S", "SE", "W", "H", "E", "NW", "N",
+    // "NE" for 1 to 9, "" otherwise. The code is iProps(3) for a Wall and iProps(4) for
+    // the other types (the commercial rules differ).
+    QString sDir() const;
+    // Design conditions: "Low", "Medium", "High" for iProps(7) 1 to 3, "" otherwise.
+    QString sDailyRange() const;
+
+    // The entries of the item's own type in the per-type tables; writing through any
+    // item changes the entry for every item of the type.
+    QString CWsItemTabCaption() const;
+    bool CWbLoaded() const;
+    void SetCWbLoaded(bool abRHS);
+    bool CWbNeedsRedraw() const;
+    void SetCWbNeedsRedraw(bool abRHS);
+    bool CWbSingle() const;
+
+    // Makes the template of the item's type follow this component (CItemRules).
+    void UpdateDefaultObjToMe() const;
+
+    // Through the installed IItemCalc; without one they throw plat::ObjectMissingError.
+    void CalcHLHG();
+    void ErrorCheck();
+    float fMyNetArea();
+
+private:
+    CModel& mrModel;
+    int32_t miType = 0;
+    bool mbIsDefault = false;
+    QString msLUID;
+    std::vector<QString> masProps;
+    std::vector<int32_t> maiProps;
+    std::vector<float> mafVal;
+    std::vector<int32_t> malVal;
+    std::array<uint8_t, 3> mayErrorState{};
+    int16_t miRecordNumber = 0;
+    std::unique_ptr<CAreaInfo> mrAreaInfo;
+};

@@ -1,0 +1,84 @@
+#include "model/CLUID.h"
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/Settings.h"
+
+#include <chrono>
+#include <limits>
+#include <random>
+
+namespace {
+
+CLUID::RandomSource& randomSource() {
+    static CLUID::RandomSource source;
+    return source;
+}
+
+const QString kNoPrefix = QStringLiteral("^^");
+
+} // namespace
+
+void CLUID::SetRandomSource(RandomSource aSource) {
+    randomSource() = std::move(aSource);
+}
+
+double CLUID::dRandom() {
+    if (randomSource())
+        return randomSource()();
+    // Seeded from the clock before every draw.
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    std::mt19937_64 generator(static_cast<uint64_t>(ticks));
+    return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
+}
+
+QChar CLUID::sRandomLetter() {
+    for (;;) {
+        const double r = dRandom();
+        const int iCode = static_cast<int>(plat::dRoundHalfEven(57.0 * r + 65.0));
+        if ((iCode >= 65 && iCode <= 90) || (iCode >= 97 && iCode <= 122))
+            return QChar(iCode);
+    }
+}
+
+void CLUID::NewPrefix(QString& asPrefixBkt, int32_t& alStartBkt) {
+    const QChar cFirst = sRandomLetter();
+    const QChar cSecond = sRandomLetter();
+    asPrefixBkt = QString(cFirst) + cSecond;
+    alStartBkt = plat::lCLng(dRandom() * 1000000.0);
+}
+
+QString CLUID::sLUID() {
+    const QString sSection = QString::fromLatin1(kSection);
+    QString sPrefix = plat::GetSetting(msAppName, sSection, QStringLiteral("sChar"), kNoPrefix);
+    sPrefix = sPrefix.left(2).leftJustified(2, QLatin1Char(' '));
+
+    int32_t lCounter = 0;
+    if (sPrefix == kNoPrefix) {
+        NewPrefix(sPrefix, lCounter);
+        plat::SaveSetting(msAppName, sSection, QStringLiteral("sChar"), sPrefix);
+        plat::SaveSetting(msAppName, sSection, QStringLiteral("lLuid"), QString::number(lCounter));
+    } else {
+        const QString sStored = plat::GetSetting(msAppName, sSection, QStringLiteral("lLuid"));
+        double dStored = 0;
+        if (!plat::bParseNumber(sStored, dStored))
+            throw plat::TypeMismatchError(
+                QStringLiteral("Type mismatch: id counter \"%1\"").arg(sStored));
+        lCounter = plat::lCLng(dStored);
+    }
+
+    if (lCounter == std::numeric_limits<int32_t>::max())
+        throw plat::OverflowError(QStringLiteral("Overflow: the id counter is exhausted"));
+    ++lCounter;
+
+    const QString sId = sPrefix + plat::sFormatPattern(lCounter, QStringLiteral("0000000000"));
+    plat::SaveSetting(msAppName, sSection, QStringLiteral("lLuid"), QString::number(lCounter));
+    return sId;
+}
+
+int32_t CLUID::lCLong(const QString& asLUID) {
+    double dValue = 0;
+    if (asLUID.size() < 2 || !plat::bParseNumber(asLUID.mid(2), dValue))
+        throw plat::TypeMismatchError(QStringLiteral("Type mismatch: id \"%1\"").arg(asLUID));
+    return plat::lCLng(dValue);
+}

@@ -1,0 +1,45 @@
+#include "model/CModel.h"
+
+#include "model/CAppWide.h"
+#include "model/CItem.h"
+#include "model/CItemRules.h"
+#include "platform/Errors.h"
+
+CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore) : mEdition(aEdition) {
+    mClassWides.InitClassWides(mEdition);
+    mrItemRules = std::make_unique<CItemRules>(mEdition);
+    mrAppWide = aMakeStore ? aMakeStore(*this) : std::make_unique<CAppWide>(*this);
+    mrDomainConvert = std::make_unique<CDomainConvert>(mEdition);
+}
+
+CModel::~CModel() {
+    // The store's components refer back to this model: let them go first.
+    mrAppWide.reset();
+}
+
+std::shared_ptr<CItem> CModel::rNewItem(int32_t aiType, const QString& asLUID) {
+    return std::make_shared<CItem>(*this, aiType, asLUID);
+}
+
+plat::TreeNodes& CModel::rTree() const {
+    if (!mpTree)
+        throw plat::ObjectMissingError(QStringLiteral("The component tree is not there"));
+    return *mpTree;
+}
+
+IAppSettings& CModel::rSettings() const {
+    if (!mpSettings)
+        throw plat::ObjectMissingError(QStringLiteral("The settings are not there"));
+    return *mpSettings;
+}
+
+IItemCalc& CModel::rItemCalc() const {
+    if (!mpItemCalc)
+        throw plat::ObjectMissingError(QStringLiteral("No load calculation is installed"));
+    return *mpItemCalc;
+}
+
+void CModel::SetItemRules(std::unique_ptr<CItemRules> arRules) {
+    if (arRules)
+        mrItemRules = std::move(arRules);
+}

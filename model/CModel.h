@@ -1,0 +1,75 @@
+#pragma once
+// The component model of one program run: the per-type tables, the type conversions and
+// the building store, created in start-up order (tables first, so no component exists
+// before them), and the services the model reaches above itself, which start-up installs:
+// the main window's component tree, the settings, the load calculation and the
+// program's item rules. The application object owns it; every component holds a
+// reference to it.
+
+#include "model/CClassWides.h"
+#include "model/CDomainConvert.h"
+#include "model/Edition.h"
+
+#include <functional>
+#include <memory>
+#include <QString>
+
+class CAppWide;
+class CItem;
+class CItemRules;
+class IAppSettings;
+class IItemCalc;
+namespace plat {
+class TreeNodes;
+}
+
+class CModel {
+public:
+    // Makes the building store; the commercial program passes a maker of its own store.
+    using StoreMaker = std::function<std::unique_ptr<CAppWide>(CModel&)>;
+
+    // Runs CClassWides::InitClassWides, then makes the store and the type conversions.
+    explicit CModel(const Edition& aEdition, const StoreMaker& aMakeStore = {});
+    ~CModel();
+    CModel(const CModel&) = delete;
+    CModel& operator=(const CModel&) = delete;
+
+    const Edition& rEdition() const { return mEdition; }
+    const EditionTypeCodes& rCodes() const { return mEdition.codes; }
+    CClassWides& rClassWides() { return mClassWides; }
+    const CClassWides& rClassWides() const { return mClassWides; }
+    CDomainConvert& rDomainConvert() { return *mrDomainConvert; }
+    CAppWide& rAppWide() const { return *mrAppWide; }
+
+    // A new component of the type (see CItem's constructor).
+    std::shared_ptr<CItem> rNewItem(int32_t aiType, const QString& asLUID = QString());
+
+    // The main window's component tree; throws plat::ObjectMissingError until installed.
+    plat::TreeNodes& rTree() const;
+    bool bHasTree() const { return mpTree != nullptr; }
+    void SetTree(plat::TreeNodes* apTree) { mpTree = apTree; }
+
+    // The settings; throws plat::ObjectMissingError until installed.
+    IAppSettings& rSettings() const;
+    void SetSettings(IAppSettings* apSettings) { mpSettings = apSettings; }
+
+    // The load calculation and validation; nullptr until installed.
+    IItemCalc* pItemCalc() const { return mpItemCalc; }
+    // The same, throwing plat::ObjectMissingError when none is installed.
+    IItemCalc& rItemCalc() const;
+    void SetItemCalc(IItemCalc* apItemCalc) { mpItemCalc = apItemCalc; }
+
+    // The per-type item rules; the residential ones until others are installed.
+    const CItemRules& rItemRules() const { return *mrItemRules; }
+    void SetItemRules(std::unique_ptr<CItemRules> arRules);
+
+private:
+    Edition mEdition;
+    CClassWides mClassWides;
+    std::unique_ptr<CItemRules> mrItemRules;
+    std::unique_ptr<CAppWide> mrAppWide;
+    std::unique_ptr<CDomainConvert> mrDomainConvert;
+    plat::TreeNodes* mpTree = nullptr;
+    IAppSettings* mpSettings = nullptr;
+    IItemCalc* mpItemCalc = nullptr;
+};
