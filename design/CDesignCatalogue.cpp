@@ -1,10 +1,13 @@
 #include "design/CDesignCatalogue.h"
 
 #include "design/DesignTable.h"
+#include "platform/ComboBox.h"
+#include "platform/Errors.h"
 
-CDesignCatalogue::CDesignCatalogue(std::span<const TableCity> aOmitted,
+CDesignCatalogue::CDesignCatalogue(const DesignPanelLists* apPanel,
+                                   std::span<const TableCity> aOmitted,
                                    std::span<const DailyRangeChange> aRanges)
-    : mOmitted(aOmitted), mRanges(aRanges) {}
+    : mpPanel(apPanel), mOmitted(aOmitted), mRanges(aRanges) {}
 
 int CDesignCatalogue::iNumStates() const {
     return static_cast<int>(DesignStates().size());
@@ -60,4 +63,38 @@ bool CDesignCatalogue::bCityData(int aiState, int aiCity, CityDesignData& adBkt)
     }
     adBkt = dd;
     return true;
+}
+
+plat::ComboBox& CDesignCatalogue::PanelList(plat::ComboBox* DesignPanelLists::*apList) const {
+    plat::ComboBox* pList = mpPanel ? mpPanel->*apList : nullptr;
+    if (!pList)
+        throw plat::ObjectMissingError("The Design Conditions lists are not built");
+    return *pList;
+}
+
+void CDesignCatalogue::LoadStates(plat::ComboBox& arList) const {
+    for (int s = 0; s < iNumStates(); ++s)
+        arList.AddItem(sStateName(s));
+}
+
+void CDesignCatalogue::LoadCities(const int16_t& aiState) const {
+    plat::ComboBox& cityList = PanelList(&DesignPanelLists::rCityCmb);
+    cityList.Clear();
+    const int iCount = iNumCities(aiState);
+    for (int c = 0; c < iCount; ++c)
+        cityList.AddItem(sCityName(aiState, c));
+}
+
+void CDesignCatalogue::FetchDD(int16_t& aiWinter, int16_t& aiSummer, int16_t& aiGrains,
+                               int16_t& aiLatitude, int16_t& aiDailyRange) const {
+    const int iState = PanelList(&DesignPanelLists::rStateCmb).ListIndex();
+    const int iCity = PanelList(&DesignPanelLists::rCityCmb).ListIndex();
+    CityDesignData dd;
+    if (!bCityData(iState, iCity, dd))
+        return;
+    aiWinter = dd.iWinter;
+    aiSummer = dd.iSummer;
+    aiGrains = dd.iGrains;
+    aiLatitude = dd.iLatitude;
+    aiDailyRange = dd.iDailyRange;
 }

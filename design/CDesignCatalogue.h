@@ -7,6 +7,7 @@
 // those positions, so the order is part of their meaning.
 
 #include "design/CityDesignData.h"
+#include "design/DesignPanelLists.h"
 
 #include <cstdint>
 #include <QString>
@@ -30,6 +31,18 @@ public:
     // city it returns false and leaves adBkt as it was.
     bool bCityData(int aiState, int aiCity, CityDesignData& adBkt) const;
 
+    // The Design Conditions panel's lists. Adds the state names at positions 0 to 62 of
+    // arList without clearing it first.
+    void LoadStates(plat::ComboBox& arList) const;
+    // Clears the panel's city list and adds the cities of the state at that position, in
+    // catalogue order; a position outside the state list leaves it empty. Selects nothing.
+    void LoadCities(const int16_t& aiState) const;
+    // Writes the values of the city selected in the panel's two lists, in the order winter,
+    // summer, grains, latitude, daily range; when the selections name no city (either list
+    // without a selection, say) it writes none of them.
+    void FetchDD(int16_t& aiWinter, int16_t& aiSummer, int16_t& aiGrains, int16_t& aiLatitude,
+                 int16_t& aiDailyRange) const;
+
     // A city of the shared table, by its positions in the full lists.
     struct TableCity {
         int iState;
@@ -41,16 +54,21 @@ public:
     };
 
 protected:
+    // apPanel: where the panel builder keeps the lists; null for a catalogue used for its
+    // data only (LoadCities and FetchDD then throw ObjectMissingError).
     // aOmitted: cities of the shared table this program does not list, ascending;
     // aRanges: daily ranges this program replaces. Both name cities by their positions in
     // the full lists and must outlive the catalogue (static data).
-    CDesignCatalogue(std::span<const TableCity> aOmitted,
+    CDesignCatalogue(const DesignPanelLists* apPanel, std::span<const TableCity> aOmitted,
                      std::span<const DailyRangeChange> aRanges);
 
 private:
     // The row of the shared city table that this program's (state, city) names, or -1.
     int iTableRow(int aiState, int aiCity) const;
+    // The panel's list, or ObjectMissingError while the panel is not built.
+    plat::ComboBox& PanelList(plat::ComboBox* DesignPanelLists::*apList) const;
 
+    const DesignPanelLists* mpPanel;
     std::span<const TableCity> mOmitted;
     std::span<const DailyRangeChange> mRanges;
 };

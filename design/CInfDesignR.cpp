@@ -5,7 +5,9 @@ constexpr int16_t kIowa = 15;
 constexpr int16_t kNewville = 13;
 } // namespace
 
-CInfDesignR::CInfDesignR() : CDesignCatalogue({}, {}) {}
+CInfDesignR::CInfDesignR() : CDesignCatalogue(nullptr, {}, {}) {}
+
+CInfDesignR::CInfDesignR(const DesignPanelLists& arPanel) : CDesignCatalogue(&arPanel, {}, {}) {}
 
 DesignDefault CInfDesignR::DefaultLocation() {
     DesignDefault def;

@@ -6,7 +6,10 @@
 
 class CInfDesignR : public CDesignCatalogue {
 public:
+    // A catalogue for its data only, with no panel lists to fill or read.
     CInfDesignR();
+    // The program's catalogue, reaching the Design Conditions lists through arPanel.
+    explicit CInfDesignR(const DesignPanelLists& arPanel);
 
     // The residential Design Conditions template: Iowa, "Newville", with that city's values.
     // The residential component keeps no latitude and stores the daily range as its class

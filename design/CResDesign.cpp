@@ -19,7 +19,10 @@ constexpr CDesignCatalogue::DailyRangeChange kRanges[] = {
 
 } // namespace
 
-CResDesign::CResDesign() : CDesignCatalogue(kOmitted, kRanges) {}
+CResDesign::CResDesign() : CDesignCatalogue(nullptr, kOmitted, kRanges) {}
+
+CResDesign::CResDesign(const DesignPanelLists& arPanel)
+    : CDesignCatalogue(&arPanel, kOmitted, kRanges) {}
 
 DesignDefault CResDesign::DefaultLocation() {
     DesignDefault def;

@@ -7,7 +7,10 @@
 
 class CResDesign : public CDesignCatalogue {
 public:
+    // A catalogue for its data only, with no panel lists to fill or read.
     CResDesign();
+    // The program's catalogue, reaching the Design Conditions lists through arPanel.
+    explicit CResDesign(const DesignPanelLists& arPanel);
 
     // The commercial Design Conditions template: "Sample City", which is no catalogue
     // entry, with the values of Alabama's "Anniston". The list positions it stores are 1
