@@ -71,8 +71,18 @@ void CItem::SetiProps(int16_t aiIndex, int32_t aiRHS) {
 
 float CItem::fVal(int16_t aiIndex) {
     checkIndex(mafVal, aiIndex, "fVal");
-    if (IItemCalc* pCalc = mrModel.pItemCalc())
-        pCalc->BeforeFValRead(*this, aiIndex);
+    // The rule may read the item's own decimals; those reads return them as stored.
+    IItemCalc* pCalc = mrModel.pItemCalc();
+    if (pCalc && !mbInReadRule) {
+        mbInReadRule = true;
+        try {
+            pCalc->BeforeFValRead(*this, aiIndex);
+        } catch (...) {
+            mbInReadRule = false;
+            throw;
+        }
+        mbInReadRule = false;
+    }
     return mafVal[static_cast<size_t>(aiIndex)];
 }
 

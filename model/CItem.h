@@ -123,4 +123,5 @@ private:
     std::array<uint8_t, 3> mayErrorState{};
     int16_t miRecordNumber = 0;
     std::unique_ptr<CAreaInfo> mrAreaInfo;
+    bool mbInReadRule = false; // inside IItemCalc::BeforeFValRead
 };

@@ -17,7 +17,8 @@ public:
     // The net area of a wall or ceiling in square feet (applies its area rules).
     virtual float fMyNetArea(CItem& arItem) = 0;
     // Runs before CItem::fVal(i) returns element i, so a rule may refresh stored values
-    // first (the residential infiltration air changes). Nothing by default.
+    // first (the residential infiltration air changes). Reads of the item's fVal made
+    // from inside the rule return the stored values. Nothing by default.
     virtual void BeforeFValRead(CItem& arItem, int16_t aiIndex) {
         (void)arItem;
         (void)aiIndex;

@@ -266,8 +266,9 @@ public:
     float fMyNetArea(CItem&) override { return 12.5f; }
     void BeforeFValRead(CItem& r, int16_t i) override {
         ++iReads;
+        // Reading the item's own decimals from inside the rule does not run it again.
         if (r.iType() == 8 && i <= 1)
-            r.SetfVal(i, 0.35f);
+            r.SetfVal(i, r.fVal(1) + 0.35f);
     }
     int iReads = 0;
 };
