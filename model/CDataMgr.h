@@ -1,0 +1,176 @@
+#pragma once
+// Keeps the open job on disk and the job folder's files in order. Every component the
+// user adds or changes is written into the job file at once, record by record; a
+// deletion only flags the record; the full rewrite compacts the file into tree order,
+// keeping the previous version as "current.bak"; a job is read back into the building
+// store and the component tree. It also reads and writes the defaults file (the
+// template of every component type and the remembered list choices) and moves job files
+// between the job folder, its "ColdStorage" folder and the removable-media place.
+//
+// Saving never risks the job: a whole-file rewrite or copy goes to a new file beside the
+// old one and replaces it by rename only once complete, and a load that stops part way
+// first copies the file aside. While a job is open its file stays open with a shared
+// lock, so a second running copy of the program finds it in use.
+
+#include "model/CCollection.h"
+#include "model/CSelection.h"
+#include "model/JobRecords.h"
+#include "platform/BinaryFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class CItem;
+class CJobHost;
+class CModel;
+
+// The places a job file can be kept, numbered as the job list's views.
+enum enJobListView : int {
+    jlvActive = 0,      // the job folder
+    jlvColdStorage = 1, // the job folder's "ColdStorage" folder
+    jlvFloppy = 2,      // the removable-media place
+};
+
+class CDataMgr {
+public:
+    // arSelections is the remembered-choice collection the defaults file fills and saves.
+    CDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections);
+    virtual ~CDataMgr();
+    CDataMgr(const CDataMgr&) = delete;
+    CDataMgr& operator=(const CDataMgr&) = delete;
+
+    // --- Job storage
+
+    // Writes the component's record (the Job: the header), creating the job file first
+    // when none is open. A component with no record yet is appended and gets its record
+    // number. False when nothing was written; the user has been told why.
+    bool UpdateDB(CItem& arItem);
+    // Rewrites the open job file in tree order under the Job's present name; the previous
+    // file becomes "current.bak". On any failure the old file stays as it was, the user
+    // is told and false comes back. Nothing to do (true) when no job file is open.
+    bool SaveAll();
+    // Writes the whole job, in tree order, into a new job file named after arNewJobItem
+    // and makes it the open job file. The old file is left as it is.
+    bool CopyFile(CItem& arNewJobItem);
+    // Flags the component's record deleted; for the Job deletes the whole job file.
+    // False when the user gave up or the file could not be changed.
+    bool DeleteItem(CItem& arItem);
+    // Forgets the open job file (and lets go of it) without touching the disk.
+    void CloseCurrentJob();
+    // Reads the job file of that name in the job folder into the building store and the
+    // tree, then runs the calculation and validation. False (with its message) when the
+    // file is in use or cannot be used; true when the job is open, also when only part
+    // of it could be read (the file as it was is then copied aside first).
+    bool bLoadJob(const QString& asFileName);
+
+    // The full path of the open job file, "" when none is open.
+    const QString& sJobFile() const { return msJobFile; }
+
+    // True when the file is not empty and starts with the program's signature.
+    bool bHeaderOK(plat::CBinaryFile& arFile) const;
+    // 1-based byte position of record n.
+    static int64_t lRecordPosition(int32_t alRecord);
+    // Whole records of a job file of that length (a trailing fragment is not counted).
+    static int32_t lNumRecords(int64_t alFileLength);
+
+    // The job file name of a Job: its id, "_", the cleaned name and the extension.
+    QString sJobFileName(const CItem& arJob) const;
+    // The header of a job file, for the job list; false when it is not one of the
+    // program's job files or cannot be read.
+    bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
+
+    // --- Defaults file
+
+    // Reads the templates and the remembered choices; a missing, foreign or short file is
+    // made again from the built-in templates. A file that cannot be read resets the job
+    // folder (with a message) and reads the new folder's file, else uses the built-in
+    // templates, so every type always has its template.
+    void LoadDefaults();
+    // Writes every template and remembered choice; false (with its message) when the
+    // file cannot be written.
+    bool SaveDefaults();
+    // The full path of the defaults file in the present job folder.
+    QString sDefaultsFile() const;
+
+    // --- Job places
+
+    // Each character outside 0-9, A-Z, a-z and "_" becomes "_"; the length stays.
+    static QString sCleanName(const QString& asName);
+    // Deletes the job file of that name in the place; false when it could not be
+    // deleted (the user has been told) or the removable-media place is not ready.
+    bool KillFile(const QString& asFileName, enJobListView aenView);
+    // Copies a job file between places, deleting the source when abMove is set and the
+    // copy is complete.
+    bool MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
+                       enJobListView aenSource, bool abMove);
+    // True when a file can be written in the removable-media place; asks Retry/Cancel.
+    bool bCheckDriveA();
+    // The removable-media folder ending in "/", "" when there is none.
+    static QString sFloppyFolder();
+
+    // A plain file name: not empty, no folder separator, not "." or "..".
+    static bool bIsPlainFileName(const QString& asName);
+
+    // The clock used for dCreated and dModified (OLE dates); tests fix it.
+    void SetClock(std::function<double()> aNow) { mNow = std::move(aNow); }
+    // The telephone number the "Cannot save the defaults" message names.
+    void SetSupportPhone(const QString& asPhone) { msSupportPhone = asPhone; }
+
+protected:
+    // Every whole-file write and every record write goes through here, so a test can
+    // make a write fail part way.
+    virtual void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
+    // The built-in template records in type order, the Job's as a header record.
+    virtual QByteArray BuiltInDefaults() const;
+    // Whether component records carry their tree placement text.
+    virtual bool bWritesPlacement() const { return true; }
+
+    CModel& rModel() const { return mrModel; }
+
+private:
+    struct WalkEntry {
+        std::shared_ptr<CItem> rItem;
+        int16_t iRecordNumber;
+    };
+
+    QString sJobDir() const;
+    double dNow() const;
+    const QByteArray& ySignature() const { return mySignature; }
+    int iTemplatesLength() const;
+    void ShowCorrupt() const;
+    void ShowCannotUse() const;
+    void ShowSaveFailed(const QString& asReason) const;
+
+    // The open job file, opened and locked again when needed; nullptr when that fails.
+    plat::CBinaryFile* pJobFile();
+    void HoldJobFile(const QString& asPath);
+    bool CreateJobFile(CItem& arJob);
+    // The job, in tree order, as the bytes of a job file; the record numbers each
+    // component gets in it come back in aOrderBkt.
+    QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
+    // Writes a whole job file under a temporary name beside asFinal, flushes it and gives
+    // the temporary path back; throws on failure (the temporary file is then gone).
+    QString WriteTempFile(const QString& asFinal, const QByteArray& ayImage);
+    // Copies the file aside beside itself, returns the copy's path ("" on failure).
+    QString CopyAside(const QString& asPath) const;
+
+    bool ReadDefaults(const QString& asPath);
+    bool ParseDefaults(const QByteArray& ayBytes, bool abWithSelections);
+    void UseBuiltInDefaults();
+    bool RebuildDefaults(const QString& asPath);
+    bool bCopyFileChecked(const QString& asSource, const QString& asDest);
+    QString sPlaceFolder(enJobListView aenPlace) const;
+
+    CModel& mrModel;
+    CJobHost& mrHost;
+    CCollection<CSelection>& mrSelections;
+    QByteArray mySignature;
+    QString msJobFile;
+    std::unique_ptr<plat::CBinaryFile> mrJobFile; // held while the job is open
+    std::function<double()> mNow;
+    QString msSupportPhone;
+};

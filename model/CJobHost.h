@@ -1,0 +1,46 @@
+#pragma once
+// What the job files need of the program above the model while a job is read: the tree
+// images, placing a component among its siblings, the menu checks, the building
+// calculation and validation, and the tree's repaint. The controller derives from it and
+// forwards to its own operations; the defaults here are what a program without a window
+// needs (images by the tree rules, placement by the type order, nothing else), so the
+// model's tests and tools can read jobs on their own.
+
+#include <QString>
+
+class CItem;
+class CModel;
+namespace plat {
+class TreeNode;
+}
+
+class CJobHost {
+public:
+    explicit CJobHost(CModel& arModel) : mrModel(arModel) {}
+    virtual ~CJobHost() = default;
+    CJobHost(const CJobHost&) = delete;
+    CJobHost& operator=(const CJobHost&) = delete;
+
+    // The component's node gets its ordinary image: Ceiling, Job, Room, Wall and Zone
+    // "Collapsed" without children, else "Expanded" when expanded, else
+    // "CollapsedWithKids"; every other type "Leaf".
+    virtual void AdjustNodeImage(CItem& arItem);
+    // Adds the component's node under the tree's selected node, before the first
+    // sibling whose child order is greater (else last); key id, text name, tag type.
+    virtual plat::TreeNode& rAddToTree(CItem& arItem);
+
+    // The steps around a job load, in the order the loader calls them.
+    virtual void RefreshMainWindow() {}
+    virtual void SetTreeVisible(bool abVisible) { (void)abVisible; }
+    virtual void SetPartandMobile() {}
+    virtual void CalcBldgHLHG() {}
+    virtual void EV_TreeNodeClick(plat::TreeNode& arNode) { (void)arNode; }
+    virtual void ErrorCheckBldg() {}
+    virtual void ScrollTreeLeft() {}
+
+protected:
+    CModel& rModel() const { return mrModel; }
+
+private:
+    CModel& mrModel;
+};

@@ -1,0 +1,176 @@
+#include "model/CRecordCodec.h"
+
+#include "model/CAreaInfo.h"
+#include "model/CItem.h"
+#include "model/CJobHost.h"
+#include "model/CModel.h"
+#include "model/CorruptJobError.h"
+#include "platform/TreeNodes.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kMaxIProps = 16;
+constexpr int kMaxSProps = 3;
+constexpr int kMaxFVal = 5;
+} // namespace
+
+JobHeaderRecord CRecordCodec::LoadFileBuffer(const CItem& arJob, double adCreated,
+                                             double adModified) {
+    JobHeaderRecord r;
+    r.iReserved = 0;
+    r.iIsDefault = arJob.bIsDefault() ? -1 : 0;
+    r.sLUID = arJob.sLUID();
+    for (size_t i = 0; i < JobHeaderRecord::kTextProps.size(); ++i) {
+        const int16_t iProp = static_cast<int16_t>(JobHeaderRecord::kTextProps[i]);
+        if (iProp < arJob.iSPropsCount())
+            r.asTexts[i] = arJob.sProps(iProp);
+    }
+    r.dCreated = adCreated;
+    r.dModified = adModified;
+    return r;
+}
+
+ItemRecord CRecordCodec::LoadFileBuffer(const CItem& arItem, bool abPlacement) {
+    ItemRecord r;
+    r.iDeleted = 0;
+    r.iIsDefault = arItem.bIsDefault() ? -1 : 0;
+    r.lType = arItem.iType();
+    r.iRecordNumber = arItem.iRecordNumber();
+    r.sLUID = arItem.sLUID();
+    const plat::TreeNode* pNode = nullptr;
+    if (!arItem.bIsDefault()) {
+        pNode = &arItem.rMyNode();
+        r.sParentLUID = pNode->Parent() ? pNode->Parent()->Key() : QString();
+    }
+    const int16_t iIProps = std::min<int16_t>(arItem.iIPropsCount(), kMaxIProps);
+    for (int16_t i = 0; i < iIProps; ++i)
+        r.alProps[static_cast<size_t>(i)] = arItem.iProps(i);
+    const int16_t iSProps = std::min<int16_t>(arItem.iSPropsCount(), kMaxSProps);
+    for (int16_t i = 0; i < iSProps; ++i)
+        r.asTexts[static_cast<size_t>(i)] = arItem.sProps(i);
+    const int16_t iFVal = std::min<int16_t>(arItem.iFValCount(), kMaxFVal);
+    for (int16_t i = 0; i < iFVal; ++i)
+        r.afVal[static_cast<size_t>(i)] = arItem.fValStored(i);
+    if (const CAreaInfo* pArea = arItem.rAreaInfo()) {
+        r.fArea = pArea->fArea();
+        r.fFt1 = pArea->fFt1();
+        r.fIn1 = pArea->fIn1();
+        r.fFt2 = pArea->fFt2();
+        r.fIn2 = pArea->fIn2();
+    }
+    if (pNode && abPlacement)
+        r.asTexts[2] = sTreePlacement(*pNode);
+    return r;
+}
+
+void CRecordCodec::RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aRecord,
+                                      CJobHost* apHost) {
+    arJob.SetbIsDefault(aRecord.iIsDefault != 0);
+    arJob.SetsLUID(aRecord.sLUID.trimmed());
+    for (size_t i = 0; i < JobHeaderRecord::kTextProps.size(); ++i) {
+        const int16_t iProp = static_cast<int16_t>(JobHeaderRecord::kTextProps[i]);
+        if (iProp < arJob.iSPropsCount())
+            arJob.SetsProps(iProp, aRecord.asTexts[i].value_or(QString()).trimmed());
+    }
+    if (arJob.bIsDefault())
+        return;
+    plat::TreeNode& node =
+        arJob.rModel().rTree().Add(QString(), plat::tvwLast, arJob.sLUID(), arJob.sProps(0));
+    node.SetExpanded(true);
+    node.SetTag(arJob.iType());
+    if (apHost)
+        apHost->AdjustNodeImage(arJob);
+}
+
+void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost) {
+    arItem.SetiRecordNumber(aRecord.iRecordNumber);
+    arItem.SetbIsDefault(aRecord.iIsDefault != 0);
+    arItem.SetsLUID(aRecord.sLUID.trimmed());
+    const int16_t iIProps = std::min<int16_t>(arItem.iIPropsCount(), kMaxIProps);
+    for (int16_t i = 0; i < iIProps; ++i)
+        arItem.SetiProps(i, aRecord.alProps[static_cast<size_t>(i)]);
+    const int16_t iSProps = std::min<int16_t>(arItem.iSPropsCount(), kMaxSProps);
+    for (int16_t i = 0; i < iSProps; ++i)
+        arItem.SetsProps(i, aRecord.asTexts[static_cast<size_t>(i)].value_or(QString()).trimmed());
+    const int16_t iFVal = std::min<int16_t>(arItem.iFValCount(), kMaxFVal);
+    for (int16_t i = 0; i < iFVal; ++i)
+        arItem.SetfVal(i, aRecord.afVal[static_cast<size_t>(i)]);
+    if (CAreaInfo* pArea = arItem.rAreaInfo()) {
+        pArea->SetfArea(aRecord.fArea);
+        pArea->SetfFt1(aRecord.fFt1);
+        pArea->SetfIn1(aRecord.fIn1);
+        pArea->SetfFt2(aRecord.fFt2);
+        pArea->SetfIn2(aRecord.fIn2);
+    }
+    if (arItem.bIsDefault())
+        return;
+
+    plat::TreeNodes& tree = arItem.rModel().rTree();
+    const QString sPlacement = aRecord.asTexts[2].value_or(QString());
+    if (sPlacement.contains(QLatin1Char('|'))) {
+        QString sRelative;
+        int iRelationship = 0;
+        bool bExpanded = false;
+        if (!ParseTreePlacement(sPlacement, sRelative, iRelationship, bExpanded))
+            throw CorruptJobError();
+        plat::TreeNode& node = tree.Add(sRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
+        node.SetTag(arItem.iType());
+        node.SetExpanded(bExpanded);
+        if (apHost)
+            apHost->AdjustNodeImage(arItem);
+        return;
+    }
+    plat::TreeNode& parent = tree.Item(aRecord.sParentLUID.value_or(QString()).trimmed());
+    tree.SetSelectedItem(&parent);
+    if (apHost)
+        apHost->rAddToTree(arItem);
+    else
+        tree.Add(&parent, plat::tvwChild, arItem.sLUID(), arItem.sProps(0)).SetTag(arItem.iType());
+}
+
+QString CRecordCodec::sTreePlacement(const plat::TreeNode& arNode) {
+    QString s;
+    if (const plat::TreeNode* pPrev = arNode.Previous())
+        s = pPrev->Key() + QStringLiteral("|2|");
+    else
+        s = (arNode.Parent() ? arNode.Parent()->Key() : QString()) + QStringLiteral("|4|");
+    s += arNode.Expanded() ? QStringLiteral("True") : QStringLiteral("False");
+    s += QLatin1Char('|');
+    return s;
+}
+
+bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
+                                      int& aiRelationshipBkt, bool& abExpandedBkt) {
+    // Up to the third "|": key, relationship, expanded state; anything after is ignored.
+    const QStringList parts = asText.split(QLatin1Char('|'));
+    if (parts.size() < 3)
+        return false;
+    bool bOK = false;
+    const int iRelationship = parts[1].trimmed().toInt(&bOK);
+    if (!bOK)
+        return false;
+    const QString sExpanded = parts[2].trimmed();
+    if (sExpanded.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        abExpandedBkt = true;
+    else if (sExpanded.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        abExpandedBkt = false;
+    else
+        return false;
+    asKeyBkt = parts[0];
+    aiRelationshipBkt = iRelationship;
+    return true;
+}
+
+bool CRecordCodec::bIsLUID(const QString& asId) {
+    if (asId.size() != 12)
+        return false;
+    for (int i = 0; i < 12; ++i) {
+        const char16_t c = asId[i].unicode();
+        const bool bOK = i < 2 ? ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+                               : (c >= u'0' && c <= u'9');
+        if (!bOK)
+            return false;
+    }
+    return true;
+}

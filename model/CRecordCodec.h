@@ -1,0 +1,48 @@
+#pragma once
+// Turns a component into its file record and back: the Job into the job header, every
+// other component and template into a component record, and the tree placement text
+// with which a component's node is put back into the component tree when a job is read.
+// Each record is built from the component being written, so no value of another
+// component or another job can slip into it.
+
+#include "model/JobRecords.h"
+
+#include <QString>
+
+class CItem;
+class CJobHost;
+namespace plat {
+class TreeNode;
+}
+
+class CRecordCodec {
+public:
+    // The Job component as a header record; dCreated and dModified as given.
+    static JobHeaderRecord LoadFileBuffer(const CItem& arJob, double adCreated, double adModified);
+    // Any other component or template as a component record. A component that is not a
+    // template reads its tree node for the parent id and, with abPlacement, writes its
+    // placement text as the third text; slots its type does not use stay zero bytes.
+    static ItemRecord LoadFileBuffer(const CItem& arItem, bool abPlacement = true);
+
+    // Fills the Job (made with its type and the id "empty") from a header record; a Job
+    // that is not a template gets the tree's root node, expanded, with its image.
+    static void RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aRecord, CJobHost* apHost);
+    // Fills a component from a record; one that is not a template gets its tree node,
+    // placed by its placement text, or under its parent by the type order when it has
+    // none. A placement that names no node, a key already in the tree or an unreadable
+    // placement text throws (the tree's errors, or CorruptJobError); the component's
+    // values are filled all the same.
+    static void RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
+
+    // The placement text of a node: the previous sibling's key and "|2|", or the
+    // parent's key and "|4|", then "True" or "False" for its expanded state and "|".
+    static QString sTreePlacement(const plat::TreeNode& arNode);
+    // Splits a placement text; false when the relationship is not a whole number or the
+    // expanded state is neither "True" nor "False".
+    static bool ParseTreePlacement(const QString& asText, QString& asKeyBkt, int& aiRelationshipBkt,
+                                   bool& abExpandedBkt);
+
+    // True for an id of the form the id generator makes: two letters A-Z or a-z and ten
+    // digits. Ids read from files are checked with it before they name anything on disk.
+    static bool bIsLUID(const QString& asId);
+};

@@ -1,0 +1,80 @@
+#pragma once
+// The fixed records of the job file and the defaults file, byte for byte: the job header
+// (the Job component), the component record (every other component and every other
+// template) and the remembered list choice. Every field is little-endian, texts are
+// Windows-1252 of fixed width filled with blanks, dates are OLE Automation dates. A text
+// that is not set (std::nullopt) is written as zero bytes, which a reader takes as "".
+// Files written by any copy of either program must load in any other, so these layouts
+// never change.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <QByteArray>
+#include <QString>
+
+namespace JobFileLayout {
+constexpr int kSignatureLength = 12;
+constexpr int kHeaderSize = 502;
+constexpr int kItemSize = 291;
+constexpr int kSelectionSize = 27;
+// Bytes before the first component record of a job file.
+constexpr int kFirstRecordOffset = kSignatureLength + kHeaderSize;
+// The largest record number a 16-bit field holds.
+constexpr int kMaxRecords = 32767;
+// Offset of dCreated and dModified inside the job header.
+constexpr int kCreatedOffset = 486;
+constexpr int kModifiedOffset = 494;
+// Offset of iDeleted inside a component record.
+constexpr int kDeletedOffset = 3;
+} // namespace JobFileLayout
+
+// The Job component: 502 bytes.
+struct JobHeaderRecord {
+    // The widths of the nine texts in file order and the sProps index each one holds
+    // (the street name, the Job's ninth text, sits between the street number and the
+    // second address line).
+    static constexpr std::array<int, 9> kTextWidths{50, 20, 50, 50, 50, 15, 12, 20, 200};
+    static constexpr std::array<int, 9> kTextProps{0, 1, 8, 2, 3, 4, 5, 6, 7};
+
+    int16_t iReserved = 0;
+    int16_t iIsDefault = 0;
+    QString sLUID;
+    std::array<std::optional<QString>, 9> asTexts; // file order
+    double dCreated = 0.0;
+    double dModified = 0.0;
+
+    QByteArray Encode() const;
+    // Reads the first 502 bytes; missing bytes read as zero.
+    static JobHeaderRecord Decode(const QByteArray& ayBytes);
+};
+
+// Any component other than the Job: 291 bytes.
+struct ItemRecord {
+    int16_t iDeleted = 0;
+    int16_t iIsDefault = 0;
+    int32_t lType = 0;
+    int16_t iRecordNumber = 0;
+    QString sLUID;
+    std::optional<QString> sParentLUID;
+    std::array<int32_t, 16> alProps{};
+    std::array<std::optional<QString>, 3> asTexts;
+    std::array<float, 5> afVal{};
+    float fArea = 0.0f;
+    float fFt1 = 0.0f;
+    float fIn1 = 0.0f;
+    float fFt2 = 0.0f;
+    float fIn2 = 0.0f;
+
+    QByteArray Encode() const;
+    static ItemRecord Decode(const QByteArray& ayBytes);
+};
+
+// One remembered list choice of the defaults file: 27 bytes.
+struct SelectionRecord {
+    QString sSelectionKey; // cut to 25 characters when written
+    int16_t iSelectionIndex = 0;
+
+    QByteArray Encode() const;
+    static SelectionRecord Decode(const QByteArray& ayBytes);
+};

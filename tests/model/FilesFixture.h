@@ -1,0 +1,195 @@
+#pragma once
+// A residential component model with its tree, settings whose job folder lies in a
+// temporary folder, a recording job host and a CDataMgr with a fixed clock: what the
+// job-file tests need, without a window.
+
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "model/CJobHost.h"
+#include "model/CModel.h"
+#include "model/Enums.h"
+#include "model/IAppSettings.h"
+#include "platform/Codec.h"
+#include "platform/TreeNodes.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "support/DialogQueue.h"
+#include "support/QtPrinters.h"
+
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The job folder setting over a temporary folder; an empty or missing folder falls back
+// to a default one, made with its "sysres" folder, as the program's settings do.
+class TempJobSettings : public IAppSettings {
+public:
+    TempJobSettings(QString asJobDir, QString asDefaultDir)
+        : msJobDir(std::move(asJobDir)), msDefaultDir(std::move(asDefaultDir)) {}
+    QString sAppName() const override { return ResidentialEdition().sAppName; }
+    QString sJobDir() override {
+        if (msJobDir.isEmpty() || !QDir(msJobDir).exists()) {
+            QDir().mkpath(msDefaultDir + "sysres");
+            msJobDir = msDefaultDir;
+        }
+        return msJobDir;
+    }
+    void SetsJobDir(const QString& asRHS) override { msJobDir = asRHS; }
+
+private:
+    QString msJobDir;
+    QString msDefaultDir;
+};
+
+// Records the load steps the controller would run.
+class RecordingHost : public CJobHost {
+public:
+    using CJobHost::CJobHost;
+    void SetPartandMobile() override { Steps << "SetPartandMobile"; }
+    void CalcBldgHLHG() override {
+        Steps << "CalcBldgHLHG";
+        if (bFailCalc)
+            throw plat::OverflowError();
+    }
+    void EV_TreeNodeClick(plat::TreeNode& arNode) override { Steps << "Click " + arNode.Key(); }
+    void ErrorCheckBldg() override { Steps << "ErrorCheckBldg"; }
+    void ScrollTreeLeft() override { Steps << "ScrollTreeLeft"; }
+    QStringList Steps;
+    bool bFailCalc = false;
+};
+
+// A data manager whose whole-file writes can be made to fail half way, as a full disk
+// or a pulled medium would.
+class FailingDataMgr : public CDataMgr {
+public:
+    using CDataMgr::CDataMgr;
+    bool bFailLargeWrites = false;
+
+protected:
+    void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        if (bFailLargeWrites && ayBytes.size() > 600) {
+            CDataMgr::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
+            throw plat::FileError(plat::errDiskFull, "Disk full");
+        }
+        CDataMgr::PutBytes(arFile, alPos, ayBytes);
+    }
+};
+
+// One program run: model, tree, host, remembered choices and the data manager.
+struct ProgramRun {
+    ProgramRun(const QString& asJobDir, const QString& asDefaultDir)
+        : Settings(asJobDir, asDefaultDir), Host(Model) {
+        Model.SetSettings(&Settings);
+        Model.SetTree(&Tree);
+        DataMgr = std::make_unique<FailingDataMgr>(Model, Host, Selections);
+        DataMgr->SetClock([this] { return dClock; });
+    }
+    CAppWide& Store() { return Model.rAppWide(); }
+
+    TempJobSettings Settings;
+    CModel Model{ResidentialEdition()};
+    plat::TreeNodes Tree;
+    RecordingHost Host;
+    CCollection<CSelection> Selections;
+    std::unique_ptr<FailingDataMgr> DataMgr;
+    double dClock = 46000.25; // 9 December 2025, 06:00
+};
+
+class FilesFixture : public ::testing::Test {
+protected:
+    FilesFixture() {
+        msJobDir = mTemp.path() + "/jobs/";
+        QDir().mkpath(msJobDir + "sysres");
+        mRun = std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/");
+    }
+
+    FailingDataMgr& Mgr() { return *mRun->DataMgr; }
+    CAppWide& Store() { return mRun->Store(); }
+    CModel& Model() { return mRun->Model; }
+    plat::TreeNodes& Tree() { return mRun->Tree; }
+
+    // A new Job with a fixed id, in the store and as the tree's root.
+    std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asId = "AB0000000123") {
+        auto r = Model().rNewItem(itJob, QStringLiteral("empty"));
+        r->SetsLUID(asId);
+        r->SetsProps(0, asName);
+        Store().AddToBldg(r);
+        Tree().Add(QString(), plat::tvwLast, asId, asName).SetTag(itJob);
+        Tree().Item(asId).SetExpanded(true);
+        return r;
+    }
+
+    // A new component under the parent, placed among its siblings by the type order.
+    std::shared_ptr<CItem> Add(int aiType, const QString& asName,
+                               const std::shared_ptr<CItem>& arParent) {
+        auto r = Model().rNewItem(aiType);
+        r->SetsProps(0, asName);
+        Store().AddToBldg(r);
+        Tree().SetSelectedItem(&Tree().Item(arParent->sLUID()));
+        mRun->Host.rAddToTree(*r);
+        return r;
+    }
+
+    QByteArray ReadAll(const QString& asPath) const {
+        QFile f(asPath);
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return f.readAll();
+    }
+    void WriteAll(const QString& asPath, const QByteArray& ay) const {
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ay);
+    }
+    QStringList Files(const QString& asFolder) const {
+        return QDir(asFolder).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir mTemp;
+    QString msJobDir;
+    std::unique_ptr<ProgramRun> mRun;
+    DialogQueue mDialogs;
+};
+
+// Bytes laid out by hand at fixed offsets, to compare files against.
+class Bytes {
+public:
+    explicit Bytes(int aiSize) : ay(aiSize, '\0') {}
+    Bytes& text(int aiOffset, const char* asText, int aiWidth) {
+        const QByteArray s(asText);
+        for (int i = 0; i < aiWidth; ++i)
+            ay[aiOffset + i] = i < s.size() ? s[i] : ' ';
+        return *this;
+    }
+    Bytes& raw(int aiOffset, const QByteArray& ayBytes) {
+        for (int i = 0; i < ayBytes.size(); ++i)
+            ay[aiOffset + i] = ayBytes[i];
+        return *this;
+    }
+    Bytes& i16(int aiOffset, int16_t v) { return le(aiOffset, static_cast<uint16_t>(v), 2); }
+    Bytes& i32(int aiOffset, int32_t v) { return le(aiOffset, static_cast<uint32_t>(v), 4); }
+    Bytes& f32(int aiOffset, float v) {
+        uint32_t u = 0;
+        std::memcpy(&u, &v, 4);
+        return le(aiOffset, u, 4);
+    }
+    Bytes& f64(int aiOffset, double v) {
+        uint64_t u = 0;
+        std::memcpy(&u, &v, 8);
+        return le(aiOffset, u, 8);
+    }
+    // CR LF and one blank at the start of a record.
+    Bytes& record(int aiOffset) { return raw(aiOffset, QByteArray("\r\n ")); }
+    QByteArray ay;
+
+private:
+    Bytes& le(int aiOffset, uint64_t u, int aiWidth) {
+        for (int i = 0; i < aiWidth; ++i)
+            ay[aiOffset + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+        return *this;
+    }
+};

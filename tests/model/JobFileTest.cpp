@@ -1,0 +1,505 @@
+// The job file: new files, record writes, flags, the full rewrite, the copy and the
+// load, byte for byte where the layout is fixed.
+
+#include "FilesFixture.h"
+
+#include "model/CRecordCodec.h"
+#include "platform/BinaryFile.h"
+
+namespace {
+
+const QString kCorrupt = "This Job file is corrupt. Please make a copy and delete this one.";
+const QString kCannotUse = "This Job file is corrupt and cannot be used.  You should delete it.";
+const QString kCorruptComponent =
+    "This Job has a corrupt component. Please make a copy of this job.";
+const QString kInUse =
+    "This file is marked as 'In Use'.  Is someone else working on this job at the same time?";
+const char* kJobFile = "AB0000000123_Smith_House__2.rld";
+
+QByteArray latin(const QString& s) {
+    return s.toLatin1();
+}
+
+} // namespace
+
+class JobFile : public FilesFixture {
+protected:
+    QString JobPath() const { return msJobDir + kJobFile; }
+
+    // Job, zone "Main", a room in it with a wall, the wall's window, a second zone;
+    // every component written as the controller writes them after each add.
+    void BuildSmallJob() {
+        job = NewJob("Smith House #2");
+        ASSERT_TRUE(Mgr().UpdateDB(*job));
+        zone = Add(itZone, "Main", job);
+        ASSERT_TRUE(Mgr().UpdateDB(*zone));
+        room = Add(itRoom, "Kitchen", zone);
+        ASSERT_TRUE(Mgr().UpdateDB(*room));
+        wall = Add(itWall, "North Wall", room);
+        ASSERT_TRUE(Mgr().UpdateDB(*wall));
+        window = Add(itWindow, "Window 1", wall);
+        ASSERT_TRUE(Mgr().UpdateDB(*window));
+        zone2 = Add(itZone, "Upstairs", job);
+        ASSERT_TRUE(Mgr().UpdateDB(*zone2));
+    }
+
+    // A second run of the program on the same job folder.
+    std::unique_ptr<ProgramRun> NewRun() {
+        return std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/");
+    }
+
+    std::shared_ptr<CItem> job, zone, room, wall, window, zone2;
+};
+
+TEST_F(JobFile, NewJobFileIsSignatureAndHeader) {
+    auto rJob = NewJob("Smith House #2");
+    ASSERT_TRUE(Mgr().UpdateDB(*rJob));
+    EXPECT_EQ(Mgr().sJobFile(), JobPath());
+    Bytes want(514);
+    want.text(0, "qvntresi4000", 12).record(12).i16(15, 0).i16(17, 0).text(19, "AB0000000123", 12);
+    want.text(31, "Smith House #2", 50).text(81, "", 20).text(101, "", 50).text(151, "", 50);
+    want.text(201, "", 50).text(251, "", 15).text(266, "", 12).text(278, "", 20).text(298, "", 200);
+    want.f64(498, 46000.25).f64(506, 46000.25);
+    EXPECT_EQ(ReadAll(JobPath()), want.ay);
+}
+
+TEST_F(JobFile, AppendedRecordGrowsTheFileAndNumbersTheComponent) {
+    auto rJob = NewJob("Smith House #2");
+    ASSERT_TRUE(Mgr().UpdateDB(*rJob));
+    auto rZone = Add(itZone, "First Floor", rJob);
+    rZone->SetfVal(1, 0.5f);
+    mRun->dClock = 46000.5;
+    ASSERT_TRUE(Mgr().UpdateDB(*rZone));
+    EXPECT_EQ(rZone->iRecordNumber(), 1);
+
+    Bytes want(805);
+    want.raw(0, ReadAll(JobPath()).left(514)).f64(498, 46000.25).f64(506, 46000.5);
+    want.record(514).i16(517, 0).i16(519, 0).i32(521, 16).i16(525, 0);
+    want.text(527, latin(rZone->sLUID()), 12).text(539, "AB0000000123", 12);
+    want.text(615, "First Floor", 50).text(715, "AB0000000123|4|False|", 50);
+    want.f32(765, 0).f32(769, 0.5f).f32(773, 0);
+    EXPECT_EQ(ReadAll(JobPath()), want.ay);
+
+    // A change rewrites record 1 in place, now with its own number, and the header's
+    // modification date; dCreated stays.
+    rZone->SetsProps(0, "Ground Floor");
+    mRun->dClock = 46001.0;
+    ASSERT_TRUE(Mgr().UpdateDB(*rZone));
+    want.text(615, "Ground Floor", 50).i16(525, 1).f64(506, 46001.0);
+    EXPECT_EQ(ReadAll(JobPath()), want.ay);
+}
+
+TEST_F(JobFile, PlacementTextNamesThePreviousSiblingOrTheParent) {
+    BuildSmallJob();
+    auto wall2 = Add(itWall, "East Wall", room);
+    // The wall is expanded since its window was added.
+    EXPECT_EQ(CRecordCodec::sTreePlacement(wall->rMyNode()), room->sLUID() + "|4|True|");
+    EXPECT_EQ(CRecordCodec::sTreePlacement(wall2->rMyNode()), wall->sLUID() + "|2|False|");
+    EXPECT_EQ(CRecordCodec::sTreePlacement(zone->rMyNode()), "AB0000000123|4|True|");
+
+    QString sKey;
+    int iRel = 0;
+    bool bExpanded = false;
+    EXPECT_TRUE(CRecordCodec::ParseTreePlacement("AB0000000123|4|True|", sKey, iRel, bExpanded));
+    EXPECT_EQ(sKey, "AB0000000123");
+    EXPECT_EQ(iRel, 4);
+    EXPECT_TRUE(bExpanded);
+    EXPECT_FALSE(CRecordCodec::ParseTreePlacement("AB0000000123|x|True|", sKey, iRel, bExpanded));
+    EXPECT_FALSE(CRecordCodec::ParseTreePlacement("AB0000000123|2|Maybe|", sKey, iRel, bExpanded));
+    EXPECT_FALSE(CRecordCodec::ParseTreePlacement("AB0000000123|2", sKey, iRel, bExpanded));
+}
+
+TEST_F(JobFile, DeleteFlagsTheRecordAndTheLoadSkipsIt) {
+    BuildSmallJob();
+    const qint64 lLength = ReadAll(JobPath()).size();
+    ASSERT_TRUE(Mgr().DeleteItem(*zone2)); // record 5
+    const QByteArray ay = ReadAll(JobPath());
+    EXPECT_EQ(ay.size(), lLength);
+    EXPECT_EQ(ay.mid(514 + 4 * 291 + 3, 2), QByteArray("\xFF\xFF", 2));
+
+    // Nothing on disk yet: a component without a record number writes nothing.
+    auto rNew = Add(itZone, "Attic", job);
+    ASSERT_TRUE(Mgr().DeleteItem(*rNew));
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(run2->Store().rBldg().Count(), 5);
+    EXPECT_FALSE(run2->Tree.Contains(zone2->sLUID()));
+    EXPECT_EQ(run2->Store().rGetItemByKey(window->sLUID())->iRecordNumber(), 4);
+}
+
+TEST_F(JobFile, DeletingTheJobWaitsForRetryOrCancel) {
+    BuildSmallJob();
+    // Another program holds the file.
+    plat::CBinaryFile other(JobPath(), plat::ShareMode::Unrestricted);
+    mDialogs.ExpectMsgBox(plat::vbRetry);
+    mDialogs.ExpectMsgBox(plat::vbCancel);
+    EXPECT_FALSE(Mgr().DeleteItem(*job));
+    ASSERT_EQ(mDialogs.Shown().size(), 2u);
+    EXPECT_EQ(mDialogs.Shown()[0].sPrompt,
+              "Someone is using the file right now, wait a few minutes and try again");
+    EXPECT_EQ(mDialogs.Shown()[0].iStyle & 7, plat::vbRetryCancel);
+    EXPECT_TRUE(QFile::exists(JobPath()));
+
+    other.Close();
+    EXPECT_TRUE(Mgr().DeleteItem(*job));
+    EXPECT_FALSE(QFile::exists(JobPath()));
+    EXPECT_TRUE(Mgr().sJobFile().isEmpty());
+}
+
+TEST_F(JobFile, FullRewriteWritesTheWholeTreeInOrderAndKeepsTheOldFile) {
+    BuildSmallJob();
+    // A duct goes before the room among the zone's children, and a skylight five levels
+    // below the Job: the rewrite walks every level.
+    auto duct = Add(itDuct, "Duct", zone);
+    ASSERT_TRUE(Mgr().UpdateDB(*duct));
+    auto deep = Add(itSkylight, "Deep", window);
+    ASSERT_TRUE(Mgr().UpdateDB(*deep));
+    ASSERT_TRUE(Mgr().DeleteItem(*zone2));
+    Tree().Remove(zone2->sLUID());
+    Store().RemoveFromBldg(*zone2);
+    WriteAll(msJobDir + "current.bak", "old backup");
+    const QByteArray ayOld = ReadAll(JobPath());
+
+    job->SetsProps(0, "Jones");
+    mRun->dClock = 46002.0;
+    ASSERT_TRUE(Mgr().SaveAll());
+    const QString sNew = msJobDir + "AB0000000123_Jones.rld";
+    EXPECT_EQ(Mgr().sJobFile(), sNew);
+    EXPECT_FALSE(QFile::exists(JobPath()));
+    EXPECT_EQ(ReadAll(msJobDir + "current.bak"), ayOld);
+
+    const QByteArray ay = ReadAll(sNew);
+    const std::vector<std::shared_ptr<CItem>> order{zone, duct, room, wall, window, deep};
+    ASSERT_EQ(ay.size(), 514 + 291 * static_cast<int>(order.size()));
+    EXPECT_EQ(plat::getF64(ay, 12 + 486), 46002.0); // dCreated: the rewrite
+    for (size_t i = 0; i < order.size(); ++i) {
+        const ItemRecord r = ItemRecord::Decode(ay.mid(514 + 291 * static_cast<int>(i), 291));
+        EXPECT_EQ(r.sLUID, order[i]->sLUID()) << i;
+        EXPECT_EQ(r.iRecordNumber, static_cast<int16_t>(i + 1));
+        EXPECT_EQ(order[i]->iRecordNumber(), static_cast<int16_t>(i + 1));
+    }
+    EXPECT_EQ(Files(msJobDir), QStringList({"AB0000000123_Jones.rld", "current.bak"}));
+
+    // The new file is the open one: the next write lands there.
+    room->SetsProps(0, "Dining");
+    ASSERT_TRUE(Mgr().UpdateDB(*room));
+    EXPECT_EQ(ItemRecord::Decode(ReadAll(sNew).mid(514 + 2 * 291, 291)).asTexts[0].value(),
+              "Dining");
+}
+
+TEST_F(JobFile, InterruptedRewriteLeavesTheOldFileIntact) {
+    BuildSmallJob();
+    const QByteArray ayOld = ReadAll(JobPath());
+    const QStringList before = Files(msJobDir);
+    Mgr().bFailLargeWrites = true;
+    job->SetsProps(0, "Renamed");
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Mgr().SaveAll());
+    EXPECT_TRUE(mDialogs.sLastPrompt().startsWith("The Job could not be saved"));
+    EXPECT_EQ(ReadAll(JobPath()), ayOld);
+    EXPECT_EQ(Files(msJobDir), before); // no half-written file, no backup shuffle
+    EXPECT_EQ(Mgr().sJobFile(), JobPath());
+    EXPECT_EQ(window->iRecordNumber(), 4);
+
+    // Record writes still go to the old file, and a later rewrite succeeds.
+    Mgr().bFailLargeWrites = false;
+    ASSERT_TRUE(Mgr().UpdateDB(*room));
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_EQ(ReadAll(msJobDir + "current.bak").size(), ayOld.size());
+}
+
+TEST_F(JobFile, EveryComponentTypeSurvivesTheRoundTrip) {
+    job = NewJob("Round Trip");
+    for (int16_t i = 0; i < 9; ++i)
+        job->SetsProps(i, QString("Job text %1").arg(i));
+    job->SetsProps(9, "not stored");
+    ASSERT_TRUE(Mgr().UpdateDB(*job));
+    auto design = Add(itDesign, "Design Conditions", job);
+    auto infilt = Add(itInfilt, "Infiltration", job);
+    auto z = Add(itZone, "Zone", job);
+    auto duct = Add(itDuct, "Duct", z);
+    auto r = Add(itRoom, "Room", z);
+    std::vector<std::shared_ptr<CItem>> all{design, infilt, z, duct, r};
+    for (int t : {itPeople, itMisc, itFireplace, itFloor})
+        all.push_back(Add(t, "Item " + QString::number(t), r));
+    auto w = Add(itWall, "Wall", r);
+    auto c = Add(itCeiling, "Ceiling", r);
+    all.push_back(w);
+    all.push_back(c);
+    for (int t : {itWindow, itDoor, itGlassdoor})
+        all.push_back(Add(t, "Opening " + QString::number(t), w));
+    all.push_back(Add(itSkylight, "Skylight", c));
+    Tree().Item(w->sLUID()).SetExpanded(true);
+    for (auto& item : all) {
+        const int t = item->iType();
+        for (int16_t i = 0; i < item->iIPropsCount(); ++i)
+            item->SetiProps(i, t * 100 - i * 7);
+        for (int16_t i = 0; i < item->iFValCount(); ++i)
+            item->SetfVal(i, static_cast<float>(t) + 0.25f * static_cast<float>(i));
+        if (item->iSPropsCount() > 1)
+            item->SetsProps(1, "Second text");
+        if (CAreaInfo* pArea = item->rAreaInfo()) {
+            pArea->SetfArea(100.5f + static_cast<float>(t));
+            pArea->SetfFt1(10);
+            pArea->SetfIn1(6);
+            pArea->SetfFt2(8);
+            pArea->SetfIn2(static_cast<float>(t));
+        }
+    }
+    ASSERT_EQ(all.size(), 15u); // with the Job, every one of the 16 types
+
+    // Record by record as they were added, then rewritten in tree order: both load.
+    const auto compare = [&](ProgramRun& arRun) {
+        ASSERT_EQ(arRun.Store().rBldg().Count(), 16);
+        auto job2 = arRun.Store().rBuildingItem();
+        ASSERT_TRUE(job2);
+        for (int16_t i = 0; i < 9; ++i)
+            EXPECT_EQ(job2->sProps(i), job->sProps(i));
+        EXPECT_EQ(job2->sProps(9), "");
+        for (auto& item : all) {
+            auto back = arRun.Store().rGetItemByKey(item->sLUID());
+            ASSERT_TRUE(back) << item->iType();
+            EXPECT_EQ(back->iType(), item->iType());
+            EXPECT_FALSE(back->bIsDefault());
+            for (int16_t i = 0; i < item->iSPropsCount(); ++i)
+                EXPECT_EQ(back->sProps(i), item->sProps(i)) << item->iType();
+            for (int16_t i = 0; i < item->iIPropsCount(); ++i)
+                EXPECT_EQ(back->iProps(i), item->iProps(i)) << item->iType();
+            for (int16_t i = 0; i < item->iFValCount(); ++i)
+                EXPECT_EQ(back->fValStored(i), item->fValStored(i)) << item->iType();
+            ASSERT_EQ(back->rAreaInfo() != nullptr, item->rAreaInfo() != nullptr);
+            if (item->rAreaInfo()) {
+                EXPECT_EQ(back->rAreaInfo()->fArea(), item->rAreaInfo()->fArea());
+                EXPECT_EQ(back->rAreaInfo()->fFt1(), 10.0f);
+                EXPECT_EQ(back->rAreaInfo()->fIn1(), 6.0f);
+                EXPECT_EQ(back->rAreaInfo()->fFt2(), 8.0f);
+                EXPECT_EQ(back->rAreaInfo()->fIn2(), item->rAreaInfo()->fIn2());
+            }
+            const plat::TreeNode& n1 = Tree().Item(item->sLUID());
+            const plat::TreeNode& n2 = arRun.Tree.Item(item->sLUID());
+            EXPECT_EQ(n2.Parent()->Key(), n1.Parent()->Key());
+            EXPECT_EQ(n2.Previous() ? n2.Previous()->Key() : "",
+                      n1.Previous() ? n1.Previous()->Key() : "");
+            EXPECT_EQ(n2.Expanded(), n1.Expanded());
+            EXPECT_EQ(n2.Tag().toInt(), item->iType());
+        }
+        EXPECT_EQ(arRun.Tree.Item(duct->sLUID()).Image(), "Leaf");
+    };
+    for (auto& item : all)
+        ASSERT_TRUE(Mgr().UpdateDB(*item));
+    const QString sName = QFileInfo(Mgr().sJobFile()).fileName();
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(sName));
+    compare(*run2);
+    ASSERT_TRUE(run2->DataMgr->SaveAll());
+    run2->DataMgr->CloseCurrentJob();
+    auto run3 = NewRun();
+    ASSERT_TRUE(run3->DataMgr->bLoadJob(sName));
+    compare(*run3);
+}
+
+TEST_F(JobFile, LoadRunsTheCalculationAndValidationInOrder) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(run2->Host.Steps,
+              QStringList({"SetPartandMobile", "CalcBldgHLHG", "Click AB0000000123",
+                           "ErrorCheckBldg", "ScrollTreeLeft"}));
+    EXPECT_EQ(run2->DataMgr->sJobFile(), JobPath());
+    EXPECT_EQ(run2->Tree.SelectedItem()->Key(), "AB0000000123");
+}
+
+TEST_F(JobFile, ASecondCopyFindsTheJobInUse) {
+    BuildSmallJob();
+    auto run2 = NewRun();
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(mDialogs.sLastPrompt(), kInUse);
+    EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
+    EXPECT_EQ(run2->Store().rBldg().Count(), 0);
+
+    Mgr().CloseCurrentJob();
+    EXPECT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+}
+
+TEST_F(JobFile, CopyWritesTreeOrderSoTheCopyLoads) {
+    job = NewJob("Smith House #2");
+    ASSERT_TRUE(Mgr().UpdateDB(*job));
+    zone = Add(itZone, "Main", job);
+    room = Add(itRoom, "Kitchen", zone);
+    // Added last, the duct sorts first under the zone: the room's placement then names
+    // the duct, which the store holds after it.
+    auto duct = Add(itDuct, "Duct", zone);
+    for (auto& item : {zone, room, duct})
+        ASSERT_TRUE(Mgr().UpdateDB(*item));
+    ASSERT_TRUE(Mgr().SaveAll());
+
+    job->SetsLUID("CD0000000456");
+    job->SetsProps(0, "Copy");
+    Tree().Item("AB0000000123").SetKey("CD0000000456");
+    ASSERT_TRUE(Mgr().CopyFile(*job));
+    const QString sCopy = "CD0000000456_Copy.rld";
+    EXPECT_EQ(Mgr().sJobFile(), msJobDir + sCopy);
+    EXPECT_TRUE(QFile::exists(msJobDir + "AB0000000123_Smith_House__2.rld"));
+
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(sCopy)); // no message box: loads whole
+    const plat::TreeNode& z = run2->Tree.Item(zone->sLUID());
+    EXPECT_EQ(z.Child()->Key(), duct->sLUID());
+    EXPECT_EQ(z.Child()->Next()->Key(), room->sLUID());
+}
+
+// Damaged and foreign files: each with its message, the file left as it was, and no
+// job file open when the load fails.
+struct BadFileCase {
+    const char* sName;
+    std::function<QByteArray(const QByteArray&)> Damage;
+};
+
+class JobFileRefused : public JobFile, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(JobFileRefused, WithTheCannotUseMessage) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    const QByteArray ay = GetParam().Damage(ReadAll(JobPath()));
+    WriteAll(JobPath(), ay);
+    auto run2 = NewRun();
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(mDialogs.sLastPrompt(), kCannotUse);
+    EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
+    EXPECT_EQ(run2->Store().rBldg().Count(), 0);
+    EXPECT_EQ(run2->Tree.Count(), 0);
+    EXPECT_TRUE(run2->DataMgr->SaveAll()); // nothing open, nothing written
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, JobFileRefused,
+    ::testing::Values(
+        BadFileCase{"Empty", [](const QByteArray&) { return QByteArray(); }},
+        BadFileCase{"Foreign", [](QByteArray ay) { return ay.replace(0, 12, "qvntcomm4000"); }},
+        BadFileCase{"HeaderCut", [](const QByteArray& ay) { return ay.left(400); }},
+        BadFileCase{"JobIdIsAPath",
+                    [](QByteArray ay) { return ay.replace(19, 12, "../../etc/xx"); }},
+        BadFileCase{"TemplateHeader",
+                    [](QByteArray ay) { return ay.replace(17, 2, QByteArray("\xFF\xFF", 2)); }},
+        BadFileCase{"MoreRecordsThanNumbers",
+                    [](QByteArray ay) {
+                        QByteArray deleted(291, '\0');
+                        deleted[3] = deleted[4] = '\xFF';
+                        ay.reserve(ay.size() + 32768 * 291);
+                        for (int i = 0; i < 32768; ++i)
+                            ay += deleted;
+                        return ay;
+                    }}),
+    [](const auto& info) { return std::string(info.param.sName); });
+
+TEST_F(JobFile, FileNamesThatLeaveTheJobFolderAreRefused) {
+    for (const char* sName : {"../jobs/x.rld", "sub/x.rld", "..", ""}) {
+        mDialogs.ExpectMsgBox(plat::vbOK);
+        EXPECT_FALSE(Mgr().bLoadJob(sName)) << sName;
+        EXPECT_EQ(mDialogs.sLastPrompt(), kCannotUse);
+    }
+}
+
+TEST_F(JobFile, TruncatedFileLoadsWhatItHasAndKeepsACopy) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    const QByteArray ay = ReadAll(JobPath()).chopped(100); // the last record is cut
+    WriteAll(JobPath(), ay);
+    auto run2 = NewRun();
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    ASSERT_EQ(mDialogs.Shown().size(), 2u);
+    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    const QString sAside = JobPath() + ".as-found";
+    EXPECT_TRUE(mDialogs.Shown()[1].sPrompt.contains(sAside));
+    EXPECT_EQ(ReadAll(sAside), ay);
+    EXPECT_EQ(run2->Store().rBldg().Count(), 5); // the Job and four whole records
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+    EXPECT_EQ(run2->DataMgr->sJobFile(), JobPath());
+    // The calculation ran all the same.
+    EXPECT_TRUE(run2->Host.Steps.contains("CalcBldgHLHG"));
+}
+
+TEST_F(JobFile, BadRecordStopsAtTheNextLiveRecord) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    QByteArray ay = ReadAll(JobPath());
+    // Record 3 (the wall) gets a type no program has; record 4 is flagged deleted.
+    Bytes damaged(ay.size());
+    damaged.raw(0, ay).i32(514 + 2 * 291 + 7, 99).i16(514 + 3 * 291 + 3, -1);
+    WriteAll(JobPath(), damaged.ay);
+    auto run2 = NewRun();
+    for (int i = 0; i < 3; ++i)
+        mDialogs.ExpectMsgBox(plat::vbOK);
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    ASSERT_EQ(mDialogs.Shown().size(), 3u);
+    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    EXPECT_EQ(mDialogs.Shown()[2].sPrompt, kCorruptComponent); // at record 5
+    EXPECT_EQ(run2->Store().rBldg().Count(), 3);               // Job, zone, room
+    EXPECT_FALSE(run2->Store().rGetItemByKey(zone2->sLUID()));
+    EXPECT_EQ(ReadAll(JobPath()), damaged.ay);
+    EXPECT_EQ(ReadAll(JobPath() + ".as-found"), damaged.ay);
+}
+
+TEST_F(JobFile, PlacementNamingALaterWallIsCorrupt) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    QByteArray ay = ReadAll(JobPath());
+    // The window's record before its wall's.
+    const QByteArray ayWall = ay.mid(514 + 2 * 291, 291);
+    const QByteArray ayWindow = ay.mid(514 + 3 * 291, 291);
+    ay.replace(514 + 2 * 291, 291, ayWindow);
+    ay.replace(514 + 3 * 291, 291, ayWall);
+    WriteAll(JobPath(), ay);
+    auto run2 = NewRun();
+    for (int i = 0; i < 3; ++i)
+        mDialogs.ExpectMsgBox(plat::vbOK);
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    EXPECT_EQ(mDialogs.Shown()[2].sPrompt, kCorruptComponent);
+    // The window could not be placed but is in the store; reading stopped at the wall.
+    EXPECT_TRUE(run2->Store().rGetItemByKey(window->sLUID()));
+    EXPECT_FALSE(run2->Tree.Contains(window->sLUID()));
+    EXPECT_FALSE(run2->Store().rGetItemByKey(wall->sLUID()));
+}
+
+TEST_F(JobFile, FailingCalculationAfterALoadIsReported) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    run2->Host.bFailCalc = true;
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    EXPECT_EQ(run2->Host.Steps.last(), "ScrollTreeLeft");
+}
+
+TEST_F(JobFile, WrongSignatureWhenWritingWritesNothing) {
+    BuildSmallJob();
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    // Someone overwrote the start of the file meanwhile.
+    QFile f(JobPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write("XXXXXXXXXXXX");
+    f.close();
+    const QByteArray ay = ReadAll(JobPath());
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    auto room2 = run2->Store().rGetItemByKey(room->sLUID());
+    EXPECT_FALSE(run2->DataMgr->UpdateDB(*room2));
+    EXPECT_EQ(mDialogs.sLastPrompt(), "File Header Wrong");
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+}
