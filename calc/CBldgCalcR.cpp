@@ -1,0 +1,263 @@
+#include "calc/CBldgCalcR.h"
+
+#include "calc/CCalcR.h"
+#include "model/CAppWide.h"
+#include "model/CClassWides.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "model/Enums.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "platform/TreeNodes.h"
+
+#include <limits>
+
+namespace {
+
+// An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
+int32_t lAdd(int32_t a, int32_t b) {
+    int32_t l = 0;
+    if (__builtin_add_overflow(a, b, &l))
+        throw plat::OverflowError(QStringLiteral("A load sum of the building is too large"));
+    return l;
+}
+
+void AddTo(CItem& arItem, int16_t aiSlot, int32_t alValue) {
+    arItem.SetlVal(aiSlot, lAdd(arItem.lVal(aiSlot), alValue));
+}
+
+float fAreaOf(const CItem& arItem) {
+    const CAreaInfo* pArea = arItem.rAreaInfo();
+    return pArea ? pArea->fArea() : 0.0f;
+}
+
+// Calls BeginPass and EndPass of the calculation around one building calculation, also
+// when it stops with an error.
+class PassScope {
+public:
+    explicit PassScope(CCalcR& arCalc) : mrCalc(arCalc) { mrCalc.BeginPass(); }
+    ~PassScope() { mrCalc.EndPass(); }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    CCalcR& mrCalc;
+};
+
+} // namespace
+
+int CBldgCalcR::iResultsRow(int32_t aiType) {
+    switch (aiType) {
+    case itDuct:
+        return 0;
+    case itFloor:
+        return 1;
+    case itWall:
+        return 2;
+    case itCeiling:
+        return 3;
+    case itPeople:
+        return 4;
+    case itFireplace:
+        return 5;
+    case itMisc:
+        return 6;
+    case itWindow:
+        return 7;
+    case itDoor:
+        return 8;
+    case itGlassdoor:
+        return 9;
+    case itSkylight:
+        return 10;
+    case itInfilt:
+        return 11;
+    default:
+        return -1;
+    }
+}
+
+std::shared_ptr<CItem> CBldgCalcR::rItemOfNode(const plat::TreeNode& arNode) const {
+    std::shared_ptr<CItem> r = mrCalc.rModel().rAppWide().rGetItemByKey(arNode.Key());
+    if (!r)
+        throw plat::ObjectMissingError(
+            QStringLiteral("No component for tree node %1").arg(arNode.Key()));
+    return r;
+}
+
+void CBldgCalcR::ClearBldgHLHG() {
+    for (CResultsRow& row : mrCalc.rModel().rClassWides().ResultsTable) {
+        row.lLoss = 0;
+        row.lSensible = 0;
+        row.lLatent = 0;
+    }
+    for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
+        for (int16_t slot = 0; slot <= 2; ++slot)
+            r->SetlVal(slot, 0);
+        if (r->iType() == itRoom) {
+            for (int16_t slot = 3; slot <= 12; ++slot)
+                r->SetlVal(slot, 0);
+        }
+    }
+}
+
+bool CBldgCalcR::bGetDuctThisZone(const plat::TreeNode& arZoneNode,
+                                  std::shared_ptr<CItem>& arDuctBkt) const {
+    arDuctBkt.reset();
+    const plat::TreeNode* pFirst = arZoneNode.Child();
+    if (!pFirst || pFirst->Tag().toInt() != itDuct)
+        return false;
+    arDuctBkt = rItemOfNode(*pFirst);
+    return true;
+}
+
+void CBldgCalcR::CalcBldgHLHG() {
+    CModel& model = mrCalc.rModel();
+    CAppWide& store = model.rAppWide();
+    std::shared_ptr<CItem> rDesign, rInfilt;
+    if (!store.bGetDesign(rDesign))
+        return; // the last results stay; the results frame and reports refuse them
+    store.bGetInfilt(rInfilt);
+
+    PassScope pass(mrCalc);
+    ClearBldgHLHG();
+    const std::shared_ptr<CItem> rJob = store.rBuildingItem();
+    int32_t lJobOpenings = 0;
+    if (rJob)
+        rJob->SetlVal(3, 0);
+
+    // Every component's own loads, in store order; each opening's area is rounded on its
+    // own before it joins the job's opening area.
+    for (const auto& r : store.rBldg()) {
+        switch (r->iType()) {
+        case itCeiling:
+        case itFireplace:
+        case itFloor:
+        case itInfilt:
+        case itMisc:
+        case itPeople:
+        case itSkylight:
+        case itWall:
+            r->CalcHLHG();
+            break;
+        case itDoor:
+        case itGlassdoor:
+        case itWindow:
+            r->CalcHLHG();
+            lJobOpenings = lAdd(lJobOpenings, plat::lCLng(static_cast<double>(fAreaOf(*r))));
+            if (rJob)
+                rJob->SetlVal(3, lJobOpenings);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Rooms in the order of the tree's node collection.
+    for (const plat::TreeNode& node : model.rTree()) {
+        if (node.Tag().toInt() == itRoom)
+            SumRoom(node, rInfilt.get(), lJobOpenings);
+    }
+
+    // Load categories by component type, in store order.
+    std::vector<CResultsRow>& rows = model.rClassWides().ResultsTable;
+    for (const auto& r : store.rBldg()) {
+        const int iRow = iResultsRow(r->iType());
+        if (iRow < 0 || iRow >= static_cast<int>(rows.size()))
+            continue;
+        CResultsRow& row = rows[static_cast<size_t>(iRow)];
+        row.lLoss = lAdd(row.lLoss, r->lVal(lsLoss));
+        row.lLatent = lAdd(row.lLatent, r->lVal(lsLatent));
+        row.lSensible = lAdd(row.lSensible, r->lVal(lsSensible));
+    }
+
+    // Building totals from the categories.
+    if (rJob) {
+        for (const CResultsRow& row : rows) {
+            AddTo(*rJob, lsLoss, row.lLoss);
+            AddTo(*rJob, lsLatent, row.lLatent);
+            AddTo(*rJob, lsSensible, row.lSensible);
+        }
+    }
+}
+
+void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int32_t alJobOpenings) {
+    const std::shared_ptr<CItem> rRoom = rItemOfNode(arRoomNode);
+    CItem& R = *rRoom;
+
+    // a. The room's components; openings and skylights through their wall or ceiling
+    //    (their latent gains are not added), the openings' area as a rounded running sum.
+    for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
+        const std::shared_ptr<CItem> rC = rItemOfNode(*p);
+        AddTo(R, lsCompLoss, rC->lVal(lsLoss));
+        AddTo(R, lsCompSensible, rC->lVal(lsSensible));
+        AddTo(R, lsCompLatent, rC->lVal(lsLatent));
+        const int iTag = p->Tag().toInt();
+        if (iTag == itWall) {
+            for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
+                const std::shared_ptr<CItem> rO = rItemOfNode(*q);
+                AddTo(R, lsCompLoss, rO->lVal(lsLoss));
+                AddTo(R, lsCompSensible, rO->lVal(lsSensible));
+                R.SetlVal(lsOpenings, plat::lCLng(static_cast<double>(R.lVal(lsOpenings)) +
+                                                  static_cast<double>(fAreaOf(*rO))));
+            }
+        } else if (iTag == itCeiling) {
+            for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
+                const std::shared_ptr<CItem> rS = rItemOfNode(*q);
+                AddTo(R, lsCompLoss, rS->lVal(lsLoss));
+                AddTo(R, lsCompSensible, rS->lVal(lsSensible));
+            }
+        }
+    }
+
+    // b. The room's share of the whole-house infiltration, by its share of the job's
+    //    opening area (single precision).
+    if (apInfilt && alJobOpenings > 0) {
+        const float f = static_cast<float>(R.lVal(lsOpenings)) / static_cast<float>(alJobOpenings);
+        R.SetlVal(lsInfLoss, plat::lCLng(static_cast<double>(f) * apInfilt->lVal(lsLoss)));
+        R.SetlVal(lsInfSensible, plat::lCLng(static_cast<double>(f) * apInfilt->lVal(lsSensible)));
+        R.SetlVal(lsInfLatent, plat::lCLng(static_cast<double>(f) * apInfilt->lVal(lsLatent)));
+    }
+
+    // c. The duct loads of the room's zone. Both fractions start from 0 at every lookup,
+    //    so a duct whose location and insulation the table lacks never inherits the
+    //    fractions of the room computed before it.
+    const plat::TreeNode* pZoneNode = arRoomNode.Parent();
+    std::shared_ptr<CItem> rDuct;
+    if (pZoneNode && bGetDuctThisZone(*pZoneNode, rDuct)) {
+        float fLoss = 0.0f, fGain = 0.0f;
+        mrCalc.rDucts().FetchU(plat::yCByte(rDuct->iProps(0)), plat::yCByte(rDuct->iProps(1)),
+                               plat::yCByte(rDuct->iProps(2)), fLoss, fGain);
+        R.SetlVal(lsDuctLoss,
+                  plat::lCLng(static_cast<double>(fLoss) *
+                              static_cast<double>(lAdd(R.lVal(lsCompLoss), R.lVal(lsInfLoss)))));
+        R.SetlVal(lsDuctSensible, plat::lCLng(static_cast<double>(fGain) *
+                                              static_cast<double>(lAdd(R.lVal(lsCompSensible),
+                                                                       R.lVal(lsInfSensible)))));
+        AddTo(*rDuct, lsLoss, R.lVal(lsDuctLoss));
+        AddTo(*rDuct, lsSensible, R.lVal(lsDuctSensible));
+    }
+
+    // d. Room totals.
+    R.SetlVal(lsLoss, lAdd(lAdd(R.lVal(lsCompLoss), R.lVal(lsInfLoss)), R.lVal(lsDuctLoss)));
+    R.SetlVal(lsSensible,
+              lAdd(lAdd(R.lVal(lsCompSensible), R.lVal(lsInfSensible)), R.lVal(lsDuctSensible)));
+    R.SetlVal(lsLatent, lAdd(R.lVal(lsCompLatent), R.lVal(lsInfLatent)));
+
+    // e. Into the zone.
+    if (pZoneNode) {
+        const std::shared_ptr<CItem> rZone = rItemOfNode(*pZoneNode);
+        AddTo(*rZone, lsLoss, R.lVal(lsLoss));
+        AddTo(*rZone, lsSensible, R.lVal(lsSensible));
+        AddTo(*rZone, lsLatent, R.lVal(lsLatent));
+    }
+}
+
+void CBldgCalcR::ErrorCheckBldg() {
+    for (const auto& r : mrCalc.rModel().rAppWide().rBldg().Items()) {
+        const int32_t lType = r->iType();
+        if (lType == itDesign || lType == itInfilt || lType == itJob)
+            continue;
+        r->ErrorCheck();
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The residential load calculation of one program run: it owns the residential
+// construction catalogues, installs the per-component calculation and validation into
+// the component model (CModel::SetItemCalc) and offers the whole-job operations that the
+// controller forwards to: CalcBldgHLHG after every add, change, change all, delete, move,
+// rotate and job load, then ErrorCheckBldg (except after move and rotate).
+//
+// Start-up creates one after the component model and before any job is loaded; it must
+// not outlive the model. Validation findings go to the message sink once one is set
+// (the message manager); without one they are kept only in the components' slots.
+
+#include "calc/CBldgCalcR.h"
+#include "calc/CChoiceSettings.h"
+#include "calc/CDesignSourceR.h"
+#include "calc/CInfCeilingR.h"
+#include "calc/CInfDoorR.h"
+#include "calc/CInfDuctR.h"
+#include "calc/CInfFireplaceR.h"
+#include "calc/CInfFloorR.h"
+#include "calc/CInfGlassDoorR.h"
+#include "calc/CInfInfiltR.h"
+#include "calc/CInfSkylightR.h"
+#include "calc/CInfWallR41.h"
+#include "calc/CInfWindowR.h"
+#include "calc/CItemCalcR.h"
+
+#include <memory>
+#include <optional>
+
+class CModel;
+class IMsgSink;
+
+class CCalcR {
+public:
+    explicit CCalcR(CModel& arModel);
+    ~CCalcR();
+    CCalcR(const CCalcR&) = delete;
+    CCalcR& operator=(const CCalcR&) = delete;
+
+    // --- Whole-job operations (the controller's CalcBldgHLHG and ErrorCheckBldg)
+
+    // Recomputes every load of the open job, its room, zone and duct sums, the twelve
+    // load categories and the building totals. Does nothing while the job has no Design
+    // Conditions. A sum or product beyond 32 bits throws plat::OverflowError and leaves
+    // the loads as far as they were computed.
+    void CalcBldgHLHG() { mBldgCalc.CalcBldgHLHG(); }
+    // Validates every component of the job except the Design Conditions, Infiltration
+    // and Job, and sets every node image.
+    void ErrorCheckBldg() { mBldgCalc.ErrorCheckBldg(); }
+    // Zeroes every result (also used when a new job is started).
+    void ClearBldgHLHG() { mBldgCalc.ClearBldgHLHG(); }
+    CBldgCalcR& rBldgCalc() { return mBldgCalc; }
+    CItemCalcR& rItemCalc() { return mItemCalc; }
+
+    void SetMsgSink(IMsgSink* apSink) { mpMsgSink = apSink; }
+    IMsgSink* pMsgSink() const { return mpMsgSink; }
+
+    CModel& rModel() const { return mrModel; }
+
+    // --- The residential catalogues (program-wide objects)
+    const IDesignSource& rDesignSource() const { return mDesign; }
+    CInfCeilingR& rCeilings() { return mCeilings; }
+    CInfDoorR& rDoors() { return mDoors; }
+    CInfDuctR& rDucts() { return mDucts; }
+    CInfFireplaceR& rFireplaces() { return mFireplaces; }
+    CInfFloorR& rFloors() { return mFloors; }
+    CInfGlassDoorR& rGlassDoors() { return mGlassDoors; }
+    CInfInfiltR& rInfilt() { return mInfilt; }
+    CInfSkylightR& rSkylights() { return mSkylights; }
+    CInfWallR41& rWalls() { return mWalls; }
+    CInfWindowR& rWindows() { return mWindows; }
+
+    // --- Geometry shared by one calculation
+
+    // The building volume and floor area. Within a calculation (between BeginPass and
+    // EndPass) each is computed once, since nothing a calculation does changes them;
+    // otherwise at every call.
+    int32_t lVolBldg();
+    float fFloorArea();
+    void BeginPass();
+    void EndPass();
+
+private:
+    CModel& mrModel;
+    IMsgSink* mpMsgSink = nullptr;
+    CDesignSourceR mDesign;
+    CInfCeilingR mCeilings;
+    CInfDoorR mDoors;
+    CInfDuctR mDucts;
+    CInfFireplaceR mFireplaces;
+    CInfFloorR mFloors;
+    CInfWindowR mWindows;
+    CInfGlassDoorR mGlassDoors;
+    CInfInfiltR mInfilt;
+    CInfSkylightR mSkylights;
+    CInfWallR41 mWalls;
+    CItemCalcR mItemCalc;
+    CBldgCalcR mBldgCalc;
+
+    bool mbInPass = false;
+    std::optional<int32_t> mlPassVolume;
+    std::optional<float> mfPassFloorArea;
+};

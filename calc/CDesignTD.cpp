@@ -1,0 +1,181 @@
+#include "calc/CDesignTD.h"
+
+#include "model/CItem.h"
+#include "model/Enums.h"
+#include "platform/Errors.h"
+
+#include <array>
+#include <limits>
+
+namespace {
+
+int16_t iFit16(int64_t alValue) {
+    if (alValue < std::numeric_limits<int16_t>::min() ||
+        alValue > std::numeric_limits<int16_t>::max())
+        throw plat::OverflowError();
+    return static_cast<int16_t>(alValue);
+}
+
+// A difference of two 32-bit values, which must itself fit 32 bits before it is
+// narrowed to 16.
+int16_t iDiff16(int32_t a, int32_t b) {
+    const int64_t diff = static_cast<int64_t>(a) - static_cast<int64_t>(b);
+    if (diff < std::numeric_limits<int32_t>::min() || diff > std::numeric_limits<int32_t>::max())
+        throw plat::OverflowError();
+    return iFit16(diff);
+}
+
+float fMax0(float afValue) {
+    return afValue > 0.0f ? afValue : 0.0f;
+}
+
+// Indoor grains of moisture by summer indoor temperature (rows: above 79, 79 down to 68,
+// below 68) and relative humidity (50, 55, 60 %).
+constexpr std::array<std::array<int16_t, 3>, 14> kIndoorGrains{{
+    {77, 84, 92}, // above 79
+    {74, 81, 89}, // 79
+    {72, 78, 86}, // 78
+    {70, 77, 83}, // 77
+    {67, 75, 80}, // 76
+    {64, 71, 78}, // 75
+    {62, 69, 76}, // 74
+    {60, 67, 73}, // 73
+    {58, 64, 70}, // 72
+    {57, 62, 68}, // 71
+    {55, 60, 66}, // 70
+    {53, 58, 64}, // 69
+    {51, 55, 61}, // 68
+    {46, 50, 55}, // below 68
+}};
+
+} // namespace
+
+CDesignTD::CDesignTD(const CItem& arDesign)
+    : CDesignTD(arDesign.iProps(dpSummerOut), arDesign.iProps(dpWinterOut),
+                arDesign.iProps(dpSummerIn), arDesign.iProps(dpWinterIn), arDesign.iProps(dpGrains),
+                arDesign.iProps(dpDailyRange), arDesign.iProps(dpRH)) {}
+
+CDesignTD::CDesignTD(int32_t alSummerOut, int32_t alWinterOut, int32_t alSummerIn,
+                     int32_t alWinterIn, int32_t alGrains, int32_t alDailyRange, int32_t alRH)
+    : mlSummerOut(alSummerOut), mlWinterOut(alWinterOut), mlSummerIn(alSummerIn),
+      mlWinterIn(alWinterIn), mlGrains(alGrains), mlDailyRange(alDailyRange), mlRH(alRH) {}
+
+int16_t CDesignTD::iWTD() const {
+    return iDiff16(mlWinterIn, mlWinterOut);
+}
+
+int16_t CDesignTD::iSTD() const {
+    return iDiff16(mlSummerOut, mlSummerIn);
+}
+
+float CDesignTD::fByRange(float afLow, float afMedium, float afHigh) const {
+    float d = 0.0f;
+    switch (mlDailyRange) {
+    case 1:
+        d = afLow;
+        break;
+    case 2:
+        d = afMedium;
+        break;
+    case 3:
+        d = afHigh;
+        break;
+    default:
+        break;
+    }
+    // The sum is a single before it is compared.
+    const float fSum = static_cast<float>(iSTD()) + d;
+    return fMax0(fSum);
+}
+
+float CDesignTD::fETDDoor() const {
+    return fByRange(7.6f, 3.6f, -1.4f);
+}
+
+float CDesignTD::fETDFloorOverGarage() const {
+    return fByRange(-1.0f, -5.0f, -10.0f);
+}
+
+float CDesignTD::fETDCeiling(int32_t alColor) const {
+    switch (alColor) {
+    case 1:
+        return fByRange(28.0f, 24.0f, 19.0f);
+    case 2:
+        return fByRange(20.0f, 16.0f, 11.0f);
+    default:
+        return fByRange(0.0f, 0.0f, 0.0f);
+    }
+}
+
+float CDesignTD::fETDWall(int32_t alWallType, int32_t alPartitionTD) const {
+    switch (alWallType) {
+    case 1:
+        return fByRange(7.6f, 3.6f, -1.4f);
+    case 2:
+        return fByRange(0.3f, -3.7f, -8.7f);
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+        return 0.0f; // below grade: the earth keeps the summer difference away
+    case 8:
+        return fByRange(20.0f, 20.0f, 20.0f);
+    case 9:
+    case 10: {
+        // The entered difference moves the daily range one step; each test reads the
+        // stored code, so at most one step is taken.
+        const double dT = static_cast<double>(alPartitionTD);
+        int32_t lRange = mlDailyRange;
+        if (mlDailyRange == 1 && dT > 24.5)
+            lRange = 2;
+        if (mlDailyRange == 2 && dT > 29.5)
+            lRange = 3;
+        if (mlDailyRange == 3 && dT < 10.5)
+            lRange = 2;
+        static constexpr float kFrame[3] = {-1.0f, -5.0f, -10.0f};
+        static constexpr float kMasonry[3] = {-7.5f, -11.5f, -16.5f};
+        float d = 0.0f;
+        if (lRange >= 1 && lRange <= 3)
+            d = (alWallType == 9 ? kFrame : kMasonry)[lRange - 1];
+        return fMax0(static_cast<float>(static_cast<double>(alPartitionTD) + d));
+    }
+    default:
+        return fByRange(0.0f, 0.0f, 0.0f);
+    }
+}
+
+float CDesignTD::fETDWall41(int32_t alGroup) const {
+    static constexpr float kBase[11] = {15.5f, 13.1f, 10.5f, 8.5f, 6.4f, 4.3f,
+                                        2.3f,  1.7f,  1.0f,  0.4f, -0.4f};
+    const float fBase = (alGroup >= 1 && alGroup <= 11) ? kBase[alGroup - 1] : 0.0f;
+    int32_t lCorrection = 0;
+    if (mlDailyRange == 2)
+        lCorrection = 4;
+    else if (mlDailyRange == 3)
+        lCorrection = 9;
+    const float fSum = fBase + static_cast<float>(iSTD());
+    return fMax0(fSum - static_cast<float>(lCorrection));
+}
+
+int16_t CDesignTD::iGrDiff() const {
+    int iColumn = -1;
+    if (mlRH == 50)
+        iColumn = 0;
+    else if (mlRH == 55)
+        iColumn = 1;
+    else if (mlRH == 60)
+        iColumn = 2;
+    int32_t lIndoor = 0;
+    if (iColumn >= 0) {
+        int iRow;
+        if (mlSummerIn > 79)
+            iRow = 0;
+        else if (mlSummerIn < 68)
+            iRow = 13;
+        else
+            iRow = 79 - mlSummerIn + 1;
+        lIndoor = kIndoorGrains[static_cast<size_t>(iRow)][static_cast<size_t>(iColumn)];
+    }
+    const int16_t iDiff = iDiff16(mlGrains, lIndoor);
+    return iDiff < 0 ? int16_t{0} : iDiff;
+}

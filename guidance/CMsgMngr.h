@@ -1,0 +1,106 @@
+#pragma once
+// The message manager: keeps the validation findings that the load calculation raises
+// and clears, and the help texts, and decides what the message line says about the
+// component in view: first a finding of that component, else the help text of the
+// control under the mouse pointer, else (over the component tree) guidance on what to
+// add next.
+//
+// Findings are stored under the component's id and the finding's error key, so each
+// finding is removed only by clearing that same finding: two findings of one component
+// that share a priority (a partition wall with no area and no temperature difference)
+// both stand, and clearing one leaves the other on the line. The priority only orders a
+// component's findings on the line (0 first, then the earliest raised).
+//
+// The validation texts here are the residential program's; the commercial program
+// overrides sValidationText and sAddingPrefix.
+
+#include "calc/IMsgSink.h"
+#include "guidance/CMessage.h"
+#include "model/CCollection.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <QString>
+
+class CItem;
+class IMessageLine;
+
+class CMsgMngr : public IMsgSink {
+public:
+    // Heading colours, 0xRRGGBB.
+    static constexpr uint32_t kBlue = 0x0000FF;
+    static constexpr uint32_t kRed = 0xFF0000;
+    static constexpr uint32_t kMagenta = 0xFF00FF;
+
+    CMsgMngr() = default;
+    ~CMsgMngr() override = default;
+    CMsgMngr(const CMsgMngr&) = delete;
+    CMsgMngr& operator=(const CMsgMngr&) = delete;
+
+    // --- Validation findings
+
+    // Stores the finding (its text chosen from the component's type and the key) unless
+    // the component already has a finding under that key, which then stays.
+    void HaveError(const QString& asErrorKey, const CItem& arItem, uint8_t ayKind,
+                   int16_t aiPriority) override;
+    // Removes the component's finding under that key; nothing else. A finding that is not
+    // stored is ignored.
+    void RemoveError(const QString& asErrorKey, const CItem& arItem, int16_t aiPriority) override;
+    // The finding the line shows for the component: lowest priority, then the earliest
+    // raised; nullptr when it has none.
+    std::shared_ptr<CMessage> rErrorOf(const CItem& arItem) const;
+    // Every finding of the component in the order the line would show them.
+    std::vector<std::shared_ptr<CMessage>> FindingsOf(const CItem& arItem) const;
+
+    // --- Help texts and the message line
+
+    // Adds a help text under its key (keys compare without regard to case); a key
+    // already stored keeps its text.
+    void AddHelpText(const QString& asKey, const QString& asText, const QString& asHeading);
+    std::shared_ptr<CMessage> rHelpText(const QString& asKey) const;
+
+    // The tag of the control last under the pointer ("Tree" for the component tree),
+    // stored trimmed; writing it rebuilds the line.
+    const QString& sCtrlTag() const { return msCtrlTag; }
+    void SetsCtrlTag(const QString& asTag);
+
+    // The key of the help text for the component in view and the current tag.
+    QString sHelpTextKey(const CItem& arInView) const;
+    // What the line shows for the component in view (nullptr: a blank line). With no
+    // component in view only a tag's own help text is shown.
+    std::shared_ptr<CMessage> rMessageFor(const CItem* apInView) const;
+    // The heading the line shows for a message with that component in view, and its
+    // colour.
+    QString sHeadingOf(const CMessage& arMsg, const CItem* apInView, uint32_t& alRGBBkt) const;
+
+    // The window whose line is written (rActiveForm); nullptr: no line is shown.
+    void SetActiveLine(IMessageLine* apLine) { mpLine = apLine; }
+    IMessageLine* pActiveLine() const { return mpLine; }
+    // Who is in view (the controller's rObjInView); may return nullptr.
+    void SetInView(std::function<CItem*()> aInView) { mInView = std::move(aInView); }
+    // The guidance on what to add next, shown over the component tree.
+    void SetGuidance(std::function<std::shared_ptr<CMessage>()> aGuidance) {
+        mGuidance = std::move(aGuidance);
+    }
+
+    // Rebuilds the active line for the component in view and the current tag.
+    void DisplayMsg();
+
+protected:
+    // The residential validation text of a finding; "" for a type or key without one.
+    virtual QString sValidationText(int32_t aiType, const QString& asErrorKey) const;
+    // "Adding the " or "Adding a " before the type's caption in a template's heading.
+    virtual QString sAddingPrefix(int32_t aiType) const;
+
+private:
+    static QString sFindingKey(const CItem& arItem, const QString& asErrorKey);
+    void ShowMessage(const CMessage* apMsg, const CItem* apInView);
+
+    CCollection<CMessage> mErrors;
+    CCollection<CMessage> mHelp;
+    QString msCtrlTag;
+    IMessageLine* mpLine = nullptr;
+    std::function<CItem*()> mInView;
+    std::function<std::shared_ptr<CMessage>()> mGuidance;
+};

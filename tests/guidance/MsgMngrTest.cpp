@@ -1,0 +1,244 @@
+// The message manager: keyed validation findings, what the message line shows.
+
+#include "calc/CalcFixture.h"
+#include "guidance/CMsgMngr.h"
+#include "guidance/IMessageLine.h"
+
+namespace {
+
+// A message line whose font is 10 twips per character and whose heading label is as wide
+// as its caption in that font.
+class FakeLine : public IMessageLine {
+public:
+    void SetHeading(const QString& asCaption, uint32_t alRGB) override {
+        msHeading = asCaption;
+        mlRGB = alRGB;
+    }
+    void SetText(const QString& asCaption) override { msText = asCaption; }
+    int32_t lHeadingWidth() const override { return lTextWidth(msHeading); }
+    int32_t lTextWidth(const QString& asText) const override {
+        return 10 * static_cast<int32_t>(asText.size());
+    }
+    QString msHeading, msText;
+    uint32_t mlRGB = 0;
+};
+
+class MsgMngrTest : public CalcFixture {
+protected:
+    MsgMngrTest() {
+        mCalc.SetMsgSink(&mMsgs);
+        mMsgs.SetActiveLine(&mLine);
+        mMsgs.SetInView([this] { return mpInView; });
+        AddJob();
+        AddDesign(95, 75, 0, 70);
+        mZone = Add(itZone, "Zone", mJob);
+        mRoom = Add(itRoom, "Room", mZone);
+        mWall = Add(itWall, "North wall", mRoom);
+        SetIds(*mWall, {1, 3, 1, dirN});
+        SetArea(*mWall, 100.0f);
+    }
+    void Recheck() {
+        mCalc.CalcBldgHLHG();
+        mCalc.ErrorCheckBldg();
+    }
+    QString ShownKey(const rItem& arItem) {
+        auto r = mMsgs.rErrorOf(*arItem);
+        return r ? r->sMsgKey : QString();
+    }
+
+    CMsgMngr mMsgs;
+    FakeLine mLine;
+    CItem* mpInView = nullptr;
+    rItem mZone, mRoom, mWall;
+};
+
+TEST_F(MsgMngrTest, ClearingOneFindingKeepsAnotherOfTheSamePriority) {
+    mWall->SetiProps(0, 9); // partition without differences
+    SetArea(*mWall, 0.0f);
+    Recheck();
+    EXPECT_EQ(mMsgs.FindingsOf(*mWall).size(), 3u);
+    EXPECT_EQ(ShownKey(mWall), "GrossAreaZero"); // priority 0, raised first
+    SetArea(*mWall, 100.0f);
+    Recheck();
+    // The partition still has no temperature difference: its error stays on the line.
+    EXPECT_EQ(ShownKey(mWall), "NoTD");
+    EXPECT_TRUE(mWall->bHasError());
+    mWall->SetiProps(4, 10);
+    Recheck();
+    EXPECT_EQ(ShownKey(mWall), "");
+}
+
+TEST_F(MsgMngrTest, FindingsShowInPriorityOrder) {
+    SetArea(*mWall, 0.0f);
+    Recheck();
+    EXPECT_EQ(ShownKey(mWall), "GrossAreaZero");
+    // The gross area comes back but openings fill it: only the net finding stands.
+    SetArea(*mWall, 10.0f);
+    SetArea(*Add(itWindow, "Window", mWall), 10.0f);
+    Recheck();
+    EXPECT_EQ(ShownKey(mWall), "NetAreaZero");
+    EXPECT_EQ(mMsgs.rErrorOf(*mWall)->sStoredMsg(),
+              "After subtracting the area of the doors and windows owned by this wall, we are "
+              "left with a net area of zero or less.  To fix this, either this wall needs to be "
+              "larger or the windows and doors smaller.");
+}
+
+TEST_F(MsgMngrTest, RaisingAStandingFindingKeepsTheFirst) {
+    mMsgs.HaveError("AreaZero", *mWall, 1, 0);
+    mMsgs.HaveError("AreaZero", *mWall, 2, 1);
+    ASSERT_EQ(mMsgs.FindingsOf(*mWall).size(), 1u);
+    EXPECT_EQ(mMsgs.rErrorOf(*mWall)->enErrorMsg, 1);
+    mMsgs.RemoveError("NoTD", *mWall, 0); // not stored: nothing happens
+    EXPECT_EQ(mMsgs.FindingsOf(*mWall).size(), 1u);
+    mMsgs.RemoveError("AreaZero", *mWall, 0);
+    EXPECT_EQ(mMsgs.rErrorOf(*mWall), nullptr);
+}
+
+TEST_F(MsgMngrTest, FindingsBelongToTheirComponent) {
+    auto other = Add(itWall, "South wall", mRoom);
+    mMsgs.HaveError("GrossAreaZero", *mWall, 1, 0);
+    EXPECT_EQ(mMsgs.rErrorOf(*other), nullptr);
+    mMsgs.RemoveError("GrossAreaZero", *other, 0);
+    EXPECT_NE(mMsgs.rErrorOf(*mWall), nullptr);
+}
+
+struct TextCase {
+    int iType;
+    const char* sKey;
+    const char* sStart;
+    const char* sEnd;
+};
+
+class ValidationTextTest : public MsgMngrTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(ValidationTextTest, TextByTypeAndKey) {
+    const TextCase& c = GetParam();
+    auto item = mModel.rNewItem(c.iType, QStringLiteral("fixed"));
+    item->SetsLUID(QStringLiteral("TX0000000001"));
+    mMsgs.HaveError(QLatin1String(c.sKey), *item, 1, 0);
+    const QString sText = mMsgs.rErrorOf(*item)->sStoredMsg();
+    if (*c.sStart == '\0') {
+        EXPECT_TRUE(sText.isEmpty()) << sText.toStdString(); // no text for this type and key
+        return;
+    }
+    EXPECT_TRUE(sText.startsWith(QLatin1String(c.sStart))) << sText.toStdString();
+    EXPECT_TRUE(sText.endsWith(QLatin1String(c.sEnd))) << sText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ValidationTextTest,
+    ::testing::Values(
+        TextCase{itDoor, "AreaZero",
+                 "This door has 0 or less for its area.  You can enter the "
+                 "length and width and click the 'Plus' key",
+                 "after fixing the area."},
+        TextCase{itWindow, "AnyKey", "This window has 0 or less", "after fixing the area"},
+        TextCase{itGlassdoor, "AreaZero", "This glass door has 0", "fixing the area."},
+        TextCase{itSkylight, "AreaZero", "This skylight has 0", "fixing the area"},
+        TextCase{itFloor, "AreaZero", "This floor has 0", "fixing the area"},
+        TextCase{itFloor, "PerimZero", "You have indicated that this floor is a slab",
+                 "please enter the length of the outside perimeter."},
+        TextCase{itFloor, "NoTD", "This floor is over an unconditioned space",
+                 "choose a different location for the floor."},
+        TextCase{itCeiling, "GrossAreaZero", "This ceiling has 0", "fixing the area"},
+        TextCase{itCeiling, "NetAreaZero", "After subtracting the area of the skylights",
+                 "or the skylights smaller."},
+        TextCase{itWall, "GrossAreaZero",
+                 "This wall has 0 or less for its area.  You can enter the length and height",
+                 "fixing the area"},
+        TextCase{itWall, "NoTD",
+                 "This partition has no temperature difference, summer or "
+                 "winter.  Please enter",
+                 "or delete the partition."},
+        TextCase{itMisc, "MiscZero", "You have added a Miscellaneous component",
+                 "or delete this component."},
+        TextCase{itPeople, "PeopleZero", "You have added a People component",
+                 "or delete this component."},
+        TextCase{itRoom, "AreaZero", "", ""}, TextCase{itWall, "AreaZero", "", ""}));
+
+TEST_F(MsgMngrTest, LineShowsTheErrorOfTheComponentInView) {
+    mMsgs.AddHelpText("LstWallType", "Pick a wall.", "");
+    SetArea(*mWall, 0.0f);
+    Recheck();
+    mpInView = mWall.get();
+    mMsgs.SetsCtrlTag("  LstWallType ");
+    EXPECT_EQ(mMsgs.sCtrlTag(), "LstWallType");
+    EXPECT_EQ(mLine.msHeading, "North wall Error:");
+    EXPECT_EQ(mLine.mlRGB, CMsgMngr::kRed);
+    // Blanks as wide as the heading and two more, then the text.
+    const QString sPad(QString("North wall Error:").size() + 2, QLatin1Char(' '));
+    EXPECT_TRUE(mLine.msText.startsWith(sPad + "This wall has 0"));
+    mMsgs.SetsCtrlTag("Tree"); // every control, the tree included, shows the error
+    EXPECT_EQ(mLine.msHeading, "North wall Error:");
+
+    SetArea(*mWall, 100.0f);
+    Recheck();
+    mMsgs.SetsCtrlTag("LstWallType");
+    EXPECT_EQ(mLine.msHeading, "North wall");
+    EXPECT_EQ(mLine.mlRGB, CMsgMngr::kBlue);
+    EXPECT_TRUE(mLine.msText.endsWith("Pick a wall."));
+}
+
+TEST_F(MsgMngrTest, WarningHeadingIsMagenta) {
+    auto floor = Add(itFloor, "Slab", mRoom);
+    SetIds(*floor, {6, 3, 8});
+    SetArea(*floor, 100.0f);
+    Recheck();
+    mpInView = floor.get();
+    mMsgs.DisplayMsg();
+    EXPECT_EQ(mLine.msHeading, "Slab Warning:");
+    EXPECT_EQ(mLine.mlRGB, CMsgMngr::kMagenta);
+}
+
+TEST_F(MsgMngrTest, HelpTextKeys) {
+    auto tmpl = mModel.rNewItem(itWall, QStringLiteral("fixed"));
+    tmpl->SetsLUID(QStringLiteral("DefaultObj"));
+    tmpl->SetbIsDefault(true);
+    mMsgs.AddHelpText("defaultwallarea", "Area of a new wall.", "");
+    mMsgs.AddHelpText("defaultwall", "A new wall.", "");
+    mMsgs.AddHelpText("Glass doorArea", "Area of a glass door.", "");
+    mpInView = tmpl.get();
+    mMsgs.SetsCtrlTag("area");
+    EXPECT_EQ(mMsgs.sHelpTextKey(*tmpl), "defaultWallarea");
+    EXPECT_TRUE(mLine.msText.endsWith("Area of a new wall."));
+    EXPECT_EQ(mLine.msHeading, "Adding a Wall");
+    mMsgs.SetsCtrlTag("");
+    EXPECT_TRUE(mLine.msText.endsWith("A new wall."));
+    mMsgs.SetsCtrlTag("AREA"); // the test for "area" respects case
+    EXPECT_EQ(mMsgs.sHelpTextKey(*tmpl), "defaultAREA");
+    EXPECT_EQ(mLine.msHeading, "");
+    EXPECT_EQ(mLine.msText, "");
+
+    auto glass = Add(itGlassdoor, "Patio", mWall);
+    mpInView = glass.get();
+    mMsgs.SetsCtrlTag("area");
+    EXPECT_EQ(mMsgs.sHelpTextKey(*glass), "Glass Doorarea");
+    EXPECT_TRUE(mLine.msText.endsWith("Area of a glass door."));
+    EXPECT_EQ(mLine.msHeading, "Patio");
+}
+
+TEST_F(MsgMngrTest, TemplateHeadings) {
+    auto design = mModel.rNewItem(itDesign, QStringLiteral("fixed"));
+    design->SetbIsDefault(true);
+    CMessage help;
+    uint32_t lRGB = 0;
+    EXPECT_EQ(mMsgs.sHeadingOf(help, design.get(), lRGB), "Adding the Design Conditions");
+    EXPECT_EQ(lRGB, CMsgMngr::kBlue);
+    help.SetsHeading("What's Next?");
+    EXPECT_EQ(mMsgs.sHeadingOf(help, design.get(), lRGB), "What's Next?");
+}
+
+TEST_F(MsgMngrTest, TreeShowsGuidance) {
+    mMsgs.SetGuidance([] {
+        auto r = std::make_shared<CMessage>();
+        r->SetsHeading("What's Next?");
+        r->SetsMsg("Add a room.");
+        return r;
+    });
+    mpInView = mZone.get();
+    mMsgs.SetsCtrlTag("Tree");
+    EXPECT_EQ(mLine.msHeading, "What's Next?");
+    EXPECT_TRUE(mLine.msText.endsWith("Add a room."));
+}
+
+} // namespace
