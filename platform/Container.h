@@ -37,6 +37,12 @@ public:
     // A control of this container (or of a nested one) took a new TabIndex; a form
     // renumbers its controls and applies the focus order.
     virtual void TabIndexChanged(Control* /*apControl*/) {}
+    // A control was placed in this container or one nested in it, or left it for good.
+    virtual void ControlEntered(Control* /*apControl*/) {}
+    virtual void ControlLeft(Control* /*apControl*/) {}
+    // Enter (vbKeyReturn) or Esc (vbKeyEscape) pressed in a control: a form presses its
+    // default or cancel button and returns true, so the key goes no further.
+    virtual bool HandleDialogKey(int /*aiKeyCode*/, Control* /*apFocused*/) { return false; }
 
     // The controls placed in this container, in the order they arrived.
     const std::vector<Control*>& Children() const { return mChildren; }
@@ -47,6 +53,9 @@ protected:
     // Takes every child out (its widget leaves this container's widget, hidden); called
     // before the container's widget goes away so that no child widget dies with it.
     void DetachAllChildren();
+    // Forgets the children without touching them (a form whose old controls are on their
+    // way out).
+    void ForgetChildren() { mChildren.clear(); }
 
 private:
     friend class Control;

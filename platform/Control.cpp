@@ -71,8 +71,10 @@ Control::Control(const QString& asName, QWidget* apWidget)
 }
 
 Control::~Control() {
-    if (mpContainer)
+    if (mpContainer) {
+        mpContainer->TopContainer()->ControlLeft(this);
         mpContainer->DetachChild(this);
+    }
     if (mWidget) {
         // No signal or event of the dying widget may reach a handler of this half-destroyed
         // control.
@@ -186,8 +188,12 @@ void Control::SetToolTipText(const QString& asText) {
 void Control::SetContainer(Container* apContainer) {
     if (apContainer == mpContainer)
         return;
+    Container* oldTop = mpContainer ? mpContainer->TopContainer() : nullptr;
+    Container* newTop = apContainer ? apContainer->TopContainer() : nullptr;
     if (mpContainer)
         mpContainer->DetachChild(this);
+    if (oldTop && oldTop != newTop)
+        oldTop->ControlLeft(this);
     mpContainer = apContainer;
     if (mpContainer)
         mpContainer->AttachChild(this);
@@ -198,6 +204,8 @@ void Control::SetContainer(Container* apContainer) {
         if (mpContainer)
             mWidget->raise();
     }
+    if (newTop && newTop != oldTop)
+        newTop->ControlEntered(this);
 }
 
 void Control::ContainerGone() {
@@ -405,6 +413,12 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
     const int shift = iShiftFromQt(keyEvent->modifiers());
     const bool keypad = keyEvent->modifiers() & Qt::KeypadModifier;
     int code = iKeyCodeFromQt(keyEvent->key(), keypad);
+
+    // Enter and Esc belong to the window's default and cancel buttons when it has them.
+    if (apEvent->type() == QEvent::KeyPress && top &&
+        (code == vbKeyReturn || code == vbKeyEscape) && shift == 0 &&
+        top->HandleDialogKey(code, this))
+        return true;
 
     if (apEvent->type() == QEvent::KeyRelease) {
         if (code == 0)

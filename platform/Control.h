@@ -192,6 +192,9 @@ protected:
 private:
     template <class T> friend class ControlArray;
     friend class Container;
+    friend class Form;
+
+    void StoreTabIndex(int aiTabIndex) { miTabIndex = aiTabIndex; }
 
     void JoinArray(int aiIndex, std::shared_ptr<ControlEvents> apEvents);
     void ContainerGone();

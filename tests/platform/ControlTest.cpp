@@ -9,6 +9,7 @@
 #include "platform/Label.h"
 #include "platform/ListBox.h"
 #include "platform/TextBox.h"
+#include "support/QtPrinters.h"
 #include "TestHost.h"
 
 #include <gtest/gtest.h>

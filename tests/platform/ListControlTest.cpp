@@ -6,6 +6,7 @@
 #include "platform/ComboBox.h"
 #include "platform/Errors.h"
 #include "platform/ListBox.h"
+#include "support/QtPrinters.h"
 #include "TestHost.h"
 #include <QComboBox>
 #include <QLineEdit>

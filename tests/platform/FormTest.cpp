@@ -1,0 +1,433 @@
+// Forms: load and unload with their events, the modal loop (timers and other windows go
+// on under it), run-time elements destroyed on unload, key preview, default and cancel
+// buttons, sizes and text metrics in twips, containers' units, tab order and menus.
+
+#include "platform/Form.h"
+#include "platform/CommandButton.h"
+#include "platform/ControlArray.h"
+#include "platform/Frame.h"
+#include "platform/KeyCodes.h"
+#include "platform/Label.h"
+#include "platform/Menu.h"
+#include "platform/OptionButton.h"
+#include "platform/PictureBox.h"
+#include "platform/Screen.h"
+#include "platform/TextBox.h"
+#include "platform/Timer.h"
+#include "support/DialogQueue.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+// A small dialog: a text box array with a hidden design element, OK (default) and
+// Cancel (cancel) buttons.
+class TestForm : public plat::Form {
+public:
+    explicit TestForm(const QString& asName = QStringLiteral("frmTest")) : Form(asName) {
+        SetClientSize(4785, 1770);
+    }
+
+    plat::ControlArray<plat::TextBox>* txt = nullptr;
+    plat::CommandButton* cmdOK = nullptr;
+    plat::CommandButton* cmdCancel = nullptr;
+    int designs = 0;
+
+protected:
+    void Design() override {
+        ++designs;
+        txt = &AddArray(std::make_unique<plat::TextBox>("txt"));
+        txt->Design().SetVisible(false);
+        cmdOK = &Add(std::make_unique<plat::CommandButton>("cmdOK"));
+        cmdOK->SetCaption("OK");
+        cmdOK->Move(3585, 165, 1005, 360);
+        cmdOK->SetDefault(true);
+        cmdCancel = &Add(std::make_unique<plat::CommandButton>("cmdCancel"));
+        cmdCancel->SetCaption("Cancel");
+        cmdCancel->Move(3585, 585, 1005, 360);
+        cmdCancel->SetCancel(true);
+    }
+};
+
+void Activate(plat::Form& aForm) {
+    aForm.Show();
+    QApplication::setActiveWindow(aForm.Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(aForm.Window()));
+}
+
+// Rule: a modal form runs a nested loop that ends when the form is hidden or unloaded;
+// timers keep firing under it.
+TEST(ModalLoop, TimerFiresUnderAModalFormAndTheLoopEndsWhenItIsHiddenOrUnloaded) {
+    struct Case {
+        const char* name;
+        std::function<void(TestForm&)> close;
+        bool loadedAfter;
+    };
+    const Case cases[] = {
+        {"hide", [](TestForm& f) { f.Hide(); }, true},
+        {"unload", [](TestForm& f) { f.Unload(); }, false},
+        {"close box", [](TestForm& f) { f.Window()->close(); }, false},
+        {"button that unloads", [](TestForm& f) { f.cmdOK->SetValue(true); }, false},
+    };
+    for (const Case& c : cases) {
+        TestForm form;
+        form.Load();
+        form.cmdOK->Events().Click = [&](int) { form.Unload(); };
+        plat::Timer timer;
+        int ticks = 0;
+        timer.onTimer = [&] {
+            if (++ticks == 3)
+                c.close(form);
+        };
+        timer.SetInterval(5);
+        timer.SetEnabled(true);
+        QTimer watchdog; // a broken loop fails instead of hanging the run
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] { form.Hide(); });
+        watchdog.start(5000);
+        form.Show(plat::vbModal);
+        EXPECT_EQ(ticks, 3) << c.name;
+        EXPECT_TRUE(watchdog.isActive()) << c.name << ": only the watchdog ended the loop";
+        EXPECT_EQ(form.IsLoaded(), c.loadedAfter) << c.name;
+        EXPECT_FALSE(form.Visible()) << c.name;
+        timer.SetEnabled(false);
+    }
+}
+
+TEST(ModalLoop, OtherWindowsAreServedUnderTheModalForm) {
+    TestForm main("frmMain");
+    TestForm dialog("frmDialog");
+    Activate(main);
+    int mainClicks = 0;
+    main.cmdOK->Events().Click = [&](int) { ++mainClicks; };
+    QTimer::singleShot(10, [&] {
+        // An event for the main window arrives and is handled while the dialog is modal.
+        QTest::mouseClick(main.cmdOK->Widget(), Qt::LeftButton);
+        dialog.Hide();
+    });
+    dialog.Show(plat::vbModal, &main);
+    EXPECT_EQ(mainClicks, 1);
+}
+
+// Rule: a form's run-time elements are destroyed with it on unload and made afresh at
+// the next load; Load, QueryUnload and Unload come in order and may cancel.
+TEST(FormLifecycle, UnloadDestroysRunTimeElementsAndLoadMakesThemAfresh) {
+    TestForm form;
+    std::vector<QString> log;
+    int cancel = 0;
+    form.Events().Load = [&] { log.push_back("Load"); };
+    form.Events().QueryUnload = [&](int& aiCancel, int aiMode) {
+        log.push_back(QStringLiteral("QueryUnload %1").arg(aiMode));
+        aiCancel = cancel;
+    };
+    form.Events().Unload = [&](int&) { log.push_back("Unload"); };
+
+    form.Load();
+    form.Load(); // already loaded: nothing
+    plat::TextBox& first = form.txt->Load();
+    form.txt->Load();
+    QPointer<QWidget> widget = first.Widget();
+    QPointer<QWidget> window = form.Window();
+    EXPECT_EQ(form.txt->UBound(), 2);
+
+    cancel = 1;
+    EXPECT_FALSE(form.Unload());
+    EXPECT_TRUE(form.IsLoaded());
+    cancel = 0;
+    EXPECT_TRUE(form.Unload());
+    EXPECT_FALSE(form.IsLoaded());
+    QCoreApplication::processEvents(); // the remains go once the unloading event is over
+    EXPECT_TRUE(widget.isNull());
+    EXPECT_TRUE(window.isNull());
+
+    form.Load();
+    EXPECT_EQ(form.txt->UBound(), 0);
+    EXPECT_EQ(form.txt->Load().Index(), 1);
+    EXPECT_EQ(form.designs, 2);
+    EXPECT_EQ(log,
+              (std::vector<QString>{"Load", "QueryUnload 1", "QueryUnload 1", "Unload", "Load"}));
+}
+
+TEST(FormLifecycle, FormsListsTheLoadedFormsInLoadOrder) {
+    const size_t before = plat::Form::Forms().size();
+    TestForm a("a"), b("b"), c("c");
+    a.Load();
+    c.Load();
+    b.Load();
+    c.Unload();
+    std::vector<QString> names;
+    for (size_t i = before; i < plat::Form::Forms().size(); ++i)
+        names.push_back(plat::Form::Forms()[i]->Name());
+    EXPECT_EQ(names, (std::vector<QString>{"a", "b"}));
+}
+
+// Rule: with key preview the form sees keys first and may cancel them.
+TEST(KeyPreview, FormSeesKeysFirstAndMayCancelThem) {
+    struct Case {
+        bool preview;
+        bool formCancels;
+        std::vector<QString> expected;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, true, {"box down", "box press", "box up"}, "a"},
+        {true,
+         false,
+         {"form down", "box down", "form press", "box press", "form up", "box up"},
+         "a"},
+        {true, true, {"form down"}, ""},
+    };
+    for (const Case& c : cases) {
+        TestForm form;
+        form.Load();
+        plat::TextBox& box = form.txt->Load();
+        box.SetVisible(true);
+        form.SetKeyPreview(c.preview);
+        Activate(form);
+        box.SetFocus();
+        std::vector<QString> log;
+        form.Events().KeyDown = [&](int& code, int) {
+            log.push_back("form down");
+            if (c.formCancels)
+                code = 0;
+        };
+        form.Events().KeyPress = [&](int&) { log.push_back("form press"); };
+        form.Events().KeyUp = [&](int& code, int) {
+            log.push_back("form up");
+            if (c.formCancels)
+                code = 0;
+        };
+        form.txt->Events().KeyDown = [&](int, int&, int) { log.push_back("box down"); };
+        form.txt->Events().KeyPress = [&](int, int&) { log.push_back("box press"); };
+        form.txt->Events().KeyUp = [&](int, int&, int) { log.push_back("box up"); };
+        QTest::keyPress(box.Widget(), Qt::Key_A);
+        if (!(c.preview && c.formCancels))
+            QTest::keyRelease(box.Widget(), Qt::Key_A);
+        EXPECT_EQ(log, c.expected) << "preview " << c.preview;
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.text));
+    }
+}
+
+// Enter presses the default button and Esc the cancel button; the box never sees them.
+// Enter on a focused button presses that one; a form without such buttons lets the keys
+// through to the box.
+TEST(DialogKeys, EnterAndEscPressTheDefaultAndCancelButtons) {
+    struct Case {
+        int key;
+        bool withButtons;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Qt::Key_Return, true, "OK"},
+        {Qt::Key_Escape, true, "Cancel"},
+        {Qt::Key_Return, false, "box 13"},
+    };
+    for (const Case& c : cases) {
+        TestForm form;
+        form.Load();
+        form.cmdOK->SetDefault(c.withButtons);
+        form.cmdCancel->SetCancel(c.withButtons);
+        plat::TextBox& box = form.txt->Load();
+        box.SetVisible(true);
+        Activate(form);
+        box.SetFocus();
+        QString seen;
+        form.cmdOK->Events().Click = [&](int) { seen += "OK"; };
+        form.cmdCancel->Events().Click = [&](int) { seen += "Cancel"; };
+        form.txt->Events().KeyPress = [&](int, int& key) {
+            seen += QStringLiteral("box %1").arg(key);
+        };
+        QTest::keyClick(box.Widget(), static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(seen, QString::fromLatin1(c.expected));
+    }
+    TestForm form;
+    form.Load();
+    Activate(form);
+    form.cmdCancel->SetFocus();
+    QString seen;
+    form.cmdOK->Events().Click = [&](int) { seen += "OK"; };
+    form.cmdCancel->Events().Click = [&](int) { seen += "Cancel"; };
+    QTest::keyClick(form.cmdCancel->Widget(), Qt::Key_Return);
+    EXPECT_EQ(seen, "Cancel");
+}
+
+TEST(FormMetrics, ClientSizeAndTextMetricsAreInTwipsOfTheFormsFont) {
+    plat::ScreenOverride screen(15);
+    TestForm form;
+    form.Load();
+    EXPECT_EQ(form.ScaleWidth(), 4785);
+    EXPECT_EQ(form.ScaleHeight(), 1770);
+    const QString sample = QStringLiteral("999,999 ");
+    const QFontMetrics metrics(form.Font());
+    EXPECT_EQ(form.TextWidth(sample), metrics.horizontalAdvance(sample) * 15);
+    EXPECT_EQ(form.TextHeight("HH"), metrics.height() * 15);
+    EXPECT_EQ(form.TextHeight("a\r\nb"), 2 * metrics.height() * 15);
+    EXPECT_EQ(form.TextWidth("ab\r\nabcd"), metrics.horizontalAdvance("abcd") * 15);
+    QFont larger = form.Font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    form.SetFont(larger);
+    EXPECT_GT(form.TextWidth(sample), metrics.horizontalAdvance(sample) * 15 * 1.5);
+    EXPECT_GT(form.TextHeight(sample), metrics.height() * 15 * 1.5);
+    form.SetCaption("Set the Heading");
+    EXPECT_EQ(form.Window()->windowTitle(), "Set the Heading");
+}
+
+// Rule: frames and forms measure in twips, pixel-scale picture boxes in pixels; a control
+// moved to another container keeps its numbers in the new container's units.
+TEST(Containers, ControlKeepsItsNumbersInTheNewContainersUnits) {
+    plat::ScreenOverride screen(15);
+    TestForm form;
+    form.Load();
+    plat::Frame& frame = form.Add(std::make_unique<plat::Frame>("TypeFra"));
+    frame.SetBorderStyle(0);
+    frame.Move(0, 0, 6000, 4000);
+    plat::PictureBox& picture = form.Add(std::make_unique<plat::PictureBox>("picCtla"));
+    picture.SetContainer(&frame);
+    picture.SetBorderStyle(0);
+    picture.SetScaleMode(plat::vbPixels);
+    picture.Move(150, 300, 3000, 1500);
+    plat::Label& label = form.Add(std::make_unique<plat::Label>("lblPlain"));
+    struct Step {
+        plat::Container* container;
+        QRect pixels;
+    };
+    label.SetContainer(&frame);
+    label.Move(60, 30, 900, 240);
+    const Step steps[] = {{&frame, QRect(4, 2, 60, 16)},
+                          {&picture, QRect(60, 30, 900, 240)},
+                          {&form, QRect(4, 2, 60, 16)}};
+    for (const Step& step : steps) {
+        label.SetContainer(step.container);
+        EXPECT_EQ(label.Left(), 60);
+        EXPECT_EQ(label.Width(), 900);
+        EXPECT_EQ(label.Widget()->geometry(), step.pixels);
+        EXPECT_EQ(label.Widget()->parentWidget(), step.container->ClientWidget());
+    }
+    EXPECT_EQ(picture.ScaleWidth(), 200); // 3000 twips are 200 pixels
+    // Writing the scale places the children again.
+    label.SetContainer(&picture);
+    picture.SetScaleMode(plat::vbTwips);
+    EXPECT_EQ(label.Widget()->geometry(), QRect(4, 2, 60, 16));
+}
+
+TEST(TabOrder, TabIndexMovesTheControlAndRenumbersTheOthers) {
+    TestForm form; // txt(0) 0, cmdOK 1, cmdCancel 2
+    form.Load();
+    plat::TextBox& box = form.txt->Load();
+    EXPECT_EQ(box.TabIndex(), 3);
+    box.SetTabIndex(0);
+    EXPECT_EQ(box.TabIndex(), 0);
+    EXPECT_EQ(form.txt->Design().TabIndex(), 1);
+    EXPECT_EQ(form.cmdOK->TabIndex(), 2);
+    EXPECT_EQ(form.cmdCancel->TabIndex(), 3);
+    box.SetVisible(true);
+    Activate(form);
+    box.SetFocus();
+    QTest::keyClick(box.Widget(), Qt::Key_Tab); // the hidden design element is skipped
+    EXPECT_TRUE(form.cmdOK->Widget()->hasFocus());
+}
+
+TEST(Menus, CheckMarksStayWithTheProgramAndArraysShareOneHandler) {
+    TestForm form;
+    form.Load();
+    plat::Menu& settings = form.AddMenu("mnuSettings", "&Settings");
+    plat::Menu& tons = form.AddMenu("mnubShowTonnage", "Show Tonnage On Reports", &settings);
+    tons.SetChecked(true);
+    plat::Menu& reports = form.AddMenu("mnuReportRoom", "By &Room");
+    for (int i = 1; i <= 3; ++i)
+        form.AddMenu("mnuByRoom", QStringLiteral("Room %1").arg(i), &reports, i);
+    form.AddMenu("sep", "-", &reports);
+    std::vector<int> rooms;
+    form.MenuItem("mnuByRoom", 1).Events().Click = [&](int index) { rooms.push_back(index); };
+    int toggles = 0;
+    tons.Events().Click = [&](int) {
+        ++toggles;
+        tons.SetChecked(!tons.Checked());
+    };
+    form.MenuItem("mnuByRoom", 3).Action()->trigger();
+    form.MenuItem("mnuByRoom", 2).Click();
+    tons.Action()->trigger();
+    EXPECT_EQ(rooms, (std::vector<int>{3, 2}));
+    EXPECT_EQ(toggles, 1);
+    EXPECT_FALSE(tons.Checked());
+    EXPECT_FALSE(tons.Action()->isChecked());
+    tons.Events().Click = [](int) {}; // a handler that leaves the mark alone
+    tons.Action()->trigger();
+    EXPECT_FALSE(tons.Action()->isChecked());
+    EXPECT_TRUE(form.MenuItem("sep").Action()->isSeparator());
+    EXPECT_THROW(form.MenuItem("mnuByRoom", 9), plat::QvError);
+    // The menu bar takes its room above the client area, which keeps its design size.
+    EXPECT_EQ(form.ScaleHeight(), 1770);
+}
+
+TEST(OptionButtons, ValueTrueChoosesRaisesClickAndClearsTheOthers) {
+    TestForm form;
+    form.Load();
+    std::vector<plat::OptionButton*> options;
+    std::vector<int> clicks;
+    for (int i = 0; i < 3; ++i) {
+        plat::OptionButton& option = form.Add(std::make_unique<plat::OptionButton>("optSortBy"));
+        option.Events().Click = [&clicks, i](int) { clicks.push_back(i); };
+        options.push_back(&option);
+    }
+    options[2]->SetValue(true);
+    options[2]->SetValue(true); // already chosen: no second Click
+    options[0]->SetValue(true);
+    EXPECT_TRUE(options[0]->Value());
+    EXPECT_FALSE(options[2]->Value());
+    Activate(form);
+    for (auto* option : options)
+        option->SetVisible(true);
+    options[1]->Move(0, 600);
+    QTest::mouseClick(options[1]->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(options[1]->Value());
+    EXPECT_EQ(clicks, (std::vector<int>{2, 0, 1}));
+}
+
+// Rule 14: message boxes return the button pressed; the input box gives "" on cancel.
+TEST(RealDialogs, MessageBoxReturnsTheButtonPressedAndInputBoxGivesEmptyOnCancel) {
+    plat::SetDialogHooks({}, {}); // the real windows for this test
+    struct Case {
+        int style;
+        QMessageBox::StandardButton press;
+        int expected;
+    };
+    const Case cases[] = {
+        {plat::vbYesNo | plat::vbQuestion, QMessageBox::No, plat::vbNo},
+        {plat::vbYesNoCancel, QMessageBox::Yes, plat::vbYes},
+        {plat::vbRetryCancel | plat::vbExclamation, QMessageBox::Retry, plat::vbRetry},
+        {plat::vbOKCancel, QMessageBox::Cancel, plat::vbCancel},
+        {plat::vbOKOnly, QMessageBox::Ok, plat::vbOK},
+    };
+    for (const Case& c : cases) {
+        QTimer::singleShot(20, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box && box->button(c.press))
+                box->button(c.press)->click();
+            else if (QApplication::activeModalWidget())
+                QApplication::activeModalWidget()->close();
+        });
+        EXPECT_EQ(plat::MsgBox("Question?", c.style), c.expected);
+    }
+    QTimer::singleShot(20, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(dialog, "reject");
+    });
+    EXPECT_EQ(plat::InputBox("New airflow", "Duct", "120"), QString());
+    InstallStrictDialogHooks();
+}
+
+} // namespace
