@@ -1,0 +1,218 @@
+// Saving and opening a large job: the full rewrite of a generated job of about 10,000
+// components, and its load with the building calculation and validation that every
+// load runs. The user waits for the load when opening a job.
+
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "model/CJobHost.h"
+#include "model/CModel.h"
+#include "model/Enums.h"
+#include "model/IAppSettings.h"
+#include "platform/Dialogs.h"
+#include "platform/TreeNodes.h"
+#include "programs/residential/ResidentialEdition.h"
+
+#if __has_include("calc/CCalcR.h")
+#include "calc/CCalcR.h"
+#define QV_BENCH_WITH_CALC 1
+#endif
+
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+namespace {
+
+class FixedJobDir : public IAppSettings {
+public:
+    explicit FixedJobDir(QString asDir) : msDir(std::move(asDir)) {}
+    QString sAppName() const override { return QStringLiteral("QuorventBench"); }
+    QString sJobDir() override { return msDir; }
+    void SetsJobDir(const QString&) override {}
+
+private:
+    QString msDir;
+};
+
+// The controller's part of a load: the calculation and validation of the whole job.
+class BenchHost : public CJobHost {
+public:
+    using CJobHost::CJobHost;
+#ifdef QV_BENCH_WITH_CALC
+    void SetCalc(CCalcR* apCalc) {
+        mpCalc = apCalc;
+    }
+    void CalcBldgHLHG() override {
+        mpCalc->CalcBldgHLHG();
+    }
+    void ErrorCheckBldg() override {
+        mpCalc->ErrorCheckBldg();
+    }
+
+private:
+    CCalcR* mpCalc = nullptr;
+#endif
+};
+
+// One program run over a job folder.
+struct Run {
+    explicit Run(const QString& asDir) : Settings(asDir), Host(Model) {
+        Model.SetSettings(&Settings);
+        Model.SetTree(&Tree);
+#ifdef QV_BENCH_WITH_CALC
+        Calc = std::make_unique<CCalcR>(Model);
+        Host.SetCalc(Calc.get());
+#endif
+        DataMgr = std::make_unique<CDataMgr>(Model, Host, Selections);
+    }
+    ~Run() {
+        DataMgr.reset();
+        Tree.Clear();
+        Model.rAppWide().ClearBldg();
+    }
+
+    FixedJobDir Settings;
+    CModel Model{ResidentialEdition()};
+    plat::TreeNodes Tree;
+#ifdef QV_BENCH_WITH_CALC
+    std::unique_ptr<CCalcR> Calc;
+#endif
+    BenchHost Host;
+    CCollection<CSelection> Selections;
+    std::unique_ptr<CDataMgr> DataMgr;
+};
+
+int32_t glId = 0;
+
+std::shared_ptr<CItem> add(Run& r, int aiType, const QString& asName, const QString& asParent) {
+    auto rItem = r.Model.rNewItem(aiType, QStringLiteral("empty"));
+    rItem->SetsLUID(QStringLiteral("Bm%1").arg(++glId, 10, 10, QLatin1Char('0')));
+    rItem->SetsProps(0, asName);
+    for (int16_t i = 0; i < rItem->iIPropsCount(); ++i)
+        rItem->SetiProps(i, 1);
+    if (CAreaInfo* pArea = rItem->rAreaInfo())
+        pArea->SetfArea(aiType == itWall ? 120.0f : 15.0f);
+    r.Model.rAppWide().AddToBldg(rItem);
+    r.Tree.Add(asParent, plat::tvwChild, rItem->sLUID(), asName).SetTag(aiType);
+    return rItem;
+}
+
+// A house of zones of rooms, each room with a floor, a ceiling with a skylight, people
+// and four walls with a window and a door each: 17 components per room.
+int BuildJob(Run& r, int aiTarget) {
+    auto job = r.Model.rNewItem(itJob, QStringLiteral("empty"));
+    job->SetsLUID(QStringLiteral("Bm0000000000"));
+    job->SetsProps(0, QStringLiteral("Big House"));
+    r.Model.rAppWide().AddToBldg(job);
+    r.Tree.Add(QString(), plat::tvwLast, job->sLUID(), job->sProps(0)).SetTag(itJob);
+    auto design = add(r, itDesign, QStringLiteral("Design Conditions"), job->sLUID());
+    const int32_t aDesign[] = {15, 13, 105, -25, 75, 72, 100, 2, 50};
+    for (int16_t i = 0; i < 9; ++i)
+        design->SetiProps(i, aDesign[i]);
+    add(r, itInfilt, QStringLiteral("Infiltration"), job->sLUID());
+    int iCount = 3;
+    std::shared_ptr<CItem> zone;
+    std::shared_ptr<CItem> room;
+    int iRoomsInZone = 0;
+    while (iCount + 17 <= aiTarget) {
+        if (!zone || iRoomsInZone == 50) {
+            zone = add(r, itZone, QStringLiteral("Zone"), job->sLUID());
+            add(r, itDuct, QStringLiteral("Duct"), zone->sLUID());
+            iCount += 2;
+            iRoomsInZone = 0;
+            continue;
+        }
+        room = add(r, itRoom, QStringLiteral("Room %1").arg(iRoomsInZone), zone->sLUID());
+        add(r, itPeople, QStringLiteral("People"), room->sLUID());
+        add(r, itFloor, QStringLiteral("Floor"), room->sLUID());
+        for (int w = 0; w < 4; ++w) {
+            auto wall = add(r, itWall, QStringLiteral("Wall %1").arg(w), room->sLUID());
+            wall->SetiProps(3, static_cast<int32_t>(2 * w + 2)); // S, W, E, N
+            add(r, itWindow, QStringLiteral("Window"), wall->sLUID());
+            add(r, itDoor, QStringLiteral("Door"), wall->sLUID());
+        }
+        auto ceiling = add(r, itCeiling, QStringLiteral("Ceiling"), room->sLUID());
+        add(r, itSkylight, QStringLiteral("Skylight"), ceiling->sLUID());
+        iCount += 17;
+        ++iRoomsInZone;
+    }
+    for (; iCount < aiTarget && room; ++iCount)
+        add(r, itMisc, QStringLiteral("Misc"), room->sLUID());
+    return iCount;
+}
+
+struct Prepared {
+    QTemporaryDir Dir;
+    QString sDir;
+    QString sName;
+    int iComponents = 0;
+};
+
+// The job written once by a full rewrite, ready to be loaded.
+Prepared& PreparedJob() {
+    static Prepared p;
+    if (p.sName.isEmpty()) {
+        p.sDir = p.Dir.path() + QLatin1Char('/');
+        Run r(p.sDir);
+        p.iComponents = BuildJob(r, 10000);
+        r.DataMgr->UpdateDB(*r.Model.rAppWide().rBuildingItem());
+        r.DataMgr->SaveAll();
+        p.sName = QFileInfo(r.DataMgr->sJobFile()).fileName();
+    }
+    return p;
+}
+
+void BM_SaveAll(benchmark::State& state) {
+    QTemporaryDir dir;
+    Run r(dir.path() + QLatin1Char('/'));
+    const int n = BuildJob(r, static_cast<int>(state.range(0)));
+    r.DataMgr->UpdateDB(*r.Model.rAppWide().rBuildingItem());
+    for (auto _ : state) {
+        if (!r.DataMgr->SaveAll())
+            state.SkipWithError("save failed");
+    }
+    state.counters["components"] = n;
+}
+
+void BM_LoadJob(benchmark::State& state) {
+    Prepared& p = PreparedJob();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto r = std::make_unique<Run>(p.sDir);
+        state.ResumeTiming();
+        if (!r->DataMgr->bLoadJob(p.sName))
+            state.SkipWithError("load failed");
+        state.PauseTiming();
+        if (r->Model.rAppWide().rBldg().Count() != p.iComponents)
+            state.SkipWithError("not every component was read");
+        r.reset();
+        state.ResumeTiming();
+    }
+    state.counters["components"] = p.iComponents;
+#ifdef QV_BENCH_WITH_CALC
+    state.SetLabel("with calculation and validation");
+#else
+    state.SetLabel("calculation not built in");
+#endif
+}
+
+} // namespace
+
+BENCHMARK(BM_SaveAll)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadJob)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // No window may wait for an answer in a benchmark.
+    plat::SetDialogHooks([](const plat::MsgBoxCall&) { return static_cast<int>(plat::vbOK); },
+                         [](const plat::InputBoxCall&) { return QString(); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

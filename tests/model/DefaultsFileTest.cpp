@@ -1,0 +1,194 @@
+// The defaults file: the built-in templates byte for byte, foreign and short files made
+// again, the remembered choices, and the fall-backs when the file cannot be read.
+
+#include "FilesFixture.h"
+
+namespace {
+
+struct BuiltIn {
+    int iType;
+    const char* sName;
+    std::vector<std::pair<int, int32_t>> props; // index, value
+};
+
+const std::vector<BuiltIn> kBuiltIns = {
+    {1, "Ceiling", {}},
+    {2,
+     "Design Conditions",
+     {{0, 15}, {1, 13}, {2, 105}, {3, -25}, {4, 75}, {5, 72}, {6, 100}, {7, 2}, {8, 50}}},
+    {3, "Door", {}},
+    {4, "Duct", {}},
+    {5, "Fireplace", {}},
+    {6, "Floor", {}},
+    {7, "Glassdoor", {{6, 100}}},
+    {8, "Infiltration", {{0, 2}}},
+    {10, "Miscellaneous", {{0, 2}}},
+    {11, "People", {{0, 2}}},
+    {12, "All Rooms", {{0, 2}}},
+    {13, "Skylight", {{0, 2}}},
+    {14, "Default Wall", {{0, 1}, {1, 1}, {2, 1}, {3, 8}, {6, 100}}},
+    {15, "Window", {{5, 100}}},
+    {16, "First Floor", {}},
+};
+
+int templateOffset(int t) {
+    return t < 9 ? 12 + (t - 1) * 291 : 2842 + (t - 10) * 291;
+}
+
+// The built-in defaults file as its layout fixes it.
+QByteArray builtInFile() {
+    Bytes b(4879);
+    b.text(0, "qvntresi4000", 12);
+    for (const BuiltIn& row : kBuiltIns) {
+        const int o = templateOffset(row.iType);
+        b.record(o).i16(o + 5, -1).i32(o + 7, row.iType).text(o + 13, "DefaultObj", 12);
+        b.text(o + 101, row.sName, 50);
+        for (auto [i, v] : row.props)
+            b.i32(o + 37 + 4 * i, v);
+        if (row.iType == 2)
+            b.text(o + 151, "Newville", 50);
+    }
+    b.record(2340).i16(2345, -1).text(2347, "DefaultObj", 12).text(2359, "", 50);
+    return b.ay;
+}
+
+QByteArray selection(const char* asKey, int16_t aiIndex) {
+    return Bytes(27).text(0, asKey, 25).i16(25, aiIndex).ay;
+}
+
+} // namespace
+
+class DefaultsFile : public FilesFixture {
+protected:
+    QString DefaultsPath() const { return msJobDir + "sysres/sysRes4000.rld"; }
+    QStringList Keys() const {
+        QStringList keys;
+        for (const auto& e : mRun->Selections.Entries())
+            keys << QString("%1=%2").arg(e.sKey).arg(e.rItem->iListIndex);
+        return keys;
+    }
+};
+
+TEST_F(DefaultsFile, FirstStartWritesTheBuiltInTemplates) {
+    Mgr().LoadDefaults();
+    EXPECT_EQ(ReadAll(DefaultsPath()), builtInFile());
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
+    auto wall = Store().rDefaultObj(itWall);
+    ASSERT_TRUE(wall);
+    EXPECT_TRUE(wall->bIsDefault());
+    EXPECT_EQ(wall->sLUID(), "DefaultObj");
+    EXPECT_EQ(wall->sProps(0), "Default Wall");
+    EXPECT_EQ(wall->iProps(0), 1);
+    EXPECT_EQ(wall->iProps(2), 1);
+    EXPECT_EQ(wall->sDir(), "N");
+    EXPECT_EQ(Store().rDefaultObj(itDesign)->sProps(1), "Newville");
+    EXPECT_EQ(Store().rDefaultObj(itDesign)->iProps(3), -25);
+    EXPECT_EQ(Store().rDefaultObj(itJob)->sProps(0), "");
+    EXPECT_EQ(Tree().Count(), 0); // templates have no node
+}
+
+// Files that are not a whole defaults file of this program are made again, silently.
+TEST_F(DefaultsFile, ForeignEmptyOrShortFilesAreMadeAgain) {
+    const QByteArray good = builtInFile();
+    QByteArray wrongType = good;
+    wrongType[templateOffset(3) + 7] = 4; // the Door template says it is a Duct
+    for (const QByteArray& bad :
+         {QByteArray(), QByteArray("qvntcomm4000") + good.mid(12), good.left(3000), wrongType}) {
+        WriteAll(DefaultsPath(), bad);
+        Mgr().LoadDefaults();
+        EXPECT_EQ(ReadAll(DefaultsPath()), good) << bad.size();
+        EXPECT_EQ(Store().rDefaultObj(itDoor)->sProps(0), "Door");
+    }
+    EXPECT_TRUE(mDialogs.Shown().empty());
+}
+
+TEST_F(DefaultsFile, ChoicesAreReadUpToTheLastWholeRecord) {
+    WriteAll(DefaultsPath(), builtInFile() + selection("LstWallType * Start", 3) +
+                                 selection("LstDoorType * 2", -1) +
+                                 selection("LstWallType * Start", 9) + QByteArray(10, 'x'));
+    Mgr().LoadDefaults();
+    // The repeated key keeps its first record.
+    EXPECT_EQ(Keys(), QStringList({"LstWallType * Start=3", "LstDoorType * 2=-1"}));
+}
+
+TEST_F(DefaultsFile, SavingWritesTemplatesAndChoicesAndCutsTheRest) {
+    QByteArray ay = builtInFile();
+    for (int i = 0; i < 7; ++i)
+        ay += selection(qPrintable(QString("Old %1").arg(i)), static_cast<int16_t>(i));
+    WriteAll(DefaultsPath(), ay);
+    Mgr().LoadDefaults();
+    ASSERT_EQ(mRun->Selections.Count(), 7);
+
+    mRun->Selections = CCollection<CSelection>();
+    for (int i = 0; i < 5; ++i) {
+        auto s = std::make_shared<CSelection>();
+        s->sKey = QString("New %1").arg(i);
+        s->iListIndex = static_cast<int16_t>(10 + i);
+        mRun->Selections.Add(s, s->sKey);
+    }
+    Store().rDefaultObj(itWall)->SetsProps(0, "My Wall");
+    Store().rDefaultObj(itJob)->SetsProps(3, "Springfield");
+    mRun->dClock = 46010.5;
+    ASSERT_TRUE(Mgr().SaveDefaults());
+    const QByteArray saved = ReadAll(DefaultsPath());
+    ASSERT_EQ(saved.size(), 4879 + 5 * 27);
+    EXPECT_EQ(saved.mid(4879 + 4 * 27), selection("New 4", 14));
+    EXPECT_EQ(plat::getF64(saved, 2340 + 486), 0.0);     // dCreated
+    EXPECT_EQ(plat::getF64(saved, 2340 + 494), 46010.5); // dModified
+
+    auto run2 = std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/");
+    run2->DataMgr->LoadDefaults();
+    EXPECT_EQ(run2->Selections.Count(), 5);
+    EXPECT_EQ(run2->Store().rDefaultObj(itWall)->sProps(0), "My Wall");
+    EXPECT_EQ(run2->Store().rDefaultObj(itWall)->iProps(6), 100);
+    EXPECT_EQ(run2->Store().rDefaultObj(itJob)->sProps(3), "Springfield");
+}
+
+TEST_F(DefaultsFile, SavingIntoANewFolderWritesTheSignature) {
+    Mgr().LoadDefaults();
+    const QString sOther = mTemp.path() + "/other/";
+    QDir().mkpath(sOther);
+    mRun->Settings.SetsJobDir(sOther);
+    Store().rDefaultObj(itZone)->SetsProps(0, "Main Level");
+    ASSERT_TRUE(Mgr().SaveDefaults());
+    const QByteArray saved = ReadAll(sOther + "sysres/sysRes4000.rld");
+    ASSERT_EQ(saved.size(), 4879);
+    EXPECT_EQ(saved.left(12), "qvntresi4000");
+
+    auto run2 = std::make_unique<ProgramRun>(sOther, mTemp.path() + "/default jobs/");
+    run2->DataMgr->LoadDefaults();
+    EXPECT_EQ(run2->Store().rDefaultObj(itZone)->sProps(0), "Main Level");
+}
+
+TEST_F(DefaultsFile, UnreadableFileResetsTheFolderAndStillGivesTemplates) {
+    // A folder where the file should be: it cannot be opened.
+    QDir().mkpath(DefaultsPath());
+    const QString sDefault = mTemp.path() + "/default jobs/";
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    Mgr().LoadDefaults();
+    EXPECT_EQ(mDialogs.sLastPrompt(),
+              "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
+                  ". ");
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
+    EXPECT_EQ(ReadAll(sDefault + "sysres/sysRes4000.rld"), builtInFile());
+}
+
+TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {
+    const QString sDefault = mTemp.path() + "/default jobs/";
+    QDir().mkpath(DefaultsPath());
+    QDir().mkpath(sDefault + "sysres/sysRes4000.rld");
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    Mgr().LoadDefaults();
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
+    EXPECT_EQ(Store().rDefaultObj(itGlassdoor)->iProps(6), 100);
+}
+
+TEST_F(DefaultsFile, UnwritableFileIsReported) {
+    Mgr().LoadDefaults();
+    QFile::remove(DefaultsPath());
+    QDir().mkpath(DefaultsPath());
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Mgr().SaveDefaults());
+    EXPECT_EQ(mDialogs.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
+                                      "please call technical support.");
+}

@@ -1,0 +1,130 @@
+// Job places: the name cleaner, delete, copy and move between the job folder, cold
+// storage and the removable-media place.
+
+#include "FilesFixture.h"
+
+#include "platform/FileSystem.h"
+
+namespace {
+const QString kNotReady = "Floppy Drive A: is not ready.\nIs there a floppy disk in it?";
+const QString kCopyFailed = "The file could NOT be copied, sorry.";
+const char* kName = "AB0000000123_Smith_House__2.rld";
+} // namespace
+
+class JobPlaces : public FilesFixture {
+protected:
+    JobPlaces() {
+        msMedia = mTemp.path() + "/media/usbstick/";
+        QDir().mkpath(msMedia);
+        plat::SetRemovableMediaFolder(msMedia);
+    }
+    ~JobPlaces() override { plat::SetRemovableMediaFolder(QString()); }
+
+    QString Cold() const { return msJobDir + "ColdStorage/"; }
+    QByteArray MakeJob() {
+        auto job = NewJob("Smith House #2");
+        EXPECT_TRUE(Mgr().UpdateDB(*job));
+        Mgr().CloseCurrentJob();
+        return ReadAll(msJobDir + kName);
+    }
+
+    QString msMedia;
+};
+
+TEST(JobPlacesNames, CleanNameKeepsLettersDigitsAndUnderscore) {
+    const std::pair<QString, QString> cases[] = {{"Smith House #2", "Smith_House__2"},
+                                                 {QString::fromUtf8("Élan"), "_lan"},
+                                                 {"a_b", "a_b"},
+                                                 {"", ""},
+                                                 {"../x", "___x"},
+                                                 {"Zz09", "Zz09"}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(CDataMgr::sCleanName(in), out) << qPrintable(in);
+}
+
+TEST_F(JobPlaces, MoveToColdStorageAndBack) {
+    const QByteArray ay = MakeJob();
+    ASSERT_FALSE(QDir(Cold()).exists());
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
+    EXPECT_EQ(ReadAll(Cold() + kName), ay);
+    EXPECT_FALSE(QFile::exists(msJobDir + kName));
+    EXPECT_EQ(Files(Cold()), QStringList({kName})); // no temporary file left
+
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvActive, jlvColdStorage, true));
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
+    EXPECT_TRUE(Files(Cold()).isEmpty());
+}
+
+TEST_F(JobPlaces, CopyToTheRemovablePlaceAndBack) {
+    const QByteArray ay = MakeJob();
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));
+    EXPECT_EQ(ReadAll(msMedia + kName), ay);
+    EXPECT_EQ(ReadAll(msMedia + "header.txt"), "qvntresi4000");
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
+
+    // Copying back replaces the job folder's file.
+    WriteAll(msJobDir + kName, "stale");
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvActive, jlvFloppy, false));
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
+    EXPECT_TRUE(QFile::exists(msMedia + kName));
+}
+
+TEST_F(JobPlaces, NoMediumAndCancelLeavesEveryFile) {
+    const QByteArray ay = MakeJob();
+    plat::SetRemovableMediaFolder(mTemp.path() + "/no such medium/");
+    mDialogs.ExpectMsgBox(plat::vbRetry);
+    mDialogs.ExpectMsgBox(plat::vbCancel);
+    EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, true));
+    ASSERT_EQ(mDialogs.Shown().size(), 2u);
+    EXPECT_EQ(mDialogs.Shown()[1].sPrompt, kNotReady);
+    EXPECT_EQ(mDialogs.Shown()[1].iStyle & 7, plat::vbRetryCancel);
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
+    EXPECT_FALSE(QDir(mTemp.path() + "/no such medium").exists());
+
+    mDialogs.ExpectMsgBox(plat::vbCancel);
+    EXPECT_FALSE(Mgr().KillFile(kName, jlvFloppy));
+}
+
+TEST_F(JobPlaces, DeleteInEachPlace) {
+    MakeJob();
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, false));
+    for (enJobListView view : {jlvActive, jlvColdStorage, jlvFloppy})
+        EXPECT_TRUE(Mgr().KillFile(kName, view)) << view;
+    EXPECT_FALSE(QFile::exists(msJobDir + kName));
+    EXPECT_FALSE(QFile::exists(Cold() + kName));
+    EXPECT_FALSE(QFile::exists(msMedia + kName));
+
+    // A missing file is reported, not thrown.
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Mgr().KillFile(kName, jlvActive));
+    EXPECT_TRUE(mDialogs.sLastPrompt().startsWith("The file could NOT be deleted, sorry."));
+}
+
+TEST_F(JobPlaces, NamesThatLeaveTheFolderAreRefused) {
+    MakeJob();
+    WriteAll(mTemp.path() + "/outside.rld", "keep me");
+    for (const char* sName : {"../outside.rld", "/etc/passwd", ".."}) {
+        mDialogs.ExpectMsgBox(plat::vbOK);
+        EXPECT_FALSE(Mgr().KillFile(sName, jlvActive)) << sName;
+        mDialogs.ExpectMsgBox(plat::vbOK);
+        EXPECT_FALSE(Mgr().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true)) << sName;
+        EXPECT_EQ(mDialogs.sLastPrompt(), kCopyFailed);
+    }
+    EXPECT_EQ(ReadAll(mTemp.path() + "/outside.rld"), "keep me");
+}
+
+TEST_F(JobPlaces, MissingSourceIsReported) {
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvActive, jlvColdStorage, true));
+    EXPECT_EQ(mDialogs.sLastPrompt(), kCopyFailed);
+}
+
+TEST_F(JobPlaces, MovingTheOpenJobLetsGoOfIt) {
+    auto job = NewJob("Smith House #2");
+    ASSERT_TRUE(Mgr().UpdateDB(*job));
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
+    EXPECT_TRUE(Mgr().sJobFile().isEmpty());
+    EXPECT_TRUE(QFile::exists(Cold() + kName));
+    EXPECT_FALSE(QFile::exists(msJobDir + kName));
+}
