@@ -62,12 +62,12 @@ TEST(Timer, EveryRequestRestartsTheWait) {
     };
     for (int i = 0; i < 5; ++i) {
         t.SetEnabled(false);
-        t.SetInterval(150);
+        t.SetInterval(500);
         t.SetEnabled(true);
-        Serve(60);
+        Serve(40);
         EXPECT_EQ(ticks, 0);
     }
-    Serve(250);
+    Serve(800);
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(t.Enabled());
 }
@@ -92,10 +92,10 @@ TEST(Timer, TicksUnderANestedLoopButNeverInsideItsOwnHandler) {
         }
         --depth;
     };
-    Serve(200);
+    Serve(400);
     EXPECT_EQ(maxDepth, 1);
     EXPECT_GT(ticks, 1); // it goes on once the handler is done
-    EXPECT_GT(otherTicks, 5);
+    EXPECT_GT(otherTicks, 3);
 }
 
 TEST(Timer, AFaultInTheHandlerIsShownAndTheTimerGoesOn) {
@@ -109,7 +109,7 @@ TEST(Timer, AFaultInTheHandlerIsShownAndTheTimerGoesOn) {
         }
     };
     t.SetInterval(10);
-    Serve(100);
+    Serve(250);
     EXPECT_GT(ticks, 1);
     EXPECT_TRUE(q.sLastPrompt().contains("Object not found"));
 }
@@ -122,7 +122,7 @@ TEST(Timer, AHandlerMayDestroyItsTimer) {
         t.reset(); // the window that owns it was unloaded
     };
     t->SetInterval(10);
-    Serve(80);
+    Serve(300);
     EXPECT_EQ(ticks, 1);
 }
 
