@@ -9,6 +9,9 @@
 // - Expand / Collapse: a node's Expanded changed, by the user (expander, keyboard,
 //   double-click) or by code writing Expanded or calling EnsureVisible.
 // - The base control's KeyDown and friends (the Delete key) work as on every control.
+// Handlers go into TreeEvents(): the view itself listens to Nodes().onExpand and
+// onCollapse, so code must not replace those. Code that works on the nodes alone (the
+// component model) may keep a reference to Nodes(); it lives as long as the view.
 
 #include "platform/Control.h"
 #include "platform/TreeNodes.h"
