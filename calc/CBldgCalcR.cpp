@@ -77,14 +77,6 @@ int CBldgCalcR::iResultsRow(int32_t aiType) {
     }
 }
 
-std::shared_ptr<CItem> CBldgCalcR::rItemOfNode(const plat::TreeNode& arNode) const {
-    std::shared_ptr<CItem> r = mrCalc.rModel().rAppWide().rGetItemByKey(arNode.Key());
-    if (!r)
-        throw plat::ObjectMissingError(
-            QStringLiteral("No component for tree node %1").arg(arNode.Key()));
-    return r;
-}
-
 void CBldgCalcR::ClearBldgHLHG() {
     for (CResultsRow& row : mrCalc.rModel().rClassWides().ResultsTable) {
         row.lLoss = 0;
@@ -107,7 +99,10 @@ bool CBldgCalcR::bGetDuctThisZone(const plat::TreeNode& arZoneNode,
     const plat::TreeNode* pFirst = arZoneNode.Child();
     if (!pFirst || pFirst->Tag().toInt() != itDuct)
         return false;
-    arDuctBkt = rItemOfNode(*pFirst);
+    arDuctBkt = mrCalc.rModel().rAppWide().rGetItemByKey(pFirst->Key());
+    if (!arDuctBkt)
+        throw plat::ObjectMissingError(
+            QStringLiteral("No component for tree node %1").arg(pFirst->Key()));
     return true;
 }
 
@@ -128,8 +123,10 @@ void CBldgCalcR::CalcBldgHLHG() {
 
     // Every component's own loads, in store order; each opening's area is rounded on its
     // own before it joins the job's opening area.
-    for (const auto& r : store.rBldg()) {
-        switch (r->iType()) {
+    for (const CCalcR::PassEntry& entry : mrCalc.PassEntries()) {
+        CItem& item = *entry.pItem;
+        mrCalc.SetCurrent(&entry);
+        switch (item.iType()) {
         case itCeiling:
         case itFireplace:
         case itFloor:
@@ -138,13 +135,13 @@ void CBldgCalcR::CalcBldgHLHG() {
         case itPeople:
         case itSkylight:
         case itWall:
-            r->CalcHLHG();
+            item.CalcHLHG();
             break;
         case itDoor:
         case itGlassdoor:
         case itWindow:
-            r->CalcHLHG();
-            lJobOpenings = lAdd(lJobOpenings, plat::lCLng(static_cast<double>(fAreaOf(*r))));
+            item.CalcHLHG();
+            lJobOpenings = lAdd(lJobOpenings, plat::lCLng(static_cast<double>(fAreaOf(item))));
             if (rJob)
                 rJob->SetlVal(3, lJobOpenings);
             break;
@@ -152,6 +149,7 @@ void CBldgCalcR::CalcBldgHLHG() {
             break;
         }
     }
+    mrCalc.SetCurrent(nullptr);
 
     // Rooms in the order of the tree's node collection.
     for (const plat::TreeNode& node : model.rTree()) {
@@ -182,30 +180,29 @@ void CBldgCalcR::CalcBldgHLHG() {
 }
 
 void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int32_t alJobOpenings) {
-    const std::shared_ptr<CItem> rRoom = rItemOfNode(arRoomNode);
-    CItem& R = *rRoom;
+    CItem& R = mrCalc.rItemOfNode(arRoomNode);
 
     // a. The room's components; openings and skylights through their wall or ceiling
     //    (their latent gains are not added), the openings' area as a rounded running sum.
     for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
-        const std::shared_ptr<CItem> rC = rItemOfNode(*p);
-        AddTo(R, lsCompLoss, rC->lVal(lsLoss));
-        AddTo(R, lsCompSensible, rC->lVal(lsSensible));
-        AddTo(R, lsCompLatent, rC->lVal(lsLatent));
+        const CItem& C = mrCalc.rItemOfNode(*p);
+        AddTo(R, lsCompLoss, C.lVal(lsLoss));
+        AddTo(R, lsCompSensible, C.lVal(lsSensible));
+        AddTo(R, lsCompLatent, C.lVal(lsLatent));
         const int iTag = p->Tag().toInt();
         if (iTag == itWall) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
-                const std::shared_ptr<CItem> rO = rItemOfNode(*q);
-                AddTo(R, lsCompLoss, rO->lVal(lsLoss));
-                AddTo(R, lsCompSensible, rO->lVal(lsSensible));
+                const CItem& O = mrCalc.rItemOfNode(*q);
+                AddTo(R, lsCompLoss, O.lVal(lsLoss));
+                AddTo(R, lsCompSensible, O.lVal(lsSensible));
                 R.SetlVal(lsOpenings, plat::lCLng(static_cast<double>(R.lVal(lsOpenings)) +
-                                                  static_cast<double>(fAreaOf(*rO))));
+                                                  static_cast<double>(fAreaOf(O))));
             }
         } else if (iTag == itCeiling) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
-                const std::shared_ptr<CItem> rS = rItemOfNode(*q);
-                AddTo(R, lsCompLoss, rS->lVal(lsLoss));
-                AddTo(R, lsCompSensible, rS->lVal(lsSensible));
+                const CItem& S = mrCalc.rItemOfNode(*q);
+                AddTo(R, lsCompLoss, S.lVal(lsLoss));
+                AddTo(R, lsCompSensible, S.lVal(lsSensible));
             }
         }
     }
@@ -246,15 +243,16 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
 
     // e. Into the zone.
     if (pZoneNode) {
-        const std::shared_ptr<CItem> rZone = rItemOfNode(*pZoneNode);
-        AddTo(*rZone, lsLoss, R.lVal(lsLoss));
-        AddTo(*rZone, lsSensible, R.lVal(lsSensible));
-        AddTo(*rZone, lsLatent, R.lVal(lsLatent));
+        CItem& Z = mrCalc.rItemOfNode(*pZoneNode);
+        AddTo(Z, lsLoss, R.lVal(lsLoss));
+        AddTo(Z, lsSensible, R.lVal(lsSensible));
+        AddTo(Z, lsLatent, R.lVal(lsLatent));
     }
 }
 
 void CBldgCalcR::ErrorCheckBldg() {
-    for (const auto& r : mrCalc.rModel().rAppWide().rBldg().Items()) {
+    // Validation adds and removes no component, so the store is walked in place.
+    for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
         const int32_t lType = r->iType();
         if (lType == itDesign || lType == itInfilt || lType == itJob)
             continue;

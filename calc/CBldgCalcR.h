@@ -52,7 +52,6 @@ public:
 
 private:
     void SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int32_t alJobOpenings);
-    std::shared_ptr<CItem> rItemOfNode(const plat::TreeNode& arNode) const;
 
     CCalcR& mrCalc;
 };

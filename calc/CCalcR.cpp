@@ -1,10 +1,14 @@
 #include "calc/CCalcR.h"
 
 #include "calc/CGeometryR.h"
+#include "model/CAppWide.h"
+#include "model/CItem.h"
 #include "model/CModel.h"
+#include "platform/Errors.h"
+#include "platform/TreeNodes.h"
 
 CCalcR::CCalcR(CModel& arModel)
-    : mrModel(arModel), mDesign(arModel.rAppWide()), mDucts(mDesign),
+    : mrModel(arModel), mDesign(arModel.rAppWide(), [this] { return DesignTD(); }), mDucts(mDesign),
       mFireplaces(arModel, [this] { return lVolBldg(); }), mWindows(mDesign),
       mGlassDoors(mDesign, mWindows), mInfilt(arModel, [this] { return lVolBldg(); }),
       mSkylights(mDesign), mItemCalc(*this), mBldgCalc(*this) {
@@ -20,7 +24,8 @@ int32_t CCalcR::lVolBldg() {
     if (!mbInPass)
         return CGeometryR::lGetVolBldg(mrModel);
     if (!mlPassVolume)
-        mlPassVolume = CGeometryR::lGetVolBldg(mrModel);
+        mlPassVolume = CGeometryR::lGetVolBldg(
+            mrModel, [this](const plat::TreeNode& n) -> const CItem& { return rItemOfNode(n); });
     return *mlPassVolume;
 }
 
@@ -32,14 +37,60 @@ float CCalcR::fFloorArea() {
     return *mfPassFloorArea;
 }
 
+std::optional<CDesignTD> CCalcR::DesignTD() const {
+    if (mbInPass && mPassDesign)
+        return mPassDesign;
+    std::shared_ptr<CItem> rDesign;
+    if (!mrModel.rAppWide().bGetDesign(rDesign))
+        return std::nullopt;
+    return CDesignTD(*rDesign);
+}
+
 void CCalcR::BeginPass() {
     mbInPass = true;
+    mPassDesign.reset();
+    mPassDesign = DesignTD();
     mlPassVolume.reset();
     mfPassFloorArea.reset();
+    mpCurrent = nullptr;
+    plat::TreeNodes& tree = mrModel.rTree();
+    const CCollection<CItem>& bldg = mrModel.rAppWide().rBldg();
+    mPassItems.assign(static_cast<size_t>(tree.Count()) + 1, nullptr);
+    mPassEntries.clear();
+    mPassEntries.reserve(static_cast<size_t>(bldg.Count()));
+    for (const auto& r : bldg) {
+        plat::TreeNode* pNode = tree.Find(r->sLUID());
+        if (pNode)
+            mPassItems[static_cast<size_t>(pNode->Index())] = r.get();
+        mPassEntries.push_back(PassEntry{r.get(), pNode});
+    }
 }
 
 void CCalcR::EndPass() {
     mbInPass = false;
+    mPassDesign.reset();
     mlPassVolume.reset();
     mfPassFloorArea.reset();
+    mPassItems.clear();
+    mPassEntries.clear();
+    mpCurrent = nullptr;
+}
+
+CItem& CCalcR::rItemOfNode(const plat::TreeNode& arNode) const {
+    if (mbInPass) {
+        const auto i = static_cast<size_t>(arNode.Index());
+        if (i < mPassItems.size() && mPassItems[i])
+            return *mPassItems[i];
+    }
+    const std::shared_ptr<CItem> r = mrModel.rAppWide().rGetItemByKey(arNode.Key());
+    if (!r)
+        throw plat::ObjectMissingError(
+            QStringLiteral("No component for tree node %1").arg(arNode.Key()));
+    return *r; // the store keeps it alive
+}
+
+plat::TreeNode& CCalcR::rNodeOf(const CItem& arItem) const {
+    if (mpCurrent && mpCurrent->pItem == &arItem && mpCurrent->pNode)
+        return *mpCurrent->pNode;
+    return arItem.rMyNode();
 }

@@ -12,6 +12,7 @@
 #include "calc/CBldgCalcR.h"
 #include "calc/CChoiceSettings.h"
 #include "calc/CDesignSourceR.h"
+#include "calc/CDesignTD.h"
 #include "calc/CInfCeilingR.h"
 #include "calc/CInfDoorR.h"
 #include "calc/CInfDuctR.h"
@@ -26,9 +27,14 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+class CItem;
 class CModel;
 class IMsgSink;
+namespace plat {
+class TreeNode;
+}
 
 class CCalcR {
 public:
@@ -79,6 +85,25 @@ public:
     float fFloorArea();
     void BeginPass();
     void EndPass();
+    // The component of a tree node (its key is the component's id); within a calculation
+    // from a table made once at its start, otherwise from the building store. Throws
+    // plat::ObjectMissingError when the store has no component for the node.
+    CItem& rItemOfNode(const plat::TreeNode& arNode) const;
+    // The tree node of a component (CItem::rMyNode); within a calculation without a
+    // search for the component being computed.
+    plat::TreeNode& rNodeOf(const CItem& arItem) const;
+    // The components of the store, in store order, with their tree nodes (nullptr for a
+    // component outside the tree), as taken at the start of the calculation.
+    struct PassEntry {
+        CItem* pItem;
+        plat::TreeNode* pNode;
+    };
+    const std::vector<PassEntry>& PassEntries() const { return mPassEntries; }
+    // The component the calculation is computing, so rNodeOf finds its node at once.
+    void SetCurrent(const PassEntry* apEntry) { mpCurrent = apEntry; }
+    // The differences of the job's design conditions (none without them); taken once
+    // per calculation.
+    std::optional<CDesignTD> DesignTD() const;
 
 private:
     CModel& mrModel;
@@ -100,4 +125,11 @@ private:
     bool mbInPass = false;
     std::optional<int32_t> mlPassVolume;
     std::optional<float> mfPassFloorArea;
+    std::optional<CDesignTD> mPassDesign;
+    // For the duration of one calculation: the components by their node's position in
+    // the tree's collection (the store's keyed lookup folds the key's case at every call,
+    // which dominated the calculation), and the store's components with their nodes.
+    std::vector<CItem*> mPassItems;
+    std::vector<PassEntry> mPassEntries;
+    const PassEntry* mpCurrent = nullptr;
 };

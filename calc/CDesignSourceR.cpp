@@ -5,24 +5,29 @@
 #include "model/Enums.h"
 #include "platform/Errors.h"
 
-namespace {
-std::shared_ptr<CItem> rDesignOf(const CAppWide& arStore) {
+std::optional<CDesignTD> CDesignSourceR::design() const {
+    if (mDesign)
+        return mDesign();
     std::shared_ptr<CItem> rDesign;
-    if (!arStore.bGetDesign(rDesign))
-        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
-    return rDesign;
+    if (!mrStore.bGetDesign(rDesign))
+        return std::nullopt;
+    return CDesignTD(*rDesign);
 }
-} // namespace
 
 bool CDesignSourceR::bHasDesign() const {
-    std::shared_ptr<CItem> rDesign;
-    return mrStore.bGetDesign(rDesign);
+    return design().has_value();
 }
 
 std::int16_t CDesignSourceR::iSTD() const {
-    return CDesignTD(*rDesignOf(mrStore)).iSTD();
+    const std::optional<CDesignTD> td = design();
+    if (!td)
+        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
+    return td->iSTD();
 }
 
 std::int32_t CDesignSourceR::lWinterOutdoor() const {
-    return rDesignOf(mrStore)->iProps(dpWinterOut);
+    const std::optional<CDesignTD> td = design();
+    if (!td)
+        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
+    return td->lWinterOutdoor();
 }

@@ -42,6 +42,9 @@ public:
     // Throws plat::OverflowError outside 16 bits.
     int16_t iGrDiff() const;
 
+    // The winter outdoor design temperature as entered.
+    int32_t lWinterOutdoor() const { return mlWinterOut; }
+
 private:
     // max(STD + d, 0) with d picked by the daily range code.
     float fByRange(float afLow, float afMedium, float afHigh) const;

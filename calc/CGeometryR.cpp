@@ -12,12 +12,15 @@
 
 namespace {
 
-std::shared_ptr<CItem> rItemOfNode(const CModel& arModel, const plat::TreeNode& arNode) {
+const CItem& rItemOfNode(const CModel& arModel, const CGeometryR::ItemOfNode& aItemOf,
+                         const plat::TreeNode& arNode) {
+    if (aItemOf)
+        return aItemOf(arNode);
     std::shared_ptr<CItem> r = arModel.rAppWide().rGetItemByKey(arNode.Key());
     if (!r)
         throw plat::ObjectMissingError(
             QStringLiteral("No component for tree node %1").arg(arNode.Key()));
-    return r;
+    return *r; // the store keeps it alive
 }
 
 float fAreaOf(const CItem& arItem) {
@@ -54,19 +57,19 @@ float fAchOf(const AchLine& aLine, float afArea) {
 
 } // namespace
 
-int32_t CGeometryR::lRoomFloorArea(const CItem& arRoom) {
+int32_t CGeometryR::lRoomFloorArea(const CItem& arRoom, const ItemOfNode& aItemOf) {
     const CModel& model = arRoom.rModel();
     int32_t lTotal = 0;
     for (const plat::TreeNode* p = arRoom.rMyNode().Child(); p; p = p->Next()) {
         if (p->Tag().toInt() != itFloor)
             continue;
-        const float fArea = fAreaOf(*rItemOfNode(model, *p));
+        const float fArea = fAreaOf(rItemOfNode(model, aItemOf, *p));
         lTotal = plat::lCLng(static_cast<double>(lTotal) + static_cast<double>(fArea));
     }
     return lTotal;
 }
 
-float CGeometryR::fAvgWallHt(const CItem& arRoom) {
+float CGeometryR::fAvgWallHt(const CItem& arRoom, const ItemOfNode& aItemOf) {
     const CModel& model = arRoom.rModel();
     float fSum = 0.0f;
     int32_t lCount = 0;
@@ -74,12 +77,12 @@ float CGeometryR::fAvgWallHt(const CItem& arRoom) {
     for (const plat::TreeNode* p = arRoom.rMyNode().Child(); p; p = p->Next()) {
         if (p->Tag().toInt() != itWall)
             continue;
-        const std::shared_ptr<CItem> rWall = rItemOfNode(model, *p);
-        if (bIsBelowGrade(rWall->iProps(0))) {
+        const CItem& wall = rItemOfNode(model, aItemOf, *p);
+        if (bIsBelowGrade(wall.iProps(0))) {
             bBelowGrade = true;
             continue;
         }
-        const CAreaInfo* pArea = rWall->rAreaInfo();
+        const CAreaInfo* pArea = wall.rAreaInfo();
         const float fFt = pArea ? pArea->fFt2() : 0.0f;
         const float fIn = pArea ? pArea->fIn2() : 0.0f;
         fSum = (fSum + fFt) + fIn / 12.0f;
@@ -91,9 +94,9 @@ float CGeometryR::fAvgWallHt(const CItem& arRoom) {
     return fAvg;
 }
 
-int32_t CGeometryR::lRoomVolume(const CItem& arRoom) {
-    const float fHeight = fAvgWallHt(arRoom);
-    const int32_t lArea = lRoomFloorArea(arRoom);
+int32_t CGeometryR::lRoomVolume(const CItem& arRoom, const ItemOfNode& aItemOf) {
+    const float fHeight = fAvgWallHt(arRoom, aItemOf);
+    const int32_t lArea = lRoomFloorArea(arRoom, aItemOf);
     return plat::lCLng(static_cast<double>(fHeight) * static_cast<double>(lArea));
 }
 
@@ -106,12 +109,12 @@ float CGeometryR::fGetFloorArea(const CModel& arModel) {
     return fSum;
 }
 
-int32_t CGeometryR::lGetVolBldg(const CModel& arModel) {
+int32_t CGeometryR::lGetVolBldg(const CModel& arModel, const ItemOfNode& aItemOf) {
     int64_t lSum = 0;
     for (const auto& r : arModel.rAppWide().rBldg()) {
         if (r->iType() != itRoom)
             continue;
-        lSum += lRoomVolume(*r);
+        lSum += lRoomVolume(*r, aItemOf);
         if (lSum > std::numeric_limits<int32_t>::max() ||
             lSum < std::numeric_limits<int32_t>::min())
             throw plat::OverflowError(QStringLiteral("The building volume is too large"));

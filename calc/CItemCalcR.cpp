@@ -33,8 +33,15 @@ int32_t lTimes(int32_t a, int32_t b) {
     return static_cast<int32_t>(l);
 }
 
+// A choice id as the catalogues take it: a byte; anything else overflows.
+uint8_t yByte(int32_t alValue) {
+    if (alValue < 0 || alValue > 255)
+        throw plat::OverflowError(QStringLiteral("Overflow converting %1 to Byte").arg(alValue));
+    return static_cast<uint8_t>(alValue);
+}
+
 uint8_t yId(const CItem& arItem, int16_t aiIndex) {
-    return plat::yCByte(static_cast<double>(arItem.iProps(aiIndex)));
+    return yByte(arItem.iProps(aiIndex));
 }
 
 float fGross(const CItem& arItem) {
@@ -47,12 +54,12 @@ bool bIsAbove0(float afValue) {
 }
 
 // The direction code of the wall that owns a window or glass door.
-uint8_t yParentDir(const CItem& arItem) {
-    const std::shared_ptr<CItem> rWall = arItem.rMyParent();
-    if (!rWall)
+uint8_t yParentDir(const CCalcR& arCalc, const CItem& arItem) {
+    const plat::TreeNode* pParent = arCalc.rNodeOf(arItem).Parent();
+    if (!pParent)
         throw plat::ObjectMissingError(
             QStringLiteral("No wall above the opening %1").arg(arItem.sLUID()));
-    return plat::yCByte(static_cast<double>(rWall->iProps(3)));
+    return yByte(arCalc.rItemOfNode(*pParent).iProps(3));
 }
 
 const QString kAreaZero = QStringLiteral("AreaZero");
@@ -66,10 +73,10 @@ const QString kNetAreaZero = QStringLiteral("NetAreaZero");
 } // namespace
 
 void CItemCalcR::CalcHLHG(CItem& arItem) {
-    std::shared_ptr<CItem> rDesign;
-    if (!mrCalc.rModel().rAppWide().bGetDesign(rDesign))
+    const std::optional<CDesignTD> design = mrCalc.DesignTD();
+    if (!design)
         throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
-    const CDesignTD td(*rDesign);
+    const CDesignTD& td = *design;
     const int16_t W = td.iWTD();
     const double dW = W;
 
@@ -122,7 +129,7 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
     }
     case itGlassdoor: {
         float u = arItem.fValStored(3), htm = arItem.fValStored(2);
-        mrCalc.rGlassDoors().FetchU(yParentDir(arItem), yId(arItem, 0), yId(arItem, 1),
+        mrCalc.rGlassDoors().FetchU(yParentDir(mrCalc, arItem), yId(arItem, 0), yId(arItem, 1),
                                     yId(arItem, 3), yId(arItem, 2), yId(arItem, 5), yId(arItem, 4),
                                     yId(arItem, 6), u, htm);
         arItem.SetfVal(3, u);
@@ -166,8 +173,9 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
         break;
     case itWindow: {
         float u = arItem.fValStored(3), htm = arItem.fValStored(2);
-        mrCalc.rWindows().FetchU(yParentDir(arItem), yId(arItem, 0), yId(arItem, 2), yId(arItem, 1),
-                                 yId(arItem, 4), yId(arItem, 3), yId(arItem, 5), u, htm);
+        mrCalc.rWindows().FetchU(yParentDir(mrCalc, arItem), yId(arItem, 0), yId(arItem, 2),
+                                 yId(arItem, 1), yId(arItem, 4), yId(arItem, 3), yId(arItem, 5), u,
+                                 htm);
         arItem.SetfVal(3, u);
         arItem.SetfVal(2, htm);
         const double A = fGross(arItem);
@@ -279,14 +287,8 @@ float CItemCalcR::fMyNetArea(CItem& arItem) {
     ApplyRule(arItem, kGrossAreaZero, 0, ekError, 0, !bGrossOK, bGrossOK);
 
     float fNet = fGrossArea;
-    const CAppWide& store = mrCalc.rModel().rAppWide();
-    for (const plat::TreeNode* p = arItem.rMyNode().Child(); p; p = p->Next()) {
-        const std::shared_ptr<CItem> rChild = store.rGetItemByKey(p->Key());
-        if (!rChild)
-            throw plat::ObjectMissingError(
-                QStringLiteral("No component for tree node %1").arg(p->Key()));
-        fNet = fNet - fGross(*rChild);
-    }
+    for (const plat::TreeNode* p = mrCalc.rNodeOf(arItem).Child(); p; p = p->Next())
+        fNet = fNet - fGross(mrCalc.rItemOfNode(*p));
     const bool bNetOK = bIsAbove0(fNet);
     ApplyRule(arItem, kNetAreaZero, 1, ekError, 1, !bNetOK, bNetOK);
     return bNetOK ? fNet : 0.0f;

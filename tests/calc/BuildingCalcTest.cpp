@@ -3,6 +3,7 @@
 #include "calc/CBldgCalcR.h"
 #include "CalcFixture.h"
 #include "model/CClassWides.h"
+#include "platform/Errors.h"
 
 namespace {
 
@@ -259,6 +260,25 @@ TEST_F(BuildingCalcTest, DuctIsOnlyTheZonesFirstChild) {
     auto duct2 = Add(itDuct, "Duct", zone2);
     EXPECT_TRUE(mCalc.rBldgCalc().bGetDuctThisZone(Node(zone2), found));
     EXPECT_EQ(found, duct2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BuildingCalcTest, OverflowStopsTheCalculationAndTheNextOneStartsClean) {
+    auto room = AddRoom(mZone, "Room");
+    auto people = Add(itPeople, "People", room);
+    people->SetiProps(0, 8000000); // 300 x people leaves 32 bits
+    EXPECT_THROW(mCalc.CalcBldgHLHG(), plat::OverflowError);
+    people->SetiProps(0, 2);
+    AddWall(room, 100.0f, 0.1f);
+    mCalc.CalcBldgHLHG();
+    Loads(*room, 700, 460, 600 + 236);
+    // Outside a calculation the geometry is read from the store again.
+    auto floor = Add(itFloor, "Floor", room);
+    SetArea(*floor, 100.0f);
+    EXPECT_EQ(mCalc.lVolBldg(), 800);
 }
 
 } // namespace
