@@ -104,6 +104,8 @@ public:
     float Width() const;
     float Height() const;
     void Move(float afLeft, float afTop, float afWidth = -1, float afHeight = -1);
+    void SetLeft(float afLeft) { Move(afLeft, Top()); }
+    void SetTop(float afTop) { Move(Left(), afTop); }
     void SetWidth(float afWidth) { Move(Left(), Top(), afWidth, -1); }
     void SetHeight(float afHeight) { Move(Left(), Top(), -1, afHeight); }
     // The client area in twips.

@@ -5,9 +5,11 @@
 #include "platform/ComboBox.h"
 #include "platform/CommandButton.h"
 #include "platform/ControlArray.h"
+#include "platform/Frame.h"
 #include "platform/KeyCodes.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
+#include "platform/PictureBox.h"
 #include "platform/TextBox.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
@@ -197,6 +199,43 @@ TEST(ControlArrays, ArraysCountIndexesOnTheirOwnAndMayStartAtOne) {
     EXPECT_EQ(cmbS2.Load().Style(), plat::vbComboDropdownList);
     plat::ControlArray<plat::TextBox> multi(std::make_unique<plat::TextBox>("txtMultiLine", true));
     EXPECT_TRUE(multi.Load().MultiLine());
+}
+
+// Each kind copies its own design settings into new elements.
+TEST(ControlArrays, EveryKindCopiesItsDesignSettings) {
+    TestHost host;
+    auto button = std::make_unique<plat::CommandButton>("cmdA");
+    button->SetStyle(plat::vbButtonGraphical);
+    button->SetBackColor(plat::vbWhite);
+    button->SetHeight(345);
+    button->SetContainer(&host);
+    plat::ControlArray<plat::CommandButton> cmdA(std::move(button));
+    plat::CommandButton& loaded = cmdA.Load();
+    EXPECT_EQ(loaded.Style(), plat::vbButtonGraphical);
+    EXPECT_EQ(loaded.BackColor(), plat::vbWhite);
+    EXPECT_EQ(loaded.Height(), 345);
+
+    auto frame = std::make_unique<plat::Frame>("TypeFra");
+    frame->SetBorderStyle(0);
+    frame->SetCaption("Frame(0)");
+    plat::ControlArray<plat::Frame> typeFra(std::move(frame));
+    EXPECT_EQ(typeFra.Load().BorderStyle(), 0);
+
+    auto picture = std::make_unique<plat::PictureBox>("picCtla");
+    picture->SetScaleMode(plat::vbPixels);
+    picture->SetBackColor(plat::vbWhite);
+    plat::ControlArray<plat::PictureBox> picCtla(std::move(picture));
+    EXPECT_EQ(picCtla.Load().ScaleMode(), plat::vbPixels);
+
+    auto box = std::make_unique<plat::TextBox>("txt3DRt");
+    box->SetAlignment(plat::vbRightJustify);
+    box->SetHeight(254);
+    box->SetHelpContextID(12);
+    plat::ControlArray<plat::TextBox> txt(std::move(box));
+    plat::TextBox& entry = txt.Load();
+    EXPECT_EQ(entry.Alignment(), plat::vbRightJustify);
+    EXPECT_EQ(entry.Height(), 254);
+    EXPECT_EQ(entry.TabIndex(), 0); // no form: tab order is the form's business
 }
 
 // Rule: a button takes the focus on a mouse click, even when it is no tab stop, so the

@@ -12,6 +12,7 @@
 #include "platform/OptionButton.h"
 #include "platform/PictureBox.h"
 #include "platform/Screen.h"
+#include "platform/SendKeys.h"
 #include "platform/TextBox.h"
 #include "platform/Timer.h"
 #include "support/DialogQueue.h"
@@ -262,6 +263,32 @@ TEST(DialogKeys, EnterAndEscPressTheDefaultAndCancelButtons) {
     form.cmdCancel->Events().Click = [&](int) { seen += "Cancel"; };
     QTest::keyClick(form.cmdCancel->Widget(), Qt::Key_Return);
     EXPECT_EQ(seen, "Cancel");
+}
+
+// The key filter's Enter: the key is dropped and a Tab sent, which moves the focus on
+// once the key's own event is over.
+TEST(DialogKeys, EnterDroppedAndTabSentMovesToTheNextField) {
+    TestForm form;
+    form.Load();
+    form.cmdOK->SetDefault(false);
+    plat::TextBox& first = form.txt->Load();
+    plat::TextBox& second = form.txt->Load();
+    first.SetVisible(true);
+    second.SetVisible(true);
+    second.SetTabIndex(first.TabIndex() + 1);
+    form.txt->Events().KeyPress = [](int, int& key) {
+        if (key == plat::vbKeyReturn) {
+            key = 0;
+            plat::SendKeys("{TAB}");
+        }
+    };
+    Activate(form);
+    first.SetFocus();
+    QTest::keyClick(first.Widget(), Qt::Key_Return);
+    EXPECT_TRUE(first.Widget()->hasFocus()); // not yet: the Tab comes after the key
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(second.Widget()->hasFocus());
+    EXPECT_EQ(first.Text(), "");
 }
 
 TEST(FormMetrics, ClientSizeAndTextMetricsAreInTwipsOfTheFormsFont) {
