@@ -86,7 +86,14 @@ TEST(CommonDialog, QtFiltersFromPairs) {
     EXPECT_EQ(QtNameFilters(""), QString());
 }
 
+// Lifts the strict test hooks so the real dialog window opens, for as long as it lives.
+struct RealCommonDialogs {
+    RealCommonDialogs() { plat::SetCommonDialogHooks(nullptr, nullptr); }
+    ~RealCommonDialogs() { InstallStrictCommonDialogHooks(); }
+};
+
 TEST(CommonDialog, TheRealSaveWindowOpensInTheFolderWithTheProposedName) {
+    RealCommonDialogs real;
     QTemporaryDir dir;
     CommonDialog cd;
     cd.SetInitDir(dir.path());
@@ -109,6 +116,7 @@ TEST(CommonDialog, TheRealSaveWindowOpensInTheFolderWithTheProposedName) {
 }
 
 TEST(CommonDialog, TheRealSaveWindowCancelled) {
+    RealCommonDialogs real;
     CommonDialog cd;
     cd.SetFileName("/tmp/x");
     QTimer::singleShot(0, [] {

@@ -1,7 +1,7 @@
 #pragma once
 // Answers the program's save and printer dialogs in tests, in the order queued, and
 // records what each dialog was opened with. A dialog with no queued answer fails the test
-// and answers Cancel. While no queue is alive, the real windows are back.
+// and answers Cancel. While no queue is alive, any such dialog fails the test too.
 
 #include "platform/CommonDialog.h"
 
@@ -9,6 +9,19 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <vector>
+
+// Installed by the test main for the whole run: any save or printer dialog fails the test.
+inline void InstallStrictCommonDialogHooks() {
+    plat::SetCommonDialogHooks(
+        [](const plat::SaveFileCall& c) -> std::optional<QString> {
+            ADD_FAILURE() << "unexpected save dialog: " << c.sFileName.toStdString();
+            return std::nullopt;
+        },
+        [](const plat::PrinterCall&) -> std::optional<plat::PrinterChoice> {
+            ADD_FAILURE() << "unexpected printer dialog";
+            return std::nullopt;
+        });
+}
 
 class CommonDialogQueue {
 public:
@@ -36,7 +49,7 @@ public:
             });
     }
     ~CommonDialogQueue() {
-        plat::SetCommonDialogHooks(nullptr, nullptr);
+        InstallStrictCommonDialogHooks();
         EXPECT_TRUE(mSaveAnswers.empty() && mPrinterAnswers.empty())
             << "queued dialog answers were not used";
     }

@@ -2,6 +2,7 @@
 // US number conventions, and message boxes that fail the test unless a test expects them.
 
 #include "platform/Shell.h"
+#include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     InstallStrictDialogHooks();
+    InstallStrictCommonDialogHooks();
     plat::SetShellHook([](const QString&) { return true; });
 
     ::testing::InitGoogleTest(&argc, argv);
