@@ -54,17 +54,22 @@ QString CLUID::sLUID() {
     sPrefix = sPrefix.left(2).leftJustified(2, QLatin1Char(' '));
 
     int32_t lCounter = 0;
-    if (sPrefix == kNoPrefix) {
+    bool bNewPrefix = sPrefix == kNoPrefix;
+    if (!bNewPrefix) {
+        // A counter that is missing or unreadable is treated like a missing section: a
+        // new prefix and a new start, so the user can still make components.
+        const QString sStored = plat::GetSetting(msAppName, sSection, QStringLiteral("lLuid"));
+        double dStored = 0;
+        if (plat::bParseNumber(sStored, dStored) && dStored > -2147483648.5 &&
+            dStored < 2147483647.5)
+            lCounter = plat::lCLng(dStored);
+        else
+            bNewPrefix = true;
+    }
+    if (bNewPrefix) {
         NewPrefix(sPrefix, lCounter);
         plat::SaveSetting(msAppName, sSection, QStringLiteral("sChar"), sPrefix);
         plat::SaveSetting(msAppName, sSection, QStringLiteral("lLuid"), QString::number(lCounter));
-    } else {
-        const QString sStored = plat::GetSetting(msAppName, sSection, QStringLiteral("lLuid"));
-        double dStored = 0;
-        if (!plat::bParseNumber(sStored, dStored))
-            throw plat::TypeMismatchError(
-                QStringLiteral("Type mismatch: id counter \"%1\"").arg(sStored));
-        lCounter = plat::lCLng(dStored);
     }
 
     if (lCounter == std::numeric_limits<int32_t>::max())

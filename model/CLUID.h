@@ -16,8 +16,8 @@ public:
     explicit CLUID(const QString& asAppName) : msAppName(asAppName) {}
 
     // A new id, recorded in the settings store. A stored counter that is missing or not
-    // a number (while a prefix is stored) throws plat::TypeMismatchError; a counter
-    // beyond 2147483647 throws plat::OverflowError; in both cases nothing is written.
+    // a usable number starts a new prefix and start value, as a missing section does; a
+    // counter at 2147483647 throws plat::OverflowError and nothing is written.
     QString sLUID();
 
     // The numeric part of an id (Qm0000001234 gives 1234). A text shorter than 2

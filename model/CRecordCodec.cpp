@@ -167,7 +167,7 @@ bool CRecordCodec::bIsLUID(const QString& asId) {
         return false;
     for (int i = 0; i < 12; ++i) {
         const char16_t c = asId[i].unicode();
-        const bool bOK = i < 2 ? ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+        const bool bOK = i < 2 ? ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u' ')
                                : (c >= u'0' && c <= u'9');
         if (!bOK)
             return false;

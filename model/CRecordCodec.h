@@ -42,7 +42,8 @@ public:
     static bool ParseTreePlacement(const QString& asText, QString& asKeyBkt, int& aiRelationshipBkt,
                                    bool& abExpandedBkt);
 
-    // True for an id of the form the id generator makes: two letters A-Z or a-z and ten
-    // digits. Ids read from files are checked with it before they name anything on disk.
+    // True for an id of the form the id generator makes: two letters A-Z or a-z (a blank
+    // where a stored prefix was short) and ten digits. Ids read from files are checked
+    // with it before they name anything on disk.
     static bool bIsLUID(const QString& asId);
 };

@@ -2,6 +2,7 @@
 
 #include "FilesFixture.h"
 
+#include "model/CRecordCodec.h"
 #include "model/JobRecords.h"
 
 TEST(JobRecords, HeaderPutsEachFieldAtItsOffset) {
@@ -85,4 +86,12 @@ TEST(JobRecords, TextsAreWindows1252AndCut) {
     const QByteArray ay = r.Encode();
     EXPECT_EQ(ay.mid(101, 50), QByteArray(50, '\xE9'));
     EXPECT_EQ(ItemRecord::Decode(ay).asTexts[0].value(), QString(50, QChar(0xE9)));
+}
+
+TEST(JobRecords, OnlyIdsOfTheGeneratorsFormNameFiles) {
+    for (const char* sId : {"Qm0000001234", "az9999999999", "X 0000000002"})
+        EXPECT_TRUE(CRecordCodec::bIsLUID(sId)) << sId;
+    for (const char* sId : {"../../etc/xx", "DefaultObj", "Qm000000123", "Qm00000012345",
+                            "1m0000001234", "Qm00000012/4", ""})
+        EXPECT_FALSE(CRecordCodec::bIsLUID(sId)) << sId;
 }

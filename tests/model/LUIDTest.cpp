@@ -81,13 +81,22 @@ TEST_F(LUID, AStoredPrefixIsCutOrPaddedToTwoCharacters) {
     EXPECT_EQ(CLUID(kApp).sLUID(), QString("X 0000000002"));
 }
 
-TEST_F(LUID, ABadCounterFailsAndWritesNothing) {
+TEST_F(LUID, AMissingOrUnreadableCounterStartsANewPrefix) {
+    for (const char* sStored : {"<missing>", "twelve", "1e20"}) {
+        plat::DeleteSetting(kApp, "LUID");
+        plat::SaveSetting(kApp, "LUID", "sChar", "Qm");
+        if (QString(sStored) != "<missing>")
+            plat::SaveSetting(kApp, "LUID", "lLuid", sStored);
+        // Letters from the draws 0 and 1 ("A" and "z"), start 0.5 * 1000000.
+        QueueDraws({0.0, 1.0, 0.5});
+        EXPECT_EQ(CLUID(kApp).sLUID(), QString("Az0000500001")) << sStored;
+        EXPECT_EQ(Stored("sChar"), QString("Az"));
+        EXPECT_EQ(Stored("lLuid"), QString("500001"));
+    }
+}
+
+TEST_F(LUID, AnExhaustedCounterFailsAndWritesNothing) {
     plat::SaveSetting(kApp, "LUID", "sChar", "Qm");
-    EXPECT_THROW(CLUID(kApp).sLUID(), plat::TypeMismatchError); // missing
-    EXPECT_EQ(Stored("lLuid"), QString("<none>"));
-    plat::SaveSetting(kApp, "LUID", "lLuid", "twelve");
-    EXPECT_THROW(CLUID(kApp).sLUID(), plat::TypeMismatchError);
-    EXPECT_EQ(Stored("lLuid"), QString("twelve"));
     plat::SaveSetting(kApp, "LUID", "lLuid", "2147483647");
     EXPECT_THROW(CLUID(kApp).sLUID(), plat::OverflowError);
     EXPECT_EQ(Stored("lLuid"), QString("2147483647"));
