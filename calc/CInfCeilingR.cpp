@@ -59,3 +59,7 @@ QString CInfCeilingR::sRoofColor(std::int32_t alID) const {
 QString CInfCeilingR::sCeilingInsul(std::int32_t alID) const {
     return sName(kCeilingInsulNames, alID);
 }
+
+QString CInfCeilingR::sDesc(const CItem& arItem) const {
+    return sDesc(CatalogueHelpers::PropsOf(arItem));
+}

@@ -11,6 +11,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfCeilingR {
 public:
     // Looks up (ceiling type, insulation, roof colour), the first record in table order.
@@ -28,6 +30,7 @@ public:
     // Report line from iProps (0 type, 2 roof colour, 4 insulation):
     // "- " type "; " insulation "; " colour.
     QString sDesc(std::span<const std::int32_t> aiProps) const;
+    QString sDesc(const CItem& arItem) const;
 
     QString sCeilingType(std::int32_t alID) const;
     QString sRoofColor(std::int32_t alID) const;

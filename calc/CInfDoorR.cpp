@@ -54,3 +54,7 @@ QString CInfDoorR::sCore(std::int32_t alID) const {
 QString CInfDoorR::sStorm(std::int32_t alID) const {
     return sName(kDoorStormNames, alID);
 }
+
+QString CInfDoorR::sDesc(const CItem& arItem) const {
+    return sDesc(CatalogueHelpers::PropsOf(arItem));
+}

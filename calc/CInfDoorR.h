@@ -9,6 +9,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfDoorR {
 public:
     // Looks up (material, core, storm), the first record in table order. Found: writes
@@ -24,6 +26,7 @@ public:
     // Report line from iProps (0 material, 1 core, 2 storm): "- " material "; " core
     // "; " storm.
     QString sDesc(std::span<const std::int32_t> aiProps) const;
+    QString sDesc(const CItem& arItem) const;
 
     QString sMaterial(std::int32_t alID) const;
     QString sCore(std::int32_t alID) const;

@@ -67,3 +67,7 @@ QString CInfDuctR::sLocation(std::int32_t alID) const {
 QString CInfDuctR::sInsul(std::int32_t alID) const {
     return sName(kDuctInsulNames, alID);
 }
+
+QString CInfDuctR::sDesc(const CItem& arItem) const {
+    return sDesc(CatalogueHelpers::PropsOf(arItem));
+}

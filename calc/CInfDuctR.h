@@ -12,6 +12,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfDuctR {
 public:
     // The design conditions are read at every lookup; the source must outlive the catalogue.
@@ -34,6 +36,7 @@ public:
     // Report line from iProps (0 supply air, 1 location, 2 insulation), with the short
     // report texts: "- " supply "; " location "; " insulation.
     QString sDesc(std::span<const std::int32_t> aiProps) const;
+    QString sDesc(const CItem& arItem) const;
 
     QString sSupplyAir(std::int32_t alID) const;
     QString sLocation(std::int32_t alID) const;

@@ -61,3 +61,7 @@ QString CInfFloorR::sFloorType(std::int32_t alID) const {
 QString CInfFloorR::sFloorInsul(std::int32_t alID) const {
     return sName(kFloorInsulNames, alID);
 }
+
+QString CInfFloorR::sDesc(const CItem& arItem) const {
+    return sDesc(CatalogueHelpers::PropsOf(arItem));
+}

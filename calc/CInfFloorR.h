@@ -11,6 +11,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfFloorR {
 public:
     // Looks up (location, floor type, insulation), the first record in table order.
@@ -30,6 +32,7 @@ public:
     // Report line from iProps (0 location, 1 type, 2 insulation): "- " location, and for
     // a location id above 1 "; " type "; " insulation.
     QString sDesc(std::span<const std::int32_t> aiProps) const;
+    QString sDesc(const CItem& arItem) const;
 
     QString sFloorLoc(std::int32_t alID) const;
     QString sFloorType(std::int32_t alID) const;

@@ -2,7 +2,7 @@
 
 #include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
-#include "calc/DirectionGroup.h"
+#include "model/CAppWide.h"
 #include "platform/Errors.h"
 
 using namespace CatalogueTables;
@@ -66,7 +66,7 @@ void CInfGlassDoorR::FetchU(std::uint8_t ayDir, std::uint8_t ayStyle, std::uint8
     mrWindows.FetchSummerType(ayType, windowGlass, summerGroup);
     float base = 0.0f;
     float solar = 0.0f;
-    mrWindows.FetchUc(summerGroup, ayCoating, yDirectionID(ayDir), ayInShade, base, solar,
+    mrWindows.FetchUc(summerGroup, ayCoating, CAppWide::yDirectionID(ayDir), ayInShade, base, solar,
                       afHTMBkt);
     const float pct = static_cast<float>(ayPercentUnshaded);
     const float summerTD = static_cast<float>(mrDesign.iSTD());
@@ -126,4 +126,12 @@ QString CInfGlassDoorR::sCoating(std::int32_t alID) const {
 
 QString CInfGlassDoorR::sInShade(std::int32_t alID) const {
     return sName(kGlassDoorInShadeNames, alID);
+}
+
+QString CInfGlassDoorR::sDescW(const CItem& arItem) const {
+    return sDescW(CatalogueHelpers::PropsOf(arItem));
+}
+
+QString CInfGlassDoorR::sDescS(const CItem& arItem) const {
+    return sDescS(CatalogueHelpers::PropsOf(arItem));
 }

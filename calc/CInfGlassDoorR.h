@@ -13,6 +13,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfGlassDoorR {
 public:
     // Both are read at every FetchU and must outlive the catalogue.
@@ -39,9 +41,11 @@ public:
     // Construction line from iProps (0 style, 1 type, 2 glass, 3 frame):
     // "- " style "; " type "; " frame "; " glass.
     QString sDescW(std::span<const std::int32_t> aiProps) const;
+    QString sDescW(const CItem& arItem) const;
     // Shading line from iProps (4 inside shading, 5 coating, 6 percent unshaded), built as
     // the window's.
     QString sDescS(std::span<const std::int32_t> aiProps) const;
+    QString sDescS(const CItem& arItem) const;
 
     QString sStyle(std::int32_t alID) const;
     QString sType(std::int32_t alID) const;

@@ -2,7 +2,7 @@
 
 #include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
-#include "calc/DirectionGroup.h"
+#include "model/CAppWide.h"
 #include "platform/Errors.h"
 
 using namespace CatalogueTables;
@@ -53,7 +53,8 @@ void CInfSkylightR::FetchU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8
     float base = 0.0f;
     float solar = 0.0f;
     // The conduction factor goes straight into the HTM output.
-    LookupUc(glassGroup, ayTreatment, yDirectionID(ayDir), ayAngle, base, solar, afHTMBkt);
+    LookupUc(glassGroup, ayTreatment, CAppWide::yDirectionID(ayDir), ayAngle, base, solar,
+             afHTMBkt);
     const float summerTD = static_cast<float>(mrDesign.iSTD());
     afHTMBkt = static_cast<float>(static_cast<double>(base) + static_cast<double>(solar) +
                                   static_cast<double>(summerTD) * static_cast<double>(afHTMBkt));
@@ -102,4 +103,8 @@ QString CInfSkylightR::sAngle(std::int32_t alID) const {
 
 QString CInfSkylightR::sFrame(std::int32_t alID) const {
     return sName(kSkylightFrameNames, alID);
+}
+
+QString CInfSkylightR::sDesc(const CItem& arItem) const {
+    return sDesc(CatalogueHelpers::PropsOf(arItem));
 }

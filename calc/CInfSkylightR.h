@@ -10,6 +10,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfSkylightR {
 public:
     // The design conditions are read at every FetchU; the source must outlive the catalogue.
@@ -35,6 +37,7 @@ public:
     // Report line from iProps (0 type, 1 frame, 2 treatment, 3 angle):
     // "- " type "; Treatment: " treatment "; " angle "; " frame.
     QString sDesc(std::span<const std::int32_t> aiProps) const;
+    QString sDesc(const CItem& arItem) const;
 
     QString sType(std::int32_t alID) const;
     QString sTreatment(std::int32_t alID) const;

@@ -105,3 +105,7 @@ void CInfWallR41::SetStepCaptions(std::uint8_t aySet) {
         msStepCaption[2] = QString::fromLatin1(kWallCaptionSets[aySet - 1][1]);
     }
 }
+
+QString CInfWallR41::sDesc(const CItem& arItem) const {
+    return sDesc(CatalogueHelpers::PropsOf(arItem));
+}

@@ -12,6 +12,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfWallR41 {
 public:
     static constexpr int kTypeCount = 12;
@@ -39,6 +41,7 @@ public:
     // Report line of a wall from its iProps (0 type, 1 cavity, 2 exterior):
     // "- " type "; " cavity "; " exterior, names as they stand (TABs included).
     QString sDesc(std::span<const std::int32_t> aiProps) const;
+    QString sDesc(const CItem& arItem) const;
 
     // Names by 1-based id; "" outside the list.
     QString sWallType(std::int32_t alID) const;

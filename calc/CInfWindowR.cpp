@@ -2,7 +2,7 @@
 
 #include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
-#include "calc/DirectionGroup.h"
+#include "model/CAppWide.h"
 #include "platform/Errors.h"
 
 using namespace CatalogueTables;
@@ -58,7 +58,8 @@ void CInfWindowR::FetchU(std::uint8_t ayDir, std::uint8_t ayType, std::uint8_t a
     float base = 0.0f;
     float solar = 0.0f;
     // The conduction factor goes straight into the HTM output.
-    FetchUc(summerGroup, ayCoating, yDirectionID(ayDir), ayInShade, base, solar, afHTMBkt);
+    FetchUc(summerGroup, ayCoating, CAppWide::yDirectionID(ayDir), ayInShade, base, solar,
+            afHTMBkt);
     const float pct = static_cast<float>(ayPercentUnshaded);
     const float summerTD = static_cast<float>(mrDesign.iSTD());
     afHTMBkt = static_cast<float>(static_cast<double>(solar) * static_cast<double>(pct) / 100.0 +
@@ -136,4 +137,12 @@ QString CInfWindowR::sOutShadeReport(std::int32_t alPercentUnshaded) const {
             return QString::fromLatin1(choice.sReportText);
     }
     return QString();
+}
+
+QString CInfWindowR::sDescW(const CItem& arItem) const {
+    return sDescW(CatalogueHelpers::PropsOf(arItem));
+}
+
+QString CInfWindowR::sDescS(const CItem& arItem) const {
+    return sDescS(CatalogueHelpers::PropsOf(arItem));
 }

@@ -11,6 +11,8 @@
 #include <QString>
 #include <span>
 
+class CItem;
+
 class CInfWindowR {
 public:
     // The design conditions are read at every FetchU; the source must outlive the catalogue.
@@ -49,10 +51,12 @@ public:
     // Construction line from iProps (0 type, 1 glass, 2 frame): "- " type "; " frame "; "
     // glass.
     QString sDescW(std::span<const std::int32_t> aiProps) const;
+    QString sDescW(const CItem& arItem) const;
     // Shading line from iProps (3 inside shading, 4 coating, 5 percent unshaded):
     // "- " inside "; Coating: " coating "; " and the outside shading's report text (none
     // for a value that is not one of the six ids).
     QString sDescS(std::span<const std::int32_t> aiProps) const;
+    QString sDescS(const CItem& arItem) const;
 
     QString sWindowType(std::int32_t alID) const;
     QString sGlass(std::int32_t alID) const;

@@ -2,11 +2,14 @@
 // Small shared pieces of the catalogue classes: first-match table scans, names by
 // 1-based id, and component properties read by index.
 
+#include "model/CItem.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
+
 #include <QString>
 #include <span>
+#include <vector>
 
 namespace CatalogueHelpers {
 
@@ -31,6 +34,14 @@ QString sName(const std::array<const char*, N>& aNames, std::int64_t alID) {
 // A component property by index; one past the array reads as 0 (no choice).
 inline std::int32_t lProp(std::span<const std::int32_t> aiProps, std::size_t aIndex) {
     return aIndex < aiProps.size() ? aiProps[aIndex] : 0;
+}
+
+// The whole-number properties of a component, for the report lines.
+inline std::vector<std::int32_t> PropsOf(const CItem& arItem) {
+    std::vector<std::int32_t> props;
+    for (std::int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+        props.push_back(arItem.iProps(i));
+    return props;
 }
 
 // Adds every id of the table's records that the filter accepts, once, at its first
