@@ -205,6 +205,9 @@ bool CDataMgr::CreateJobFile(CItem& arJob) {
 // ---------------------------------------------------------------- record writes
 
 bool CDataMgr::UpdateDB(CItem& arItem) {
+    // Templates live in the defaults file only.
+    if (arItem.bIsDefault())
+        return false;
     const int32_t iJobType = mrModel.rCodes().iJob;
     const bool bJob = arItem.iType() == iJobType;
     std::shared_ptr<CItem> rJob = bJob ? nullptr : mrModel.rAppWide().rBuildingItem();
@@ -820,7 +823,8 @@ bool CDataMgr::SaveDefaults() {
         const bool bJob = t == edition.codes.iJob;
         const int iSize = bJob ? kHeaderSize : kItemSize;
         const std::shared_ptr<CItem> rTemplate = store.rDefaultObj(t);
-        if (!rTemplate)
+        // A type without a usable template keeps its built-in one.
+        if (!rTemplate || !rTemplate->bIsDefault())
             ayBody += ayBuiltIn.mid(iBuiltInOffset, iSize);
         else if (bJob)
             ayBody += CRecordCodec::LoadFileBuffer(*rTemplate, 0.0, dModified).Encode();

@@ -47,7 +47,8 @@ public:
 
     // Writes the component's record (the Job: the header), creating the job file first
     // when none is open. A component with no record yet is appended and gets its record
-    // number. False when nothing was written; the user has been told why.
+    // number. False when nothing was written; the user has been told why (a template is
+    // never written here: it belongs to the defaults file).
     bool UpdateDB(CItem& arItem);
     // Rewrites the open job file in tree order under the Job's present name; the previous
     // file becomes "current.bak". On any failure the old file stays as it was, the user

@@ -503,3 +503,19 @@ TEST_F(JobFile, WrongSignatureWhenWritingWritesNothing) {
     EXPECT_EQ(mDialogs.sLastPrompt(), "File Header Wrong");
     EXPECT_EQ(ReadAll(JobPath()), ay);
 }
+
+TEST_F(JobFile, SavingTheDefaultsLeavesTheJobHeaderAlone) {
+    BuildSmallJob();
+    Mgr().LoadDefaults();
+    Store().rDefaultObj(itJob)->SetsProps(3, "Template City");
+    ASSERT_TRUE(Mgr().SaveDefaults());
+    room->SetsProps(0, "Pantry");
+    ASSERT_TRUE(Mgr().UpdateDB(*room));
+    const JobHeaderRecord h = JobHeaderRecord::Decode(ReadAll(JobPath()).mid(12, 502));
+    EXPECT_EQ(h.sLUID, "AB0000000123");
+    EXPECT_EQ(h.iIsDefault, 0);
+    EXPECT_EQ(h.asTexts[0].value(), "Smith House #2");
+    EXPECT_EQ(h.asTexts[4].value(), "");
+    // A template is never written into the job.
+    EXPECT_FALSE(Mgr().UpdateDB(*Store().rDefaultObj(itWall)));
+}
