@@ -519,3 +519,15 @@ TEST_F(JobFile, SavingTheDefaultsLeavesTheJobHeaderAlone) {
     // A template is never written into the job.
     EXPECT_FALSE(Mgr().UpdateDB(*Store().rDefaultObj(itWall)));
 }
+
+TEST_F(JobFile, FailedRenameKeepsTheOldFile) {
+    BuildSmallJob();
+    const QByteArray ayOld = ReadAll(JobPath());
+    QDir().mkpath(msJobDir + "current.bak/x"); // the old file cannot become the backup
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Mgr().SaveAll());
+    EXPECT_TRUE(mDialogs.sLastPrompt().startsWith("The Job could not be saved"));
+    EXPECT_EQ(ReadAll(JobPath()), ayOld);
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
+    EXPECT_EQ(Mgr().sJobFile(), JobPath());
+}

@@ -128,3 +128,16 @@ TEST_F(JobPlaces, MovingTheOpenJobLetsGoOfIt) {
     EXPECT_TRUE(QFile::exists(Cold() + kName));
     EXPECT_FALSE(QFile::exists(msJobDir + kName));
 }
+
+TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
+    const QByteArray ay = MakeJob();
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, false));
+    WriteAll(Cold() + kName, "older copy");
+    // The copy cannot be made beside the destination.
+    QDir().mkpath(Cold() + kName + ".copying");
+    mDialogs.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
+    EXPECT_EQ(mDialogs.sLastPrompt(), "The file could NOT be copied, sorry. Is your disk full?");
+    EXPECT_EQ(ReadAll(Cold() + kName), "older copy");
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay); // a move deletes nothing
+}
