@@ -220,19 +220,20 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
     //    so a duct whose location and insulation the table lacks never inherits the
     //    fractions of the room computed before it.
     const plat::TreeNode* pZoneNode = arRoomNode.Parent();
-    std::shared_ptr<CItem> rDuct;
-    if (pZoneNode && bGetDuctThisZone(*pZoneNode, rDuct)) {
+    const plat::TreeNode* pFirst = pZoneNode ? pZoneNode->Child() : nullptr;
+    if (pFirst && pFirst->Tag().toInt() == itDuct) { // the zone's Duct is its first child
+        CItem& D = mrCalc.rItemOfNode(*pFirst);
         float fLoss = 0.0f, fGain = 0.0f;
-        mrCalc.rDucts().FetchU(plat::yCByte(rDuct->iProps(0)), plat::yCByte(rDuct->iProps(1)),
-                               plat::yCByte(rDuct->iProps(2)), fLoss, fGain);
+        mrCalc.rDucts().FetchU(plat::yCByte(D.iProps(0)), plat::yCByte(D.iProps(1)),
+                               plat::yCByte(D.iProps(2)), fLoss, fGain);
         R.SetlVal(lsDuctLoss,
                   plat::lCLng(static_cast<double>(fLoss) *
                               static_cast<double>(lAdd(R.lVal(lsCompLoss), R.lVal(lsInfLoss)))));
         R.SetlVal(lsDuctSensible, plat::lCLng(static_cast<double>(fGain) *
                                               static_cast<double>(lAdd(R.lVal(lsCompSensible),
                                                                        R.lVal(lsInfSensible)))));
-        AddTo(*rDuct, lsLoss, R.lVal(lsDuctLoss));
-        AddTo(*rDuct, lsSensible, R.lVal(lsDuctSensible));
+        AddTo(D, lsLoss, R.lVal(lsDuctLoss));
+        AddTo(D, lsSensible, R.lVal(lsDuctSensible));
     }
 
     // d. Room totals.
