@@ -239,6 +239,11 @@ void Control::SetTabStop(bool abTabStop) {
         mWidget->setFocusPolicy(abTabStop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+void Control::Refresh() {
+    if (mWidget)
+        mWidget->repaint();
+}
+
 void Control::SetFocus() {
     if (mWidget)
         mWidget->setFocus(Qt::OtherFocusReason);

@@ -118,6 +118,8 @@ public:
     bool TabStop() const { return mbTabStop; }
     void SetTabStop(bool abTabStop);
     void SetFocus();
+    // Repaints the control now.
+    void Refresh();
 
     const QFont& Font() const { return mFont; }
     void SetFont(const QFont& aFont);

@@ -142,6 +142,7 @@ Form::~Form() {
         ReleaseOwnedForms();
         auto& forms = LoadedForms();
         forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+        ReleaseVisitors();
         mRemains.push_back(
             Remains{std::move(mControls), std::move(mArrays), std::move(mMenus), mpWindow});
         mpWindow = nullptr;
@@ -198,16 +199,16 @@ bool Form::Unload(int aiMode) {
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     mpWindow->hide();
+    ReleaseVisitors();
     // The controls and the window die once the current event is over: the handler that
     // unloads the form may belong to one of its controls.
     mRemains.push_back(
         Remains{std::move(mControls), std::move(mArrays), std::move(mMenus), mpWindow});
     mControls.clear();
     mArrays.clear();
+    mArrayMembers.clear();
     mMenus.clear();
     mTabOrder.clear();
-    // The old controls must not count as this form's once it is loaded again.
-    ForgetChildren();
     mpWindow = nullptr;
     mpClient = nullptr;
     mpMenuBar = nullptr;
@@ -230,6 +231,21 @@ void Form::DestroyDeferred() {
         r.menus.clear();
         delete r.window.data();
     }
+}
+
+void Form::ReleaseVisitors() {
+    std::vector<const Control*> owned;
+    for (const auto& control : mControls)
+        owned.push_back(control.get());
+    for (const auto& list : mArrayMembers)
+        list(owned);
+    const std::vector<Control*> children = Children();
+    for (Control* child : children) {
+        if (std::find(owned.begin(), owned.end(), child) == owned.end())
+            child->ContainerGone();
+    }
+    // The old controls must not count as this form's once it is loaded again.
+    ForgetChildren();
 }
 
 void Form::CloseRequested(bool& abAccept) {
@@ -415,6 +431,11 @@ void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     mpWindow->resize(std::max(1, width), std::max(1, height));
     if (mpClient)
         mpWindow->layout()->activate();
+}
+
+void Form::Refresh() {
+    if (mpWindow)
+        mpWindow->repaint();
 }
 
 float Form::ScaleWidth() const {

@@ -111,6 +111,11 @@ public:
     // The client area in twips.
     float ScaleWidth() const;
     float ScaleHeight() const;
+    // The client area's origin: always 0 (the scale is plain twips).
+    float ScaleLeft() const { return 0; }
+    float ScaleTop() const { return 0; }
+    // Repaints the window now.
+    void Refresh();
     // Sizes the client area (design sizes are client sizes).
     void SetClientSize(float afWidth, float afHeight);
 
@@ -144,6 +149,10 @@ public:
         if (!design.GetContainer())
             design.SetContainer(this);
         mArrays.push_back(array);
+        mArrayMembers.push_back([array](std::vector<const Control*>& aOut) {
+            for (const auto& element : *array)
+                aOut.push_back(element.get());
+        });
         return *array;
     }
 
@@ -182,6 +191,9 @@ private:
     void ApplyTabOrder();
     void CloseRequested(bool& abAccept);
     void ReleaseOwnedForms();
+    // Takes out the controls placed in the form that it does not own, so they outlive
+    // its window; then forgets its children.
+    void ReleaseVisitors();
     void DestroyDeferred();
     void EndModalLoops();
     void ApplyWindowFlags();
@@ -207,6 +219,8 @@ private:
 
     std::vector<std::unique_ptr<Control>> mControls;
     std::vector<std::shared_ptr<void>> mArrays;
+    // Lists the elements of each array (for telling owned controls from visitors).
+    std::vector<std::function<void(std::vector<const Control*>&)>> mArrayMembers;
     std::vector<std::unique_ptr<Menu>> mMenus;
     // Menu handlers by item name; they outlive unloads like the form's own handlers.
     std::vector<std::pair<QString, std::shared_ptr<MenuEvents>>> mMenuEvents;

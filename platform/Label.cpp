@@ -28,6 +28,7 @@ Label::Label(const QString& asName) : Control(asName, new QLabel) {
     LabelWidget()->setTextFormat(Qt::PlainText);
     LabelWidget()->setAlignment(QtAlignment(miAlignment, true));
     LabelWidget()->setMargin(0);
+    LabelWidget()->setWordWrap(true);
     SetTabStop(false);
     ApplyColors();
 }
@@ -38,8 +39,12 @@ QLabel* Label::LabelWidget() const {
 
 void Label::SetCaption(const QString& asCaption) {
     msCaption = asCaption;
-    if (LabelWidget())
-        LabelWidget()->setText(asCaption);
+    if (LabelWidget()) {
+        QString shown = asCaption;
+        shown.replace(QLatin1String("\r\n"), QLatin1String("\n"))
+            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        LabelWidget()->setText(shown);
+    }
     ApplyAutoSize();
 }
 
@@ -64,12 +69,14 @@ void Label::SetBackStyle(int aiBackStyle) {
 void Label::SetWordWrap(bool abWrap) {
     mbWordWrap = abWrap;
     if (LabelWidget())
-        LabelWidget()->setWordWrap(abWrap);
+        LabelWidget()->setWordWrap(abWrap || !mbAutoSize);
     ApplyAutoSize();
 }
 
 void Label::SetAutoSize(bool abAutoSize) {
     mbAutoSize = abAutoSize;
+    if (LabelWidget())
+        LabelWidget()->setWordWrap(mbWordWrap || !mbAutoSize);
     ApplyAutoSize();
 }
 
@@ -77,11 +84,12 @@ void Label::ApplyAutoSize() {
     if (!mbAutoSize || !LabelWidget())
         return;
     const QFontMetrics metrics(Font());
+    const QString shown = QString(msCaption).replace(QLatin1String("\r\n"), QLatin1String("\n"));
     const QSize size = mbWordWrap ? metrics
                                         .boundingRect(QRect(0, 0, Screen::PixelsX(Width()), 100000),
-                                                      Qt::TextWordWrap, msCaption)
+                                                      Qt::TextWordWrap, shown)
                                         .size()
-                                  : metrics.size(0, msCaption);
+                                  : metrics.size(0, shown);
     const int frame = miBorderStyle == vbFixedSingle ? 2 : 0;
     if (!mbWordWrap)
         SetWidth(static_cast<float>((size.width() + frame) * UnitsPerPixelX()));
@@ -105,8 +113,8 @@ void Label::CopyDesignFrom(const Control& aSource) {
     ApplyColors();
     SetAlignment(source.miAlignment);
     SetBorderStyle(source.miBorderStyle);
-    SetWordWrap(source.mbWordWrap);
     mbAutoSize = source.mbAutoSize;
+    SetWordWrap(source.mbWordWrap);
     SetCaption(source.msCaption);
 }
 

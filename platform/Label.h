@@ -24,6 +24,8 @@ public:
     void SetBorderStyle(int aiBorderStyle);
     int BackStyle() const { return miBackStyle; }
     void SetBackStyle(int aiBackStyle);
+    // With AutoSize off the caption wraps at the label's width, as labels do; with
+    // AutoSize on, WordWrap keeps the width and grows the height instead of the width.
     bool WordWrap() const { return mbWordWrap; }
     void SetWordWrap(bool abWrap);
     // Grows or shrinks the label to its caption's size in its font.

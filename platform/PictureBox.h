@@ -25,6 +25,9 @@ public:
     // The inner size in the box's scale units.
     float ScaleWidth() const;
     float ScaleHeight() const;
+    // The inner area's origin: always 0 (the scales are plain units).
+    float ScaleLeft() const { return 0; }
+    float ScaleTop() const { return 0; }
 
     int BorderStyle() const { return miBorderStyle; }
     void SetBorderStyle(int aiBorderStyle);

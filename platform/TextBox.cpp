@@ -41,7 +41,9 @@ TextBox::TextBox(const QString& asName, bool abMultiLine)
 QString TextBox::WidgetText() const {
     if (mpLine)
         return mpLine->text();
-    return mpMulti ? mpMulti->toPlainText() : msText;
+    if (mpMulti)
+        return mpMulti->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return msText;
 }
 
 void TextBox::UserChanged() {
@@ -64,7 +66,7 @@ void TextBox::SetText(const QString& asText) {
         mpLine->setText(text);
     } else if (mpMulti) {
         const QSignalBlocker blocker(mpMulti);
-        mpMulti->setPlainText(text);
+        mpMulti->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
     RaiseFromCode(&ControlEvents::Change);
 }
@@ -182,7 +184,8 @@ void TextBox::CopyDesignFrom(const Control& aSource) {
         if (mpLine)
             mpLine->setText(msText);
         if (mpMulti)
-            mpMulti->setPlainText(msText);
+            mpMulti->setPlainText(
+                QString(msText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
 }
 

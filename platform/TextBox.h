@@ -16,6 +16,7 @@ public:
 
     bool MultiLine() const { return mbMultiLine; }
 
+    // A multi-line box's lines end in CR LF, whether typed or written.
     const QString& Text() const { return msText; }
     void SetText(const QString& asText);
 

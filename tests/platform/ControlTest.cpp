@@ -128,6 +128,31 @@ TEST(TextRules, DropDownListTextSelectsAnEntryOrFails) {
     }
 }
 
+// Lines of a multi-line box end in CR LF, typed or written; a label shows CR LF as a
+// line break.
+TEST(TextRules, MultiLineTextUsesCarriageReturnLineFeed) {
+    TestHost host;
+    plat::TextBox box("txtMultiLine", true);
+    box.SetContainer(&host);
+    box.Move(0, 0, 3000, 1000);
+    ASSERT_TRUE(host.ShowActive());
+    box.SetText("first\r\nsecond");
+    EXPECT_EQ(box.Text(), "first\r\nsecond");
+    box.SetFocus();
+    QTest::keyClick(box.Widget(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(box.Widget(), Qt::Key_Return);
+    QTest::keyClicks(box.Widget(), "third");
+    EXPECT_EQ(box.Text(), "first\r\nsecond\r\nthird");
+
+    plat::Label label("lbl");
+    label.SetContainer(&host);
+    label.SetAutoSize(true);
+    label.SetCaption("Select a job.\r\nYou can also sort.");
+    const QFontMetrics metrics(label.Font());
+    EXPECT_EQ(label.Height(), 2 * metrics.height() * plat::Screen::TwipsPerPixelY());
+    EXPECT_EQ(label.Caption(), "Select a job.\r\nYou can also sort.");
+}
+
 // Rule: Value = True on a command button runs its Click.
 TEST(ButtonRules, ValueTrueRunsClickValueFalseDoesNot) {
     plat::CommandButton button("cmdOK");

@@ -81,12 +81,12 @@ protected:
         simple.Move(3000, 840, 1800, 1060);
 
         auto& jobs = Add(std::make_unique<plat::ListBox>("lstJobs"));
-        jobs.SetTabStops({110, 210});
+        jobs.SetTabStops({80, 160});
         jobs.AddItem("New Job");
         jobs.AddItem("Smith residence\t12 Elm Street\t\t12/01/2026");
         jobs.AddItem("Jones addition\t4 Oak Road\t\t11/28/2026");
         jobs.SetListIndex(1);
-        jobs.Move(120, 2040, 5400, 1100);
+        jobs.Move(120, 2040, 5450, 1100);
 
         auto& add = Add(std::make_unique<plat::CommandButton>("cmdACD"));
         add.SetCaption("Add");

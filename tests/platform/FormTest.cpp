@@ -8,6 +8,7 @@
 #include "platform/Frame.h"
 #include "platform/KeyCodes.h"
 #include "platform/Label.h"
+#include "platform/ListBox.h"
 #include "platform/Menu.h"
 #include "platform/OptionButton.h"
 #include "platform/PictureBox.h"
@@ -160,6 +161,27 @@ TEST(FormLifecycle, UnloadDestroysRunTimeElementsAndLoadMakesThemAfresh) {
     EXPECT_EQ(form.designs, 2);
     EXPECT_EQ(log,
               (std::vector<QString>{"Load", "QueryUnload 1", "QueryUnload 1", "Unload", "Load"}));
+}
+
+// A control the form does not own (made by other code and placed in it) survives the
+// form's unload and its end, leaving its container.
+TEST(FormLifecycle, VisitingControlOutlivesTheFormsWindow) {
+    plat::ListBox visitor("lst");
+    {
+        TestForm form;
+        form.Load();
+        visitor.SetContainer(&form);
+        visitor.AddItem("kept");
+        form.Unload();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visitor.GetContainer(), nullptr);
+        ASSERT_NE(visitor.Widget(), nullptr);
+        form.Load();
+        visitor.SetContainer(&form);
+    } // the form ends while loaded
+    EXPECT_EQ(visitor.GetContainer(), nullptr);
+    ASSERT_NE(visitor.Widget(), nullptr);
+    EXPECT_EQ(visitor.List(0), "kept");
 }
 
 TEST(FormLifecycle, FormsListsTheLoadedFormsInLoadOrder) {
