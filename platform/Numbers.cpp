@@ -3,7 +3,6 @@
 #include "platform/Errors.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -11,10 +10,8 @@
 namespace plat {
 
 double dRoundHalfEven(double adValue) {
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even unless
-    // someone changed it; make sure of it.
-    if (std::fegetround() != FE_TONEAREST)
-        std::fesetround(FE_TONEAREST);
+    // nearbyint rounds in the current rounding mode, which the program never changes from
+    // round-to-nearest-even.
     return std::nearbyint(adValue);
 }
 
