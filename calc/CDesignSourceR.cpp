@@ -18,7 +18,7 @@ bool CDesignSourceR::bHasDesign() const {
     return design().has_value();
 }
 
-std::int16_t CDesignSourceR::iSTD() const {
+std::int32_t CDesignSourceR::iSTD() const {
     const std::optional<CDesignTD> td = design();
     if (!td)
         throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));

@@ -22,7 +22,7 @@ public:
 
     bool bHasDesign() const override;
     // Both throw plat::ObjectMissingError while the job has no Design Conditions.
-    std::int16_t iSTD() const override;
+    std::int32_t iSTD() const override;
     std::int32_t lWinterOutdoor() const override;
 
 private:

@@ -4,25 +4,19 @@
 #include "model/Enums.h"
 #include "platform/Errors.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
 namespace {
 
-int16_t iFit16(int64_t alValue) {
-    if (alValue < std::numeric_limits<int16_t>::min() ||
-        alValue > std::numeric_limits<int16_t>::max())
-        throw plat::OverflowError();
-    return static_cast<int16_t>(alValue);
-}
-
-// A difference of two 32-bit values, which must itself fit 32 bits before it is
-// narrowed to 16.
-int16_t iDiff16(int32_t a, int32_t b) {
+// A difference of two design values, formed in 64 bits so that values read from a
+// damaged job file never overflow here; a difference beyond 32 bits is held at the
+// 32-bit limit (such a job's loads then overflow where they are converted, and say so).
+int32_t lDiff(int32_t a, int32_t b) {
     const int64_t diff = static_cast<int64_t>(a) - static_cast<int64_t>(b);
-    if (diff < std::numeric_limits<int32_t>::min() || diff > std::numeric_limits<int32_t>::max())
-        throw plat::OverflowError();
-    return iFit16(diff);
+    return static_cast<int32_t>(std::clamp<int64_t>(diff, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 float fMax0(float afValue) {
@@ -60,12 +54,12 @@ CDesignTD::CDesignTD(int32_t alSummerOut, int32_t alWinterOut, int32_t alSummerI
     : mlSummerOut(alSummerOut), mlWinterOut(alWinterOut), mlSummerIn(alSummerIn),
       mlWinterIn(alWinterIn), mlGrains(alGrains), mlDailyRange(alDailyRange), mlRH(alRH) {}
 
-int16_t CDesignTD::iWTD() const {
-    return iDiff16(mlWinterIn, mlWinterOut);
+int32_t CDesignTD::iWTD() const {
+    return lDiff(mlWinterIn, mlWinterOut);
 }
 
-int16_t CDesignTD::iSTD() const {
-    return iDiff16(mlSummerOut, mlSummerIn);
+int32_t CDesignTD::iSTD() const {
+    return lDiff(mlSummerOut, mlSummerIn);
 }
 
 float CDesignTD::fByRange(float afLow, float afMedium, float afHigh) const {
@@ -157,7 +151,7 @@ float CDesignTD::fETDWall41(int32_t alGroup) const {
     return fMax0(fSum - static_cast<float>(lCorrection));
 }
 
-int16_t CDesignTD::iGrDiff() const {
+int32_t CDesignTD::iGrDiff() const {
     int iColumn = -1;
     if (mlRH == 50)
         iColumn = 0;
@@ -176,6 +170,6 @@ int16_t CDesignTD::iGrDiff() const {
             iRow = 79 - mlSummerIn + 1;
         lIndoor = kIndoorGrains[static_cast<size_t>(iRow)][static_cast<size_t>(iColumn)];
     }
-    const int16_t iDiff = iDiff16(mlGrains, lIndoor);
-    return iDiff < 0 ? int16_t{0} : iDiff;
+    const int32_t lGrains = lDiff(mlGrains, lIndoor);
+    return lGrains < 0 ? 0 : lGrains;
 }

@@ -19,9 +19,9 @@ public:
               int32_t alGrains, int32_t alDailyRange, int32_t alRH);
 
     // Winter indoor minus winter outdoor; summer outdoor minus summer indoor (may be
-    // zero or negative). A difference outside 16 bits throws plat::OverflowError.
-    int16_t iWTD() const;
-    int16_t iSTD() const;
+    // zero or negative). Formed without overflow whatever the stored values.
+    int32_t iWTD() const;
+    int32_t iSTD() const;
 
     // Each ETD is max(STD + d, 0) with d chosen by the daily range (none for a code
     // outside 1 to 3); never negative.
@@ -39,8 +39,7 @@ public:
     float fETDWall41(int32_t alGroup) const;
     // Summer outdoor grains minus the indoor grains at the summer indoor temperature and
     // relative humidity (50, 55 or 60 %; any other gives indoor 0); never negative.
-    // Throws plat::OverflowError outside 16 bits.
-    int16_t iGrDiff() const;
+    int32_t iGrDiff() const;
 
     // The winter outdoor design temperature as entered.
     int32_t lWinterOutdoor() const { return mlWinterOut; }

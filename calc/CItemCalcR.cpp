@@ -33,10 +33,13 @@ int32_t lTimes(int32_t a, int32_t b) {
     return static_cast<int32_t>(l);
 }
 
-// A choice id as the catalogues take it: a byte; anything else overflows.
+// A choice id as the catalogues take it: a byte. An id outside 0 to 255 (a damaged or
+// foreign job file) must find no record rather than stop every later calculation, so it
+// becomes kNoRecordId, which no catalogue list uses.
+constexpr uint8_t kNoRecordId = 255;
 uint8_t yByte(int32_t alValue) {
-    if (alValue < 0 || alValue > 255)
-        throw plat::OverflowError(QStringLiteral("Overflow converting %1 to Byte").arg(alValue));
+    if (alValue < 0 || alValue > 254)
+        return kNoRecordId;
     return static_cast<uint8_t>(alValue);
 }
 
@@ -77,7 +80,7 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
     if (!design)
         throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
     const CDesignTD& td = *design;
-    const int16_t W = td.iWTD();
+    const int32_t W = td.iWTD();
     const double dW = W;
 
     switch (arItem.iType()) {

@@ -25,7 +25,7 @@ public:
 
     // Needs the job's Design Conditions (throws plat::ObjectMissingError without them).
     // Types Design, Duct, Job, Room and Zone keep their slots. A choice id outside 0 to
-    // 255 or a load beyond 32 bits throws plat::OverflowError.
+    // 254 finds no catalogue record; a load beyond 32 bits throws plat::OverflowError.
     void CalcHLHG(CItem& arItem) override;
     // Templates are never validated.
     void ErrorCheck(CItem& arItem) override;

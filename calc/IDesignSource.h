@@ -13,7 +13,7 @@ public:
     // are only asked while it is.
     virtual bool bHasDesign() const = 0;
     // The summer design temperature difference, degrees F.
-    virtual std::int16_t iSTD() const = 0;
+    virtual std::int32_t iSTD() const = 0;
     // The winter outdoor design temperature, degrees F.
     virtual std::int32_t lWinterOutdoor() const = 0;
 };

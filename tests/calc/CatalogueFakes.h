@@ -80,7 +80,7 @@ public:
 class FixedDesign : public IDesignSource {
 public:
     bool bHasDesign() const override { return mbHas; }
-    std::int16_t iSTD() const override { return miSTD; }
+    std::int32_t iSTD() const override { return miSTD; }
     std::int32_t lWinterOutdoor() const override { return mlWinter; }
 
     bool mbHas = true;

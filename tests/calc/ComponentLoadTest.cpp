@@ -200,10 +200,19 @@ TEST_F(ComponentLoadTest, TypesWithoutOwnLoadsKeepTheirSlots) {
     }
 }
 
-TEST_F(ComponentLoadTest, ChoiceIdOutsideAByteThrows) {
+TEST_F(ComponentLoadTest, ChoiceIdOutsideAByteFindsNoRecord) {
+    // A damaged file's id keeps the U-factors the door already held, as any failed
+    // lookup does, and later calculations still run.
     auto door = Add(itDoor, "Door", Add(itWall, "Wall", mRoom));
     SetIds(*door, {1, 256, 1});
-    EXPECT_THROW(door->CalcHLHG(), plat::OverflowError);
+    door->SetfVal(3, 0.25f);
+    door->SetfVal(2, 0.125f);
+    EXPECT_NO_THROW(door->CalcHLHG());
+    EXPECT_EQ(door->fValStored(3), 0.25f);
+    EXPECT_EQ(door->fValStored(2), 0.125f);
+    SetIds(*door, {1, -1, 1});
+    EXPECT_NO_THROW(door->CalcHLHG());
+    EXPECT_EQ(door->fValStored(3), 0.25f);
 }
 
 TEST_F(ComponentLoadTest, NeedsDesignConditions) {

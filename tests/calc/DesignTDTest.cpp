@@ -80,12 +80,15 @@ TEST(DesignTD, DesignDifferences) {
     EXPECT_EQ(CDesignTD(70, 0, 75, 70, 0, 2, 50).iSTD(), -5); // not clamped
 }
 
-TEST(DesignTD, DifferencesOutside16BitsThrow) {
-    EXPECT_THROW(CDesignTD(0, -40000, 0, 0, 0, 2, 50).iWTD(), plat::OverflowError);
-    EXPECT_THROW(CDesignTD(40000, 0, 0, 0, 0, 2, 50).iSTD(), plat::OverflowError);
-    EXPECT_THROW(CDesignTD(0, INT32_MIN, 0, INT32_MAX, 0, 2, 50).iWTD(), plat::OverflowError);
-    EXPECT_THROW(CDesignTD(40000, 0, 0, 0, 0, 2, 50).fETDDoor(), plat::OverflowError);
-    EXPECT_THROW(CDesignTD(0, 0, 75, 0, 40000, 2, 50).iGrDiff(), plat::OverflowError);
+TEST(DesignTD, DifferencesAreFormedWithoutOverflow) {
+    // Values from a damaged job file may lie far outside 16 bits.
+    EXPECT_EQ(CDesignTD(0, -40000, 0, 0, 0, 2, 50).iWTD(), 40000);
+    EXPECT_EQ(CDesignTD(40000, 0, 0, 0, 0, 2, 50).iSTD(), 40000);
+    EXPECT_EQ(CDesignTD(0, INT32_MIN, 0, INT32_MAX, 0, 2, 50).iWTD(), INT32_MAX);
+    EXPECT_EQ(CDesignTD(INT32_MIN, 0, INT32_MAX, 0, 0, 2, 50).iSTD(), INT32_MIN);
+    EXPECT_FLOAT_EQ(CDesignTD(40000, 0, 0, 0, 0, 2, 50).fETDDoor(),
+                    40000.0f + CDesignTD(0, 0, 0, 0, 0, 2, 50).fETDDoor());
+    EXPECT_EQ(CDesignTD(0, 0, 75, 0, 40000, 2, 50).iGrDiff(), 40000 - 64);
     EXPECT_EQ(CDesignTD(0, -32768, 0, -1, 0, 2, 50).iWTD(), 32767);
 }
 

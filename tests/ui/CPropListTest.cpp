@@ -256,7 +256,7 @@ TEST_F(PropListFixture, WallCatalogueFillsRealListsAndReadingTheTypeSelectsItsFi
 TEST_F(PropListFixture, SkylightAngleListSelectsHorizontalAndFitsItsEntries) {
     struct NoDesign : IDesignSource {
         bool bHasDesign() const override { return false; }
-        std::int16_t iSTD() const override { return 0; }
+        std::int32_t iSTD() const override { return 0; }
         std::int32_t lWinterOutdoor() const override { return 0; }
     } design;
     CInfSkylightR skylights(design);
