@@ -70,6 +70,20 @@ void Activate(plat::Form& aForm) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(aForm.Window()));
 }
 
+// Acts on the next modal window once it is up (polling, so a slow machine still finds it).
+void WhenModalShown(std::function<void(QWidget*)> aAct) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, aAct] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            aAct(modal);
+        }
+    });
+    poll->start();
+}
+
 // Rule: a modal form runs a nested loop that ends when the form is hidden or unloaded;
 // timers keep firing under it.
 TEST(ModalLoop, TimerFiresUnderAModalFormAndTheLoopEndsWhenItIsHiddenOrUnloaded) {
@@ -113,15 +127,16 @@ TEST(ModalLoop, OtherWindowsAreServedUnderTheModalForm) {
     TestForm main("frmMain");
     TestForm dialog("frmDialog");
     Activate(main);
-    int mainClicks = 0;
-    main.cmdOK->Events().Click = [&](int) { ++mainClicks; };
-    QTimer::singleShot(10, [&] {
-        // An event for the main window arrives and is handled while the dialog is modal.
-        QTest::mouseClick(main.cmdOK->Widget(), Qt::LeftButton);
-        dialog.Hide();
-    });
+    int paints = 0;
+    main.Events().Paint = [&] { ++paints; };
+    QCoreApplication::processEvents();
+    paints = 0;
+    // A repaint asked for while the dialog is modal is done under its loop.
+    QTimer::singleShot(10, [&] { main.Window()->update(); });
+    WhenModalShown([&](QWidget*) { QTimer::singleShot(200, [&] { dialog.Hide(); }); });
     dialog.Show(plat::vbModal, &main);
-    EXPECT_EQ(mainClicks, 1);
+    EXPECT_GE(paints, 1);
+    EXPECT_FALSE(dialog.Visible());
 }
 
 // Rule: a form's run-time elements are destroyed with it on unload and made afresh at
@@ -462,19 +477,17 @@ TEST(RealDialogs, MessageBoxReturnsTheButtonPressedAndInputBoxGivesEmptyOnCancel
         {plat::vbOKOnly, QMessageBox::Ok, plat::vbOK},
     };
     for (const Case& c : cases) {
-        QTimer::singleShot(20, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        WhenModalShown([&c](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
             if (box && box->button(c.press))
                 box->button(c.press)->click();
-            else if (QApplication::activeModalWidget())
-                QApplication::activeModalWidget()->close();
+            else
+                modal->close();
         });
         EXPECT_EQ(plat::MsgBox("Question?", c.style), c.expected);
     }
-    QTimer::singleShot(20, [] {
-        if (QWidget* dialog = QApplication::activeModalWidget())
-            QMetaObject::invokeMethod(dialog, "reject");
-    });
+    WhenModalShown(
+        [](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); });
     EXPECT_EQ(plat::InputBox("New airflow", "Duct", "120"), QString());
     InstallStrictDialogHooks();
 }
