@@ -417,6 +417,9 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
     Container* top = mpContainer ? mpContainer->TopContainer() : nullptr;
     const int shift = iShiftFromQt(keyEvent->modifiers());
     const bool keypad = keyEvent->modifiers() & Qt::KeypadModifier;
+    // Tab moves the focus; the controls are not told of it.
+    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+        return false;
     int code = iKeyCodeFromQt(keyEvent->key(), keypad);
 
     // Enter and Esc belong to the window's default and cancel buttons when it has them.

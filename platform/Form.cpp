@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -64,6 +65,47 @@ protected:
             apEvent->accept();
         else
             apEvent->ignore();
+    }
+
+    // Keys typed while no control has the focus. Keys a control left unhandled also
+    // travel up here; those its control (and the key preview) has dealt with already.
+    bool bOwnKey() const {
+        const QWidget* focus = QApplication::focusWidget();
+        return !focus || focus == this || focus == mpClient;
+    }
+
+    void keyPressEvent(QKeyEvent* apEvent) override {
+        if (!bOwnKey()) {
+            QWidget::keyPressEvent(apEvent);
+            return;
+        }
+        int code = iKeyCodeFromQt(apEvent->key());
+        const int shift = iShiftFromQt(apEvent->modifiers());
+        if (code != 0 && mForm.mEvents.KeyDown) {
+            const auto run = mForm.mEvents.KeyDown;
+            Dispatch([&] { run(code, shift); });
+        }
+        if (code != 0 && !apEvent->text().isEmpty() && apEvent->text().at(0).isPrint() &&
+            mForm.mEvents.KeyPress) {
+            int ascii = apEvent->text().at(0).unicode();
+            const auto run = mForm.mEvents.KeyPress;
+            Dispatch([&] { run(ascii); });
+        }
+        QWidget::keyPressEvent(apEvent);
+    }
+
+    void keyReleaseEvent(QKeyEvent* apEvent) override {
+        if (!bOwnKey()) {
+            QWidget::keyReleaseEvent(apEvent);
+            return;
+        }
+        int code = iKeyCodeFromQt(apEvent->key());
+        if (code != 0 && mForm.mEvents.KeyUp) {
+            const int shift = iShiftFromQt(apEvent->modifiers());
+            const auto run = mForm.mEvents.KeyUp;
+            Dispatch([&] { run(code, shift); });
+        }
+        QWidget::keyReleaseEvent(apEvent);
     }
 
     void changeEvent(QEvent* apEvent) override {

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -256,7 +257,27 @@ TEST(KeyPreview, FormSeesKeysFirstAndMayCancelThem) {
             QTest::keyRelease(box.Widget(), Qt::Key_A);
         EXPECT_EQ(log, c.expected) << "preview " << c.preview;
         EXPECT_EQ(box.Text(), QString::fromLatin1(c.text));
+        // A key the box leaves unhandled (F7) is still seen once by each.
+        log.clear();
+        QTest::keyClick(box.Widget(), Qt::Key_F7);
+        const size_t expectedDowns = c.preview ? 2 : 1;
+        EXPECT_EQ(std::count(log.begin(), log.end(), QStringLiteral("form down")) +
+                      std::count(log.begin(), log.end(), QStringLiteral("box down")),
+                  static_cast<long>(c.preview && c.formCancels ? 1 : expectedDowns))
+            << "preview " << c.preview;
     }
+}
+
+// Keys typed while no control has the focus reach the form's own handlers.
+TEST(KeyPreview, FormWithoutFocusedControlGetsItsKeys) {
+    plat::Form form("frmEmpty");
+    form.Load();
+    Activate(form);
+    form.Window()->setFocus();
+    std::vector<int> downs;
+    form.Events().KeyDown = [&](int& code, int) { downs.push_back(code); };
+    QTest::keyClick(form.Window(), Qt::Key_F8);
+    EXPECT_EQ(downs, (std::vector<int>{119}));
 }
 
 // Enter presses the default button and Esc the cancel button; the box never sees them.
