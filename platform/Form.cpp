@@ -27,6 +27,12 @@ namespace plat {
 
 namespace {
 
+// Raises a shown window; the offscreen platform of the tests has no stacking to change.
+void BringToFront(QWidget* apWindow) {
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        apWindow->raise();
+}
+
 std::vector<Form*>& LoadedForms() {
     static std::vector<Form*> forms;
     return forms;
@@ -330,12 +336,12 @@ void Form::Show(int aiModal, Form* apOwner) {
     }
     if (aiModal != vbModal) {
         mpWindow->show();
-        mpWindow->raise();
+        BringToFront(mpWindow);
         return;
     }
     mpWindow->setWindowModality(Qt::ApplicationModal);
     mpWindow->show();
-    mpWindow->raise();
+    BringToFront(mpWindow);
     mpWindow->activateWindow();
     QEventLoop loop;
     mModalLoops.push_back(&loop);
