@@ -1,0 +1,43 @@
+#include "commercial/calc/catalogues/CResPartition.h"
+
+#include "commercial/calc/catalogues/CommercialCatalogueScan.h"
+#include "commercial/calc/catalogues/CResPartitionData.h"
+#include "model/CItem.h"
+
+namespace {
+namespace scan = CommercialCatalogueScan;
+using namespace ResPartitionData;
+} // namespace
+
+void CResPartition::LoadBox(plat::ListControl& arBox, std::int32_t aiConstruction,
+                            std::int32_t aiFinish) const {
+    const QString& tag = arBox.Tag();
+    if (tag == QLatin1String("LstPartitionConstr")) {
+        scan::AppendNames(arBox, kConstructions);
+    } else if (tag == QLatin1String("LstPartitionFinish")) {
+        arBox.Clear();
+        scan::AppendFirstOccurrences(
+            arBox, kU, kFinishes, [&](const URecord& r) { return r.yConstr == aiConstruction; },
+            [](const URecord& r) { return r.iFinish; });
+    } else if (tag == QLatin1String("LstPartitionInsul")) {
+        arBox.Clear();
+        scan::AppendFirstOccurrences(
+            arBox, kU, kInsulations,
+            [&](const URecord& r) { return r.yConstr == aiConstruction && r.iFinish == aiFinish; },
+            [](const URecord& r) { return r.iInsul; });
+    }
+}
+
+void CResPartition::FetchU(const CItem& arPartition, float& afUBkt) const {
+    FetchU(scan::lProp(arPartition, 0), scan::lProp(arPartition, 1), scan::lProp(arPartition, 2),
+           afUBkt);
+}
+
+void CResPartition::FetchU(std::int32_t aiConstruction, std::int32_t aiFinish,
+                           std::int32_t aiInsulation, float& afUBkt) const {
+    const std::ptrdiff_t found = scan::lFirstFrom(kU, 0, [&](const URecord& r) {
+        return r.yConstr == aiConstruction && r.iFinish == aiFinish && r.iInsul == aiInsulation;
+    });
+    if (found >= 0)
+        afUBkt = kU[static_cast<std::size_t>(found)].fU;
+}

@@ -1,0 +1,48 @@
+#include "commercial/calc/catalogues/CResSkylight.h"
+
+#include "commercial/calc/catalogues/CommercialCatalogueScan.h"
+#include "commercial/calc/catalogues/CResSkylightData.h"
+
+#include <utility>
+
+namespace {
+namespace scan = CommercialCatalogueScan;
+using namespace ResSkylightData;
+
+constexpr std::int32_t kHorizontal = 5;
+} // namespace
+
+CResSkylight::CResSkylight(ListSizer aSizer) : mSizer(std::move(aSizer)) {}
+
+void CResSkylight::LoadBox(plat::ListControl& arBox, std::int32_t aiDir) const {
+    const QString& tag = arBox.Tag();
+    if (tag == QLatin1String("LstSkylightType")) {
+        scan::AppendNames(arBox, kTypes);
+    } else if (tag == QLatin1String("LstSkylightTreatment")) {
+        scan::AppendNames(arBox, kTreatments);
+    } else if (tag == QLatin1String("LstSkylightAngle")) {
+        arBox.Clear();
+        if (aiDir == kHorizontal)
+            scan::AddWithId(arBox, QString::fromUtf8(kAngles[0]), 1);
+        else
+            scan::AppendNames(arBox, kAngles);
+        arBox.SetListIndex(0);
+        if (mSizer)
+            mSizer(arBox);
+    }
+}
+
+void CResSkylight::FetchTransU(std::uint8_t ayType, float& afUhBkt, float& afUcBkt) const {
+    // Record n belongs to type n; the table is read by position, not searched.
+    if (ayType < 1 || ayType > kU.size())
+        return;
+    afUhBkt = kU[ayType - 1u].fUh;
+    afUcBkt = kU[ayType - 1u].fUc;
+}
+
+void CResSkylight::FetchSF(std::uint8_t ayType, std::uint8_t ayTreat, float& afSFBkt) const {
+    const std::ptrdiff_t found = scan::lFirstFrom(
+        kSF, 0, [&](const SFRecord& r) { return r.yType == ayType && r.yTreat == ayTreat; });
+    if (found >= 0)
+        afSFBkt = kSF[static_cast<std::size_t>(found)].fSF;
+}
