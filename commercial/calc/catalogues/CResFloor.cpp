@@ -1,10 +1,10 @@
 #include "commercial/calc/catalogues/CResFloor.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueScan.h"
+#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
 #include "commercial/calc/catalogues/CResFloorData.h"
 
 namespace {
-namespace scan = CommercialCatalogueScan;
+namespace scan = ComcatACatalogueScan;
 using namespace ResFloorData;
 } // namespace
 

@@ -1,11 +1,11 @@
 #include "commercial/calc/catalogues/CResPartition.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueScan.h"
+#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
 #include "commercial/calc/catalogues/CResPartitionData.h"
 #include "model/CItem.h"
 
 namespace {
-namespace scan = CommercialCatalogueScan;
+namespace scan = ComcatACatalogueScan;
 using namespace ResPartitionData;
 } // namespace
 

@@ -1,12 +1,12 @@
 #include "commercial/calc/catalogues/CResSkylight.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueScan.h"
+#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
 #include "commercial/calc/catalogues/CResSkylightData.h"
 
 #include <utility>
 
 namespace {
-namespace scan = CommercialCatalogueScan;
+namespace scan = ComcatACatalogueScan;
 using namespace ResSkylightData;
 
 constexpr std::int32_t kHorizontal = 5;

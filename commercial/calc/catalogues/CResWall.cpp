@@ -1,13 +1,13 @@
 #include "commercial/calc/catalogues/CResWall.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueScan.h"
+#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
 #include "commercial/calc/catalogues/CResWallData.h"
 #include "model/CItem.h"
 
 #include <algorithm>
 
 namespace {
-namespace scan = CommercialCatalogueScan;
+namespace scan = ComcatACatalogueScan;
 using namespace ResWallData;
 
 // Wall types 1 to 6 have seven records each; every later type starts at the first

@@ -1,7 +1,7 @@
 #pragma once
-// Shared pieces of the commercial catalogues: a first-match scan over a record table from
-// a start record that the keys select, and the fillers that put choice names into a
-// panel's list or combo box with their choice ids as item data.
+// Shared pieces of the window, wall, floor, partition and skylight catalogues: a first-match scan
+// over a record table from a start record that the keys select, and the fillers that put choice
+// names into a panel's list or combo box with their choice ids as item data.
 
 #include "model/CItem.h"
 #include "platform/ListControl.h"
@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <QString>
 
-namespace CommercialCatalogueScan {
+namespace ComcatACatalogueScan {
 
 // The 0-based position of the first record at or after aStart (0-based) that the
 // predicate accepts; -1 when none does. A start before the table scans from its first
@@ -65,4 +65,4 @@ inline std::int32_t lProp(const CItem& arItem, std::int16_t aiIndex) {
     return aiIndex < arItem.iIPropsCount() ? arItem.iProps(aiIndex) : 0;
 }
 
-} // namespace CommercialCatalogueScan
+} // namespace ComcatACatalogueScan
