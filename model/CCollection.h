@@ -14,6 +14,24 @@
 #include <vector>
 
 // An entry type whose own id can serve as its key.
+namespace ccollection_detail {
+// A key that compares and hashes without regard to letter case, without making a folded
+// copy of the text on every lookup (the calculation looks components up by id thousands
+// of times per run).
+struct Key {
+    QString s;
+    bool operator==(const Key& aOther) const {
+        return s.compare(aOther.s, Qt::CaseInsensitive) == 0;
+    }
+};
+inline size_t qHash(const Key& aKey, size_t aSeed = 0) noexcept {
+    size_t h = aSeed ^ 0x9e3779b97f4a7c15ULL;
+    for (QChar c : aKey.s)
+        h = (h ^ c.toCaseFolded().unicode()) * 0x100000001b3ULL;
+    return h;
+}
+} // namespace ccollection_detail
+
 template <class T>
 concept HasLUID = requires(const T& t) {
     { t.sLUID() } -> std::convertible_to<QString>;
@@ -76,24 +94,24 @@ public:
 
     // The entry under the key, or no object (and *apbFound false) when it is missing.
     Ptr Item(const QString& asKey, bool* apbFoundBkt = nullptr) const {
-        const auto it = mIndex.constFind(fold(asKey));
+        const auto it = mIndex.constFind(ccollection_detail::Key{asKey});
         const bool bFound = it != mIndex.cend();
         if (apbFoundBkt)
             *apbFoundBkt = bFound;
         return bFound ? it.value() : Ptr();
     }
 
-    bool bHas(const QString& asKey) const { return mIndex.contains(fold(asKey)); }
+    bool bHas(const QString& asKey) const { return mIndex.contains(ccollection_detail::Key{asKey}); }
 
     int32_t Count() const { return static_cast<int32_t>(mEntries.size()); }
 
     // Removes the entry; a missing key is ignored. Later entries close the gap.
     void Remove(const QString& asKey) {
-        const QString sFolded = fold(asKey);
-        if (!mIndex.remove(sFolded))
+        const ccollection_detail::Key key{asKey};
+        if (!mIndex.remove(key))
             return;
         for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-            if (fold(it->sKey) == sFolded) {
+            if (ccollection_detail::Key{it->sKey} == key) {
                 mEntries.erase(it);
                 break;
             }
@@ -132,13 +150,12 @@ public:
     const_iterator end() const { return const_iterator(mEntries.cend()); }
 
 private:
-    static QString fold(const QString& asKey) { return asKey.toCaseFolded(); }
     void insert(const QString& asKey, const Ptr& arItem) {
         mEntries.push_back(Entry{asKey, arItem});
-        mIndex.insert(fold(asKey), arItem);
+        mIndex.insert(ccollection_detail::Key{asKey}, arItem);
     }
 
     std::vector<Entry> mEntries;
-    QHash<QString, Ptr> mIndex; // folded key -> entry
+    QHash<ccollection_detail::Key, Ptr> mIndex; // key without regard to case -> entry
     int32_t mlGenerated = 0;
 };

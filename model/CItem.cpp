@@ -13,11 +13,16 @@
 
 namespace {
 
-template <class V> void checkIndex(const V& aArray, int aiIndex, const char* asName) {
-    if (aiIndex < 0 || aiIndex >= static_cast<int>(aArray.size()))
-        throw plat::SubscriptError(QStringLiteral("Subscript out of range: %1(%2)")
-                                       .arg(QLatin1String(asName))
-                                       .arg(aiIndex));
+[[noreturn, gnu::cold, gnu::noinline]] void throwSubscript(const char* asName, int aiIndex) {
+    throw plat::SubscriptError(
+        QStringLiteral("Subscript out of range: %1(%2)").arg(QLatin1String(asName)).arg(aiIndex));
+}
+
+// The value arrays are read on every calculation of every component: the check stays
+// inline and the error path out of the way.
+template <class V> inline void checkIndex(const V& aArray, int aiIndex, const char* asName) {
+    if (static_cast<unsigned>(aiIndex) >= aArray.size()) [[unlikely]]
+        throwSubscript(asName, aiIndex);
 }
 
 } // namespace
