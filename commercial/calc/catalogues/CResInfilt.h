@@ -1,0 +1,21 @@
+#pragma once
+// The commercial infiltration catalogue: the building tightness choices of the
+// infiltration panel. The tightness never enters the loads; the panel uses it to suggest
+// air changes.
+
+#include <cstdint>
+#include <QString>
+
+namespace plat {
+class ListControl;
+}
+
+class CResInfilt {
+public:
+    // "LstInfiltTightness": appends Tight, Average, Poor, Loose with item data 1 to 4 (not
+    // cleared first). Any other tag: nothing.
+    void LoadBox(plat::ListControl& arList) const;
+
+    // The name of a tightness id; "" outside 1 to 4.
+    QString sTightness(std::int32_t alID) const;
+};
