@@ -13,6 +13,18 @@ namespace {
 constexpr int kMaxIProps = 16;
 constexpr int kMaxSProps = 3;
 constexpr int kMaxFVal = 5;
+
+// A text field as read: only blanks are taken off its ends; tabs, non-breaking spaces
+// and the like are part of the text and come back as written.
+QString sStripBlanks(const QString& asText) {
+    qsizetype b = 0;
+    qsizetype e = asText.size();
+    while (b < e && asText[b] == QLatin1Char(' '))
+        ++b;
+    while (e > b && asText[e - 1] == QLatin1Char(' '))
+        --e;
+    return asText.mid(b, e - b);
+}
 } // namespace
 
 JobHeaderRecord CRecordCodec::LoadFileBuffer(const CItem& arJob, double adCreated,
@@ -67,11 +79,11 @@ ItemRecord CRecordCodec::LoadFileBuffer(const CItem& arItem, bool abPlacement) {
 void CRecordCodec::RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aRecord,
                                       CJobHost* apHost) {
     arJob.SetbIsDefault(aRecord.iIsDefault != 0);
-    arJob.SetsLUID(aRecord.sLUID.trimmed());
+    arJob.SetsLUID(sStripBlanks(aRecord.sLUID));
     for (size_t i = 0; i < JobHeaderRecord::kTextProps.size(); ++i) {
         const int16_t iProp = static_cast<int16_t>(JobHeaderRecord::kTextProps[i]);
         if (iProp < arJob.iSPropsCount())
-            arJob.SetsProps(iProp, aRecord.asTexts[i].value_or(QString()).trimmed());
+            arJob.SetsProps(iProp, sStripBlanks(aRecord.asTexts[i].value_or(QString())));
     }
     if (arJob.bIsDefault())
         return;
@@ -86,13 +98,14 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aReco
 void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost) {
     arItem.SetiRecordNumber(aRecord.iRecordNumber);
     arItem.SetbIsDefault(aRecord.iIsDefault != 0);
-    arItem.SetsLUID(aRecord.sLUID.trimmed());
+    arItem.SetsLUID(sStripBlanks(aRecord.sLUID));
     const int16_t iIProps = std::min<int16_t>(arItem.iIPropsCount(), kMaxIProps);
     for (int16_t i = 0; i < iIProps; ++i)
         arItem.SetiProps(i, aRecord.alProps[static_cast<size_t>(i)]);
     const int16_t iSProps = std::min<int16_t>(arItem.iSPropsCount(), kMaxSProps);
     for (int16_t i = 0; i < iSProps; ++i)
-        arItem.SetsProps(i, aRecord.asTexts[static_cast<size_t>(i)].value_or(QString()).trimmed());
+        arItem.SetsProps(i,
+                         sStripBlanks(aRecord.asTexts[static_cast<size_t>(i)].value_or(QString())));
     const int16_t iFVal = std::min<int16_t>(arItem.iFValCount(), kMaxFVal);
     for (int16_t i = 0; i < iFVal; ++i)
         arItem.SetfVal(i, aRecord.afVal[static_cast<size_t>(i)]);
@@ -114,6 +127,14 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
         bool bExpanded = false;
         if (!ParseTreePlacement(sPlacement, sRelative, iRelationship, bExpanded))
             throw CorruptJobError();
+        // Every component stands below the Job. An empty key names no node, and a
+        // sibling of the Job would be a second top node that no full rewrite writes,
+        // so the component would silently drop out of the job.
+        if (sRelative.isEmpty())
+            throw CorruptJobError();
+        const plat::TreeNode* pRelative = tree.Find(sRelative);
+        if (pRelative && !pRelative->Parent() && iRelationship != plat::tvwChild)
+            throw CorruptJobError();
         plat::TreeNode& node = tree.Add(sRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
         node.SetTag(arItem.iType());
         node.SetExpanded(bExpanded);
@@ -121,7 +142,7 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
             apHost->AdjustNodeImage(arItem);
         return;
     }
-    plat::TreeNode& parent = tree.Item(aRecord.sParentLUID.value_or(QString()).trimmed());
+    plat::TreeNode& parent = tree.Item(sStripBlanks(aRecord.sParentLUID.value_or(QString())));
     tree.SetSelectedItem(&parent);
     if (apHost)
         apHost->rAddToTree(arItem);

@@ -29,9 +29,10 @@ public:
     static void RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aRecord, CJobHost* apHost);
     // Fills a component from a record; one that is not a template gets its tree node,
     // placed by its placement text, or under its parent by the type order when it has
-    // none. A placement that names no node, a key already in the tree or an unreadable
-    // placement text throws (the tree's errors, or CorruptJobError); the component's
-    // values are filled all the same.
+    // none. A placement that names no node (an empty key included), one that would put
+    // the node beside the Job, a key already in the tree or an unreadable placement text
+    // throws (the tree's errors, or CorruptJobError); the component's values are filled
+    // all the same. Texts lose the blanks at their ends, nothing else.
     static void RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
 
     // The placement text of a node: the previous sibling's key and "|2|", or the

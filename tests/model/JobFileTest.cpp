@@ -531,3 +531,64 @@ TEST_F(JobFile, FailedRenameKeepsTheOldFile) {
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
     EXPECT_EQ(Mgr().sJobFile(), JobPath());
 }
+
+// A small job file (tests/data/model/placement-outside-job.rld): the Job, its Design
+// Conditions (named "Design", a tab and a non-breaking space), an Infiltration whose
+// placement text has an empty key, and a Zone placed after the Infiltration.
+class JobFixtureFile : public JobFile {
+protected:
+    static constexpr const char* kFixture = "QX0000000001_Fixture_Job.rld";
+    static constexpr int kInfiltPlacement = 514 + 291 + 201;
+
+    QByteArray Fixture() const { return ReadFixture("placement-outside-job.rld"); }
+    static QByteArray ReadFixture(const char* asName) {
+        QFile f(QStringLiteral(QV_TEST_DATA_DIR "/model/") + asName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QByteArray WithInfiltPlacement(const QByteArray& asPlacement) const {
+        Bytes ay(1387);
+        ay.raw(0, Fixture()).text(kInfiltPlacement, asPlacement.constData(), 50);
+        return ay.ay;
+    }
+};
+
+// A placement with an empty key names no node, and one beside the Job would make a
+// second top node: either way the full rewrite, which writes what lies below the Job,
+// would drop the component and everything placed after it without a word. Such a
+// record is corrupt: the load says so and keeps the file as it was aside.
+class PlacementOutsideTheJob : public JobFixtureFile,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PlacementOutsideTheJob, IsACorruptComponent) {
+    const QByteArray ay = WithInfiltPlacement(GetParam());
+    WriteAll(msJobDir + kFixture, ay);
+    for (int i = 0; i < 3; ++i)
+        mDialogs.ExpectMsgBox(plat::vbOK);
+    ASSERT_TRUE(Mgr().bLoadJob(kFixture));
+    ASSERT_EQ(mDialogs.Shown().size(), 3u);
+    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    EXPECT_EQ(mDialogs.Shown()[2].sPrompt, kCorruptComponent); // at the Zone
+    EXPECT_EQ(Tree().Count(), 2);                              // the Job and its Design
+    EXPECT_EQ(Tree().FirstRoot()->Next(), nullptr);
+    EXPECT_FALSE(Store().rGetItemByKey("QX0000000102"));
+    EXPECT_EQ(ReadAll(msJobDir + kFixture), ay);
+    EXPECT_EQ(ReadAll(msJobDir + kFixture + ".as-found"), ay);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixture, PlacementOutsideTheJob,
+                         ::testing::Values("|2|False|", "QX0000000001|2|False|",
+                                           "QX0000000001|0|False|", "QX0000000001|3|True|"));
+
+// The same file with the Infiltration after the Design loads whole; texts lose only
+// their blanks, so a tab or a non-breaking space at the end of a name stays, and the
+// full rewrite writes the name's bytes as they were.
+TEST_F(JobFixtureFile, TextsLoseOnlyTheirBlanks) {
+    const QByteArray ay = WithInfiltPlacement("QX0000000100|2|False|");
+    WriteAll(msJobDir + kFixture, ay);
+    ASSERT_TRUE(Mgr().bLoadJob(kFixture));
+    ASSERT_EQ(Tree().Count(), 4);
+    EXPECT_EQ(Store().rGetItemByKey("QX0000000100")->sProps(0),
+              QStringLiteral("Design\t") + QChar(0xA0));
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_EQ(ReadAll(msJobDir + kFixture).mid(514 + 101, 50), ay.mid(514 + 101, 50));
+}
