@@ -191,7 +191,7 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
     }
 }
 
-void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int16_t aiWTD) {
+void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
     // Exterior 13 is a choice no construction record carries; such a wall becomes the
     // nearest one that exists, and keeps the change.
     if (arItem.iProps(2) == 13) {
@@ -210,7 +210,7 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int16_t aiWTD) {
     case 5:
     case 11:
     case 12:
-        arItem.SetlVal(lsLoss, lLoad(aiWTD, arItem.fVal(3), A));
+        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(3), A));
         arItem.SetlVal(lsSensible, lLoad(td.fETDWall41(lGroup), arItem.fVal(2), A));
         break;
     case 9:
@@ -219,7 +219,7 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int16_t aiWTD) {
         arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, arItem.iProps(5)), arItem.fVal(2), A));
         break;
     default:
-        arItem.SetlVal(lsLoss, lLoad(aiWTD, arItem.fVal(3), A));
+        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(3), A));
         arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, 0), arItem.fVal(2), A));
         break;
     }

@@ -46,7 +46,7 @@ private:
     void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
                    int16_t aiPriority, bool abRaise, bool abClear);
 
-    void CalcWall(CItem& arItem, const CDesignTD& arTD, int16_t aiWTD);
+    void CalcWall(CItem& arItem, const CDesignTD& arTD, int32_t alWTD);
 
     CCalcR& mrCalc;
 };

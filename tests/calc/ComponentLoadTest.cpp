@@ -45,6 +45,17 @@ TEST_F(ComponentLoadTest, FramePartitionUsesItsEnteredDifferences) {
     EXPECT_EQ(wall->lVal(lsLoss), 300);
 }
 
+TEST_F(ComponentLoadTest, WallTakesAWinterDifferenceBeyond16Bits) {
+    // A damaged job's winter difference of 40070 reaches every wall kind whole, as it
+    // reaches every other component, instead of wrapping to a negative 16-bit value.
+    SetDesign(*mDesign, 95, 75, -40000, 70, 100, 2, 50);
+    for (int32_t lType : {1, 2, 5, 11, 12}) {
+        auto wall = AddWall(lType, 0, 0, 100.0f, 0.125f); // no record: stored U 0.125
+        wall->CalcHLHG();
+        EXPECT_EQ(wall->lVal(lsLoss), 500875) << "wall type " << lType; // 40070 x 0.125 x 100
+    }
+}
+
 TEST_F(ComponentLoadTest, WallFoundInTheCatalogue) {
     auto log = AddWall(11, 16, 17, 100.0f); // U 0.091, ETD group 8: 1.7 + 20 - 4
     log->CalcHLHG();
