@@ -16,6 +16,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -65,6 +66,37 @@ void tryKill(const QString& asPath) {
     } catch (const plat::QvError&) {
         // Best effort: a leftover temporary file harms nothing.
     }
+}
+
+// A placement text that puts the component right after a flagged record (which has no
+// node) takes that record's key and relationship, through as many flagged records as
+// there are; the expanded state stays the component's own. A flagged record without a placement
+// text leaves none, so the component goes under its parent by the type order.
+QString sPlacementPastDeleted(const QString& asPlacement, const QHash<QString, QString>& aDeleted,
+                              const plat::TreeNodes& arTree) {
+    QString sKey;
+    int iRelationship = 0;
+    bool bExpanded = false;
+    if (!asPlacement.contains(QLatin1Char('|')) ||
+        !CRecordCodec::ParseTreePlacement(asPlacement, sKey, iRelationship, bExpanded))
+        return asPlacement;
+    bool bMoved = false;
+    // Only "right after": under a deleted parent there is no place to take.
+    for (qsizetype i = 0;
+         i < aDeleted.size() && iRelationship == plat::tvwNext && !arTree.Contains(sKey); ++i) {
+        const auto it = aDeleted.constFind(sKey);
+        if (it == aDeleted.constEnd())
+            break;
+        bool bIgnored = false;
+        if (!it->contains(QLatin1Char('|')) ||
+            !CRecordCodec::ParseTreePlacement(*it, sKey, iRelationship, bIgnored))
+            return QString();
+        bMoved = true;
+    }
+    if (!bMoved)
+        return asPlacement;
+    return sKey + QLatin1Char('|') + QString::number(iRelationship) + QLatin1Char('|') +
+           (bExpanded ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1Char('|');
 }
 
 QByteArray i16Bytes(int16_t aiValue) {
@@ -564,11 +596,19 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
 
     mrHost.SetTreeVisible(false);
     bool bStopped = false;
+    // Flagged records keep their place texts until the full rewrite, and the record of a
+    // deleted component's next sibling still names it: that sibling stands where the
+    // deleted one stood.
+    QHash<QString, QString> deletedPlacements;
     for (int32_t i = 1; i <= n; ++i) {
         ItemRecord rec = ItemRecord::Decode(
             ay.mid(kFirstRecordOffset + static_cast<qsizetype>(i - 1) * kItemSize, kItemSize));
-        if (rec.iDeleted != 0)
+        if (rec.iDeleted != 0) {
+            deletedPlacements.insert(rec.sLUID, rec.asTexts[2].value_or(QString()));
             continue;
+        }
+        rec.asTexts[2] =
+            sPlacementPastDeleted(rec.asTexts[2].value_or(QString()), deletedPlacements, tree);
         if (bFailed) {
             plat::MsgBox(kCorruptComponent, plat::vbOKOnly);
             bFailed = false;

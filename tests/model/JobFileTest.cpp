@@ -592,3 +592,28 @@ TEST_F(JobFixtureFile, TextsLoseOnlyTheirBlanks) {
     ASSERT_TRUE(Mgr().SaveAll());
     EXPECT_EQ(ReadAll(msJobDir + kFixture).mid(514 + 101, 50), ay.mid(514 + 101, 50));
 }
+
+// Until the full rewrite, a deleted component's record is only flagged and the record of
+// its next sibling still names it as the node it follows. A job left like that (the
+// program stopped, or the rewrite failed) loads whole: each such sibling stands where the
+// deleted component stood, also past several deleted neighbours.
+TEST_F(JobFile, SiblingOfAFlaggedRecordTakesItsPlace) {
+    BuildSmallJob();
+    auto wall2 = Add(itWall, "East Wall", room);
+    ASSERT_TRUE(Mgr().UpdateDB(*wall2));
+    auto wall3 = Add(itWall, "South Wall", room);
+    ASSERT_TRUE(Mgr().UpdateDB(*wall3));
+    for (const auto& r : {window, wall, wall2})
+        ASSERT_TRUE(Mgr().DeleteItem(*r));
+    const QByteArray ay = ReadAll(JobPath());
+    Mgr().CloseCurrentJob();
+
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile)); // no message box
+    EXPECT_EQ(run2->Store().rBldg().Count(), 5);    // Job, zones, room, wall 3
+    const plat::TreeNode& r = run2->Tree.Item(room->sLUID());
+    ASSERT_NE(r.Child(), nullptr);
+    EXPECT_EQ(r.Child()->Key(), wall3->sLUID());
+    EXPECT_EQ(r.Child()->Next(), nullptr);
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+}
