@@ -1,10 +1,10 @@
 #include "commercial/calc/catalogues/CResFloor.h"
 
-#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
+#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResFloorData.h"
 
 namespace {
-namespace scan = ComcatACatalogueScan;
+namespace scan = CommercialCatalogueTools;
 using namespace ResFloorData;
 } // namespace
 
@@ -15,12 +15,12 @@ void CResFloor::LoadBox(plat::ListControl& arBox, std::int32_t aiLocation) const
         scan::AppendNames(arBox, kLocations);
     } else if (tag == QLatin1String("LstFloorType")) {
         arBox.Clear();
-        scan::AppendFirstOccurrences(arBox, kU, kConstructions, ofLocation,
-                                     [](const URecord& r) { return r.iConstr; });
+        scan::AddFirstOccurrences(arBox, kU, kConstructions, ofLocation,
+                                  [](const URecord& r) { return r.iConstr; });
     } else if (tag == QLatin1String("LstFloorInsul")) {
         arBox.Clear();
-        scan::AppendFirstOccurrences(arBox, kU, kInsulations, ofLocation,
-                                     [](const URecord& r) { return r.iInsul; });
+        scan::AddFirstOccurrences(arBox, kU, kInsulations, ofLocation,
+                                  [](const URecord& r) { return r.iInsul; });
     }
 }
 

@@ -1,11 +1,11 @@
 #include "commercial/calc/catalogues/CResPartition.h"
 
-#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
+#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResPartitionData.h"
 #include "model/CItem.h"
 
 namespace {
-namespace scan = ComcatACatalogueScan;
+namespace scan = CommercialCatalogueTools;
 using namespace ResPartitionData;
 } // namespace
 
@@ -16,12 +16,12 @@ void CResPartition::LoadBox(plat::ListControl& arBox, std::int32_t aiConstructio
         scan::AppendNames(arBox, kConstructions);
     } else if (tag == QLatin1String("LstPartitionFinish")) {
         arBox.Clear();
-        scan::AppendFirstOccurrences(
+        scan::AddFirstOccurrences(
             arBox, kU, kFinishes, [&](const URecord& r) { return r.yConstr == aiConstruction; },
             [](const URecord& r) { return r.iFinish; });
     } else if (tag == QLatin1String("LstPartitionInsul")) {
         arBox.Clear();
-        scan::AppendFirstOccurrences(
+        scan::AddFirstOccurrences(
             arBox, kU, kInsulations,
             [&](const URecord& r) { return r.yConstr == aiConstruction && r.iFinish == aiFinish; },
             [](const URecord& r) { return r.iInsul; });

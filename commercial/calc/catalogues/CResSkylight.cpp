@@ -1,12 +1,12 @@
 #include "commercial/calc/catalogues/CResSkylight.h"
 
-#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
+#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResSkylightData.h"
 
 #include <utility>
 
 namespace {
-namespace scan = ComcatACatalogueScan;
+namespace scan = CommercialCatalogueTools;
 using namespace ResSkylightData;
 
 constexpr std::int32_t kHorizontal = 5;
@@ -23,7 +23,7 @@ void CResSkylight::LoadBox(plat::ListControl& arBox, std::int32_t aiDir) const {
     } else if (tag == QLatin1String("LstSkylightAngle")) {
         arBox.Clear();
         if (aiDir == kHorizontal)
-            scan::AddWithId(arBox, QString::fromUtf8(kAngles[0]), 1);
+            scan::AddEntry(arBox, QString::fromUtf8(kAngles[0]), 1);
         else
             scan::AppendNames(arBox, kAngles);
         arBox.SetListIndex(0);

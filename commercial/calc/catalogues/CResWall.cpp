@@ -1,13 +1,13 @@
 #include "commercial/calc/catalogues/CResWall.h"
 
-#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
+#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResWallData.h"
 #include "model/CItem.h"
 
 #include <algorithm>
 
 namespace {
-namespace scan = ComcatACatalogueScan;
+namespace scan = CommercialCatalogueTools;
 using namespace ResWallData;
 
 // Wall types 1 to 6 have seven records each; every later type starts at the first
@@ -53,7 +53,7 @@ void CResWall::LoadBox(plat::ListControl& arBox, std::int32_t aiWallType) const 
         scan::AppendNames(arBox, kTypes);
     } else if (tag == QLatin1String("LstWallInsul")) {
         arBox.Clear();
-        scan::AppendFirstOccurrences(
+        scan::AddFirstOccurrences(
             arBox, kU, kInsulations, [&](const URecord& r) { return r.yType == aiWallType; },
             [](const URecord& r) { return r.yInsul; });
     }

@@ -1,6 +1,6 @@
 #include "commercial/calc/catalogues/CResWindow.h"
 
-#include "commercial/calc/catalogues/ComcatACatalogueScan.h"
+#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResWindowData.h"
 #include "platform/Numbers.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-namespace scan = ComcatACatalogueScan;
+namespace scan = CommercialCatalogueTools;
 using namespace ResWindowData;
 
 // Records per latitude step within a block: the next table latitude with the same

@@ -3,8 +3,8 @@
 // that finds nothing leaving its outputs alone.
 
 #include "commercial/calc/catalogues/CResFloor.h"
-#include "ComcatAListEntries.h"
 #include "commercial/calc/catalogues/CResFloorData.h"
+#include "CommercialListProbe.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 namespace {
 
 using namespace ResFloorData;
-using ComcatA::Entries;
 using Ids = std::vector<std::int32_t>;
 
 TEST(CResFloorTables, CountsOrderAndUniqueKeys) {
@@ -45,10 +44,10 @@ TEST(CResFloorTables, CountsOrderAndUniqueKeys) {
 
 class CResFloorTest : public ::testing::Test {
 protected:
-    Entries Load(const char* asTag, int aiLocation) {
-        auto list = ComcatA::TaggedList(QString::fromLatin1(asTag));
+    ListEntries Load(const char* asTag, int aiLocation) {
+        auto list = TaggedList(QString::fromLatin1(asTag));
         mCat.LoadBox(*list, aiLocation);
-        return ComcatA::EntriesOf(*list);
+        return Entries(*list);
     }
     Ids LoadIds(const char* asTag, int aiLocation) {
         Ids ids;
@@ -100,32 +99,32 @@ TEST_F(CResFloorTest, ListsOfEachLocation) {
         EXPECT_EQ(LoadIds("LstFloorInsul", c.location), c.insulations) << c.location;
     }
     EXPECT_EQ(Load("LstFloorType", 1),
-              (Entries{{QStringLiteral("Wood"), 1}, {QStringLiteral("Concrete"), 5}}));
-    EXPECT_EQ(Load("LstFloorInsul", 4), (Entries{{QStringLiteral("No edge insulation"), 8},
-                                                 {QStringLiteral("1 in. edge R - 5"), 9},
-                                                 {QStringLiteral("1.5 in. edge R - 8"), 10},
-                                                 {QStringLiteral("2 in. edge R - 11"), 11}}));
+              (ListEntries{{QStringLiteral("Wood"), 1}, {QStringLiteral("Concrete"), 5}}));
+    EXPECT_EQ(Load("LstFloorInsul", 4), (ListEntries{{QStringLiteral("No edge insulation"), 8},
+                                                     {QStringLiteral("1 in. edge R - 5"), 9},
+                                                     {QStringLiteral("1.5 in. edge R - 8"), 10},
+                                                     {QStringLiteral("2 in. edge R - 11"), 11}}));
 }
 
 TEST_F(CResFloorTest, DependentListsAreClearedLocationListAppends) {
-    auto type = ComcatA::TaggedList(QStringLiteral("LstFloorType"));
+    auto type = TaggedList(QStringLiteral("LstFloorType"));
     mCat.LoadBox(*type, 2);
     mCat.LoadBox(*type, 1);
-    EXPECT_EQ(ComcatA::IdsOf(*type), (Ids{1, 5}));
+    EXPECT_EQ(IdsOf(*type), (Ids{1, 5}));
     mCat.LoadBox(*type, 0);
     EXPECT_EQ(type->ListCount(), 0);
 
-    auto loc = ComcatA::TaggedList(QStringLiteral("LstFloorLoc"));
+    auto loc = TaggedList(QStringLiteral("LstFloorLoc"));
     mCat.LoadBox(*loc, 0);
     ASSERT_EQ(loc->ListCount(), 5);
     EXPECT_EQ(loc->List(0), QStringLiteral("Over conditioned space"));
     EXPECT_EQ(loc->List(2), QStringLiteral("Basement floor, 2' or more below grade"));
     EXPECT_EQ(loc->List(4), QStringLiteral("Concrete slab with perimeter ducts"));
-    EXPECT_EQ(ComcatA::IdsOf(*loc), (Ids{1, 2, 3, 4, 5}));
+    EXPECT_EQ(IdsOf(*loc), (Ids{1, 2, 3, 4, 5}));
     mCat.LoadBox(*loc, 3);
     EXPECT_EQ(loc->ListCount(), 10);
 
-    auto other = ComcatA::TaggedList(QStringLiteral("lstFloorType"));
+    auto other = TaggedList(QStringLiteral("lstFloorType"));
     other->AddItem(QStringLiteral("kept"));
     mCat.LoadBox(*other, 1);
     EXPECT_EQ(other->ListCount(), 1);

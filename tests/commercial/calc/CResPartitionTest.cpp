@@ -4,8 +4,8 @@
 
 #include "commercial/calc/catalogues/CResPartition.h"
 #include "ComcatAItems.h"
-#include "ComcatAListEntries.h"
 #include "commercial/calc/catalogues/CResPartitionData.h"
+#include "CommercialListProbe.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 namespace {
 
 using namespace ResPartitionData;
-using ComcatA::Entries;
 using Ids = std::vector<std::int32_t>;
 
 TEST(CResPartitionTables, CountsAndUniqueKeys) {
@@ -39,10 +38,10 @@ TEST(CResPartitionTables, CountsAndUniqueKeys) {
 
 class CResPartitionTest : public ::testing::Test {
 protected:
-    Entries Load(const char* asTag, int aiConstr, int aiFinish) {
-        auto list = ComcatA::TaggedList(QString::fromLatin1(asTag));
+    ListEntries Load(const char* asTag, int aiConstr, int aiFinish) {
+        auto list = TaggedList(QString::fromLatin1(asTag));
         mCat.LoadBox(*list, aiConstr, aiFinish);
-        return ComcatA::EntriesOf(*list);
+        return Entries(*list);
     }
     Ids LoadIds(const char* asTag, int aiConstr, int aiFinish) {
         Ids ids;
@@ -93,33 +92,33 @@ TEST_F(CResPartitionTest, FinishAndInsulationLists) {
         EXPECT_EQ(LoadIds("LstPartitionInsul", c.constr, finishes[1]), c.secondInsul);
     }
     EXPECT_EQ(Load("LstPartitionFinish", 2, 0),
-              (Entries{{QStringLiteral("Finish or sheathing one side"), 4},
-                       {QStringLiteral("Finish or sheathing both sides"), 5}}));
+              (ListEntries{{QStringLiteral("Finish or sheathing one side"), 4},
+                           {QStringLiteral("Finish or sheathing both sides"), 5}}));
     EXPECT_EQ(Load("LstPartitionInsul", 3, 6),
-              (Entries{{QStringLiteral("No insulation"), 1},
-                       {QStringLiteral("1/2 in. board R-1.8"), 4},
-                       {QStringLiteral("1 in. bead board R-3.6"), 5},
-                       {QStringLiteral("1 in. extruded board R-5"), 6}}));
+              (ListEntries{{QStringLiteral("No insulation"), 1},
+                           {QStringLiteral("1/2 in. board R-1.8"), 4},
+                           {QStringLiteral("1 in. bead board R-3.6"), 5},
+                           {QStringLiteral("1 in. extruded board R-5"), 6}}));
     EXPECT_TRUE(Load("LstPartitionInsul", 3, 1).empty());
     EXPECT_TRUE(Load("LstPartitionFinish", 0, 0).empty());
 }
 
 TEST_F(CResPartitionTest, DependentListsAreClearedConstructionListAppends) {
-    auto finish = ComcatA::TaggedList(QStringLiteral("LstPartitionFinish"));
+    auto finish = TaggedList(QStringLiteral("LstPartitionFinish"));
     mCat.LoadBox(*finish, 1, 0);
     mCat.LoadBox(*finish, 2, 0);
-    EXPECT_EQ(ComcatA::IdsOf(*finish), (Ids{4, 5}));
+    EXPECT_EQ(IdsOf(*finish), (Ids{4, 5}));
 
-    auto constr = ComcatA::TaggedList(QStringLiteral("LstPartitionConstr"));
+    auto constr = TaggedList(QStringLiteral("LstPartitionConstr"));
     mCat.LoadBox(*constr, 0, 0);
     ASSERT_EQ(constr->ListCount(), 5);
     EXPECT_EQ(constr->List(0), QStringLiteral("Metal frame"));
     EXPECT_EQ(constr->List(4), QStringLiteral("Poured concrete"));
-    EXPECT_EQ(ComcatA::IdsOf(*constr), (Ids{1, 2, 3, 4, 5}));
+    EXPECT_EQ(IdsOf(*constr), (Ids{1, 2, 3, 4, 5}));
     mCat.LoadBox(*constr, 0, 0);
     EXPECT_EQ(constr->ListCount(), 10);
 
-    auto other = ComcatA::TaggedList(QStringLiteral("LstPartition"));
+    auto other = TaggedList(QStringLiteral("LstPartition"));
     other->AddItem(QStringLiteral("kept"));
     mCat.LoadBox(*other, 1, 1);
     EXPECT_EQ(other->ListCount(), 1);

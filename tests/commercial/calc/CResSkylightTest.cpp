@@ -4,8 +4,8 @@
 // find nothing leaving their outputs alone.
 
 #include "commercial/calc/catalogues/CResSkylight.h"
-#include "ComcatAListEntries.h"
 #include "commercial/calc/catalogues/CResSkylightData.h"
+#include "CommercialListProbe.h"
 #include "platform/ComboBox.h"
 #include "support/QtPrinters.h"
 
@@ -17,7 +17,6 @@
 namespace {
 
 using namespace ResSkylightData;
-using ComcatA::Entries;
 using Ids = std::vector<std::int32_t>;
 
 TEST(CResSkylightTables, CountsAndOrder) {
@@ -81,26 +80,25 @@ TEST_F(CResSkylightTest, ShadingFactors) {
 }
 
 TEST_F(CResSkylightTest, TypeAndTreatmentListsAppend) {
-    auto type = ComcatA::TaggedList(QStringLiteral("LstSkylightType"));
+    auto type = TaggedList(QStringLiteral("LstSkylightType"));
     mCat.LoadBox(*type, 0);
-    EXPECT_EQ(ComcatA::EntriesOf(*type),
-              (Entries{{QStringLiteral("Single, clear glass"), 1},
-                       {QStringLiteral("Single, plastic dome"), 2},
-                       {QStringLiteral("Double, plastic dome or clear glass"), 3},
-                       {QStringLiteral("Double, low emittance glass"), 4}}));
+    EXPECT_EQ(Entries(*type),
+              (ListEntries{{QStringLiteral("Single, clear glass"), 1},
+                           {QStringLiteral("Single, plastic dome"), 2},
+                           {QStringLiteral("Double, plastic dome or clear glass"), 3},
+                           {QStringLiteral("Double, low emittance glass"), 4}}));
     mCat.LoadBox(*type, 5);
     EXPECT_EQ(type->ListCount(), 8);
     EXPECT_EQ(type->ItemData(7), 4);
     EXPECT_EQ(type->ListIndex(), -1);
 
-    auto treat = ComcatA::TaggedList(QStringLiteral("LstSkylightTreatment"));
+    auto treat = TaggedList(QStringLiteral("LstSkylightTreatment"));
     mCat.LoadBox(*treat, 0);
-    EXPECT_EQ(ComcatA::EntriesOf(*treat),
-              (Entries{{QStringLiteral("None, clear glass or plastic"), 1},
-                       {QStringLiteral("Tinted glass or opaque plastic"), 2},
-                       {QStringLiteral("Reflective coating"), 3}}));
+    EXPECT_EQ(Entries(*treat), (ListEntries{{QStringLiteral("None, clear glass or plastic"), 1},
+                                            {QStringLiteral("Tinted glass or opaque plastic"), 2},
+                                            {QStringLiteral("Reflective coating"), 3}}));
 
-    auto other = ComcatA::TaggedList(QStringLiteral("LstSkylightangle"));
+    auto other = TaggedList(QStringLiteral("LstSkylightangle"));
     other->AddItem(QStringLiteral("kept"));
     mCat.LoadBox(*other, 5);
     EXPECT_EQ(other->ListCount(), 1);
@@ -118,18 +116,18 @@ TEST(CResSkylightAngles, RebuiltForTheDirectionSelectedAndSized) {
     std::vector<int> clicks;
     list.Events().Click = [&](int) { clicks.push_back(list.ListIndex()); };
 
-    const Entries all{{QStringLiteral("Horizontal"), 1},
-                      {QStringLiteral("30 degrees"), 2},
-                      {QStringLiteral("45 degrees"), 3},
-                      {QStringLiteral("60 degrees"), 4}};
+    const ListEntries all{{QStringLiteral("Horizontal"), 1},
+                          {QStringLiteral("30 degrees"), 2},
+                          {QStringLiteral("45 degrees"), 3},
+                          {QStringLiteral("60 degrees"), 4}};
     for (int dir : {0, 1, 8, 9}) {
         cat.LoadBox(list, dir);
-        EXPECT_EQ(ComcatA::EntriesOf(list), all) << dir;
+        EXPECT_EQ(Entries(list), all) << dir;
         EXPECT_EQ(list.ListIndex(), 0);
         EXPECT_EQ(countWhenSized, 4);
     }
     cat.LoadBox(list, 5);
-    EXPECT_EQ(ComcatA::EntriesOf(list), (Entries{{QStringLiteral("Horizontal"), 1}}));
+    EXPECT_EQ(Entries(list), (ListEntries{{QStringLiteral("Horizontal"), 1}}));
     EXPECT_EQ(list.ListIndex(), 0);
     EXPECT_EQ(list.Text(), QStringLiteral("Horizontal"));
     EXPECT_EQ(countWhenSized, 1);
@@ -139,10 +137,10 @@ TEST(CResSkylightAngles, RebuiltForTheDirectionSelectedAndSized) {
 
 TEST(CResSkylightAngles, WithoutASizerTheListIsStillFilled) {
     CResSkylight cat;
-    auto list = ComcatA::TaggedList(QStringLiteral("LstSkylightAngle"));
+    auto list = TaggedList(QStringLiteral("LstSkylightAngle"));
     list->AddItem(QStringLiteral("stale"));
     cat.LoadBox(*list, 3);
-    EXPECT_EQ(ComcatA::IdsOf(*list), (Ids{1, 2, 3, 4}));
+    EXPECT_EQ(IdsOf(*list), (Ids{1, 2, 3, 4}));
     EXPECT_EQ(list->ListIndex(), 0);
 }
 

@@ -4,8 +4,8 @@
 
 #include "commercial/calc/catalogues/CResWall.h"
 #include "ComcatAItems.h"
-#include "ComcatAListEntries.h"
 #include "commercial/calc/catalogues/CResWallData.h"
+#include "CommercialListProbe.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,6 @@
 namespace {
 
 using namespace ResWallData;
-using ComcatA::Entries;
 
 TEST(CResWallTables, CountsOrderAndUniqueKeys) {
     ASSERT_EQ(kU.size(), 53u);
@@ -139,9 +138,9 @@ TEST_F(CResWallTest, LookupsThatFindNothingLeaveOutputs) {
 }
 
 std::vector<std::int32_t> InsulIds(const CResWall& arCat, int aiType) {
-    auto list = ComcatA::TaggedList(QStringLiteral("LstWallInsul"));
+    auto list = TaggedList(QStringLiteral("LstWallInsul"));
     arCat.LoadBox(*list, aiType);
-    return ComcatA::IdsOf(*list);
+    return IdsOf(*list);
 }
 
 TEST_F(CResWallTest, InsulationListFollowsTheWallType) {
@@ -155,20 +154,20 @@ TEST_F(CResWallTest, InsulationListFollowsTheWallType) {
     EXPECT_TRUE(InsulIds(mCat, 0).empty());
     EXPECT_TRUE(InsulIds(mCat, 12).empty());
 
-    auto list = ComcatA::TaggedList(QStringLiteral("LstWallInsul"));
+    auto list = TaggedList(QStringLiteral("LstWallInsul"));
     mCat.LoadBox(*list, 8);
     mCat.LoadBox(*list, 8); // cleared each time
-    const Entries want{{QStringLiteral("No insulation"), 9},
-                       {QStringLiteral("R - 5"), 10},
-                       {QStringLiteral("R - 11"), 11},
-                       {QStringLiteral("R - 19"), 12}};
-    EXPECT_EQ(ComcatA::EntriesOf(*list), want);
+    const ListEntries want{{QStringLiteral("No insulation"), 9},
+                           {QStringLiteral("R - 5"), 10},
+                           {QStringLiteral("R - 11"), 11},
+                           {QStringLiteral("R - 19"), 12}};
+    EXPECT_EQ(Entries(*list), want);
     mCat.LoadBox(*list, 7);
-    EXPECT_EQ(ComcatA::EntriesOf(*list), (Entries{{QStringLiteral("R - 24"), 8}}));
+    EXPECT_EQ(Entries(*list), (ListEntries{{QStringLiteral("R - 24"), 8}}));
 }
 
 TEST_F(CResWallTest, TypeListAppendsAllTypes) {
-    auto list = ComcatA::TaggedList(QStringLiteral("LstWallType"));
+    auto list = TaggedList(QStringLiteral("LstWallType"));
     mCat.LoadBox(*list, 0);
     ASSERT_EQ(list->ListCount(), 11);
     EXPECT_EQ(list->List(0), QStringLiteral("Metal"));
@@ -179,7 +178,7 @@ TEST_F(CResWallTest, TypeListAppendsAllTypes) {
     ASSERT_EQ(list->ListCount(), 22);
     EXPECT_EQ(list->ItemData(11), 1);
 
-    auto other = ComcatA::TaggedList(QStringLiteral("LstWallColor"));
+    auto other = TaggedList(QStringLiteral("LstWallColor"));
     other->AddItem(QStringLiteral("kept"));
     mCat.LoadBox(*other, 1);
     EXPECT_EQ(other->ListCount(), 1);

@@ -3,8 +3,8 @@
 // panel lists, and lookups that find nothing leaving their outputs alone.
 
 #include "commercial/calc/catalogues/CResWindow.h"
-#include "ComcatAListEntries.h"
 #include "commercial/calc/catalogues/CResWindowData.h"
+#include "CommercialListProbe.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,6 @@
 namespace {
 
 using namespace ResWindowData;
-using ComcatA::Entries;
 
 constexpr std::array<std::uint8_t, 9> kDirOrder{8, 9, 6, 3, 2, 1, 4, 7, 5};
 constexpr std::array<char, 3> kWeights{'L', 'M', 'H'};
@@ -267,18 +266,18 @@ TEST_F(CResWindowTest, ListsInIdOrderWithIds) {
          {"None", "10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%", "100%"}},
     }};
     for (const ListCase& c : cases) {
-        auto list = ComcatA::TaggedList(QString::fromLatin1(c.tag));
+        auto list = TaggedList(QString::fromLatin1(c.tag));
         mCat.LoadBox(*list);
-        Entries want;
+        ListEntries want;
         for (std::size_t i = 0; i < c.names.size(); ++i)
             want.emplace_back(QString::fromLatin1(c.names[i]), static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(ComcatA::EntriesOf(*list), want) << c.tag;
+        EXPECT_EQ(Entries(*list), want) << c.tag;
         EXPECT_EQ(list->ListIndex(), -1);
     }
 }
 
 TEST_F(CResWindowTest, ListsAppendAndOtherTagsAreIgnored) {
-    auto list = ComcatA::TaggedList(QStringLiteral("LstWindowOutsideShading"));
+    auto list = TaggedList(QStringLiteral("LstWindowOutsideShading"));
     mCat.LoadBox(*list);
     mCat.LoadBox(*list);
     ASSERT_EQ(list->ListCount(), 22);
@@ -286,7 +285,7 @@ TEST_F(CResWindowTest, ListsAppendAndOtherTagsAreIgnored) {
     EXPECT_EQ(list->ItemData(21), 11);
 
     for (const char* tag : {"lstWindowPanes", "LstWindow", "", "LstWallType"}) {
-        auto other = ComcatA::TaggedList(QString::fromLatin1(tag));
+        auto other = TaggedList(QString::fromLatin1(tag));
         other->AddItem(QStringLiteral("kept"));
         mCat.LoadBox(*other);
         EXPECT_EQ(other->ListCount(), 1) << tag;
@@ -294,14 +293,14 @@ TEST_F(CResWindowTest, ListsAppendAndOtherTagsAreIgnored) {
 }
 
 TEST_F(CResWindowTest, SortedListKeepsEachIdWithItsText) {
-    auto list = ComcatA::TaggedList(QStringLiteral("LstWindowTreatment"));
+    auto list = TaggedList(QStringLiteral("LstWindowTreatment"));
     list->SetSorted(true);
     mCat.LoadBox(*list);
-    const Entries want{{QStringLiteral("Heat absorbing"), 2},
-                       {QStringLiteral("None"), 1},
-                       {QStringLiteral("Reflective"), 4},
-                       {QStringLiteral("Tinted"), 3}};
-    EXPECT_EQ(ComcatA::EntriesOf(*list), want);
+    const ListEntries want{{QStringLiteral("Heat absorbing"), 2},
+                           {QStringLiteral("None"), 1},
+                           {QStringLiteral("Reflective"), 4},
+                           {QStringLiteral("Tinted"), 3}};
+    EXPECT_EQ(Entries(*list), want);
 }
 
 } // namespace

@@ -28,6 +28,14 @@ inline std::unique_ptr<plat::ListBox> TaggedList(const QString& asTag, bool abSo
     return list;
 }
 
+// The ids of the entries, in list order.
+inline std::vector<std::int32_t> IdsOf(const plat::ListControl& arList) {
+    std::vector<std::int32_t> ids;
+    for (int i = 0; i < arList.ListCount(); ++i)
+        ids.push_back(arList.ItemData(i));
+    return ids;
+}
+
 // One entry that must survive a call that leaves the list alone.
 inline const ListEntry kKeptEntry{QStringLiteral("kept"), 77};
 
