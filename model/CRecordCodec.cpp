@@ -135,12 +135,24 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
         const plat::TreeNode* pRelative = tree.Find(sRelative);
         if (pRelative && !pRelative->Parent() && iRelationship != plat::tvwChild)
             throw CorruptJobError();
-        plat::TreeNode& node = tree.Add(sRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
-        node.SetTag(arItem.iType());
-        node.SetExpanded(bExpanded);
-        if (apHost)
-            apHost->AdjustNodeImage(arItem);
-        return;
+        // The parent id says where the component belongs. The record of a moved
+        // component's old neighbour, read before the full rewrite, still names the moved
+        // node, which now stands under another parent: such a component goes under its
+        // own parent by the type order instead of following it.
+        const plat::TreeNode* pTarget =
+            !pRelative || iRelationship == plat::tvwChild ? pRelative : pRelative->Parent();
+        const QString sParent = sStripBlanks(aRecord.sParentLUID.value_or(QString()));
+        const bool bMoved =
+            pTarget && !sParent.isEmpty() && pTarget->Key() != sParent && tree.Contains(sParent);
+        if (!bMoved) {
+            plat::TreeNode& node =
+                tree.Add(sRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
+            node.SetTag(arItem.iType());
+            node.SetExpanded(bExpanded);
+            if (apHost)
+                apHost->AdjustNodeImage(arItem);
+            return;
+        }
     }
     plat::TreeNode& parent = tree.Item(sStripBlanks(aRecord.sParentLUID.value_or(QString())));
     tree.SetSelectedItem(&parent);

@@ -617,3 +617,26 @@ TEST_F(JobFile, SiblingOfAFlaggedRecordTakesItsPlace) {
     EXPECT_EQ(r.Child()->Next(), nullptr);
     EXPECT_EQ(ReadAll(JobPath()), ay);
 }
+
+// A moved component's record is written again at once, but its old neighbour's record
+// still names it as the node it follows. Read before the full rewrite, that neighbour
+// stays under the parent its record names instead of following the moved node.
+TEST_F(JobFile, NeighbourOfAMovedComponentStaysWithItsParent) {
+    BuildSmallJob();
+    auto den = Add(itRoom, "Den", zone);
+    ASSERT_TRUE(Mgr().UpdateDB(*den));
+    auto denNorth = Add(itWall, "Den North", den);
+    ASSERT_TRUE(Mgr().UpdateDB(*denNorth));
+    auto denEast = Add(itWall, "Den East", den); // placed right after Den North
+    ASSERT_TRUE(Mgr().UpdateDB(*denEast));
+    // Den North moves to the kitchen, after its wall.
+    Tree().Remove(denNorth->sLUID());
+    Tree().Add(wall->sLUID(), plat::tvwNext, denNorth->sLUID(), "Den North").SetTag(itWall);
+    ASSERT_TRUE(Mgr().UpdateDB(*denNorth));
+    Mgr().CloseCurrentJob();
+
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile)); // no message box
+    EXPECT_EQ(run2->Tree.Item(denNorth->sLUID()).Parent()->Key(), room->sLUID());
+    EXPECT_EQ(run2->Tree.Item(denEast->sLUID()).Parent()->Key(), den->sLUID());
+}
