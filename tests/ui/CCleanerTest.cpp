@@ -1,0 +1,321 @@
+#include "ui/CCleaner.h"
+
+#include "platform/ComboBox.h"
+#include "platform/Form.h"
+#include "platform/TextBox.h"
+#include "support/QtPrinters.h"
+#include "ui/IKeyGuard.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QtTest/QTest>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+class FakeGuard : public IKeyGuard {
+public:
+    FakeGuard(bool abResults, bool abDialog) : mbResults(abResults), mbDialog(abDialog) {}
+    bool bResultsShowing() const override { return mbResults; }
+    bool bDialogOpen() const override { return mbDialog; }
+
+private:
+    bool mbResults;
+    bool mbDialog;
+};
+
+// One key handed to the filter in a box of a kind, holding a text with a selection.
+struct KeyCase {
+    const char* name;
+    int kind;
+    const char* text;
+    int selStart;
+    int selLength;
+    int key;
+    int keyOut;          // what the filter lets through (0 = dropped)
+    const char* textOut; // the box's text right after the filter
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class KeyFilter : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(KeyFilter, KeyPassesOrIsDroppedAndTheTextIsAdjusted) {
+    const KeyCase& c = GetParam();
+    plat::TextBox box;
+    box.SetHelpContextID(c.kind);
+    box.SetText(QString::fromLatin1(c.text));
+    box.SetSelStart(c.selStart);
+    box.SetSelLength(c.selLength);
+    int key = c.key;
+    CCleaner().CheckKeyPressed(key, box);
+    EXPECT_EQ(key, c.keyOut);
+    EXPECT_EQ(box.Text(), QString::fromLatin1(c.textOut));
+}
+
+const KeyCase kKeyCases[] = {
+    // Unsigned whole numbers: digits and Backspace only.
+    {"WholeDigit", 10, "12", 2, 0, '5', '5', "12"},
+    {"WholeLetter", 10, "12", 2, 0, 'a', 0, "12"},
+    {"WholeMinus", 10, "12", 2, 0, '-', 0, "12"},
+    {"WholePoint", 10, "12", 2, 0, '.', 0, "12"},
+    {"WholeBackspace", 10, "12", 2, 0, 8, 8, "12"},
+    {"WholeDigitReplacesSelection", 10, "1234", 1, 2, '5', '5', "14"},
+    {"WholeDroppedKeyStillDeletesSelection", 10, "1234", 1, 2, 'a', 0, "14"},
+    // Backspace deletes only the selection (the box's own Backspace does it).
+    {"WholeBackspaceKeepsSelectionForTheBox", 10, "1234", 1, 2, 8, 8, "1234"},
+    // Signed whole numbers: a minus anywhere makes the number negative, once.
+    {"SignedMinusInEmptyBox", 11, "", 0, 0, '-', '-', ""},
+    {"SignedMinusAnywhereNegates", 11, "12", 1, 0, '-', 0, "-12"},
+    {"SignedSecondMinusKeepsNegative", 11, "-12", 3, 0, '-', 0, "-12"},
+    {"SignedPoint", 11, "12", 2, 0, '.', 0, "12"},
+    {"SignedMinusOverWholeSelection", 11, "12", 0, 2, '-', '-', ""},
+    // Unsigned decimals: one point.
+    {"DecimalFirstPoint", 12, "15", 2, 0, '.', '.', "15"},
+    {"DecimalSecondPoint", 12, "1.5", 3, 0, '.', 0, "1.5"},
+    {"DecimalPointReplacingSelectedPoint", 12, "1.5", 1, 1, '.', '.', "15"},
+    {"DecimalMinus", 12, "1.5", 3, 0, '-', 0, "1.5"},
+    {"DecimalDigit", 12, "1.5", 3, 0, '0', '0', "1.5"},
+    // Signed decimals: both rules.
+    {"SignedDecimalMinus", 13, "1.5", 3, 0, '-', 0, "-1.5"},
+    {"SignedDecimalMinusEmpty", 13, "", 0, 0, '-', '-', ""},
+    {"SignedDecimalPoint", 13, "-1", 2, 0, '.', '.', "-1"},
+    {"SignedDecimalSecondPoint", 13, "-2.5", 4, 0, '.', 0, "-2.5"},
+    {"SignedDecimalLetter", 13, "2", 1, 0, 'x', 0, "2"},
+    // Other kinds are not filtered, and keep the selection.
+    {"NoKindLetter", 0, "ab", 0, 1, 'x', 'x', "ab"},
+    {"KindNineMinus", 9, "ab", 2, 0, '-', '-', "ab"},
+    {"KindFourteenLetter", 14, "ab", 2, 0, 'z', 'z', "ab"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, KeyFilter, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+// Enter is translated to a Tab only in a single-line text box; elsewhere it goes on to
+// the input kind's filter, which drops it.
+TEST(KeyFilterEnter, MultiLineBoxesAndCombosAreNotTranslated) {
+    struct Case {
+        bool combo;
+        int kind;
+        int keyOut;
+    };
+    const Case cases[] = {{false, 0, 13}, {false, 12, 0}, {true, 0, 13}, {true, 10, 0}};
+    for (const Case& c : cases) {
+        std::unique_ptr<plat::Control> ctl;
+        if (c.combo)
+            ctl = std::make_unique<plat::ComboBox>();
+        else
+            ctl = std::make_unique<plat::TextBox>(QStringLiteral("txt"), true);
+        ctl->SetHelpContextID(c.kind);
+        int key = 13;
+        CCleaner().CheckKeyPressed(key, *ctl);
+        EXPECT_EQ(key, c.keyOut) << "combo " << c.combo << " kind " << c.kind;
+    }
+}
+
+TEST(KeyFilterCombo, SignedRulesWorkOnTheEditField) {
+    plat::ComboBox combo;
+    combo.SetHelpContextID(13);
+    combo.SetText(QStringLiteral("5"));
+    int key = '-';
+    CCleaner().CheckKeyPressed(key, combo);
+    EXPECT_EQ(key, 0);
+    EXPECT_EQ(combo.Text(), "-5");
+}
+
+// The results guard: keys are dropped while the results show, unless a dialog over them
+// is open; then they are filtered as usual.
+TEST(KeyFilterGuard, ResultsOnScreenDropEveryKeyUnlessADialogIsOpen) {
+    struct Case {
+        bool install;
+        bool results;
+        bool dialog;
+        int kind;
+        int key;
+        int keyOut;
+    };
+    const Case cases[] = {
+        {false, false, false, 0, 'x', 'x'}, {true, false, false, 0, 'x', 'x'},
+        {true, true, false, 0, 'x', 0},     {true, true, false, 10, '7', 0},
+        {true, true, false, 0, 8, 0},       {true, true, true, 10, '7', '7'},
+        {true, true, true, 10, 'x', 0},     {true, false, true, 10, '7', '7'},
+    };
+    for (const Case& c : cases) {
+        FakeGuard guard(c.results, c.dialog);
+        CCleaner cleaner;
+        if (c.install)
+            cleaner.SetKeyGuard(&guard);
+        plat::TextBox box;
+        box.SetHelpContextID(c.kind);
+        box.SetText(QStringLiteral("12"));
+        box.SetSelStart(0);
+        box.SetSelLength(2);
+        int key = c.key;
+        cleaner.CheckKeyPressed(key, box);
+        EXPECT_EQ(key, c.keyOut) << c.results << c.dialog << " kind " << c.kind;
+        if (c.keyOut == 0 && c.results && !c.dialog) {
+            EXPECT_EQ(box.Text(), "12"); // the guard touches nothing
+        }
+    }
+}
+
+// Typing for real, through a window: the filter sits in the box's key-press handler.
+class TypingForm : public plat::Form {
+public:
+    explicit TypingForm(const CCleaner& arCleaner)
+        : Form(QStringLiteral("frmTyping")), mrCleaner(arCleaner) {}
+    plat::TextBox* first = nullptr;
+    plat::TextBox* second = nullptr;
+    plat::TextBox* comment = nullptr;
+
+protected:
+    void Design() override {
+        first = &Add(std::make_unique<plat::TextBox>(QStringLiteral("first")));
+        second = &Add(std::make_unique<plat::TextBox>(QStringLiteral("second")));
+        comment = &Add(std::make_unique<plat::TextBox>(QStringLiteral("comment"), true));
+        second->SetTop(600);
+        comment->SetTop(1200);
+        first->SetTabIndex(0);
+        second->SetTabIndex(1);
+        comment->SetTabIndex(2);
+        for (plat::TextBox* box : {first, second, comment})
+            box->Events().KeyPress = [this, box](int, int& key) {
+                mrCleaner.CheckKeyPressed(key, *box);
+            };
+    }
+
+private:
+    const CCleaner& mrCleaner;
+};
+
+class KeyFilterTyping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        form.Show();
+        QApplication::setActiveWindow(form.Window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    }
+    CCleaner cleaner;
+    TypingForm form{cleaner};
+};
+
+TEST_F(KeyFilterTyping, TypedKeysFollowTheKindAndSelectionIsReplaced) {
+    form.first->SetHelpContextID(11);
+    form.first->SetFocus();
+    QTest::keyClicks(form.first->Widget(), "1a2-.-3");
+    EXPECT_EQ(form.first->Text(), "-123");
+    form.first->SetSelStart(1);
+    form.first->SetSelLength(2);
+    QTest::keyClick(form.first->Widget(), Qt::Key_9);
+    EXPECT_EQ(form.first->Text(), "-93");
+    // Backspace over a selection deletes the selection and nothing more.
+    form.first->SetSelStart(1);
+    form.first->SetSelLength(1);
+    QTest::keyClick(form.first->Widget(), Qt::Key_Backspace);
+    EXPECT_EQ(form.first->Text(), "-3");
+}
+
+TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) {
+    form.first->SetHelpContextID(10);
+    form.first->SetFocus();
+    QTest::keyClicks(form.first->Widget(), "12");
+    QTest::keyClick(form.first->Widget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.second->Widget()->hasFocus());
+    EXPECT_EQ(form.first->Text(), "12");
+
+    form.comment->SetFocus();
+    QTest::keyClicks(form.comment->Widget(), "ab");
+    QTest::keyClick(form.comment->Widget(), Qt::Key_Return);
+    QTest::keyClicks(form.comment->Widget(), "c");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.comment->Widget()->hasFocus());
+    EXPECT_EQ(form.comment->Text(), "ab\r\nc");
+}
+
+TEST_F(KeyFilterTyping, WithTheResultsShowingEnterNeitherTypesNorMoves) {
+    FakeGuard guard(true, false);
+    cleaner.SetKeyGuard(&guard);
+    form.first->SetFocus();
+    QTest::keyClicks(form.first->Widget(), "7x");
+    QTest::keyClick(form.first->Widget(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form.first->Widget()->hasFocus());
+    EXPECT_EQ(form.first->Text(), "");
+}
+
+// Lost-focus reformatting.
+struct FormatCase {
+    bool asSng;
+    const char* text;
+    bool blankZero;
+    const char* textOut;
+};
+
+TEST(FormatCtl, TextIsCleanedAndFormattedWithOneTrailingBlank) {
+    const FormatCase cases[] = {
+        {true, "1234.56", false, "1,234.6 "},
+        {true, "1234.04", false, "1,234 "},
+        {true, " 0 ", false, "0 "},
+        {true, " 0 ", true, ""},
+        {true, "", false, "0 "},
+        {true, "", true, ""},
+        {true, "0.05", true, " "}, // the whole-number pattern has no required digit
+        {true, "12.96", false, "13 "},
+        {true, "-3.24", false, "-3.2 "},
+        {true, "1,234.5 ", false, "1,234.5 "},
+        {true, ".5", true, ".5 "},
+        {false, "1234", true, "1,234 "},
+        {false, "1,234 ", false, "1,234 "},
+        {false, "1 234", false, "1,234 "},
+        {false, "1234.56", false, "1,235 "},
+        {false, "-5", false, "-5 "},
+        {false, " 0 ", true, ""},
+        {false, "0", false, "0 "},
+        {false, "", false, "0 "},
+    };
+    const CCleaner cleaner;
+    for (const FormatCase& c : cases) {
+        plat::TextBox box;
+        box.SetText(QString::fromLatin1(c.text));
+        if (c.asSng)
+            cleaner.FormatCtlAsSng(box, c.blankZero);
+        else
+            cleaner.FormatCtlAsLng(box, c.blankZero);
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.textOut))
+            << (c.asSng ? "Sng " : "Lng ") << c.text << " blank-zero " << c.blankZero;
+    }
+}
+
+TEST(FormatCtl, ComboEditTextIsReformattedToo) {
+    plat::ComboBox combo;
+    combo.SetText(QStringLiteral("2500"));
+    CCleaner().FormatCtlAsLng(combo, false);
+    EXPECT_EQ(combo.Text(), "2,500 ");
+}
+
+TEST(Formats, DisplayFormatsAndConversionsNeverFail) {
+    const CCleaner cleaner;
+    EXPECT_EQ(cleaner.sFormatLng(0, true), "");
+    EXPECT_EQ(cleaner.sFormatLng(0, false), "0 ");
+    EXPECT_EQ(cleaner.sFormatLng(1234567, false), "1,234,567 ");
+    EXPECT_EQ(cleaner.sFormatLng(-5, true), "-5 ");
+    EXPECT_EQ(cleaner.sFormatSng(-3.0f, true), "");
+    EXPECT_EQ(cleaner.sFormatSng(-3.0f, false), "-3 ");
+    EXPECT_EQ(cleaner.sFormatSng(0.5f, true), ".5 ");
+    EXPECT_EQ(cleaner.sFormatSng(12.96f, false), "13 ");
+    EXPECT_EQ(cleaner.sFormatSng(1234.04f, false), "1,234 ");
+    EXPECT_EQ(cleaner.sFormatSng2Dec(2.25f, false), "2.25 ");
+    EXPECT_EQ(cleaner.sFormatSng2Dec(3.004f, false), "3 ");
+    EXPECT_EQ(cleaner.lClng(QStringLiteral("abc")), 0);
+    EXPECT_EQ(cleaner.lClng(QStringLiteral("1,234 ")), 1234);
+    EXPECT_EQ(cleaner.lClng(QStringLiteral(" ")), 0);
+    EXPECT_EQ(cleaner.fCsng(QString()), 0.0f);
+    EXPECT_EQ(cleaner.fCsng(QStringLiteral("1,234.5 ")), 1234.5f);
+}
+
+} // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// Keeps numbers clean on their way into and out of the screen: filters the keys typed
+// into entry boxes by the input kind each box carries in its HelpContextID, turns Enter
+// in a single-line box into a move to the next field, reformats a box when it is left,
+// and formats and reads numbers (thousands separators, one trailing blank, never
+// failing on bad text). One instance serves the whole run.
+
+#include <cstdint>
+#include <QString>
+
+class IKeyGuard;
+
+namespace plat {
+class Control;
+}
+
+// Input kinds an entry box carries in its HelpContextID; any other value accepts
+// every key.
+enum enInputKind : int {
+    enInputWhole = 10,         // digits
+    enInputSignedWhole = 11,   // digits and a leading minus
+    enInputDecimal = 12,       // digits and one decimal point
+    enInputSignedDecimal = 13, // digits, one decimal point and a leading minus
+};
+
+class CCleaner {
+public:
+    // The main window's results guard; null (the default) lets every key past it.
+    void SetKeyGuard(const IKeyGuard* apGuard) { mpGuard = apGuard; }
+
+    // The key-press filter: aiKeyAscii is set to 0 to drop the key, or left to let it
+    // through. Works on text boxes and combo boxes.
+    void CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const;
+
+    // Reformat a text box's or combo box's text in place, on lost focus.
+    void FormatCtlAsLng(plat::Control& arCtl, bool abBlankZero) const;
+    void FormatCtlAsSng(plat::Control& arCtl, bool abBlankZero) const;
+
+    QString sFormatLng(std::int32_t alValue, bool abBlankZero) const;
+    QString sFormatSng(float afValue, bool abBlankZero) const;
+    QString sFormatSng2Dec(float afValue, bool abBlankZero) const;
+    std::int32_t lClng(const QString& asText) const;
+    float fCsng(const QString& asText) const;
+
+private:
+    int iKeyWhole(int aiKeyAscii, plat::Control& arCtl) const;
+    int iKeySignedWhole(int aiKeyAscii, plat::Control& arCtl) const;
+    int iKeyDecimal(int aiKeyAscii, plat::Control& arCtl) const;
+    int iKeySignedDecimal(int aiKeyAscii, plat::Control& arCtl) const;
+
+    const IKeyGuard* mpGuard = nullptr;
+};
