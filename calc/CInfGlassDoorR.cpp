@@ -11,10 +11,7 @@ using CatalogueHelpers::sName;
 
 namespace {
 
-template <std::size_t N> void AddAll(IPropList& arList, const std::array<const char*, N>& aNames) {
-    for (std::size_t i = 0; i < N; ++i)
-        arList.AddItem(QString::fromLatin1(aNames[i]), static_cast<std::int16_t>(i + 1));
-}
+using CatalogueHelpers::AddAll;
 
 // The window catalogue's glass ids: "Low emittance" is 5 there, "Clear glass" 1.
 constexpr std::uint8_t kWindowLowE = 5;

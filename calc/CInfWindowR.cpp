@@ -6,17 +6,9 @@
 #include "platform/Errors.h"
 
 using namespace CatalogueTables;
+using CatalogueHelpers::AddAll;
 using CatalogueHelpers::lProp;
 using CatalogueHelpers::sName;
-
-namespace {
-
-template <std::size_t N> void AddAll(IPropList& arList, const std::array<const char*, N>& aNames) {
-    for (std::size_t i = 0; i < N; ++i)
-        arList.AddItem(QString::fromLatin1(aNames[i]), static_cast<std::int16_t>(i + 1));
-}
-
-} // namespace
 
 CInfWindowR::CInfWindowR(const IDesignSource& arDesign) : mrDesign(arDesign) {}
 

@@ -44,6 +44,13 @@ inline std::vector<std::int32_t> PropsOf(const CItem& arItem) {
     return props;
 }
 
+// Adds every name of a list numbered from 1, in id order, each with its id.
+template <std::size_t N, class List>
+void AddAll(List& arList, const std::array<const char*, N>& aNames) {
+    for (std::size_t i = 0; i < N; ++i)
+        arList.AddItem(QString::fromLatin1(aNames[i]), static_cast<std::int16_t>(i + 1));
+}
+
 // Adds every id of the table's records that the filter accepts, once, at its first
 // occurrence, with its name.
 template <class Record, std::size_t N, std::size_t M, class Filter, class Key, class List>
