@@ -1,6 +1,6 @@
 #include "app/CSettings.h"
 
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 
 #include <QDir>
 #include <QStringList>

@@ -9,8 +9,8 @@
 #include "model/CModel.h"
 #include "model/Enums.h"
 #include "model/IAppSettings.h"
-#include "platform/Dialogs.h"
-#include "platform/TreeNodes.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #if __has_include("calc/CCalcR.h")

@@ -4,8 +4,8 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "platform/Errors.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TreeNodes.h"
 
 CCalcR::CCalcR(CModel& arModel)
     : mrModel(arModel), mDesign(arModel.rAppWide(), [this] { return DesignTD(); }), mDucts(mDesign),

@@ -3,7 +3,7 @@
 #include "calc/CDesignTD.h"
 #include "model/CAppWide.h"
 #include "model/Enums.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 std::optional<CDesignTD> CDesignSourceR::design() const {
     if (mDesign)

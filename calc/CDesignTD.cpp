@@ -2,7 +2,7 @@
 
 #include "model/CItem.h"
 #include "model/Enums.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <algorithm>
 #include <array>

@@ -4,9 +4,9 @@
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
-#include "platform/Errors.h"
-#include "platform/Numbers.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/TreeNodes.h"
 
 #include <limits>
 

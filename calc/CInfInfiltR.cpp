@@ -4,7 +4,7 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

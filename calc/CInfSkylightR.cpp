@@ -3,7 +3,7 @@
 #include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
 #include "model/CAppWide.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 using namespace CatalogueTables;
 using CatalogueHelpers::lProp;

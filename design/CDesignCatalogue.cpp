@@ -1,8 +1,8 @@
 #include "design/CDesignCatalogue.h"
 
 #include "design/DesignTable.h"
-#include "platform/ComboBox.h"
-#include "platform/Errors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/core/Errors.h"
 
 CDesignCatalogue::CDesignCatalogue(const DesignPanelLists* apPanel,
                                    std::span<const TableCity> aOmitted,

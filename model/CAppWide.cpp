@@ -2,10 +2,10 @@
 
 #include "model/CClassWides.h"
 #include "model/CModel.h"
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
-#include "platform/Numbers.h"
-#include "platform/TreeNodes.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/TreeNodes.h"
 
 #include <cmath>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "model/CClassWides.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 void CClassWides::InitClassWides(const Edition& aEdition) {
     const size_t n = aEdition.aTypeRows.size();

@@ -7,12 +7,12 @@
 #include "model/CRecordCodec.h"
 #include "model/Enums.h"
 #include "model/IAppSettings.h"
-#include "platform/Codec.h"
-#include "platform/Dialogs.h"
-#include "platform/Errors.h"
-#include "platform/FileSystem.h"
-#include "platform/Shell.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/Codec.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+#include "platform/widgets/Shell.h"
+#include "platform/core/TreeNodes.h"
 
 #include <QDateTime>
 #include <QFileInfo>

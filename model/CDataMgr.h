@@ -15,7 +15,7 @@
 #include "model/CCollection.h"
 #include "model/CSelection.h"
 #include "model/JobRecords.h"
-#include "platform/BinaryFile.h"
+#include "platform/core/BinaryFile.h"
 
 #include <cstdint>
 #include <functional>

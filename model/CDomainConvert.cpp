@@ -1,6 +1,6 @@
 #include "model/CDomainConvert.h"
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 CDomainConvert::CDomainConvert(const Edition& aEdition) {
     mKeys.iFirstType = aEdition.iFirstType;

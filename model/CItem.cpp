@@ -6,8 +6,8 @@
 #include "model/CLUID.h"
 #include "model/CModel.h"
 #include "model/IItemCalc.h"
-#include "platform/Errors.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TreeNodes.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/TreeNodes.h"
 
 void CJobHost::AdjustNodeImage(CItem& arItem) {
     plat::TreeNode& node = arItem.rMyNode();

@@ -1,8 +1,8 @@
 #include "model/CLUID.h"
 
-#include "platform/Errors.h"
-#include "platform/Numbers.h"
-#include "platform/Settings.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Settings.h"
 
 #include <chrono>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CItemRules.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore) : mEdition(aEdition) {
     mClassWides.InitClassWides(mEdition);

@@ -5,7 +5,7 @@
 #include "model/CJobHost.h"
 #include "model/CModel.h"
 #include "model/CorruptJobError.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/TreeNodes.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // A component that cannot be made, which only a damaged job or defaults file can cause.
 // Its text is the one the user is shown.
 
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 class CorruptJobError : public plat::QvError {
 public:

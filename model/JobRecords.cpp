@@ -1,6 +1,6 @@
 #include "model/JobRecords.h"
 
-#include "platform/Codec.h"
+#include "platform/core/Codec.h"
 
 namespace {
 

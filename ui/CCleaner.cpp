@@ -1,10 +1,10 @@
 #include "ui/CCleaner.h"
 
-#include "platform/ComboBox.h"
-#include "platform/Control.h"
-#include "platform/Numbers.h"
-#include "platform/SendKeys.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Control.h"
+#include "platform/core/Numbers.h"
+#include "platform/widgets/SendKeys.h"
+#include "platform/widgets/TextBox.h"
 #include "ui/IKeyGuard.h"
 
 #include <cmath>

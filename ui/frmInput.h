@@ -4,7 +4,7 @@
 // sInputReply, shows the window modally and reads sInputReply once it has closed:
 // "Cancel" when the user cancelled, otherwise the text exactly as typed.
 
-#include "platform/Form.h"
+#include "platform/widgets/Form.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // Quorvent Residential 4: heating and cooling loads of houses.
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <QApplication>

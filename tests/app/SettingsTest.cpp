@@ -1,4 +1,4 @@
-#include "platform/Settings.h"
+#include "platform/core/Settings.h"
 #include "app/CSettings.h"
 #include "model/CLUID.h"
 #include "programs/residential/ResidentialEdition.h"

@@ -3,7 +3,7 @@
 #include "calc/CBldgCalcR.h"
 #include "CalcFixture.h"
 #include "model/CClassWides.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace {
 

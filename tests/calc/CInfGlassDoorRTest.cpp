@@ -2,7 +2,7 @@
 #include "calc/CatalogueTables.h"
 #include "calc/CInfWindowR.h"
 #include "CatalogueFakes.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "calc/CInfWindowR.h"
 #include "calc/CatalogueTables.h"
 #include "CatalogueFakes.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

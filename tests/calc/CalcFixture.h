@@ -10,7 +10,7 @@
 #include "model/CModel.h"
 #include "model/Enums.h"
 #include "model/IAppSettings.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <gtest/gtest.h>

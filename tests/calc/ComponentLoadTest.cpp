@@ -1,7 +1,7 @@
 // Loads of single components.
 
 #include "CalcFixture.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Temperature and moisture differences of the design conditions.
 
 #include "calc/CDesignTD.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "calc/CGeometryR.h"
 #include "CalcFixture.h"
 #include "CatalogueFakes.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 namespace {
 

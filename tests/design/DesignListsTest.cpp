@@ -3,8 +3,8 @@
 
 #include "design/CInfDesignR.h"
 #include "design/CResDesign.h"
-#include "platform/ComboBox.h"
-#include "platform/Errors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "FilesFixture.h"
 
 #include "model/CRecordCodec.h"
-#include "platform/BinaryFile.h"
+#include "platform/core/BinaryFile.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "FilesFixture.h"
 
-#include "platform/FileSystem.h"
+#include "platform/core/FileSystem.h"
 
 namespace {
 const QString kNotReady = "Floppy Drive A: is not ready.\nIs there a floppy disk in it?";

@@ -1,6 +1,6 @@
 #include "model/CLUID.h"
-#include "platform/Errors.h"
-#include "platform/Settings.h"
+#include "platform/core/Errors.h"
+#include "platform/core/Settings.h"
 #include "support/QtPrinters.h"
 
 #include <deque>

@@ -7,8 +7,8 @@
 #include "model/CLUID.h"
 #include "model/CModel.h"
 #include "model/IAppSettings.h"
-#include "platform/Settings.h"
-#include "platform/TreeNodes.h"
+#include "platform/core/Settings.h"
+#include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <gtest/gtest.h>

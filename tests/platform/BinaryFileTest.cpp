@@ -1,5 +1,5 @@
-#include "platform/BinaryFile.h"
-#include "platform/Errors.h"
+#include "platform/core/BinaryFile.h"
+#include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

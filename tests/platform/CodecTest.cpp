@@ -1,4 +1,4 @@
-#include "platform/Codec.h"
+#include "platform/core/Codec.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

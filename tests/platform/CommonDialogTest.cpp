@@ -1,4 +1,4 @@
-#include "platform/CommonDialog.h"
+#include "platform/widgets/CommonDialog.h"
 #include "support/CommonDialogQueue.h"
 #include "support/QtPrinters.h"
 

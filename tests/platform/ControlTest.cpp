@@ -2,15 +2,15 @@
 // Visible/Enabled flags, Text and Value rules, control arrays copying their design
 // element, and the focus and key order the program depends on.
 
-#include "platform/ComboBox.h"
-#include "platform/CommandButton.h"
-#include "platform/ControlArray.h"
-#include "platform/Frame.h"
-#include "platform/KeyCodes.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/PictureBox.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TextBox.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
 

@@ -1,6 +1,6 @@
-#include "platform/Dialogs.h"
-#include "platform/Dispatch.h"
-#include "platform/Errors.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Dispatch.h"
+#include "platform/core/Errors.h"
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 

@@ -1,5 +1,5 @@
-#include "platform/FileSystem.h"
-#include "platform/Errors.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

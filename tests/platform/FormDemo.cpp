@@ -4,19 +4,19 @@
 //
 //   xvfb-run -a build/tests/platform/platform_form_demo /tmp/form.png
 
-#include "platform/ComboBox.h"
-#include "platform/CommandButton.h"
-#include "platform/Form.h"
-#include "platform/Frame.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Line.h"
-#include "platform/ListBox.h"
-#include "platform/Menu.h"
-#include "platform/OptionButton.h"
-#include "platform/PictureBox.h"
-#include "platform/StockImages.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/OptionButton.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/StockImages.h"
+#include "platform/widgets/TextBox.h"
 
 #include <QApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "platform/ImageList.h"
-#include "platform/StockImages.h"
-#include "platform/TreeNodes.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/StockImages.h"
+#include "platform/core/TreeNodes.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // filled list starts at -1, sorted lists order case-insensitively, item data follows its
 // entry, and indexes outside the list are errors.
 
-#include "platform/ComboBox.h"
-#include "platform/Errors.h"
-#include "platform/ListBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/ListBox.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "platform/Numbers.h"
-#include "platform/Errors.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

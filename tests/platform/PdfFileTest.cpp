@@ -1,4 +1,4 @@
-#include "platform/PdfFile.h"
+#include "platform/widgets/PdfFile.h"
 #include "PdfProbe.h"
 #include "support/QtPrinters.h"
 

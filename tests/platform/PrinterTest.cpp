@@ -1,4 +1,4 @@
-#include "platform/Printer.h"
+#include "platform/widgets/Printer.h"
 #include "PdfProbe.h"
 #include "support/QtPrinters.h"
 

@@ -1,7 +1,7 @@
 // Screen metrics: twips per pixel from the override, the screen size in twips, and the
 // conversion of twips to whole pixels.
 
-#include "platform/Screen.h"
+#include "platform/widgets/Screen.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "platform/TabStrip.h"
-#include "platform/Screen.h"
-#include "platform/StockImages.h"
-#include "platform/TreeNodes.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/StockImages.h"
+#include "platform/core/TreeNodes.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
 

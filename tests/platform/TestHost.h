@@ -2,8 +2,8 @@
 // A bare window that holds controls in tests of single controls, before forms come in:
 // twips scale, shown and active so focus and keys work under the offscreen platform.
 
-#include "platform/Container.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Container.h"
+#include "platform/widgets/Screen.h"
 
 #include <QApplication>
 #include <QtTest/QTest>

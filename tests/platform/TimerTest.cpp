@@ -1,5 +1,5 @@
-#include "platform/Timer.h"
-#include "platform/Errors.h"
+#include "platform/widgets/Timer.h"
+#include "platform/core/Errors.h"
 #include "support/DialogQueue.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/TreeNodes.h"
+#include "platform/core/TreeNodes.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // records what each dialog was opened with. A dialog with no queued answer fails the test
 // and answers Cancel. While no queue is alive, any such dialog fails the test too.
 
-#include "platform/CommonDialog.h"
+#include "platform/widgets/CommonDialog.h"
 
 #include <deque>
 #include <gtest/gtest.h>

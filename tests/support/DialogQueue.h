@@ -3,7 +3,7 @@
 // answers it expects to give; every box shown is recorded; a box with no queued answer
 // fails the test (and answers Cancel so the code under test can finish).
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <deque>
 #include <QString>

@@ -1,7 +1,7 @@
 // The main of every test program: no display, no real home folder, no real settings,
 // US number conventions, and message boxes that fail the test unless a test expects them.
 
-#include "platform/Shell.h"
+#include "platform/widgets/Shell.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
 

@@ -1,8 +1,8 @@
 #include "ui/CCleaner.h"
 
-#include "platform/ComboBox.h"
-#include "platform/Form.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/TextBox.h"
 #include "support/QtPrinters.h"
 #include "ui/IKeyGuard.h"
 

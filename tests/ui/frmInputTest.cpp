@@ -1,8 +1,8 @@
 #include "ui/frmInput.h"
 
-#include "platform/CommandButton.h"
-#include "platform/Label.h"
-#include "platform/TextBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextBox.h"
 #include "support/QtPrinters.h"
 #include "ui/CCleaner.h"
 

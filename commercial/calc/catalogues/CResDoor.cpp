@@ -2,7 +2,7 @@
 
 #include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResDoorData.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <limits>
 

@@ -2,7 +2,7 @@
 
 #include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResWindowData.h"
-#include "platform/Numbers.h"
+#include "platform/core/Numbers.h"
 
 #include <algorithm>
 

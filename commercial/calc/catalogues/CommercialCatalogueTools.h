@@ -5,7 +5,7 @@
 // in record order).
 
 #include "model/CItem.h"
-#include "platform/ListControl.h"
+#include "platform/widgets/ListControl.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "commercial/calc/catalogues/CResDoor.h"
 #include "commercial/calc/catalogues/CResDoorData.h"
 #include "CommercialListProbe.h"
-#include "platform/Errors.h"
+#include "platform/core/Errors.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -3,7 +3,7 @@
 #include "commercial/calc/catalogues/CResDuct.h"
 #include "commercial/calc/catalogues/CResDuctData.h"
 #include "CommercialListProbe.h"
-#include "platform/ComboBox.h"
+#include "platform/widgets/ComboBox.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -3,7 +3,7 @@
 #include "commercial/calc/catalogues/CResMisc.h"
 #include "commercial/calc/catalogues/CResMiscData.h"
 #include "CommercialListProbe.h"
-#include "platform/ComboBox.h"
+#include "platform/widgets/ComboBox.h"
 
 #include <gtest/gtest.h>
 #include <limits>

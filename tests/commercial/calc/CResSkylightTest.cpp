@@ -6,7 +6,7 @@
 #include "commercial/calc/catalogues/CResSkylight.h"
 #include "commercial/calc/catalogues/CResSkylightData.h"
 #include "CommercialListProbe.h"
-#include "platform/ComboBox.h"
+#include "platform/widgets/ComboBox.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The entries of a platform list as (text, item data) pairs, and a list with a tag, for
 // the catalogue list tests.
 
-#include "platform/ListBox.h"
+#include "platform/widgets/ListBox.h"
 #include "support/QtPrinters.h"
 
 #include <cstdint>

@@ -1,0 +1,162 @@
+#include "platform/core/BinaryFile.h"
+
+#include "platform/core/Errors.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <QFile>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+[[noreturn]] void throwErrno(int aiErr, const QString& asWhat, const QString& asPath) {
+    int number = errPathFileAccess;
+    switch (aiErr) {
+    case ENOENT:
+        number = errPathNotFound;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        number = errDiskFull;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        number = errPermissionDenied;
+        break;
+    default:
+        break;
+    }
+    throw FileError(number, QStringLiteral("%1 %2: %3")
+                                .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
+}
+} // namespace
+
+CBinaryFile::~CBinaryFile() {
+    Close();
+}
+
+CBinaryFile::CBinaryFile(CBinaryFile&& other) noexcept
+    : miFd(other.miFd), msPath(std::move(other.msPath)), mlPos(other.mlPos) {
+    other.miFd = -1;
+}
+
+CBinaryFile& CBinaryFile::operator=(CBinaryFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        miFd = other.miFd;
+        msPath = std::move(other.msPath);
+        mlPos = other.mlPos;
+        other.miFd = -1;
+    }
+    return *this;
+}
+
+void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
+    Close();
+    const QByteArray native = QFile::encodeName(asPath);
+    const int access = aeMode == ShareMode::SharedRead ? O_RDONLY : O_RDWR;
+    int fd = ::open(native.constData(), access | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && aeMode == ShareMode::SharedRead && errno == EACCES)
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        throwErrno(errno, QStringLiteral("Cannot open"), asPath);
+    const int lock =
+        (aeMode == ShareMode::Exclusive || aeMode == ShareMode::NoReadByOthers) ? LOCK_EX : LOCK_SH;
+    if (::flock(fd, lock | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(fd);
+        if (err == EWOULDBLOCK)
+            throw SharingViolation(asPath);
+        throwErrno(err, QStringLiteral("Cannot lock"), asPath);
+    }
+    miFd = fd;
+    msPath = asPath;
+    mlPos = 0;
+}
+
+void CBinaryFile::Close() {
+    if (miFd >= 0) {
+        ::close(miFd); // releases the lock
+        miFd = -1;
+    }
+}
+
+QByteArray CBinaryFile::Get(int64_t alPos, int64_t alCount) {
+    if (alPos < 1)
+        throw FileError(errPathFileAccess,
+                        QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
+    mlPos = alPos - 1;
+    return Get(alCount);
+}
+
+QByteArray CBinaryFile::Get(int64_t alCount) {
+    if (miFd < 0)
+        throw FileError(errPathFileAccess, QStringLiteral("File not open"));
+    QByteArray out(static_cast<qsizetype>(std::max<int64_t>(alCount, 0)), '\0');
+    int64_t done = 0;
+    while (done < alCount) {
+        const ssize_t n = ::pread(miFd, out.data() + done, alCount - done, mlPos + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno(errno, QStringLiteral("Cannot read"), msPath);
+        }
+        if (n == 0)
+            break;
+        done += n;
+    }
+    out.truncate(done);
+    mlPos += done;
+    return out;
+}
+
+void CBinaryFile::Put(int64_t alPos, const QByteArray& ayBytes) {
+    if (alPos < 1)
+        throw FileError(errPathFileAccess,
+                        QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
+    mlPos = alPos - 1;
+    Put(ayBytes);
+}
+
+void CBinaryFile::Put(const QByteArray& ayBytes) {
+    if (miFd < 0)
+        throw FileError(errPathFileAccess, QStringLiteral("File not open"));
+    int64_t done = 0;
+    while (done < ayBytes.size()) {
+        const ssize_t n =
+            ::pwrite(miFd, ayBytes.constData() + done, ayBytes.size() - done, mlPos + done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            throwErrno(errno, QStringLiteral("Cannot write"), msPath);
+        }
+        done += n;
+    }
+    mlPos += done;
+}
+
+int64_t CBinaryFile::lLength() const {
+    if (miFd < 0)
+        return 0;
+    struct stat st {};
+    if (::fstat(miFd, &st) != 0)
+        throwErrno(errno, QStringLiteral("Cannot measure"), msPath);
+    return st.st_size;
+}
+
+void CBinaryFile::Truncate(int64_t alLength) {
+    if (miFd < 0 || ::ftruncate(miFd, alLength) != 0)
+        throwErrno(miFd < 0 ? EBADF : errno, QStringLiteral("Cannot truncate"), msPath);
+}
+
+void CBinaryFile::Flush() {
+    if (miFd >= 0 && ::fsync(miFd) != 0)
+        throwErrno(errno, QStringLiteral("Cannot flush"), msPath);
+}
+
+} // namespace plat

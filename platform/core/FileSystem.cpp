@@ -1,0 +1,134 @@
+#include "platform/core/FileSystem.h"
+
+#include "platform/core/Errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace plat {
+
+namespace {
+QString gsMediaOverride;
+bool gbMediaOverridden = false;
+
+[[noreturn]] void fail(int aiNumber, const QString& asText) {
+    throw FileError(aiNumber, asText);
+}
+} // namespace
+
+bool bFileExists(const QString& asPath) {
+    const QFileInfo fi(asPath);
+    return fi.exists() && !fi.isDir();
+}
+
+bool bDirExists(const QString& asPath) {
+    return QFileInfo(asPath).isDir();
+}
+
+void MkDir(const QString& asPath) {
+    if (bDirExists(asPath))
+        return;
+    if (!QDir().mkpath(asPath))
+        fail(errPathFileAccess, QStringLiteral("Cannot create the folder %1").arg(asPath));
+}
+
+void FileCopy(const QString& asFrom, const QString& asTo) {
+    if (!bFileExists(asFrom))
+        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
+    QFile src(asFrom);
+    if (!src.open(QIODevice::ReadOnly))
+        fail(errPermissionDenied, QStringLiteral("Cannot read %1").arg(asFrom));
+    QFile dst(asTo);
+    if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        fail(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
+             QStringLiteral("Cannot write %1").arg(asTo));
+    while (!src.atEnd()) {
+        const QByteArray chunk = src.read(1 << 20);
+        if (chunk.isEmpty() && src.error() != QFileDevice::NoError)
+            fail(errPathFileAccess, QStringLiteral("Cannot read %1").arg(asFrom));
+        if (dst.write(chunk) != chunk.size())
+            fail(errDiskFull, QStringLiteral("Cannot write %1: %2").arg(asTo, dst.errorString()));
+    }
+    if (!dst.flush())
+        fail(errDiskFull, QStringLiteral("Cannot write %1: %2").arg(asTo, dst.errorString()));
+    ::fsync(dst.handle());
+}
+
+void Name(const QString& asFrom, const QString& asTo) {
+    if (!QFileInfo::exists(asFrom))
+        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
+    if (QFileInfo::exists(asTo))
+        fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
+    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
+        0)
+        fail(errPathFileAccess, QStringLiteral("Cannot rename %1: %2")
+                                    .arg(asFrom, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void ReplaceFile(const QString& asFrom, const QString& asTo) {
+    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
+        0)
+        fail(errno == ENOENT ? errFileNotFound : errPathFileAccess,
+             QStringLiteral("Cannot rename %1 to %2: %3")
+                 .arg(asFrom, asTo, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void Kill(const QString& asPath) {
+    if (!bFileExists(asPath))
+        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asPath));
+    if (!QFile::remove(asPath))
+        fail(errPermissionDenied, QStringLiteral("Cannot delete %1").arg(asPath));
+}
+
+int64_t FileLen(const QString& asPath) {
+    const QFileInfo fi(asPath);
+    if (!fi.exists())
+        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asPath));
+    return fi.size();
+}
+
+QStringList Dir(const QString& asFolder, const QString& asPattern) {
+    QDir dir(asFolder);
+    if (!dir.exists())
+        return {};
+    // Name filters match without regard to letter case unless told otherwise.
+    return dir.entryList({asPattern}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+QString sJoinPath(const QString& asFolder, const QString& asName) {
+    if (asFolder.isEmpty())
+        return asName;
+    if (asFolder.endsWith('/'))
+        return asFolder + asName;
+    return asFolder + '/' + asName;
+}
+
+QString sRemovableMediaFolder() {
+    if (gbMediaOverridden)
+        return gsMediaOverride;
+    const QString user = qEnvironmentVariable("USER");
+    for (const QString& base :
+         {QStringLiteral("/media/") + user, QStringLiteral("/run/media/") + user}) {
+        const QDir d(base);
+        if (!d.exists())
+            continue;
+        for (const QString& sub : d.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+            const QString path = d.filePath(sub);
+            if (QFileInfo(path).isWritable())
+                return path;
+        }
+    }
+    return {};
+}
+
+void SetRemovableMediaFolder(const QString& asFolder) {
+    gbMediaOverridden = !asFolder.isEmpty();
+    gsMediaOverride = asFolder;
+}
+
+} // namespace plat

@@ -1,0 +1,267 @@
+#include "platform/widgets/ComboBox.h"
+
+#include "platform/core/Errors.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace plat {
+
+namespace {
+constexpr int errTextReadOnly = 383;
+}
+
+ComboBox::Parts ComboBox::MakeParts(int aiStyle) {
+    Parts parts;
+    if (aiStyle == vbComboSimple) {
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        parts.pEdit = new QLineEdit(box);
+        parts.pList = new QListWidget(box);
+        parts.pList->setFocusPolicy(Qt::ClickFocus);
+        layout->addWidget(parts.pEdit);
+        layout->addWidget(parts.pList, 1);
+        box->setFocusProxy(parts.pEdit);
+        box->setFocusPolicy(Qt::StrongFocus);
+        parts.pWidget = box;
+        return parts;
+    }
+    parts.pCombo = new QComboBox;
+    parts.pCombo->setEditable(aiStyle == vbComboDropdown);
+    parts.pCombo->setInsertPolicy(QComboBox::NoInsert);
+    parts.pCombo->setMaxVisibleItems(8);
+    if (parts.pCombo->lineEdit())
+        parts.pCombo->setCompleter(nullptr);
+    parts.pWidget = parts.pCombo;
+    return parts;
+}
+
+ComboBox::ComboBox(const QString& asName, int aiStyle)
+    : ComboBox(asName, aiStyle, MakeParts(aiStyle)) {}
+
+ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
+    : ListControl(asName, aParts.pWidget), miStyle(aiStyle), mpCombo(aParts.pCombo),
+      mpEdit(aParts.pEdit), mpList(aParts.pList) {
+    if (mpCombo) {
+        QObject::connect(mpCombo, &QComboBox::activated, this, [this](int i) { UserPicked(i); });
+        if (QLineEdit* edit = mpCombo->lineEdit()) {
+            WatchWidget(edit);
+            QObject::connect(edit, &QLineEdit::textEdited, this,
+                             [this](const QString& text) { UserTyped(text); });
+        }
+    } else {
+        WatchWidget(mpEdit);
+        WatchWidget(mpList);
+        WatchWidget(mpList->viewport());
+        QObject::connect(mpEdit, &QLineEdit::textEdited, this,
+                         [this](const QString& text) { UserTyped(text); });
+        QObject::connect(mpList, &QListWidget::currentRowChanged, this,
+                         [this](int row) { UserPicked(row); });
+    }
+    SetHeight(mpList ? 1200 : 315);
+    ApplyColors();
+}
+
+QLineEdit* ComboBox::Edit() const {
+    return mpCombo ? mpCombo->lineEdit() : mpEdit;
+}
+
+QString ComboBox::Text() const {
+    if (miStyle == vbComboDropdownList)
+        return ListIndex() >= 0 ? List(ListIndex()) : QString();
+    return msText;
+}
+
+void ComboBox::SetText(const QString& asText) {
+    if (miStyle == vbComboDropdownList) {
+        const int found = Items().Find(asText);
+        if (found < 0)
+            throw QvError(errTextReadOnly, QStringLiteral("'Text' property is read-only"));
+        SetListIndex(found);
+        return;
+    }
+    int match = -1;
+    for (int i = 0; i < ListCount(); ++i) {
+        if (List(i) == asText) {
+            match = i;
+            break;
+        }
+    }
+    StoreListIndex(match);
+    MirrorSelection();
+    if (asText == msText)
+        return;
+    msText = asText;
+    MirrorText();
+    RaiseFromCode(&ControlEvents::Change);
+}
+
+void ComboBox::UserTyped(const QString& asText) {
+    msText = asText;
+    if (ListIndex() >= 0 && List(ListIndex()) != asText) {
+        StoreListIndex(-1);
+        if (mpList) {
+            const QSignalBlocker blocker(mpList);
+            mpList->setCurrentRow(-1);
+        }
+    }
+    RaiseFromUser(&ControlEvents::Change);
+}
+
+void ComboBox::SelectionChanged() {
+    if (miStyle != vbComboDropdownList && ListIndex() >= 0) {
+        msText = List(ListIndex());
+        MirrorText();
+    }
+}
+
+void ComboBox::Cleared() {
+    if (miStyle != vbComboDropdownList) {
+        msText.clear();
+        MirrorText();
+    }
+}
+
+void ComboBox::MirrorText() {
+    QLineEdit* edit = Edit();
+    if (!edit || edit->text() == msText)
+        return;
+    const QSignalBlocker blocker(edit);
+    edit->setText(msText);
+}
+
+int ComboBox::SelStart() const {
+    return Edit() ? Edit()->cursorPosition() : 0;
+}
+
+void ComboBox::SetSelStart(int aiStart) {
+    if (Edit())
+        Edit()->setCursorPosition(aiStart);
+}
+
+int ComboBox::SelLength() const {
+    return Edit() ? static_cast<int>(Edit()->selectedText().size()) : 0;
+}
+
+void ComboBox::SetSelLength(int aiLength) {
+    if (QLineEdit* edit = Edit()) {
+        const int start = edit->cursorPosition();
+        edit->setSelection(start, aiLength);
+    }
+}
+
+QString ComboBox::SelText() const {
+    return Edit() ? Edit()->selectedText() : QString();
+}
+
+void ComboBox::SetSelText(const QString& asText) {
+    QLineEdit* edit = Edit();
+    if (!edit)
+        return;
+    {
+        const QSignalBlocker blocker(edit);
+        edit->insert(asText);
+    }
+    if (edit->text() != msText) {
+        msText = edit->text();
+        RaiseFromCode(&ControlEvents::Change);
+    }
+}
+
+void ComboBox::SetLocked(bool abLocked) {
+    mbLocked = abLocked;
+    if (Edit())
+        Edit()->setReadOnly(abLocked);
+}
+
+void ComboBox::MirrorInsert(int aiPosition, const QString& asText) {
+    if (mpCombo) {
+        const QSignalBlocker blocker(mpCombo);
+        mpCombo->insertItem(aiPosition, asText);
+    } else {
+        const QSignalBlocker blocker(mpList);
+        mpList->insertItem(aiPosition, asText);
+    }
+}
+
+void ComboBox::MirrorRemove(int aiPosition) {
+    if (mpCombo) {
+        const QSignalBlocker blocker(mpCombo);
+        mpCombo->removeItem(aiPosition);
+    } else {
+        const QSignalBlocker blocker(mpList);
+        delete mpList->takeItem(aiPosition);
+    }
+}
+
+void ComboBox::MirrorSetText(int aiPosition, const QString& asText) {
+    if (mpCombo) {
+        const QSignalBlocker blocker(mpCombo);
+        mpCombo->setItemText(aiPosition, asText);
+    } else {
+        const QSignalBlocker blocker(mpList);
+        mpList->item(aiPosition)->setText(asText);
+    }
+}
+
+void ComboBox::MirrorReload() {
+    if (mpCombo) {
+        const QSignalBlocker blocker(mpCombo);
+        mpCombo->clear();
+        for (int i = 0; i < ListCount(); ++i)
+            mpCombo->addItem(List(i));
+    } else {
+        const QSignalBlocker blocker(mpList);
+        mpList->clear();
+        for (int i = 0; i < ListCount(); ++i)
+            mpList->addItem(List(i));
+    }
+}
+
+void ComboBox::MirrorSelection() {
+    if (mpCombo) {
+        const QSignalBlocker blocker(mpCombo);
+        mpCombo->setCurrentIndex(ListIndex());
+    } else {
+        const QSignalBlocker blocker(mpList);
+        mpList->setCurrentRow(ListIndex());
+    }
+    // Qt empties or replaces the edit text when its index moves: show ours again.
+    if (QLineEdit* edit = Edit()) {
+        if (edit->text() != msText) {
+            const QSignalBlocker blocker(edit);
+            edit->setText(msText);
+        }
+    }
+}
+
+void ComboBox::ApplyColors() {
+    Control::ApplyColors();
+    if (QLineEdit* edit = Edit()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, QColorFromOle(BackColor()));
+        palette.setColor(QPalette::Text, QColorFromOle(ForeColor()));
+        edit->setPalette(palette);
+    }
+}
+
+std::unique_ptr<Control> ComboBox::NewOfSameKind() const {
+    return std::make_unique<ComboBox>(Name(), miStyle);
+}
+
+void ComboBox::CopyDesignFrom(const Control& aSource) {
+    ListControl::CopyDesignFrom(aSource);
+    const auto& source = static_cast<const ComboBox&>(aSource);
+    SetLocked(source.mbLocked);
+    if (miStyle != vbComboDropdownList && source.msText != msText) {
+        msText = source.msText;
+        MirrorText();
+    }
+}
+
+} // namespace plat

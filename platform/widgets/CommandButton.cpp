@@ -1,0 +1,94 @@
+#include "platform/widgets/CommandButton.h"
+
+#include <QPushButton>
+
+namespace plat {
+
+CommandButton::CommandButton(const QString& asName) : Control(asName, new QPushButton) {
+    Button()->setFocusPolicy(Qt::StrongFocus);
+    Button()->setAutoDefault(false);
+    QObject::connect(Button(), &QPushButton::clicked, this,
+                     [this] { RaiseFromUser(&ControlEvents::Click); });
+    ApplyColors();
+}
+
+QPushButton* CommandButton::Button() const {
+    return static_cast<QPushButton*>(Widget());
+}
+
+void CommandButton::SetCaption(const QString& asCaption) {
+    msCaption = asCaption;
+    if (Button())
+        Button()->setText(asCaption);
+}
+
+void CommandButton::SetStyle(int aiStyle) {
+    miStyle = aiStyle;
+    ApplyColors();
+    SetPicture(mPicture);
+}
+
+void CommandButton::SetPicture(const QPixmap& aPicture) {
+    mPicture = aPicture;
+    if (!Button())
+        return;
+    // Only the graphical style shows a picture.
+    if (miStyle == vbButtonGraphical && !mPicture.isNull()) {
+        Button()->setIcon(QIcon(mPicture));
+        Button()->setIconSize(mPicture.size());
+    } else {
+        Button()->setIcon(QIcon());
+    }
+}
+
+void CommandButton::SetValue(bool abValue) {
+    if (abValue)
+        RaiseFromCode(&ControlEvents::Click);
+}
+
+void CommandButton::SetDefault(bool abDefault) {
+    mbDefault = abDefault;
+    if (Button())
+        Button()->setDefault(abDefault);
+}
+
+void CommandButton::Press() {
+    if (!Enabled() || !Visible())
+        return;
+    SetFocus();
+    RaiseFromUser(&ControlEvents::Click);
+}
+
+void CommandButton::ApplyColors() {
+    if (!Button())
+        return;
+    if (miStyle == vbButtonGraphical) {
+        // The graphical style paints its own back colour flat, as the program chose it.
+        const QColor back = QColorFromOle(BackColor());
+        const QColor fore = QColorFromOle(ForeColor());
+        Button()->setStyleSheet(
+            QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
+                           "#808080; padding: 1px; }"
+                           "QPushButton:pressed { border: 2px inset #808080; }"
+                           "QPushButton:focus { border: 1px solid #000000; }")
+                .arg(back.name(), fore.name()));
+    } else {
+        Button()->setStyleSheet(QString());
+        Control::ApplyColors();
+    }
+}
+
+std::unique_ptr<Control> CommandButton::NewOfSameKind() const {
+    return std::make_unique<CommandButton>(Name());
+}
+
+void CommandButton::CopyDesignFrom(const Control& aSource) {
+    Control::CopyDesignFrom(aSource);
+    const auto& source = static_cast<const CommandButton&>(aSource);
+    miStyle = source.miStyle;
+    ApplyColors();
+    SetPicture(source.mPicture);
+    SetCaption(source.msCaption);
+}
+
+} // namespace plat

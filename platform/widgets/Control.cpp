@@ -1,0 +1,561 @@
+#include "platform/widgets/Control.h"
+
+#include "platform/widgets/Container.h"
+#include "platform/widgets/Dispatch.h"
+#include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/Screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QWidget>
+
+namespace plat {
+
+namespace {
+
+int ButtonOf(Qt::MouseButtons aButtons) {
+    int button = 0;
+    if (aButtons & Qt::LeftButton)
+        button |= vbLeftButton;
+    if (aButtons & Qt::RightButton)
+        button |= vbRightButton;
+    if (aButtons & Qt::MiddleButton)
+        button |= vbMiddleButton;
+    return button;
+}
+
+int QtKeyForAscii(int aiAscii) {
+    if (aiAscii == 8)
+        return Qt::Key_Backspace;
+    if (aiAscii == 13)
+        return Qt::Key_Return;
+    if (aiAscii >= 'a' && aiAscii <= 'z')
+        return Qt::Key_A + (aiAscii - 'a');
+    if (aiAscii >= 0x20 && aiAscii < 0x7F)
+        return aiAscii; // Qt's keys for printable ASCII are their upper-case codes
+    return Qt::Key_unknown;
+}
+
+} // namespace
+
+// ---- Container pieces that need the Control definition ----
+
+void Container::RelayoutChildren() {
+    for (Control* child : mChildren)
+        child->ApplyGeometry();
+}
+
+void Container::DetachAllChildren() {
+    const std::vector<Control*> children = mChildren;
+    for (Control* child : children)
+        child->ContainerGone();
+    mChildren.clear();
+}
+
+// ---- Control ----
+
+Control::Control(const QString& asName, QWidget* apWidget)
+    : msName(asName), mWidget(apWidget), mpEvents(std::make_shared<ControlEvents>()),
+      mFont(QApplication::font()) {
+    if (mWidget) {
+        mWidget->hide();
+        mWidget->setFont(mFont);
+        WatchWidget(mWidget);
+    }
+}
+
+Control::~Control() {
+    if (mpContainer) {
+        mpContainer->TopContainer()->ControlLeft(this);
+        mpContainer->DetachChild(this);
+    }
+    if (mWidget) {
+        // No signal or event of the dying widget may reach a handler of this half-destroyed
+        // control.
+        mWidget->removeEventFilter(this);
+        mWidget->blockSignals(true);
+        for (QObject* child : mWidget->findChildren<QObject*>()) {
+            child->removeEventFilter(this);
+            child->blockSignals(true);
+        }
+        delete mWidget.data();
+    }
+}
+
+void Control::WatchWidget(QWidget* apWidget) {
+    if (!apWidget)
+        return;
+    apWidget->installEventFilter(this);
+    apWidget->setMouseTracking(true);
+}
+
+// ---- geometry ----
+
+double Control::UnitsPerPixelX() const {
+    return mpContainer ? mpContainer->UnitsPerPixelX() : Screen::TwipsPerPixelX();
+}
+
+double Control::UnitsPerPixelY() const {
+    return mpContainer ? mpContainer->UnitsPerPixelY() : Screen::TwipsPerPixelY();
+}
+
+double Control::OwnUnitsPerPixelX() const {
+    return Screen::TwipsPerPixelX();
+}
+double Control::OwnUnitsPerPixelY() const {
+    return Screen::TwipsPerPixelY();
+}
+
+void Control::ApplyGeometry() {
+    if (!mWidget)
+        return;
+    const double unitsX = UnitsPerPixelX();
+    const double unitsY = UnitsPerPixelY();
+    const int x = static_cast<int>(std::lround(mfLeft / unitsX));
+    const int y = static_cast<int>(std::lround(mfTop / unitsY));
+    const int w = std::max(0, static_cast<int>(std::lround(mfWidth / unitsX)));
+    const int h = std::max(0, static_cast<int>(std::lround(mfHeight / unitsY)));
+    mWidget->setGeometry(x, y, w, h);
+}
+
+void Control::SetLeft(float afLeft) {
+    mfLeft = afLeft;
+    ApplyGeometry();
+}
+
+void Control::SetTop(float afTop) {
+    mfTop = afTop;
+    ApplyGeometry();
+}
+
+void Control::SetWidth(float afWidth) {
+    mfWidth = std::max(0.0f, afWidth);
+    ApplyGeometry();
+}
+
+void Control::SetHeight(float afHeight) {
+    mfHeight = std::max(0.0f, afHeight);
+    ApplyGeometry();
+}
+
+void Control::Move(float afLeft, float afTop, float afWidth, float afHeight) {
+    mfLeft = afLeft;
+    mfTop = afTop;
+    if (afWidth >= 0)
+        mfWidth = afWidth;
+    if (afHeight >= 0)
+        mfHeight = afHeight;
+    ApplyGeometry();
+}
+
+// ---- flags ----
+
+void Control::ApplyVisibility() {
+    if (!mWidget)
+        return;
+    // A control with no container has no window to show in: its widget stays hidden rather
+    // than popping up as a window of its own.
+    if (mWidget->parentWidget() && mbVisible)
+        mWidget->show();
+    else
+        mWidget->hide();
+    VisibilityApplied();
+}
+
+void Control::SetVisible(bool abVisible) {
+    mbVisible = abVisible;
+    ApplyVisibility();
+}
+
+void Control::SetEnabled(bool abEnabled) {
+    mbEnabled = abEnabled;
+    if (mWidget)
+        mWidget->setEnabled(abEnabled);
+}
+
+void Control::SetToolTipText(const QString& asText) {
+    msToolTip = asText;
+    if (mWidget)
+        mWidget->setToolTip(asText);
+}
+
+void Control::SetContainer(Container* apContainer) {
+    if (apContainer == mpContainer)
+        return;
+    Container* oldTop = mpContainer ? mpContainer->TopContainer() : nullptr;
+    Container* newTop = apContainer ? apContainer->TopContainer() : nullptr;
+    if (mpContainer)
+        mpContainer->DetachChild(this);
+    if (oldTop && oldTop != newTop)
+        oldTop->ControlLeft(this);
+    mpContainer = apContainer;
+    if (mpContainer)
+        mpContainer->AttachChild(this);
+    if (mWidget) {
+        mWidget->setParent(mpContainer ? mpContainer->ClientWidget() : nullptr);
+        ApplyGeometry();
+        ApplyVisibility();
+        if (mpContainer)
+            mWidget->raise();
+    }
+    if (newTop && newTop != oldTop)
+        newTop->ControlEntered(this);
+}
+
+void Control::ContainerGone() {
+    mpContainer = nullptr;
+    if (mWidget) {
+        mWidget->hide();
+        mWidget->setParent(nullptr);
+    }
+}
+
+void Control::ZOrder(int aiPosition) {
+    if (!mWidget)
+        return;
+    if (aiPosition == 0)
+        mWidget->raise();
+    else
+        mWidget->lower();
+}
+
+void Control::SetTabIndex(int aiTabIndex) {
+    miTabIndex = std::max(0, aiTabIndex);
+    if (mpContainer)
+        mpContainer->TopContainer()->TabIndexChanged(this);
+}
+
+void Control::SetTabStop(bool abTabStop) {
+    mbTabStop = abTabStop;
+    // A control that is no tab stop still takes the focus when clicked, so the box the
+    // user leaves loses the focus before the click runs.
+    if (mWidget && mWidget->focusPolicy() != Qt::NoFocus)
+        mWidget->setFocusPolicy(abTabStop ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Control::Refresh() {
+    if (mWidget)
+        mWidget->repaint();
+}
+
+void Control::SetFocus() {
+    if (mWidget)
+        mWidget->setFocus(Qt::OtherFocusReason);
+}
+
+// ---- font and colours ----
+
+void Control::SetFont(const QFont& aFont) {
+    mFont = aFont;
+    if (mWidget)
+        mWidget->setFont(mFont);
+    ApplyGeometry();
+}
+
+void Control::SetFontName(const QString& asName) {
+    QFont font = mFont;
+    font.setFamily(asName);
+    SetFont(font);
+}
+
+void Control::SetFontSize(float afPoints) {
+    QFont font = mFont;
+    if (afPoints > 0)
+        font.setPointSizeF(afPoints);
+    SetFont(font);
+}
+
+void Control::SetFontBold(bool abBold) {
+    QFont font = mFont;
+    font.setBold(abBold);
+    SetFont(font);
+}
+
+void Control::SetFontItalic(bool abItalic) {
+    QFont font = mFont;
+    font.setItalic(abItalic);
+    SetFont(font);
+}
+
+void Control::SetFontUnderline(bool abUnderline) {
+    QFont font = mFont;
+    font.setUnderline(abUnderline);
+    SetFont(font);
+}
+
+void Control::SetBackColor(OleColor aColor) {
+    mBackColor = aColor;
+    ApplyColors();
+}
+
+void Control::SetForeColor(OleColor aColor) {
+    mForeColor = aColor;
+    ApplyColors();
+}
+
+void Control::ApplyColors() {
+    if (!mWidget)
+        return;
+    const QColor back = QColorFromOle(mBackColor);
+    const QColor fore = QColorFromOle(mForeColor);
+    QPalette palette = mWidget->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        palette.setColor(role, back);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, fore);
+    mWidget->setPalette(palette);
+}
+
+void Control::SetMousePointer(int aiPointer) {
+    miMousePointer = aiPointer;
+    if (!mWidget)
+        return;
+    switch (aiPointer) {
+    case 0:
+        mWidget->unsetCursor();
+        break;
+    case 1:
+        mWidget->setCursor(Qt::ArrowCursor);
+        break;
+    case 2:
+        mWidget->setCursor(Qt::CrossCursor);
+        break;
+    case 3:
+        mWidget->setCursor(Qt::IBeamCursor);
+        break;
+    case 7:
+        mWidget->setCursor(Qt::SizeVerCursor);
+        break;
+    case 9:
+        mWidget->setCursor(Qt::SizeHorCursor);
+        break;
+    case 11:
+        mWidget->setCursor(Qt::WaitCursor);
+        break;
+    case 99:
+        mWidget->setCursor(Qt::PointingHandCursor);
+        break;
+    default:
+        mWidget->setCursor(Qt::ArrowCursor);
+        break;
+    }
+}
+
+// ---- arrays and design copies ----
+
+void Control::JoinArray(int aiIndex, std::shared_ptr<ControlEvents> apEvents) {
+    miIndex = aiIndex;
+    if (apEvents)
+        mpEvents = std::move(apEvents);
+}
+
+std::unique_ptr<Control> Control::CloneDesign() const {
+    std::unique_ptr<Control> copy = NewOfSameKind();
+    copy->CopyDesignFrom(*this);
+    return copy;
+}
+
+void Control::CopyDesignFrom(const Control& aSource) {
+    mbVisible = false;
+    SetContainer(aSource.mpContainer);
+    mfLeft = aSource.mfLeft;
+    mfTop = aSource.mfTop;
+    mfWidth = aSource.mfWidth;
+    mfHeight = aSource.mfHeight;
+    SetFont(aSource.mFont);
+    mBackColor = aSource.mBackColor;
+    mForeColor = aSource.mForeColor;
+    ApplyColors();
+    SetEnabled(aSource.mbEnabled);
+    SetTabStop(aSource.mbTabStop);
+    SetMousePointer(aSource.miMousePointer);
+    SetToolTipText(aSource.msToolTip);
+    msTag = aSource.msTag;
+    msDataField = aSource.msDataField;
+    miHelpContextID = aSource.miHelpContextID;
+    ApplyGeometry();
+    ApplyVisibility();
+}
+
+// ---- events ----
+
+void Control::RaiseFromCode(ControlEvents::Handler ControlEvents::*apEvent) {
+    // Copy the handler: it may replace itself while it runs.
+    const ControlEvents::Handler handler = (*mpEvents).*apEvent;
+    if (handler)
+        handler(miIndex);
+}
+
+void Control::RaiseFromUser(ControlEvents::Handler ControlEvents::*apEvent) {
+    RunFromUser((*mpEvents).*apEvent);
+}
+
+void Control::RunFromUser(const std::function<void(int)>& aHandler) {
+    if (!aHandler)
+        return;
+    const std::function<void(int)> handler = aHandler;
+    const int index = miIndex;
+    Dispatch([&] { handler(index); });
+}
+
+bool Control::bIsKeyPressKey(int aiQtKey, const QString& asText, int aiShift) {
+    if (aiQtKey == Qt::Key_Backspace || aiQtKey == Qt::Key_Return || aiQtKey == Qt::Key_Enter)
+        return true;
+    if (asText.isEmpty() || (aiShift & (vbCtrlMask | vbAltMask)))
+        return false;
+    return asText.at(0).isPrint();
+}
+
+bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
+    auto* keyEvent = static_cast<QKeyEvent*>(apEvent);
+    Container* top = mpContainer ? mpContainer->TopContainer() : nullptr;
+    const int shift = iShiftFromQt(keyEvent->modifiers());
+    const bool keypad = keyEvent->modifiers() & Qt::KeypadModifier;
+    // Tab moves the focus; the controls are not told of it.
+    if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
+        return false;
+    int code = iKeyCodeFromQt(keyEvent->key(), keypad);
+
+    // Enter and Esc belong to the window's default and cancel buttons when it has them.
+    if (apEvent->type() == QEvent::KeyPress && top &&
+        (code == vbKeyReturn || code == vbKeyEscape) && shift == 0 &&
+        top->HandleDialogKey(code, this))
+        return true;
+
+    if (apEvent->type() == QEvent::KeyRelease) {
+        if (code == 0)
+            return false;
+        if (top)
+            top->PreviewKeyUp(code, shift);
+        const auto handler = mpEvents->KeyUp;
+        if (code != 0 && handler)
+            Dispatch([&] { handler(miIndex, code, shift); });
+        return code == 0;
+    }
+
+    if (code != 0) {
+        if (top)
+            top->PreviewKeyDown(code, shift);
+        const auto handler = mpEvents->KeyDown;
+        if (code != 0 && handler)
+            Dispatch([&] { handler(miIndex, code, shift); });
+        if (code == 0)
+            return true;
+    }
+    if (!bIsKeyPressKey(keyEvent->key(), keyEvent->text(), shift))
+        return false;
+
+    const int original = keyEvent->key() == Qt::Key_Backspace ? 8
+                         : (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
+                             ? 13
+                             : keyEvent->text().at(0).unicode();
+    int ascii = original;
+    if (top)
+        top->PreviewKeyPress(ascii);
+    const auto handler = mpEvents->KeyPress;
+    if (ascii != 0 && handler)
+        Dispatch([&] { handler(miIndex, ascii); });
+    if (ascii == 0)
+        return true;
+    if (ascii == original)
+        return false;
+    // Another character was asked for: type it in place of the key.
+    const QString text(QChar(static_cast<char16_t>(ascii)));
+    QKeyEvent replacement(QEvent::KeyPress, QtKeyForAscii(ascii), Qt::NoModifier, text);
+    mbReplayingKey = true;
+    QCoreApplication::sendEvent(apWatched, &replacement);
+    mbReplayingKey = false;
+    return true;
+}
+
+bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
+    auto* mouseEvent = static_cast<QMouseEvent*>(apEvent);
+    QPoint point = mouseEvent->position().toPoint();
+    if (mWidget && apWatched != mWidget.data() && mWidget->isAncestorOf(apWatched))
+        point = apWatched->mapTo(mWidget.data(), point);
+    const float x = static_cast<float>(point.x() * OwnUnitsPerPixelX());
+    const float y = static_cast<float>(point.y() * OwnUnitsPerPixelY());
+    const int shift = iShiftFromQt(mouseEvent->modifiers());
+    const int index = miIndex;
+    auto run = [&](const ControlEvents::MouseHandler& aHandler, int aiButton) {
+        if (!aHandler)
+            return;
+        const ControlEvents::MouseHandler handler = aHandler;
+        Dispatch([&] { handler(index, aiButton, shift, x, y); });
+    };
+    switch (apEvent->type()) {
+    case QEvent::MouseButtonPress:
+        run(mpEvents->MouseDown, ButtonOf(mouseEvent->button()));
+        break;
+    case QEvent::MouseButtonRelease:
+        run(mpEvents->MouseUp, ButtonOf(mouseEvent->button()));
+        if (bClickOnMouseUp() && mouseEvent->button() == Qt::LeftButton && mWidget &&
+            mWidget->rect().contains(point))
+            RaiseFromUser(&ControlEvents::Click);
+        break;
+    case QEvent::MouseButtonDblClick:
+        RaiseFromUser(&ControlEvents::DblClick);
+        break;
+    case QEvent::MouseMove:
+        run(mpEvents->MouseMove, ButtonOf(mouseEvent->buttons()));
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
+    auto* watched = qobject_cast<QWidget*>(apWatched);
+    if (!watched || !mWidget)
+        return false;
+    switch (apEvent->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (mbReplayingKey)
+            return false;
+        return HandleKey(apEvent, apWatched);
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return HandleMouse(apEvent, watched);
+    case QEvent::FocusIn: {
+        // A window coming back to the front gives the focus back to the control that had
+        // it: that is no new GotFocus (mbHasFocus was kept while the window was inactive).
+        auto* focusEvent = static_cast<QFocusEvent*>(apEvent);
+        if (focusEvent->reason() == Qt::PopupFocusReason)
+            return false;
+        if (!mbHasFocus) {
+            mbHasFocus = true;
+            RaiseFromUser(&ControlEvents::GotFocus);
+        }
+        return false;
+    }
+    case QEvent::FocusOut: {
+        auto* focusEvent = static_cast<QFocusEvent*>(apEvent);
+        if (focusEvent->reason() == Qt::PopupFocusReason ||
+            focusEvent->reason() == Qt::ActiveWindowFocusReason)
+            return false;
+        // Focus moving between the inner widgets of one control is no focus change.
+        QWidget* next = QApplication::focusWidget();
+        if (next && (next == mWidget.data() || mWidget->isAncestorOf(next)))
+            return false;
+        if (mbHasFocus) {
+            mbHasFocus = false;
+            RaiseFromUser(&ControlEvents::LostFocus);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,63 @@
+#pragma once
+// A control array: like controls of one window addressed by index, with one set of event
+// handlers for all of them (each handler is told the index). The first element (index 0,
+// or the base given) is the design element: usually hidden, it carries the settings that
+// every element loaded later copies (font, colours, style, alignment, border, sortedness,
+// size). Load() makes the element of the next index; elements live until the array (the
+// window that owns it) goes away.
+
+#include "platform/widgets/Control.h"
+#include "platform/core/Errors.h"
+
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+template <class T> class ControlArray {
+public:
+    // Takes the design element; it gets index aiBase.
+    explicit ControlArray(std::unique_ptr<T> apDesign, int aiBase = 0) : miBase(aiBase) {
+        apDesign->JoinArray(aiBase, apDesign->mpEvents);
+        mpEvents = apDesign->mpEvents;
+        mElements.push_back(std::move(apDesign));
+    }
+
+    // The element of the next index (upper bound + 1), a copy of the design element's
+    // settings, hidden, in the design element's container.
+    T& Load() {
+        std::unique_ptr<Control> copy = mElements.front()->CloneDesign();
+        std::unique_ptr<T> element(static_cast<T*>(copy.release()));
+        element->JoinArray(UBound() + 1, mpEvents);
+        mElements.push_back(std::move(element));
+        return *mElements.back();
+    }
+
+    // The element of an index; an index outside LBound..UBound is a subscript error.
+    T& operator()(int aiIndex) const { return Item(aiIndex); }
+    T& Item(int aiIndex) const {
+        if (aiIndex < miBase || aiIndex > UBound())
+            throw QvError(340,
+                          QStringLiteral("Control array element %1 doesn't exist").arg(aiIndex));
+        return *mElements[static_cast<size_t>(aiIndex - miBase)];
+    }
+    T& Design() const { return *mElements.front(); }
+
+    int LBound() const { return miBase; }
+    int UBound() const { return miBase + static_cast<int>(mElements.size()) - 1; }
+    int Count() const { return static_cast<int>(mElements.size()); }
+
+    // The handlers of every element.
+    ControlEvents& Events() { return *mpEvents; }
+
+    // Every element, design element first.
+    auto begin() const { return mElements.begin(); }
+    auto end() const { return mElements.end(); }
+
+private:
+    int miBase;
+    std::shared_ptr<ControlEvents> mpEvents;
+    std::vector<std::unique_ptr<T>> mElements;
+};
+
+} // namespace plat

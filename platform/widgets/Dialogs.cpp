@@ -1,0 +1,125 @@
+#include "platform/widgets/Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace plat {
+
+namespace {
+QString gsTitle;
+MsgBoxHook gMsgBoxHook;
+InputBoxHook gInputBoxHook;
+
+QMessageBox::StandardButton toQt(int aiResult) {
+    switch (aiResult) {
+    case vbOK:
+        return QMessageBox::Ok;
+    case vbCancel:
+        return QMessageBox::Cancel;
+    case vbAbort:
+        return QMessageBox::Abort;
+    case vbRetry:
+        return QMessageBox::Retry;
+    case vbIgnore:
+        return QMessageBox::Ignore;
+    case vbYes:
+        return QMessageBox::Yes;
+    case vbNo:
+        return QMessageBox::No;
+    }
+    return QMessageBox::NoButton;
+}
+
+int fromQt(int aiButton) {
+    switch (aiButton) {
+    case QMessageBox::Ok:
+        return vbOK;
+    case QMessageBox::Cancel:
+        return vbCancel;
+    case QMessageBox::Abort:
+        return vbAbort;
+    case QMessageBox::Retry:
+        return vbRetry;
+    case QMessageBox::Ignore:
+        return vbIgnore;
+    case QMessageBox::Yes:
+        return vbYes;
+    case QMessageBox::No:
+        return vbNo;
+    }
+    return vbCancel;
+}
+} // namespace
+
+void SetAppTitle(const QString& asTitle) {
+    gsTitle = asTitle;
+}
+QString sAppTitle() {
+    return gsTitle;
+}
+
+void SetDialogHooks(MsgBoxHook aMsgBox, InputBoxHook aInputBox) {
+    gMsgBoxHook = std::move(aMsgBox);
+    gInputBoxHook = std::move(aInputBox);
+}
+
+int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
+    const QString title = asTitle.isEmpty() ? gsTitle : asTitle;
+    if (gMsgBoxHook)
+        return gMsgBoxHook(MsgBoxCall{asPrompt, aiStyle, title});
+
+    static const int kButtons[6][3] = {{vbOK, 0, 0},
+                                       {vbOK, vbCancel, 0},
+                                       {vbAbort, vbRetry, vbIgnore},
+                                       {vbYes, vbNo, vbCancel},
+                                       {vbYes, vbNo, 0},
+                                       {vbRetry, vbCancel, 0}};
+    const int set = std::clamp(aiStyle & 7, 0, 5);
+    QMessageBox box(QApplication::activeWindow());
+    box.setWindowTitle(title);
+    box.setText(asPrompt);
+    switch (aiStyle & 0x70) {
+    case vbCritical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case vbQuestion:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case vbExclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case vbInformation:
+        box.setIcon(QMessageBox::Information);
+        break;
+    default:
+        break;
+    }
+    int count = 0;
+    for (int b : kButtons[set])
+        if (b) {
+            box.addButton(toQt(b));
+            ++count;
+        }
+    const int defaultIndex = std::min((aiStyle & 0x300) >> 8, count - 1);
+    box.setDefaultButton(toQt(kButtons[set][defaultIndex]));
+    // Esc answers Cancel where there is one, and OK on a box with OK alone.
+    if (set == 0)
+        box.setEscapeButton(QMessageBox::Ok);
+    else if (set == 1 || set == 3 || set == 5)
+        box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return fromQt(box.standardButton(box.clickedButton()));
+}
+
+QString InputBox(const QString& asPrompt, const QString& asTitle, const QString& asDefault) {
+    const QString title = asTitle.isEmpty() ? gsTitle : asTitle;
+    if (gInputBoxHook)
+        return gInputBoxHook(InputBoxCall{asPrompt, title, asDefault});
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, asPrompt,
+                                               QLineEdit::Normal, asDefault, &ok);
+    return ok ? text : QString();
+}
+
+} // namespace plat

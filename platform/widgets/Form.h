@@ -1,0 +1,243 @@
+#pragma once
+// A window of the program. Its controls are made by Design() at every Load (the
+// design-time controls and the design elements of its control arrays), owned by the form,
+// and destroyed on Unload with every element loaded at run time; the next Load makes them
+// afresh. Code keeps plain pointers to them, valid while the form is loaded.
+//
+// Show(vbModal) runs a nested event loop that ends when the form is hidden or unloaded;
+// timers and other windows go on being served under it. Unload (the close box, or code)
+// raises QueryUnload and Unload, either of which may cancel it.
+//
+// Sizes: Left/Top/Width/Height are the outer window in twips; ScaleWidth/ScaleHeight the
+// client area (below the menu bar) in twips, the scale of its controls.
+//
+// Keys: with KeyPreview the form's KeyDown, KeyPress and KeyUp see every key before the
+// control with the focus and may cancel it. Enter presses the default button (or the
+// focused button) and Esc the cancel button; neither then reaches the controls.
+
+#include "platform/widgets/Container.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/OleColor.h"
+
+#include <functional>
+#include <memory>
+#include <QFont>
+#include <QPointer>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QEventLoop;
+class QMenuBar;
+class QWidget;
+
+namespace plat {
+
+class CommandButton;
+class Menu;
+struct MenuEvents;
+
+enum FormShow : int { vbModeless = 0, vbModal = 1 };
+enum WindowState : int { vbNormal = 0, vbMinimized = 1, vbMaximized = 2 };
+// Why a form is unloading, as QueryUnload is told.
+enum UnloadMode : int { vbFormControlMenu = 0, vbFormCode = 1, vbAppWindows = 2 };
+// Window borders: fixed dialogs have no minimise or maximise button.
+enum FormBorder : int {
+    vbBSNoBorder = 0,
+    vbFixedSingleBorder = 1,
+    vbSizable = 2,
+    vbFixedDialog = 3
+};
+
+struct FormEvents {
+    std::function<void()> Load;
+    std::function<void(int& aiCancel, int aiUnloadMode)> QueryUnload;
+    std::function<void(int& aiCancel)> Unload;
+    std::function<void()> Resize;
+    std::function<void()> Activate;
+    std::function<void()> Deactivate;
+    std::function<void()> Paint;
+    std::function<void()> Click;
+    std::function<void(int& aiKeyCode, int aiShift)> KeyDown;
+    std::function<void(int& aiKeyCode, int aiShift)> KeyUp;
+    std::function<void(int& aiKeyAscii)> KeyPress;
+    std::function<void(int aiButton, int aiShift, float afX, float afY)> MouseMove;
+};
+
+class Form : public Container {
+public:
+    explicit Form(const QString& asName);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    const QString& Name() const { return msName; }
+
+    // The loaded forms, in the order they were loaded.
+    static const std::vector<Form*>& Forms();
+
+    // Makes the window and its design controls and raises Load; nothing when loaded.
+    void Load();
+    // Raises QueryUnload and Unload; unless cancelled, hides the window and destroys it
+    // with all its controls. Returns whether the form is unloaded.
+    bool Unload(int aiMode = vbFormCode);
+    bool IsLoaded() const { return mpWindow != nullptr; }
+
+    // Loads when needed and shows. Modal: returns when the form is hidden or unloaded.
+    void Show(int aiModal = vbModeless, Form* apOwner = nullptr);
+    void Hide();
+    bool Visible() const;
+    void SetVisible(bool abVisible);
+
+    QString Caption() const { return msCaption; }
+    void SetCaption(const QString& asCaption);
+    int WindowState() const;
+    void SetWindowState(int aiState);
+    int BorderStyle() const { return miBorderStyle; }
+    void SetBorderStyle(int aiBorderStyle);
+    bool Enabled() const { return mbEnabled; }
+    void SetEnabled(bool abEnabled);
+
+    // The outer window in twips.
+    float Left() const;
+    float Top() const;
+    float Width() const;
+    float Height() const;
+    void Move(float afLeft, float afTop, float afWidth = -1, float afHeight = -1);
+    void SetLeft(float afLeft) { Move(afLeft, Top()); }
+    void SetTop(float afTop) { Move(Left(), afTop); }
+    void SetWidth(float afWidth) { Move(Left(), Top(), afWidth, -1); }
+    void SetHeight(float afHeight) { Move(Left(), Top(), -1, afHeight); }
+    // The client area in twips.
+    float ScaleWidth() const;
+    float ScaleHeight() const;
+    // The client area's origin: always 0 (the scale is plain twips).
+    float ScaleLeft() const { return 0; }
+    float ScaleTop() const { return 0; }
+    // Repaints the window now.
+    void Refresh();
+    // Sizes the client area (design sizes are client sizes).
+    void SetClientSize(float afWidth, float afHeight);
+
+    bool KeyPreview() const { return mbKeyPreview; }
+    void SetKeyPreview(bool abPreview) { mbKeyPreview = abPreview; }
+
+    const QFont& Font() const { return mFont; }
+    void SetFont(const QFont& aFont);
+    // Width and height of a text in the form's font, in twips; a text of several lines
+    // is as wide as its widest line and as high as its lines.
+    float TextWidth(const QString& asText) const;
+    float TextHeight(const QString& asText) const;
+
+    OleColor BackColor() const { return mBackColor; }
+    void SetBackColor(OleColor aColor);
+    void SetMousePointer(int aiPointer);
+
+    FormEvents& Events() { return mEvents; }
+
+    // Takes a control into the form: owned until unload, placed in the form unless it
+    // already has a container. Returns it.
+    template <class T> T& Add(std::unique_ptr<T> apControl) {
+        T& control = *apControl;
+        Adopt(std::move(apControl));
+        return control;
+    }
+    // Makes a control array from its design element (placed like Add).
+    template <class T> ControlArray<T>& AddArray(std::unique_ptr<T> apDesign, int aiBase = 0) {
+        Control& design = *apDesign;
+        auto array = std::make_shared<ControlArray<T>>(std::move(apDesign), aiBase);
+        if (!design.GetContainer())
+            design.SetContainer(this);
+        mArrays.push_back(array);
+        mArrayMembers.push_back([array](std::vector<const Control*>& aOut) {
+            for (const auto& element : *array)
+                aOut.push_back(element.get());
+        });
+        return *array;
+    }
+
+    // A menu item: on the menu bar when apParent is null, else in the parent's menu.
+    // Items that share a name form a menu array (one Click handler, told the index).
+    Menu& AddMenu(const QString& asName, const QString& asCaption, Menu* apParent = nullptr,
+                  int aiIndex = -1);
+    // The menu item of that name (and index); error 340 when there is none.
+    Menu& MenuItem(const QString& asName, int aiIndex = -1) const;
+
+    // The window, for platform code and tests (null while unloaded).
+    QWidget* Window() const { return mpWindow.data(); }
+
+    // Container
+    QWidget* ClientWidget() const override;
+    double UnitsPerPixelX() const override;
+    double UnitsPerPixelY() const override;
+    QString ContainerName() const override { return msName; }
+    void PreviewKeyDown(int& aiKeyCode, int aiShift) override;
+    void PreviewKeyUp(int& aiKeyCode, int aiShift) override;
+    void PreviewKeyPress(int& aiKeyAscii) override;
+    bool HandleDialogKey(int aiKeyCode, Control* apFocused) override;
+    void ControlEntered(Control* apControl) override;
+    void ControlLeft(Control* apControl) override;
+    void TabIndexChanged(Control* apControl) override;
+
+protected:
+    // Builds the design-time controls; runs at every Load before the Load event.
+    virtual void Design() {}
+
+private:
+    class FormWindow;
+    friend class FormWindow;
+
+    void Adopt(std::unique_ptr<Control> apControl);
+    void ApplyTabOrder();
+    void CloseRequested(bool& abAccept);
+    void ReleaseOwnedForms();
+    // Takes out the controls placed in the form that it does not own, so they outlive
+    // its window; then forgets its children.
+    void ReleaseVisitors();
+    void DestroyDeferred();
+    void EndModalLoops();
+    void ApplyWindowFlags();
+    float FrameExtraX() const;
+    float FrameExtraY() const;
+
+    QString msName;
+    QPointer<QWidget> mpWindow;
+    QWidget* mpClient = nullptr;
+    QMenuBar* mpMenuBar = nullptr;
+    Form* mpOwner = nullptr;
+    FormEvents mEvents;
+    QString msCaption;
+    int miBorderStyle = vbSizable;
+    bool mbEnabled = true;
+    bool mbKeyPreview = false;
+    QFont mFont;
+    OleColor mBackColor = vbButtonFace;
+    int miMousePointer = 0;
+    // Design size of the client area, in twips, applied at every Load.
+    float mfClientWidth = 4800;
+    float mfClientHeight = 3600;
+
+    std::vector<std::unique_ptr<Control>> mControls;
+    std::vector<std::shared_ptr<void>> mArrays;
+    // Lists the elements of each array (for telling owned controls from visitors).
+    std::vector<std::function<void(std::vector<const Control*>&)>> mArrayMembers;
+    std::vector<std::unique_ptr<Menu>> mMenus;
+    // Menu handlers by item name; they outlive unloads like the form's own handlers.
+    std::vector<std::pair<QString, std::shared_ptr<MenuEvents>>> mMenuEvents;
+    std::vector<Control*> mTabOrder;
+    std::vector<QEventLoop*> mModalLoops;
+    // What an unload took away, destroyed once the event that unloaded it has finished
+    // (a button's Click may unload its own form).
+    struct Remains {
+        std::vector<std::unique_ptr<Control>> controls;
+        std::vector<std::shared_ptr<void>> arrays;
+        std::vector<std::unique_ptr<Menu>> menus;
+        QPointer<QWidget> window;
+    };
+    std::vector<Remains> mRemains;
+    bool mbUnloading = false;
+    // Cleared when the form object ends, for the deferred clean-up.
+    std::shared_ptr<bool> mpAlive = std::make_shared<bool>(true);
+};
+
+} // namespace plat

@@ -1,0 +1,174 @@
+#include "platform/widgets/ListBox.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace plat {
+
+namespace {
+
+// Draws an entry's text split at its tab characters, each part starting at the next tab
+// stop, on the usual row background and selection.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(const ListBox& aOwner, QObject* apParent)
+        : QStyledItemDelegate(apParent), mOwner(aOwner) {}
+
+    void paint(QPainter* apPainter, const QStyleOptionViewItem& aOption,
+               const QModelIndex& aIndex) const override {
+        QStyleOptionViewItem option = aOption;
+        initStyleOption(&option, aIndex);
+        const QString text = option.text;
+        option.text.clear();
+        const QWidget* widget = option.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &option, apPainter, widget);
+
+        const QFontMetrics metrics(option.font);
+        const std::vector<int> stops = mOwner.TabStopPixels();
+        const int defaultStep = std::max(1, metrics.averageCharWidth() * 8);
+        const QRect area = option.rect.adjusted(2, 0, -1, 0);
+        apPainter->save();
+        apPainter->setClipRect(option.rect);
+        apPainter->setFont(option.font);
+        apPainter->setPen(option.palette.color(
+            QPalette::Normal,
+            (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        int x = 0;
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            if (i > 0) {
+                int next = -1;
+                for (int stop : stops) {
+                    if (stop > x) {
+                        next = stop;
+                        break;
+                    }
+                }
+                if (next < 0)
+                    next = (x / defaultStep + 1) * defaultStep;
+                x = next;
+            }
+            apPainter->drawText(QRect(area.left() + x, area.top(), 100000, area.height()),
+                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
+            x += metrics.horizontalAdvance(parts[i]);
+        }
+        apPainter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(aOption, aIndex);
+        return QSize(hint.width(), QFontMetrics(aOption.font).height());
+    }
+
+private:
+    const ListBox& mOwner;
+};
+
+} // namespace
+
+ListBox::ListBox(const QString& asName) : ListControl(asName, new QListWidget) {
+    QListWidget* list = ListWidget();
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformItemSizes(true);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setItemDelegate(new TabStopDelegate(*this, list));
+    WatchWidget(list->viewport());
+    QObject::connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            UserPicked(row);
+    });
+    SetHeight(1200);
+    ApplyColors();
+}
+
+QListWidget* ListBox::ListWidget() const {
+    return static_cast<QListWidget*>(Widget());
+}
+
+bool ListBox::Selected(int aiIndex) const {
+    (void)Items().Text(aiIndex); // an index outside the list is an error
+    return aiIndex == ListIndex();
+}
+
+void ListBox::SetSelected(int aiIndex, bool abSelected) {
+    (void)Items().Text(aiIndex);
+    if (abSelected)
+        SetListIndex(aiIndex);
+    else if (aiIndex == ListIndex())
+        SetListIndex(-1);
+}
+
+int ListBox::TopIndex() const {
+    QListWidget* list = ListWidget();
+    if (!list || ListCount() == 0)
+        return 0;
+    const QModelIndex top = list->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+void ListBox::SetTopIndex(int aiIndex) {
+    if (QListWidget* list = ListWidget()) {
+        if (QListWidgetItem* item = list->item(aiIndex))
+            list->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    }
+}
+
+void ListBox::SetTabStops(const std::vector<int>& aStops) {
+    mTabStops = aStops;
+    if (ListWidget())
+        ListWidget()->viewport()->update();
+}
+
+std::vector<int> ListBox::TabStopPixels() const {
+    const int average = QFontMetrics(Font()).averageCharWidth();
+    std::vector<int> pixels;
+    pixels.reserve(mTabStops.size());
+    for (int stop : mTabStops)
+        pixels.push_back((stop * average + 2) / 4);
+    return pixels;
+}
+
+void ListBox::MirrorInsert(int aiPosition, const QString& asText) {
+    const QSignalBlocker blocker(ListWidget());
+    ListWidget()->insertItem(aiPosition, asText);
+}
+
+void ListBox::MirrorRemove(int aiPosition) {
+    const QSignalBlocker blocker(ListWidget());
+    delete ListWidget()->takeItem(aiPosition);
+}
+
+void ListBox::MirrorSetText(int aiPosition, const QString& asText) {
+    const QSignalBlocker blocker(ListWidget());
+    ListWidget()->item(aiPosition)->setText(asText);
+}
+
+void ListBox::MirrorReload() {
+    const QSignalBlocker blocker(ListWidget());
+    ListWidget()->clear();
+    for (int i = 0; i < ListCount(); ++i)
+        ListWidget()->addItem(ListControl::List(i));
+}
+
+void ListBox::MirrorSelection() {
+    const QSignalBlocker blocker(ListWidget());
+    ListWidget()->setCurrentRow(ListIndex());
+    if (ListIndex() < 0)
+        ListWidget()->clearSelection();
+}
+
+std::unique_ptr<Control> ListBox::NewOfSameKind() const {
+    return std::make_unique<ListBox>(Name());
+}
+
+void ListBox::CopyDesignFrom(const Control& aSource) {
+    ListControl::CopyDesignFrom(aSource);
+    mTabStops = static_cast<const ListBox&>(aSource).mTabStops;
+}
+
+} // namespace plat

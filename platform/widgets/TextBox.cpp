@@ -1,0 +1,192 @@
+#include "platform/widgets/TextBox.h"
+
+#include "platform/widgets/Label.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace plat {
+
+namespace {
+
+QWidget* MakeWidget(bool abMultiLine) {
+    if (abMultiLine) {
+        auto* edit = new QPlainTextEdit;
+        edit->setTabChangesFocus(true);
+        return edit;
+    }
+    return new QLineEdit;
+}
+
+} // namespace
+
+TextBox::TextBox(const QString& asName, bool abMultiLine)
+    : Control(asName, MakeWidget(abMultiLine)), mbMultiLine(abMultiLine) {
+    if (mbMultiLine) {
+        mpMulti = static_cast<QPlainTextEdit*>(Widget());
+        WatchWidget(mpMulti->viewport());
+        QObject::connect(mpMulti, &QPlainTextEdit::textChanged, this, [this] { UserChanged(); });
+    } else {
+        mpLine = static_cast<QLineEdit*>(Widget());
+        QObject::connect(mpLine, &QLineEdit::textChanged, this, [this] { UserChanged(); });
+    }
+    SetBackColor(vbWindowBackground);
+    SetForeColor(vbWindowText);
+    SetHeight(mbMultiLine ? 975 : 285);
+}
+
+QString TextBox::WidgetText() const {
+    if (mpLine)
+        return mpLine->text();
+    if (mpMulti)
+        return mpMulti->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return msText;
+}
+
+void TextBox::UserChanged() {
+    const QString text = WidgetText();
+    if (text == msText)
+        return;
+    msText = text;
+    RaiseFromUser(&ControlEvents::Change);
+}
+
+void TextBox::SetText(const QString& asText) {
+    QString text = asText;
+    if (miMaxLength > 0 && text.size() > miMaxLength)
+        text.truncate(miMaxLength);
+    if (text == msText)
+        return;
+    msText = text;
+    if (mpLine) {
+        const QSignalBlocker blocker(mpLine);
+        mpLine->setText(text);
+    } else if (mpMulti) {
+        const QSignalBlocker blocker(mpMulti);
+        mpMulti->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+    RaiseFromCode(&ControlEvents::Change);
+}
+
+void TextBox::SetAlignment(int aiAlignment) {
+    miAlignment = aiAlignment;
+    if (mpLine) {
+        const Qt::Alignment horizontal = aiAlignment == vbRightJustify ? Qt::AlignRight
+                                         : aiAlignment == vbCenter     ? Qt::AlignHCenter
+                                                                       : Qt::AlignLeft;
+        mpLine->setAlignment(horizontal | Qt::AlignVCenter);
+    }
+}
+
+void TextBox::SetLocked(bool abLocked) {
+    mbLocked = abLocked;
+    if (mpLine)
+        mpLine->setReadOnly(abLocked);
+    if (mpMulti)
+        mpMulti->setReadOnly(abLocked);
+}
+
+void TextBox::SetMaxLength(int aiMaxLength) {
+    miMaxLength = std::max(0, aiMaxLength);
+    if (mpLine)
+        mpLine->setMaxLength(miMaxLength > 0 ? miMaxLength : 32767);
+}
+
+void TextBox::SetBorderStyle(int aiBorderStyle) {
+    miBorderStyle = aiBorderStyle;
+    if (mpLine)
+        mpLine->setFrame(aiBorderStyle != 0);
+    if (mpMulti)
+        mpMulti->setFrameShape(aiBorderStyle != 0 ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+int TextBox::SelStart() const {
+    if (mpLine)
+        return mpLine->hasSelectedText() ? mpLine->selectionStart() : mpLine->cursorPosition();
+    return mpMulti ? mpMulti->textCursor().selectionStart() : 0;
+}
+
+void TextBox::SetSelStart(int aiStart) {
+    const int start = std::clamp(aiStart, 0, static_cast<int>(msText.size()));
+    if (mpLine) {
+        mpLine->setCursorPosition(start);
+    } else if (mpMulti) {
+        QTextCursor cursor = mpMulti->textCursor();
+        cursor.setPosition(start);
+        mpMulti->setTextCursor(cursor);
+    }
+}
+
+int TextBox::SelLength() const {
+    if (mpLine)
+        return static_cast<int>(mpLine->selectedText().size());
+    if (mpMulti) {
+        const QTextCursor cursor = mpMulti->textCursor();
+        return cursor.selectionEnd() - cursor.selectionStart();
+    }
+    return 0;
+}
+
+void TextBox::SetSelLength(int aiLength) {
+    const int start = SelStart();
+    const int length = std::clamp(aiLength, 0, static_cast<int>(msText.size()) - start);
+    if (mpLine) {
+        mpLine->setSelection(start, length);
+    } else if (mpMulti) {
+        QTextCursor cursor = mpMulti->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        mpMulti->setTextCursor(cursor);
+    }
+}
+
+QString TextBox::SelText() const {
+    if (mpLine)
+        return mpLine->selectedText();
+    if (mpMulti)
+        return mpMulti->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+    return QString();
+}
+
+void TextBox::SetSelText(const QString& asText) {
+    if (mpLine) {
+        const QSignalBlocker blocker(mpLine);
+        mpLine->insert(asText);
+    } else if (mpMulti) {
+        const QSignalBlocker blocker(mpMulti);
+        mpMulti->insertPlainText(asText);
+    }
+    const QString text = WidgetText();
+    if (text != msText) {
+        msText = text;
+        RaiseFromCode(&ControlEvents::Change);
+    }
+}
+
+std::unique_ptr<Control> TextBox::NewOfSameKind() const {
+    return std::make_unique<TextBox>(Name(), mbMultiLine);
+}
+
+void TextBox::CopyDesignFrom(const Control& aSource) {
+    Control::CopyDesignFrom(aSource);
+    const auto& source = static_cast<const TextBox&>(aSource);
+    SetAlignment(source.miAlignment);
+    SetLocked(source.mbLocked);
+    SetMaxLength(source.miMaxLength);
+    SetBorderStyle(source.miBorderStyle);
+    if (source.msText != msText) {
+        msText = source.msText;
+        const QSignalBlocker line(mpLine);
+        const QSignalBlocker multi(mpMulti);
+        if (mpLine)
+            mpLine->setText(msText);
+        if (mpMulti)
+            mpMulti->setPlainText(
+                QString(msText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+}
+
+} // namespace plat

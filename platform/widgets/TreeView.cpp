@@ -1,0 +1,310 @@
+#include "platform/widgets/TreeView.h"
+
+#include "platform/widgets/ImageList.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTreeWidget>
+
+namespace plat {
+
+// The Qt tree with the mouse handling the control needs: a press on a node selects it
+// (left button only), a release over the same node's text or image is a NodeClick, and
+// the expander is only an expander.
+class TreeWidget : public QTreeWidget {
+public:
+    explicit TreeWidget(TreeView* apOwner) : mpOwner(apOwner) {}
+
+    bool bMouseDown() const { return mbMouseDown; }
+    bool bKeyDown() const { return mbKeyDown; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        mbKeyDown = true;
+        QTreeWidget::keyPressEvent(e);
+        mbKeyDown = false;
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        // Qt makes the first item current when a tree with none gets the focus; the
+        // program's selection stays what it was.
+        QTreeWidget::focusInEvent(e);
+        mpOwner->SelectionChanged(mpOwner->mNodes.SelectedItem());
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) {
+            e->accept(); // right and middle clicks leave the selection alone
+            return;
+        }
+        const QPoint pos = e->position().toPoint();
+        mpPressed = itemAt(pos);
+        mbPressOnNode = mpPressed && OnNodeItself(mpPressed, pos);
+        mbMouseDown = true;
+        QTreeWidget::mousePressEvent(e);
+        mbMouseDown = false;
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() != Qt::LeftButton) {
+            e->accept();
+            return;
+        }
+        const QPoint pos = e->position().toPoint();
+        QTreeWidget::mouseReleaseEvent(e);
+        QTreeWidgetItem* item = itemAt(pos);
+        const bool click = item && item == mpPressed && mbPressOnNode && OnNodeItself(item, pos);
+        mpPressed = nullptr;
+        mbPressOnNode = false;
+        if (click) {
+            mpOwner->UserClicked(item);
+        }
+    }
+
+private:
+    // Right of the indentation, where the branch lines and the expander are drawn.
+    bool OnNodeItself(QTreeWidgetItem* apItem, const QPoint& aPos) const {
+        return aPos.x() >= visualItemRect(apItem).left();
+    }
+
+    TreeView* mpOwner;
+    QTreeWidgetItem* mpPressed = nullptr;
+    bool mbPressOnNode = false;
+    bool mbMouseDown = false;
+    bool mbKeyDown = false;
+};
+
+namespace {
+// Counts up for the life of the object.
+struct Nest {
+    explicit Nest(int& aiDepth) : miDepth(aiDepth) { ++miDepth; }
+    ~Nest() { --miDepth; }
+    int& miDepth;
+};
+} // namespace
+
+TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)) {
+    QTreeWidget* tree = TreeWidgetPtr();
+    tree->setColumnCount(1);
+    tree->header()->hide();
+    tree->setRootIsDecorated(true);
+    tree->setUniformRowHeights(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree->header()->setStretchLastSection(false);
+    WatchWidget(tree->viewport());
+
+    QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
+                     [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
+                         const auto* widget = static_cast<TreeWidget*>(TreeWidgetPtr());
+                         if (miSyncing == 0 && current &&
+                             (widget->bMouseDown() || widget->bKeyDown())) {
+                             UserCurrentChanged(current, widget->bMouseDown());
+                         }
+                     });
+    QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) {
+        if (miSyncing == 0) {
+            UserExpanded(item, true);
+        }
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [this](QTreeWidgetItem* item) {
+        if (miSyncing == 0) {
+            UserExpanded(item, false);
+        }
+    });
+
+    mNodes.SetObserver(this);
+    mNodes.onExpand = [this](TreeNode& n) { RaiseNodeEvent(&TreeViewEvents::Expand, n); };
+    mNodes.onCollapse = [this](TreeNode& n) { RaiseNodeEvent(&TreeViewEvents::Collapse, n); };
+}
+
+TreeView::~TreeView() {
+    mNodes.SetObserver(nullptr);
+    mNodes.onExpand = nullptr;
+    mNodes.onCollapse = nullptr;
+    if (QTreeWidget* tree = TreeWidgetPtr()) {
+        tree->blockSignals(true);
+    }
+}
+
+QTreeWidget* TreeView::TreeWidgetPtr() const {
+    return static_cast<QTreeWidget*>(Widget());
+}
+
+void TreeView::SetImageList(const ImageList* apImages) {
+    mpImages = apImages;
+    if (QTreeWidget* tree = TreeWidgetPtr()) {
+        if (mpImages) {
+            tree->setIconSize(QSize(mpImages->ImageWidth(), mpImages->ImageHeight()));
+        }
+        for (auto it = mItems.cbegin(); it != mItems.cend(); ++it) {
+            Refresh(*it.value(), *it.key());
+        }
+    }
+}
+
+int TreeView::Indentation() const {
+    return TreeWidgetPtr()->indentation();
+}
+
+void TreeView::SetIndentation(int aiPixels) {
+    TreeWidgetPtr()->setIndentation(aiPixels);
+}
+
+QTreeWidgetItem* TreeView::ItemOf(const TreeNode& aNode) const {
+    return mItems.value(&aNode, nullptr);
+}
+
+TreeNode* TreeView::NodeOf(const QTreeWidgetItem* apItem) const {
+    if (!apItem) {
+        return nullptr;
+    }
+    return reinterpret_cast<TreeNode*>(apItem->data(0, Qt::UserRole).value<quintptr>());
+}
+
+void TreeView::Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode) {
+    Nest syncing(miSyncing);
+    aItem.setText(0, aNode.Text());
+    QIcon icon;
+    if (mpImages && mpImages->IndexOf(aNode.Image()) != 0) {
+        icon = mpImages->Icon(aNode.Image());
+    }
+    aItem.setIcon(0, icon);
+    if (aNode.Bold()) {
+        QFont font = TreeWidgetPtr()->font();
+        font.setBold(true);
+        aItem.setFont(0, font);
+    } else {
+        aItem.setData(0, Qt::FontRole, QVariant());
+    }
+    if (aItem.isExpanded() != aNode.Expanded()) {
+        aItem.setExpanded(aNode.Expanded());
+    }
+}
+
+void TreeView::NodeAdded(TreeNode& aNode) {
+    QTreeWidget* tree = TreeWidgetPtr();
+    if (!tree) {
+        return;
+    }
+    Nest syncing(miSyncing);
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&aNode)));
+    int position = 0;
+    for (const TreeNode* n = aNode.Previous(); n; n = n->Previous()) {
+        ++position;
+    }
+    if (TreeNode* parent = aNode.Parent()) {
+        QTreeWidgetItem* parentItem = mItems.value(parent);
+        parentItem->insertChild(position, item);
+        // A node marked expanded before it had children opens now that it has one.
+        if (parentItem->isExpanded() != parent->Expanded()) {
+            parentItem->setExpanded(parent->Expanded());
+        }
+    } else {
+        tree->insertTopLevelItem(position, item);
+    }
+    mItems.insert(&aNode, item);
+    Refresh(*item, aNode);
+}
+
+void TreeView::NodeRemoving(TreeNode& aNode) {
+    Nest syncing(miSyncing);
+    delete mItems.take(&aNode); // children come first, so the item has none left
+}
+
+void TreeView::NodeChanged(TreeNode& aNode) {
+    if (QTreeWidgetItem* item = mItems.value(&aNode)) {
+        Refresh(*item, aNode);
+    }
+}
+
+void TreeView::SelectionChanged(TreeNode* apNode) {
+    QTreeWidget* tree = TreeWidgetPtr();
+    if (!tree) {
+        return;
+    }
+    Nest syncing(miSyncing);
+    if (apNode) {
+        tree->setCurrentItem(mItems.value(apNode));
+    } else {
+        tree->setCurrentItem(nullptr);
+        tree->clearSelection();
+    }
+}
+
+void TreeView::NodeEnsureVisible(TreeNode& aNode) {
+    if (QTreeWidgetItem* item = mItems.value(&aNode)) {
+        TreeWidgetPtr()->scrollToItem(item);
+    }
+}
+
+void TreeView::Cleared() {
+    Nest syncing(miSyncing);
+    mItems.clear();
+    if (QTreeWidget* tree = TreeWidgetPtr()) {
+        tree->clear();
+    }
+}
+
+void TreeView::RaiseNodeEvent(TreeViewEvents::NodeHandler TreeViewEvents::*apEvent,
+                              TreeNode& aNode) {
+    const TreeViewEvents::NodeHandler handler = (*mpTreeEvents).*apEvent;
+    if (!handler) {
+        return;
+    }
+    if (miUserAction > 0) {
+        // What the handler itself writes counts as code again.
+        const int saved = miUserAction;
+        miUserAction = 0;
+        RunFromUser([&](int) { handler(aNode); });
+        miUserAction = saved;
+    } else {
+        handler(aNode);
+    }
+}
+
+void TreeView::UserCurrentChanged(QTreeWidgetItem* apItem, bool abByMouse) {
+    TreeNode* node = NodeOf(apItem);
+    if (!node) {
+        return;
+    }
+    Nest user(miUserAction);
+    mNodes.SetSelectedItem(node);
+    if (!abByMouse) {
+        RaiseNodeEvent(&TreeViewEvents::NodeClick, *node); // keyboard moves
+    }
+}
+
+void TreeView::UserClicked(QTreeWidgetItem* apItem) {
+    if (TreeNode* node = NodeOf(apItem)) {
+        ClickNode(*node);
+    }
+}
+
+void TreeView::ClickNode(TreeNode& aNode) {
+    Nest user(miUserAction);
+    mNodes.SetSelectedItem(&aNode);
+    RaiseNodeEvent(&TreeViewEvents::NodeClick, aNode);
+}
+
+void TreeView::UserExpanded(QTreeWidgetItem* apItem, bool abExpanded) {
+    if (TreeNode* node = NodeOf(apItem)) {
+        Nest user(miUserAction);
+        node->SetExpanded(abExpanded);
+    }
+}
+
+std::unique_ptr<Control> TreeView::NewOfSameKind() const {
+    return std::make_unique<TreeView>(Name());
+}
+
+void TreeView::CopyDesignFrom(const Control& aSource) {
+    Control::CopyDesignFrom(aSource);
+    const auto& source = static_cast<const TreeView&>(aSource);
+    SetIndentation(source.Indentation());
+    SetImageList(source.mpImages);
+}
+
+} // namespace plat

@@ -1,0 +1,97 @@
+#pragma once
+// The tree view control: a shown mirror of its node collection (TreeNodes.h). The
+// program works on Nodes(); the widget follows every change.
+//
+// Events, as the program relies on them:
+// - NodeClick: the user clicked a node (also the node already selected: repeated clicks
+//   walk the owned types) or moved the selection with the keyboard. Selecting a node
+//   from code raises nothing. A click on the expander of a node is no NodeClick.
+// - Expand / Collapse: a node's Expanded changed, by the user (expander, keyboard,
+//   double-click) or by code writing Expanded or calling EnsureVisible.
+// - The base control's KeyDown and friends (the Delete key) work as on every control.
+// Handlers go into TreeEvents(): the view itself listens to Nodes().onExpand and
+// onCollapse, so code must not replace those. Code that works on the nodes alone (the
+// component model) may keep a reference to Nodes(); it lives as long as the view.
+
+#include "platform/widgets/Control.h"
+#include "platform/core/TreeNodes.h"
+
+#include <memory>
+#include <QHash>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace plat {
+
+class ImageList;
+class TreeWidget;
+
+struct TreeViewEvents {
+    using NodeHandler = std::function<void(TreeNode& aNode)>;
+    NodeHandler NodeClick;
+    NodeHandler Expand;
+    NodeHandler Collapse;
+};
+
+class TreeView : public Control, private TreeNodesObserver {
+public:
+    explicit TreeView(const QString& asName = QStringLiteral("TreeView"));
+    ~TreeView() override;
+
+    TreeNodes& Nodes() { return mNodes; }
+    const TreeNodes& Nodes() const { return mNodes; }
+    // The selected node, or nullptr; writing it raises nothing.
+    TreeNode* SelectedItem() const { return mNodes.SelectedItem(); }
+    void SetSelectedItem(TreeNode* apNode) { mNodes.SetSelectedItem(apNode); }
+
+    // Node images by key; the list is not owned and must outlive the tree (or be unset).
+    void SetImageList(const ImageList* apImages);
+    const ImageList* GetImageList() const { return mpImages; }
+    // Pixels of indentation per level.
+    int Indentation() const;
+    void SetIndentation(int aiPixels);
+
+    TreeViewEvents& TreeEvents() { return *mpTreeEvents; }
+
+    // What the user does, for tests and for keyboard shortcuts of the window: select the
+    // node and raise NodeClick as a click on its text would.
+    void ClickNode(TreeNode& aNode);
+
+    // The widget's item for a node (tests and screenshots).
+    QTreeWidgetItem* ItemOf(const TreeNode& aNode) const;
+    QTreeWidget* TreeWidgetPtr() const;
+
+protected:
+    std::unique_ptr<Control> NewOfSameKind() const override;
+    void CopyDesignFrom(const Control& aSource) override;
+
+private:
+    friend class TreeWidget;
+
+    // TreeNodesObserver
+    void NodeAdded(TreeNode& aNode) override;
+    void NodeRemoving(TreeNode& aNode) override;
+    void NodeChanged(TreeNode& aNode) override;
+    void SelectionChanged(TreeNode* apNode) override;
+    void NodeEnsureVisible(TreeNode& aNode) override;
+    void Cleared() override;
+
+    void Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode);
+    TreeNode* NodeOf(const QTreeWidgetItem* apItem) const;
+    void RaiseNodeEvent(TreeViewEvents::NodeHandler TreeViewEvents::*apEvent, TreeNode& aNode);
+
+    // From the widget: what the user did.
+    void UserCurrentChanged(QTreeWidgetItem* apItem, bool abByMouse);
+    void UserClicked(QTreeWidgetItem* apItem);
+    void UserExpanded(QTreeWidgetItem* apItem, bool abExpanded);
+
+    TreeNodes mNodes;
+    std::shared_ptr<TreeViewEvents> mpTreeEvents = std::make_shared<TreeViewEvents>();
+    const ImageList* mpImages = nullptr;
+    QHash<const TreeNode*, QTreeWidgetItem*> mItems;
+    int miSyncing = 0;    // >0 while the widget is being made to follow the nodes
+    int miUserAction = 0; // >0 while a user's action is being handled
+};
+
+} // namespace plat
