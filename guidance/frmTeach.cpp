@@ -46,9 +46,12 @@ frmTeach::frmTeach(CTeach& arTeach, ITeachHost& arHost)
     Events().Load = [this] {
         mpLblHeading->SetCaption(QStringLiteral("Quick Start Teacher"));
         mpLblBg->SetCaption(QString());
-        mpLblBg->ZOrder(0);
-        mpLblHeading->ZOrder(0);
+        // The white panel at the bottom, the heading above it, the text on top; the
+        // button stays above the panel.
+        mpLblHeading->ZOrder(1);
+        mpLblBg->ZOrder(1);
         mpLblTeach->ZOrder(0);
+        mpCmdGoodbye->ZOrder(0);
         mrTeach.SetWindow(this);
     };
     Events().Resize = [this] { Form_Resize(); };
