@@ -63,11 +63,11 @@ public:
 struct Fixture {
     Fixture() {
         CAppWide& store = model.rAppWide();
-        auto job = model.rNewItem(model.rCodes().iJob);
+        auto job = model.rNewItem(model.rCodes().iJob, QStringLiteral("BJ0000000001"));
         job->SetsProps(0, QStringLiteral("Bench House"));
         store.AddToBldg(job);
-        store.AddToBldg(model.rNewItem(model.rCodes().iDesign));
-        store.AddToBldg(model.rNewItem(model.rCodes().iInfilt));
+        store.AddToBldg(model.rNewItem(model.rCodes().iDesign, QStringLiteral("BD0000000002")));
+        store.AddToBldg(model.rNewItem(model.rCodes().iInfilt, QStringLiteral("BI0000000003")));
         reporter.SetPreviewHost(&preview);
         ReportKindHooks hooks;
         hooks.fnBody = [](CReporter&, IReportDevice& dev) {
