@@ -736,11 +736,10 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     std::vector<size_t> work;
 
     // The key a placement text names ("" when it names none).
-    const auto relativeOf = [](const ItemRecord& r) {
+    const auto relativeOf = [](const QString& sText) {
         QString sKey;
         int iRelationship = 0;
         bool bExpanded = false;
-        const QString sText = r.asTexts[2].value_or(QString());
         if (!sText.contains(QLatin1Char('|')) ||
             !CRecordCodec::ParseTreePlacement(sText, sKey, iRelationship, bExpanded))
             return QString();
@@ -753,7 +752,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         CJobReader::Component& c = comps[i];
         pending.remove(c.rItem->sLUID());
         try {
-            CRecordCodec::PlaceNode(*c.rItem, c.record, &mrHost);
+            CRecordCodec::PlaceNode(*c.rItem, c.sPlacement, c.sParent, &mrHost);
             store.AddToBldg(c.rItem);
         } catch (const std::exception&) {
             ++iLost;
@@ -771,11 +770,11 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     const auto consider = [&](size_t i) {
         if (done[i])
             return;
-        ItemRecord& rec = comps[i].record;
-        rec.asTexts[2] = sPlacementPastDeleted(rec.asTexts[2].value_or(QString()),
-                                               arRead.deletedPlacements, tree);
-        const QString sRelative = relativeOf(rec);
-        const QString sParent = rec.sParentLUID.value_or(QString()).trimmed();
+        CJobReader::Component& c = comps[i];
+        if (!arRead.deletedPlacements.isEmpty())
+            c.sPlacement = sPlacementPastDeleted(c.sPlacement, arRead.deletedPlacements, tree);
+        const QString sRelative = relativeOf(c.sPlacement);
+        const QString sParent = c.sParent.trimmed();
         for (const QString& sKey : {sRelative, sParent}) {
             if (!sKey.isEmpty() && pending.contains(sKey)) {
                 waiters[sKey].push_back(i);
@@ -785,7 +784,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         // A neighbour that never appears: the component goes under its own parent by
         // the type order, as after a deleted neighbour.
         if (!sRelative.isEmpty() && !tree.Contains(sRelative) && CRecordCodec::bIsLUID(sRelative))
-            rec.asTexts[2] = QString();
+            c.sPlacement.clear();
         place(i);
     };
     const auto drain = [&] {
@@ -808,19 +807,18 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         for (size_t i = 0; i < comps.size(); ++i) {
             if (done[i])
                 continue;
-            ItemRecord& rec = comps[i].record;
+            CJobReader::Component& c = comps[i];
             QString sKey;
             int iRelationship = 0;
             bool bExpanded = false;
-            const QString sParent = rec.sParentLUID.value_or(QString()).trimmed();
-            if (!CRecordCodec::ParseTreePlacement(rec.asTexts[2].value_or(QString()), sKey,
-                                                  iRelationship, bExpanded) ||
+            const QString sParent = c.sParent.trimmed();
+            if (!CRecordCodec::ParseTreePlacement(c.sPlacement, sKey, iRelationship, bExpanded) ||
                 iRelationship != plat::tvwPrevious || !tree.Contains(sParent))
                 continue;
             const plat::TreeNode& parent = tree.Item(sParent);
-            rec.asTexts[2] = (parent.Child() ? parent.Child()->Key() + QStringLiteral("|0|")
-                                             : sParent + QStringLiteral("|4|")) +
-                             (bExpanded ? QStringLiteral("True|") : QStringLiteral("False|"));
+            c.sPlacement = (parent.Child() ? parent.Child()->Key() + QStringLiteral("|0|")
+                                           : sParent + QStringLiteral("|4|")) +
+                           (bExpanded ? QStringLiteral("True|") : QStringLiteral("False|"));
             place(i);
             drain();
             bMore = true;

@@ -61,7 +61,9 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
             std::shared_ptr<CItem> rItem = mrModel.rNewItem(rec.lType, QStringLiteral("empty"));
             CRecordCodec::FillFromRecord(*rItem, rec);
             ids.insert(rec.sLUID);
-            result.components.push_back(Component{std::move(rItem), std::move(rec)});
+            result.components.push_back(Component{std::move(rItem),
+                                                  std::move(rec.asTexts[2]).value_or(QString()),
+                                                  std::move(rec.sParentLUID).value_or(QString())});
         } catch (const std::exception&) {
             ++result.iBadRecords;
         }

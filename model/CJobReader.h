@@ -19,11 +19,12 @@ class CModel;
 
 class CJobReader {
 public:
-    // One live component record: its values in a new component, and the record itself
-    // for the placement.
+    // One live component record: its values in a new component, and what places it:
+    // the placement text and the parent id as the record has them.
     struct Component {
         std::shared_ptr<CItem> rItem;
-        ItemRecord record;
+        QString sPlacement;
+        QString sParent;
     };
 
     struct Result {

@@ -132,8 +132,13 @@ void CRecordCodec::FillFromRecord(CItem& arItem, const ItemRecord& aRecord) {
 }
 
 void CRecordCodec::PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost) {
+    PlaceNode(arItem, aRecord.asTexts[2].value_or(QString()),
+              aRecord.sParentLUID.value_or(QString()), apHost);
+}
+
+void CRecordCodec::PlaceNode(CItem& arItem, const QString& sPlacement, const QString& asParent,
+                             CJobHost* apHost) {
     plat::TreeNodes& tree = arItem.rModel().rTree();
-    const QString sPlacement = aRecord.asTexts[2].value_or(QString());
     if (sPlacement.contains(QLatin1Char('|'))) {
         QString sRelative;
         int iRelationship = 0;
@@ -154,7 +159,7 @@ void CRecordCodec::PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost*
         // own parent by the type order instead of following it.
         const plat::TreeNode* pTarget =
             !pRelative || iRelationship == plat::tvwChild ? pRelative : pRelative->Parent();
-        const QString sParent = sStripBlanks(aRecord.sParentLUID.value_or(QString()));
+        const QString sParent = sStripBlanks(asParent);
         const bool bMoved =
             pTarget && !sParent.isEmpty() && pTarget->Key() != sParent && tree.Contains(sParent);
         if (!bMoved) {
@@ -167,7 +172,7 @@ void CRecordCodec::PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost*
             return;
         }
     }
-    plat::TreeNode& parent = tree.Item(sStripBlanks(aRecord.sParentLUID.value_or(QString())));
+    plat::TreeNode& parent = tree.Item(sStripBlanks(asParent));
     tree.SetSelectedItem(&parent);
     if (apHost)
         apHost->rAddToTree(arItem);

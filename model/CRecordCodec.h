@@ -44,6 +44,9 @@ public:
     static void FillFromRecord(CItem& arItem, const ItemRecord& aRecord);
     static void PlaceJobNode(CItem& arJob, CJobHost* apHost);
     static void PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
+    // The same from the record's placement text and parent id.
+    static void PlaceNode(CItem& arItem, const QString& asPlacement, const QString& asParent,
+                          CJobHost* apHost);
 
     // The placement text of a node: the previous sibling's key and "|2|", or the
     // parent's key and "|4|", then "True" or "False" for its expanded state and "|".
