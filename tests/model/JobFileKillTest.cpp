@@ -26,7 +26,14 @@ constexpr int kRoomsPerZone = 12;
 
 int iKills() {
     const int n = qEnvironmentVariableIntValue("QV_JOB_KILLS");
-    return n > 0 ? n : 200;
+#if defined(__SANITIZE_ADDRESS__)
+    // Each child runs many times slower under the sanitizers, which look for memory
+    // faults on the same paths: fewer kills there.
+    constexpr int kDefault = 40;
+#else
+    constexpr int kDefault = 200;
+#endif
+    return n > 0 ? n : kDefault;
 }
 
 // The job as loaded: every node in tree order with its parent and name, and the store's
@@ -240,10 +247,19 @@ protected:
         const QString sDir = asDir.isEmpty() ? msJobDir : asDir;
         QStringList out;
         for (const QString& s : QDir(sDir).entryList({"*.rld"}, QDir::Files, QDir::Name)) {
+            // The clock is fixed, so a state's bytes are always the same: a file seen and
+            // loaded before needs no second load.
+            const QByteArray ayFile = ReadAll(sDir + s);
+            const auto it = mLoadedBytes.constFind(ayFile);
+            if (it != mLoadedBytes.cend()) {
+                out << *it;
+                continue;
+            }
             PromptQueue prompts;
             auto run = NewRun(&prompts, sDir);
             const bool bOK = run->DataMgr->bLoadJob(s) && prompts.Shown().empty();
             out << (bOK ? JobDump(*run) : QString("not whole: ") + s + " " + prompts.sLastPrompt());
+            mLoadedBytes.insert(ayFile, out.last());
         }
         return out;
     }
@@ -278,6 +294,7 @@ protected:
     }
 
     QByteArray mayPristine;
+    QHash<QByteArray, QString> mLoadedBytes; // a job file's bytes -> its dump
 };
 
 TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
