@@ -2,7 +2,7 @@
 #include "ducts/CDuctTree.h"
 
 #include "model/ModelFixture.h"
-#include "support/DialogQueue.h"
+#include "support/PromptQueue.h"
 
 #include <gtest/gtest.h>
 
@@ -209,11 +209,12 @@ TEST_F(DuctTreeTest, ZeroLoadsGiveNoAirflowRatherThanOldShares) {
     mCFM.bIsByHouse(false);
     mCFM.StoreZoneAnswer(mZone->sLUID(), "1000");
     mZone->SetlVal(2, 0);
-    DialogQueue rDialogs;
-    rDialogs.ExpectMsgBox(plat::vbOK);
+    PromptQueue rPrompts;
+    mModel.SetPrompts(&rPrompts);
     mTree.Build();
-    ASSERT_EQ(rDialogs.Shown().size(), 1u); // once per tree build
-    EXPECT_EQ(rDialogs.sLastPrompt(), "The First Floor zone has zero as a loss or gain.  "
+    mModel.SetPrompts(nullptr);
+    ASSERT_EQ(rPrompts.Shown().size(), 1u); // once per tree build
+    EXPECT_EQ(rPrompts.sLastPrompt(), "The First Floor zone has zero as a loss or gain.  "
                                       "Please fix that zone or remove it.");
     EXPECT_EQ(CFM("z1"), 1000);
     EXPECT_EQ(CFM("[1]"), 0);
