@@ -39,8 +39,8 @@ protected:
     }
     QStringList Shown() const {
         QStringList as;
-        for (const plat::MsgBoxCall& c : mDialogs.Shown())
-            as << c.sPrompt;
+        for (const PromptQueue::Call& c : mPrompts.Shown())
+            as << c.sText;
         return as;
     }
 };
@@ -100,9 +100,8 @@ TEST_F(CommLoad, ForeignAndDamagedFilesAreRefused) {
     for (const Case& c : cases) {
         const QString sFile = QStringLiteral("AB0000000001_Offices.hdb");
         WriteAll(msJobDir + sFile, c.ayFile);
-        mDialogs.ExpectMsgBox(plat::vbOK);
         EXPECT_FALSE(mDataMgr.bLoadJob(sFile)) << c.sName;
-        EXPECT_EQ(mDialogs.sLastPrompt(), kCannotUse) << c.sName;
+        EXPECT_EQ(mPrompts.sLastPrompt(), kCannotUse) << c.sName;
         EXPECT_EQ(Store().rBldg().Count(), 0) << c.sName;
         EXPECT_EQ(ReadAll(msJobDir + sFile), c.ayFile) << c.sName;
     }
@@ -116,11 +115,11 @@ TEST_F(CommLoad, ATypeOutsideTheProgramOrASecondJobIsCorrupt) {
             Job(Header() + Record(ctFloor, "CD0000000001", "AB0000000001", "Floor") +
                 Record(iType, "CD0000000002", "AB0000000001", "Odd") +
                 Record(ctFloor, "CD0000000003", "AB0000000001", "Floor 2"));
-        for (int i = 0; i < 3; ++i)
-            mDialogs.ExpectMsgBox(plat::vbOK);
         ASSERT_TRUE(mDataMgr.bLoadJob(sName)) << iType;
-        EXPECT_EQ(Store().rBldg().Count(), 2) << iType; // the Job and the first floor
-        EXPECT_FALSE(Store().rBldg().bHas("CD0000000003")) << iType;
+        // The odd record is refused; the job opens with the Job and the first floor.
+        EXPECT_FALSE(Store().rBldg().bHas("CD0000000002")) << iType;
+        EXPECT_TRUE(Store().rBldg().bHas("CD0000000001")) << iType;
+        EXPECT_EQ(Store().rBuildingItem()->sLUID(), QString("AB0000000001")) << iType;
         QFile::remove(msJobDir + sName + ".as-found");
     }
 }

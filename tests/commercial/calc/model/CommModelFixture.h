@@ -15,7 +15,7 @@
 #include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
 #include "programs/commercial/CommercialEdition.h"
-#include "support/DialogQueue.h"
+#include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +67,7 @@ struct CommRun {
     explicit CommRun(const QString& asJobDir) : Settings(asJobDir), Host(Model) {
         Model.SetSettings(&Settings);
         Model.SetTree(&Tree);
+        Model.SetPrompts(&Prompts);
         Model.SetItemRules(std::make_unique<CItemRulesC>(Model.rEdition()));
         Store().SetToday([] { return QDate(2026, 3, 7); });
         DataMgr = std::make_unique<CommTestDataMgr>(Model, Host, Selections);
@@ -75,6 +76,7 @@ struct CommRun {
     CAppWideC& Store() { return static_cast<CAppWideC&>(Model.rAppWide()); }
 
     CommJobSettings Settings;
+    PromptQueue Prompts;
     CModel Model{CommercialEdition(), CAppWideC::Maker()};
     plat::TreeNodes Tree;
     CommRecordingHost Host;
@@ -141,6 +143,6 @@ protected:
     plat::TreeNodes& mTree;
     CommRecordingHost& mHost;
     CommTestDataMgr& mDataMgr;
-    DialogQueue mDialogs;
+    PromptQueue& mPrompts{mRun->Prompts};
     int miNextId = 0;
 };
