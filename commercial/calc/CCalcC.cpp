@@ -1,7 +1,13 @@
 #include "commercial/calc/CCalcC.h"
 
 #include "commercial/calc/CAppWideC.h"
+#include "commercial/calc/CCeilingLoads.h"
+#include "commercial/calc/CDoorLoads.h"
+#include "commercial/calc/CDuctLoads.h"
+#include "commercial/calc/CFloorLoads.h"
+#include "commercial/calc/CInfiltLoads.h"
 #include "commercial/calc/CommItemProps.h"
+#include "commercial/calc/CPartitionLoads.h"
 #include "commercial/calc/CSkylightLoads.h"
 #include "commercial/calc/CWallLoads.h"
 #include "commercial/calc/CWindowLoads.h"
@@ -35,9 +41,17 @@ CCalcC::~CCalcC() {
 }
 
 void CCalcC::RegisterFamilies() {
+    mItemCalc.SetFamily(ctCeiling, &CCeilingLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctDoor, &CDoorLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctFloor, &CFloorLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctInfilt, &CInfiltLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctPartition, &CPartitionLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctSkylight, &CSkylightLoads::CalcHLHG);
     mItemCalc.SetFamily(ctWall, &CWallLoads::CalcHLHG);
     mItemCalc.SetFamily(ctWindow, &CWindowLoads::CalcHLHG);
-    mItemCalc.SetFamily(ctSkylight, &CSkylightLoads::CalcHLHG);
+    mBldgCalc.SetDuctCalc([this](CItem& arDuct, int32_t alLoss, int32_t alSensible) {
+        CDuctLoads::CalcDuctHLHG(arDuct, *this, alLoss, alSensible);
+    });
 }
 
 CCalcInputsC CCalcC::InputsOf(const CItem& arDesign, int32_t alPeakHour, const QString& asWeight) {
