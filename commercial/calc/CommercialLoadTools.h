@@ -2,7 +2,7 @@
 // Small pieces that the commercial load families share: a stored value taken as a table
 // key, the two loads most families write, and the 32-bit sums of the building pass.
 
-#include "platform/core/Errors.h"
+#include "platform/core/Numbers.h"
 
 #include <cstdint>
 #include <QString>
@@ -26,10 +26,7 @@ struct LossAndGain {
 
 // An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
 inline std::int32_t lAdd(std::int32_t a, std::int32_t b) {
-    std::int32_t l = 0;
-    if (__builtin_add_overflow(a, b, &l))
-        throw plat::OverflowError(QStringLiteral("A load sum of the building is too large"));
-    return l;
+    return plat::lAddChecked(a, b, QStringLiteral("A load sum of the building is too large"));
 }
 
 } // namespace CommercialLoadTools
