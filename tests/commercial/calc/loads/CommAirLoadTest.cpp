@@ -218,3 +218,29 @@ TEST_F(CommAirJob, DuctsTakeTheirShareOfTheBuildingInThePass) {
     Sums(Row(crDuct), 7014, 0, 2990);
     Loads(*mJob, 53952 + 7014, 10, 37373 + 2990);
 }
+
+TEST_F(CommAirJob, AGlassDoorFacesItsWallAndNothingElse) {
+    AddJob();
+    AddDesign();
+    AddTime(12);
+    auto floor = Add(ctFloor, "Slab", mJob);
+    SetIds(*floor, {4, 5, 8});
+    auto wall = Add(ctWall, "South", mJob);
+    SetWall(*wall, 1, 2, 1, 2, 200.0f); // "G": with the slab the building weighs "M"
+    auto door = Add(ctDoor, "Glass door", wall);
+    SetIds(*door, {1, 3, 3, 1, 2});
+    SetArea(*door, 20.0f);
+    auto stray = Add(ctDoor, "Stray door", mJob);
+    SetIds(*stray, {1, 3, 3, 1, 2});
+    SetArea(*stray, 20.0f);
+    mCalc.CalcBldgHLHG();
+    EXPECT_EQ(Store().sGetBldgWeight(), "M");
+    Loads(*door, 806, 0, 1284);
+    EXPECT_EQ(door->lVal(cip::Door::lLeakLoss), 2431);
+    EXPECT_EQ(door->lVal(cip::Door::lLeakLatent), 441);
+    EXPECT_EQ(door->lVal(cip::Door::lLeakSensible), 277);
+    EXPECT_FLOAT_EQ(door->fValStored(cip::fUHeating), 0.62f);
+    Loads(*stray, 806, 0, 182); // conduction alone
+    Sums(Row(crDoors), 806 + 806, 0, 1284 + 182);
+    Sums(Row(crDoorLeakage), 2 * 2431, 2 * 441, 2 * 277);
+}
