@@ -81,8 +81,7 @@ void CDoorLoads::CalcHLHG(CItem& arDoor, CCalcC& arCalc, const CCalcInputsC& arI
     v.lConstr = arDoor.iProps(D::iConstr);
     v.lStorm = arDoor.iProps(D::iStorm);
     v.lOpenings = arDoor.iProps(D::iOpenings);
-    const CAreaInfo* pArea = arDoor.rAreaInfo();
-    v.fArea = pArea ? pArea->fArea() : 0.0f;
+    v.fArea = CommercialLoadTools::fAreaOf(arDoor);
     v.lDir = arCalc.lParentWallDirection(arDoor);
     v.fULoss = arDoor.fValStored(P::fUHeating);
     v.fUGain = arDoor.fValStored(P::fUCooling);

@@ -48,8 +48,7 @@ void CFloorLoads::CalcHLHG(CItem& arFloor, CCalcC& arCalc, const CCalcInputsC& a
     v.lInsul = arFloor.iProps(F::iInsul);
     v.lSummerTD = arFloor.iProps(F::iSummerTD);
     v.lWinterTD = arFloor.iProps(F::iWinterTD);
-    const CAreaInfo* pArea = arFloor.rAreaInfo();
-    v.fArea = pArea ? pArea->fArea() : 0.0f;
+    v.fArea = CommercialLoadTools::fAreaOf(arFloor);
     v.fPerimeter = arFloor.fValStored(F::fPerimeter);
     v.fUWinter = arFloor.fValStored(P::fUHeating);
     v.fUSummer = arFloor.fValStored(P::fUCooling);

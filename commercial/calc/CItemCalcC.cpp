@@ -1,6 +1,7 @@
 #include "commercial/calc/CItemCalcC.h"
 
 #include "commercial/calc/CCalcC.h"
+#include "commercial/calc/CommercialLoadTools.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
 #include "model/IMsgSink.h"
@@ -8,14 +9,10 @@
 
 namespace {
 
+using CommercialLoadTools::fAreaOf;
 const QString kGrossAreaZero = QStringLiteral("GrossAreaZero");
 const QString kNetAreaZero = QStringLiteral("NetAreaZero");
 constexpr uint8_t kError = 1;
-
-float fAreaOf(const CItem& arItem) {
-    const CAreaInfo* pArea = arItem.rAreaInfo();
-    return pArea ? pArea->fArea() : 0.0f;
-}
 
 bool bIsAbove0(float afValue) {
     return afValue > 0.0f; // NaN is not above 0

@@ -26,8 +26,7 @@ void CPartitionLoads::CalcHLHG(CItem& arPartition, CCalcC& arCalc, const CCalcIn
     v.lInsul = arPartition.iProps(Pa::iInsul);
     v.lSummerTD = arPartition.iProps(Pa::iSummerTD);
     v.lWinterTD = arPartition.iProps(Pa::iWinterTD);
-    const CAreaInfo* pArea = arPartition.rAreaInfo();
-    v.fArea = pArea ? pArea->fArea() : 0.0f;
+    v.fArea = CommercialLoadTools::fAreaOf(arPartition);
     v.fU = arPartition.fValStored(P::fUHeating);
     const auto r = Calc(arCalc.rPartitions(), v);
     arPartition.SetfVal(P::fUHeating, v.fU);

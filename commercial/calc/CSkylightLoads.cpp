@@ -70,8 +70,7 @@ void CSkylightLoads::CalcHLHG(CItem& arSkylight, CCalcC& arCalc, const CCalcInpu
     v.lTreat = arSkylight.iProps(P::Skylight::iTreatment);
     v.lAngle = arSkylight.iProps(P::Skylight::iAngle);
     v.lDir = arSkylight.iProps(P::Skylight::iDirection);
-    const CAreaInfo* pArea = arSkylight.rAreaInfo();
-    v.fArea = pArea ? pArea->fArea() : 0.0f;
+    v.fArea = CommercialLoadTools::fAreaOf(arSkylight);
     v.fUh = arSkylight.fValStored(P::fUHeating);
     v.fUc = arSkylight.fValStored(P::fUCooling);
     const auto r = Calc(arCalc.rWindows(), arCalc.rSkylights(), v, arIn);

@@ -69,8 +69,7 @@ void CWindowLoads::CalcHLHG(CItem& arWindow, CCalcC& arCalc, const CCalcInputsC&
     v.lTreat = arWindow.iProps(P::Window::iTreatment);
     v.lInside = arWindow.iProps(P::Window::iInsideShading);
     v.lOutside = arWindow.iProps(P::Window::iOutsideShading);
-    const CAreaInfo* pArea = arWindow.rAreaInfo();
-    v.fArea = pArea ? pArea->fArea() : 0.0f;
+    v.fArea = CommercialLoadTools::fAreaOf(arWindow);
     v.fUh = arWindow.fValStored(P::fUHeating);
     v.fUc = arWindow.fValStored(P::fUCooling);
     const auto r = Calc(arCalc.rWindows(), v, arCalc.lParentWallDirection(arWindow), arIn);

@@ -1,7 +1,9 @@
 #pragma once
 // Small pieces that the commercial load families share: a stored value taken as a table
-// key, the two loads most families write, and the 32-bit sums of the building pass.
+// key, a component's area, the two loads most families write, and the 32-bit sums of the
+// building pass.
 
+#include "model/CItem.h"
 #include "platform/core/Numbers.h"
 
 #include <cstdint>
@@ -23,6 +25,12 @@ struct LossAndGain {
     std::int32_t lLoss = 0;
     std::int32_t lGain = 0;
 };
+
+// A component's area in square feet as entered; 0 for a type without an area.
+inline float fAreaOf(const CItem& arItem) {
+    const CAreaInfo* pArea = arItem.rAreaInfo();
+    return pArea ? pArea->fArea() : 0.0f;
+}
 
 // An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
 inline std::int32_t lAdd(std::int32_t a, std::int32_t b) {
