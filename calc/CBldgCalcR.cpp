@@ -78,10 +78,10 @@ void CBldgCalcR::ClearBldgHLHG() {
         row.lLatent = 0;
     }
     for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
-        for (int16_t slot = 0; slot <= 2; ++slot)
+        for (int16_t slot = lsLoss; slot <= lsSensible; ++slot)
             r->SetlVal(slot, 0);
         if (r->iType() == itRoom) {
-            for (int16_t slot = 3; slot <= 12; ++slot)
+            for (int16_t slot = lsOpenings; slot <= lsDuctSensible; ++slot)
                 r->SetlVal(slot, 0);
         }
     }

@@ -300,7 +300,7 @@ void CItemCalcR::BeforeFValRead(CItem& arItem, int16_t aiIndex) {
 
 void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
     uint8_t yState = 0;
-    for (int slot = 2; slot >= 0; --slot) {
+    for (int slot = vsNoTD; slot >= vsArea; --slot) {
         if (arItem.yErrorState(slot) > 0)
             yState = arItem.yErrorState(slot);
     }

@@ -51,6 +51,9 @@ struct Edition {
     QString sDefaultJobFolder;    // default job folder, relative to the home folder
     QString sDefaultReportFolder; // default report folder, relative to the home folder
     QString sManualFile;          // the manual beside the program
+    QString sReportCaption;       // caption of the report preview window
+    QString sReportProgramLine;   // the program's name in every report's footer
+    QString sReportMakerLine;     // the maker's line beside it
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code

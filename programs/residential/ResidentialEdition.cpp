@@ -11,6 +11,9 @@ Edition build() {
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Residential 4/");
     e.sDefaultReportFolder = QStringLiteral("Quorvent Reports/");
     e.sManualFile = QStringLiteral("Manual for Residential 4.0.pdf");
+    e.sReportCaption = QStringLiteral("Quorvent Residential 4.0 Report");
+    e.sReportProgramLine = QStringLiteral("Quorvent Residential 4.0");
+    e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
     e.iFirstType = 1;
     e.iLastType = 16;
     EditionTypeCodes& c = e.codes;
