@@ -24,6 +24,7 @@ Qt::Alignment QtAlignment(int aiAlignment, bool abTop) {
 } // namespace
 
 Label::Label(const QString& asName) : Control(asName, new QLabel) {
+    MarkLightweight();
     LabelWidget()->setFocusPolicy(Qt::NoFocus);
     LabelWidget()->setTextFormat(Qt::PlainText);
     LabelWidget()->setAlignment(QtAlignment(miAlignment, true));

@@ -1,7 +1,7 @@
 #include "platform/widgets/TabStrip.h"
 
-#include "platform/widgets/ImageList.h"
 #include "platform/core/TreeNodes.h"
+#include "platform/widgets/ImageList.h"
 
 #include <cmath>
 #include <functional>
@@ -95,6 +95,11 @@ TabStrip::TabStrip(const QString& asName) : Control(asName, new QWidget) {
     layout->addWidget(mpBar);
     layout->addWidget(mpPanel, 1);
     WatchWidget(mpBar);
+    // The strip is a tab stop and takes the focus when clicked, so the control the user
+    // leaves gets its LostFocus before the strip's Click.
+    mpBar->setFocusPolicy(Qt::StrongFocus);
+    outer->setFocusProxy(mpBar);
+    outer->setFocusPolicy(Qt::StrongFocus);
     mpBar->fixedPixels = [this] {
         return static_cast<int>(std::lround(mfTabFixedWidth / UnitsPerPixelX()));
     };
