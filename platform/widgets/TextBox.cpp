@@ -3,6 +3,7 @@
 #include "platform/widgets/Label.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -49,7 +50,14 @@ void TextBox::ShowContextMenu(const QPoint& aAt) {
     // and the key filter like the key does, and pastes only when they keep the code.
     QMenu* menu =
         mpLine ? mpLine->createStandardContextMenu() : mpMulti->createStandardContextMenu(aAt);
-    if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+    const QString pasteKeys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    for (QAction* action : menu->actions()) {
+        if (!paste && action->text().endsWith(pasteKeys))
+            paste = action;
+    }
+    if (paste) {
         QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
         QObject::connect(paste, &QAction::triggered, this, [this] {
             if (RunKeyPress(22) != 22)

@@ -134,7 +134,6 @@ const Journey kJourneys[] = {
      "txtA.LostFocus lstA.GotFocus lstA.Click ListIndex=2"},
     {"WheelOverUnfocusedComboChangesNothing",
      [](LayerForm& f, EventLog& log) {
-         Click(f.txtA->Widget());
          Wheel(f.cmbList->Widget(), -1);
          log.Add(QStringLiteral("ListIndex=%1").arg(f.cmbList->ListIndex()));
      },
@@ -142,7 +141,6 @@ const Journey kJourneys[] = {
     // ---- the drop-down is part of its combo; LostFocus before the next control's Click ----
     {"ComboDropDownPickKeepsFocusEvents",
      [](LayerForm& f, EventLog& log) {
-         Click(f.txtA->Widget());
          PickFromDropDown(*f.cmbList, 2);
          log.Add(QStringLiteral("ListIndex=%1").arg(f.cmbList->ListIndex()));
          Click(f.txtA->Widget());
@@ -150,10 +148,7 @@ const Journey kJourneys[] = {
      "txtA.LostFocus cmbList.GotFocus cmbList.Click ListIndex=2 "
      "cmbList.LostFocus txtA.GotFocus"},
     {"TabStripClickAfterLeavingBox",
-     [](LayerForm& f, EventLog&) {
-         Click(f.txtA->Widget());
-         Click(f.tabs->TabBar(), TabAt(f, 2));
-     },
+     [](LayerForm& f, EventLog&) { Click(f.tabs->TabBar(), TabAt(f, 2)); },
      "txtA.LostFocus tabs.GotFocus tabs.Click"},
     {"TabStripTakesPartInTabOrder",
      [](LayerForm& f, EventLog&) {
@@ -183,7 +178,6 @@ const Journey kJourneys[] = {
     {"PasteKeyPassesWhenKeyPressKeepsIt",
      [](LayerForm& f, EventLog& log) {
          QApplication::clipboard()->setText(QStringLiteral("N Wall"));
-         Click(f.txtA->Widget());
          Key("ctrl+v");
          log.Add(QStringLiteral("Text=[%1]").arg(f.txtA->Text()));
      },
@@ -191,19 +185,12 @@ const Journey kJourneys[] = {
     {"EscWithoutCancelButtonIsKeyPress27",
      [](LayerForm& f, EventLog&) {
          f.cmdCancel->SetCancel(false);
-         Click(f.txtA->Widget());
          Key("Escape");
      },
      "txtA.KeyPress 27"},
-    {"EscPressesCancelButton",
-     [](LayerForm& f, EventLog&) {
-         Click(f.txtA->Widget());
-         Key("Escape");
-     },
-     "cmdCancel.Click"},
+    {"EscPressesCancelButton", [](LayerForm&, EventLog&) { Key("Escape"); }, "cmdCancel.Click"},
     {"EnterPressesDefaultButtonFocusStaysInBox",
      [](LayerForm& f, EventLog& log) {
-         Click(f.txtA->Widget());
          Key("Return");
          log.Add(QStringLiteral("focus=%1").arg(f.txtA->Widget()->hasFocus()));
      },
@@ -239,8 +226,18 @@ const Journey kJourneys[] = {
     {"ContextMenuPastePassesTheFilter",
      [](LayerForm& f, EventLog& log) {
          QApplication::clipboard()->setText(QStringLiteral("ab"));
-         Click(f.txtNum->Widget(), QPoint(-1, -1), 3);
-         Key("p");
+         f.txtNum->SetFocus();
+         // The menu (the keyboard's menu key) runs a loop of its own: its key comes from a
+         // timer inside it.
+         QTimer poll;
+         QObject::connect(&poll, &QTimer::timeout, [&poll] {
+             if (QApplication::activePopupWidget()) {
+                 poll.stop();
+                 Key("p");
+             }
+         });
+         poll.start(50);
+         Key("Menu");
          Settle();
          log.Add(QStringLiteral("Text=[%1]").arg(f.txtNum->Text()));
      },
@@ -322,15 +319,15 @@ const Journey kJourneys[] = {
              log.Add("tmr.Timer");
              timer.SetEnabled(false);
          };
-         timer.SetInterval(20);
          DialogForm dialog(log, [&] { dialog.Unload(); });
          ShowModalThen(dialog, [&] {
+             timer.SetInterval(20); // the main window's timer, under the modal dialog
              WaitUntil([&] { return !timer.Enabled(); });
              Click(dialog.cmdGo->Widget());
          });
          log.Add("returned");
      },
-     "tmr.Timer dlg.cmdGo.Click returned"},
+     "dlg.cmdGo.GotFocus tmr.Timer dlg.cmdGo.Click returned"},
     {"ModalShowOfModalFormIsError400",
      [](LayerForm&, EventLog& log) {
          DialogForm dialog(log, [&] { dialog.Hide(); });
@@ -344,7 +341,7 @@ const Journey kJourneys[] = {
          });
          log.Add("returned");
      },
-     "error=400 dlg.cmdGo.Click returned"},
+     "dlg.cmdGo.GotFocus error=400 dlg.cmdGo.Click returned"},
     {"QuitFromModalFormBeforeTheLoopEndsTheProgram",
      [](LayerForm&, EventLog& log) {
          DialogForm dialog(log, [] { plat::Form::End(3); });
@@ -352,7 +349,7 @@ const Journey kJourneys[] = {
          log.Add(QStringLiteral("forms=%1").arg(plat::Form::Forms().size()));
          log.Add(QStringLiteral("exec=%1").arg(plat::Form::Exec()));
      },
-     "dlg.cmdGo.Click forms=0 exec=3"},
+     "dlg.cmdGo.GotFocus dlg.cmdGo.Click forms=0 exec=3"},
     {"ClosingTheMainFormEndsTheProgram",
      [](LayerForm& f, EventLog& log) {
          plat::Form::SetMainForm(&f);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <QWidget>
@@ -31,13 +32,15 @@ void Xdotool(const QStringList& aArgs) {
         Error() = QStringLiteral("xdotool did not start");
         return;
     }
-    QDeadlineTimer deadline(5000);
+    // xdotool sometimes stays after its input went out while the program holds a pointer
+    // grab (a drag, a popup); the input is in the server by then.
+    QDeadlineTimer deadline(1500);
     while (!process.waitForFinished(5)) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         if (deadline.hasExpired()) {
             process.kill();
             process.waitForFinished(1000);
-            Error() = QStringLiteral("xdotool %1: no answer within 5 s")
+            Error() = QStringLiteral("xdotool %1: no answer within 1.5 s")
                           .arg(aArgs.join(QLatin1Char(' ')));
             return;
         }
@@ -117,13 +120,27 @@ void MoveTo(QWidget* apWidget, QPoint aAt) {
     Pointer(apWidget, aAt);
 }
 
+// A single click never joins the click before it into a double click (the next journey's
+// first click may come soon after the last one, at the same place on a new window).
+static void AwaitDoubleClickTime() {
+    static QElapsedTimer last;
+    if (last.isValid()) {
+        const qint64 rest = QApplication::doubleClickInterval() + 50 - last.elapsed();
+        if (rest > 0)
+            Settle(static_cast<int>(rest));
+    }
+    last.start();
+}
+
 void Click(QWidget* apWidget, QPoint aAt, int aiButton) {
+    AwaitDoubleClickTime();
     Pointer(apWidget, aAt);
     Xdotool({QStringLiteral("click"), QString::number(aiButton)});
     Settle();
 }
 
 void DoubleClick(QWidget* apWidget, QPoint aAt) {
+    AwaitDoubleClickTime();
     Pointer(apWidget, aAt);
     Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
              QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
@@ -131,6 +148,7 @@ void DoubleClick(QWidget* apWidget, QPoint aAt) {
 }
 
 void Press(QWidget* apWidget, QPoint aAt, int aiButton) {
+    AwaitDoubleClickTime();
     Pointer(apWidget, aAt);
     Xdotool({QStringLiteral("mousedown"), QString::number(aiButton)});
     Settle();
