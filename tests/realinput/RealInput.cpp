@@ -122,20 +122,24 @@ void MoveTo(QWidget* apWidget, QPoint aAt) {
 
 // A single click never joins the click before it into a double click (the next journey's
 // first click may come soon after the last one, at the same place on a new window).
-static void AwaitDoubleClickTime() {
+static QElapsedTimer& LastClick() {
     static QElapsedTimer last;
-    if (last.isValid()) {
-        const qint64 rest = QApplication::doubleClickInterval() + 50 - last.elapsed();
+    return last;
+}
+
+static void AwaitDoubleClickTime() {
+    if (LastClick().isValid()) {
+        const qint64 rest = QApplication::doubleClickInterval() + 100 - LastClick().elapsed();
         if (rest > 0)
             Settle(static_cast<int>(rest));
     }
-    last.start();
 }
 
 void Click(QWidget* apWidget, QPoint aAt, int aiButton) {
     AwaitDoubleClickTime();
     Pointer(apWidget, aAt);
     Xdotool({QStringLiteral("click"), QString::number(aiButton)});
+    LastClick().start();
     Settle();
 }
 
@@ -144,6 +148,7 @@ void DoubleClick(QWidget* apWidget, QPoint aAt) {
     Pointer(apWidget, aAt);
     Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
              QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    LastClick().start();
     Settle();
 }
 
@@ -151,6 +156,7 @@ void Press(QWidget* apWidget, QPoint aAt, int aiButton) {
     AwaitDoubleClickTime();
     Pointer(apWidget, aAt);
     Xdotool({QStringLiteral("mousedown"), QString::number(aiButton)});
+    LastClick().start();
     Settle();
 }
 
