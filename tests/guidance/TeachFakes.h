@@ -13,7 +13,7 @@
 
 class FakeTeachHost : public ITeachHost {
 public:
-    const plat::TreeNodes& TeachNodes() const override { return mNodes; }
+    const plat::TreeNodes& TeachNodes() const override { return *mpNodes; }
     bool bResultsFrameSelected() const override { return mbResults; }
     int32_t iTypeInView() const override { return miInView; }
     bool bItemButtonEnabled(int32_t aiType) const override { return mEnabled.count(aiType) > 0; }
@@ -36,6 +36,8 @@ public:
     }
 
     plat::TreeNodes mNodes;
+    // The tree read: its own unless a test hands it another.
+    const plat::TreeNodes* mpNodes = &mNodes;
     bool mbResults = false;
     int32_t miInView = 0;
     std::set<int32_t> mEnabled;

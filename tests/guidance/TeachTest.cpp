@@ -6,6 +6,7 @@
 #include "platform/widgets/Screen.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "TeachFakes.h"
+#include "calc/CalcFixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -164,6 +165,34 @@ TEST(DetermineState, ReadsTagsGivenAsText) {
     CTeach teach(Codes(), host);
     teach.DetermineState();
     EXPECT_EQ(teach.lState(), tsAddInfilt);
+}
+
+// The error images as the validation sets them on a job's tree.
+class TeachValidationTest : public CalcFixture {
+protected:
+    TeachValidationTest() { mHost.mpNodes = &mTree; }
+    int32_t State() {
+        mCalc.CalcBldgHLHG();
+        mCalc.ErrorCheckBldg();
+        mTeach.DetermineState();
+        return mTeach.lState();
+    }
+    FakeTeachHost mHost;
+    CTeach mTeach{Codes(), mHost};
+};
+
+TEST_F(TeachValidationTest, AWallWithNoAreaHoldsTheStepUntilCorrected) {
+    AddJob();
+    AddDesign(95, 75, 0, 70);
+    Add(itInfilt, "Infiltration", mJob);
+    auto zone = Add(itZone, "First Floor", mJob);
+    auto room = Add(itRoom, "All Rooms", zone);
+    SetArea(*Add(itFloor, "Floor", room), 1500.0f);
+    auto wall = Add(itWall, "N Wall", room);
+    SetIds(*wall, {1, 3, 1, dirN});
+    EXPECT_EQ(State(), tsWallError);
+    SetArea(*wall, 400.0f);
+    EXPECT_EQ(State(), tsAddFirstWindow);
 }
 
 // --- Texts and highlights
