@@ -1,9 +1,9 @@
 #include "ui/CPropList.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
-#include "platform/core/Numbers.h"
 #include "ui/IPropListHost.h"
 
 #include <algorithm>

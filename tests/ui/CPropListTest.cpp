@@ -2,8 +2,8 @@
 
 #include "calc/CInfSkylightR.h"
 #include "calc/CInfWallR41.h"
-#include "platform/widgets/ControlArray.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "support/DialogQueue.h"
