@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds into the given folder; extra arguments go to CMake's configure step.
+# Ninja starts no new compile while the machine's load is above twice its cores, so several
+# builds at once on one machine share it instead of running it out of memory.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=$1; shift
 cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cores=$(nproc)
+cmake --build "$dir" -j "$cores" -- -l "$((cores * 2))"
