@@ -1,7 +1,9 @@
 #include "calc/CBldgCalcR.h"
 
 #include "calc/CCalcR.h"
+#include "calc/CGeometryR.h"
 #include "model/CAppWide.h"
+#include "model/CatalogueTools.h"
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
@@ -16,19 +18,11 @@ namespace {
 
 // An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
 int32_t lAdd(int32_t a, int32_t b) {
-    int32_t l = 0;
-    if (__builtin_add_overflow(a, b, &l))
-        throw plat::OverflowError(QStringLiteral("A load sum of the building is too large"));
-    return l;
+    return plat::lAddChecked(a, b, QStringLiteral("A load sum of the building is too large"));
 }
 
 void AddTo(CItem& arItem, int16_t aiSlot, int32_t alValue) {
     arItem.SetlVal(aiSlot, lAdd(arItem.lVal(aiSlot), alValue));
-}
-
-float fAreaOf(const CItem& arItem) {
-    const CAreaInfo* pArea = arItem.rAreaInfo();
-    return pArea ? pArea->fArea() : 0.0f;
 }
 
 // Calls BeginPass and EndPass of the calculation around one building calculation, also
@@ -84,10 +78,10 @@ void CBldgCalcR::ClearBldgHLHG() {
         row.lLatent = 0;
     }
     for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
-        for (int16_t slot = 0; slot <= 2; ++slot)
+        for (int16_t slot = lsLoss; slot <= lsSensible; ++slot)
             r->SetlVal(slot, 0);
         if (r->iType() == itRoom) {
-            for (int16_t slot = 3; slot <= 12; ++slot)
+            for (int16_t slot = lsOpenings; slot <= lsDuctSensible; ++slot)
                 r->SetlVal(slot, 0);
         }
     }
@@ -119,7 +113,7 @@ void CBldgCalcR::CalcBldgHLHG() {
     const std::shared_ptr<CItem> rJob = store.rBuildingItem();
     int32_t lJobOpenings = 0;
     if (rJob)
-        rJob->SetlVal(3, 0);
+        rJob->SetlVal(lsOpenings, 0);
 
     // Every component's own loads, in store order; each opening's area is rounded on its
     // own before it joins the job's opening area.
@@ -141,9 +135,10 @@ void CBldgCalcR::CalcBldgHLHG() {
         case itGlassdoor:
         case itWindow:
             item.CalcHLHG();
-            lJobOpenings = lAdd(lJobOpenings, plat::lCLng(static_cast<double>(fAreaOf(item))));
+            lJobOpenings =
+                lAdd(lJobOpenings, plat::lCLng(static_cast<double>(CGeometryR::fAreaOf(item))));
             if (rJob)
-                rJob->SetlVal(3, lJobOpenings);
+                rJob->SetlVal(lsOpenings, lJobOpenings);
             break;
         default:
             break;
@@ -196,7 +191,7 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
                 AddTo(R, lsCompLoss, O.lVal(lsLoss));
                 AddTo(R, lsCompSensible, O.lVal(lsSensible));
                 R.SetlVal(lsOpenings, plat::lCLng(static_cast<double>(R.lVal(lsOpenings)) +
-                                                  static_cast<double>(fAreaOf(O))));
+                                                  static_cast<double>(CGeometryR::fAreaOf(O))));
             }
         } else if (iTag == itCeiling) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
@@ -224,8 +219,9 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
     if (pFirst && pFirst->Tag().toInt() == itDuct) { // the zone's Duct is its first child
         CItem& D = mrCalc.rItemOfNode(*pFirst);
         float fLoss = 0.0f, fGain = 0.0f;
-        mrCalc.rDucts().FetchU(plat::yCByte(D.iProps(0)), plat::yCByte(D.iProps(1)),
-                               plat::yCByte(D.iProps(2)), fLoss, fGain);
+        mrCalc.rDucts().FetchU(CatalogueTools::yChoiceId(D.iProps(duSupplyAir)),
+                               CatalogueTools::yChoiceId(D.iProps(duLocation)),
+                               CatalogueTools::yChoiceId(D.iProps(duInsul)), fLoss, fGain);
         R.SetlVal(lsDuctLoss,
                   plat::lCLng(static_cast<double>(fLoss) *
                               static_cast<double>(lAdd(R.lVal(lsCompLoss), R.lVal(lsInfLoss)))));

@@ -23,13 +23,9 @@ const CItem& rItemOfNode(const CModel& arModel, const CGeometryR::ItemOfNode& aI
     return *r; // the store keeps it alive
 }
 
-float fAreaOf(const CItem& arItem) {
-    const CAreaInfo* pArea = arItem.rAreaInfo();
-    return pArea ? pArea->fArea() : 0.0f;
-}
-
 bool bIsBelowGrade(int32_t alWallType) {
-    return alWallType == 3 || alWallType == 4 || alWallType == 6 || alWallType == 7;
+    return alWallType == wtBlockTo5Ft || alWallType == wtBlockOver5Ft || alWallType == wtICFTo5Ft ||
+           alWallType == wtICFOver5Ft;
 }
 
 struct AchLine {
@@ -78,7 +74,7 @@ float CGeometryR::fAvgWallHt(const CItem& arRoom, const ItemOfNode& aItemOf) {
         if (p->Tag().toInt() != itWall)
             continue;
         const CItem& wall = rItemOfNode(model, aItemOf, *p);
-        if (bIsBelowGrade(wall.iProps(0))) {
+        if (bIsBelowGrade(wall.iProps(wpType))) {
             bBelowGrade = true;
             continue;
         }
@@ -109,17 +105,20 @@ float CGeometryR::fGetFloorArea(const CModel& arModel) {
     return fSum;
 }
 
+float CGeometryR::fAreaOf(const CItem& arItem) {
+    const CAreaInfo* pArea = arItem.rAreaInfo();
+    return pArea ? pArea->fArea() : 0.0f;
+}
+
 int32_t CGeometryR::lGetVolBldg(const CModel& arModel, const ItemOfNode& aItemOf) {
-    int64_t lSum = 0;
+    int32_t lSum = 0;
     for (const auto& r : arModel.rAppWide().rBldg()) {
         if (r->iType() != itRoom)
             continue;
-        lSum += lRoomVolume(*r, aItemOf);
-        if (lSum > std::numeric_limits<int32_t>::max() ||
-            lSum < std::numeric_limits<int32_t>::min())
-            throw plat::OverflowError(QStringLiteral("The building volume is too large"));
+        lSum = plat::lAddChecked(lSum, lRoomVolume(*r, aItemOf),
+                                 QStringLiteral("The building volume is too large"));
     }
-    return static_cast<int32_t>(lSum);
+    return lSum;
 }
 
 void CGeometryR::CalcInfiltACH(int32_t alTightness, float afFloorArea, float& afSummerBkt,

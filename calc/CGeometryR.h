@@ -29,6 +29,8 @@ public:
 
     // Every Floor of the store, summed in single precision without rounding.
     static float fGetFloorArea(const CModel& arModel);
+    // The area a component's area record holds; 0 for a component without one.
+    static float fAreaOf(const CItem& arItem);
     // The volumes of every Room of the store; a sum beyond 32 bits throws
     // plat::OverflowError.
     static int32_t lGetVolBldg(const CModel& arModel, const ItemOfNode& aItemOf = {});

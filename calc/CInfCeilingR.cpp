@@ -1,16 +1,17 @@
 #include "calc/CInfCeilingR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 void CInfCeilingR::FetchU(std::uint8_t ayCeilingType, std::uint8_t ayInsul,
                           std::uint8_t ayRoofColor, float& afUHeatBkt, float& afUCoolBkt) const {
     const CeilingURecord* rec =
-        CatalogueHelpers::pFirst(kCeilingUTable, [&](const CeilingURecord& r) {
+        CatalogueTools::pFirst(kCeilingUTable, [&](const CeilingURecord& r) {
             return r.yCeilingType == ayCeilingType && r.yInsul == ayInsul &&
                    r.yRoofColor == ayRoofColor;
         });
@@ -34,18 +35,20 @@ void CInfCeilingR::PopulatePropsList(IPropList& arList, IPropList* arTypeList,
             arList.AddItem(sCeilingType(5), 5);
     } else if (tag == QLatin1String("LstCeilingColor")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kCeilingUTable, kRoofColorNames, ofType,
-                                              [](const CeilingURecord& r) { return r.yRoofColor; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kCeilingUTable, kRoofColorNames, ofType,
+            [](const CeilingURecord& r) { return r.yRoofColor; }, CatalogueTools::Nameless::Listed);
     } else if (tag == QLatin1String("LstCeilingInsul")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kCeilingUTable, kCeilingInsulNames, ofType,
-                                              [](const CeilingURecord& r) { return r.yInsul; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kCeilingUTable, kCeilingInsulNames, ofType,
+            [](const CeilingURecord& r) { return r.yInsul; }, CatalogueTools::Nameless::Listed);
     }
 }
 
 QString CInfCeilingR::sDesc(std::span<const std::int32_t> aiProps) const {
-    return "- " + sCeilingType(lProp(aiProps, 0)) + "; " + sCeilingInsul(lProp(aiProps, 4)) + "; " +
-           sRoofColor(lProp(aiProps, 2));
+    return "- " + sCeilingType(lProp(aiProps, cpType)) + "; " +
+           sCeilingInsul(lProp(aiProps, cpInsul)) + "; " + sRoofColor(lProp(aiProps, cpRoofColor));
 }
 
 QString CInfCeilingR::sCeilingType(std::int32_t alID) const {
@@ -61,5 +64,5 @@ QString CInfCeilingR::sCeilingInsul(std::int32_t alID) const {
 }
 
 QString CInfCeilingR::sDesc(const CItem& arItem) const {
-    return sDesc(CatalogueHelpers::PropsOf(arItem));
+    return sDesc(CatalogueTools::PropsOf(arItem));
 }

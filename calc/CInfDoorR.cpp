@@ -1,15 +1,16 @@
 #include "calc/CInfDoorR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 void CInfDoorR::FetchU(std::uint8_t ayMaterial, std::uint8_t ayCore, std::uint8_t ayStorm,
                        float& afUHeatBkt, float& afUCoolBkt) const {
-    const DoorURecord* rec = CatalogueHelpers::pFirst(kDoorUTable, [&](const DoorURecord& r) {
+    const DoorURecord* rec = CatalogueTools::pFirst(kDoorUTable, [&](const DoorURecord& r) {
         return r.yMaterial == ayMaterial && r.yCore == ayCore && r.yStorm == ayStorm;
     });
     if (rec == nullptr)
@@ -29,18 +30,20 @@ void CInfDoorR::PopulatePropsList(IPropList& arList, IPropList* arLeadList) cons
         arList.AddItem(sMaterial(2), 2);
     } else if (tag == QLatin1String("LstDoorCore")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kDoorUTable, kDoorCoreNames, ofMaterial,
-                                              [](const DoorURecord& r) { return r.yCore; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kDoorUTable, kDoorCoreNames, ofMaterial,
+            [](const DoorURecord& r) { return r.yCore; }, CatalogueTools::Nameless::Listed);
     } else if (tag == QLatin1String("LstDoorStorm")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kDoorUTable, kDoorStormNames, ofMaterial,
-                                              [](const DoorURecord& r) { return r.yStorm; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kDoorUTable, kDoorStormNames, ofMaterial,
+            [](const DoorURecord& r) { return r.yStorm; }, CatalogueTools::Nameless::Listed);
     }
 }
 
 QString CInfDoorR::sDesc(std::span<const std::int32_t> aiProps) const {
-    return "- " + sMaterial(lProp(aiProps, 0)) + "; " + sCore(lProp(aiProps, 1)) + "; " +
-           sStorm(lProp(aiProps, 2));
+    return "- " + sMaterial(lProp(aiProps, drMaterial)) + "; " + sCore(lProp(aiProps, drCore)) +
+           "; " + sStorm(lProp(aiProps, drStorm));
 }
 
 QString CInfDoorR::sMaterial(std::int32_t alID) const {
@@ -56,5 +59,5 @@ QString CInfDoorR::sStorm(std::int32_t alID) const {
 }
 
 QString CInfDoorR::sDesc(const CItem& arItem) const {
-    return sDesc(CatalogueHelpers::PropsOf(arItem));
+    return sDesc(CatalogueTools::PropsOf(arItem));
 }

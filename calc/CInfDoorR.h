@@ -3,7 +3,7 @@
 // choices, and the table that gives the U of each allowed combination. Wood doors take
 // cores 1-3 and storms 1-3, metal doors cores 4-6 and storms 1 and 4.
 
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <QString>

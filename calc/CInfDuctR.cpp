@@ -1,17 +1,18 @@
 #include "calc/CInfDuctR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 CInfDuctR::CInfDuctR(const IDesignSource& arDesign) : mrDesign(arDesign) {}
 
 void CInfDuctR::FetchU(std::uint8_t aySupplyAir, std::uint8_t ayLocation, std::uint8_t ayInsul,
                        float& afLossBkt, float& afGainBkt) const {
-    const DuctRecord* rec = CatalogueHelpers::pFirst(kDuctTable, [&](const DuctRecord& r) {
+    const DuctRecord* rec = CatalogueTools::pFirst(kDuctTable, [&](const DuctRecord& r) {
         return r.yLocation == ayLocation && r.yInsul == ayInsul;
     });
     if (rec != nullptr) {
@@ -44,16 +45,16 @@ void CInfDuctR::PopulatePropsList(IPropList& arList, IPropList* arLocList) const
     } else if (tag == QLatin1String("LstDuctInsul")) {
         arList.Clear();
         const std::int32_t loc = arLocList != nullptr ? arLocList->lSelectedID() : 0;
-        CatalogueHelpers::AddFirstOccurrences(
+        CatalogueTools::AddFirstOccurrences(
             arList, kDuctTable, kDuctInsulNames,
             [loc](const DuctRecord& r) { return r.yLocation == loc; },
-            [](const DuctRecord& r) { return r.yInsul; });
+            [](const DuctRecord& r) { return r.yInsul; }, CatalogueTools::Nameless::Listed);
     }
 }
 
 QString CInfDuctR::sDesc(std::span<const std::int32_t> aiProps) const {
-    return "- " + sSupplyAir(lProp(aiProps, 0)) + "; " + sLocation(lProp(aiProps, 1)) + "; " +
-           sInsul(lProp(aiProps, 2));
+    return "- " + sSupplyAir(lProp(aiProps, duSupplyAir)) + "; " +
+           sLocation(lProp(aiProps, duLocation)) + "; " + sInsul(lProp(aiProps, duInsul));
 }
 
 QString CInfDuctR::sSupplyAir(std::int32_t alID) const {
@@ -69,5 +70,5 @@ QString CInfDuctR::sInsul(std::int32_t alID) const {
 }
 
 QString CInfDuctR::sDesc(const CItem& arItem) const {
-    return sDesc(CatalogueHelpers::PropsOf(arItem));
+    return sDesc(CatalogueTools::PropsOf(arItem));
 }

@@ -6,7 +6,7 @@
 // design temperature and the supply-air temperature.
 
 #include "calc/IDesignSource.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "calc/CGeometryR.h"
 #include "model/CItem.h"
+#include "model/Enums.h"
 
 #include <array>
 
@@ -34,7 +35,7 @@ void CInfFireplaceR::FetchFireplaceCFM(int32_t alQuality, float& afCFMBkt) const
 }
 
 QString CInfFireplaceR::sDesc(const CItem& arFireplace) const {
-    return QStringLiteral("- ") + sQuality(arFireplace.iProps(0));
+    return QStringLiteral("- ") + sQuality(arFireplace.iProps(fpQuality));
 }
 
 QString CInfFireplaceR::sQuality(int32_t alID) const {

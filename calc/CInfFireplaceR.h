@@ -3,7 +3,7 @@
 // panel and the air changes per hour each adds to the whole house, turned into an
 // airflow with the building volume.
 
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <functional>

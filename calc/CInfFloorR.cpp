@@ -1,15 +1,16 @@
 #include "calc/CInfFloorR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 void CInfFloorR::FetchU(std::uint8_t ayFloorLoc, std::uint8_t ayFloorType,
                         std::uint8_t ayFloorInsul, float& afWinterBkt, float& afSummerBkt) const {
-    const FloorURecord* rec = CatalogueHelpers::pFirst(kFloorUTable, [&](const FloorURecord& r) {
+    const FloorURecord* rec = CatalogueTools::pFirst(kFloorUTable, [&](const FloorURecord& r) {
         return r.yFloorLoc == ayFloorLoc && r.iFloorType == ayFloorType &&
                r.iFloorInsul == ayFloorInsul;
     });
@@ -33,20 +34,23 @@ void CInfFloorR::PopulatePropsList(IPropList& arList, IPropList* arLocList,
             arList.AddItem(sFloorLoc(8), 8);
     } else if (tag == QLatin1String("LstFloorType")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kFloorUTable, kFloorTypeNames, atLoc,
-                                              [](const FloorURecord& r) { return r.iFloorType; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kFloorUTable, kFloorTypeNames, atLoc,
+            [](const FloorURecord& r) { return r.iFloorType; }, CatalogueTools::Nameless::Listed);
     } else if (tag == QLatin1String("LstFloorInsul")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kFloorUTable, kFloorInsulNames, atLoc,
-                                              [](const FloorURecord& r) { return r.iFloorInsul; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kFloorUTable, kFloorInsulNames, atLoc,
+            [](const FloorURecord& r) { return r.iFloorInsul; }, CatalogueTools::Nameless::Listed);
     }
 }
 
 QString CInfFloorR::sDesc(std::span<const std::int32_t> aiProps) const {
-    const std::int32_t loc = lProp(aiProps, 0);
+    const std::int32_t loc = lProp(aiProps, flLocation);
     QString line = "- " + sFloorLoc(loc);
     if (loc > 1)
-        line += "; " + sFloorType(lProp(aiProps, 1)) + "; " + sFloorInsul(lProp(aiProps, 2));
+        line +=
+            "; " + sFloorType(lProp(aiProps, flType)) + "; " + sFloorInsul(lProp(aiProps, flInsul));
     return line;
 }
 
@@ -63,5 +67,5 @@ QString CInfFloorR::sFloorInsul(std::int32_t alID) const {
 }
 
 QString CInfFloorR::sDesc(const CItem& arItem) const {
-    return sDesc(CatalogueHelpers::PropsOf(arItem));
+    return sDesc(CatalogueTools::PropsOf(arItem));
 }

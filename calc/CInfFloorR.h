@@ -5,7 +5,7 @@
 // summer U.
 
 #include "calc/CChoiceSettings.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <QString>

@@ -1,17 +1,18 @@
 #include "calc/CInfGlassDoorR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
 #include "model/CAppWide.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 namespace {
 
-using CatalogueHelpers::AddAll;
+using CatalogueTools::AddAll;
 
 // The window catalogue's glass ids: "Low emittance" is 5 there, "Clear glass" 1.
 constexpr std::uint8_t kWindowLowE = 5;
@@ -30,10 +31,10 @@ void CInfGlassDoorR::PopulatePropsList(IPropList& arList, IPropList* arStyleList
         AddAll(arList, kGlassDoorStyleNames);
     } else if (tag == QLatin1String("LstGlassdoorType")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(
+        CatalogueTools::AddFirstOccurrences(
             arList, kGlassDoorUTable, kGlassDoorTypeNames,
             [styleId](const GlassDoorURecord& r) { return r.yStyle == styleId; },
-            [](const GlassDoorURecord& r) { return r.yType; });
+            [](const GlassDoorURecord& r) { return r.yType; }, CatalogueTools::Nameless::Listed);
     } else if (tag == QLatin1String("LstGlassdoorEmittance")) {
         AddAll(arList, kGlassDoorGlassNames);
     } else if (tag == QLatin1String("LstGlassdoorFrame")) {
@@ -75,7 +76,7 @@ void CInfGlassDoorR::FetchU(std::uint8_t ayDir, std::uint8_t ayStyle, std::uint8
 void CInfGlassDoorR::LookupU(std::uint8_t ayStyle, std::uint8_t ayType, std::uint8_t ayFrame,
                              std::uint8_t ayGlass, float& afUBkt) const {
     const GlassDoorURecord* rec =
-        CatalogueHelpers::pFirst(kGlassDoorUTable, [&](const GlassDoorURecord& r) {
+        CatalogueTools::pFirst(kGlassDoorUTable, [&](const GlassDoorURecord& r) {
             return r.yStyle == ayStyle && r.yType == ayType && r.yFrame == ayFrame &&
                    r.yGlass == ayGlass;
         });
@@ -84,13 +85,14 @@ void CInfGlassDoorR::LookupU(std::uint8_t ayStyle, std::uint8_t ayType, std::uin
 }
 
 QString CInfGlassDoorR::sDescW(std::span<const std::int32_t> aiProps) const {
-    return "- " + sStyle(lProp(aiProps, 0)) + "; " + sType(lProp(aiProps, 1)) + "; " +
-           sFrame(lProp(aiProps, 3)) + "; " + sGlass(lProp(aiProps, 2));
+    return "- " + sStyle(lProp(aiProps, gdStyle)) + "; " + sType(lProp(aiProps, gdType)) + "; " +
+           sFrame(lProp(aiProps, gdFrame)) + "; " + sGlass(lProp(aiProps, gdGlass));
 }
 
 QString CInfGlassDoorR::sDescS(std::span<const std::int32_t> aiProps) const {
-    return "- " + sInShade(lProp(aiProps, 4)) + "; Coating: " + sCoating(lProp(aiProps, 5)) + "; " +
-           sOutShadeReport(lProp(aiProps, 6));
+    return "- " + sInShade(lProp(aiProps, gdInShade)) +
+           "; Coating: " + sCoating(lProp(aiProps, gdCoating)) + "; " +
+           sOutShadeReport(lProp(aiProps, gdUnshaded));
 }
 
 QString CInfGlassDoorR::sOutShadeReport(std::int32_t alPercentUnshaded) const {
@@ -126,9 +128,9 @@ QString CInfGlassDoorR::sInShade(std::int32_t alID) const {
 }
 
 QString CInfGlassDoorR::sDescW(const CItem& arItem) const {
-    return sDescW(CatalogueHelpers::PropsOf(arItem));
+    return sDescW(CatalogueTools::PropsOf(arItem));
 }
 
 QString CInfGlassDoorR::sDescS(const CItem& arItem) const {
-    return sDescS(CatalogueHelpers::PropsOf(arItem));
+    return sDescS(CatalogueTools::PropsOf(arItem));
 }

@@ -7,7 +7,7 @@
 
 #include "calc/CInfWindowR.h"
 #include "calc/IDesignSource.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <QString>

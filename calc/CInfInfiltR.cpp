@@ -4,6 +4,7 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/Enums.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -42,17 +43,19 @@ void CInfInfiltR::FetchInfiltCFM(float& afWinterBkt, float& afSummerBkt) const {
     }
     const double dVolume =
         static_cast<double>(mVolume ? mVolume() : CGeometryR::lGetVolBldg(mrModel));
-    const double dFresh = static_cast<double>(rInfilt->iProps(1));
-    const float fWinterACH = rInfilt->fVal(1);
+    const double dFresh = static_cast<double>(rInfilt->iProps(ipFreshAir));
+    const float fWinterACH = rInfilt->fVal(ivWinterACH);
     afWinterBkt = static_cast<float>(static_cast<double>(fWinterACH) * dVolume / 60.0 + dFresh);
-    const float fSummerACH = rInfilt->fVal(0);
+    const float fSummerACH = rInfilt->fVal(ivSummerACH);
     afSummerBkt = static_cast<float>(static_cast<double>(fSummerACH) * dVolume / 60.0 + dFresh);
 }
 
 QString CInfInfiltR::sDesc(CItem& arInfilt) const {
-    return QStringLiteral("- Tightness: ") + sTightnessReport(arInfilt.iProps(0)) +
-           QStringLiteral("; Winter ACH: ") + plat::sFormatSng2Dec(arInfilt.fVal(1), false) +
-           QStringLiteral("; Summer ACH: ") + plat::sFormatSng2Dec(arInfilt.fVal(0), false);
+    return QStringLiteral("- Tightness: ") + sTightnessReport(arInfilt.iProps(ipTightness)) +
+           QStringLiteral("; Winter ACH: ") +
+           plat::sFormatSng2Dec(arInfilt.fVal(ivWinterACH), false) +
+           QStringLiteral("; Summer ACH: ") +
+           plat::sFormatSng2Dec(arInfilt.fVal(ivSummerACH), false);
 }
 
 QString CInfInfiltR::sTightness(int32_t alID) const {

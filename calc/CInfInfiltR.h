@@ -3,7 +3,7 @@
 // the Infiltration panel with their report texts, and the outside-air flow of the house
 // in winter and summer from the job's Infiltration component and the building volume.
 
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <array>
 #include <cstdint>

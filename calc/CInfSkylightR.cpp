@@ -1,17 +1,18 @@
 #include "calc/CInfSkylightR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
 #include "model/CAppWide.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 namespace {
 
-using CatalogueHelpers::AddAll;
+using CatalogueTools::AddAll;
 
 constexpr std::int32_t kHorizontal = 5;
 
@@ -59,7 +60,7 @@ void CInfSkylightR::FetchU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8
 
 void CInfSkylightR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, float& afUBkt) const {
     const SkylightURecord* rec =
-        CatalogueHelpers::pFirst(kSkylightUTable, [&](const SkylightURecord& r) {
+        CatalogueTools::pFirst(kSkylightUTable, [&](const SkylightURecord& r) {
             return r.yType == ayType && r.yFrame == ayFrame;
         });
     if (rec != nullptr)
@@ -70,7 +71,7 @@ void CInfSkylightR::LookupUc(std::uint8_t ayGlassGroup, std::uint8_t ayTreatment
                              std::uint8_t ayDirGroup, std::uint8_t ayAngle, float& afBaseBkt,
                              float& afSolarBkt, float& afCondBkt) const {
     const SkylightCoolRecord* rec =
-        CatalogueHelpers::pFirst(kSkylightCoolTable, [&](const SkylightCoolRecord& r) {
+        CatalogueTools::pFirst(kSkylightCoolTable, [&](const SkylightCoolRecord& r) {
             return r.yGlassGroup == ayGlassGroup && r.yTreatment == ayTreatment &&
                    r.yDirGroup == ayDirGroup && r.yAngle == ayAngle;
         });
@@ -82,8 +83,9 @@ void CInfSkylightR::LookupUc(std::uint8_t ayGlassGroup, std::uint8_t ayTreatment
 }
 
 QString CInfSkylightR::sDesc(std::span<const std::int32_t> aiProps) const {
-    return "- " + sType(lProp(aiProps, 0)) + "; Treatment: " + sTreatment(lProp(aiProps, 2)) +
-           "; " + sAngle(lProp(aiProps, 3)) + "; " + sFrame(lProp(aiProps, 1));
+    return "- " + sType(lProp(aiProps, skType)) +
+           "; Treatment: " + sTreatment(lProp(aiProps, skTreatment)) + "; " +
+           sAngle(lProp(aiProps, skAngle)) + "; " + sFrame(lProp(aiProps, skFrame));
 }
 
 QString CInfSkylightR::sType(std::int32_t alID) const {
@@ -103,5 +105,5 @@ QString CInfSkylightR::sFrame(std::int32_t alID) const {
 }
 
 QString CInfSkylightR::sDesc(const CItem& arItem) const {
-    return sDesc(CatalogueHelpers::PropsOf(arItem));
+    return sDesc(CatalogueTools::PropsOf(arItem));
 }

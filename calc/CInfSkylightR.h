@@ -4,7 +4,7 @@
 // horizontal, and slopes at one of four angles.
 
 #include "calc/IDesignSource.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <QString>

@@ -1,11 +1,12 @@
 #include "calc/CInfWallR41.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 CInfWallR41::CInfWallR41() {
     SetStepCaptions(0);
@@ -13,7 +14,7 @@ CInfWallR41::CInfWallR41() {
 
 void CInfWallR41::FetchU(std::uint8_t ayWallType, std::uint8_t ayCavity, std::uint8_t ayExterior,
                          float& afUBkt, std::int32_t& alETDGroupBkt) const {
-    const WallURecord* rec = CatalogueHelpers::pFirst(kWallUTable, [&](const WallURecord& r) {
+    const WallURecord* rec = CatalogueTools::pFirst(kWallUTable, [&](const WallURecord& r) {
         return r.yWallType == ayWallType && r.yCavity == ayCavity && r.yExterior == ayExterior;
     });
     if (rec == nullptr)
@@ -68,8 +69,9 @@ void CInfWallR41::PopulatePropsList(IPropList& arList, IPropList* arTypeList,
 }
 
 QString CInfWallR41::sDesc(std::span<const std::int32_t> aiProps) const {
-    return "- " + sWallType(lProp(aiProps, 0)) + "; " + sCavityInsul(lProp(aiProps, 1)) + "; " +
-           sExteriorInsul(lProp(aiProps, 2));
+    return "- " + sWallType(lProp(aiProps, wpType)) + "; " +
+           sCavityInsul(lProp(aiProps, wpCavity)) + "; " +
+           sExteriorInsul(lProp(aiProps, wpExterior));
 }
 
 QString CInfWallR41::sWallType(std::int32_t alID) const {
@@ -107,5 +109,5 @@ void CInfWallR41::SetStepCaptions(std::uint8_t aySet) {
 }
 
 QString CInfWallR41::sDesc(const CItem& arItem) const {
-    return sDesc(CatalogueHelpers::PropsOf(arItem));
+    return sDesc(CatalogueTools::PropsOf(arItem));
 }

@@ -5,7 +5,7 @@
 // three lists, which follow the kind of wall whose lists were filled last.
 
 #include "calc/CChoiceSettings.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <array>
 #include <cstdint>

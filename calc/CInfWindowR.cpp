@@ -1,14 +1,15 @@
 #include "calc/CInfWindowR.h"
 
-#include "calc/CatalogueHelpers.h"
 #include "calc/CatalogueTables.h"
 #include "model/CAppWide.h"
+#include "model/CatalogueTools.h"
+#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 using namespace CatalogueTables;
-using CatalogueHelpers::AddAll;
-using CatalogueHelpers::lProp;
-using CatalogueHelpers::sName;
+using CatalogueTools::AddAll;
+using CatalogueTools::lProp;
+using CatalogueTools::sName;
 
 CInfWindowR::CInfWindowR(const IDesignSource& arDesign) : mrDesign(arDesign) {}
 
@@ -21,12 +22,14 @@ void CInfWindowR::PopulatePropsList(IPropList& arList, IPropList* arTypeList) co
         AddAll(arList, kWindowTypeNames);
     } else if (tag == QLatin1String("LstWindowEmittance")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kWindowUTable, kWindowGlassNames, ofType,
-                                              [](const WindowURecord& r) { return r.yGlass; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kWindowUTable, kWindowGlassNames, ofType,
+            [](const WindowURecord& r) { return r.yGlass; }, CatalogueTools::Nameless::Listed);
     } else if (tag == QLatin1String("LstWindowFrame")) {
         arList.Clear();
-        CatalogueHelpers::AddFirstOccurrences(arList, kWindowUTable, kWindowFrameNames, ofType,
-                                              [](const WindowURecord& r) { return r.yFrame; });
+        CatalogueTools::AddFirstOccurrences(
+            arList, kWindowUTable, kWindowFrameNames, ofType,
+            [](const WindowURecord& r) { return r.yFrame; }, CatalogueTools::Nameless::Listed);
     } else if (tag == QLatin1String("LstWindowCoating")) {
         AddAll(arList, kWindowCoatingNames);
     } else if (tag == QLatin1String("LstWindowInShade")) {
@@ -62,7 +65,7 @@ void CInfWindowR::FetchU(std::uint8_t ayDir, std::uint8_t ayType, std::uint8_t a
 void CInfWindowR::FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
                                   std::uint8_t& aySummerGroupBkt) const {
     const SummerTypeRecord* rec =
-        CatalogueHelpers::pFirst(kSummerTypeTable, [&](const SummerTypeRecord& r) {
+        CatalogueTools::pFirst(kSummerTypeTable, [&](const SummerTypeRecord& r) {
             return r.yType == ayType && r.yGlass == ayGlass;
         });
     if (rec != nullptr)
@@ -73,7 +76,7 @@ void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
                           std::uint8_t ayDirGroup, std::uint8_t ayInShade, float& afBaseBkt,
                           float& afSolarBkt, float& afCondBkt) const {
     const WindowCoolRecord* rec =
-        CatalogueHelpers::pFirst(kWindowCoolTable, [&](const WindowCoolRecord& r) {
+        CatalogueTools::pFirst(kWindowCoolTable, [&](const WindowCoolRecord& r) {
             return r.ySummerGroup == aySummerGroup && r.yCoating == ayCoating &&
                    r.yDirGroup == ayDirGroup && r.yInShade == ayInShade;
         });
@@ -86,7 +89,7 @@ void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
 
 void CInfWindowR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass,
                           float& afUBkt) const {
-    const WindowURecord* rec = CatalogueHelpers::pFirst(kWindowUTable, [&](const WindowURecord& r) {
+    const WindowURecord* rec = CatalogueTools::pFirst(kWindowUTable, [&](const WindowURecord& r) {
         return r.yType == ayType && r.yFrame == ayFrame && r.yGlass == ayGlass;
     });
     if (rec != nullptr)
@@ -94,13 +97,14 @@ void CInfWindowR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_
 }
 
 QString CInfWindowR::sDescW(std::span<const std::int32_t> aiProps) const {
-    return "- " + sWindowType(lProp(aiProps, 0)) + "; " + sFrame(lProp(aiProps, 2)) + "; " +
-           sGlass(lProp(aiProps, 1));
+    return "- " + sWindowType(lProp(aiProps, wnType)) + "; " + sFrame(lProp(aiProps, wnFrame)) +
+           "; " + sGlass(lProp(aiProps, wnGlass));
 }
 
 QString CInfWindowR::sDescS(std::span<const std::int32_t> aiProps) const {
-    return "- " + sInShade(lProp(aiProps, 3)) + "; Coating: " + sCoating(lProp(aiProps, 4)) + "; " +
-           sOutShadeReport(lProp(aiProps, 5));
+    return "- " + sInShade(lProp(aiProps, wnInShade)) +
+           "; Coating: " + sCoating(lProp(aiProps, wnCoating)) + "; " +
+           sOutShadeReport(lProp(aiProps, wnUnshaded));
 }
 
 QString CInfWindowR::sWindowType(std::int32_t alID) const {
@@ -132,9 +136,9 @@ QString CInfWindowR::sOutShadeReport(std::int32_t alPercentUnshaded) const {
 }
 
 QString CInfWindowR::sDescW(const CItem& arItem) const {
-    return sDescW(CatalogueHelpers::PropsOf(arItem));
+    return sDescW(CatalogueTools::PropsOf(arItem));
 }
 
 QString CInfWindowR::sDescS(const CItem& arItem) const {
-    return sDescS(CatalogueHelpers::PropsOf(arItem));
+    return sDescS(CatalogueTools::PropsOf(arItem));
 }

@@ -5,7 +5,7 @@
 // uses the summer-group map and the cooling table too.
 
 #include "calc/IDesignSource.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <cstdint>
 #include <QString>

@@ -3,11 +3,13 @@
 #include "calc/CCalcR.h"
 #include "calc/CDesignTD.h"
 #include "calc/CGeometryR.h"
-#include "calc/IMsgSink.h"
 #include "model/CAppWide.h"
+#include "model/CatalogueTools.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
+#include "model/IMsgSink.h"
+#include "model/NodeImage.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"
@@ -25,31 +27,18 @@ int32_t lLoad(double a, double b, double c) {
     return plat::lCLng(a * b * c);
 }
 
-// A whole-number product that must fit 32 bits.
-int32_t lTimes(int32_t a, int32_t b) {
-    const int64_t l = static_cast<int64_t>(a) * static_cast<int64_t>(b);
-    if (l > std::numeric_limits<int32_t>::max() || l < std::numeric_limits<int32_t>::min())
-        throw plat::OverflowError();
-    return static_cast<int32_t>(l);
-}
-
-// A choice id as the catalogues take it: a byte. An id outside 0 to 255 (a damaged or
-// foreign job file) must find no record rather than stop every later calculation, so it
-// becomes kNoRecordId, which no catalogue list uses.
-constexpr uint8_t kNoRecordId = 255;
-uint8_t yByte(int32_t alValue) {
-    if (alValue < 0 || alValue > 254)
-        return kNoRecordId;
-    return static_cast<uint8_t>(alValue);
+// A glass opening's loads from its U-factor and heat transfer multiplier, both kept:
+// loss = area x winter difference x U, sensible gain = area x HTM.
+void SetGlassLoads(CItem& arItem, float afU, float afHTM, double adWTD) {
+    arItem.SetfVal(uvHeating, afU);
+    arItem.SetfVal(uvCooling, afHTM);
+    const double A = CGeometryR::fAreaOf(arItem);
+    arItem.SetlVal(lsLoss, lLoad(A, adWTD, arItem.fVal(uvHeating)));
+    arItem.SetlVal(lsSensible, lLoad(A, arItem.fVal(uvCooling)));
 }
 
 uint8_t yId(const CItem& arItem, int16_t aiIndex) {
-    return yByte(arItem.iProps(aiIndex));
-}
-
-float fGross(const CItem& arItem) {
-    const CAreaInfo* pArea = arItem.rAreaInfo();
-    return pArea ? pArea->fArea() : 0.0f;
+    return CatalogueTools::yChoiceId(arItem.iProps(aiIndex));
 }
 
 bool bIsAbove0(float afValue) {
@@ -62,7 +51,7 @@ uint8_t yParentDir(const CCalcR& arCalc, const CItem& arItem) {
     if (!pParent)
         throw plat::ObjectMissingError(
             QStringLiteral("No wall above the opening %1").arg(arItem.sLUID()));
-    return yByte(arCalc.rItemOfNode(*pParent).iProps(3));
+    return CatalogueTools::yChoiceId(arCalc.rItemOfNode(*pParent).iProps(wpDirection));
 }
 
 const QString kAreaZero = QStringLiteral("AreaZero");
@@ -85,61 +74,63 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
 
     switch (arItem.iType()) {
     case itCeiling: {
-        float u = arItem.fValStored(3), uc = arItem.fValStored(2);
-        mrCalc.rCeilings().FetchU(yId(arItem, 0), yId(arItem, 4), yId(arItem, 2), u, uc);
-        arItem.SetfVal(3, u);
-        arItem.SetfVal(2, uc);
+        float u = arItem.fValStored(uvHeating), uc = arItem.fValStored(uvCooling);
+        mrCalc.rCeilings().FetchU(yId(arItem, cpType), yId(arItem, cpInsul),
+                                  yId(arItem, cpRoofColor), u, uc);
+        arItem.SetfVal(uvHeating, u);
+        arItem.SetfVal(uvCooling, uc);
         const double A = fMyNetArea(arItem);
-        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(3), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDCeiling(arItem.iProps(2)), arItem.fVal(2), A));
+        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDCeiling(arItem.iProps(cpRoofColor)),
+                                         arItem.fVal(uvCooling), A));
         break;
     }
     case itDoor: {
-        float u = arItem.fValStored(3), uc = arItem.fValStored(2);
-        mrCalc.rDoors().FetchU(yId(arItem, 0), yId(arItem, 1), yId(arItem, 2), u, uc);
-        arItem.SetfVal(3, u);
-        arItem.SetfVal(2, uc);
-        const double A = fGross(arItem);
-        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(3), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDDoor(), arItem.fVal(2), A));
+        float u = arItem.fValStored(uvHeating), uc = arItem.fValStored(uvCooling);
+        mrCalc.rDoors().FetchU(yId(arItem, drMaterial), yId(arItem, drCore), yId(arItem, drStorm),
+                               u, uc);
+        arItem.SetfVal(uvHeating, u);
+        arItem.SetfVal(uvCooling, uc);
+        const double A = CGeometryR::fAreaOf(arItem);
+        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDDoor(), arItem.fVal(uvCooling), A));
         break;
     }
     case itFireplace: {
         float Q = 0.0f;
-        mrCalc.rFireplaces().FetchFireplaceCFM(arItem.iProps(0), Q);
+        mrCalc.rFireplaces().FetchFireplaceCFM(arItem.iProps(fpQuality), Q);
         arItem.SetlVal(lsLoss, lLoad(td.iWTD(), 1.1, Q));
         arItem.SetlVal(lsLatent, 0);
         arItem.SetlVal(lsSensible, 0);
         break;
     }
     case itFloor: {
-        float u = arItem.fValStored(3), uc = arItem.fValStored(2);
-        mrCalc.rFloors().FetchU(yId(arItem, 0), yId(arItem, 1), yId(arItem, 2), u, uc);
-        arItem.SetfVal(3, u);
-        arItem.SetfVal(2, uc);
-        const double A = fGross(arItem);
-        const int32_t lLoc = arItem.iProps(0);
+        float u = arItem.fValStored(uvHeating), uc = arItem.fValStored(uvCooling);
+        mrCalc.rFloors().FetchU(yId(arItem, flLocation), yId(arItem, flType), yId(arItem, flInsul),
+                                u, uc);
+        arItem.SetfVal(uvHeating, u);
+        arItem.SetfVal(uvCooling, uc);
+        const double A = CGeometryR::fAreaOf(arItem);
+        const int32_t lLoc = arItem.iProps(flLocation);
         // The sensible slot is written before the loss slot.
-        if (lLoc == 4)
-            arItem.SetlVal(lsSensible, lLoad(td.fETDFloorOverGarage(), arItem.fVal(2), A));
-        else if (lLoc == 8)
-            arItem.SetlVal(lsSensible, lLoad(td.iSTD(), arItem.fVal(2), A));
-        if (lLoc == 6 || lLoc == 7) // slab: F-factor per foot of exposed perimeter
-            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(3), arItem.fVal(1)));
+        if (lLoc == flOverGarage)
+            arItem.SetlVal(lsSensible, lLoad(td.fETDFloorOverGarage(), arItem.fVal(uvCooling), A));
+        else if (lLoc == flMobileHome)
+            arItem.SetlVal(lsSensible, lLoad(td.iSTD(), arItem.fVal(uvCooling), A));
+        // A slab's heating factor is per foot of exposed perimeter.
+        if (lLoc == flSlab || lLoc == flSlabWithDucts)
+            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), arItem.fVal(fvPerimeter)));
         else
-            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(3), A));
+            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), A));
         break;
     }
     case itGlassdoor: {
-        float u = arItem.fValStored(3), htm = arItem.fValStored(2);
-        mrCalc.rGlassDoors().FetchU(yParentDir(mrCalc, arItem), yId(arItem, 0), yId(arItem, 1),
-                                    yId(arItem, 3), yId(arItem, 2), yId(arItem, 5), yId(arItem, 4),
-                                    yId(arItem, 6), u, htm);
-        arItem.SetfVal(3, u);
-        arItem.SetfVal(2, htm);
-        const double A = fGross(arItem);
-        arItem.SetlVal(lsLoss, lLoad(A, dW, arItem.fVal(3)));
-        arItem.SetlVal(lsSensible, lLoad(A, arItem.fVal(2)));
+        float u = arItem.fValStored(uvHeating), htm = arItem.fValStored(uvCooling);
+        mrCalc.rGlassDoors().FetchU(yParentDir(mrCalc, arItem), yId(arItem, gdStyle),
+                                    yId(arItem, gdType), yId(arItem, gdFrame), yId(arItem, gdGlass),
+                                    yId(arItem, gdCoating), yId(arItem, gdInShade),
+                                    yId(arItem, gdUnshaded), u, htm);
+        SetGlassLoads(arItem, u, htm, dW);
         break;
     }
     case itInfilt: {
@@ -153,37 +144,30 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
     case itMisc:
         arItem.SetlVal(lsLoss, 0);
         arItem.SetlVal(lsLatent, 0);
-        arItem.SetlVal(lsSensible, arItem.iProps(0));
+        arItem.SetlVal(lsSensible, arItem.iProps(mpSensible));
         break;
     case itPeople:
         arItem.SetlVal(lsLoss, 0);
-        arItem.SetlVal(lsLatent, lTimes(230, arItem.iProps(0)));
-        arItem.SetlVal(lsSensible, lTimes(300, arItem.iProps(0)));
+        arItem.SetlVal(lsLatent, plat::lMulChecked(230, arItem.iProps(ppPeople)));
+        arItem.SetlVal(lsSensible, plat::lMulChecked(300, arItem.iProps(ppPeople)));
         break;
     case itSkylight: {
-        float u = arItem.fValStored(3), htm = arItem.fValStored(2);
-        mrCalc.rSkylights().FetchU(yId(arItem, 0), yId(arItem, 1), yId(arItem, 2), yId(arItem, 4),
-                                   yId(arItem, 3), u, htm);
-        arItem.SetfVal(3, u);
-        arItem.SetfVal(2, htm);
-        const double A = fGross(arItem);
-        arItem.SetlVal(lsLoss, lLoad(A, dW, arItem.fVal(3)));
-        arItem.SetlVal(lsSensible, lLoad(A, arItem.fVal(2)));
+        float u = arItem.fValStored(uvHeating), htm = arItem.fValStored(uvCooling);
+        mrCalc.rSkylights().FetchU(yId(arItem, skType), yId(arItem, skFrame),
+                                   yId(arItem, skTreatment), yId(arItem, skDirection),
+                                   yId(arItem, skAngle), u, htm);
+        SetGlassLoads(arItem, u, htm, dW);
         break;
     }
     case itWall:
         CalcWall(arItem, td, W);
         break;
     case itWindow: {
-        float u = arItem.fValStored(3), htm = arItem.fValStored(2);
-        mrCalc.rWindows().FetchU(yParentDir(mrCalc, arItem), yId(arItem, 0), yId(arItem, 2),
-                                 yId(arItem, 1), yId(arItem, 4), yId(arItem, 3), yId(arItem, 5), u,
-                                 htm);
-        arItem.SetfVal(3, u);
-        arItem.SetfVal(2, htm);
-        const double A = fGross(arItem);
-        arItem.SetlVal(lsLoss, lLoad(A, dW, arItem.fVal(3)));
-        arItem.SetlVal(lsSensible, lLoad(A, arItem.fVal(2)));
+        float u = arItem.fValStored(uvHeating), htm = arItem.fValStored(uvCooling);
+        mrCalc.rWindows().FetchU(yParentDir(mrCalc, arItem), yId(arItem, wnType),
+                                 yId(arItem, wnFrame), yId(arItem, wnGlass), yId(arItem, wnCoating),
+                                 yId(arItem, wnInShade), yId(arItem, wnUnshaded), u, htm);
+        SetGlassLoads(arItem, u, htm, dW);
         break;
     }
     default: // Design, Duct, Job, Room, Zone: their sums belong to the building calculation
@@ -193,34 +177,38 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
 
 void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
     // Exterior 13 is a choice no construction record carries; such a wall becomes the
-    // nearest one that exists, and keeps the change.
-    if (arItem.iProps(2) == 13) {
-        arItem.SetiProps(2, 28);
-        arItem.SetiProps(1, 17);
+    // nearest one that exists (exterior 28, cavity 17), and keeps the change.
+    constexpr int32_t kExteriorWithoutRecord = 13;
+    if (arItem.iProps(wpExterior) == kExteriorWithoutRecord) {
+        arItem.SetiProps(wpExterior, 28);
+        arItem.SetiProps(wpCavity, 17);
     }
-    float u = arItem.fValStored(3);
+    float u = arItem.fValStored(uvHeating);
     int32_t lGroup = 0;
-    mrCalc.rWalls().FetchU(yId(arItem, 0), yId(arItem, 1), yId(arItem, 2), u, lGroup);
-    arItem.SetfVal(3, u);
-    arItem.SetfVal(2, arItem.fVal(3)); // walls have one U for both seasons
+    mrCalc.rWalls().FetchU(yId(arItem, wpType), yId(arItem, wpCavity), yId(arItem, wpExterior), u,
+                           lGroup);
+    arItem.SetfVal(uvHeating, u);
+    arItem.SetfVal(uvCooling, arItem.fVal(uvHeating)); // walls have one U for both seasons
     const double A = fMyNetArea(arItem);
 
-    const int32_t lType = arItem.iProps(0);
+    const int32_t lType = arItem.iProps(wpType);
     switch (lType) {
-    case 5:
-    case 11:
-    case 12:
-        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(3), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDWall41(lGroup), arItem.fVal(2), A));
+    case wtICF:
+    case wtLogs:
+    case wtSIP:
+        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDWall41(lGroup), arItem.fVal(uvCooling), A));
         break;
-    case 9:
-    case 10: // partitions: the entered differences take the place of the design ones
-        arItem.SetlVal(lsLoss, lLoad(arItem.fVal(3), arItem.iProps(4), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, arItem.iProps(5)), arItem.fVal(2), A));
+    case wtPartitionFrame:
+    case wtPartitionMasonry: // partitions: the entered differences take the place of the design
+                             // ones
+        arItem.SetlVal(lsLoss, lLoad(arItem.fVal(uvHeating), arItem.iProps(wpWinterTD), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, arItem.iProps(wpSummerTD)),
+                                         arItem.fVal(uvCooling), A));
         break;
     default:
-        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(3), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, 0), arItem.fVal(2), A));
+        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, 0), arItem.fVal(uvCooling), A));
         break;
     }
 }
@@ -248,34 +236,37 @@ void CItemCalcR::ErrorCheck(CItem& arItem) {
     case itGlassdoor:
     case itSkylight:
     case itWindow: {
-        const bool bOK = bIsAbove0(fGross(arItem));
-        ApplyRule(arItem, kAreaZero, 0, ekError, 0, !bOK, bOK);
+        const bool bOK = bIsAbove0(CGeometryR::fAreaOf(arItem));
+        ApplyRule(arItem, kAreaZero, vsArea, ekError, 0, !bOK, bOK);
         break;
     }
     case itFloor: {
-        const bool bAreaOK = bIsAbove0(fGross(arItem));
-        ApplyRule(arItem, kAreaZero, 0, ekError, 0, !bAreaOK, bAreaOK);
-        const int32_t lLoc = arItem.iProps(0);
-        const bool bSlab = lLoc == 6 || lLoc == 7;
-        const bool bPerimOK = bIsAbove0(arItem.fValStored(1));
-        ApplyRule(arItem, kPerimZero, 1, ekWarning, 1, bSlab && !bPerimOK, bSlab && bPerimOK);
-        ApplyRule(arItem, kPerimZero, 1, ekWarning, 1, false, !bSlab);
+        const bool bAreaOK = bIsAbove0(CGeometryR::fAreaOf(arItem));
+        ApplyRule(arItem, kAreaZero, vsArea, ekError, 0, !bAreaOK, bAreaOK);
+        const int32_t lLoc = arItem.iProps(flLocation);
+        const bool bSlab = lLoc == flSlab || lLoc == flSlabWithDucts;
+        const bool bPerimOK = bIsAbove0(arItem.fValStored(fvPerimeter));
+        ApplyRule(arItem, kPerimZero, vsPerimeter, ekWarning, 1, bSlab && !bPerimOK,
+                  bSlab && bPerimOK);
+        ApplyRule(arItem, kPerimZero, vsPerimeter, ekWarning, 1, false, !bSlab);
         break;
     }
     case itMisc:
-        ApplyRule(arItem, kMiscZero, 0, ekError, 0, arItem.iProps(0) < 1, arItem.iProps(0) > 0);
+        ApplyRule(arItem, kMiscZero, vsZeroInput, ekError, 0, arItem.iProps(mpSensible) < 1,
+                  arItem.iProps(mpSensible) > 0);
         break;
     case itPeople:
-        ApplyRule(arItem, kPeopleZero, 0, ekError, 0, arItem.iProps(0) < 1, arItem.iProps(0) > 0);
+        ApplyRule(arItem, kPeopleZero, vsZeroInput, ekError, 0, arItem.iProps(ppPeople) < 1,
+                  arItem.iProps(ppPeople) > 0);
         break;
     case itWall: {
-        const int32_t lType = arItem.iProps(0);
-        const bool bPartition = lType == 9 || lType == 10;
-        const int32_t lWinter = arItem.iProps(4);
-        const int32_t lSummer = arItem.iProps(5);
-        ApplyRule(arItem, kNoTD, 2, ekError, 0, bPartition && lWinter == 0 && lSummer == 0,
+        const int32_t lType = arItem.iProps(wpType);
+        const bool bPartition = lType == wtPartitionFrame || lType == wtPartitionMasonry;
+        const int32_t lWinter = arItem.iProps(wpWinterTD);
+        const int32_t lSummer = arItem.iProps(wpSummerTD);
+        ApplyRule(arItem, kNoTD, vsNoTD, ekError, 0, bPartition && lWinter == 0 && lSummer == 0,
                   bPartition && (lSummer > 0 || lWinter > 0));
-        ApplyRule(arItem, kNoTD, 2, ekError, 0, false, !bPartition);
+        ApplyRule(arItem, kNoTD, vsNoTD, ekError, 0, false, !bPartition);
         break;
     }
     default:
@@ -285,36 +276,37 @@ void CItemCalcR::ErrorCheck(CItem& arItem) {
 }
 
 float CItemCalcR::fMyNetArea(CItem& arItem) {
-    const float fGrossArea = fGross(arItem);
+    const float fGrossArea = CGeometryR::fAreaOf(arItem);
     const bool bGrossOK = bIsAbove0(fGrossArea);
-    ApplyRule(arItem, kGrossAreaZero, 0, ekError, 0, !bGrossOK, bGrossOK);
+    ApplyRule(arItem, kGrossAreaZero, vsArea, ekError, 0, !bGrossOK, bGrossOK);
 
     float fNet = fGrossArea;
     for (const plat::TreeNode* p = mrCalc.rNodeOf(arItem).Child(); p; p = p->Next())
-        fNet = fNet - fGross(mrCalc.rItemOfNode(*p));
+        fNet = fNet - CGeometryR::fAreaOf(mrCalc.rItemOfNode(*p));
     const bool bNetOK = bIsAbove0(fNet);
-    ApplyRule(arItem, kNetAreaZero, 1, ekError, 1, !bNetOK, bNetOK);
+    ApplyRule(arItem, kNetAreaZero, vsNetArea, ekError, 1, !bNetOK, bNetOK);
     return bNetOK ? fNet : 0.0f;
 }
 
 void CItemCalcR::BeforeFValRead(CItem& arItem, int16_t aiIndex) {
-    if (arItem.iType() != itInfilt || (aiIndex != 0 && aiIndex != 1) || arItem.iProps(2) != 1)
+    if (arItem.iType() != itInfilt || (aiIndex != ivSummerACH && aiIndex != ivWinterACH) ||
+        arItem.iProps(ipAutoACH) != 1)
         return;
     float fSummer = 0.0f, fWinter = 0.0f;
-    CGeometryR::CalcInfiltACH(arItem.iProps(0), mrCalc.fFloorArea(), fSummer, fWinter);
-    arItem.SetfVal(0, fSummer);
-    arItem.SetfVal(1, fWinter);
+    CGeometryR::CalcInfiltACH(arItem.iProps(ipTightness), mrCalc.fFloorArea(), fSummer, fWinter);
+    arItem.SetfVal(ivSummerACH, fSummer);
+    arItem.SetfVal(ivWinterACH, fWinter);
 }
 
 void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
     uint8_t yState = 0;
-    for (int slot = 2; slot >= 0; --slot) {
+    for (int slot = vsNoTD; slot >= vsArea; --slot) {
         if (arItem.yErrorState(slot) > 0)
             yState = arItem.yErrorState(slot);
     }
     switch (yState) {
     case ekNone:
-        AdjustNodeImage(arItem);
+        SetOrdinaryNodeImage(arItem);
         break;
     case ekError: {
         plat::TreeNode& node = arItem.rMyNode();
@@ -326,27 +318,6 @@ void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
         arItem.rMyNode().SetImage(QStringLiteral("Warning"));
         break;
     default:
-        break;
-    }
-}
-
-void CItemCalcR::AdjustNodeImage(CItem& arItem) {
-    plat::TreeNode& node = arItem.rMyNode();
-    switch (arItem.iType()) {
-    case itCeiling:
-    case itJob:
-    case itRoom:
-    case itWall:
-    case itZone:
-        if (node.Children() == 0)
-            node.SetImage(QStringLiteral("Collapsed"));
-        else if (node.Expanded())
-            node.SetImage(QStringLiteral("Expanded"));
-        else
-            node.SetImage(QStringLiteral("CollapsedWithKids"));
-        break;
-    default:
-        node.SetImage(QStringLiteral("Leaf"));
         break;
     }
 }

@@ -32,14 +32,10 @@ public:
     float fMyNetArea(CItem& arItem) override;
     void BeforeFValRead(CItem& arItem, int16_t aiIndex) override;
 
-    // The ordinary node image of a component: "Collapsed", "Expanded" or
-    // "CollapsedWithKids" for Ceiling, Job, Room, Wall and Zone by their children and
-    // expansion, "Leaf" for the others. The controller's AdjustNodeImage.
-    static void AdjustNodeImage(CItem& arItem);
-
 private:
     // The node image from the validation slots: the lowest-numbered slot that holds a
-    // finding decides ("Error", made visible, or "Warning"); none: the ordinary image.
+    // finding decides ("Error", made visible, or "Warning"); none: the ordinary image
+    // (model/NodeImage.h).
     void AdjustMyNodeImage(CItem& arItem);
     // One validation rule on one slot: raise first, then clear; each step only when the
     // slot holds what it expects, so a standing finding is reported once.

@@ -8,12 +8,19 @@ function(qv_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
 endfunction()
 
-# qv_test(<name> SOURCES ... [LIBS ...])
+# qv_test(<name> [CORE] SOURCES ... [LIBS ...])
 # A GoogleTest program run by CTest; the shared test main isolates settings and files.
+# CORE: the program tests a library that computes or stores and runs over a core
+# application object, linking no Qt Gui or Widgets (the layering check verifies it).
 function(qv_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "CORE" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE qv_test_support ${ARG_LIBS})
+    if(ARG_CORE)
+        target_link_libraries(${name} PRIVATE qv_test_support_core ${ARG_LIBS})
+        set_property(GLOBAL APPEND PROPERTY QV_CORE_TESTS ${name})
+    else()
+        target_link_libraries(${name} PRIVATE qv_test_support ${ARG_LIBS})
+    endif()
     # One CTest entry per test program: starting the application object costs most of a
     # second, so running each case in a process of its own would multiply the run time.
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)

@@ -1,7 +1,7 @@
 #include "design/CDesignCatalogue.h"
 
 #include "design/DesignTable.h"
-#include "platform/widgets/ComboBox.h"
+#include "model/IChoiceList.h"
 #include "platform/core/Errors.h"
 
 CDesignCatalogue::CDesignCatalogue(const DesignPanelLists* apPanel,
@@ -65,30 +65,30 @@ bool CDesignCatalogue::bCityData(int aiState, int aiCity, CityDesignData& adBkt)
     return true;
 }
 
-plat::ComboBox& CDesignCatalogue::PanelList(plat::ComboBox* DesignPanelLists::*apList) const {
-    plat::ComboBox* pList = mpPanel ? mpPanel->*apList : nullptr;
+IChoiceList& CDesignCatalogue::PanelList(IChoiceList* DesignPanelLists::*apList) const {
+    IChoiceList* pList = mpPanel ? mpPanel->*apList : nullptr;
     if (!pList)
         throw plat::ObjectMissingError("The Design Conditions lists are not built");
     return *pList;
 }
 
-void CDesignCatalogue::LoadStates(plat::ComboBox& arList) const {
+void CDesignCatalogue::LoadStates(IChoiceList& arList) const {
     for (int s = 0; s < iNumStates(); ++s)
-        arList.AddItem(sStateName(s));
+        arList.AddItem(sStateName(s), 0);
 }
 
 void CDesignCatalogue::LoadCities(const int16_t& aiState) const {
-    plat::ComboBox& cityList = PanelList(&DesignPanelLists::rCityCmb);
+    IChoiceList& cityList = PanelList(&DesignPanelLists::rCityCmb);
     cityList.Clear();
     const int iCount = iNumCities(aiState);
     for (int c = 0; c < iCount; ++c)
-        cityList.AddItem(sCityName(aiState, c));
+        cityList.AddItem(sCityName(aiState, c), 0);
 }
 
 void CDesignCatalogue::FetchDD(int16_t& aiWinter, int16_t& aiSummer, int16_t& aiGrains,
                                int16_t& aiLatitude, int16_t& aiDailyRange) const {
-    const int iState = PanelList(&DesignPanelLists::rStateCmb).ListIndex();
-    const int iCity = PanelList(&DesignPanelLists::rCityCmb).ListIndex();
+    const int iState = PanelList(&DesignPanelLists::rStateCmb).iListIndex();
+    const int iCity = PanelList(&DesignPanelLists::rCityCmb).iListIndex();
     CityDesignData dd;
     if (!bCityData(iState, iCity, dd))
         return;

@@ -32,8 +32,8 @@ public:
     bool bCityData(int aiState, int aiCity, CityDesignData& adBkt) const;
 
     // The Design Conditions panel's lists. Adds the state names at positions 0 to 62 of
-    // arList without clearing it first.
-    void LoadStates(plat::ComboBox& arList) const;
+    // arList without clearing it first (choice id 0: the list is read by position).
+    void LoadStates(IChoiceList& arList) const;
     // Clears the panel's city list and adds the cities of the state at that position, in
     // catalogue order; a position outside the state list leaves it empty. Selects nothing.
     void LoadCities(const int16_t& aiState) const;
@@ -66,7 +66,7 @@ private:
     // The row of the shared city table that this program's (state, city) names, or -1.
     int iTableRow(int aiState, int aiCity) const;
     // The panel's list, or ObjectMissingError while the panel is not built.
-    plat::ComboBox& PanelList(plat::ComboBox* DesignPanelLists::*apList) const;
+    IChoiceList& PanelList(IChoiceList* DesignPanelLists::*apList) const;
 
     const DesignPanelLists* mpPanel;
     std::span<const TableCity> mOmitted;

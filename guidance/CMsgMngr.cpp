@@ -4,21 +4,10 @@
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 
 #include <algorithm>
 
 namespace {
-
-const char* const kAreaHelpTail =
-    " has 0 or less for its area.  You can enter the length and width and click the 'Plus' "
-    "key, or just enter the area directly into the blue box.  Don't forget to click the "
-    "'Change' button after fixing the area";
-
-QString sAreaText(const char* asWhat, bool abPeriod) {
-    return QStringLiteral("This ") + QLatin1String(asWhat) + QLatin1String(kAreaHelpTail) +
-           (abPeriod ? QStringLiteral(".") : QString());
-}
 
 // The separator between the component's id and the error key in a finding's key; ids
 // are letters and digits, so it never appears in one.
@@ -36,7 +25,7 @@ void CMsgMngr::HaveError(const QString& asErrorKey, const CItem& arItem, uint8_t
     rMsg->iPriority = aiPriority;
     rMsg->sMsgKey = asErrorKey;
     rMsg->enErrorMsg = ayKind;
-    rMsg->SetsMsg(sValidationText(arItem.iType(), asErrorKey));
+    rMsg->SetsMsg(mTexts.sValidationText(arItem.iType(), asErrorKey));
     mErrors.Add(rMsg, sFindingKey(arItem, asErrorKey)); // a standing finding stays
 }
 
@@ -117,7 +106,7 @@ QString CMsgMngr::sHeadingOf(const CMessage& arMsg, const CItem* apInView,
         if (!arMsg.sStoredHeading().isEmpty())
             return arMsg.sStoredHeading();
         if (apInView && apInView->bIsDefault())
-            return sAddingPrefix(apInView->iType()) +
+            return mTexts.sAddingPrefix(apInView->iType()) +
                    apInView->rModel().rClassWides().CWsItemButtonCaption(apInView->iType());
         return sName;
     }
@@ -147,75 +136,4 @@ void CMsgMngr::ShowMessage(const CMessage* apMsg, const CItem* apInView) {
     while (mpLine->lTextWidth(sPad) < lTarget && sPad.size() < 1000)
         sPad += QLatin1Char(' ');
     mpLine->SetText(sPad + apMsg->sStoredMsg());
-}
-
-QString CMsgMngr::sAddingPrefix(int32_t aiType) const {
-    if (aiType == itDesign || aiType == itInfilt || aiType == itJob)
-        return QStringLiteral("Adding the ");
-    return QStringLiteral("Adding a ");
-}
-
-QString CMsgMngr::sValidationText(int32_t aiType, const QString& asErrorKey) const {
-    const auto is = [&](const char* asKey) { return asErrorKey == QLatin1String(asKey); };
-    switch (aiType) {
-    case itCeiling:
-        if (is("GrossAreaZero"))
-            return sAreaText("ceiling", false);
-        if (is("NetAreaZero"))
-            return QStringLiteral(
-                "After subtracting the area of the skylights owned by this ceiling, we are "
-                "left with a net area of zero or less.  To fix this, either this ceiling "
-                "needs to be larger or the skylights smaller.");
-        return QString();
-    case itDoor:
-        return sAreaText("door", true);
-    case itFloor:
-        if (is("AreaZero"))
-            return sAreaText("floor", false);
-        if (is("PerimZero"))
-            return QStringLiteral(
-                "You have indicated that this floor is a slab yet you have a perimeter of 0 "
-                "outside length.  This can only happen if the space is entirely interior.  If "
-                "it is, ignore the warning or if not, please enter the length of the outside "
-                "perimeter.");
-        if (is("NoTD"))
-            return QStringLiteral(
-                "This floor is over an unconditioned space but it has no temperature "
-                "difference, summer or winter.  Please enter a temperature difference in step "
-                "5, or delete the floor, or choose a different location for the floor.");
-        return QString();
-    case itGlassdoor:
-        return sAreaText("glass door", true);
-    case itMisc:
-        return QStringLiteral(
-            "You have added a Miscellaneous component but set the BTUH of cooling load to 0.  "
-            "Please either change the load to a number other than 0 or delete this "
-            "component.");
-    case itPeople:
-        return QStringLiteral(
-            "You have added a People component with the number of people set to 0.  Please "
-            "either change the number of people or delete this component.");
-    case itSkylight:
-        return sAreaText("skylight", false);
-    case itWall:
-        if (is("GrossAreaZero"))
-            return QStringLiteral(
-                "This wall has 0 or less for its area.  You can enter the length and height "
-                "and click the 'Plus' key, or just enter the area directly into the blue box.  "
-                "Don't forget to click the 'Change' button after fixing the area");
-        if (is("NetAreaZero"))
-            return QStringLiteral(
-                "After subtracting the area of the doors and windows owned by this wall, we "
-                "are left with a net area of zero or less.  To fix this, either this wall "
-                "needs to be larger or the windows and doors smaller.");
-        if (is("NoTD"))
-            return QStringLiteral(
-                "This partition has no temperature difference, summer or winter.  Please enter "
-                "a temperature difference in step 5, or delete the partition.");
-        return QString();
-    case itWindow:
-        return sAreaText("window", false);
-    default:
-        return QString();
-    }
 }

@@ -11,17 +11,19 @@
 // both stand, and clearing one leaves the other on the line. The priority only orders a
 // component's findings on the line (0 first, then the earliest raised).
 //
-// The validation texts here are the residential program's; the commercial program
-// overrides sValidationText and sAddingPrefix.
+// The texts of the findings and the headings' "Adding a " words are the program's own
+// (CMsgTexts), handed in by the program that makes the manager.
 
-#include "calc/IMsgSink.h"
 #include "guidance/CMessage.h"
+#include "guidance/CMsgTexts.h"
 #include "model/CCollection.h"
+#include "model/IMsgSink.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <QString>
+#include <utility>
 
 class CItem;
 class IMessageLine;
@@ -33,7 +35,7 @@ public:
     static constexpr uint32_t kRed = 0xFF0000;
     static constexpr uint32_t kMagenta = 0xFF00FF;
 
-    CMsgMngr() = default;
+    explicit CMsgMngr(CMsgTexts aTexts = {}) : mTexts(std::move(aTexts)) {}
     ~CMsgMngr() override = default;
     CMsgMngr(const CMsgMngr&) = delete;
     CMsgMngr& operator=(const CMsgMngr&) = delete;
@@ -87,16 +89,11 @@ public:
     // Rebuilds the active line for the component in view and the current tag.
     void DisplayMsg();
 
-protected:
-    // The residential validation text of a finding; "" for a type or key without one.
-    virtual QString sValidationText(int32_t aiType, const QString& asErrorKey) const;
-    // "Adding the " or "Adding a " before the type's caption in a template's heading.
-    virtual QString sAddingPrefix(int32_t aiType) const;
-
 private:
     static QString sFindingKey(const CItem& arItem, const QString& asErrorKey);
     void ShowMessage(const CMessage* apMsg, const CItem* apInView);
 
+    CMsgTexts mTexts;
     CCollection<CMessage> mErrors;
     CCollection<CMessage> mHelp;
     QString msCtrlTag;

@@ -1,5 +1,6 @@
 #include "ui/CPropList.h"
 
+#include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Label.h"
@@ -10,124 +11,151 @@
 #include <vector>
 
 CPropList::CPropList(IPropListHost& arHost)
-    : mrHost(arHost), mpList(&arHost.rLoadListBox()), mpCaption(&arHost.rLoadCaptionLabel()) {
-    mpCaption->SetHeight(mrHost.fLabelHeight());
+    : mrHost(arHost), mList(arHost.rLoadListBox()), mpCaption(&arHost.rLoadCaptionLabel()) {
+    rCaptionLabel().SetHeight(mrHost.fLabelHeight());
+}
+
+plat::ListBox& CPropList::rListBox() const {
+    return static_cast<plat::ListBox&>(mList.rBox());
+}
+
+plat::Label& CPropList::rCaptionLabel() const {
+    if (mpCaption.isNull())
+        throw plat::ObjectMissingError(
+            QStringLiteral("The list's caption was unloaded with its window"));
+    return *mpCaption;
 }
 
 std::int32_t CPropList::lBottom() const {
-    return plat::lCLng(static_cast<double>(mpList->Top()) + static_cast<double>(mpList->Height()));
+    return plat::lCLng(static_cast<double>(rListBox().Top()) +
+                       static_cast<double>(rListBox().Height()));
 }
 
 QString CPropList::sCaption() const {
-    return mpCaption->Caption();
+    return rCaptionLabel().Caption();
 }
 
 void CPropList::sCaption(const QString& asRHS) {
-    mpCaption->SetCaption(asRHS);
+    rCaptionLabel().SetCaption(asRHS);
 }
 
 void CPropList::rContainer(plat::Container* arRHS) {
-    mpCaption->SetContainer(arRHS);
-    mpList->SetContainer(arRHS);
+    rCaptionLabel().SetContainer(arRHS);
+    rListBox().SetContainer(arRHS);
 }
 
 std::int32_t CPropList::lCount() const {
-    return mpList->ListCount();
+    return rListBox().ListCount();
 }
 
 std::int32_t CPropList::lHeight() const {
-    return plat::lCLng(static_cast<double>(mpCaption->Height()) +
-                       static_cast<double>(mpList->Height()));
+    return plat::lCLng(static_cast<double>(rCaptionLabel().Height()) +
+                       static_cast<double>(rListBox().Height()));
 }
 
 std::int32_t CPropList::lLeft() const {
-    return plat::lCLng(mpCaption->Left());
+    return plat::lCLng(rCaptionLabel().Left());
 }
 
 std::int32_t CPropList::lTop() const {
-    return plat::lCLng(mpCaption->Top());
+    return plat::lCLng(rCaptionLabel().Top());
 }
 
 std::int32_t CPropList::lWidth() const {
-    return plat::lCLng(mpCaption->Width());
+    return plat::lCLng(rCaptionLabel().Width());
 }
 
 std::int32_t CPropList::lSelectedID() {
-    if (mpList->ListIndex() < 0) {
-        if (mpList->ListCount() == 0) {
+    if (rListBox().ListIndex() < 0) {
+        if (rListBox().ListCount() == 0) {
             plat::MsgBox(QStringLiteral("Error - There are no items in list"), plat::vbOKOnly);
             return 0;
         }
-        mpList->SetListIndex(0);
+        rListBox().SetListIndex(0);
     }
     // The click raised above may have refilled or emptied the list.
-    const int index = mpList->ListIndex();
-    return index >= 0 && index < mpList->ListCount() ? mpList->ItemData(index) : 0;
+    const int index = rListBox().ListIndex();
+    return index >= 0 && index < rListBox().ListCount() ? rListBox().ItemData(index) : 0;
 }
 
 std::int32_t CPropList::lSelectedIndex() const {
-    return mpList->ListIndex();
+    return rListBox().ListIndex();
 }
 
 void CPropList::lSelectedIndex(std::int32_t alRHS) {
-    mpList->SetListIndex(alRHS);
+    rListBox().SetListIndex(alRHS);
 }
 
 QString CPropList::sSelectedText() const {
-    return mpList->Text();
+    return rListBox().Text();
 }
 
 QString CPropList::sTag() const {
-    return mpList->Tag();
+    return mList.sTag();
 }
 
 void CPropList::sTag(const QString& asRHS) {
-    mpList->SetTag(asRHS);
-    mpCaption->SetTag(asRHS);
+    rListBox().SetTag(asRHS);
+    rCaptionLabel().SetTag(asRHS);
 }
 
 bool CPropList::bVisible() const {
-    return mpCaption->Visible();
+    return rCaptionLabel().Visible();
 }
 
 void CPropList::bVisible(bool abRHS) {
-    mpCaption->SetVisible(abRHS);
-    mpList->SetVisible(abRHS);
+    rCaptionLabel().SetVisible(abRHS);
+    rListBox().SetVisible(abRHS);
 }
 
 void CPropList::Clear() {
-    mpList->Clear();
+    mList.Clear();
 }
 
-void CPropList::AddItem(const QString& asText, std::int16_t aiID) {
-    mpList->AddItem(asText);
-    mpList->SetItemData(mpList->NewIndex(), aiID);
+void CPropList::AddItem(const QString& asText, std::int32_t alID) {
+    mList.AddItem(asText, alID);
+}
+
+void CPropList::InsertItem(const QString& asText, int aiPosition, std::int32_t alID) {
+    mList.InsertItem(asText, aiPosition, alID);
+}
+
+int CPropList::iListCount() const {
+    return mList.iListCount();
+}
+
+int CPropList::iListIndex() const {
+    return mList.iListIndex();
+}
+
+void CPropList::SetListIndex(int aiIndex) {
+    mList.SetListIndex(aiIndex);
 }
 
 void CPropList::SelectThisID(std::int32_t alID) {
-    const int count = mpList->ListCount();
+    const int count = rListBox().ListCount();
     if (count == 0) {
         plat::MsgBox("Error in PropList " + sTag() + ", no items!", plat::vbOKOnly);
         return;
     }
     int found = 0;
     for (int i = 0; i < count; ++i) {
-        if (mpList->ItemData(i) == alID) {
+        if (rListBox().ItemData(i) == alID) {
             found = i;
             break;
         }
     }
-    mpList->SetListIndex(found);
+    rListBox().SetListIndex(found);
 }
 
 void CPropList::SetHeight(std::int16_t aiLines) {
-    const int lines = aiLines == kNotGiven ? std::max(mpList->ListCount() + 1, 3) : aiLines;
-    mpList->SetHeight(
+    const int lines = aiLines == kNotGiven ? std::max(rListBox().ListCount() + 1, 3) : aiLines;
+    rListBox().SetHeight(
         static_cast<float>(static_cast<double>(mrHost.fTextHeight(QStringLiteral("HH"))) * lines));
 }
 
 void CPropList::SetLabelHeight(float afHeight) {
-    mpCaption->SetHeight(afHeight);
+    rCaptionLabel().SetHeight(afHeight);
 }
 
 void CPropList::SetListTabsByPixel(std::int32_t alFirst, std::int32_t alSecond,
@@ -139,19 +167,20 @@ void CPropList::SetListTabsByPixel(std::int32_t alFirst, std::int32_t alSecond,
         stops.resize(3, 0);
         stops[2] = alThird;
     }
-    mpList->SetTabStops(stops);
+    rListBox().SetTabStops(stops);
 }
 
 void CPropList::Move(float afLeft, float afTop, float afWidth, float afHeight) {
-    const float top = afTop == kNotGiven ? mpCaption->Top() : afTop;
-    const float width = afWidth == kNotGiven ? mpCaption->Width() : afWidth;
-    const float height = afHeight == kNotGiven ? mpList->Height() + mpCaption->Height() : afHeight;
-    const float captionHeight = mpCaption->Height();
-    mpCaption->SetLeft(afLeft);
-    mpCaption->SetTop(top);
-    mpCaption->SetWidth(width);
-    mpList->SetLeft(afLeft);
-    mpList->SetTop(top + captionHeight);
-    mpList->SetWidth(width);
-    mpList->SetHeight(height - captionHeight);
+    const float top = afTop == kNotGiven ? rCaptionLabel().Top() : afTop;
+    const float width = afWidth == kNotGiven ? rCaptionLabel().Width() : afWidth;
+    const float height =
+        afHeight == kNotGiven ? rListBox().Height() + rCaptionLabel().Height() : afHeight;
+    const float captionHeight = rCaptionLabel().Height();
+    rCaptionLabel().SetLeft(afLeft);
+    rCaptionLabel().SetTop(top);
+    rCaptionLabel().SetWidth(width);
+    rListBox().SetLeft(afLeft);
+    rListBox().SetTop(top + captionHeight);
+    rListBox().SetWidth(width);
+    rListBox().SetHeight(height - captionHeight);
 }

@@ -3,11 +3,15 @@
 // and a numeric choice id (kept as the entry's item data). Every construction choice of
 // the residential panels is one; code reads and sets the choice by its id, so a shown
 // text can change without touching stored components. The two controls belong to the
-// host window's control arrays and stay loaded there after the object goes away.
+// host window's control arrays and stay loaded there after the object goes away; the
+// object holds them in guards, so once the window unloads them any use throws
+// plat::ObjectMissingError instead of reaching a destroyed control.
 
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
+#include "ui/CChoiceBox.h"
 
 #include <cstdint>
+#include <QPointer>
 #include <QString>
 
 class IPropListHost;
@@ -57,7 +61,11 @@ public:
     void bVisible(bool abRHS);
 
     void Clear() override;
-    void AddItem(const QString& asText, std::int16_t aiID) override;
+    void AddItem(const QString& asText, std::int32_t alID) override;
+    void InsertItem(const QString& asText, int aiPosition, std::int32_t alID) override;
+    int iListCount() const override;
+    int iListIndex() const override;
+    void SetListIndex(int aiIndex) override;
     // Selects the first entry with the id, entry 0 when none has it (raising the click).
     // An empty list shows "Error in PropList <tag>, no items!" and selects nothing.
     void SelectThisID(std::int32_t alID) override;
@@ -74,12 +82,13 @@ public:
     void Move(float afLeft, float afTop = kNotGiven, float afWidth = kNotGiven,
               float afHeight = kNotGiven);
 
-    // The two controls, for layout code and tests.
-    plat::ListBox& rListBox() const { return *mpList; }
-    plat::Label& rCaptionLabel() const { return *mpCaption; }
+    // The two controls, for layout code and tests; plat::ObjectMissingError once the
+    // window unloaded them.
+    plat::ListBox& rListBox() const;
+    plat::Label& rCaptionLabel() const;
 
 private:
     IPropListHost& mrHost;
-    plat::ListBox* mpList;
-    plat::Label* mpCaption;
+    CChoiceBox mList; // the list box, guarded
+    QPointer<plat::Label> mpCaption;
 };

@@ -38,6 +38,26 @@ uint8_t yCByte(double adValue) {
     return checkedRound<uint8_t>(adValue, "Byte");
 }
 
+namespace {
+int32_t checkedResult(bool abOverflow, int32_t alResult, const QString& asWhat) {
+    if (abOverflow)
+        throw asWhat.isEmpty() ? OverflowError() : OverflowError(asWhat);
+    return alResult;
+}
+} // namespace
+
+int32_t lAddChecked(int32_t alA, int32_t alB, const QString& asWhat) {
+    int32_t l = 0;
+    const bool overflow = __builtin_add_overflow(alA, alB, &l);
+    return checkedResult(overflow, l, asWhat);
+}
+
+int32_t lMulChecked(int32_t alA, int32_t alB, const QString& asWhat) {
+    int32_t l = 0;
+    const bool overflow = __builtin_mul_overflow(alA, alB, &l);
+    return checkedResult(overflow, l, asWhat);
+}
+
 float fCSng(double adValue) {
     if (std::isnan(adValue))
         return std::numeric_limits<float>::quiet_NaN();

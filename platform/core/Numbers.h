@@ -19,6 +19,11 @@ uint8_t yCByte(double adValue);
 // A single-precision value; outside float range throws OverflowError.
 float fCSng(double adValue);
 
+// Exact 32-bit whole-number sum and product; a result beyond 32 bits throws OverflowError
+// with the text given ("Overflow" when none is).
+int32_t lAddChecked(int32_t alA, int32_t alB, const QString& asWhat = QString());
+int32_t lMulChecked(int32_t alA, int32_t alB, const QString& asWhat = QString());
+
 // Formats a number the way a pattern of '#', '0', ',' and '.' does:
 //   "###,###,###,##0"     whole number, thousands grouped, zero shown as "0"
 //   "###,###,###,###"     whole number, zero (or anything rounding to it) gives ""

@@ -182,6 +182,32 @@ TEST_F(BuildingCalcTest, DuctMissingFromTheTableNeverBorrowsFractions) {
     Loads(*duct2, 0, 0, 0);
 }
 
+// A duct choice id outside a byte (only a damaged or foreign file holds one) finds no
+// record like any other lookup: the duct adds nothing and the rest of the job calculates.
+// The supply air takes no part in the lookup, so an odd one changes nothing.
+TEST_F(BuildingCalcTest, DuctIdOutsideAByteFindsNoRecord) {
+    struct Case {
+        int32_t lSupplyAir, lLocation, lInsul;
+        int32_t lDuctLoss, lDuctSensible; // 0.30 of 700 and 236 when the record is found
+    };
+    const Case cases[] = {{2, 1, 256, 0, 0},    {2, 257, 1, 0, 0}, {2, 1, -3, 0, 0},
+                          {2, 70000, 1, 0, 0},  {2, -1, 1, 0, 0},  {-1, 1, 1, 210, 71},
+                          {258, 1, 1, 210, 71}, {2, 1, 1, 210, 71}};
+    auto duct = Add(itDuct, "Duct", mZone);
+    auto room = AddRoom(mZone, "Room");
+    AddWall(room, 100.0f, 0.1f); // 700 loss, 236 sensible
+    for (const Case& c : cases) {
+        SetIds(*duct, {c.lSupplyAir, c.lLocation, c.lInsul});
+        ASSERT_NO_THROW(mCalc.CalcBldgHLHG())
+            << c.lSupplyAir << " " << c.lLocation << " " << c.lInsul;
+        EXPECT_EQ(room->lVal(CBldgCalcR::lsDuctLoss), c.lDuctLoss) << c.lLocation;
+        EXPECT_EQ(room->lVal(CBldgCalcR::lsDuctSensible), c.lDuctSensible) << c.lLocation;
+        Loads(*room, 700 + c.lDuctLoss, 0, 236 + c.lDuctSensible);
+        Loads(*duct, c.lDuctLoss, 0, c.lDuctSensible);
+        EXPECT_EQ(mJob->lVal(lsLoss), 700 + c.lDuctLoss);
+    }
+}
+
 TEST_F(BuildingCalcTest, SkylightReachesItsRoomThroughTheCeiling) {
     AddInfilt(10);
     auto room = AddRoom(mZone, "Room");

@@ -4,12 +4,12 @@
 // reports. Components get fixed ids so no per-user counter is touched.
 
 #include "calc/CCalcR.h"
-#include "calc/IMsgSink.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
 #include "model/IAppSettings.h"
+#include "model/IMsgSink.h"
 #include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
 

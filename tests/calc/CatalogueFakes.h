@@ -3,7 +3,7 @@
 // fixed design conditions, and key counting over a table.
 
 #include "calc/IDesignSource.h"
-#include "calc/IPropList.h"
+#include "model/IPropList.h"
 
 #include <array>
 #include <cstdint>
@@ -24,9 +24,15 @@ public:
         miSelected = -1;
         ++miClears;
     }
-    void AddItem(const QString& asText, std::int16_t aiID) override {
-        mItems.emplace_back(asText, aiID);
+    void AddItem(const QString& asText, std::int32_t alID) override {
+        mItems.emplace_back(asText, alID);
     }
+    void InsertItem(const QString& asText, int aiPosition, std::int32_t alID) override {
+        mItems.emplace(mItems.begin() + aiPosition, asText, alID);
+    }
+    int iListCount() const override { return static_cast<int>(mItems.size()); }
+    int iListIndex() const override { return miSelected; }
+    void SetListIndex(int aiIndex) override { Select(aiIndex); }
     std::int32_t lSelectedID() override {
         if (miSelected < 0) {
             if (mItems.empty())

@@ -3,8 +3,8 @@
 
 #include "design/CInfDesignR.h"
 #include "design/CResDesign.h"
-#include "platform/widgets/ComboBox.h"
 #include "platform/core/Errors.h"
+#include "support/FakeChoiceList.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +32,18 @@ protected:
         mLists = {mState.get(), mCity.get()};
         mRes = std::make_unique<CInfDesignR>(mLists);
         mCom = std::make_unique<CResDesign>(mLists);
-        mCity->Events().Click = [this](int) { ++miCityClicks; };
+        mCity->Click = [this] { ++miCityClicks; };
     }
 
-    static std::unique_ptr<plat::ComboBox> MakeList(const QString& asTag) {
-        auto list =
-            std::make_unique<plat::ComboBox>(QStringLiteral("cmbS2"), plat::vbComboDropdownList);
-        list->SetTag(asTag);
-        return list;
+    static std::unique_ptr<FakeChoiceList> MakeList(const QString& asTag) {
+        return std::make_unique<FakeChoiceList>(asTag);
     }
 
     // Builds the panel's lists for one program's catalogue.
     void BuildPanel(const CDesignCatalogue& aCat) {
         mpCat = &aCat;
         aCat.LoadStates(*mState);
-        mState->Events().Click = [this](int) {
+        mState->Click = [this] {
             ++miStateClicks;
             const int16_t iState = static_cast<int16_t>(mState->ListIndex());
             mpCat->LoadCities(iState);
@@ -60,8 +57,8 @@ protected:
         return f;
     }
 
-    std::unique_ptr<plat::ComboBox> mState;
-    std::unique_ptr<plat::ComboBox> mCity;
+    std::unique_ptr<FakeChoiceList> mState;
+    std::unique_ptr<FakeChoiceList> mCity;
     DesignPanelLists mLists;
     std::unique_ptr<CInfDesignR> mRes;
     std::unique_ptr<CResDesign> mCom;
@@ -89,7 +86,7 @@ TEST_F(DesignLists, LoadStatesAddsTheSixtyThreeNamesAndSelectsNothing) {
 }
 
 TEST_F(DesignLists, LoadStatesAddsWithoutClearing) {
-    mState->AddItem("already there");
+    mState->AddItem("already there", 0);
     mRes->LoadStates(*mState);
     ASSERT_EQ(mState->ListCount(), 64);
     EXPECT_EQ(mState->List(0), "already there");
@@ -249,7 +246,7 @@ TEST_F(DesignLists, SelectionsThatNameNoCityWriteNothing) {
     // Nothing selected in either list.
     EXPECT_EQ(Fetch(*mRes).dd(), Fetched{}.dd());
     // A state whose city list has no selection.
-    mState->Events().Click = nullptr;
+    mState->Click = nullptr;
     mState->SetListIndex(4);
     mRes->LoadCities(4);
     ASSERT_EQ(mCity->ListIndex(), -1);
@@ -260,7 +257,7 @@ TEST_F(DesignLists, SelectionsThatNameNoCityWriteNothing) {
     mState->SetListIndex(1);
     EXPECT_EQ(Fetch(*mRes).dd(), Fetched{}.dd());
     // A state position past the catalogue (an entry the catalogue did not add).
-    mState->AddItem("Elsewhere");
+    mState->AddItem("Elsewhere", 0);
     mState->SetListIndex(63);
     mCity->SetListIndex(0);
     EXPECT_EQ(Fetch(*mRes).dd(), Fetched{}.dd());

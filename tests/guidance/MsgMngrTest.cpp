@@ -3,6 +3,10 @@
 #include "calc/CalcFixture.h"
 #include "guidance/CMsgMngr.h"
 #include "guidance/IMessageLine.h"
+#include "programs/residential/ResidentialMsgTexts.h"
+
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -46,7 +50,7 @@ protected:
         return r ? r->sMsgKey : QString();
     }
 
-    CMsgMngr mMsgs;
+    CMsgMngr mMsgs{ResidentialMsgTexts()};
     FakeLine mLine;
     CItem* mpInView = nullptr;
     rItem mZone, mRoom, mWall;
@@ -226,6 +230,37 @@ TEST_F(MsgMngrTest, TemplateHeadings) {
     EXPECT_EQ(lRGB, CMsgMngr::kBlue);
     help.SetsHeading("What's Next?");
     EXPECT_EQ(mMsgs.sHeadingOf(help, design.get(), lRGB), "What's Next?");
+}
+
+// Another program brings its own table: the manager shows what the table holds, with no
+// residential text left behind.
+TEST_F(MsgMngrTest, TextsAndHeadingWordsComeFromTheProgramsTable) {
+    CMsgTexts texts;
+    texts.SetDefaultAddingPrefix(QStringLiteral("Adding an "));
+    texts.SetAddingPrefix(itWall, QStringLiteral("Adding one "));
+    texts.AddValidationText(itWall, QStringLiteral("GrossAreaZero"), QStringLiteral("Wall area."));
+    texts.AddValidationText(itDoor, QString(), QStringLiteral("Door, any key."));
+    CMsgMngr other(texts);
+    const std::tuple<int, const char*, const char*> cases[] = {
+        {itWall, "GrossAreaZero", "Wall area."},
+        {itWall, "NoTD", ""}, // the residential partition text is not there
+        {itDoor, "AreaZero", "Door, any key."},
+        {itWindow, "AreaZero", ""}};
+    for (const auto& [type, key, text] : cases) {
+        auto item = mModel.rNewItem(type, QStringLiteral("fixed"));
+        item->SetsLUID(QStringLiteral("TX%1").arg(type, 10, 10, QLatin1Char('0')));
+        other.HaveError(QLatin1String(key), *item, 1, 0);
+        EXPECT_EQ(other.rErrorOf(*item)->sStoredMsg(), QLatin1String(text)) << key;
+        other.RemoveError(QLatin1String(key), *item, 0);
+    }
+    CMessage help;
+    uint32_t lRGB = 0;
+    for (const auto& [type, heading] : {std::pair{itWall, "Adding one Wall"},
+                                        std::pair{itDesign, "Adding an Design Conditions"}}) {
+        auto item = mModel.rNewItem(type, QStringLiteral("fixed"));
+        item->SetbIsDefault(true);
+        EXPECT_EQ(other.sHeadingOf(help, item.get(), lRGB), heading);
+    }
 }
 
 TEST_F(MsgMngrTest, TreeShowsGuidance) {

@@ -142,3 +142,25 @@ TEST(DisplayFormats, Decimals) {
         EXPECT_EQ(sFormatSng2Dec(c.value, c.blankZero), QString(c.two)) << c.value;
     }
 }
+
+TEST(CheckedArithmetic, SumsAndProductsWithinAndBeyond32Bits) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(plat::lAddChecked(kMax - 1, 1), kMax);
+    EXPECT_EQ(plat::lAddChecked(kMin, 0), kMin);
+    EXPECT_EQ(plat::lAddChecked(-5, 3), -2);
+    EXPECT_EQ(plat::lMulChecked(46340, 46340), 2147395600);
+    EXPECT_EQ(plat::lMulChecked(-65536, 32768), kMin);
+    EXPECT_EQ(plat::lMulChecked(300, 0), 0);
+    EXPECT_THROW(plat::lAddChecked(kMax, 1), plat::OverflowError);
+    EXPECT_THROW(plat::lAddChecked(kMin, -1), plat::OverflowError);
+    EXPECT_THROW(plat::lMulChecked(300, 8000000), plat::OverflowError);
+    EXPECT_THROW(plat::lMulChecked(kMin, -1), plat::OverflowError);
+    try {
+        plat::lAddChecked(kMax, kMax, QStringLiteral("The building volume is too large"));
+        ADD_FAILURE() << "no overflow";
+    } catch (const plat::OverflowError& e) {
+        EXPECT_EQ(e.sText(), "The building volume is too large");
+        EXPECT_EQ(e.iNumber(), plat::errOverflow);
+    }
+}

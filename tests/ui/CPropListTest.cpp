@@ -275,3 +275,22 @@ TEST_F(PropListFixture, SkylightAngleListSelectsHorizontalAndFitsItsEntries) {
 }
 
 } // namespace
+
+namespace {
+
+// A window that unloads its controls destroys them: the property list then reports a
+// typed fault to whoever fills it, never reaching a destroyed control.
+TEST(PropListGuard, ControlsUnloadedWithTheirWindowAreAnObjectFault) {
+    auto host = std::make_unique<TestPropListHost>();
+    CPropList list(*host);
+    list.sTag("LstDoorType");
+    list.AddItem("Wood", 1);
+    host.reset();
+    EXPECT_THROW(list.Clear(), plat::ObjectMissingError);
+    EXPECT_THROW(list.AddItem("Metal", 2), plat::ObjectMissingError);
+    EXPECT_THROW((void)list.iListCount(), plat::ObjectMissingError);
+    EXPECT_THROW(list.sCaption("1. Select door type"), plat::ObjectMissingError);
+    EXPECT_THROW(list.bVisible(true), plat::ObjectMissingError);
+}
+
+} // namespace

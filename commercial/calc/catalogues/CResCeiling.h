@@ -9,9 +9,7 @@
 #include <QString>
 
 class CItem;
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResCeiling {
 public:
@@ -48,7 +46,7 @@ public:
     // "LstCeilingDeckInsul", "LstCeilingFloorCover", "LstCeilingInsulNA") and insulations
     // ("LstCeilingInsul") are cleared and get the ids that the U table offers with the
     // given ceiling type. Any other tag: nothing.
-    void LoadBox(plat::ListControl& arList, std::int16_t aiTypeID) const;
+    void LoadBox(IChoiceList& arList, std::int16_t aiTypeID) const;
 
     // The name of a choice id; "" outside the list.
     QString sType(std::int32_t alID) const;

@@ -1,12 +1,12 @@
 #include "commercial/calc/catalogues/CResDoor.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResDoorData.h"
+#include "model/CatalogueTools.h"
 #include "platform/core/Errors.h"
 
 #include <limits>
 
-namespace Tools = CommercialCatalogueTools;
+namespace Tools = CatalogueTools;
 using namespace CResDoorData;
 
 namespace {
@@ -23,21 +23,23 @@ std::int32_t lLeakCFM(std::int16_t aiClosed, std::int32_t alOpenings, std::int16
 
 } // namespace
 
-void CResDoor::LoadBox(plat::ListControl& arList, std::int16_t aiDoorType) const {
-    const QString tag = arList.Tag();
+void CResDoor::LoadBox(IChoiceList& arList, std::int16_t aiDoorType) const {
+    const QString tag = arList.sTag();
     const auto ofType = [aiDoorType](const DoorRecord& r) { return r.yType == aiDoorType; };
 
     if (tag == QLatin1String("LstDoorType")) {
         for (std::int32_t id = 1; id <= static_cast<std::int32_t>(kTypeNames.size()); ++id)
-            Tools::InsertEntry(arList, sType(id), id - 1, id);
+            arList.InsertItem(sType(id), id - 1, id);
     } else if (tag == QLatin1String("LstDoorConstr")) {
         arList.Clear();
-        Tools::AddFirstOccurrences(arList, kDoorTable, kConstrNames, ofType,
-                                   [](const DoorRecord& r) { return r.yConstr; });
+        Tools::AddFirstOccurrences(
+            arList, kDoorTable, kConstrNames, ofType, [](const DoorRecord& r) { return r.yConstr; },
+            Tools::Nameless::LeftOut);
     } else if (tag == QLatin1String("LstDoorStorm")) {
         arList.Clear();
-        Tools::AddFirstOccurrences(arList, kDoorTable, kStormNames, ofType,
-                                   [](const DoorRecord& r) { return r.yStorm; });
+        Tools::AddFirstOccurrences(
+            arList, kDoorTable, kStormNames, ofType, [](const DoorRecord& r) { return r.yStorm; },
+            Tools::Nameless::LeftOut);
     }
 }
 
@@ -50,7 +52,7 @@ float CResDoor::fGetArea(std::int32_t alDoorType) const {
 void CResDoor::FetchUandCFM(std::uint8_t ayType, std::uint8_t ayConstr, std::uint8_t ayStorm,
                             std::int32_t alOpenings, float& afULossBkt, float& afUGainBkt,
                             std::int32_t& alWinterCFMBkt, std::int32_t& alSummerCFMBkt) const {
-    const DoorRecord* rec = Tools::pFirstMatch(kDoorTable, [&](const DoorRecord& r) {
+    const DoorRecord* rec = Tools::pFirst(kDoorTable, [&](const DoorRecord& r) {
         return r.yType == ayType && r.yConstr == ayConstr && r.yStorm == ayStorm;
     });
     if (rec == nullptr)
@@ -64,13 +66,13 @@ void CResDoor::FetchUandCFM(std::uint8_t ayType, std::uint8_t ayConstr, std::uin
 }
 
 QString CResDoor::sType(std::int32_t alID) const {
-    return Tools::sNameOf(kTypeNames, alID);
+    return Tools::sName(kTypeNames, alID);
 }
 
 QString CResDoor::sConstr(std::int32_t alID) const {
-    return Tools::sNameOf(kConstrNames, alID);
+    return Tools::sName(kConstrNames, alID);
 }
 
 QString CResDoor::sStorm(std::int32_t alID) const {
-    return Tools::sNameOf(kStormNames, alID);
+    return Tools::sName(kStormNames, alID);
 }

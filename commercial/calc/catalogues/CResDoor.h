@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <QString>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResDoor {
 public:
@@ -29,7 +27,7 @@ public:
     // positions 0 to 8 (not cleared first); "LstDoorConstr" and "LstDoorStorm" are cleared
     // and get each construction or storm choice once, in the order of its first record
     // with the given door type. Any other tag: nothing.
-    void LoadBox(plat::ListControl& arList, std::int16_t aiDoorType) const;
+    void LoadBox(IChoiceList& arList, std::int16_t aiDoorType) const;
 
     // The area in square feet of one door of the type (1 to 9); 0 for any other id, a
     // door whose type is not chosen having no standard area.

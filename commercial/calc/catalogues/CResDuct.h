@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <QString>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResDuct {
 public:
@@ -28,7 +26,7 @@ public:
     // entry (0) and "100%" down to "10%" at positions 1 to 10 (item data = the percentage),
     // "DuctInsul" the blank entry and "None", "R-2", "R-4", "R-6" (0 to 4). Any other tag:
     // nothing.
-    void LoadBox(plat::ListControl& arList) const;
+    void LoadBox(IChoiceList& arList) const;
 
     // The first record (0 to 32) matching the three keys: writes its loss and gain
     // fractions. None: both outputs keep the caller's values.

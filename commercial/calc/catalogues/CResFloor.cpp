@@ -1,26 +1,28 @@
 #include "commercial/calc/catalogues/CResFloor.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResFloorData.h"
+#include "model/CatalogueTools.h"
 
 namespace {
-namespace scan = CommercialCatalogueTools;
+namespace scan = CatalogueTools;
 using namespace ResFloorData;
 } // namespace
 
-void CResFloor::LoadBox(plat::ListControl& arBox, std::int32_t aiLocation) const {
-    const QString& tag = arBox.Tag();
+void CResFloor::LoadBox(IChoiceList& arBox, std::int32_t aiLocation) const {
+    const QString tag = arBox.sTag();
     const auto ofLocation = [&](const URecord& r) { return r.yLoc == aiLocation; };
     if (tag == QLatin1String("LstFloorLoc")) {
-        scan::AppendNames(arBox, kLocations);
+        scan::AddAll(arBox, kLocations);
     } else if (tag == QLatin1String("LstFloorType")) {
         arBox.Clear();
-        scan::AddFirstOccurrences(arBox, kU, kConstructions, ofLocation,
-                                  [](const URecord& r) { return r.iConstr; });
+        scan::AddFirstOccurrences(
+            arBox, kU, kConstructions, ofLocation, [](const URecord& r) { return r.iConstr; },
+            scan::Nameless::LeftOut);
     } else if (tag == QLatin1String("LstFloorInsul")) {
         arBox.Clear();
-        scan::AddFirstOccurrences(arBox, kU, kInsulations, ofLocation,
-                                  [](const URecord& r) { return r.iInsul; });
+        scan::AddFirstOccurrences(
+            arBox, kU, kInsulations, ofLocation, [](const URecord& r) { return r.iInsul; },
+            scan::Nameless::LeftOut);
     }
 }
 

@@ -7,9 +7,7 @@
 
 #include <cstdint>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResFloor {
 public:
@@ -17,7 +15,7 @@ public:
     // "LstFloorInsul": clear the list and list the constructions, or the insulations, of
     // the location's records in table order, each once. Item data is the id. Any other
     // tag: nothing.
-    void LoadBox(plat::ListControl& arBox, std::int32_t aiLocation) const;
+    void LoadBox(IChoiceList& arBox, std::int32_t aiLocation) const;
     // The winter and summer U-factors of the combination; nothing is written when the
     // table does not hold it.
     void FetchU(std::uint8_t ayLocation, std::uint8_t ayConstruction, std::uint8_t ayInsulation,

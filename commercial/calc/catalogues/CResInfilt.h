@@ -6,15 +6,13 @@
 #include <cstdint>
 #include <QString>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResInfilt {
 public:
     // "LstInfiltTightness": appends Tight, Average, Poor, Loose with item data 1 to 4 (not
     // cleared first). Any other tag: nothing.
-    void LoadBox(plat::ListControl& arList) const;
+    void LoadBox(IChoiceList& arList) const;
 
     // The name of a tightness id; "" outside 1 to 4.
     QString sTightness(std::int32_t alID) const;

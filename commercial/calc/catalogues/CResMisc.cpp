@@ -1,9 +1,9 @@
 #include "commercial/calc/catalogues/CResMisc.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResMiscData.h"
+#include "model/CatalogueTools.h"
 
-namespace Tools = CommercialCatalogueTools;
+namespace Tools = CatalogueTools;
 using namespace CResMiscData;
 
 namespace {
@@ -16,10 +16,10 @@ const CResMisc::MiscEquipment* pEquipment(std::int32_t alID) {
 
 } // namespace
 
-void CResMisc::LoadBox(plat::ListControl& arList) const {
+void CResMisc::LoadBox(IChoiceList& arList) const {
     arList.Clear();
     for (std::int32_t id = 0; id < static_cast<std::int32_t>(kEquipment.size()); ++id)
-        Tools::AddEntry(arList, QString::fromLatin1(pEquipment(id)->sName), id);
+        arList.AddItem(QString::fromLatin1(pEquipment(id)->sName), id);
 }
 
 void CResMisc::FetchLoad(std::int32_t alEquipment, std::int32_t& alSensibleBkt,

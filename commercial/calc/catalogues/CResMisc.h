@@ -7,9 +7,7 @@
 #include <cstdint>
 #include <QString>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResMisc {
 public:
@@ -21,7 +19,7 @@ public:
 
     // Clears the list, whatever its tag, and adds the 45 names in id order, the empty name
     // first, each with its id 0 to 44 as item data.
-    void LoadBox(plat::ListControl& arList) const;
+    void LoadBox(IChoiceList& arList) const;
 
     // The sensible and latent gain of one unit of the equipment (0 to 44); id 0, and any
     // id outside the table, gives 0 and 0.

@@ -1,30 +1,30 @@
 #include "commercial/calc/catalogues/CResPartition.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResPartitionData.h"
+#include "model/CatalogueTools.h"
 #include "model/CItem.h"
 
 namespace {
-namespace scan = CommercialCatalogueTools;
+namespace scan = CatalogueTools;
 using namespace ResPartitionData;
 } // namespace
 
-void CResPartition::LoadBox(plat::ListControl& arBox, std::int32_t aiConstruction,
+void CResPartition::LoadBox(IChoiceList& arBox, std::int32_t aiConstruction,
                             std::int32_t aiFinish) const {
-    const QString& tag = arBox.Tag();
+    const QString tag = arBox.sTag();
     if (tag == QLatin1String("LstPartitionConstr")) {
-        scan::AppendNames(arBox, kConstructions);
+        scan::AddAll(arBox, kConstructions);
     } else if (tag == QLatin1String("LstPartitionFinish")) {
         arBox.Clear();
         scan::AddFirstOccurrences(
             arBox, kU, kFinishes, [&](const URecord& r) { return r.yConstr == aiConstruction; },
-            [](const URecord& r) { return r.iFinish; });
+            [](const URecord& r) { return r.iFinish; }, scan::Nameless::LeftOut);
     } else if (tag == QLatin1String("LstPartitionInsul")) {
         arBox.Clear();
         scan::AddFirstOccurrences(
             arBox, kU, kInsulations,
             [&](const URecord& r) { return r.yConstr == aiConstruction && r.iFinish == aiFinish; },
-            [](const URecord& r) { return r.iInsul; });
+            [](const URecord& r) { return r.iInsul; }, scan::Nameless::LeftOut);
     }
 }
 

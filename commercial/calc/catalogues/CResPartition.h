@@ -6,9 +6,7 @@
 #include <cstdint>
 
 class CItem;
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResPartition {
 public:
@@ -17,8 +15,7 @@ public:
     // records; "LstPartitionInsul": clears the list and lists the insulations of the
     // records with that construction and finish. Table order, each id once, item data
     // the id. Any other tag: nothing.
-    void LoadBox(plat::ListControl& arBox, std::int32_t aiConstruction,
-                 std::int32_t aiFinish) const;
+    void LoadBox(IChoiceList& arBox, std::int32_t aiConstruction, std::int32_t aiFinish) const;
     // The U-factor of the partition's construction, finish and insulation (iProps(0) to
     // iProps(2)); nothing is written when the table does not hold the combination.
     void FetchU(const CItem& arPartition, float& afUBkt) const;

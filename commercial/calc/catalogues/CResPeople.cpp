@@ -1,11 +1,11 @@
 #include "commercial/calc/catalogues/CResPeople.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResPeopleData.h"
+#include "model/CatalogueTools.h"
 
 #include <cstdlib>
 
-namespace Tools = CommercialCatalogueTools;
+namespace Tools = CatalogueTools;
 using namespace CResPeopleData;
 
 namespace {
@@ -25,21 +25,21 @@ const CResPeople::PeopleActivity* pActivity(std::int32_t alID) {
 // The text numbered |code|; 64-bit so that the lowest 32-bit code has a magnitude too.
 template <std::size_t N>
 QString sAdvice(const std::array<const char*, N>& aTexts, std::int32_t alCode) {
-    return Tools::sNameOf(aTexts, std::llabs(static_cast<long long>(alCode)), 0);
+    return Tools::sName(aTexts, std::llabs(static_cast<long long>(alCode)), 0);
 }
 
 } // namespace
 
-void CResPeople::LoadBox(plat::ListControl& arList, std::int32_t) const {
-    const QString tag = arList.Tag();
+void CResPeople::LoadBox(IChoiceList& arList, std::int32_t) const {
+    const QString tag = arList.sTag();
     if (tag == QLatin1String("PeopleAct")) {
         arList.Clear();
         for (std::int32_t id = 1; id <= static_cast<std::int32_t>(kActivities.size()); ++id)
-            Tools::AddEntry(arList, QString::fromLatin1(pActivity(id)->sName), id);
+            arList.AddItem(QString::fromLatin1(pActivity(id)->sName), id);
     } else if (tag == QLatin1String("LstPeopleApplication")) {
         arList.Clear();
         for (std::int32_t id = 0; id < static_cast<std::int32_t>(kApplications.size()); ++id)
-            Tools::AddEntry(arList, QString::fromLatin1(pApplication(id)->sName), id);
+            arList.AddItem(QString::fromLatin1(pApplication(id)->sName), id);
     }
 }
 

@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <QString>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResPeople {
 public:
@@ -30,7 +28,7 @@ public:
     // "PeopleAct": cleared, then the ten activities with item data 1 to 10;
     // "LstPeopleApplication": cleared, then the 41 applications with item data 0 to 40.
     // Any other tag: nothing. The second argument is not used.
-    void LoadBox(plat::ListControl& arList, std::int32_t alUnused = 0) const;
+    void LoadBox(IChoiceList& arList, std::int32_t alUnused = 0) const;
 
     // The quantity advice text |code| (0 to 6) and the fresh-air advice text |code|
     // (0 to 2), lines joined by CR LF; "" beyond them.

@@ -1,12 +1,12 @@
 #include "commercial/calc/catalogues/CResSkylight.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResSkylightData.h"
+#include "model/CatalogueTools.h"
 
 #include <utility>
 
 namespace {
-namespace scan = CommercialCatalogueTools;
+namespace scan = CatalogueTools;
 using namespace ResSkylightData;
 
 constexpr std::int32_t kHorizontal = 5;
@@ -14,18 +14,18 @@ constexpr std::int32_t kHorizontal = 5;
 
 CResSkylight::CResSkylight(ListSizer aSizer) : mSizer(std::move(aSizer)) {}
 
-void CResSkylight::LoadBox(plat::ListControl& arBox, std::int32_t aiDir) const {
-    const QString& tag = arBox.Tag();
+void CResSkylight::LoadBox(IChoiceList& arBox, std::int32_t aiDir) const {
+    const QString tag = arBox.sTag();
     if (tag == QLatin1String("LstSkylightType")) {
-        scan::AppendNames(arBox, kTypes);
+        scan::AddAll(arBox, kTypes);
     } else if (tag == QLatin1String("LstSkylightTreatment")) {
-        scan::AppendNames(arBox, kTreatments);
+        scan::AddAll(arBox, kTreatments);
     } else if (tag == QLatin1String("LstSkylightAngle")) {
         arBox.Clear();
         if (aiDir == kHorizontal)
-            scan::AddEntry(arBox, QString::fromUtf8(kAngles[0]), 1);
+            arBox.AddItem(QString::fromUtf8(kAngles[0]), 1);
         else
-            scan::AppendNames(arBox, kAngles);
+            scan::AddAll(arBox, kAngles);
         arBox.SetListIndex(0);
         if (mSizer)
             mSizer(arBox);

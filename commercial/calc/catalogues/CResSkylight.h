@@ -7,15 +7,13 @@
 #include <cstdint>
 #include <functional>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResSkylight {
 public:
     // Sizes a refilled list to its entries (the run-time UI's list height rule); the
     // program installs it, without one the list keeps its size.
-    using ListSizer = std::function<void(plat::ListControl&)>;
+    using ListSizer = std::function<void(IChoiceList&)>;
 
     explicit CResSkylight(ListSizer aSizer = {});
 
@@ -24,7 +22,7 @@ public:
     // horizontal direction (5) and all four angles otherwise, selects the first entry
     // (raising the list's click) and sizes the list. Item data is the id. Any other tag:
     // nothing.
-    void LoadBox(plat::ListControl& arBox, std::int32_t aiDir) const;
+    void LoadBox(IChoiceList& arBox, std::int32_t aiDir) const;
     // The heating and cooling U-factors of the type (1 to 4); any other type writes
     // nothing.
     void FetchTransU(std::uint8_t ayType, float& afUhBkt, float& afUcBkt) const;

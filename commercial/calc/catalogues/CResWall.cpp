@@ -1,13 +1,13 @@
 #include "commercial/calc/catalogues/CResWall.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResWallData.h"
+#include "model/CatalogueTools.h"
 #include "model/CItem.h"
 
 #include <algorithm>
 
 namespace {
-namespace scan = CommercialCatalogueTools;
+namespace scan = CatalogueTools;
 using namespace ResWallData;
 
 // Wall types 1 to 6 have seven records each; every later type starts at the first
@@ -47,14 +47,14 @@ void CResWall::FetchETD(std::uint8_t ayDir, const QString& asGroup, std::uint8_t
         afETDBkt = static_cast<float>(kETD[static_cast<std::size_t>(found)].yETD);
 }
 
-void CResWall::LoadBox(plat::ListControl& arBox, std::int32_t aiWallType) const {
-    const QString& tag = arBox.Tag();
+void CResWall::LoadBox(IChoiceList& arBox, std::int32_t aiWallType) const {
+    const QString tag = arBox.sTag();
     if (tag == QLatin1String("LstWallType")) {
-        scan::AppendNames(arBox, kTypes);
+        scan::AddAll(arBox, kTypes);
     } else if (tag == QLatin1String("LstWallInsul")) {
         arBox.Clear();
         scan::AddFirstOccurrences(
             arBox, kU, kInsulations, [&](const URecord& r) { return r.yType == aiWallType; },
-            [](const URecord& r) { return r.yInsul; });
+            [](const URecord& r) { return r.yInsul; }, scan::Nameless::LeftOut);
     }
 }

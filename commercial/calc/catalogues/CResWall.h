@@ -9,9 +9,7 @@
 #include <QString>
 
 class CItem;
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResWall {
 public:
@@ -28,5 +26,5 @@ public:
     // "LstWallType": appends the 11 types (not cleared first). "LstWallInsul": clears the
     // list and lists the insulations that the wall type offers, in table order, each once.
     // Item data is the id. Any other tag: nothing.
-    void LoadBox(plat::ListControl& arBox, std::int32_t aiWallType) const;
+    void LoadBox(IChoiceList& arBox, std::int32_t aiWallType) const;
 };

@@ -1,14 +1,14 @@
 #include "commercial/calc/catalogues/CResWindow.h"
 
-#include "commercial/calc/catalogues/CommercialCatalogueTools.h"
 #include "commercial/calc/catalogues/CResWindowData.h"
+#include "model/CatalogueTools.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
 
 namespace {
 
-namespace scan = CommercialCatalogueTools;
+namespace scan = CatalogueTools;
 using namespace ResWindowData;
 
 // Records per latitude step within a block: the next table latitude with the same
@@ -69,18 +69,18 @@ void WritePair(const std::array<Record, N>& aTable, std::ptrdiff_t alFound,
 
 } // namespace
 
-void CResWindow::LoadBox(plat::ListControl& arBox) const {
-    const QString& tag = arBox.Tag();
+void CResWindow::LoadBox(IChoiceList& arBox) const {
+    const QString tag = arBox.sTag();
     if (tag == QLatin1String("LstWindowPanes"))
-        scan::AppendNames(arBox, kPanes);
+        scan::AddAll(arBox, kPanes);
     else if (tag == QLatin1String("LstWindowThickness"))
-        scan::AppendNames(arBox, kThickness);
+        scan::AddAll(arBox, kThickness);
     else if (tag == QLatin1String("LstWindowTreatment"))
-        scan::AppendNames(arBox, kTreatment);
+        scan::AddAll(arBox, kTreatment);
     else if (tag == QLatin1String("LstWindowInsideShading"))
-        scan::AppendNames(arBox, kInsideShading);
+        scan::AddAll(arBox, kInsideShading);
     else if (tag == QLatin1String("LstWindowOutsideShading"))
-        scan::AppendNames(arBox, kOutsideShading);
+        scan::AddAll(arBox, kOutsideShading);
 }
 
 void CResWindow::FetchSHGFBare(std::uint8_t ayDir, const QString& asWeight,

@@ -11,9 +11,7 @@
 #include <cstdint>
 #include <QString>
 
-namespace plat {
-class ListControl;
-}
+class IChoiceList;
 
 class CResWindow {
 public:
@@ -21,7 +19,7 @@ public:
     // "LstWindowThickness", "LstWindowTreatment", "LstWindowInsideShading",
     // "LstWindowOutsideShading") in id order, item data the id; the box is not cleared.
     // Any other tag leaves the box alone.
-    void LoadBox(plat::ListControl& arBox) const;
+    void LoadBox(IChoiceList& arBox) const;
 
     // The bare-glass solar gain (BTUH per square foot) for the direction (keypad code),
     // building weight ("L", "M", "H") and time of peak load (9, 12, 3, 6) at the lower

@@ -3,7 +3,6 @@
 #include "commercial/calc/catalogues/CResDuct.h"
 #include "commercial/calc/catalogues/CResDuctData.h"
 #include "CommercialListProbe.h"
-#include "platform/widgets/ComboBox.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -121,17 +120,6 @@ INSTANTIATE_TEST_SUITE_P(Tags, CResDuctList,
                          ::testing::Values(ListCase{"DuctLoc", &kLocations},
                                            ListCase{"DuctPerc", &kPercents},
                                            ListCase{"DuctInsul", &kInsuls}));
-
-TEST(CResDuct, FillsThePanelsDropDownCombos) {
-    plat::ComboBox combo(QStringLiteral("cmbDuct"), plat::vbComboDropdownList);
-    combo.SetTag(QStringLiteral("DuctPerc"));
-    CResDuct().LoadBox(combo);
-    EXPECT_EQ(Entries(combo), kPercents);
-    EXPECT_EQ(combo.ListIndex(), -1); // filling selects nothing
-    combo.SetListIndex(3);
-    EXPECT_EQ(combo.Text(), "80%");
-    EXPECT_EQ(combo.ItemData(combo.ListIndex()), 80);
-}
 
 TEST(CResDuct, OtherTagsLeaveTheListAlone) {
     CResDuct cat;

@@ -125,7 +125,7 @@ TEST_F(CResFloorTest, DependentListsAreClearedLocationListAppends) {
     EXPECT_EQ(loc->ListCount(), 10);
 
     auto other = TaggedList(QStringLiteral("lstFloorType"));
-    other->AddItem(QStringLiteral("kept"));
+    other->AddItem(QStringLiteral("kept"), 0);
     mCat.LoadBox(*other, 1);
     EXPECT_EQ(other->ListCount(), 1);
 }

@@ -3,7 +3,6 @@
 #include "commercial/calc/catalogues/CResMisc.h"
 #include "commercial/calc/catalogues/CResMiscData.h"
 #include "CommercialListProbe.h"
-#include "platform/widgets/ComboBox.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -77,21 +76,6 @@ TEST(CResMisc, SortedItemListKeepsTheEmptyEntryFirstAndEachIdWithItsName) {
     EXPECT_EQ(list->ItemData(0), 0);
     for (int i = 0; i < 45; ++i)
         EXPECT_EQ(list->List(i), cat.sName(list->ItemData(i)));
-}
-
-TEST(CResMisc, FillsASortedDropDownCombo) {
-    plat::ComboBox combo(QStringLiteral("cmbMisc"), plat::vbComboDropdownList);
-    combo.SetTag(QStringLiteral("MiscItem"));
-    combo.SetSorted(true);
-    CResMisc cat;
-    cat.LoadBox(combo);
-    ASSERT_EQ(combo.ListCount(), 45);
-    EXPECT_EQ(combo.List(0), "");
-    EXPECT_EQ(combo.ItemData(0), 0);
-    for (int i = 1; i < 45; ++i) {
-        EXPECT_LE(QString::compare(combo.List(i - 1), combo.List(i), Qt::CaseInsensitive), 0);
-        EXPECT_EQ(combo.List(i), cat.sName(combo.ItemData(i)));
-    }
 }
 
 } // namespace

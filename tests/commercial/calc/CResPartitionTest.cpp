@@ -119,7 +119,7 @@ TEST_F(CResPartitionTest, DependentListsAreClearedConstructionListAppends) {
     EXPECT_EQ(constr->ListCount(), 10);
 
     auto other = TaggedList(QStringLiteral("LstPartition"));
-    other->AddItem(QStringLiteral("kept"));
+    other->AddItem(QStringLiteral("kept"), 0);
     mCat.LoadBox(*other, 1, 1);
     EXPECT_EQ(other->ListCount(), 1);
 }

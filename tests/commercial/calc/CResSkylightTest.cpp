@@ -6,7 +6,6 @@
 #include "commercial/calc/catalogues/CResSkylight.h"
 #include "commercial/calc/catalogues/CResSkylightData.h"
 #include "CommercialListProbe.h"
-#include "platform/widgets/ComboBox.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +98,7 @@ TEST_F(CResSkylightTest, TypeAndTreatmentListsAppend) {
                                             {QStringLiteral("Reflective coating"), 3}}));
 
     auto other = TaggedList(QStringLiteral("LstSkylightangle"));
-    other->AddItem(QStringLiteral("kept"));
+    other->AddItem(QStringLiteral("kept"), 0);
     mCat.LoadBox(*other, 5);
     EXPECT_EQ(other->ListCount(), 1);
 }
@@ -107,14 +106,13 @@ TEST_F(CResSkylightTest, TypeAndTreatmentListsAppend) {
 TEST(CResSkylightAngles, RebuiltForTheDirectionSelectedAndSized) {
     int sized = 0;
     int countWhenSized = -1;
-    CResSkylight cat([&](plat::ListControl& arBox) {
+    CResSkylight cat([&](IChoiceList& arBox) {
         ++sized;
-        countWhenSized = arBox.ListCount();
+        countWhenSized = arBox.iListCount();
     });
-    plat::ComboBox list(QStringLiteral("Combo"), plat::vbComboDropdownList);
-    list.SetTag(QStringLiteral("LstSkylightAngle"));
+    FakeChoiceList list(QStringLiteral("LstSkylightAngle"));
     std::vector<int> clicks;
-    list.Events().Click = [&](int) { clicks.push_back(list.ListIndex()); };
+    list.Click = [&] { clicks.push_back(list.ListIndex()); };
 
     const ListEntries all{{QStringLiteral("Horizontal"), 1},
                           {QStringLiteral("30 degrees"), 2},
@@ -138,7 +136,7 @@ TEST(CResSkylightAngles, RebuiltForTheDirectionSelectedAndSized) {
 TEST(CResSkylightAngles, WithoutASizerTheListIsStillFilled) {
     CResSkylight cat;
     auto list = TaggedList(QStringLiteral("LstSkylightAngle"));
-    list->AddItem(QStringLiteral("stale"));
+    list->AddItem(QStringLiteral("stale"), 0);
     cat.LoadBox(*list, 3);
     EXPECT_EQ(IdsOf(*list), (Ids{1, 2, 3, 4}));
     EXPECT_EQ(list->ListIndex(), 0);

@@ -179,7 +179,7 @@ TEST_F(CResWallTest, TypeListAppendsAllTypes) {
     EXPECT_EQ(list->ItemData(11), 1);
 
     auto other = TaggedList(QStringLiteral("LstWallColor"));
-    other->AddItem(QStringLiteral("kept"));
+    other->AddItem(QStringLiteral("kept"), 0);
     mCat.LoadBox(*other, 1);
     EXPECT_EQ(other->ListCount(), 1);
 }

@@ -286,7 +286,7 @@ TEST_F(CResWindowTest, ListsAppendAndOtherTagsAreIgnored) {
 
     for (const char* tag : {"lstWindowPanes", "LstWindow", "", "LstWallType"}) {
         auto other = TaggedList(QString::fromLatin1(tag));
-        other->AddItem(QStringLiteral("kept"));
+        other->AddItem(QStringLiteral("kept"), 0);
         mCat.LoadBox(*other);
         EXPECT_EQ(other->ListCount(), 1) << tag;
     }

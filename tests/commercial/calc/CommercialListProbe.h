@@ -1,8 +1,8 @@
 #pragma once
-// The entries of a platform list as (text, item data) pairs, and a list with a tag, for
-// the catalogue list tests.
+// The entries of a choice list as (text, item data) pairs, and a list with a tag, for the
+// catalogue list tests (no window: the lists are plain FakeChoiceLists).
 
-#include "platform/widgets/ListBox.h"
+#include "support/FakeChoiceList.h"
 #include "support/QtPrinters.h"
 
 #include <cstdint>
@@ -14,22 +14,19 @@
 using ListEntry = std::pair<QString, std::int32_t>;
 using ListEntries = std::vector<ListEntry>;
 
-inline ListEntries Entries(const plat::ListControl& arList) {
+inline ListEntries Entries(const FakeChoiceList& arList) {
     ListEntries out;
     for (int i = 0; i < arList.ListCount(); ++i)
         out.emplace_back(arList.List(i), arList.ItemData(i));
     return out;
 }
 
-inline std::unique_ptr<plat::ListBox> TaggedList(const QString& asTag, bool abSorted = false) {
-    auto list = std::make_unique<plat::ListBox>();
-    list->SetTag(asTag);
-    list->SetSorted(abSorted);
-    return list;
+inline std::unique_ptr<FakeChoiceList> TaggedList(const QString& asTag, bool abSorted = false) {
+    return std::make_unique<FakeChoiceList>(asTag, abSorted);
 }
 
 // The ids of the entries, in list order.
-inline std::vector<std::int32_t> IdsOf(const plat::ListControl& arList) {
+inline std::vector<std::int32_t> IdsOf(const FakeChoiceList& arList) {
     std::vector<std::int32_t> ids;
     for (int i = 0; i < arList.ListCount(); ++i)
         ids.push_back(arList.ItemData(i));
@@ -39,7 +36,6 @@ inline std::vector<std::int32_t> IdsOf(const plat::ListControl& arList) {
 // One entry that must survive a call that leaves the list alone.
 inline const ListEntry kKeptEntry{QStringLiteral("kept"), 77};
 
-inline void AddKeptEntry(plat::ListControl& arList) {
-    arList.AddItem(kKeptEntry.first);
-    arList.SetItemData(arList.NewIndex(), kKeptEntry.second);
+inline void AddKeptEntry(FakeChoiceList& arList) {
+    arList.AddItem(kKeptEntry.first, kKeptEntry.second);
 }

@@ -1,27 +1,20 @@
 #pragma once
-// What a construction catalogue needs of the captioned choice list it fills: the list's
-// tag (which table fills it), its caption, its entries (a text and a numeric choice id
-// each) and its selection by id. CPropList (ui/) is the list on screen; tests and other
-// hosts may fill any implementation.
+// The residential panels' captioned choice list, as its catalogues fill it: a choice list
+// (IChoiceList) with a caption above it, selection by choice id and a height in lines.
+// CPropList (ui/) is the list on screen; tests and other hosts may fill any implementation.
+
+#include "model/IChoiceList.h"
 
 #include <cstdint>
 #include <QString>
 
-class IPropList {
+class IPropList : public IChoiceList {
 public:
     // An argument that was not given (SetHeight: fit the list to its entries).
     static constexpr std::int16_t kNotGiven = -1500;
 
-    virtual ~IPropList() = default;
-
-    // The tag given at creation, such as "LstWallType": the name of the table that fills it.
-    virtual QString sTag() const = 0;
     // The text of the caption above the list.
     virtual void sCaption(const QString& asRHS) = 0;
-    // Removes every entry.
-    virtual void Clear() = 0;
-    // Appends an entry at the end (the list is not sorted); selects nothing.
-    virtual void AddItem(const QString& asText, std::int16_t aiID) = 0;
     // The id of the selected entry. With entries but no selection it first selects the
     // first entry, which raises the list's click like a user's pick; an empty list tells
     // the user and gives 0.

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""The layering check on small fixture trees: each rule fails on a planted include, a clean
+tree and an allowed include pass."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                       "check_layers.py")
+
+TABLE = """
+platform/core     0  engine
+platform/widgets  1
+model             1  engine
+calc              2  engine
+design            2  engine
+ui                3
+"""
+
+
+class LayeringCheck(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = os.path.join(self.tmp.name, "repo")
+        self.qt = os.path.join(self.tmp.name, "qt6")
+        for module, header in (("QtCore", "QString"), ("QtGui", "QFont"),
+                               ("QtWidgets", "QWidget")):
+            self.write(os.path.join(self.qt, module, header), "")
+        self.write(os.path.join(self.root, "cmake", "layers.txt"), TABLE)
+        # A clean tree: every library includes only lower layers.
+        self.source("platform/core/Numbers.h", "#include <QString>\n")
+        self.source("platform/widgets/Form.h",
+                    '#include "platform/core/Numbers.h"\n#include <QWidget>\n')
+        self.source("model/CItem.h", '#include "platform/core/Numbers.h"\n#include <vector>\n')
+        self.source("calc/CCalc.cpp", '#include "model/CItem.h"\n#include "CCalc.h"\n')
+        self.source("ui/frmMain.cpp", '#include "calc/CCalc.h"\n#include "platform/widgets/Form.h"\n')
+        self.source("tests/calc/CalcTest.cpp", '#include "ui/frmMain.h"\n')  # tests are free
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    @staticmethod
+    def write(path, text):
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def source(self, path, text):
+        self.write(os.path.join(self.root, path), text)
+
+    def run_check(self):
+        result = subprocess.run(
+            [sys.executable, CHECKER, "--root", self.root,
+             "--qtcore", os.path.join(self.qt, "QtCore")],
+            capture_output=True, text=True)
+        return result.returncode, result.stdout
+
+    def assertFails(self, expected):
+        code, out = self.run_check()
+        self.assertEqual(code, 1, out)
+        self.assertIn(expected, out)
+
+    def test_clean_tree_passes(self):
+        code, out = self.run_check()
+        self.assertEqual(code, 0, out)
+
+    def test_upward_include_fails(self):
+        self.source("model/CItem.cpp", '#include "model/CItem.h"\n#include "calc/CCalc.h"\n')
+        self.assertFails('model/CItem.cpp:2: model includes "calc/CCalc.h": a higher layer')
+
+    def test_sibling_include_fails(self):
+        self.source("design/CDesign.cpp", '#include "calc/CCalc.h"\n')
+        self.assertFails('design/CDesign.cpp:1: design includes "calc/CCalc.h": a sibling')
+
+    def test_engine_including_a_library_that_draws_fails(self):
+        self.source("calc/CList.cpp", '#include "platform/widgets/Form.h"\n')
+        self.assertFails("calc/CList.cpp:1: calc includes \"platform/widgets/Form.h\": "
+                         "an engine library includes a library that draws")
+
+    def test_engine_including_qt_gui_or_widgets_fails(self):
+        for header, module in (("QFont", "QtGui"), ("QtWidgets/QWidget", "QtWidgets")):
+            with self.subTest(header=header):
+                self.source("model/CFont.h", f"#include <{header}>\n")
+                self.assertFails(f"model/CFont.h:1: model includes <{header}>: "
+                                 f"an engine library includes {module}")
+
+    def test_allowed_include_passes_and_only_that_one(self):
+        self.source("model/CAppWide.cpp", '#include "platform/widgets/Form.h"\n')
+        with open(os.path.join(self.root, "cmake", "layers.txt"), "a", encoding="utf-8") as f:
+            f.write("allow model -> platform/widgets  # on its way out\n")
+        code, out = self.run_check()
+        self.assertEqual(code, 0, out)
+        self.source("calc/CList.cpp", '#include "platform/widgets/Form.h"\n')
+        self.assertFails("calc/CList.cpp:1")
+
+    def test_folder_missing_from_the_table_fails(self):
+        self.source("tools/Tool.cpp", '#include "model/CItem.h"\n')
+        self.assertFails("tools/Tool.cpp: its folder is not in the layer table")
+
+
+if __name__ == "__main__":
+    unittest.main()
