@@ -71,6 +71,9 @@ struct Edition {
     QString sContactLines; // the maker's town, country and telephone, lines joined by CR LF
     QString sDisclaimer;   // the About window's disclaimer
     int iJobButton = -1;   // the item button pressed on the first screen
+    QString sReportCaption;       // caption of the report preview window
+    QString sReportProgramLine;   // the program's name in every report's footer
+    QString sReportMakerLine;     // the maker's line beside it
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code

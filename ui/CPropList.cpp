@@ -149,8 +149,10 @@ void CPropList::SelectThisID(std::int32_t alID) {
 }
 
 void CPropList::SetHeight(std::int16_t aiLines) {
-    const int lines = aiLines == kNotGiven ? std::max(rListBox().ListCount() + 1, 3) : aiLines;
-    rListBox().SetHeight(
+    // The list first: once its window unloaded it, the window is not asked either.
+    plat::ListBox& list = rListBox();
+    const int lines = aiLines == kNotGiven ? std::max(list.ListCount() + 1, 3) : aiLines;
+    list.SetHeight(
         static_cast<float>(static_cast<double>(mrHost.fTextHeight(QStringLiteral("HH"))) * lines));
 }
 

@@ -24,6 +24,9 @@ Edition build() {
     e.sDisclaimer = QStringLiteral("This program is provided as is, without warranty of any "
                                    "kind, express or implied.You are responsible for checking "
                                    "its results before you rely on them.");
+    e.sReportCaption = QStringLiteral("Quorvent Residential 4.0 Report");
+    e.sReportProgramLine = QStringLiteral("Quorvent Residential 4.0");
+    e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
     e.iFirstType = 1;
     e.iLastType = 16;
     EditionTypeCodes& c = e.codes;
