@@ -1,6 +1,10 @@
 #include "app/CSettings.h"
 
+#include "platform/core/Errors.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Menu.h"
 
 #include <QDir>
 #include <QStringList>
@@ -45,4 +49,86 @@ bool CSettings::bIsFirstTime() {
         return true;
     }
     return false;
+}
+
+QString CSettings::sGet(const char* asKey) const {
+    return plat::GetSetting(msAppName, kSectionText, QString::fromLatin1(asKey));
+}
+
+void CSettings::Put(const char* asKey, const QString& asValue) {
+    plat::SaveSetting(msAppName, kSectionText, QString::fromLatin1(asKey), asValue);
+}
+
+QString CSettings::sHeading(int aiIndex) const {
+    if (aiIndex < 0 || aiIndex > 5)
+        throw plat::SubscriptError();
+    return masHeading[static_cast<size_t>(aiIndex)];
+}
+
+void CSettings::SetsHeading(int aiIndex, const QString& asRHS) {
+    if (aiIndex < 0 || aiIndex > 5)
+        throw plat::SubscriptError();
+    masHeading[static_cast<size_t>(aiIndex)] = asRHS;
+}
+
+std::optional<bool> CSettings::bReadTruth(const QString& asText) {
+    const QString sText = asText.trimmed();
+    if (sText.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (sText.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    double dValue = 0;
+    if (!sText.isEmpty() && plat::bParseNumber(sText, dValue))
+        return dValue != 0;
+    return std::nullopt;
+}
+
+void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
+    for (int i = 0; i <= 5; ++i)
+        masHeading[static_cast<size_t>(i)] =
+            sGet(QStringLiteral("H%1").arg(i).toLatin1().constData());
+    if (const auto bTons = bReadTruth(sGet("ST")))
+        arMainWindow.MenuItem(QStringLiteral("mnubShowTonnage")).SetChecked(*bTons);
+    if (const auto bPrinter = bReadTruth(sGet("SPrinter")))
+        arMainWindow.MenuItem(QStringLiteral("mnubPrinterChoice")).SetChecked(*bPrinter);
+    const QString sTeach = sGet("STeach");
+    if (sTeach.isEmpty())
+        arMainWindow.MenuItem(QStringLiteral("mnuTeacher")).SetChecked(true);
+    else if (const auto bTeach = bReadTruth(sTeach))
+        arMainWindow.MenuItem(QStringLiteral("mnuTeacher")).SetChecked(*bTeach);
+}
+
+void CSettings::SaveInRegistry() {
+    if (meMode == DialogMode::Slogan) {
+        Put("H5", masHeading[5]);
+        return;
+    }
+    Put("H2", masHeading[2]);
+    Put("H3", masHeading[3]);
+    Put("H4", masHeading[4]);
+}
+
+void CSettings::SaveMnuShowTons(const QString& asState) {
+    Put("ST", asState);
+}
+void CSettings::SaveMnuShowTeacher(const QString& asState) {
+    Put("STeach", asState);
+}
+void CSettings::SaveMnuPrinterChoice(const QString& asState) {
+    Put("SPrinter", asState);
+}
+void CSettings::SaveMnuMaxPages(const QString& asPages) {
+    Put("MP", asPages);
+}
+void CSettings::SaveReportPdfDir(const QString& asDir) {
+    Put("pdfdir", asDir);
+}
+
+QString CSettings::sGetMaxPages() const {
+    const QString sPages = sGet("MP");
+    return sPages.isEmpty() ? QStringLiteral("3") : sPages;
+}
+
+QString CSettings::sGetReportPdfDir() const {
+    return sGet("pdfdir");
 }

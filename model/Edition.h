@@ -44,6 +44,14 @@ struct EditionTypeRow {
     bool bHasArea = false;   // the components carry an area record
 };
 
+// One node of the hidden ownership tree: which type may own which.
+struct EditionOwnedType {
+    QString sKey;      // the type's key word
+    QString sText;     // the node's caption
+    int iType = -1;    // the type code (the node's tag)
+    QString sOwnerKey; // the owner's key; "" for the root
+};
+
 // A type's built-in template: what a new defaults file holds for it. Texts not given
 // are not written (zero bytes); whole-number slots not given are zero.
 struct EditionTemplate {
@@ -63,6 +71,18 @@ struct Edition {
     QString sDefaultJobFolder;    // default job folder, relative to the home folder
     QString sDefaultReportFolder; // default report folder, relative to the home folder
     QString sManualFile;          // the manual beside the program
+    QString sMainCaption;         // the main window's caption, with the full version
+    int iVersionMajor = 0;        // the program's version number, in three parts
+    int iVersionMinor = 0;
+    int iVersionRevision = 0;
+    QString sMakerName;    // the maker's name, the default text of a link label
+    QString sMakerURL;     // the maker's web site, the default address of a link label
+    QString sHelpSiteURL;  // the help site (FAQ)
+    QString sVideoURL;     // the table of contents of the instructional videos
+    QString sReaderURL;    // the download page of the PDF reader
+    QString sContactLines; // the maker's town, country and telephone, lines joined by CR LF
+    QString sDisclaimer;   // the About window's disclaimer
+    int iJobButton = -1;   // the item button pressed on the first screen
     QString sReportCaption;       // caption of the report preview window
     QString sReportProgramLine;   // the program's name in every report's footer
     QString sReportMakerLine;     // the maker's line beside it
@@ -74,6 +94,8 @@ struct Edition {
     // The per-type table rows, index = type code; their count is the size of every
     // per-type table (entries that belong to no type stay empty).
     std::vector<EditionTypeRow> aTypeRows;
+    // The hidden ownership tree, in the order its nodes are added.
+    std::vector<EditionOwnedType> aOwnershipTree;
     // The tree and item-button order: position -> type code.
     std::vector<int> aiTypeOrder;
     // The built-in templates of the defaults file, one per type (the Job's gives only

@@ -1,8 +1,8 @@
 #include "ui/CCleaner.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Control.h"
-#include "platform/core/Numbers.h"
 #include "platform/widgets/SendKeys.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/IKeyGuard.h"

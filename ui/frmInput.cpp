@@ -16,6 +16,13 @@ frmInput::frmInput(const CCleaner& arCleaner)
     SetClientSize(4785, 1770);
     // Only the answer box follows the prompt; the label and buttons stay where they are.
     Events().Resize = [this] { PlaceAnswerBox(); };
+    // Only OK hands back the typed text: any other way the window closes (Cancel, Esc,
+    // the close box, an unload by code) answers "Cancel", never the caller's empty text.
+    Events().Load = [this] { mbAnswered = false; };
+    Events().Unload = [this](int&) {
+        if (!mbAnswered)
+            sInputReply = QStringLiteral("Cancel");
+    };
 }
 
 plat::Label& frmInput::lbl() {
@@ -55,6 +62,7 @@ void frmInput::Design() {
     mpCmdOK->SetDefault(true);
     mpCmdOK->Events().Click = [this](int) {
         sInputReply = mpTxtRt->Text();
+        mbAnswered = true;
         Unload();
     };
 

@@ -2,7 +2,7 @@
 // The one-line question window: a prompt, one text box, OK and Cancel. The caller sets
 // the caption, the prompt (and its label's height) and the box's input kind, clears
 // sInputReply, shows the window modally and reads sInputReply once it has closed:
-// "Cancel" when the user cancelled, otherwise the text exactly as typed.
+// the text exactly as typed after OK, "Cancel" after any other close.
 
 #include "platform/widgets/Form.h"
 
@@ -41,4 +41,5 @@ private:
     plat::TextBox* mpTxtRt = nullptr;
     plat::CommandButton* mpCmdOK = nullptr;
     plat::CommandButton* mpCmdCancel = nullptr;
+    bool mbAnswered = false;
 };

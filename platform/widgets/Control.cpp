@@ -369,8 +369,11 @@ void Control::ApplyColors() {
     QPalette palette = mWidget->palette();
     for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
         palette.setColor(role, back);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, fore);
+    // The text colour of a disabled control stays the style's grey, so it reads as disabled.
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(QPalette::Active, role, fore);
+        palette.setColor(QPalette::Inactive, role, fore);
+    }
     mWidget->setPalette(palette);
 }
 

@@ -12,6 +12,19 @@ Edition build() {
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Residential 4/");
     e.sDefaultReportFolder = QStringLiteral("Quorvent Reports/");
     e.sManualFile = QStringLiteral("Manual for Residential 4.0.pdf");
+    e.sMainCaption = QStringLiteral("Quorvent Residential 4.0.70A");
+    e.iVersionMajor = 4;
+    e.iVersionMinor = 0;
+    e.iVersionRevision = 70;
+    e.sMakerName = QStringLiteral("Ostrowand");
+    e.sMakerURL = QStringLiteral("https://www.ostrowand.com/");
+    e.sHelpSiteURL = QStringLiteral("https://help.ostrowand.com/");
+    e.sVideoURL = QStringLiteral("https://www.ostrowand.com/videos/");
+    e.sReaderURL = QStringLiteral("https://get.adobe.com/reader/");
+    e.sContactLines = QStringLiteral("Fairhaven\r\nUSA\r\n(555) 010-4477");
+    e.sDisclaimer = QStringLiteral("This program is provided as is, without warranty of any "
+                                   "kind, express or implied.You are responsible for checking "
+                                   "its results before you rely on them.");
     e.sReportCaption = QStringLiteral("Quorvent Residential 4.0 Report");
     e.sReportProgramLine = QStringLiteral("Quorvent Residential 4.0");
     e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
@@ -62,6 +75,23 @@ Edition build() {
     row(c.iWindow, "Window", false, 1, 6, 5, 3, 1, true);
     row(c.iZone, "Zone", false, 0, 0, 3, 0, 3, false);
 
+    e.iJobButton = c.iJob;
+    e.aOwnershipTree = {{"Job", "Job Name", c.iJob, ""},
+                        {"Design", "Design Conditions", c.iDesign, "Job"},
+                        {"Infilt", "Infiltration/Ventilation", c.iInfilt, "Job"},
+                        {"Zone", "Zone", c.iZone, "Job"},
+                        {"Duct", "Duct", c.iDuct, "Zone"},
+                        {"Room", "Room", c.iRoom, "Zone"},
+                        {"Floor", "Floor", c.iFloor, "Room"},
+                        {"Wall", "Wall", c.iWall, "Room"},
+                        {"Ceiling", "Ceiling", c.iCeiling, "Room"},
+                        {"People", "People", c.iPeople, "Room"},
+                        {"Fireplace", "Fireplace", c.iFireplace, "Room"},
+                        {"Misc", "Miscellaneous", c.iMisc, "Room"},
+                        {"Window", "Window", c.iWindow, "Wall"},
+                        {"Door", "Door", c.iDoor, "Wall"},
+                        {"Glassdoor", "Glass door", c.iGlassdoor, "Wall"},
+                        {"Skylight", "Skylight", c.iSkylight, "Ceiling"}};
     e.aiTypeOrder = {c.iJob,    c.iDesign, c.iInfilt,    c.iZone,    c.iDuct,      c.iRoom,
                      c.iFloor,  c.iWall,   c.iCeiling,   c.iPeople,  c.iFireplace, c.iMisc,
                      c.iWindow, c.iDoor,   c.iGlassdoor, c.iSkylight};

@@ -1,11 +1,15 @@
 // Quorvent Residential 4: heating and cooling loads of houses.
 
+#include "app/CProgram.h"
+#include "app/modMain.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/ProgramIcon.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include <exception>
+#include <memory>
 #include <QApplication>
 #include <QLocale>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -13,10 +17,17 @@ int main(int argc, char* argv[]) {
     const Edition& edition = ResidentialEdition();
     QApplication::setApplicationName(edition.sAppName);
     plat::SetAppTitle(edition.sProgramName);
+    plat::SetProgramIcon();
 
-    QMainWindow window;
-    window.setWindowTitle(edition.sProgramName);
-    window.resize(1024, 700);
-    window.showMaximized();
+    std::unique_ptr<CProgram> program;
+    try {
+        program = modMain::Main(edition);
+    } catch (const std::exception& e) {
+        // Nothing is open yet: tell the user and end.
+        plat::MsgBox(QStringLiteral("Quorvent Residential could not start: ") +
+                         QString::fromUtf8(e.what()),
+                     plat::vbCritical);
+        return 1;
+    }
     return app.exec();
 }

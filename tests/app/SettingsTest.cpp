@@ -1,11 +1,15 @@
 #include "platform/core/Settings.h"
 #include "app/CSettings.h"
 #include "model/CLUID.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/Menu.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/QtPrinters.h"
+#include "ui/frmMain.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -80,6 +84,101 @@ TEST_F(AppSettings, IdCounterSurvivesARestartUnderTheApplicationName) {
     EXPECT_EQ(CLUID::lCLong(sNext), CLUID::lCLong(sLast) + 1);
     EXPECT_EQ(plat::GetSetting("QuorventRes4", "LUID", "lLuid"),
               QString::number(CLUID::lCLong(sNext)));
+}
+
+} // namespace
+
+namespace {
+
+// The restored check marks by what the store holds ("" = missing).
+TEST_F(AppSettings, CheckMarksAreRestoredFromTruthValuesOnly) {
+    struct Case {
+        const char* st;
+        const char* steach;
+        const char* sprinter;
+        bool tons, teacher, printer;
+    };
+    const Case cases[] = {
+        {"", "", "", true, true, false},
+        {"False", "False", "True", false, false, true},
+        {"false", "FALSE", "true", false, false, true},
+        {"Maybe", "word", "yes", true, true, false},
+        {"0", "1", "-2", false, true, true},
+    };
+    for (const Case& c : cases) {
+        const QString app = ResidentialEdition().sAppName;
+        plat::DeleteSetting(app, "HeadingLines");
+        if (*c.st)
+            plat::SaveSetting(app, "HeadingLines", "ST", c.st);
+        if (*c.steach)
+            plat::SaveSetting(app, "HeadingLines", "STeach", c.steach);
+        if (*c.sprinter)
+            plat::SaveSetting(app, "HeadingLines", "SPrinter", c.sprinter);
+        frmMain main(ResidentialEdition());
+        main.Load();
+        CSettings(ResidentialEdition()).RestoreFromRegistry(main);
+        EXPECT_EQ(main.MenuItem("mnubShowTonnage").Checked(), c.tons) << c.st;
+        EXPECT_EQ(main.MenuItem("mnuTeacher").Checked(), c.teacher) << c.steach;
+        EXPECT_EQ(main.MenuItem("mnubPrinterChoice").Checked(), c.printer) << c.sprinter;
+        main.Unload();
+    }
+}
+
+TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
+    const QString app = ResidentialEdition().sAppName;
+    for (int i = 0; i <= 5; ++i)
+        plat::SaveSetting(app, "HeadingLines", QStringLiteral("H%1").arg(i),
+                          QStringLiteral("line %1").arg(i));
+    frmMain main(ResidentialEdition());
+    main.Load();
+    CSettings settings(ResidentialEdition());
+    EXPECT_EQ(settings.sHeading(0), "");
+    settings.RestoreFromRegistry(main);
+    main.Unload();
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_EQ(settings.sHeading(i), QStringLiteral("line %1").arg(i));
+    EXPECT_THROW(settings.sHeading(6), plat::SubscriptError);
+    EXPECT_THROW(settings.SetsHeading(-1, "x"), plat::SubscriptError);
+
+    // The heading dialog writes only H2 to H4, the slogan dialog only H5; never H0 or H1.
+    for (int i = 0; i <= 5; ++i)
+        settings.SetsHeading(i, QStringLiteral("new %1").arg(i));
+    settings.SetDialogMode(CSettings::DialogMode::Heading);
+    settings.SaveInRegistry();
+    EXPECT_EQ(Stored("H1"), "line 1");
+    EXPECT_EQ(Stored("H2"), "new 2");
+    EXPECT_EQ(Stored("H4"), "new 4");
+    EXPECT_EQ(Stored("H5"), "line 5");
+    settings.SetDialogMode(CSettings::DialogMode::Slogan);
+    settings.SaveInRegistry();
+    EXPECT_EQ(Stored("H5"), "new 5");
+    EXPECT_EQ(Stored("H0"), "line 0");
+
+    EXPECT_EQ(settings.sGetMaxPages(), "3");
+    settings.SaveMnuMaxPages("0");
+    EXPECT_EQ(settings.sGetMaxPages(), "0");
+    EXPECT_EQ(settings.sGetReportPdfDir(), "");
+    settings.SaveReportPdfDir("/tmp/reports/");
+    EXPECT_EQ(settings.sGetReportPdfDir(), "/tmp/reports/");
+    settings.SaveMnuShowTons("False");
+    settings.SaveMnuShowTeacher("True");
+    settings.SaveMnuPrinterChoice("True");
+    EXPECT_EQ(Stored("ST"), "False");
+    EXPECT_EQ(Stored("STeach"), "True");
+    EXPECT_EQ(Stored("SPrinter"), "True");
+}
+
+// A stored "jobdir" that names a file, not a folder, gives the default.
+TEST_F(AppSettings, AJobFolderThatIsAFileGivesTheDefault) {
+    const QString sFile = QDir::homePath() + "/not-a-folder";
+    QFile f(sFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    CSettings settings(ResidentialEdition());
+    settings.SetsJobDir(sFile);
+    EXPECT_EQ(settings.sJobDir(), msDefault);
+    EXPECT_EQ(Stored("jobdir"), msDefault);
+    QFile::remove(sFile);
 }
 
 } // namespace

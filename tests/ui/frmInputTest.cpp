@@ -50,7 +50,7 @@ protected:
     frmInput form{cleaner};
 };
 
-// The answer by the way the window was left; "preset" stands for what the caller set.
+// The answer by the way the window was left: only OK hands back the typed text.
 TEST_F(InputBox, AnswerFollowsHowTheWindowWasLeft) {
     struct Case {
         const char* name;
@@ -67,9 +67,9 @@ TEST_F(InputBox, AnswerFollowsHowTheWindowWasLeft) {
         {"Esc", "75", [](frmInput& f) { QTest::keyClick(f.txtRt().Widget(), Qt::Key_Escape); },
          "Cancel"},
         {"Cancel button", "75", [](frmInput& f) { f.cmdCancel().Press(); }, "Cancel"},
-        {"close box", "75", [](frmInput& f) { f.Window()->close(); }, "preset"},
+        {"close box", "75", [](frmInput& f) { f.Window()->close(); }, "Cancel"},
         {"unloaded by code", "75", [](frmInput& f) { f.Unload(plat::vbFormControlMenu); },
-         "preset"},
+         "Cancel"},
     };
     for (const Case& c : cases) {
         Prepare(QStringLiteral("Enter the new CFM for"), 300);

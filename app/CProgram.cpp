@@ -1,0 +1,80 @@
+#include "app/CProgram.h"
+
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
+
+#include <QCoreApplication>
+
+CProgram::CProgram(const Edition& arEdition)
+    : mEdition(arEdition), mpMain(std::make_unique<frmMain>(mEdition)),
+      mpModel(std::make_unique<CModel>(mEdition)),
+      mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
+      mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
+      mpMsgMngr(std::make_unique<CMsgMngr>()), mpSmartSelect(std::make_unique<CSmartSelect>()) {
+    mpSmartSelect->Constructor();
+    mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
+    mpSettings = std::make_unique<CSettings>(mEdition);
+    mpModel->SetSettings(mpSettings.get());
+    mpCalc = std::make_unique<CCalcR>(*mpModel);
+    mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
+    mpCleaner = std::make_unique<CCleaner>();
+    Wire();
+}
+
+CProgram::~CProgram() {
+    // The window goes first: its controls must not call into objects already gone.
+    mpMain->SetController(nullptr);
+    mpMain->SetMenuSettings(nullptr);
+    mpMain->SetRunTimeUI(nullptr);
+    mpMain->SetMsgMngr(nullptr);
+    mpMain->SetCleaner(nullptr);
+    mpMain->SetProgramEnd({});
+    mpMsgMngr->SetActiveLine(nullptr);
+    if (mpMain->IsLoaded())
+        mpMain->Unload(plat::vbAppWindows);
+    mpModel->SetTree(nullptr);
+}
+
+void CProgram::Wire() {
+    frmMain& f = *mpMain;
+    f.SetController(mpBrain.get());
+    f.SetRunTimeUI(mpRunTimeUI.get());
+    f.SetMenuSettings(mpSettings.get());
+    f.SetCleaner(mpCleaner.get());
+    f.SetAppWide(&mpModel->rAppWide());
+    f.SetMsgMngr(mpMsgMngr.get());
+    f.SetProgramEnd([] { QCoreApplication::quit(); });
+    mpRunTimeUI->SetController(mpBrain.get());
+    mpBrain->SetRunTimeUI(mpRunTimeUI.get());
+    mpBrain->SetDataMgr(mpDataMgr.get());
+    mpBrain->SetCalc(mpCalc.get());
+    mpBrain->SetMsgMngr(mpMsgMngr.get());
+    mpBrain->SetSettings(mpSettings.get());
+    mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
+    mpCalc->SetMsgSink(mpMsgMngr.get());
+    mpCleaner->SetKeyGuard(mpMain.get());
+    mpMsgMngr->SetActiveLine(mpMain.get());
+    mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
+}
+
+void CProgram::SetProgramEnd(std::function<void()> aEnd) {
+    mpMain->SetProgramEnd(std::move(aEnd));
+}
+
+void CProgram::Start() {
+    frmMain& f = *mpMain;
+    // The window is loaded, still hidden, before its menus and controls are used.
+    f.Load();
+    mpModel->SetTree(&f.Tree().Nodes());
+    f.SetCaption(mEdition.sMainCaption);
+    mpSettings->RestoreFromRegistry(f);
+    mpSettings->bIsFirstTime();
+    mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBuilder->BuildStartup();
+    f.Hide();
+    f.txt()(0).SetVisible(false);
+    f.Tree().SetVisible(true);
+    f.SetWindowState(plat::vbMaximized);
+    f.Show();
+    f.Refresh();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The application object of one program run: it creates and owns every program-wide
+// object, in start-up order (the class-wide tables and the building store first, then
+// the controller, the run-time controls, the message manager, the remembered choices,
+// the job files, the settings, the calculation with its catalogues, the design-condition
+// catalogue and the key filter; the main window object exists before any of them but is
+// loaded only by Start). None of them reads a file when it is made.
+
+#include "app/CBrain.h"
+#include "app/CBuilder.h"
+#include "app/CSettings.h"
+#include "calc/CCalcR.h"
+#include "design/CInfDesignR.h"
+#include "design/DesignPanelLists.h"
+#include "guidance/CMsgMngr.h"
+#include "model/CDataMgr.h"
+#include "model/CModel.h"
+#include "model/Edition.h"
+#include "ui/CCleaner.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/CSmartSelect.h"
+#include "ui/frmMain.h"
+
+#include <functional>
+#include <memory>
+
+class CProgram {
+public:
+    explicit CProgram(const Edition& arEdition);
+    ~CProgram();
+    CProgram(const CProgram&) = delete;
+    CProgram& operator=(const CProgram&) = delete;
+
+    // Builds the main screen and shows the main window maximised: the caption, the
+    // settings, the first-run marker, the screen builder, then hide, maximise and show.
+    void Start();
+
+    // What ends the program once the main window has unloaded (the application's quit by
+    // default; tests record it).
+    void SetProgramEnd(std::function<void()> aEnd);
+
+    const Edition& rEdition() const { return mEdition; }
+    frmMain& rMain() { return *mpMain; }
+    CModel& rModel() { return *mpModel; }
+    CBrain& rBrain() { return *mpBrain; }
+    CRunTimeUI& rRunTimeUI() { return *mpRunTimeUI; }
+    CMsgMngr& rMsgMngr() { return *mpMsgMngr; }
+    CSmartSelect& rSmartSelect() { return *mpSmartSelect; }
+    CDataMgr& rDataMgr() { return *mpDataMgr; }
+    CSettings& rSettings() { return *mpSettings; }
+    CCalcR& rCalc() { return *mpCalc; }
+    CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
+    CCleaner& rCleaner() { return *mpCleaner; }
+    CBuilder& rBuilder() { return *mpBuilder; }
+
+private:
+    void Wire();
+
+    Edition mEdition;
+    std::unique_ptr<frmMain> mpMain;
+    std::unique_ptr<CModel> mpModel;
+    std::unique_ptr<CBrain> mpBrain;
+    std::unique_ptr<CRunTimeUI> mpRunTimeUI;
+    std::unique_ptr<CMsgMngr> mpMsgMngr;
+    std::unique_ptr<CSmartSelect> mpSmartSelect;
+    std::unique_ptr<CDataMgr> mpDataMgr;
+    std::unique_ptr<CSettings> mpSettings;
+    std::unique_ptr<CCalcR> mpCalc;
+    DesignPanelLists mDesignLists;
+    std::unique_ptr<CInfDesignR> mpInfDesignR;
+    std::unique_ptr<CCleaner> mpCleaner;
+    std::unique_ptr<CBuilder> mpBuilder;
+};

@@ -1,0 +1,232 @@
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/Shell.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "support/DialogQueue.h"
+#include "support/QtPrinters.h"
+#include "ui/CPropList.h"
+#include "ui/CSmartSelect.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMain.h"
+#include "ui/URLLink.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+// --- Hyperlink label
+
+class Link : public ::testing::Test {
+protected:
+    Link() {
+        host.Load();
+        label = &host.Add(std::make_unique<plat::Label>("lblURL"));
+        link = std::make_unique<URLLink>(*label, "Ostrowand", "https://www.ostrowand.com/");
+        plat::SetShellHook([this](const QString& s) {
+            opened << s;
+            return bOpens;
+        });
+    }
+    ~Link() override {
+        plat::SetShellHook({});
+        link.reset();
+        host.Unload();
+    }
+    plat::Form host{"frmHost"};
+    plat::Label* label = nullptr;
+    std::unique_ptr<URLLink> link;
+    QStringList opened;
+    bool bOpens = true;
+};
+
+TEST_F(Link, ClicksByButtonAndByTheHostsAnswer) {
+    struct Case {
+        const char* name;
+        int button;
+        bool cancel;
+        const char* changeTo;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"left", plat::vbLeftButton, false, nullptr, {"https://www.ostrowand.com/"}},
+        {"right", plat::vbRightButton, false, nullptr, {}},
+        {"middle", plat::vbMiddleButton, false, nullptr, {}},
+        {"cancelled", plat::vbLeftButton, true, nullptr, {}},
+        {"changed", plat::vbLeftButton, false, "https://example.org/x", {"https://example.org/x"}},
+    };
+    for (const Case& c : cases) {
+        opened.clear();
+        link->GoToURL = [&c](QString& u, bool& cancel) {
+            cancel = c.cancel;
+            if (c.changeTo)
+                u = c.changeTo;
+        };
+        link->UserMouseDown(c.button);
+        EXPECT_EQ(opened, c.opened) << c.name;
+        EXPECT_EQ(link->URL(), "https://www.ostrowand.com/") << c.name;
+    }
+}
+
+TEST_F(Link, ProgrammedClickOpensWithoutTheEvent) {
+    bool bRaised = false;
+    link->GoToURL = [&](QString&, bool&) { bRaised = true; };
+    label->SetVisible(false);
+    link->SetURL("https://www.ostrowand.com/videos/");
+    link->ProgrammedClick();
+    EXPECT_FALSE(bRaised);
+    EXPECT_EQ(opened, QStringList{"https://www.ostrowand.com/videos/"});
+}
+
+// A failed opening is told, naming the address, for a click and for code alike.
+TEST_F(Link, AFailedOpeningNamesTheAddress) {
+    bOpens = false;
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    dialogs.ExpectMsgBox(plat::vbOK);
+    link->SetURL("/opt/quorvent/Manual for Residential 4.0.pdf");
+    link->ProgrammedClick();
+    link->UserMouseDown(plat::vbLeftButton);
+    ASSERT_EQ(dialogs.Shown().size(), 2u);
+    for (const auto& call : dialogs.Shown())
+        EXPECT_TRUE(call.sPrompt.startsWith(
+            "Unable to load '/opt/quorvent/Manual for Residential 4.0.pdf' : "))
+            << call.sPrompt.toStdString();
+}
+
+TEST_F(Link, ToolTipTextAndStoredProperties) {
+    EXPECT_EQ(link->Text(), "Ostrowand");
+    EXPECT_EQ(label->ToolTipText(), "");
+    link->SetShowToolTip(true);
+    EXPECT_EQ(label->ToolTipText(), "https://www.ostrowand.com/");
+    link->SetURL("https://help.ostrowand.com/");
+    EXPECT_EQ(label->ToolTipText(), "https://help.ostrowand.com/");
+    const float fShort = label->Width();
+    link->SetText("Quorvent Help Site, with more words");
+    EXPECT_GT(label->Width(), fShort);
+    EXPECT_TRUE(link->bChanged("Text"));
+    const QVariantMap bag = link->WriteProperties();
+    EXPECT_EQ(bag.value("URL").toString(), "https://help.ostrowand.com/");
+    EXPECT_TRUE(bag.value("ShowToolTip").toBool());
+
+    // Defaults are not written; absent values read back as the defaults.
+    link->ReadProperties({});
+    EXPECT_EQ(link->Text(), "Ostrowand");
+    EXPECT_EQ(link->URL(), "https://www.ostrowand.com/");
+    EXPECT_FALSE(link->ShowToolTip());
+    EXPECT_TRUE(link->WriteProperties().isEmpty());
+}
+
+// --- About window
+
+TEST(About, TextsAndEnterOrEscClose) {
+    const Edition& e = ResidentialEdition();
+    for (int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        frmAbout about(e);
+        about.Load();
+        EXPECT_EQ(about.Caption(), "About Quorvent");
+        EXPECT_EQ(about.lblVersion().Caption(), "Version 4.0.70");
+        EXPECT_EQ(about.lblTitle().Caption(), "Quorvent Residential 4");
+        EXPECT_EQ(about.lblDisclaimer().Caption(),
+                  "This program is provided as is, without warranty of any kind, express or "
+                  "implied.You are responsible for checking its results before you rely on them.");
+        EXPECT_TRUE(about.lblDescription().Caption().contains("\r\n"));
+        EXPECT_EQ(about.qvnthelp().Text(), "Quorvent Help Site");
+        EXPECT_EQ(about.qvnthelp().URL(), e.sHelpSiteURL);
+        EXPECT_EQ(about.URLLink1().Text(), "Ostrowand");
+        EXPECT_EQ(about.URLLink1().URL(), e.sMakerURL);
+        EXPECT_TRUE(about.cmdOK().Default());
+        EXPECT_TRUE(about.cmdOK().Cancel());
+        auto* poll = new QTimer;
+        poll->setInterval(10);
+        int iTicks = 0;
+        QObject::connect(poll, &QTimer::timeout, [poll, key, &about, &iTicks] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                poll->stop();
+                poll->deleteLater();
+                QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                              : about.cmdOK().Widget();
+                QTest::keyClick(target, static_cast<Qt::Key>(key));
+            } else if (++iTicks > 300) {
+                poll->stop();
+                poll->deleteLater();
+                ADD_FAILURE() << "the About window did not come up";
+                about.Unload();
+            }
+        });
+        poll->start();
+        about.Show(plat::vbModal);
+        EXPECT_FALSE(about.IsLoaded()) << key;
+    }
+}
+
+// --- Remembered choices
+
+class Choices : public ::testing::Test {
+protected:
+    Choices() {
+        main.Load();
+        for (auto* p : {&type, &insul}) {
+            *p = std::make_unique<CPropList>(main);
+            for (int i = 0; i < 6; ++i)
+                (*p)->AddItem(QStringLiteral("entry %1").arg(i), static_cast<int16_t>(10 + i));
+        }
+        type->sTag("LstWallType");
+        insul->sTag("LstWallInsul");
+        smart.Constructor();
+    }
+    ~Choices() override {
+        type.reset();
+        insul.reset();
+        main.Unload();
+    }
+    frmMain main{ResidentialEdition()};
+    std::unique_ptr<CPropList> type;
+    std::unique_ptr<CPropList> insul;
+    CSmartSelect smart;
+};
+
+TEST_F(Choices, KeysByContext) {
+    type->lSelectedIndex(3);
+    EXPECT_EQ(CSmartSelect::sKey(*type, nullptr, nullptr), "LstWallType * Start");
+    EXPECT_EQ(CSmartSelect::sKey(*insul, type.get(), nullptr), "LstWallInsul * 3");
+    EXPECT_EQ(CSmartSelect::sKey(*insul, type.get(), type.get()), "LstWallInsul * 3 * 3");
+}
+
+TEST_F(Choices, NothingRememberedOrPastTheEndGivesTheFirstEntry) {
+    insul->lSelectedIndex(5);
+    smart.MakeSelectionNew(*insul);
+    EXPECT_EQ(insul->lSelectedIndex(), 0);
+    insul->lSelectedIndex(5);
+    smart.SaveSelectionsNew(*insul);
+    insul->Clear();
+    for (int i = 0; i < 3; ++i)
+        insul->AddItem(QStringLiteral("short %1").arg(i), static_cast<int16_t>(i));
+    smart.MakeSelectionNew(*insul);
+    EXPECT_EQ(insul->lSelectedIndex(), 0);
+    // An empty list is left without a selection.
+    insul->Clear();
+    smart.MakeSelectionNew(*insul);
+    EXPECT_EQ(insul->lSelectedIndex(), -1);
+}
+
+TEST_F(Choices, EachContextKeepsItsOwnChoice) {
+    type->lSelectedIndex(0);
+    insul->lSelectedIndex(2);
+    smart.SaveSelectionsNew(*insul, type.get());
+    type->lSelectedIndex(3);
+    insul->lSelectedIndex(5);
+    smart.SaveSelectionsNew(*insul, type.get());
+    type->lSelectedIndex(0);
+    smart.MakeSelectionNew(*insul, type.get());
+    EXPECT_EQ(insul->lSelectedIndex(), 2);
+    type->lSelectedIndex(3);
+    smart.MakeSelectionNew(*insul, type.get());
+    EXPECT_EQ(insul->lSelectedIndex(), 5);
+    EXPECT_EQ(smart.rSelections().Count(), 2);
+}
+
+} // namespace

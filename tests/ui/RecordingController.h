@@ -1,0 +1,90 @@
+#pragma once
+// A controller that records every call the main window makes, as "name" or "name(arg)".
+
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextBox.h"
+#include "ui/IMainController.h"
+#include "ui/IWindowCommands.h"
+
+#include <QString>
+#include <QStringList>
+
+class RecordingController : public IMainController,
+                            public IReportCommands,
+                            public IMenuSettings,
+                            public IHelpWindows,
+                            public IResultsView {
+public:
+    QStringList calls;
+    plat::Container* pArea = nullptr;
+    plat::Container* pPerim = nullptr;
+    bool bResults = false;
+
+    void Note(const QString& s) { calls << s; }
+    void Note(const char* s, const QString& arg) {
+        calls << QString::fromLatin1(s) + QLatin1Char('(') + arg + QLatin1Char(')');
+    }
+    void Note(const char* s, int arg) { Note(s, QString::number(arg)); }
+
+    void EV_AddCurrentObj() override { Note("EV_AddCurrentObj"); }
+    void EV_ChangeCurrentObj() override { Note("EV_ChangeCurrentObj"); }
+    void EV_DeleteCurrentObj() override { Note("EV_DeleteCurrentObj"); }
+    void EV_ChangeAll() override { Note("EV_ChangeAll"); }
+    void EV_ItemButtonClick(plat::CommandButton& b) override {
+        Note("EV_ItemButtonClick", b.Index());
+    }
+    void EV_cmdAClick(plat::CommandButton& b) override { Note("EV_cmdAClick", b.Tag()); }
+    void EV_lblPlainDblClick(plat::Label& l) override { Note("EV_lblPlainDblClick", l.Index()); }
+    void AdjustRedACD(bool b) override { Note("AdjustRedACD", b ? 1 : 0); }
+    void EV_LstClick(plat::Control& c) override { Note("EV_LstClick", c.Name()); }
+    void EV_TreeNodeClick(plat::TreeNode& n) override { Note("EV_TreeNodeClick", n.Key()); }
+    void EV_TreeDeleteKey() override { Note("EV_TreeDeleteKey"); }
+    void EV_TreeExpanding(int i) override { Note("EV_TreeExpanding", i); }
+    void EV_TabStripClick() override { Note("EV_TabStripClick"); }
+    void EV_Move(int i) override { Note("EV_Move", i); }
+    void EV_StartNewJob() override { Note("EV_StartNewJob"); }
+    void EV_OpenExistingJob() override { Note("EV_OpenExistingJob"); }
+    void EV_MakeACopy() override { Note("EV_MakeACopy"); }
+    void EV_Exit() override { Note("EV_Exit"); }
+    void EV_Unload() override { Note("EV_Unload"); }
+    void EV_SaveFileTimerFired() override { Note("EV_SaveFileTimerFired"); }
+    void EV_ResizeFrmMain(bool) override { Note("EV_ResizeFrmMain"); }
+    void EV_SizeDucts() override { Note("EV_SizeDucts"); }
+    void EV_Rotate(int i) override { Note("EV_Rotate", i); }
+    void EV_mnuMobileClicked() override { Note("EV_mnuMobileClicked"); }
+    void EV_mnuPartClicked() override { Note("EV_mnuPartClicked"); }
+    void EV_StoreHeading() override { Note("EV_StoreHeading"); }
+    void EV_StoreSlogan() override { Note("EV_StoreSlogan"); }
+    void EV_StoreJobDir() override { Note("EV_StoreJobDir"); }
+    void EV_SetMaxPages() override { Note("EV_SetMaxPages"); }
+    void EV_mnuManualClicked() override { Note("EV_mnuManualClicked"); }
+    void EV_mnuVideoClicked() override { Note("EV_mnuVideoClicked"); }
+    void EV_mnuFAQClicked() override { Note("EV_mnuFAQClicked"); }
+    void EV_mnuAdobeClicked() override { Note("EV_mnuAdobeClicked"); }
+    plat::Container* pAreaPicture() const override { return pArea; }
+    plat::Container* pPerimPicture() const override { return pPerim; }
+    void EV_AreaCompassClick(float x, float y) override {
+        Note("EV_AreaCompassClick", QStringLiteral("%1,%2").arg(x).arg(y));
+    }
+    void EV_AreaTxtChange(plat::TextBox& t) override { Note("EV_AreaTxtChange", t.Index()); }
+    void EV_PerimTxtChange(plat::TextBox& t) override { Note("EV_PerimTxtChange", t.Index()); }
+    CItem* pObjInView() const override { return nullptr; }
+
+    void EV_ViewComponentReport(int i) override { Note("EV_ViewComponentReport", i); }
+    void EV_ViewByRoomReport(int i) override { Note("EV_ViewByRoomReport", i); }
+    void EV_ViewHWReport() override { Note("EV_ViewHWReport"); }
+    void EV_ViewCFMReport() override { Note("EV_ViewCFMReport"); }
+
+    void SaveMnuShowTons(const QString& s) override { Note("SaveMnuShowTons", s); }
+    void SaveMnuShowTeacher(const QString& s) override { Note("SaveMnuShowTeacher", s); }
+    void SaveMnuPrinterChoice(const QString& s) override { Note("SaveMnuPrinterChoice", s); }
+
+    void ShowGeneralHelp() override { Note("ShowGeneralHelp"); }
+    void OpenTutorial() override { Note("OpenTutorial"); }
+    void CloseTutorial() override { Note("CloseTutorial"); }
+
+    bool bResultsVisible() const override { return bResults; }
+};

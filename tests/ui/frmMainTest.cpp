@@ -1,0 +1,328 @@
+#include "ui/frmMain.h"
+
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "RecordingController.h"
+#include "support/QtPrinters.h"
+#include "ui/CCleaner.h"
+#include "ui/CRunTimeUI.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QtTest/QTest>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    MainWindow() {
+        form.SetController(&rec);
+        form.SetReports(&rec);
+        form.SetMenuSettings(&rec);
+        form.SetHelpWindows(&rec);
+        form.SetResultsView(&rec);
+        form.SetCleaner(&cleaner);
+        form.SetProgramEnd([this] { ++iEnded; });
+        cleaner.SetKeyGuard(&form);
+        form.Load();
+        rec.calls.clear();
+    }
+    ~MainWindow() override {
+        form.SetProgramEnd({});
+        form.SetController(nullptr);
+        if (form.IsLoaded())
+            form.Unload();
+    }
+    QString Last() const { return rec.calls.isEmpty() ? QString() : rec.calls.back(); }
+
+    plat::ScreenOverride screen{15};
+    RecordingController rec;
+    CCleaner cleaner;
+    frmMain form{ResidentialEdition()};
+    int iEnded = 0;
+};
+
+// Every menu item reaches its target with the right argument.
+TEST_F(MainWindow, MenuItemsReachTheirTargets) {
+    struct Row {
+        const char* menu;
+        int index;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"mnuNewJob", -1, "EV_StartNewJob"},
+        {"mnuOpenExisting", -1, "EV_OpenExistingJob"},
+        {"mnuCopy", -1, "EV_MakeACopy"},
+        {"mnuExit", -1, "EV_Exit"},
+        {"mnuByComponentSorting", 1, "EV_ViewComponentReport(1)"},
+        {"mnuByComponentSorting", 2, "EV_ViewComponentReport(2)"},
+        {"mnuByComponentSorting", 3, "EV_ViewComponentReport(3)"},
+        {"mnuByRoom", 1, "EV_ViewByRoomReport(1)"},
+        {"mnuByRoom", 2, "EV_ViewByRoomReport(2)"},
+        {"mnuByRoom", 3, "EV_ViewByRoomReport(3)"},
+        {"mnuByRoom", 4, "EV_ViewByRoomReport(4)"},
+        {"mnuByRoom", 5, "EV_ViewByRoomReport(5)"},
+        {"mnuByRoom", 6, "EV_ViewByRoomReport(6)"},
+        {"mnuHotWater", -1, "EV_ViewHWReport"},
+        {"mnuCFMReport", -1, "EV_ViewCFMReport"},
+        {"mnuDuctSizer", -1, "EV_SizeDucts"},
+        {"mnu45clock", -1, "EV_Rotate(45)"},
+        {"mnu90Clock", -1, "EV_Rotate(90)"},
+        {"mnu135Clock", -1, "EV_Rotate(135)"},
+        {"mnu180Clock", -1, "EV_Rotate(180)"},
+        {"mnu45Counter", -1, "EV_Rotate(-45)"},
+        {"mnu90Counter", -1, "EV_Rotate(-90)"},
+        {"mnu135Counter", -1, "EV_Rotate(-135)"},
+        {"mnu180Counter", -1, "EV_Rotate(-180)"},
+        {"mnuMobile", -1, "EV_mnuMobileClicked"},
+        {"mnuPart", -1, "EV_mnuPartClicked"},
+        {"mnuHeading", -1, "EV_StoreHeading"},
+        {"mnuSlogan", -1, "EV_StoreSlogan"},
+        {"mnubShowTonnage", -1, "SaveMnuShowTons(False)"},
+        {"mnubPrinterChoice", -1, "SaveMnuPrinterChoice(True)"},
+        {"mnuSetMaxPages", -1, "EV_SetMaxPages"},
+        {"mnuJobDir", -1, "EV_StoreJobDir"},
+        {"mnuManualTop", -1, "EV_mnuManualClicked"},
+        {"mnuTopVideos", -1, "EV_mnuVideoClicked"},
+        {"mnuGenHelp", -1, "ShowGeneralHelp"},
+        {"mnuVideo", -1, "EV_mnuVideoClicked"},
+        {"mnuManual", -1, "EV_mnuManualClicked"},
+        {"mnuFAQ", -1, "EV_mnuFAQClicked"},
+        {"mnuAdobe", -1, "EV_mnuAdobeClicked"},
+    };
+    for (const Row& r : rows) {
+        rec.calls.clear();
+        form.MenuItem(QString::fromLatin1(r.menu), r.index).Click();
+        EXPECT_EQ(rec.calls, QStringList{QString::fromLatin1(r.expected)}) << r.menu;
+    }
+}
+
+TEST_F(MainWindow, MenuCaptionsAndDesignCheckMarks) {
+    const char* bar[][2] = {{"mnuFile", "&File"},
+                            {"mnuReports", "&Reports"},
+                            {"mnuTools", "&Tools"},
+                            {"mnuSettings", "&Settings"},
+                            {"mnuManualTop", "&View Manual"},
+                            {"mnuTopVideos", "&Watch Videos"},
+                            {"mnuHelp", "&Help"}};
+    for (const auto& item : bar)
+        EXPECT_EQ(form.MenuItem(QString::fromLatin1(item[0])).Caption(), item[1]);
+    EXPECT_EQ(form.MenuItem("mnuByRoom", 6).Caption(), "Each Component, with Selections, Sq &Ft");
+    EXPECT_EQ(form.MenuItem("mnu135Counter").Caption(), "135 Degrees");
+    EXPECT_TRUE(form.MenuItem("mnubShowTonnage").Checked());
+    EXPECT_TRUE(form.MenuItem("mnuTeacher").Checked());
+    EXPECT_FALSE(form.MenuItem("mnubPrinterChoice").Checked());
+    EXPECT_FALSE(form.MenuItem("mnuMobile").Checked());
+    EXPECT_FALSE(form.MenuItem("mnuPart").Checked());
+}
+
+// A check-mark item inverts its mark at every click and saves the new state.
+TEST_F(MainWindow, CheckMarkMenusToggleAndSave) {
+    form.MenuItem("mnubShowTonnage").Click();
+    form.MenuItem("mnubShowTonnage").Click();
+    EXPECT_EQ(rec.calls, (QStringList{"SaveMnuShowTons(False)", "SaveMnuShowTons(True)"}));
+    EXPECT_TRUE(form.MenuItem("mnubShowTonnage").Checked());
+    rec.calls.clear();
+    form.MenuItem("mnuTeacher").Click();
+    form.MenuItem("mnuTeacher").Click();
+    EXPECT_EQ(rec.calls, (QStringList{"SaveMnuShowTeacher(False)", "CloseTutorial",
+                                      "SaveMnuShowTeacher(True)", "OpenTutorial"}));
+}
+
+// The button bars by index: cmdACD 0-3 only, the expander levels, the mover directions.
+TEST_F(MainWindow, ButtonBarsRouteByIndex) {
+    const char* acd[] = {"EV_AddCurrentObj", "EV_ChangeCurrentObj", "EV_DeleteCurrentObj",
+                         "EV_ChangeAll"};
+    for (int i = 0; i < 4; ++i) {
+        rec.calls.clear();
+        form.cmdACD()(i).SetValue(true);
+        EXPECT_EQ(rec.calls, QStringList{acd[i]}) << i;
+    }
+    // An element beyond the four is nobody's.
+    rec.calls.clear();
+    form.cmdACD().Load().SetValue(true);
+    EXPECT_TRUE(rec.calls.isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        form.cmdTreeEx()(i).SetValue(true);
+        EXPECT_EQ(Last(), QStringLiteral("EV_TreeExpanding(%1)").arg(i));
+    }
+    form.cmdMove()(0).SetValue(true);
+    EXPECT_EQ(Last(), "EV_Move(0)");
+    form.cmdMove()(1).SetValue(true);
+    EXPECT_EQ(Last(), "EV_Move(1)");
+    plat::CommandButton& item = form.cmdItemButton().Load();
+    item.SetValue(true);
+    EXPECT_EQ(Last(), "EV_ItemButtonClick(1)");
+    plat::CommandButton& panel = form.cmdA().Load();
+    panel.SetTag("PlusArea");
+    panel.SetValue(true);
+    EXPECT_EQ(Last(), "EV_cmdAClick(PlusArea)");
+}
+
+TEST_F(MainWindow, PanelControlsReachTheController) {
+    // Lists and combo boxes: the component in view handles the click.
+    plat::ListBox& list = form.lst().Load();
+    list.AddItem("a");
+    list.AddItem("b");
+    list.SetListIndex(1);
+    EXPECT_EQ(Last(), "EV_LstClick(lst)");
+    plat::ComboBox& combo = form.cmbS2Sorted().Load();
+    combo.AddItem("x");
+    combo.SetListIndex(0);
+    EXPECT_EQ(Last(), "EV_LstClick(cmbS2Sorted)");
+    plat::ComboBox& editable = form.cmb().Load();
+    rec.calls.clear();
+    editable.SetText("12");
+    EXPECT_EQ(rec.calls, QStringList{"EV_LstClick(cmb)"});
+    // Entry boxes mark the panel as edited.
+    rec.calls.clear();
+    form.txt().Load().SetText("Smith");
+    form.txt3DRt().Load().SetText("4");
+    form.txtMultiLine().Load().SetText("note");
+    EXPECT_EQ(rec.calls, (QStringList{"AdjustRedACD(1)", "AdjustRedACD(1)", "AdjustRedACD(1)"}));
+}
+
+// Dimension boxes and the compass are told apart by their container.
+TEST_F(MainWindow, WidgetControlsRouteByContainer) {
+    plat::PictureBox& area = form.picCtla().Load();
+    plat::PictureBox& perim = form.picCtla().Load();
+    rec.pArea = &area;
+    rec.pPerim = &perim;
+    plat::TextBox& inArea = form.txtB().Load();
+    inArea.SetContainer(&area);
+    plat::TextBox& inPerim = form.txtB().Load();
+    inPerim.SetContainer(&perim);
+    plat::TextBox& elsewhere = form.txtB().Load();
+    rec.calls.clear();
+    inArea.SetText("12");
+    inPerim.SetText("3");
+    elsewhere.SetText("4");
+    EXPECT_EQ(rec.calls,
+              (QStringList{"EV_AreaTxtChange(1)", "AdjustRedACD(1)", "EV_PerimTxtChange(2)",
+                           "AdjustRedACD(1)", "AdjustRedACD(1)"}));
+}
+
+// Leaving a box reformats it by its array: a numeric box shows zero as "0 ", a widget's
+// dimension box as an empty box, a plain box not at all.
+TEST_F(MainWindow, LeavingABoxReformatsByArray) {
+    plat::PictureBox& area = form.picCtla().Load();
+    rec.pArea = &area;
+    plat::TextBox& numeric = form.txt3DRt().Load();
+    numeric.SetHelpContextID(enInputWhole);
+    numeric.SetText("0");
+    plat::TextBox& dimension = form.txtB().Load();
+    dimension.SetContainer(&area);
+    dimension.SetText("0");
+    plat::TextBox& loose = form.txtB().Load();
+    loose.SetText("0");
+    plat::TextBox& plain = form.txt().Load();
+    plain.SetText("1234");
+    plat::ComboBox& watts = form.cmb().Load();
+    watts.SetTag("LightsWattsPer");
+    watts.SetText("1200");
+    for (plat::Control* c :
+         std::initializer_list<plat::Control*>{&numeric, &dimension, &loose, &plain, &watts})
+        if (c->Events().LostFocus)
+            c->Events().LostFocus(c->Index());
+    EXPECT_EQ(numeric.Text(), "0 ");
+    EXPECT_EQ(dimension.Text(), "");
+    EXPECT_EQ(loose.Text(), "0");
+    EXPECT_EQ(plain.Text(), "1234");
+    EXPECT_EQ(watts.Text(), "1,200 ");
+}
+
+TEST_F(MainWindow, TreeEventsAndImages) {
+    plat::TreeView& tree = form.Tree();
+    plat::TreeNodes& nodes = tree.Nodes();
+    plat::TreeNode& job = nodes.Add(QString(), plat::tvwNext, "J1", "Job", "Collapsed");
+    plat::TreeNode& wall = nodes.Add("J1", plat::tvwChild, "W1", "Wall", "Collapsed");
+    plat::TreeNode& bad = nodes.Add("J1", plat::tvwChild, "W2", "Wall (2)", "Error");
+    nodes.Add("W2", plat::tvwChild, "N1", "Window", "Leaf");
+    plat::TreeNode& warn = nodes.Add("J1", plat::tvwChild, "W3", "Wall (3)", "Warning");
+    job.SetExpanded(true);
+    EXPECT_EQ(job.Image(), "Expanded");
+    job.SetExpanded(false);
+    EXPECT_EQ(job.Image(), "CollapsedWithKids");
+    wall.SetExpanded(true);
+    wall.SetExpanded(false);
+    EXPECT_EQ(wall.Image(), "Collapsed");
+    bad.SetExpanded(true);
+    bad.SetExpanded(false);
+    EXPECT_EQ(bad.Image(), "Error");
+    warn.SetExpanded(true);
+    EXPECT_EQ(warn.Image(), "Warning");
+
+    rec.calls.clear();
+    tree.ClickNode(wall);
+    EXPECT_EQ(Last(), "EV_TreeNodeClick(W1)");
+    int iDelete = plat::vbKeyDelete;
+    tree.Events().KeyDown(-1, iDelete, 0);
+    EXPECT_EQ(Last(), "EV_TreeDeleteKey");
+    rec.calls.clear();
+    int iOther = plat::vbKeyA;
+    tree.Events().KeyDown(-1, iOther, 0);
+    EXPECT_TRUE(rec.calls.isEmpty());
+    form.TabStrip().Tabs(1).SetSelected(true);
+    EXPECT_EQ(Last(), "EV_TabStripClick");
+}
+
+// While the results are shown, the window swallows every key before any box sees it.
+TEST_F(MainWindow, KeysAreSwallowedWhileTheResultsShow) {
+    form.Show();
+    QApplication::setActiveWindow(form.Window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.Window()));
+    plat::TextBox& box = form.txt().Load();
+    box.SetContainer(&form);
+    box.SetVisible(true);
+    box.SetFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(box.Widget(), "12");
+    EXPECT_EQ(box.Text(), "12");
+    rec.bResults = true;
+    QTest::keyClicks(box.Widget(), "34");
+    EXPECT_EQ(box.Text(), "12");
+}
+
+// Closing the window: the controller's unload, every other window unloaded, the program ended.
+TEST_F(MainWindow, UnloadSavesClosesOtherWindowsAndEnds) {
+    plat::Form other(QStringLiteral("frmHelpGen"));
+    other.Show();
+    form.Show();
+    rec.calls.clear();
+    ASSERT_TRUE(form.Unload(plat::vbFormControlMenu));
+    EXPECT_EQ(rec.calls, QStringList{"EV_Unload"});
+    EXPECT_FALSE(other.IsLoaded());
+    EXPECT_EQ(iEnded, 1);
+}
+
+TEST_F(MainWindow, DesignElementsAndSettings) {
+    EXPECT_EQ(form.lbl().LBound(), 1);
+    EXPECT_EQ(form.lblStep()(0).Height(), CRunTimeUI::lLblHt());
+    EXPECT_EQ(form.txt()(0).Height(), 254);
+    const char* acd[] = {"Add", "Change", "Delete", "Change All"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(form.cmdACD()(i).Caption(), acd[i]);
+        EXPECT_EQ(form.cmdACD()(i).Height(), 345);
+        EXPECT_FALSE(form.cmdACD()(i).Visible());
+    }
+    EXPECT_EQ(form.cmdTreeEx()(3).Caption(), ">>>>");
+    EXPECT_EQ(form.cmdMove()(1).Caption(), "Move Down");
+    EXPECT_EQ(form.cmdMove()(1).Height(), 225);
+    EXPECT_TRUE(form.cmbS2Sorted()(0).Sorted());
+    EXPECT_TRUE(form.LstSorted()(0).Sorted());
+    EXPECT_EQ(form.ImageListTree().Key(4), "Error");
+    EXPECT_EQ(form.ImageListCompass().Count(), 18);
+    EXPECT_FALSE(form.tmrSaveFile().Enabled());
+    EXPECT_TRUE(form.KeyPreview());
+    EXPECT_EQ(form.rSelectedObjInTree(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,413 @@
+#include "ui/CRunTimeUI.h"
+
+#include "model/CItem.h"
+#include "model/Edition.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
+#include "platform/widgets/TreeViewScroll.h"
+#include "ui/CPropList.h"
+#include "ui/frmMain.h"
+#include "ui/IMainController.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+template <class T> T& Place(T& arCtl, plat::Container* apIn) {
+    if (apIn)
+        arCtl.SetContainer(apIn);
+    return arCtl;
+}
+} // namespace
+
+CRunTimeUI::CRunTimeUI(frmMain& arMain, const Edition& arEdition)
+    : mrMain(arMain), mrEdition(arEdition) {
+    mToolBar.bTwoRowsAllowed(true);
+}
+
+CRunTimeUI::~CRunTimeUI() = default;
+
+IRunTimeWindow& CRunTimeUI::rWindow(IRunTimeWindow* apWindow) const {
+    return apWindow ? *apWindow : static_cast<IRunTimeWindow&>(mrMain);
+}
+
+// --- Factories
+
+plat::Label& CRunTimeUI::rLoadLbl(plat::Container* apIn, const QString& asTag,
+                                  IRunTimeWindow* apWindow) {
+    plat::ControlArray<plat::Label>& arr = rWindow(apWindow).lblStep();
+    arr.Load();
+    plat::Label& l = arr(arr.UBound());
+    l.SetAlignment(plat::vbCenter);
+    l.SetVisible(true);
+    Place(l, apIn).SetTag(asTag);
+    return l;
+}
+
+plat::Label& CRunTimeUI::rLoadLblPlain(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::Label>& arr = mrMain.lblPlain();
+    arr.Load();
+    plat::Label& l = arr(arr.UBound());
+    l.SetVisible(true);
+    Place(l, apIn).ZOrder(0);
+    l.SetTag(asTag);
+    return l;
+}
+
+plat::Label& CRunTimeUI::rLoadLblSug(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::Label>& arr = mrMain.lblSug();
+    arr.Load();
+    plat::Label& l = arr(arr.UBound());
+    l.SetVisible(true);
+    Place(l, apIn);
+    const QString sSample = QStringLiteral("999,999 ");
+    l.SetHeight(1.1f * mrMain.TextHeight(sSample));
+    l.SetWidth(mrMain.TextWidth(sSample));
+    l.SetCaption(QString());
+    l.ZOrder(0);
+    l.SetTag(asTag);
+    return l;
+}
+
+plat::ListBox& CRunTimeUI::rLoadCtl(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::ListBox>& arr = mrMain.lst();
+    arr.Load();
+    plat::ListBox& l = arr(arr.UBound());
+    l.SetVisible(true);
+    l.SetTag(asTag);
+    return Place(l, apIn);
+}
+
+plat::Line& CRunTimeUI::rLoadLine(plat::Container* apIn) {
+    plat::ControlArray<plat::Line>& arr = mrMain.Line1();
+    arr.Load();
+    plat::Line& l = arr(arr.UBound());
+    Place(l, apIn).ZOrder(0);
+    l.SetVisible(true);
+    return l;
+}
+
+plat::ListBox& CRunTimeUI::rLoadLstSorted(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::ListBox>& arr = mrMain.LstSorted();
+    arr.Load();
+    plat::ListBox& l = arr(arr.UBound());
+    l.SetVisible(true);
+    l.SetTag(asTag);
+    return Place(l, apIn);
+}
+
+plat::Frame& CRunTimeUI::rLoadFra(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::Frame>& arr = mrMain.fraGrouping();
+    arr.Load();
+    plat::Frame& f = arr(arr.UBound());
+    f.SetVisible(true);
+    Place(f, apIn).SetTag(asTag);
+    return f;
+}
+
+plat::TextBox& CRunTimeUI::rLoadTxt(plat::Container* apIn, const QString& asTag,
+                                    IRunTimeWindow* apWindow) {
+    plat::ControlArray<plat::TextBox>& arr = rWindow(apWindow).txt();
+    arr.Load();
+    plat::TextBox& t = arr(arr.UBound());
+    t.SetVisible(true);
+    Place(t, apIn).SetTag(asTag);
+    return t;
+}
+
+plat::TextBox& CRunTimeUI::rLoadtxt3DRt(plat::Container* apIn, const QString& asTag,
+                                        IRunTimeWindow* apWindow) {
+    plat::ControlArray<plat::TextBox>& arr = rWindow(apWindow).txt3DRt();
+    arr.Load();
+    plat::TextBox& t = arr(arr.UBound());
+    t.SetVisible(true);
+    Place(t, apIn).SetText(QString());
+    t.SetTag(asTag);
+    return t;
+}
+
+plat::TextBox& CRunTimeUI::rLoadtxtMultiLine(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::TextBox>& arr = mrMain.txtMultiLine();
+    arr.Load();
+    plat::TextBox& t = arr(arr.UBound());
+    t.SetVisible(true);
+    Place(t, apIn).SetText(QString());
+    t.SetTag(asTag);
+    return t;
+}
+
+plat::TextBox& CRunTimeUI::rLoadTxtB(plat::Container* apIn, const QString& asTag) {
+    plat::ControlArray<plat::TextBox>& arr = mrMain.txtB();
+    arr.Load();
+    plat::TextBox& t = arr(arr.UBound());
+    t.SetVisible(true);
+    Place(t, apIn).SetText(QString());
+    t.SetTag(asTag);
+    return t;
+}
+
+plat::CommandButton& CRunTimeUI::rLoadCmdA(plat::Container* apIn, const QString& asTag,
+                                           IRunTimeWindow* apWindow) {
+    plat::ControlArray<plat::CommandButton>& arr = rWindow(apWindow).cmdA();
+    arr.Load();
+    plat::CommandButton& b = arr(arr.UBound());
+    b.SetVisible(true);
+    Place(b, apIn).SetTag(asTag);
+    return b;
+}
+
+namespace {
+plat::ComboBox& LoadCombo(plat::ControlArray<plat::ComboBox>& arArray, plat::Container* apIn,
+                          const QString* apTag) {
+    arArray.Load();
+    plat::ComboBox& c = arArray(arArray.UBound());
+    c.SetVisible(true);
+    Place(c, apIn);
+    if (apTag)
+        c.SetTag(*apTag);
+    return c;
+}
+} // namespace
+
+plat::ComboBox& CRunTimeUI::rLoadCmb(plat::Container* apIn, const QString& asTag) {
+    return LoadCombo(mrMain.cmb(), apIn, &asTag);
+}
+
+plat::ComboBox& CRunTimeUI::rLoadListCmb(plat::Container* apIn, const QString& asTag) {
+    return LoadCombo(mrMain.ListCmb(), apIn, &asTag);
+}
+
+plat::ComboBox& CRunTimeUI::rLoadCmbS2(plat::Container* apIn, const QString& asTag) {
+    return LoadCombo(mrMain.cmbS2(), apIn, &asTag);
+}
+
+plat::ComboBox& CRunTimeUI::rLoadCmbS2Sorted(plat::Container* apIn) {
+    return LoadCombo(mrMain.cmbS2Sorted(), apIn, nullptr);
+}
+
+plat::Frame& CRunTimeUI::rLoadTypeFrame(IRunTimeWindow* apWindow) {
+    IRunTimeWindow& w = rWindow(apWindow);
+    plat::ControlArray<plat::Frame>& arr = w.TypeFra();
+    arr.Load();
+    plat::Frame& f = arr(arr.UBound());
+    f.SetVisible(true);
+    f.SetContainer(&w.rForm());
+    return f;
+}
+
+std::unique_ptr<CPropList>
+CRunTimeUI::rLoadPropList(plat::Container* apIn, const QString& asCaption, const QString& asTag) {
+    auto list = std::make_unique<CPropList>(mrMain);
+    list->rContainer(apIn);
+    list->sCaption(asCaption);
+    list->sTag(asTag);
+    list->bVisible(true);
+    return list;
+}
+
+void CRunTimeUI::SetHeight(plat::ListBox& arList) const {
+    const int32_t lRows = std::max<int32_t>(3, arList.ListCount() + 1);
+    arList.SetHeight(mrMain.TextHeight(QStringLiteral("HH")) * static_cast<float>(lRows));
+}
+
+void CRunTimeUI::SetListTabsByPixel(plat::ListBox& arList, int32_t alFirst, int32_t alSecond,
+                                    int32_t alThird) {
+    std::vector<int> aStops{static_cast<int>(alFirst)};
+    if (alSecond > 0 || alThird > 0)
+        aStops.push_back(static_cast<int>(alSecond > 0 ? alSecond : 0));
+    if (alThird > 0)
+        aStops.push_back(static_cast<int>(alThird));
+    arList.SetTabStops(aStops);
+}
+
+void CRunTimeUI::Crop(const plat::Form& arWindow, QString& asText, int32_t alWidth) {
+    while (!asText.isEmpty() && arWindow.TextWidth(asText) > static_cast<float>(alWidth))
+        asText.chop(1);
+}
+
+// --- Grid
+
+int32_t CRunTimeUI::lGridToTwip(double adDimension, int32_t alPercent, int aiTwipsPerPixel) {
+    const int32_t lTwips = plat::lCLng(adDimension * alPercent / 100.0);
+    const int32_t lPixel = plat::lCLng(aiTwipsPerPixel);
+    return plat::lCLng(static_cast<double>(lTwips / lPixel) * lPixel);
+}
+
+QString CRunTimeUI::GetSystemFontSize() {
+    return plat::Screen::TwipsPerPixelX() == 12 ? QStringLiteral("Large") : QStringLiteral("Small");
+}
+
+int32_t CRunTimeUI::lLblHt() {
+    // 3556 / 15 at large fonts.
+    return GetSystemFontSize() == QLatin1String("Small") ? 254 : 237;
+}
+
+QString CRunTimeUI::sGetScreenRes() {
+    const long lWidth = plat::Screen::Width();
+    if (lWidth == 9600)
+        return QStringLiteral("Low");
+    if (lWidth == 12000)
+        return QStringLiteral("Med");
+    return QStringLiteral("High");
+}
+
+bool CRunTimeUI::bUseSmallGap() const {
+    const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
+    if (!pItem)
+        return false;
+    const float fHeight = mrMain.Height();
+    if (pItem->iType() == mrEdition.codes.iCeiling)
+        return fHeight < 7800;
+    if (pItem->iType() == mrEdition.codes.iFloor)
+        return fHeight < 7300;
+    return false;
+}
+
+// --- Main-window layout
+
+void CRunTimeUI::ResizeFrmMain(const std::function<void()>& aDrawPanel) {
+    frmMain& f = mrMain;
+    if (f.Width() < kMinMainWidth && f.WindowState() == plat::vbNormal)
+        f.SetWidth(kMinMainWidth);
+    f.picToolBar().SetWidth(f.ScaleWidth());
+    mToolBar.ReDraw();
+    f.picACD().SetTop(f.ScaleTop() + f.picToolBar().Height());
+    int32_t lWidth = plat::lCLng(f.imgSplitter().Left());
+    SizeTree(lWidth);
+    ResizeTypeFrame();
+    if (aDrawPanel)
+        aDrawPanel();
+}
+
+void CRunTimeUI::SizeTree(int32_t& alWidth) {
+    frmMain& f = mrMain;
+    if (f.WindowState() == plat::vbMinimized)
+        return;
+    if (alWidth < kMinTreeWidth)
+        alWidth = kMinTreeWidth;
+    const int32_t lMax = plat::lCLng(f.Width()) - kMinTreeWidth;
+    if (alWidth > lMax)
+        alWidth = lMax;
+    const float fWidth = static_cast<float>(std::max<int32_t>(alWidth, 0));
+    f.Tree().SetWidth(fWidth);
+    f.imgSplitter().SetLeft(static_cast<float>(alWidth));
+    f.picACD().SetWidth(fWidth);
+    f.picTreeEx().SetWidth(fWidth);
+    f.picBarMove().SetWidth(fWidth);
+    mACDBar.ReDraw();
+    mTreeExBar.ReDraw();
+    mMoveBar.ReDraw();
+    f.Tree().SetTop(f.picACD().Top() + f.picACD().Height());
+    const float fHeight = f.ScaleHeight() - f.Tree().Top() - f.picMsg().Height() -
+                          f.picTreeEx().Height() - f.picBarMove().Height();
+    f.Tree().SetHeight(std::max(fHeight, 0.0f));
+    f.picTreeEx().SetTop(f.Tree().Top() + f.Tree().Height());
+    f.picBarMove().SetTop(f.picTreeEx().Top() + f.picTreeEx().Height());
+    f.imgSplitter().SetTop(f.Tree().Top());
+    f.imgSplitter().SetHeight(f.Tree().Height());
+    // The message bar runs along the bottom, the full width of the window.
+    f.picMsg().Move(0, std::max(f.ScaleHeight() - f.picMsg().Height(), 0.0f), f.ScaleWidth());
+}
+
+void CRunTimeUI::StartTreeResizing() {
+    frmMain& f = mrMain;
+    plat::Image& img = f.imgSplitter();
+    f.picSplitter().Move(img.Left(), img.Top(), static_cast<float>(plat::lCLng(img.Width()) / 2),
+                         std::max(img.Height() - 20, 0.0f));
+    f.picSplitter().SetVisible(true);
+    mbResizing = true;
+}
+
+void CRunTimeUI::TreeBeingResized(float afX) {
+    if (!mbResizing)
+        return;
+    frmMain& f = mrMain;
+    f.picSplitter().ZOrder(0);
+    const float fPos = f.imgSplitter().Left() + afX;
+    const float fMax = f.Width() - kMinTreeWidth;
+    if (fPos < kMinTreeWidth)
+        f.picSplitter().SetLeft(kMinTreeWidth);
+    else if (fPos > fMax)
+        f.picSplitter().SetLeft(fMax);
+    else
+        f.picSplitter().SetLeft(fPos);
+    ResizeTypeFrame();
+}
+
+void CRunTimeUI::EndTreeResizing(float afLeft) {
+    int32_t lWidth = plat::lCLng(afLeft);
+    SizeTree(lWidth);
+    mrMain.picSplitter().SetVisible(false);
+    mbResizing = false;
+    ResizeTypeFrame();
+    if (mpController)
+        mpController->EV_ResizeFrmMain(false);
+}
+
+void CRunTimeUI::ResizeFrame(plat::Frame*) {
+    frmMain& f = mrMain;
+    if (f.WindowState() == plat::vbMinimized)
+        return;
+    plat::TabStrip& tabs = f.TabStrip();
+    const float fTop = f.picToolBar().Top() + f.picToolBar().Height();
+    const float fLeft = f.imgSplitter().Left() + f.imgSplitter().Width();
+    tabs.Move(fLeft, fTop, std::max(f.ScaleWidth() - fLeft, 0.0f),
+              std::max(f.ScaleHeight() - fTop - f.picMsg().Height(), 0.0f));
+    const float fWidth =
+        static_cast<float>(std::min<int32_t>(plat::lCLng(tabs.ClientWidth()), kMaxFrameWidth));
+    const float fHeight =
+        static_cast<float>(std::min<int32_t>(plat::lCLng(tabs.ClientHeight()), kMaxFrameHeight));
+    for (const auto& pFrame : f.TypeFra())
+        pFrame->Move(tabs.ClientLeft(), tabs.ClientTop(), std::max(fWidth, 0.0f),
+                     std::max(fHeight, 0.0f));
+}
+
+void CRunTimeUI::ResizeTypeFrame() {
+    ResizeFrame(&mrMain.TypeFra()(0));
+}
+
+void CRunTimeUI::ResizeLblMsg() {
+    if (!mrMain.IsLoaded())
+        return;
+    plat::PictureBox& bar = mrMain.picMsg();
+    mrMain.lblMsg().Move(50, 0, std::max(bar.Width() - 100, 0.0f), bar.Height());
+}
+
+void CRunTimeUI::ScrollTreeLeft(plat::TreeView& arTree) {
+    plat::ScrollTreeToLeft(arTree);
+}
+
+// --- Bars
+
+void CRunTimeUI::FillBar(CToolButton& arBar, plat::ControlArray<plat::CommandButton>& arButtons,
+                         bool abWrap) {
+    arBar.bTwoRowsAllowed(abWrap);
+    for (int i = arButtons.LBound(); i <= arButtons.UBound(); ++i) {
+        arBar.LoadButtonArray(arButtons(i));
+        arButtons(i).SetVisible(true);
+    }
+}
+
+void CRunTimeUI::MakeACDToolButton() {
+    FillBar(mACDBar, mrMain.cmdACD(), true);
+}
+void CRunTimeUI::MakeTreeExpander() {
+    FillBar(mTreeExBar, mrMain.cmdTreeEx(), true);
+}
+void CRunTimeUI::MakeRoomMover() {
+    FillBar(mMoveBar, mrMain.cmdMove(), false);
+}
+
+void CRunTimeUI::AddButtonToToolBar(plat::CommandButton& arButton) {
+    mToolBar.LoadButtonArray(arButton);
+}

@@ -1,0 +1,786 @@
+#include "ui/frmMain.h"
+
+#include "guidance/CMsgMngr.h"
+#include "model/CAppWide.h"
+#include "model/Edition.h"
+#include "platform/core/Errors.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Line.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/StockImages.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
+#include "ui/CCleaner.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/frmAbout.h"
+#include "ui/IMainController.h"
+#include "ui/IWindowCommands.h"
+#include "ui/URLLink.h"
+
+#include <vector>
+
+namespace {
+constexpr plat::OleColor kPaleYellow = 0x00C0FFFF;
+constexpr plat::OleColor kBlue = 0x00FF0000;
+constexpr plat::OleColor kGrey = 0x00808080;
+constexpr plat::OleColor kWhite = 0x00FFFFFF;
+constexpr int kWestEastPointer = 9;
+
+template <class T> std::unique_ptr<T> Hidden(std::unique_ptr<T> apControl) {
+    apControl->SetVisible(false);
+    return apControl;
+}
+} // namespace
+
+struct frmMain::Controls {
+    plat::ControlArray<plat::Label>* lblStep = nullptr;
+    plat::ControlArray<plat::Label>* lbl = nullptr;
+    plat::ControlArray<plat::Label>* lblSug = nullptr;
+    plat::ControlArray<plat::Label>* lblPlain = nullptr;
+    plat::ControlArray<plat::TextBox>* txt = nullptr;
+    plat::ControlArray<plat::TextBox>* txt3DRt = nullptr;
+    plat::ControlArray<plat::TextBox>* txtB = nullptr;
+    plat::ControlArray<plat::TextBox>* txtMultiLine = nullptr;
+    plat::ControlArray<plat::ComboBox>* cmb = nullptr;
+    plat::ControlArray<plat::ComboBox>* ListCmb = nullptr;
+    plat::ControlArray<plat::ComboBox>* cmbS2 = nullptr;
+    plat::ControlArray<plat::ComboBox>* cmbS2Sorted = nullptr;
+    plat::ControlArray<plat::ListBox>* lst = nullptr;
+    plat::ControlArray<plat::ListBox>* LstSorted = nullptr;
+    plat::ControlArray<plat::Frame>* TypeFra = nullptr;
+    plat::ControlArray<plat::Frame>* fraGrouping = nullptr;
+    plat::ControlArray<plat::Frame>* RegFra = nullptr;
+    plat::ControlArray<plat::CommandButton>* cmdA = nullptr;
+    plat::ControlArray<plat::CommandButton>* cmdACD = nullptr;
+    plat::ControlArray<plat::CommandButton>* cmdItemButton = nullptr;
+    plat::ControlArray<plat::CommandButton>* cmdTreeEx = nullptr;
+    plat::ControlArray<plat::CommandButton>* cmdMove = nullptr;
+    plat::ControlArray<plat::PictureBox>* picCtla = nullptr;
+    plat::ControlArray<plat::PictureBox>* picCtlB = nullptr;
+    plat::ControlArray<plat::Line>* Line1 = nullptr;
+
+    plat::TreeView* Tree = nullptr;
+    plat::TabStrip* TabStrip = nullptr;
+    plat::PictureBox* picToolBar = nullptr;
+    plat::PictureBox* picACD = nullptr;
+    plat::PictureBox* picTreeEx = nullptr;
+    plat::PictureBox* picBarMove = nullptr;
+    plat::PictureBox* picMsg = nullptr;
+    plat::Label* lblMsgHeading = nullptr;
+    plat::Label* lblMsg = nullptr;
+    plat::Image* imgSplitter = nullptr;
+    plat::PictureBox* picSplitter = nullptr;
+    std::unique_ptr<URLLink> URLLinkVideo;
+    std::unique_ptr<URLLink> URLLinkManual;
+};
+
+frmMain::frmMain(const Edition& arEdition)
+    : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mImageListTree(plat::TreeImages()),
+      mImageListTab(plat::TabImages()), mImageListArea(plat::AreaImages()),
+      mImageListCompass(plat::CompassImages()), mp(std::make_unique<Controls>()) {
+    SetKeyPreview(true);
+    SetClientSize(9600, 7200);
+    mTmrSaveFile.SetEnabled(false);
+    mTmrSaveFile.SetInterval(0);
+    mTmrSaveFile.onTimer = [this] {
+        if (mpController)
+            mpController->EV_SaveFileTimerFired();
+    };
+    plat::FormEvents& ev = Events();
+    ev.Load = [this] { OnLoad(); };
+    ev.Resize = [this] { Form_Resize(); };
+    ev.Paint = [this] {
+        if (mpRunTimeUI)
+            mpRunTimeUI->ResizeLblMsg();
+    };
+    ev.KeyDown = [this](int& aiKeyCode, int) { OnKeyDown(aiKeyCode); };
+    ev.Unload = [this](int&) { OnUnload(); };
+}
+
+frmMain::~frmMain() {
+    // The links refer to labels that die with the window.
+    mp->URLLinkVideo.reset();
+    mp->URLLinkManual.reset();
+}
+
+// --- Design
+
+void frmMain::Design() {
+    DesignSingles();
+    DesignArrays();
+    DesignMenus();
+    RouteArrays();
+}
+
+void frmMain::DesignSingles() {
+    Controls& c = *mp;
+    c.picToolBar = &Add(Hidden(std::make_unique<plat::PictureBox>(QStringLiteral("picToolBar"))));
+    c.picToolBar->SetBorderStyle(0);
+    c.picACD = &Add(Hidden(std::make_unique<plat::PictureBox>(QStringLiteral("picACD"))));
+    c.picACD->SetBorderStyle(0);
+    c.picTreeEx = &Add(Hidden(std::make_unique<plat::PictureBox>(QStringLiteral("picTreeEx"))));
+    c.picTreeEx->SetBorderStyle(0);
+    c.picBarMove = &Add(Hidden(std::make_unique<plat::PictureBox>(QStringLiteral("picBarMove"))));
+    c.picBarMove->SetBorderStyle(0);
+
+    c.Tree = &Add(Hidden(std::make_unique<plat::TreeView>(QStringLiteral("Tree"))));
+    c.Tree->SetImageList(&mImageListTree);
+    c.Tree->SetBackColor(kWhite);
+    c.TabStrip = &Add(Hidden(std::make_unique<plat::TabStrip>(QStringLiteral("TabStrip"))));
+    c.TabStrip->SetImageList(&mImageListTab);
+    c.TabStrip->Add(1, QString(), QString());
+
+    c.picMsg = &Add(std::make_unique<plat::PictureBox>(QStringLiteral("picMsg")));
+    c.picMsg->SetBackColor(kPaleYellow);
+    c.picMsg->SetForeColor(kBlue);
+    c.picMsg->SetHeight(kMsgBarHeight);
+    c.lblMsgHeading = &Add(std::make_unique<plat::Label>(QStringLiteral("lblMsgHeading")));
+    c.lblMsgHeading->SetContainer(c.picMsg);
+    c.lblMsgHeading->SetFontName(QStringLiteral("MS Sans Serif"));
+    c.lblMsgHeading->SetFontSize(8.25f);
+    c.lblMsgHeading->SetFontBold(true);
+    c.lblMsgHeading->SetForeColor(kBlue);
+    c.lblMsgHeading->SetBackStyle(plat::vbTransparent);
+    c.lblMsgHeading->SetAutoSize(true);
+    c.lblMsgHeading->Move(45, 15);
+    c.lblMsgHeading->SetCaption(QString());
+    c.lblMsg = &Add(std::make_unique<plat::Label>(QStringLiteral("lblMsg")));
+    c.lblMsg->SetContainer(c.picMsg);
+    c.lblMsg->SetForeColor(kBlue);
+    c.lblMsg->SetBackStyle(plat::vbTransparent);
+    c.lblMsg->SetWordWrap(true);
+    c.lblMsg->SetCaption(QString());
+
+    c.imgSplitter = &Add(std::make_unique<plat::Image>(QStringLiteral("imgSplitter")));
+    c.imgSplitter->SetMousePointer(kWestEastPointer);
+    c.imgSplitter->SetStretch(true);
+    c.imgSplitter->SetWidth(60);
+    c.picSplitter = &Add(Hidden(std::make_unique<plat::PictureBox>(QStringLiteral("picSplitter"))));
+    c.picSplitter->SetBackColor(kGrey);
+    c.picSplitter->SetBorderStyle(0);
+
+    plat::Label& video = Add(Hidden(std::make_unique<plat::Label>(QStringLiteral("URLLinkVideo"))));
+    c.URLLinkVideo = std::make_unique<URLLink>(video, mrEdition.sMakerName, mrEdition.sMakerURL);
+    plat::Label& manual =
+        Add(Hidden(std::make_unique<plat::Label>(QStringLiteral("URLLinkManual"))));
+    c.URLLinkManual = std::make_unique<URLLink>(manual, mrEdition.sMakerName, mrEdition.sMakerURL);
+
+    // Tree events.
+    plat::TreeViewEvents& tev = c.Tree->TreeEvents();
+    tev.NodeClick = [this](plat::TreeNode& arNode) {
+        if (mpController)
+            mpController->EV_TreeNodeClick(arNode);
+    };
+    tev.Expand = [this](plat::TreeNode& arNode) { TreeImageOnExpand(arNode, true); };
+    tev.Collapse = [this](plat::TreeNode& arNode) { TreeImageOnExpand(arNode, false); };
+    c.Tree->Events().KeyDown = [this](int, int& aiKeyCode, int) {
+        if (aiKeyCode == plat::vbKeyDelete && mpController)
+            mpController->EV_TreeDeleteKey();
+    };
+    c.Tree->Events().MouseMove = [this](int, int, int, float, float) {
+        if (mpMsgMngr)
+            mpMsgMngr->SetsCtrlTag(QStringLiteral("Tree"));
+    };
+    c.TabStrip->Events().Click = [this](int) {
+        if (mpController)
+            mpController->EV_TabStripClick();
+    };
+    c.imgSplitter->Events().MouseDown = [this](int, int, int, float, float) {
+        if (mpRunTimeUI)
+            mpRunTimeUI->StartTreeResizing();
+    };
+    c.imgSplitter->Events().MouseMove = [this](int, int, int, float afX, float) {
+        if (mpRunTimeUI)
+            mpRunTimeUI->TreeBeingResized(afX);
+    };
+    c.imgSplitter->Events().MouseUp = [this](int, int, int, float, float) {
+        if (mpRunTimeUI)
+            mpRunTimeUI->EndTreeResizing(mp->picSplitter->Left());
+    };
+}
+
+void frmMain::DesignArrays() {
+    Controls& c = *mp;
+    auto label = [this](const char* asName, int aiBase = 0) -> plat::ControlArray<plat::Label>& {
+        return AddArray(Hidden(std::make_unique<plat::Label>(QString::fromLatin1(asName))), aiBase);
+    };
+    c.lblStep = &label("lblStep");
+    c.lblStep->Design().SetBackColor(kPaleYellow);
+    c.lblStep->Design().SetForeColor(0x00000000);
+    c.lblStep->Design().SetBorderStyle(plat::vbFixedSingle);
+    c.lblStep->Design().SetAlignment(plat::vbCenter);
+    c.lbl = &label("lbl", 1);
+    c.lbl->Design().SetBackColor(kPaleYellow);
+    c.lbl->Design().SetBorderStyle(plat::vbFixedSingle);
+    c.lbl->Design().SetAlignment(plat::vbCenter);
+    c.lblSug = &label("lblSug");
+    c.lblSug->Design().SetBackColor(kPaleYellow);
+    c.lblSug->Design().SetForeColor(plat::vbWindowText);
+    c.lblSug->Design().SetBorderStyle(plat::vbFixedSingle);
+    c.lblSug->Design().SetAlignment(plat::vbRightJustify);
+    c.lblPlain = &label("lblPlain");
+    c.lblPlain->Design().SetBackColor(plat::vbWindowBackground);
+    c.lblPlain->Design().SetForeColor(plat::vbWindowText);
+    c.lblPlain->Design().SetBackStyle(plat::vbTransparent);
+
+    auto text = [this](const char* asName,
+                       bool abMultiLine = false) -> plat::ControlArray<plat::TextBox>& {
+        return AddArray(
+            Hidden(std::make_unique<plat::TextBox>(QString::fromLatin1(asName), abMultiLine)));
+    };
+    c.txt = &text("txt");
+    c.txt->Design().SetBackColor(kWhite);
+    c.txt3DRt = &text("txt3DRt");
+    c.txt3DRt->Design().SetAlignment(plat::vbRightJustify);
+    c.txtB = &text("txtB");
+    c.txtB->Design().SetBackColor(kWhite);
+    c.txtB->Design().SetAlignment(plat::vbRightJustify);
+    c.txtMultiLine = &text("txtMultiLine", true);
+
+    auto combo = [this](const char* asName, int aiStyle) -> plat::ControlArray<plat::ComboBox>& {
+        return AddArray(
+            Hidden(std::make_unique<plat::ComboBox>(QString::fromLatin1(asName), aiStyle)));
+    };
+    c.cmb = &combo("cmb", plat::vbComboDropdown);
+    c.ListCmb = &combo("ListCmb", plat::vbComboSimple);
+    c.cmbS2 = &combo("cmbS2", plat::vbComboDropdownList);
+    c.cmbS2Sorted = &combo("cmbS2Sorted", plat::vbComboDropdownList);
+    c.cmbS2Sorted->Design().SetSorted(true);
+
+    c.lst = &AddArray(Hidden(std::make_unique<plat::ListBox>(QStringLiteral("lst"))));
+    c.LstSorted = &AddArray(Hidden(std::make_unique<plat::ListBox>(QStringLiteral("LstSorted"))));
+    c.LstSorted->Design().SetSorted(true);
+
+    auto frame = [this](const char* asName) -> plat::ControlArray<plat::Frame>& {
+        return AddArray(Hidden(std::make_unique<plat::Frame>(QString::fromLatin1(asName))));
+    };
+    c.TypeFra = &frame("TypeFra");
+    c.TypeFra->Design().SetCaption(QStringLiteral("Frame(0)"));
+    c.TypeFra->Design().SetBorderStyle(0);
+    c.fraGrouping = &frame("fraGrouping");
+    c.RegFra = &frame("RegFra");
+    c.RegFra->Design().SetCaption(QStringLiteral("Frame(0)"));
+    c.RegFra->Design().SetBorderStyle(0);
+
+    auto buttons = [this](const char* asName, plat::Container* apIn,
+                          int aiStyle) -> plat::ControlArray<plat::CommandButton>& {
+        auto design = Hidden(std::make_unique<plat::CommandButton>(QString::fromLatin1(asName)));
+        design->SetStyle(aiStyle);
+        if (apIn)
+            design->SetContainer(apIn);
+        return AddArray(std::move(design));
+    };
+    c.cmdA = &buttons("cmdA", nullptr, plat::vbButtonGraphical);
+    c.cmdACD = &buttons("cmdACD", c.picACD, plat::vbButtonGraphical);
+    c.cmdItemButton = &buttons("cmdItemButton", c.picToolBar, plat::vbButtonStandard);
+    c.cmdTreeEx = &buttons("cmdTreeEx", c.picTreeEx, plat::vbButtonGraphical);
+    c.cmdMove = &buttons("cmdMove", c.picBarMove, plat::vbButtonStandard);
+    // The three bars have all their buttons at design time.
+    auto fill = [](plat::ControlArray<plat::CommandButton>& arArray,
+                   std::initializer_list<const char*> aCaptions, float afHeight) {
+        arArray.Design().SetHeight(afHeight);
+        bool bFirst = true;
+        for (const char* sCaption : aCaptions) {
+            plat::CommandButton& b = bFirst ? arArray.Design() : arArray.Load();
+            b.SetCaption(QString::fromLatin1(sCaption));
+            bFirst = false;
+        }
+    };
+    fill(*c.cmdACD, {"Add", "Change", "Delete", "Change All"}, 345);
+    fill(*c.cmdTreeEx, {">", ">>", ">>>", ">>>>"}, 225);
+    fill(*c.cmdMove, {"Move Up", "Move Down"}, 225);
+
+    auto picture = [this](const char* asName) -> plat::ControlArray<plat::PictureBox>& {
+        return AddArray(Hidden(std::make_unique<plat::PictureBox>(QString::fromLatin1(asName))));
+    };
+    c.picCtla = &picture("picCtla");
+    c.picCtla->Design().SetBackColor(kWhite);
+    c.picCtlB = &picture("picCtlB");
+    c.picCtlB->Design().SetBackColor(plat::vbWindowBackground);
+
+    c.Line1 = &AddArray(Hidden(std::make_unique<plat::Line>(QStringLiteral("Line1"))));
+    c.Line1->Design().SetContainer(&c.TypeFra->Design());
+    c.Line1->Load().SetContainer(&c.RegFra->Design());
+}
+
+void frmMain::DesignMenus() {
+    auto ctl = [this](auto apHandler) {
+        return [this, apHandler](int) {
+            if (mpController)
+                (mpController->*apHandler)();
+        };
+    };
+    plat::Menu& file = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
+    AddMenu(QStringLiteral("mnuNewJob"), QStringLiteral("Start New Job"), &file).Events().Click =
+        ctl(&IMainController::EV_StartNewJob);
+    AddMenu(QStringLiteral("mnuOpenExisting"), QStringLiteral("Open Existing Job"), &file)
+        .Events()
+        .Click = ctl(&IMainController::EV_OpenExistingJob);
+    AddMenu(QStringLiteral("mnuCopy"), QStringLiteral("Make a Copy of This Job"), &file)
+        .Events()
+        .Click = ctl(&IMainController::EV_MakeACopy);
+    AddMenu(QStringLiteral("mnuExit"), QStringLiteral("Exit"), &file).Events().Click =
+        ctl(&IMainController::EV_Exit);
+
+    plat::Menu& reports = AddMenu(QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
+    plat::Menu& byComp =
+        AddMenu(QStringLiteral("mnuByComponent"), QStringLiteral("&By Component"), &reports, 0);
+    const char* asSorts[] = {"Sorted by Heat &Gain", "Sorted by Heat &Loss", "&Not Sorted"};
+    for (int i = 1; i <= 3; ++i)
+        AddMenu(QStringLiteral("mnuByComponentSorting"), QString::fromLatin1(asSorts[i - 1]),
+                &byComp, i);
+    MenuItem(QStringLiteral("mnuByComponentSorting"), 1).Events().Click = [this](int aiIndex) {
+        if (mpReports)
+            mpReports->EV_ViewComponentReport(aiIndex);
+    };
+    plat::Menu& byRoom =
+        AddMenu(QStringLiteral("mnuReportRoom"), QStringLiteral("By &Room"), &reports);
+    const char* asLevels[] = {"&Totals Only",
+                              "Totals &Only with Sq Ft",
+                              "&Each Component",
+                              "Each Component, &with Sq Ft",
+                              "Each Component, with &Selections",
+                              "Each Component, with Selections, Sq &Ft"};
+    for (int i = 1; i <= 6; ++i)
+        AddMenu(QStringLiteral("mnuByRoom"), QString::fromLatin1(asLevels[i - 1]), &byRoom, i);
+    MenuItem(QStringLiteral("mnuByRoom"), 1).Events().Click = [this](int aiIndex) {
+        if (mpReports)
+            mpReports->EV_ViewByRoomReport(aiIndex);
+    };
+
+    plat::Menu& tools = AddMenu(QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
+    AddMenu(QStringLiteral("mnuHotWater"), QStringLiteral("Hot Water Baseboard Sizing"), &tools)
+        .Events()
+        .Click = [this](int) {
+        if (mpReports)
+            mpReports->EV_ViewHWReport();
+    };
+    AddMenu(QStringLiteral("mnuCFMReport"), QStringLiteral("CFM per Room Calculation"), &tools)
+        .Events()
+        .Click = [this](int) {
+        if (mpReports)
+            mpReports->EV_ViewCFMReport();
+    };
+    AddMenu(QStringLiteral("mnuDuctSizer"), QStringLiteral("Size Ducts"), &tools).Events().Click =
+        ctl(&IMainController::EV_SizeDucts);
+    plat::Menu& rotate =
+        AddMenu(QStringLiteral("mnuRotate"), QStringLiteral("Rotate Building"), &tools);
+    plat::Menu& clock =
+        AddMenu(QStringLiteral("mnuClockwise"), QStringLiteral("Clockwise"), &rotate);
+    plat::Menu& counter =
+        AddMenu(QStringLiteral("mnuCounterClock"), QStringLiteral("Counter Clockwise"), &rotate);
+    const int aiDegrees[] = {45, 90, 135, 180};
+    const char* asClock[] = {"mnu45clock", "mnu90Clock", "mnu135Clock", "mnu180Clock"};
+    const char* asCounter[] = {"mnu45Counter", "mnu90Counter", "mnu135Counter", "mnu180Counter"};
+    for (int i = 0; i < 4; ++i) {
+        const QString sCaption = QStringLiteral("%1 Degrees").arg(aiDegrees[i]);
+        const int iDeg = aiDegrees[i];
+        AddMenu(QString::fromLatin1(asClock[i]), sCaption, &clock).Events().Click = [this,
+                                                                                     iDeg](int) {
+            if (mpController)
+                mpController->EV_Rotate(iDeg);
+        };
+        AddMenu(QString::fromLatin1(asCounter[i]), sCaption, &counter).Events().Click =
+            [this, iDeg](int) {
+                if (mpController)
+                    mpController->EV_Rotate(-iDeg);
+            };
+    }
+
+    plat::Menu& settings = AddMenu(QStringLiteral("mnuSettings"), QStringLiteral("&Settings"));
+    AddMenu(QStringLiteral("mnuMobile"), QStringLiteral("Include Mobile Home Choices"), &settings)
+        .Events()
+        .Click = ctl(&IMainController::EV_mnuMobileClicked);
+    AddMenu(QStringLiteral("mnuPart"), QStringLiteral("Include Partition Wall Choices"), &settings)
+        .Events()
+        .Click = ctl(&IMainController::EV_mnuPartClicked);
+    AddMenu(QStringLiteral("mnuHeading"), QStringLiteral("Set Company &Heading"), &settings)
+        .Events()
+        .Click = ctl(&IMainController::EV_StoreHeading);
+    AddMenu(QStringLiteral("mnuSlogan"), QStringLiteral("Set Company &Slogan"), &settings)
+        .Events()
+        .Click = ctl(&IMainController::EV_StoreSlogan);
+    plat::Menu& tons = AddMenu(QStringLiteral("mnubShowTonnage"),
+                               QStringLiteral("Show Tonnage On Reports"), &settings);
+    tons.SetChecked(true);
+    tons.Events().Click = [this](int) {
+        ToggleCheck(QStringLiteral("mnubShowTonnage"), &IMenuSettings::SaveMnuShowTons);
+    };
+    plat::Menu& teacher =
+        AddMenu(QStringLiteral("mnuTeacher"), QStringLiteral("Show Teacher"), &settings);
+    teacher.SetChecked(true);
+    teacher.Events().Click = [this](int) { mnuTeacher_Click(); };
+    AddMenu(QStringLiteral("mnubPrinterChoice"), QStringLiteral("Allow Printer Choice"), &settings)
+        .Events()
+        .Click = [this](int) {
+        ToggleCheck(QStringLiteral("mnubPrinterChoice"), &IMenuSettings::SaveMnuPrinterChoice);
+    };
+    AddMenu(QStringLiteral("mnuSetMaxPages"), QStringLiteral("Max Screen Pages for Reports"),
+            &settings)
+        .Events()
+        .Click = ctl(&IMainController::EV_SetMaxPages);
+    AddMenu(QStringLiteral("mnuJobDir"), QStringLiteral("Set Job Folder"), &settings)
+        .Events()
+        .Click = ctl(&IMainController::EV_StoreJobDir);
+
+    AddMenu(QStringLiteral("mnuManualTop"), QStringLiteral("&View Manual")).Events().Click =
+        ctl(&IMainController::EV_mnuManualClicked);
+    AddMenu(QStringLiteral("mnuTopVideos"), QStringLiteral("&Watch Videos")).Events().Click =
+        ctl(&IMainController::EV_mnuVideoClicked);
+
+    plat::Menu& help = AddMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    AddMenu(QStringLiteral("mnuGenHelp"), QStringLiteral("General Help"), &help).Events().Click =
+        [this](int) {
+            if (mpHelp)
+                mpHelp->ShowGeneralHelp();
+        };
+    AddMenu(QStringLiteral("mnuVideo"), QStringLiteral("View Instructional Videos"), &help)
+        .Events()
+        .Click = ctl(&IMainController::EV_mnuVideoClicked);
+    AddMenu(QStringLiteral("mnuManual"), QStringLiteral("View Manual"), &help).Events().Click =
+        ctl(&IMainController::EV_mnuManualClicked);
+    AddMenu(QStringLiteral("mnuFAQ"), QStringLiteral("Help Site (FAQ)"), &help).Events().Click =
+        ctl(&IMainController::EV_mnuFAQClicked);
+    AddMenu(QStringLiteral("mnuAdobe"), QStringLiteral("Get Adobe Reader"), &help).Events().Click =
+        ctl(&IMainController::EV_mnuAdobeClicked);
+    AddMenu(QStringLiteral("sep"), QStringLiteral("-"), &help);
+    AddMenu(QStringLiteral("mnuAbout"), QStringLiteral("&About"), &help).Events().Click =
+        [this](int) { ShowAbout(); };
+}
+
+void frmMain::RouteArrays() {
+    Controls& c = *mp;
+    c.cmdACD->Events().Click = [this](int aiIndex) {
+        if (!mpController)
+            return;
+        switch (aiIndex) {
+        case 0:
+            mpController->EV_AddCurrentObj();
+            break;
+        case 1:
+            mpController->EV_ChangeCurrentObj();
+            break;
+        case 2:
+            mpController->EV_DeleteCurrentObj();
+            break;
+        case 3:
+            mpController->EV_ChangeAll();
+            break;
+        default:
+            break;
+        }
+    };
+    c.cmdItemButton->Events().Click = [this](int aiIndex) {
+        if (mpController)
+            mpController->EV_ItemButtonClick(cmdItemButton()(aiIndex));
+    };
+    c.cmdA->Events().Click = [this](int aiIndex) {
+        if (mpController)
+            mpController->EV_cmdAClick(cmdA()(aiIndex));
+    };
+    c.cmdTreeEx->Events().Click = [this](int aiIndex) {
+        if (mpController)
+            mpController->EV_TreeExpanding(aiIndex);
+    };
+    c.cmdMove->Events().Click = [this](int aiIndex) {
+        if (mpController)
+            mpController->EV_Move(aiIndex);
+    };
+    c.lblPlain->Events().DblClick = [this](int aiIndex) {
+        if (mpController)
+            mpController->EV_lblPlainDblClick(lblPlain()(aiIndex));
+    };
+    c.picCtlB->Events().MouseUp = [this](int aiIndex, int, int, float afX, float afY) {
+        if (mpController && bInAreaPicture(picCtlB()(aiIndex)))
+            mpController->EV_AreaCompassClick(afX, afY);
+    };
+
+    // Lists and combo boxes of the panel: the component in view handles their clicks.
+    auto listClick = [this](auto apArray) {
+        return [this, apArray](int aiIndex) {
+            if (mpController)
+                mpController->EV_LstClick((this->*apArray)()(aiIndex));
+        };
+    };
+    c.lst->Events().Click = listClick(&frmMain::lst);
+    c.LstSorted->Events().Click = listClick(&frmMain::LstSorted);
+    c.cmb->Events().Click = listClick(&frmMain::cmb);
+    c.cmb->Events().Change = listClick(&frmMain::cmb);
+    c.ListCmb->Events().Click = listClick(&frmMain::ListCmb);
+    c.ListCmb->Events().Change = listClick(&frmMain::ListCmb);
+    c.cmbS2->Events().Click = listClick(&frmMain::cmbS2);
+    c.cmbS2Sorted->Events().Click = listClick(&frmMain::cmbS2Sorted);
+
+    auto edited = [this](int) {
+        if (mpController)
+            mpController->AdjustRedACD(true);
+    };
+    c.txt->Events().Change = edited;
+    c.txtMultiLine->Events().Change = edited;
+    c.txt3DRt->Events().Change = edited;
+    c.txtB->Events().Change = [this](int aiIndex) {
+        if (!mpController)
+            return;
+        plat::TextBox& box = txtB()(aiIndex);
+        if (bInAreaPicture(box))
+            mpController->EV_AreaTxtChange(box);
+        else if (bInPerimPicture(box))
+            mpController->EV_PerimTxtChange(box);
+        mpController->AdjustRedACD(true);
+    };
+
+    // The key filter, by input kind.
+    auto keys = [this](auto apArray) {
+        return [this, apArray](int aiIndex, int& aiKeyAscii) {
+            if (mpCleaner)
+                mpCleaner->CheckKeyPressed(aiKeyAscii, (this->*apArray)()(aiIndex));
+        };
+    };
+    c.txt->Events().KeyPress = keys(&frmMain::txt);
+    c.txt3DRt->Events().KeyPress = keys(&frmMain::txt3DRt);
+    c.txtB->Events().KeyPress = keys(&frmMain::txtB);
+    c.cmb->Events().KeyPress = keys(&frmMain::cmb);
+    c.ListCmb->Events().KeyPress = keys(&frmMain::ListCmb);
+
+    // Reformatting on leaving a box.
+    c.txt3DRt->Events().LostFocus = [this](int aiIndex) {
+        if (!mpCleaner)
+            return;
+        plat::TextBox& box = txt3DRt()(aiIndex);
+        switch (box.HelpContextID()) {
+        case enInputWhole:
+        case enInputSignedWhole:
+            mpCleaner->FormatCtlAsLng(box, false);
+            break;
+        case enInputDecimal:
+        case enInputSignedDecimal:
+            mpCleaner->FormatCtlAsSng(box, false);
+            break;
+        default:
+            break;
+        }
+    };
+    c.txtB->Events().LostFocus = [this](int aiIndex) {
+        plat::TextBox& box = txtB()(aiIndex);
+        if (mpCleaner && (bInAreaPicture(box) || bInPerimPicture(box)))
+            mpCleaner->FormatCtlAsSng(box, true);
+    };
+    c.cmb->Events().LostFocus = [this](int aiIndex) {
+        if (!mpCleaner)
+            return;
+        plat::ComboBox& box = cmb()(aiIndex);
+        if (box.Tag() == QLatin1String("LightsWattsPer") ||
+            box.Tag() == QLatin1String("LightsBulbs"))
+            mpCleaner->FormatCtlAsLng(box, true);
+        else if (box.Tag() == QLatin1String("MiscQuantity"))
+            mpCleaner->FormatCtlAsSng(box, true);
+    };
+
+    // The help text of the control under the pointer.
+    auto hover = [this](auto apArray) {
+        return [this, apArray](int aiIndex, int, int, float, float) {
+            SetCtrlTagFrom((this->*apArray)()(aiIndex));
+        };
+    };
+    c.txt->Events().MouseMove = hover(&frmMain::txt);
+    c.txt3DRt->Events().MouseMove = hover(&frmMain::txt3DRt);
+    c.txtB->Events().MouseMove = hover(&frmMain::txtB);
+    c.txtMultiLine->Events().MouseMove = hover(&frmMain::txtMultiLine);
+    c.lst->Events().MouseMove = hover(&frmMain::lst);
+    c.LstSorted->Events().MouseMove = hover(&frmMain::LstSorted);
+    c.lbl->Events().MouseMove = hover(&frmMain::lbl);
+    c.lblStep->Events().MouseMove = hover(&frmMain::lblStep);
+    c.lblPlain->Events().MouseMove = hover(&frmMain::lblPlain);
+    c.lblSug->Events().MouseMove = hover(&frmMain::lblSug);
+    c.TypeFra->Events().MouseMove = hover(&frmMain::TypeFra);
+    c.fraGrouping->Events().MouseMove = hover(&frmMain::fraGrouping);
+    c.picCtla->Events().MouseMove = hover(&frmMain::picCtla);
+}
+
+// --- Window events
+
+void frmMain::OnLoad() {
+    // Every step label and text box loaded later gets the standard label height.
+    mp->lblStep->Design().SetHeight(static_cast<float>(CRunTimeUI::lLblHt()));
+    mp->txt->Design().SetHeight(static_cast<float>(CRunTimeUI::lLblHt()));
+}
+
+void frmMain::Form_Resize() {
+    if (mpController)
+        mpController->EV_ResizeFrmMain(false);
+}
+
+void frmMain::OnKeyDown(int& aiKeyCode) {
+    // While the results are shown no key reaches the hidden panel.
+    if (bResultsShowing())
+        aiKeyCode = 0;
+}
+
+void frmMain::OnUnload() {
+    if (mpController)
+        mpController->EV_Unload();
+    // Every other window goes, the last loaded first.
+    std::vector<plat::Form*> forms = plat::Form::Forms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        if (*it != this)
+            (*it)->Unload(plat::vbFormCode);
+    }
+    if (mEnd)
+        mEnd();
+}
+
+void frmMain::TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded) {
+    // Error and warning images belong to the validation; expanding never hides them.
+    const QString& sImage = arNode.Image();
+    if (sImage == QLatin1String("Error") || sImage == QLatin1String("Warning"))
+        return;
+    if (abExpanded)
+        arNode.SetImage(QStringLiteral("Expanded"));
+    else if (arNode.Children() > 0)
+        arNode.SetImage(QStringLiteral("CollapsedWithKids"));
+    else
+        arNode.SetImage(QStringLiteral("Collapsed"));
+}
+
+void frmMain::SetCtrlTagFrom(const plat::Control& arCtl) {
+    if (mpMsgMngr)
+        mpMsgMngr->SetsCtrlTag(arCtl.Tag());
+}
+
+bool frmMain::bInAreaPicture(const plat::Control& arCtl) const {
+    plat::Container* pPic = mpController ? mpController->pAreaPicture() : nullptr;
+    return pPic && arCtl.GetContainer() == pPic;
+}
+
+bool frmMain::bInPerimPicture(const plat::Control& arCtl) const {
+    plat::Container* pPic = mpController ? mpController->pPerimPicture() : nullptr;
+    return pPic && arCtl.GetContainer() == pPic;
+}
+
+void frmMain::ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(const QString&)) {
+    plat::Menu& item = MenuItem(asMenu);
+    item.SetChecked(!item.Checked());
+    if (mpSettings)
+        (mpSettings->*apSave)(item.Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+}
+
+void frmMain::mnuTeacher_Click() {
+    Load();
+    ToggleCheck(QStringLiteral("mnuTeacher"), &IMenuSettings::SaveMnuShowTeacher);
+    if (!mpHelp)
+        return;
+    if (MenuItem(QStringLiteral("mnuTeacher")).Checked())
+        mpHelp->OpenTutorial();
+    else
+        mpHelp->CloseTutorial();
+}
+
+void frmMain::ShowAbout() {
+    frmAbout about(mrEdition);
+    about.Show(plat::vbModal, this);
+}
+
+CItem* frmMain::rSelectedObjInTree() const {
+    if (!IsLoaded() || !mpAppWide)
+        return nullptr;
+    plat::TreeNode* pNode = mp->Tree->SelectedItem();
+    if (!pNode)
+        return nullptr;
+    return mpAppWide->rGetItemByKey(pNode->Key()).get();
+}
+
+// --- Accessors
+
+#define QV_MAIN_ACCESSOR(Type, Name)                                                               \
+    Type& frmMain::Name() {                                                                        \
+        Load();                                                                                    \
+        return *mp->Name;                                                                          \
+    }
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Label>, lblStep)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Label>, lbl)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Label>, lblSug)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Label>, lblPlain)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txt)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txt3DRt)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txtB)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txtMultiLine)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, cmb)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, ListCmb)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, cmbS2)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, cmbS2Sorted)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::ListBox>, lst)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::ListBox>, LstSorted)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Frame>, TypeFra)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Frame>, fraGrouping)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Frame>, RegFra)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::CommandButton>, cmdA)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::CommandButton>, cmdACD)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::CommandButton>, cmdItemButton)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::CommandButton>, cmdTreeEx)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::CommandButton>, cmdMove)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::PictureBox>, picCtla)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::PictureBox>, picCtlB)
+QV_MAIN_ACCESSOR(plat::ControlArray<plat::Line>, Line1)
+QV_MAIN_ACCESSOR(plat::TreeView, Tree)
+QV_MAIN_ACCESSOR(plat::TabStrip, TabStrip)
+QV_MAIN_ACCESSOR(plat::PictureBox, picToolBar)
+QV_MAIN_ACCESSOR(plat::PictureBox, picACD)
+QV_MAIN_ACCESSOR(plat::PictureBox, picTreeEx)
+QV_MAIN_ACCESSOR(plat::PictureBox, picBarMove)
+QV_MAIN_ACCESSOR(plat::PictureBox, picMsg)
+QV_MAIN_ACCESSOR(plat::Label, lblMsgHeading)
+QV_MAIN_ACCESSOR(plat::Label, lblMsg)
+QV_MAIN_ACCESSOR(plat::Image, imgSplitter)
+QV_MAIN_ACCESSOR(plat::PictureBox, picSplitter)
+QV_MAIN_ACCESSOR(URLLink, URLLinkVideo)
+QV_MAIN_ACCESSOR(URLLink, URLLinkManual)
+#undef QV_MAIN_ACCESSOR
+
+// --- IPropListHost
+
+plat::ListBox& frmMain::rLoadListBox() {
+    return lst().Load();
+}
+plat::Label& frmMain::rLoadCaptionLabel() {
+    return lbl().Load();
+}
+float frmMain::fTextHeight(const QString& asText) const {
+    return TextHeight(asText);
+}
+float frmMain::fLabelHeight() const {
+    return static_cast<float>(CRunTimeUI::lLblHt());
+}
+
+// --- IKeyGuard
+
+bool frmMain::bResultsShowing() const {
+    return mpResults && mpResults->bResultsVisible();
+}
+
+// --- IMessageLine
+
+void frmMain::SetHeading(const QString& asCaption, uint32_t alRGB) {
+    const plat::OleColor color = ((alRGB & 0xFF) << 16) | (alRGB & 0xFF00) | ((alRGB >> 16) & 0xFF);
+    lblMsgHeading().SetForeColor(color);
+    lblMsgHeading().SetCaption(asCaption);
+}
+
+void frmMain::SetText(const QString& asCaption) {
+    lblMsg().SetCaption(asCaption);
+}
+
+int32_t frmMain::lHeadingWidth() const {
+    return IsLoaded() ? static_cast<int32_t>(mp->lblMsgHeading->Width()) : 0;
+}
+
+int32_t frmMain::lTextWidth(const QString& asText) const {
+    return IsLoaded() ? static_cast<int32_t>(mp->picMsg->TextWidth(asText)) : 0;
+}

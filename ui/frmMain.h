@@ -1,0 +1,190 @@
+#pragma once
+// The program's main window: the component tree on the left, the item tool bar and the
+// Add/Change/Delete bar at the top, the tab strip over the panel of the component in
+// view, the message bar at the bottom. It owns every control the main screen shows: a few
+// single controls and one control array per kind of run-time control, each with a hidden
+// design element that the run-time factories (CRunTimeUI) copy. It holds no data and no
+// logic of its own: every menu command and control event is forwarded to one operation
+// of the controller (IMainController) or of another program-wide object, installed by
+// start-up; a target not installed yet does nothing.
+
+#include "guidance/IMessageLine.h"
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/CommonDialog.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/ImageList.h"
+#include "platform/widgets/Timer.h"
+#include "ui/IKeyGuard.h"
+#include "ui/IPropListHost.h"
+#include "ui/IRunTimeWindow.h"
+
+#include <functional>
+#include <memory>
+#include <QString>
+
+class CAppWide;
+class CCleaner;
+class CItem;
+class CMsgMngr;
+class CRunTimeUI;
+class IHelpWindows;
+class IMainController;
+class IMenuSettings;
+class IReportCommands;
+class IResultsView;
+class URLLink;
+struct Edition;
+
+namespace plat {
+class ComboBox;
+class Frame;
+class Image;
+class Line;
+class ListBox;
+class Menu;
+class PictureBox;
+class TabStrip;
+class TreeView;
+} // namespace plat
+
+class frmMain : public plat::Form,
+                public IRunTimeWindow,
+                public IPropListHost,
+                public IKeyGuard,
+                public IMessageLine {
+public:
+    explicit frmMain(const Edition& arEdition);
+    ~frmMain() override;
+
+    // --- What start-up installs (none owned)
+    void SetController(IMainController* apController) { mpController = apController; }
+    void SetReports(IReportCommands* apReports) { mpReports = apReports; }
+    void SetMenuSettings(IMenuSettings* apSettings) { mpSettings = apSettings; }
+    void SetHelpWindows(IHelpWindows* apHelp) { mpHelp = apHelp; }
+    void SetResultsView(const IResultsView* apResults) { mpResults = apResults; }
+    void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
+    void SetRunTimeUI(CRunTimeUI* apRunTimeUI) { mpRunTimeUI = apRunTimeUI; }
+    void SetAppWide(const CAppWide* apAppWide) { mpAppWide = apAppWide; }
+    // The message manager learns the tag of the control under the pointer.
+    void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
+    // Ends the program once the window has unloaded (the application's quit).
+    void SetProgramEnd(std::function<void()> aEnd) { mEnd = std::move(aEnd); }
+
+    // The component of the tree's selected node, or null when none is selected.
+    CItem* rSelectedObjInTree() const;
+    // The "Show Teacher" toggle; the tutorial window's close button calls it too.
+    void mnuTeacher_Click();
+    // The window's resize handling.
+    void Form_Resize();
+    // Shows the About window modally over this window.
+    void ShowAbout();
+
+    // --- Control arrays (loading the window on first use)
+    plat::ControlArray<plat::Label>& lblStep() override;
+    plat::ControlArray<plat::Label>& lbl();
+    plat::ControlArray<plat::Label>& lblSug();
+    plat::ControlArray<plat::Label>& lblPlain();
+    plat::ControlArray<plat::TextBox>& txt() override;
+    plat::ControlArray<plat::TextBox>& txt3DRt() override;
+    plat::ControlArray<plat::TextBox>& txtB();
+    plat::ControlArray<plat::TextBox>& txtMultiLine();
+    plat::ControlArray<plat::ComboBox>& cmb();
+    plat::ControlArray<plat::ComboBox>& ListCmb();
+    plat::ControlArray<plat::ComboBox>& cmbS2();
+    plat::ControlArray<plat::ComboBox>& cmbS2Sorted();
+    plat::ControlArray<plat::ListBox>& lst();
+    plat::ControlArray<plat::ListBox>& LstSorted();
+    plat::ControlArray<plat::Frame>& TypeFra() override;
+    plat::ControlArray<plat::Frame>& fraGrouping();
+    plat::ControlArray<plat::Frame>& RegFra();
+    plat::ControlArray<plat::CommandButton>& cmdA() override;
+    plat::ControlArray<plat::CommandButton>& cmdACD();
+    plat::ControlArray<plat::CommandButton>& cmdItemButton();
+    plat::ControlArray<plat::CommandButton>& cmdTreeEx();
+    plat::ControlArray<plat::CommandButton>& cmdMove();
+    plat::ControlArray<plat::PictureBox>& picCtla();
+    plat::ControlArray<plat::PictureBox>& picCtlB();
+    plat::ControlArray<plat::Line>& Line1();
+
+    // --- Single controls
+    plat::TreeView& Tree();
+    // The hidden ownership tree: nodes only, never shown.
+    plat::TreeNodes& TreeHid() { return mTreeHid; }
+    plat::TabStrip& TabStrip();
+    plat::PictureBox& picToolBar();
+    plat::PictureBox& picACD();
+    plat::PictureBox& picTreeEx();
+    plat::PictureBox& picBarMove();
+    plat::PictureBox& picMsg();
+    plat::Label& lblMsgHeading();
+    plat::Label& lblMsg();
+    plat::Image& imgSplitter();
+    plat::PictureBox& picSplitter();
+    plat::Timer& tmrSaveFile() { return mTmrSaveFile; }
+    plat::CommonDialog& CD1() { return mCD1; }
+    URLLink& URLLinkVideo();
+    URLLink& URLLinkManual();
+    const plat::ImageList& ImageListTree() const { return mImageListTree; }
+    const plat::ImageList& ImageListTab() const { return mImageListTab; }
+    const plat::ImageList& ImageListArea() const { return mImageListArea; }
+    const plat::ImageList& ImageListCompass() const { return mImageListCompass; }
+
+    // IRunTimeWindow
+    plat::Form& rForm() override { return *this; }
+    // IPropListHost
+    plat::ListBox& rLoadListBox() override;
+    plat::Label& rLoadCaptionLabel() override;
+    float fTextHeight(const QString& asText) const override;
+    float fLabelHeight() const override;
+    // IKeyGuard
+    bool bResultsShowing() const override;
+    bool bDialogOpen() const override { return false; }
+    // IMessageLine
+    void SetHeading(const QString& asCaption, uint32_t alRGB) override;
+    void SetText(const QString& asCaption) override;
+    int32_t lHeadingWidth() const override;
+    int32_t lTextWidth(const QString& asText) const override;
+
+    // The height of the message bar, twips.
+    static constexpr float kMsgBarHeight = 720;
+
+protected:
+    void Design() override;
+
+private:
+    void DesignArrays();
+    void DesignSingles();
+    void DesignMenus();
+    void RouteArrays();
+    void OnLoad();
+    void OnUnload();
+    void OnKeyDown(int& aiKeyCode);
+    void TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded);
+    void SetCtrlTagFrom(const plat::Control& arCtl);
+    bool bInAreaPicture(const plat::Control& arCtl) const;
+    bool bInPerimPicture(const plat::Control& arCtl) const;
+    void ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(const QString&));
+
+    const Edition& mrEdition;
+    IMainController* mpController = nullptr;
+    IReportCommands* mpReports = nullptr;
+    IMenuSettings* mpSettings = nullptr;
+    IHelpWindows* mpHelp = nullptr;
+    const IResultsView* mpResults = nullptr;
+    const CCleaner* mpCleaner = nullptr;
+    CRunTimeUI* mpRunTimeUI = nullptr;
+    const CAppWide* mpAppWide = nullptr;
+    CMsgMngr* mpMsgMngr = nullptr;
+    std::function<void()> mEnd;
+
+    plat::TreeNodes mTreeHid;
+    plat::Timer mTmrSaveFile;
+    plat::CommonDialog mCD1;
+    plat::ImageList mImageListTree;
+    plat::ImageList mImageListTab;
+    plat::ImageList mImageListArea;
+    plat::ImageList mImageListCompass;
+
+    struct Controls;
+    std::unique_ptr<Controls> mp;
+};
