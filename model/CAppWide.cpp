@@ -2,7 +2,7 @@
 
 #include "model/CClassWides.h"
 #include "model/CModel.h"
-#include "platform/widgets/Dialogs.h"
+#include "model/IHostPrompts.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"
@@ -10,8 +10,7 @@
 #include <cmath>
 #include <QStringList>
 
-CAppWide::CAppWide(CModel& arModel)
-    : mrModel(arModel), mTheFont(QStringLiteral("MS Sans Serif"), 8) {}
+CAppWide::CAppWide(CModel& arModel) : mrModel(arModel), mBldg(true) {}
 
 CAppWide::~CAppWide() = default;
 
@@ -51,7 +50,7 @@ void CAppWide::RemoveFromBldg(const CItem& arItem) {
 }
 
 void CAppWide::ClearBldg() {
-    mBldg = CCollection<CItem>();
+    mBldg = CCollection<CItem>(true);
     msBuildingLUID.clear();
     mrDesign.reset();
     mrInfilt.reset();
@@ -204,11 +203,10 @@ void CAppWide::CalcFractionCFMPerRoomByZone(const QString& asZoneKey) {
     const int32_t lLoss = rZone->lVal(0);
     const int32_t lGain = rZone->lVal(2);
     if (lLoss == 0 || lGain == 0) {
-        plat::MsgBox(
+        rModel().rPrompts().Notice(
             QStringLiteral("The ") + node.Text() +
-                QStringLiteral(
-                    " zone has zero as a loss or gain.  Please fix that zone or remove it."),
-            plat::vbOKOnly);
+            QStringLiteral(
+                " zone has zero as a loss or gain.  Please fix that zone or remove it."));
         return;
     }
     rZone->SetfVal(0, 0.0f);

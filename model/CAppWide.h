@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <QFont>
 #include <QString>
 
 class CModel;
@@ -60,8 +59,6 @@ public:
     bool bGetDesign(rItem& arItemBkt) const;
     bool bGetInfilt(rItem& arItemBkt) const;
 
-    const QFont& rTheFont() const { return mTheFont; }
-
     // --- Shared operations
 
     static int32_t lMax(int32_t a, int32_t b) { return a > b ? a : b; }
@@ -103,7 +100,7 @@ public:
     // into each zone. Nothing changes while the building loss or gain is 0.
     void CalcFractionCFMPerRoom();
     // The same for the rooms of one zone, as shares of that zone; a zone whose loss or
-    // gain is 0 is refused with a message box and nothing changes.
+    // gain is 0 is refused with a notice to the host and nothing changes.
     void CalcFractionCFMPerRoomByZone(const QString& asZoneKey);
     // Suggested equipment airflow: 400 CFM per ton of the building's total gain.
     int32_t iCFMGuess() const;
@@ -134,6 +131,5 @@ private:
     QString msBuildingLUID;
     rItem mrDesign;
     rItem mrInfilt;
-    QFont mTheFont;
     QString msTokenRest;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The program's keyed list of objects: entries stay in the order they were added, keys
-// are texts compared without regard to letter case, and neither a duplicate key nor a
-// missing one ever throws. The building store keeps the open job in one, keyed by the
+// are texts compared without regard to letter case (or exactly, for a collection made
+// with exact keys, as the building store's component ids are), and neither a duplicate
+// key nor a missing one ever throws. The building store keeps the open job in one, keyed by the
 // component ids; other subsystems keep their messages, remembered choices and duct lines
 // in theirs. Entries are shared references: a component taken out of the store stays
 // alive for whoever still holds it (the item in view, a cached component).
@@ -20,8 +21,9 @@ namespace ccollection_detail {
 // of times per run).
 struct Key {
     QString s;
+    bool bExact = false; // the same for every key of one collection
     bool operator==(const Key& aOther) const {
-        return s.compare(aOther.s, Qt::CaseInsensitive) == 0;
+        return bExact ? s == aOther.s : s.compare(aOther.s, Qt::CaseInsensitive) == 0;
     }
 };
 inline size_t qHash(const Key& aKey, size_t aSeed = 0) noexcept {
@@ -40,6 +42,10 @@ concept HasLUID = requires(const T& t) {
 template <class T> class CCollection {
 public:
     using Ptr = std::shared_ptr<T>;
+
+    // Keys compared without regard to case, or exactly with abExactKeys.
+    CCollection() = default;
+    explicit CCollection(bool abExactKeys) : mbExact(abExactKeys) {}
 
     struct Entry {
         QString sKey; // as given when added
@@ -94,24 +100,24 @@ public:
 
     // The entry under the key, or no object (and *apbFound false) when it is missing.
     Ptr Item(const QString& asKey, bool* apbFoundBkt = nullptr) const {
-        const auto it = mIndex.constFind(ccollection_detail::Key{asKey});
+        const auto it = mIndex.constFind(key(asKey));
         const bool bFound = it != mIndex.cend();
         if (apbFoundBkt)
             *apbFoundBkt = bFound;
         return bFound ? it.value() : Ptr();
     }
 
-    bool bHas(const QString& asKey) const { return mIndex.contains(ccollection_detail::Key{asKey}); }
+    bool bHas(const QString& asKey) const { return mIndex.contains(key(asKey)); }
 
     int32_t Count() const { return static_cast<int32_t>(mEntries.size()); }
 
     // Removes the entry; a missing key is ignored. Later entries close the gap.
     void Remove(const QString& asKey) {
-        const ccollection_detail::Key key{asKey};
-        if (!mIndex.remove(key))
+        const ccollection_detail::Key k = key(asKey);
+        if (!mIndex.remove(k))
             return;
         for (auto it = mEntries.begin(); it != mEntries.end(); ++it) {
-            if (ccollection_detail::Key{it->sKey} == key) {
+            if (key(it->sKey) == k) {
                 mEntries.erase(it);
                 break;
             }
@@ -150,12 +156,16 @@ public:
     const_iterator end() const { return const_iterator(mEntries.cend()); }
 
 private:
+    ccollection_detail::Key key(const QString& asKey) const {
+        return ccollection_detail::Key{asKey, mbExact};
+    }
     void insert(const QString& asKey, const Ptr& arItem) {
         mEntries.push_back(Entry{asKey, arItem});
-        mIndex.insert(ccollection_detail::Key{asKey}, arItem);
+        mIndex.insert(key(asKey), arItem);
     }
 
     std::vector<Entry> mEntries;
     QHash<ccollection_detail::Key, Ptr> mIndex; // key without regard to case -> entry
     int32_t mlGenerated = 0;
+    bool mbExact = false;
 };

@@ -3,15 +3,15 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CJobHost.h"
+#include "model/CJobReader.h"
 #include "model/CModel.h"
 #include "model/CRecordCodec.h"
 #include "model/Enums.h"
 #include "model/IAppSettings.h"
+#include "model/IHostPrompts.h"
 #include "platform/core/Codec.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
-#include "platform/widgets/Shell.h"
 #include "platform/core/TreeNodes.h"
 
 #include <QDateTime>
@@ -54,6 +54,12 @@ const QString kColdStorage = QStringLiteral("ColdStorage/");
 const QString kTempSuffix = QStringLiteral(".saving");
 const QString kCopySuffix = QStringLiteral(".copying");
 const QString kAsideSuffix = QStringLiteral(".as-found");
+const QString kLockSuffix = QStringLiteral(".lock");
+const QString kReadOnly =
+    QStringLiteral("This Job cannot be opened because its file or its folder cannot be written:\n");
+// The longest job file name: the file system's 255 bytes less the longest suffix a file
+// beside it gets (".as-found-999").
+constexpr int kMaxJobFileName = 255 - 13;
 
 QString withSlash(const QString& asFolder) {
     return asFolder.endsWith(QLatin1Char('/')) ? asFolder : asFolder + QLatin1Char('/');
@@ -128,20 +134,20 @@ int CDataMgr::iTemplatesLength() const {
     return kSignatureLength + (mrModel.rEdition().iNumTypes() - 1) * kItemSize + kHeaderSize;
 }
 
+IHostPrompts& CDataMgr::Prompts() const {
+    return mrModel.rPrompts();
+}
+
 void CDataMgr::ShowCorrupt() const {
-    plat::MsgBox(kCorrupt, plat::vbOKOnly);
+    Prompts().Notice(kCorrupt);
 }
 
 void CDataMgr::ShowCannotUse() const {
-    plat::MsgBox(kCannotUse, plat::vbOKOnly);
+    Prompts().Notice(kCannotUse);
 }
 
 void CDataMgr::ShowSaveFailed(const QString& asReason) const {
-    plat::MsgBox(kSaveFailed + QLatin1Char('\n') + asReason, plat::vbOKOnly | plat::vbCritical);
-}
-
-void CDataMgr::PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
-    arFile.Put(alPos, ayBytes);
+    Prompts().Notice(kSaveFailed + QLatin1Char('\n') + asReason, piCritical);
 }
 
 bool CDataMgr::bHeaderOK(plat::CBinaryFile& arFile) const {
@@ -163,8 +169,11 @@ int32_t CDataMgr::lNumRecords(int64_t alFileLength) {
 }
 
 QString CDataMgr::sJobFileName(const CItem& arJob) const {
-    return arJob.sLUID() + QLatin1Char('_') + sCleanName(arJob.sProps(0)) +
-           mrModel.rEdition().sExtension;
+    // The name part is cut so that the whole name, and the names of the files made beside
+    // it, fit the file system; the id in front keeps it unique.
+    const QString& sExtension = mrModel.rEdition().sExtension;
+    const qsizetype iRoom = kMaxJobFileName - arJob.sLUID().size() - 1 - sExtension.size();
+    return arJob.sLUID() + QLatin1Char('_') + sCleanName(arJob.sProps(0)).left(iRoom) + sExtension;
 }
 
 bool CDataMgr::bIsPlainFileName(const QString& asName) {
@@ -190,9 +199,32 @@ bool CDataMgr::bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt
 
 // ---------------------------------------------------------------- the open job file
 
+void CDataMgr::OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
+                           plat::ShareMode aeMode) {
+    arFile.Open(asPath, aeMode);
+}
+
 void CDataMgr::HoldJobFile(const QString& asPath) {
-    auto rFile = std::make_unique<plat::CBinaryFile>(asPath, plat::ShareMode::Unrestricted);
+    auto rFile = std::make_unique<plat::CBinaryFile>();
+    OpenJobFile(*rFile, asPath, plat::ShareMode::Unrestricted);
     mrJobFile = std::move(rFile);
+}
+
+QString CDataMgr::sLockFile(const QString& asJobPath) {
+    const QFileInfo fi(asJobPath);
+    const QString sName = fi.fileName();
+    // Named after the job's id, which stays when the Job is renamed and its file with it.
+    const QString sId = CRecordCodec::bIsLUID(sName.left(12)) ? sName.left(12) : sName;
+    return withSlash(fi.path()) + QLatin1Char('.') + sId + kLockSuffix;
+}
+
+void CDataMgr::TakeJobLock(const QString& asJobPath) {
+    const QString sLock = sLockFile(asJobPath);
+    if (mrJobLock && mrJobLock->sPath() == sLock)
+        return;
+    auto rLock = std::make_unique<plat::CBinaryFile>();
+    OpenJobFile(*rLock, sLock, plat::ShareMode::Exclusive);
+    mrJobLock = std::move(rLock);
 }
 
 plat::CBinaryFile* CDataMgr::pJobFile() {
@@ -211,6 +243,7 @@ plat::CBinaryFile* CDataMgr::pJobFile() {
 
 void CDataMgr::CloseCurrentJob() {
     mrJobFile.reset();
+    mrJobLock.reset();
     msJobFile.clear();
 }
 
@@ -221,11 +254,22 @@ bool CDataMgr::CreateJobFile(CItem& arJob) {
     }
     const QString sPath = sJobDir() + sJobFileName(arJob);
     try {
+        TakeJobLock(sPath);
+    } catch (const plat::SharingViolation&) {
+        ShowSaveFailed(kSomeoneUsing);
+        return false;
+    } catch (const plat::QvError& e) {
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+    try {
         tryKill(sPath);
         HoldJobFile(sPath);
         PutBytes(*mrJobFile, 1, mySignature);
+        FlushFolder(sJobDir());
     } catch (const plat::QvError& e) {
         mrJobFile.reset();
+        mrJobLock.reset();
         tryKill(sPath);
         ShowSaveFailed(e.sText());
         return false;
@@ -261,7 +305,7 @@ bool CDataMgr::UpdateDB(CItem& arItem) {
     }
     try {
         if (!bHeaderOK(*pFile)) {
-            plat::MsgBox(kFileHeaderWrong, plat::vbOKOnly);
+            Prompts().Notice(kFileHeaderWrong);
             return false;
         }
         const int64_t lLength = pFile->lLength();
@@ -286,7 +330,7 @@ bool CDataMgr::UpdateDB(CItem& arItem) {
             return true;
 
         const QByteArray ayRecord =
-            CRecordCodec::LoadFileBuffer(arItem, bWritesPlacement()).Encode();
+            CRecordCodec::LoadFileBuffer(arItem, bWritesPlacement(), bBeforeNext(arItem)).Encode();
         if (arItem.iRecordNumber() < 1) {
             // Appended after the last whole record.
             const int32_t n = lNumRecords(pFile->lLength());
@@ -307,6 +351,19 @@ bool CDataMgr::UpdateDB(CItem& arItem) {
     }
 }
 
+bool CDataMgr::bBeforeNext(const CItem& arItem) const {
+    // Only when the next sibling's record stands earlier in the file: every reader then
+    // finds it placed. Otherwise "child of the parent" puts the component first, as the
+    // sibling is read after it.
+    const plat::TreeNode* pNode = mrModel.rTree().Find(arItem.sLUID());
+    if (!pNode || pNode->Previous() || !pNode->Next())
+        return false;
+    const std::shared_ptr<CItem> rNext = mrModel.rAppWide().rGetItemByKey(pNode->Next()->Key());
+    if (!rNext || rNext->iRecordNumber() < 1)
+        return false;
+    return arItem.iRecordNumber() < 1 || rNext->iRecordNumber() < arItem.iRecordNumber();
+}
+
 bool CDataMgr::DeleteItem(CItem& arItem) {
     if (msJobFile.isEmpty())
         return true;
@@ -316,19 +373,19 @@ bool CDataMgr::DeleteItem(CItem& arItem) {
             try {
                 plat::CBinaryFile probe(msJobFile, plat::ShareMode::Exclusive);
                 probe.Close();
-                plat::Kill(msJobFile);
+                RemoveFile(msJobFile);
                 break;
             } catch (const plat::SharingViolation&) {
-                if (plat::MsgBox(kSomeoneUsing, plat::vbRetryCancel | plat::vbExclamation) !=
-                    plat::vbRetry)
+                if (!Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                     return false;
             } catch (const plat::QvError& e) {
-                plat::MsgBox(kDeleteFailed + QLatin1Char('\n') + e.sText(),
-                             plat::vbOKOnly | plat::vbCritical);
+                Prompts().Notice(kDeleteFailed + QLatin1Char('\n') + e.sText(), piCritical);
                 return false;
             }
         }
-        msJobFile.clear();
+        if (mrJobLock)
+            tryKill(mrJobLock->sPath());
+        CloseCurrentJob();
         return true;
     }
 
@@ -337,12 +394,12 @@ bool CDataMgr::DeleteItem(CItem& arItem) {
         return true;
     plat::CBinaryFile* pFile = nullptr;
     while (!(pFile = pJobFile())) {
-        if (plat::MsgBox(kSomeoneUsing, plat::vbRetryCancel | plat::vbExclamation) != plat::vbRetry)
+        if (!Prompts().bAskRetry(kSomeoneUsing, piExclamation))
             return false;
     }
     try {
         if (!bHeaderOK(*pFile)) {
-            plat::MsgBox(kFileHeaderWrong, plat::vbOKOnly);
+            Prompts().Notice(kFileHeaderWrong);
             return false;
         }
         if (arItem.iRecordNumber() > lNumRecords(pFile->lLength()))
@@ -399,13 +456,37 @@ QByteArray CDataMgr::BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& a
     return ay;
 }
 
+void CDataMgr::PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
+    arFile.Put(alPos, ayBytes);
+}
+
+void CDataMgr::TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) {
+    arFile.Truncate(alLength);
+}
+
+void CDataMgr::FlushFile(plat::CBinaryFile& arFile) {
+    arFile.Flush();
+}
+
+void CDataMgr::RenameOver(const QString& asFrom, const QString& asTo) {
+    plat::ReplaceFile(asFrom, asTo);
+}
+
+void CDataMgr::RemoveFile(const QString& asPath) {
+    plat::Kill(asPath);
+}
+
+void CDataMgr::FlushFolder(const QString& asFolder) {
+    plat::FlushFolder(asFolder);
+}
+
 QString CDataMgr::WriteTempFile(const QString& asFinal, const QByteArray& ayImage) {
     const QString sTemp = asFinal + kTempSuffix;
     try {
         plat::CBinaryFile file(sTemp, plat::ShareMode::Exclusive);
-        file.Truncate(0);
+        TruncateFile(file, 0);
         PutBytes(file, 1, ayImage);
-        file.Flush();
+        FlushFile(file);
         if (file.lLength() != ayImage.size())
             throw plat::FileError(plat::errDiskFull,
                                   QStringLiteral("The new Job file is incomplete."));
@@ -417,10 +498,39 @@ QString CDataMgr::WriteTempFile(const QString& asFinal, const QByteArray& ayImag
     return sTemp;
 }
 
+void CDataMgr::ReplaceWithTemp(const QString& asTemp, const QString& asFinal,
+                               const QString& asBackupOf, const QString& asBackup) {
+    try {
+        // The backup is a second name of the old file, which keeps its own name until
+        // the new file replaces it in one step: the job's name never stands empty.
+        if (!asBackupOf.isEmpty() && plat::bFileExists(asBackupOf)) {
+            const QString sLink = asBackup + kTempSuffix;
+            tryKill(sLink);
+            plat::LinkOrCopy(asBackupOf, sLink);
+            try {
+                RenameOver(sLink, asBackup);
+            } catch (...) {
+                tryKill(sLink);
+                throw;
+            }
+        }
+        RenameOver(asTemp, asFinal);
+    } catch (...) {
+        tryKill(asTemp);
+        throw;
+    }
+    FlushFolder(QFileInfo(asFinal).path());
+}
+
+void CDataMgr::WriteWholeFile(const QString& asFinal, const QByteArray& ayImage) {
+    ReplaceWithTemp(WriteTempFile(asFinal, ayImage), asFinal, QString(), QString());
+}
+
 bool CDataMgr::SaveAll() {
-    if (msJobFile.isEmpty())
-        return true;
     const std::shared_ptr<CItem> rJob = mrModel.rAppWide().rBuildingItem();
+    // Nothing to do without a job; a job whose file was never made gets it now.
+    if (msJobFile.isEmpty() && !rJob)
+        return true;
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
         return false;
@@ -431,36 +541,24 @@ bool CDataMgr::SaveAll() {
     }
     const QString sDir = sJobDir();
     const QString sFinal = sDir + sJobFileName(*rJob);
-    const QString sBak = sDir + kCurrentBak;
     const QString sOld = msJobFile;
 
     std::vector<WalkEntry> order;
-    QString sTemp;
     try {
-        sTemp = WriteTempFile(sFinal, BuildJobImage(*rJob, order));
-    } catch (const plat::QvError& e) {
-        ShowSaveFailed(e.sText());
+        TakeJobLock(sFinal);
+        const QString sTemp = WriteTempFile(sFinal, BuildJobImage(*rJob, order));
+        // The previous version of the job becomes "current.bak".
+        ReplaceWithTemp(sTemp, sFinal, sOld.isEmpty() ? sFinal : sOld, sDir + kCurrentBak);
+        // A renamed Job: the file under the old name goes once the new one stands.
+        if (!sOld.isEmpty() && sOld != sFinal && plat::bFileExists(sOld)) {
+            mrJobFile.reset();
+            RemoveFile(sOld);
+            FlushFolder(sDir);
+        }
+    } catch (const plat::SharingViolation&) {
+        ShowSaveFailed(kSomeoneUsing);
         return false;
-    }
-
-    // The new file is complete: the old one becomes "current.bak", the new one takes
-    // its final name. Should the second rename fail, the old file goes back.
-    bool bOldMoved = false;
-    try {
-        if (plat::bFileExists(sOld)) {
-            plat::ReplaceFile(sOld, sBak);
-            bOldMoved = true;
-        }
-        plat::ReplaceFile(sTemp, sFinal);
     } catch (const plat::QvError& e) {
-        if (bOldMoved) {
-            try {
-                plat::ReplaceFile(sBak, sOld);
-            } catch (const plat::QvError&) {
-                // The old file is still there as "current.bak".
-            }
-        }
-        tryKill(sTemp);
         ShowSaveFailed(e.sText());
         return false;
     }
@@ -484,18 +582,16 @@ bool CDataMgr::CopyFile(CItem& arNewJobItem) {
     }
     const QString sFinal = sJobDir() + sJobFileName(arNewJobItem);
     std::vector<WalkEntry> order;
+    std::unique_ptr<plat::CBinaryFile> rOldLock = std::move(mrJobLock);
     try {
-        const QString sTemp = WriteTempFile(sFinal, BuildJobImage(arNewJobItem, order));
-        try {
-            plat::ReplaceFile(sTemp, sFinal);
-        } catch (...) {
-            tryKill(sTemp);
-            throw;
-        }
+        TakeJobLock(sFinal);
+        WriteWholeFile(sFinal, BuildJobImage(arNewJobItem, order));
     } catch (const plat::QvError& e) {
+        mrJobLock = std::move(rOldLock);
         ShowSaveFailed(e.sText());
         return false;
     }
+    rOldLock.reset();
     msJobFile = sFinal;
     try {
         HoldJobFile(sFinal);
@@ -534,44 +630,45 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         return false;
     }
 
-    // Read the whole file under an exclusive lock: another running copy that has the job
-    // open holds it, and then the job is in use.
+    // The job's lock first, held from before the first read until the job is closed:
+    // another running copy that has the job open holds it, and then the job is in use.
+    // The file itself is read under an exclusive lock and then held open.
     QByteArray ay;
     try {
-        plat::CBinaryFile probe(sPath, plat::ShareMode::Exclusive);
-        ay = probe.Get(1, probe.lLength());
-    } catch (const plat::QvError&) {
-        plat::MsgBox(kInUse, plat::vbOKOnly);
-        return false;
-    }
-
-    // The header: the signature, a whole job header with a job id (never a template),
-    // and no more records than a record number can count.
-    if (ay.size() < kFirstRecordOffset || ay.left(kSignatureLength) != mySignature) {
-        ShowCannotUse();
-        return false;
-    }
-    const JobHeaderRecord header = JobHeaderRecord::Decode(ay.mid(kSignatureLength, kHeaderSize));
-    const int32_t n = lNumRecords(ay.size());
-    if (!CRecordCodec::bIsLUID(header.sLUID) || header.iIsDefault != 0 || n > kMaxRecords) {
-        ShowCannotUse();
-        return false;
-    }
-
-    try {
+        TakeJobLock(sPath);
+        plat::CBinaryFile probe;
+        OpenJobFile(probe, sPath, plat::ShareMode::Exclusive);
+        // Nothing longer than a job file can be is read.
+        const int64_t lLength = probe.lLength();
+        if (lLength > CJobReader::lMaxFileLength()) {
+            probe.Close();
+            CloseCurrentJob();
+            ShowCannotUse();
+            return false;
+        }
+        ay = probe.Get(1, lLength);
+        probe.Close();
         HoldJobFile(sPath);
+    } catch (const plat::SharingViolation&) {
+        CloseCurrentJob();
+        Prompts().Notice(kInUse);
+        return false;
     } catch (const plat::QvError&) {
-        plat::MsgBox(kInUse, plat::vbOKOnly);
+        // Not someone else: the file or its folder cannot be written.
+        CloseCurrentJob();
+        Prompts().Notice(kReadOnly + sPath, piExclamation);
+        return false;
+    }
+
+    CJobReader::Result read = CJobReader(mrModel).Read(ay);
+    if (!read.bUsable) {
+        CloseCurrentJob();
+        ShowCannotUse();
         return false;
     }
     msJobFile = sPath;
 
-    plat::CWaitCursor wait;
-    CAppWide& store = mrModel.rAppWide();
-    plat::TreeNodes& tree = mrModel.rTree();
-    const Edition& edition = mrModel.rEdition();
-    const int32_t iJobType = edition.codes.iJob;
-
+    CHostBusy busy(Prompts());
     bool bFailed = false;
     QString sAside;
     // A failure keeps the job open with what was read; the file as it was is copied
@@ -583,63 +680,15 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
             sAside = CopyAside(sPath);
         ShowCorrupt();
         if (bFirst && !sAside.isEmpty())
-            plat::MsgBox(kKeptAside + sAside + QLatin1Char('.'), plat::vbOKOnly);
+            Prompts().Notice(kKeptAside + sAside + QLatin1Char('.'));
     };
 
-    const std::shared_ptr<CItem> rJob = mrModel.rNewItem(iJobType, QStringLiteral("empty"));
-    try {
-        CRecordCodec::RetrieveFileBuffer(*rJob, header, &mrHost);
-    } catch (const std::exception&) {
-        fail();
-    }
-    store.AddToBldg(rJob);
-
     mrHost.SetTreeVisible(false);
-    bool bStopped = false;
-    // Flagged records keep their place texts until the full rewrite, and the record of a
-    // deleted component's next sibling still names it: that sibling stands where the
-    // deleted one stood.
-    QHash<QString, QString> deletedPlacements;
-    for (int32_t i = 1; i <= n; ++i) {
-        ItemRecord rec = ItemRecord::Decode(
-            ay.mid(kFirstRecordOffset + static_cast<qsizetype>(i - 1) * kItemSize, kItemSize));
-        if (rec.iDeleted != 0) {
-            deletedPlacements.insert(rec.sLUID, rec.asTexts[2].value_or(QString()));
-            continue;
-        }
-        rec.asTexts[2] =
-            sPlacementPastDeleted(rec.asTexts[2].value_or(QString()), deletedPlacements, tree);
-        if (bFailed) {
-            plat::MsgBox(kCorruptComponent, plat::vbOKOnly);
-            bFailed = false;
-            bStopped = true;
-            break;
-        }
-        // Only the program's own component types with ids of its own form.
-        if (!edition.bIsType(rec.lType) || rec.lType == iJobType ||
-            !CRecordCodec::bIsLUID(rec.sLUID)) {
-            fail();
-            continue;
-        }
-        std::shared_ptr<CItem> rItem;
-        try {
-            rItem = mrModel.rNewItem(rec.lType, QStringLiteral("empty"));
-        } catch (const std::exception&) {
-            fail();
-            continue;
-        }
-        rec.iRecordNumber = static_cast<int16_t>(i);
-        rec.iIsDefault = 0; // a job file holds no templates
-        try {
-            CRecordCodec::RetrieveFileBuffer(*rItem, rec, &mrHost);
-        } catch (const std::exception&) {
-            fail();
-        }
-        store.AddToBldg(rItem);
-    }
-    // Bytes after the last whole record are part of a record that was lost.
-    if (!bStopped && !bFailed && (ay.size() - kFirstRecordOffset) % kItemSize != 0)
+    const int iLost = PlaceJob(read);
+    if (!read.bJobOK || iLost > 0 || read.bFragment)
         fail();
+    if (iLost > 0)
+        Prompts().Notice(kCorruptComponent);
 
     const auto step = [&](const std::function<void()>& aStep) {
         try {
@@ -648,6 +697,7 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
             fail();
         }
     };
+    plat::TreeNodes& tree = mrModel.rTree();
     step([&] { mrHost.SetPartandMobile(); });
     step([&] { mrHost.CalcBldgHLHG(); });
     step([&] {
@@ -663,6 +713,125 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
     return true;
 }
 
+int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
+    CAppWide& store = mrModel.rAppWide();
+    plat::TreeNodes& tree = mrModel.rTree();
+    int iLost = arRead.iBadRecords;
+
+    try {
+        CRecordCodec::PlaceJobNode(*arRead.rJob, &mrHost);
+        store.AddToBldg(arRead.rJob);
+    } catch (const std::exception&) {
+        arRead.bJobOK = false;
+    }
+
+    std::vector<CJobReader::Component>& comps = arRead.components;
+    // The ids still to be placed, and who waits for which of them.
+    QHash<QString, size_t> pending;
+    pending.reserve(static_cast<qsizetype>(comps.size()));
+    for (size_t i = 0; i < comps.size(); ++i)
+        pending.insert(comps[i].rItem->sLUID(), i);
+    QHash<QString, std::vector<size_t>> waiters;
+    std::vector<char> done(comps.size(), 0);
+    std::vector<size_t> work;
+
+    // The key a placement text names ("" when it names none).
+    const auto relativeOf = [](const QString& sText) {
+        QString sKey;
+        int iRelationship = 0;
+        bool bExpanded = false;
+        if (!sText.contains(QLatin1Char('|')) ||
+            !CRecordCodec::ParseTreePlacement(sText, sKey, iRelationship, bExpanded))
+            return QString();
+        return sKey;
+    };
+    // A component joins the store only once its node stands in the tree; a component
+    // that cannot be placed is lost, and so are those that wait for it.
+    const auto place = [&](size_t i) {
+        done[i] = 1;
+        CJobReader::Component& c = comps[i];
+        pending.remove(c.rItem->sLUID());
+        try {
+            CRecordCodec::PlaceNode(*c.rItem, c.sPlacement, c.sParent, &mrHost);
+            store.AddToBldg(c.rItem);
+        } catch (const std::exception&) {
+            ++iLost;
+        }
+        const auto it = waiters.find(c.rItem->sLUID());
+        if (it != waiters.end()) {
+            std::vector<size_t> w = std::move(*it);
+            waiters.erase(it);
+            // In file order, the order in which they were written.
+            work.insert(work.end(), w.rbegin(), w.rend());
+        }
+    };
+    // Places the component when what it names stands in the tree (or never will);
+    // otherwise it waits for that.
+    const auto consider = [&](size_t i) {
+        if (done[i])
+            return;
+        CJobReader::Component& c = comps[i];
+        if (!arRead.deletedPlacements.isEmpty())
+            c.sPlacement = sPlacementPastDeleted(c.sPlacement, arRead.deletedPlacements, tree);
+        const QString sRelative = relativeOf(c.sPlacement);
+        const QString sParent = c.sParent.trimmed();
+        for (const QString& sKey : {sRelative, sParent}) {
+            if (!sKey.isEmpty() && pending.contains(sKey)) {
+                waiters[sKey].push_back(i);
+                return;
+            }
+        }
+        // A neighbour that never appears: the component goes under its own parent by
+        // the type order, as after a deleted neighbour.
+        if (!sRelative.isEmpty() && !tree.Contains(sRelative) && CRecordCodec::bIsLUID(sRelative))
+            c.sPlacement.clear();
+        place(i);
+    };
+    const auto drain = [&] {
+        while (!work.empty()) {
+            const size_t i = work.back();
+            work.pop_back();
+            consider(i);
+        }
+    };
+
+    for (size_t i = 0; i < comps.size(); ++i) {
+        consider(i);
+        drain();
+    }
+    // Left waiting: a first child written before its next sibling, whose record, written
+    // again since, names it. That first child goes first under its parent, and whoever
+    // waits for it follows. What is left after that cannot be placed.
+    for (bool bMore = !pending.isEmpty(); bMore;) {
+        bMore = false;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (done[i])
+                continue;
+            CJobReader::Component& c = comps[i];
+            QString sKey;
+            int iRelationship = 0;
+            bool bExpanded = false;
+            const QString sParent = c.sParent.trimmed();
+            if (!CRecordCodec::ParseTreePlacement(c.sPlacement, sKey, iRelationship, bExpanded) ||
+                iRelationship != plat::tvwPrevious || !tree.Contains(sParent))
+                continue;
+            const plat::TreeNode& parent = tree.Item(sParent);
+            c.sPlacement = (parent.Child() ? parent.Child()->Key() + QStringLiteral("|0|")
+                                           : sParent + QStringLiteral("|4|")) +
+                           (bExpanded ? QStringLiteral("True|") : QStringLiteral("False|"));
+            place(i);
+            drain();
+            bMore = true;
+            break;
+        }
+    }
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (!done[i])
+            ++iLost;
+    }
+    return iLost;
+}
+
 // ---------------------------------------------------------------- defaults file
 
 QString CDataMgr::sDefaultsFile() const {
@@ -670,90 +839,36 @@ QString CDataMgr::sDefaultsFile() const {
 }
 
 QByteArray CDataMgr::BuiltInDefaults() const {
-    const auto blank = [](int32_t aiType, const QString& asName) {
-        ItemRecord r;
-        r.iIsDefault = -1;
-        r.lType = aiType;
-        r.sLUID = QStringLiteral("DefaultObj");
-        r.asTexts[0] = asName;
-        return r;
-    };
+    const Edition& edition = mrModel.rEdition();
     QByteArray ay;
-    for (int32_t t = itCeiling; t <= itZone; ++t) {
-        if (t == itJob) {
+    for (int32_t t = edition.iFirstType; t <= edition.iLastType; ++t) {
+        const EditionTemplate* pTemplate = nullptr;
+        for (const EditionTemplate& e : edition.aBuiltInTemplates) {
+            if (e.iType == t) {
+                pTemplate = &e;
+                break;
+            }
+        }
+        if (t == edition.codes.iJob) {
             JobHeaderRecord h;
             h.iIsDefault = -1;
             h.sLUID = QStringLiteral("DefaultObj");
-            h.asTexts[0] = QString(); // the name all blanks, the other texts never written
+            // The name only; the other texts are never written.
+            h.asTexts[0] = pTemplate ? pTemplate->sName : QString();
             ay += h.Encode();
             continue;
         }
         ItemRecord r;
-        switch (t) {
-        case itCeiling:
-            r = blank(t, QStringLiteral("Ceiling"));
-            break;
-        case itDesign: {
-            r = blank(t, QStringLiteral("Design Conditions"));
-            r.asTexts[1] = QStringLiteral("Newville");
-            const int32_t aValues[] = {15, 13, 105, -25, 75, 72, 100, 2, 50};
-            for (size_t i = 0; i < std::size(aValues); ++i)
-                r.alProps[i] = aValues[i];
-            break;
-        }
-        case itDoor:
-            r = blank(t, QStringLiteral("Door"));
-            break;
-        case itDuct:
-            r = blank(t, QStringLiteral("Duct"));
-            break;
-        case itFireplace:
-            r = blank(t, QStringLiteral("Fireplace"));
-            break;
-        case itFloor:
-            r = blank(t, QStringLiteral("Floor"));
-            break;
-        case itGlassdoor:
-            r = blank(t, QStringLiteral("Glassdoor"));
-            r.alProps[6] = 100;
-            break;
-        case itInfilt:
-            r = blank(t, QStringLiteral("Infiltration"));
-            r.alProps[0] = 2;
-            break;
-        case itMisc:
-            r = blank(t, QStringLiteral("Miscellaneous"));
-            r.alProps[0] = 2;
-            break;
-        case itPeople:
-            r = blank(t, QStringLiteral("People"));
-            r.alProps[0] = 2;
-            break;
-        case itRoom:
-            r = blank(t, QStringLiteral("All Rooms"));
-            r.alProps[0] = 2;
-            break;
-        case itSkylight:
-            r = blank(t, QStringLiteral("Skylight"));
-            r.alProps[0] = 2;
-            break;
-        case itWall:
-            r = blank(t, QStringLiteral("Default Wall"));
-            r.alProps[0] = 1;
-            r.alProps[1] = 1;
-            r.alProps[2] = 1;
-            r.alProps[3] = dirN;
-            r.alProps[6] = 100;
-            break;
-        case itWindow:
-            r = blank(t, QStringLiteral("Window"));
-            r.alProps[5] = 100;
-            break;
-        case itZone:
-            r = blank(t, QStringLiteral("First Floor"));
-            break;
-        default:
-            break;
+        r.iIsDefault = -1;
+        r.lType = t;
+        r.sLUID = QStringLiteral("DefaultObj");
+        if (pTemplate) {
+            r.asTexts[0] = pTemplate->sName;
+            r.asTexts[1] = pTemplate->sText1;
+            for (const auto& [iSlot, lValue] : pTemplate->aProps) {
+                if (iSlot >= 0 && static_cast<size_t>(iSlot) < r.alProps.size())
+                    r.alProps[static_cast<size_t>(iSlot)] = lValue;
+            }
         }
         ay += r.Encode();
     }
@@ -813,10 +928,7 @@ void CDataMgr::UseBuiltInDefaults() {
 
 bool CDataMgr::RebuildDefaults(const QString& asPath) {
     try {
-        tryKill(asPath);
-        plat::CBinaryFile file(asPath, plat::ShareMode::Exclusive);
-        file.Truncate(0);
-        PutBytes(file, 1, mySignature + BuiltInDefaults());
+        WriteWholeFile(asPath, mySignature + BuiltInDefaults());
         return true;
     } catch (const plat::QvError&) {
         return false;
@@ -846,7 +958,7 @@ void CDataMgr::LoadDefaults() {
     IAppSettings& settings = mrModel.rSettings();
     settings.SetsJobDir(QString());
     const QString sFolder = settings.sJobDir();
-    plat::MsgBox(kFolderReset + sFolder + QStringLiteral(". "), plat::vbOKOnly);
+    Prompts().Notice(kFolderReset + sFolder + QStringLiteral(". "));
     if (ReadDefaults(sDefaultsFile()))
         return;
     UseBuiltInDefaults();
@@ -882,13 +994,9 @@ bool CDataMgr::SaveDefaults() {
     const QString sPath = sDefaultsFile();
     try {
         plat::MkDir(QFileInfo(sPath).path());
-        plat::CBinaryFile file(sPath, plat::ShareMode::Exclusive);
-        if (!bHeaderOK(file))
-            PutBytes(file, 1, mySignature);
-        PutBytes(file, kSignatureLength + 1, ayBody);
-        file.Truncate(kSignatureLength + ayBody.size());
+        WriteWholeFile(sPath, mySignature + ayBody);
     } catch (const plat::QvError&) {
-        plat::MsgBox(kCannotSaveDefaults + msSupportPhone, plat::vbOKOnly);
+        Prompts().Notice(kCannotSaveDefaults + msSupportPhone);
         return false;
     }
     return true;
@@ -939,8 +1047,7 @@ bool CDataMgr::bCheckDriveA() {
             PutBytes(probe, 1, mySignature);
             return true;
         } catch (const plat::QvError&) {
-            if (plat::MsgBox(kFloppyNotReady, plat::vbRetryCancel | plat::vbExclamation) !=
-                plat::vbRetry)
+            if (!Prompts().bAskRetry(kFloppyNotReady, piExclamation))
                 return false;
         }
     }
@@ -948,7 +1055,7 @@ bool CDataMgr::bCheckDriveA() {
 
 bool CDataMgr::KillFile(const QString& asFileName, enJobListView aenView) {
     if (!bIsPlainFileName(asFileName)) {
-        plat::MsgBox(kDeleteFailed, plat::vbOKOnly | plat::vbCritical);
+        Prompts().Notice(kDeleteFailed, piCritical);
         return false;
     }
     if (aenView == jlvFloppy && !bCheckDriveA())
@@ -960,8 +1067,7 @@ bool CDataMgr::KillFile(const QString& asFileName, enJobListView aenView) {
     try {
         plat::Kill(sPath);
     } catch (const plat::QvError& e) {
-        plat::MsgBox(kDeleteFailed + QLatin1Char('\n') + e.sText(),
-                     plat::vbOKOnly | plat::vbCritical);
+        Prompts().Notice(kDeleteFailed + QLatin1Char('\n') + e.sText(), piCritical);
         return false;
     }
     return true;
@@ -999,9 +1105,9 @@ bool CDataMgr::bCopyFileChecked(const QString& asSource, const QString& asDest) 
 
 bool CDataMgr::MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
                              enJobListView aenSource, bool abMove) {
-    plat::CWaitCursor wait;
-    const auto failed = [] {
-        plat::MsgBox(kCopyFailed, plat::vbOKOnly | plat::vbCritical);
+    CHostBusy busy(Prompts());
+    const auto failed = [this] {
+        Prompts().Notice(kCopyFailed, piCritical);
         return false;
     };
     if (!bIsPlainFileName(asFileName))
@@ -1049,7 +1155,7 @@ bool CDataMgr::MoveOrCopyJob(const QString& asFileName, enJobListView aenDestina
         return failed();
 
     if (!bCopyFileChecked(sSource, sDest)) {
-        plat::MsgBox(kCopyDiskFull, plat::vbOKOnly | plat::vbCritical);
+        Prompts().Notice(kCopyDiskFull, piCritical);
         return false;
     }
     if (abMove) {

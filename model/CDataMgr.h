@@ -13,6 +13,7 @@
 // lock, so a second running copy of the program finds it in use.
 
 #include "model/CCollection.h"
+#include "model/CJobReader.h"
 #include "model/CSelection.h"
 #include "model/JobRecords.h"
 #include "platform/core/BinaryFile.h"
@@ -27,6 +28,7 @@
 class CItem;
 class CJobHost;
 class CModel;
+class IHostPrompts;
 
 // The places a job file can be kept, numbered as the job list's views.
 enum enJobListView : int {
@@ -122,10 +124,21 @@ public:
     void SetSupportPhone(const QString& asPhone) { msSupportPhone = asPhone; }
 
 protected:
-    // Every whole-file write and every record write goes through here, so a test can
-    // make a write fail part way.
+    // Every write, truncation, flush, rename and removal of the job and defaults files
+    // goes through these, so a test can make one fail part way or stop the program there.
     virtual void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
-    // The built-in template records in type order, the Job's as a header record.
+    virtual void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength);
+    virtual void FlushFile(plat::CBinaryFile& arFile);
+    // Renames over an existing file in one step.
+    virtual void RenameOver(const QString& asFrom, const QString& asTo);
+    virtual void RemoveFile(const QString& asPath);
+    // Flushes the folder's entries after files were made, renamed or removed in it.
+    virtual void FlushFolder(const QString& asFolder);
+    // Opens the open job's file or its lock file.
+    virtual void OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
+                             plat::ShareMode aeMode);
+    // The built-in template records in type order, the Job's as a header record, made
+    // from the program's Edition (aBuiltInTemplates).
     virtual QByteArray BuiltInDefaults() const;
     // Whether component records carry their tree placement text.
     virtual bool bWritesPlacement() const { return true; }
@@ -142,6 +155,7 @@ private:
     double dNow() const;
     const QByteArray& ySignature() const { return mySignature; }
     int iTemplatesLength() const;
+    IHostPrompts& Prompts() const;
     void ShowCorrupt() const;
     void ShowCannotUse() const;
     void ShowSaveFailed(const QString& asReason) const;
@@ -149,13 +163,33 @@ private:
     // The open job file, opened and locked again when needed; nullptr when that fails.
     plat::CBinaryFile* pJobFile();
     void HoldJobFile(const QString& asPath);
+    // The lock that says the job is open in a program: a file beside the job named after
+    // its id, held exclusively (an advisory lock, which dies with its program) from
+    // before the first read until the job is closed, whichever file bears the job's name
+    // meanwhile. Throws plat::SharingViolation when another program holds it.
+    static QString sLockFile(const QString& asJobPath);
+    void TakeJobLock(const QString& asJobPath);
     bool CreateJobFile(CItem& arJob);
+    // Whether a record write names the component's next sibling as the node it stands
+    // before: a first child with a next sibling whose record is already in the file.
+    bool bBeforeNext(const CItem& arItem) const;
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
     // Writes a whole job file under a temporary name beside asFinal, flushes it and gives
     // the temporary path back; throws on failure (the temporary file is then gone).
     QString WriteTempFile(const QString& asFinal, const QByteArray& ayImage);
+    // Makes asBackup a copy of asBackupOf (when given and there) without removing it,
+    // renames the temporary file over asFinal in one step and flushes the folder; throws
+    // on failure (the temporary file is then gone and asFinal as it was).
+    void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
+                         const QString& asBackup);
+    // WriteTempFile and ReplaceWithTemp without a backup.
+    void WriteWholeFile(const QString& asFinal, const QByteArray& ayImage);
+    // Places what the reader read: the Job, then each component once what its placement
+    // names stands in the tree; a component joins the store only once its node is
+    // placed. Returns how many component records were lost (refused or not placeable).
+    int PlaceJob(CJobReader::Result& arRead);
     // Copies the file aside beside itself, returns the copy's path ("" on failure).
     QString CopyAside(const QString& asPath) const;
 
@@ -172,6 +206,7 @@ private:
     QByteArray mySignature;
     QString msJobFile;
     std::unique_ptr<plat::CBinaryFile> mrJobFile; // held while the job is open
+    std::unique_ptr<plat::CBinaryFile> mrJobLock; // the job's lock file, the same
     std::function<double()> mNow;
     QString msSupportPhone;
 };

@@ -1,11 +1,13 @@
 #include "model/CModel.h"
 
 #include "model/CAppWide.h"
+#include "model/CBatchPrompts.h"
 #include "model/CItem.h"
 #include "model/CItemRules.h"
 #include "platform/core/Errors.h"
 
-CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore) : mEdition(aEdition) {
+CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore)
+    : mEdition(aEdition), mrBatchPrompts(std::make_unique<CBatchPrompts>()) {
     mClassWides.InitClassWides(mEdition);
     mrItemRules = std::make_unique<CItemRules>(mEdition);
     mrAppWide = aMakeStore ? aMakeStore(*this) : std::make_unique<CAppWide>(*this);
@@ -42,4 +44,8 @@ IItemCalc& CModel::rItemCalc() const {
 void CModel::SetItemRules(std::unique_ptr<CItemRules> arRules) {
     if (arRules)
         mrItemRules = std::move(arRules);
+}
+
+IHostPrompts& CModel::rPrompts() const {
+    return mpPrompts ? *mpPrompts : *mrBatchPrompts;
 }

@@ -15,9 +15,11 @@
 #include <QString>
 
 class CAppWide;
+class CBatchPrompts;
 class CItem;
 class CItemRules;
 class IAppSettings;
+class IHostPrompts;
 class IItemCalc;
 namespace plat {
 class TreeNodes;
@@ -59,6 +61,12 @@ public:
     IItemCalc& rItemCalc() const;
     void SetItemCalc(IItemCalc* apItemCalc) { mpItemCalc = apItemCalc; }
 
+    // The notices, questions and busy state of the program that runs the model; a batch
+    // program's (CBatchPrompts) until the window program installs its own.
+    IHostPrompts& rPrompts() const;
+    // nullptr goes back to the batch program's prompts.
+    void SetPrompts(IHostPrompts* apPrompts) { mpPrompts = apPrompts; }
+
     // The per-type item rules; the residential ones until others are installed.
     const CItemRules& rItemRules() const { return *mrItemRules; }
     void SetItemRules(std::unique_ptr<CItemRules> arRules);
@@ -72,4 +80,6 @@ private:
     plat::TreeNodes* mpTree = nullptr;
     IAppSettings* mpSettings = nullptr;
     IItemCalc* mpItemCalc = nullptr;
+    std::unique_ptr<CBatchPrompts> mrBatchPrompts;
+    IHostPrompts* mpPrompts = nullptr;
 };

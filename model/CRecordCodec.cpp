@@ -43,7 +43,7 @@ JobHeaderRecord CRecordCodec::LoadFileBuffer(const CItem& arJob, double adCreate
     return r;
 }
 
-ItemRecord CRecordCodec::LoadFileBuffer(const CItem& arItem, bool abPlacement) {
+ItemRecord CRecordCodec::LoadFileBuffer(const CItem& arItem, bool abPlacement, bool abBeforeNext) {
     ItemRecord r;
     r.iDeleted = 0;
     r.iIsDefault = arItem.bIsDefault() ? -1 : 0;
@@ -72,12 +72,18 @@ ItemRecord CRecordCodec::LoadFileBuffer(const CItem& arItem, bool abPlacement) {
         r.fIn2 = pArea->fIn2();
     }
     if (pNode && abPlacement)
-        r.asTexts[2] = sTreePlacement(*pNode);
+        r.asTexts[2] = sTreePlacement(*pNode, abBeforeNext);
     return r;
 }
 
 void CRecordCodec::RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aRecord,
                                       CJobHost* apHost) {
+    FillFromRecord(arJob, aRecord);
+    if (!arJob.bIsDefault())
+        PlaceJobNode(arJob, apHost);
+}
+
+void CRecordCodec::FillFromRecord(CItem& arJob, const JobHeaderRecord& aRecord) {
     arJob.SetbIsDefault(aRecord.iIsDefault != 0);
     arJob.SetsLUID(sStripBlanks(aRecord.sLUID));
     for (size_t i = 0; i < JobHeaderRecord::kTextProps.size(); ++i) {
@@ -85,8 +91,9 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aReco
         if (iProp < arJob.iSPropsCount())
             arJob.SetsProps(iProp, sStripBlanks(aRecord.asTexts[i].value_or(QString())));
     }
-    if (arJob.bIsDefault())
-        return;
+}
+
+void CRecordCodec::PlaceJobNode(CItem& arJob, CJobHost* apHost) {
     plat::TreeNode& node =
         arJob.rModel().rTree().Add(QString(), plat::tvwLast, arJob.sLUID(), arJob.sProps(0));
     node.SetExpanded(true);
@@ -96,6 +103,12 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arJob, const JobHeaderRecord& aReco
 }
 
 void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost) {
+    FillFromRecord(arItem, aRecord);
+    if (!arItem.bIsDefault())
+        PlaceNode(arItem, aRecord, apHost);
+}
+
+void CRecordCodec::FillFromRecord(CItem& arItem, const ItemRecord& aRecord) {
     arItem.SetiRecordNumber(aRecord.iRecordNumber);
     arItem.SetbIsDefault(aRecord.iIsDefault != 0);
     arItem.SetsLUID(sStripBlanks(aRecord.sLUID));
@@ -116,11 +129,16 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
         pArea->SetfFt2(aRecord.fFt2);
         pArea->SetfIn2(aRecord.fIn2);
     }
-    if (arItem.bIsDefault())
-        return;
+}
 
+void CRecordCodec::PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost) {
+    PlaceNode(arItem, aRecord.asTexts[2].value_or(QString()),
+              aRecord.sParentLUID.value_or(QString()), apHost);
+}
+
+void CRecordCodec::PlaceNode(CItem& arItem, const QString& sPlacement, const QString& asParent,
+                             CJobHost* apHost) {
     plat::TreeNodes& tree = arItem.rModel().rTree();
-    const QString sPlacement = aRecord.asTexts[2].value_or(QString());
     if (sPlacement.contains(QLatin1Char('|'))) {
         QString sRelative;
         int iRelationship = 0;
@@ -141,7 +159,7 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
         // own parent by the type order instead of following it.
         const plat::TreeNode* pTarget =
             !pRelative || iRelationship == plat::tvwChild ? pRelative : pRelative->Parent();
-        const QString sParent = sStripBlanks(aRecord.sParentLUID.value_or(QString()));
+        const QString sParent = sStripBlanks(asParent);
         const bool bMoved =
             pTarget && !sParent.isEmpty() && pTarget->Key() != sParent && tree.Contains(sParent);
         if (!bMoved) {
@@ -154,7 +172,7 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
             return;
         }
     }
-    plat::TreeNode& parent = tree.Item(sStripBlanks(aRecord.sParentLUID.value_or(QString())));
+    plat::TreeNode& parent = tree.Item(sStripBlanks(asParent));
     tree.SetSelectedItem(&parent);
     if (apHost)
         apHost->rAddToTree(arItem);
@@ -162,10 +180,12 @@ void CRecordCodec::RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, 
         tree.Add(&parent, plat::tvwChild, arItem.sLUID(), arItem.sProps(0)).SetTag(arItem.iType());
 }
 
-QString CRecordCodec::sTreePlacement(const plat::TreeNode& arNode) {
+QString CRecordCodec::sTreePlacement(const plat::TreeNode& arNode, bool abBeforeNext) {
     QString s;
     if (const plat::TreeNode* pPrev = arNode.Previous())
         s = pPrev->Key() + QStringLiteral("|2|");
+    else if (abBeforeNext && arNode.Next())
+        s = arNode.Next()->Key() + QStringLiteral("|3|");
     else
         s = (arNode.Parent() ? arNode.Parent()->Key() : QString()) + QStringLiteral("|4|");
     s += arNode.Expanded() ? QStringLiteral("True") : QStringLiteral("False");

@@ -22,7 +22,10 @@ public:
     // Any other component or template as a component record. A component that is not a
     // template reads its tree node for the parent id and, with abPlacement, writes its
     // placement text as the third text; slots its type does not use stay zero bytes.
-    static ItemRecord LoadFileBuffer(const CItem& arItem, bool abPlacement = true);
+    // With abBeforeNext, a first child that has a next sibling names that sibling as the
+    // node it stands before, so a record written alone puts it back in its place.
+    static ItemRecord LoadFileBuffer(const CItem& arItem, bool abPlacement = true,
+                                     bool abBeforeNext = false);
 
     // Fills the Job (made with its type and the id "empty") from a header record; a Job
     // that is not a template gets the tree's root node, expanded, with its image.
@@ -35,9 +38,21 @@ public:
     // all the same. Texts lose the blanks at their ends, nothing else.
     static void RetrieveFileBuffer(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
 
+    // The two halves of RetrieveFileBuffer: the values only (the id included), and the
+    // tree node only, for a component whose values are filled.
+    static void FillFromRecord(CItem& arJob, const JobHeaderRecord& aRecord);
+    static void FillFromRecord(CItem& arItem, const ItemRecord& aRecord);
+    static void PlaceJobNode(CItem& arJob, CJobHost* apHost);
+    static void PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
+    // The same from the record's placement text and parent id.
+    static void PlaceNode(CItem& arItem, const QString& asPlacement, const QString& asParent,
+                          CJobHost* apHost);
+
     // The placement text of a node: the previous sibling's key and "|2|", or the
     // parent's key and "|4|", then "True" or "False" for its expanded state and "|".
-    static QString sTreePlacement(const plat::TreeNode& arNode);
+    // With abBeforeNext, a node without a previous sibling but with a next one gives the
+    // next sibling's key and "|3|" instead.
+    static QString sTreePlacement(const plat::TreeNode& arNode, bool abBeforeNext = false);
     // Splits a placement text; false when the relationship is not a whole number or the
     // expanded state is neither "True" nor "False".
     static bool ParseTreePlacement(const QString& asText, QString& asKeyBkt, int& aiRelationshipBkt,

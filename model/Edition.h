@@ -4,7 +4,9 @@
 // asks which program it is in.
 
 #include <cstdint>
+#include <optional>
 #include <QString>
+#include <utility>
 #include <vector>
 
 // The type codes of one program. A type the program does not have is -1.
@@ -42,6 +44,15 @@ struct EditionTypeRow {
     bool bHasArea = false;   // the components carry an area record
 };
 
+// A type's built-in template: what a new defaults file holds for it. Texts not given
+// are not written (zero bytes); whole-number slots not given are zero.
+struct EditionTemplate {
+    int iType = -1;
+    QString sName;                               // the first text
+    std::optional<QString> sText1;               // the second text, when set
+    std::vector<std::pair<int, int32_t>> aProps; // whole-number slot and value
+};
+
 struct Edition {
     QString sProgramName;         // title of the main window and message boxes
     QString sAppName;             // settings application name
@@ -51,6 +62,9 @@ struct Edition {
     QString sDefaultJobFolder;    // default job folder, relative to the home folder
     QString sDefaultReportFolder; // default report folder, relative to the home folder
     QString sManualFile;          // the manual beside the program
+    QString sReportCaption;       // caption of the report preview window
+    QString sReportProgramLine;   // the program's name in every report's footer
+    QString sReportMakerLine;     // the maker's line beside it
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code
@@ -61,6 +75,9 @@ struct Edition {
     std::vector<EditionTypeRow> aTypeRows;
     // The tree and item-button order: position -> type code.
     std::vector<int> aiTypeOrder;
+    // The built-in templates of the defaults file, one per type (the Job's gives only
+    // its name); a type without one gets a template with no name and zero values.
+    std::vector<EditionTemplate> aBuiltInTemplates;
     // The names of the load categories of the results table, in row order.
     std::vector<QString> asResultNames;
 

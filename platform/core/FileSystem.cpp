@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,7 +57,34 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
     }
     if (!dst.flush())
         fail(errDiskFull, QStringLiteral("Cannot write %1: %2").arg(asTo, dst.errorString()));
-    ::fsync(dst.handle());
+    if (::fsync(dst.handle()) != 0)
+        fail(errDiskFull, QStringLiteral("Cannot write %1: %2")
+                              .arg(asTo, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+void LinkOrCopy(const QString& asFrom, const QString& asTo) {
+    if (!bFileExists(asFrom))
+        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
+    if (QFileInfo::exists(asTo))
+        fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
+    if (::link(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) == 0)
+        return;
+    // File systems without hard links (removable media) get a copy.
+    FileCopy(asFrom, asTo);
+}
+
+void FlushFolder(const QString& asFolder) {
+    const int fd = ::open(QFile::encodeName(asFolder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        fail(errPathNotFound, QStringLiteral("Cannot open the folder %1").arg(asFolder));
+    const int iResult = ::fsync(fd);
+    const int iErr = errno;
+    ::close(fd);
+    // Some file systems cannot flush a folder (EINVAL): their renames are as durable as
+    // they get.
+    if (iResult != 0 && iErr != EINVAL)
+        fail(errDiskFull, QStringLiteral("Cannot flush the folder %1: %2")
+                              .arg(asFolder, QString::fromLocal8Bit(std::strerror(iErr))));
 }
 
 void Name(const QString& asFrom, const QString& asTo) {

@@ -15,6 +15,11 @@ bool bDirExists(const QString& asPath);
 void MkDir(const QString& asPath);
 // Copies over an existing destination, like the platform's FileCopy.
 void FileCopy(const QString& asFrom, const QString& asTo);
+// Gives asFrom's file a second name asTo (a hard link), or where the file system has
+// none, copies it; fails when asTo exists.
+void LinkOrCopy(const QString& asFrom, const QString& asTo);
+// Flushes a folder's entries (files made, renamed or removed in it) to the disk.
+void FlushFolder(const QString& asFolder);
 // Renames; fails when the destination exists.
 void Name(const QString& asFrom, const QString& asTo);
 // Renames over an existing destination in one step.

@@ -11,6 +11,9 @@ Edition build() {
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Residential 4/");
     e.sDefaultReportFolder = QStringLiteral("Quorvent Reports/");
     e.sManualFile = QStringLiteral("Manual for Residential 4.0.pdf");
+    e.sReportCaption = QStringLiteral("Quorvent Residential 4.0 Report");
+    e.sReportProgramLine = QStringLiteral("Quorvent Residential 4.0");
+    e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
     e.iFirstType = 1;
     e.iLastType = 16;
     EditionTypeCodes& c = e.codes;
@@ -63,6 +66,31 @@ Edition build() {
                      c.iWindow, c.iDoor,   c.iGlassdoor, c.iSkylight};
     e.asResultNames = {"Duct", "Floors",  "Walls", "Ceilings",   "People",    "Fireplaces",
                        "Misc", "Windows", "Doors", "Glassdoors", "Skylights", "Infiltration"};
+    // The built-in templates; the Job's name is blank.
+    e.aBuiltInTemplates = {
+        {c.iCeiling, "Ceiling", std::nullopt, {}},
+        {c.iDesign,
+         "Design Conditions",
+         QStringLiteral("Newville"),
+         {{0, 15}, {1, 13}, {2, 105}, {3, -25}, {4, 75}, {5, 72}, {6, 100}, {7, 2}, {8, 50}}},
+        {c.iDoor, "Door", std::nullopt, {}},
+        {c.iDuct, "Duct", std::nullopt, {}},
+        {c.iFireplace, "Fireplace", std::nullopt, {}},
+        {c.iFloor, "Floor", std::nullopt, {}},
+        {c.iGlassdoor, "Glassdoor", std::nullopt, {{6, 100}}},
+        {c.iInfilt, "Infiltration", std::nullopt, {{0, 2}}},
+        {c.iJob, "", std::nullopt, {}},
+        {c.iMisc, "Miscellaneous", std::nullopt, {{0, 2}}},
+        {c.iPeople, "People", std::nullopt, {{0, 2}}},
+        {c.iRoom, "All Rooms", std::nullopt, {{0, 2}}},
+        {c.iSkylight, "Skylight", std::nullopt, {{0, 2}}},
+        {c.iWall,
+         "Default Wall",
+         std::nullopt,
+         {{0, 1}, {1, 1}, {2, 1}, {3, 8 /* north */}, {6, 100}}},
+        {c.iWindow, "Window", std::nullopt, {{5, 100}}},
+        {c.iZone, "First Floor", std::nullopt, {}},
+    };
     return e;
 }
 } // namespace

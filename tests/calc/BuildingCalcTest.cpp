@@ -110,6 +110,15 @@ TEST_F(BuildingCalcTest, OpeningAreaRoundsPerOpeningForTheJobAndRunningForTheRoo
     EXPECT_EQ(infilt->lVal(lsLoss), 1925);
 }
 
+// Each opening of the Job is rounded, not cut: 12.7 counts 13.
+TEST_F(BuildingCalcTest, TheJobsOpeningAreaRoundsEachOpening) {
+    AddInfilt(25);
+    auto room = AddRoom(mZone, "Room");
+    AddWall(room, 100.0f, 0.0f, {12.7f, 10.2f});
+    mCalc.CalcBldgHLHG();
+    EXPECT_EQ(mJob->lVal(3), 23); // 13 + 10
+}
+
 TEST_F(BuildingCalcTest, TinyOpeningsGiveNoShare) {
     AddInfilt(10);
     auto room = AddRoom(mZone, "Room");

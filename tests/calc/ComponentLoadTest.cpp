@@ -93,13 +93,20 @@ TEST_F(ComponentLoadTest, WallLoadsUseTheNetArea) {
 }
 
 TEST_F(ComponentLoadTest, SlabUsesItsPerimeter) {
-    auto slab = Add(itFloor, "Slab", mRoom);
-    SetIds(*slab, {6, 3, 8}); // F-factor 0.41 per foot of perimeter
-    SetArea(*slab, 900.0f);
-    slab->SetfVal(1, 120.0f);
-    slab->SetlVal(lsSensible, 0);
-    slab->CalcHLHG();
-    Loads(*slab, 3444, 0, 0); // 70 x 0.41 x 120; the gain stays unwritten
+    // A slab (location 6, F-factor 0.41 per foot of perimeter) and a slab with perimeter
+    // ducts (7, F-factor 1.14) both take the perimeter, not the area.
+    const std::pair<int32_t, int32_t> cases[] = {{6, 3444},  // 70 x 0.41 x 120
+                                                 {7, 9576}}; // 70 x 1.14 x 120
+    for (const auto& [iLocation, lLoss] : cases) {
+        auto slab = Add(itFloor, "Slab", mRoom);
+        SetIds(*slab, {iLocation, 3, 8});
+        SetArea(*slab, 900.0f);
+        slab->SetfVal(1, 120.0f);
+        slab->SetlVal(lsSensible, 0);
+        slab->CalcHLHG();
+        SCOPED_TRACE(iLocation);
+        Loads(*slab, lLoss, 0, 0); // the gain stays unwritten
+    }
 
     auto garage = Add(itFloor, "Over garage", mRoom);
     SetIds(*garage, {4, 1, 3}); // U 0.076 both seasons

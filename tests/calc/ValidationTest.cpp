@@ -141,6 +141,25 @@ TEST_F(ValidationTest, MiscAndPeopleNeedAValue) {
               (QStringList{"Misc RemoveError MiscZero 0", "People RemoveError PeopleZero 0"}));
 }
 
+// A People component needs at least one person: none (as a new one starts) and fewer
+// are flagged, one is not.
+TEST_F(ValidationTest, PeopleNeedAtLeastOnePerson) {
+    auto people = Add(itPeople, "People", mRoom);
+    const std::pair<int32_t, bool> cases[] = {{0, true}, {1, false}, {-1, true}, {3, false}};
+    bool bWasFlagged = false;
+    for (const auto& [iCount, bFlagged] : cases) {
+        people->SetiProps(0, iCount);
+        Recheck();
+        QStringList want;
+        if (bFlagged && !bWasFlagged)
+            want << "People HaveError PeopleZero 1 0";
+        else if (!bFlagged && bWasFlagged)
+            want << "People RemoveError PeopleZero 0";
+        EXPECT_EQ(mSink.mLog.filter("People"), want) << iCount;
+        bWasFlagged = bFlagged;
+    }
+}
+
 TEST_F(ValidationTest, PartitionNeedsATemperatureDifference) {
     mWall->SetiProps(0, 9);
     Recheck();

@@ -1,6 +1,6 @@
 #include "model/CAppWide.h"
 #include "ModelFixture.h"
-#include "support/DialogQueue.h"
+#include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +96,11 @@ TEST_F(AppWide, SingleInstanceComponentsAreFoundAtOnce) {
     EXPECT_EQ(r, design);
     ASSERT_TRUE(Store().bGetInfilt(r));
     EXPECT_EQ(r, infilt);
-    EXPECT_EQ(Store().rGetItemByKey(design->sLUID().toLower()), design);
+    // Ids are keys compared exactly: two ids may differ only in letter case.
+    EXPECT_EQ(Store().rGetItemByKey(design->sLUID()), design);
+    QString sOtherCase = design->sLUID();
+    sOtherCase[0] = sOtherCase[0].isUpper() ? sOtherCase[0].toLower() : sOtherCase[0].toUpper();
+    EXPECT_EQ(Store().rGetItemByKey(sOtherCase), nullptr);
 
     // A second Design Conditions becomes the cached one.
     auto design2 = mModel.rNewItem(2);
@@ -265,15 +269,17 @@ TEST_F(AirflowShares, AZoneWithoutGainIsRefusedWithItsName) {
     Loads(zone2, 4000, 0);
     rec->SetfVal(0, 0.3f);
     zone2->SetfVal(0, 0.6f);
-    DialogQueue dialogs;
-    dialogs.ExpectMsgBox(plat::vbOK);
+    PromptQueue prompts;
+    mModel.SetPrompts(&prompts);
     Store().CalcFractionCFMPerRoomByZone(zone2->sLUID());
-    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    mModel.SetPrompts(nullptr);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
     EXPECT_EQ(
-        dialogs.Shown()[0].sPrompt,
+        prompts.Shown()[0].sText,
         QString(
             "The Basement zone has zero as a loss or gain.  Please fix that zone or remove it."));
-    EXPECT_EQ(dialogs.Shown()[0].iStyle, plat::vbOKOnly);
+    EXPECT_EQ(prompts.Shown()[0].eKind, PromptQueue::pkNotice);
+    EXPECT_EQ(prompts.Shown()[0].eIcon, piNone);
     EXPECT_EQ(rec->fValStored(0), 0.3f);
     EXPECT_EQ(zone2->fValStored(0), 0.6f);
 }
@@ -323,11 +329,6 @@ TEST_F(AppWide, WordsCapitalisedAndTheCallersTextTrimmed) {
     EXPECT_EQ(blank, QString());
     QString one = "o'HARE";
     EXPECT_EQ(Store().sFirstLetterCap(one), QString("O'hare"));
-}
-
-TEST_F(AppWide, TheSharedFont) {
-    EXPECT_EQ(Store().rTheFont().family(), QString("MS Sans Serif"));
-    EXPECT_EQ(Store().rTheFont().pointSize(), 8);
 }
 
 } // namespace

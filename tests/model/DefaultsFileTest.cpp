@@ -99,7 +99,7 @@ TEST_F(DefaultsFile, ForeignEmptyOrShortFilesAreMadeAgain) {
         EXPECT_EQ(ReadAll(DefaultsPath()), good) << bad.size();
         EXPECT_EQ(Store().rDefaultObj(itDoor)->sProps(0), "Door");
     }
-    EXPECT_TRUE(mDialogs.Shown().empty());
+    EXPECT_TRUE(mPrompts.Shown().empty());
 }
 
 TEST_F(DefaultsFile, ChoicesAreReadUpToTheLastWholeRecord) {
@@ -136,7 +136,7 @@ TEST_F(DefaultsFile, SavingWritesTemplatesAndChoicesAndCutsTheRest) {
     EXPECT_EQ(plat::getF64(saved, 2340 + 486), 0.0);     // dCreated
     EXPECT_EQ(plat::getF64(saved, 2340 + 494), 46010.5); // dModified
 
-    auto run2 = std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/");
+    auto run2 = std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &mPrompts);
     run2->DataMgr->LoadDefaults();
     EXPECT_EQ(run2->Selections.Count(), 5);
     EXPECT_EQ(run2->Store().rDefaultObj(itWall)->sProps(0), "My Wall");
@@ -155,7 +155,7 @@ TEST_F(DefaultsFile, SavingIntoANewFolderWritesTheSignature) {
     ASSERT_EQ(saved.size(), 4879);
     EXPECT_EQ(saved.left(12), "qvntresi4000");
 
-    auto run2 = std::make_unique<ProgramRun>(sOther, mTemp.path() + "/default jobs/");
+    auto run2 = std::make_unique<ProgramRun>(sOther, mTemp.path() + "/default jobs/", &mPrompts);
     run2->DataMgr->LoadDefaults();
     EXPECT_EQ(run2->Store().rDefaultObj(itZone)->sProps(0), "Main Level");
 }
@@ -164,9 +164,8 @@ TEST_F(DefaultsFile, UnreadableFileResetsTheFolderAndStillGivesTemplates) {
     // A folder where the file should be: it cannot be opened.
     QDir().mkpath(DefaultsPath());
     const QString sDefault = mTemp.path() + "/default jobs/";
-    mDialogs.ExpectMsgBox(plat::vbOK);
     Mgr().LoadDefaults();
-    EXPECT_EQ(mDialogs.sLastPrompt(),
+    EXPECT_EQ(mPrompts.sLastPrompt(),
               "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
                   ". ");
     EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
@@ -177,7 +176,6 @@ TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {
     const QString sDefault = mTemp.path() + "/default jobs/";
     QDir().mkpath(DefaultsPath());
     QDir().mkpath(sDefault + "sysres/sysRes4000.rld");
-    mDialogs.ExpectMsgBox(plat::vbOK);
     Mgr().LoadDefaults();
     EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
     EXPECT_EQ(Store().rDefaultObj(itGlassdoor)->iProps(6), 100);
@@ -187,8 +185,7 @@ TEST_F(DefaultsFile, UnwritableFileIsReported) {
     Mgr().LoadDefaults();
     QFile::remove(DefaultsPath());
     QDir().mkpath(DefaultsPath());
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(Mgr().SaveDefaults());
-    EXPECT_EQ(mDialogs.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
+    EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
                                       "please call technical support.");
 }

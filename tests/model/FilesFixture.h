@@ -13,14 +13,16 @@
 #include "platform/core/Codec.h"
 #include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
-#include "support/DialogQueue.h"
+#include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -63,26 +65,78 @@ public:
 };
 
 // A data manager whose whole-file writes can be made to fail half way, as a full disk
-// or a pulled medium would.
+// or a pulled medium would, and whose every write, truncation, flush, rename and removal
+// can be logged or watched (OnStep runs right before and right after each one).
 class FailingDataMgr : public CDataMgr {
 public:
     using CDataMgr::CDataMgr;
     bool bFailLargeWrites = false;
+    bool bLog = false;
+    QStringList Log; // "put", "truncate", "flush", "rename", "remove", "folder" and names
+    std::function<void()> OnStep;
+    // Flushes do nothing but their step: a killed process loses nothing in the cache.
+    bool bSkipSync = false;
+    // Opening a job with this path reads as if the file or folder were read-only.
+    QString sReadOnlyPath;
 
 protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
-        if (bFailLargeWrites && ayBytes.size() > 600) {
-            CDataMgr::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
-            throw plat::FileError(plat::errDiskFull, "Disk full");
-        }
-        CDataMgr::PutBytes(arFile, alPos, ayBytes);
+        Step("put " + Name(arFile.sPath()), [&] {
+            if (bFailLargeWrites && ayBytes.size() > 600) {
+                CDataMgr::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
+                throw plat::FileError(plat::errDiskFull, "Disk full");
+            }
+            CDataMgr::PutBytes(arFile, alPos, ayBytes);
+        });
+    }
+    void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
+        Step("truncate " + Name(arFile.sPath()), [&] { CDataMgr::TruncateFile(arFile, alLength); });
+    }
+    void FlushFile(plat::CBinaryFile& arFile) override {
+        Step("flush " + Name(arFile.sPath()), [&] {
+            if (!bSkipSync)
+                CDataMgr::FlushFile(arFile);
+        });
+    }
+    void RenameOver(const QString& asFrom, const QString& asTo) override {
+        Step("rename " + Name(asFrom) + " " + Name(asTo),
+             [&] { CDataMgr::RenameOver(asFrom, asTo); });
+    }
+    void RemoveFile(const QString& asPath) override {
+        Step("remove " + Name(asPath), [&] { CDataMgr::RemoveFile(asPath); });
+    }
+    void FlushFolder(const QString& asFolder) override {
+        Step("folder", [&] {
+            if (!bSkipSync)
+                CDataMgr::FlushFolder(asFolder);
+        });
+    }
+    void OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
+                     plat::ShareMode aeMode) override {
+        if (!sReadOnlyPath.isEmpty() && asPath == sReadOnlyPath)
+            throw plat::FileError(plat::errPermissionDenied, "Permission denied: " + asPath);
+        CDataMgr::OpenJobFile(arFile, asPath, aeMode);
+    }
+
+private:
+    static QString Name(const QString& asPath) { return QFileInfo(asPath).fileName(); }
+    template <class F> void Step(const QString& asWhat, F aDo) {
+        if (bLog)
+            Log << asWhat;
+        if (OnStep)
+            OnStep();
+        aDo();
+        if (OnStep)
+            OnStep();
     }
 };
 
 // One program run: model, tree, host, remembered choices and the data manager.
 struct ProgramRun {
-    ProgramRun(const QString& asJobDir, const QString& asDefaultDir)
+    ProgramRun(const QString& asJobDir, const QString& asDefaultDir,
+               IHostPrompts* apPrompts = nullptr)
         : Settings(asJobDir, asDefaultDir), Host(Model) {
+        Model.SetPrompts(apPrompts);
         Model.SetSettings(&Settings);
         Model.SetTree(&Tree);
         DataMgr = std::make_unique<FailingDataMgr>(Model, Host, Selections);
@@ -99,12 +153,20 @@ struct ProgramRun {
     double dClock = 46000.25; // 9 December 2025, 06:00
 };
 
+// Every component in the store has its node in the tree and every node its component:
+// what a load must leave, whatever the file held.
+inline void ExpectStoreMatchesTree(ProgramRun& arRun) {
+    EXPECT_EQ(arRun.Store().rBldg().Count(), arRun.Tree.Count());
+    for (const auto& r : arRun.Store().rBldg().Items())
+        EXPECT_TRUE(arRun.Tree.Contains(r->sLUID())) << r->sLUID().toStdString();
+}
+
 class FilesFixture : public ::testing::Test {
 protected:
     FilesFixture() {
         msJobDir = mTemp.path() + "/jobs/";
         QDir().mkpath(msJobDir + "sysres");
-        mRun = std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/");
+        mRun = std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &mPrompts);
     }
 
     FailingDataMgr& Mgr() { return *mRun->DataMgr; }
@@ -151,8 +213,8 @@ protected:
 
     QTemporaryDir mTemp;
     QString msJobDir;
+    PromptQueue mPrompts; // every run's notices and questions
     std::unique_ptr<ProgramRun> mRun;
-    DialogQueue mDialogs;
 };
 
 // Bytes laid out by hand at fixed offsets, to compare files against.

@@ -45,7 +45,7 @@ protected:
 
     // A second run of the program on the same job folder.
     std::unique_ptr<ProgramRun> NewRun() {
-        return std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/");
+        return std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &mPrompts);
     }
 
     std::shared_ptr<CItem> job, zone, room, wall, window, zone2;
@@ -134,13 +134,13 @@ TEST_F(JobFile, DeletingTheJobWaitsForRetryOrCancel) {
     BuildSmallJob();
     // Another program holds the file.
     plat::CBinaryFile other(JobPath(), plat::ShareMode::Unrestricted);
-    mDialogs.ExpectMsgBox(plat::vbRetry);
-    mDialogs.ExpectMsgBox(plat::vbCancel);
+    mPrompts.ExpectAnswer(true);
+    mPrompts.ExpectAnswer(false);
     EXPECT_FALSE(Mgr().DeleteItem(*job));
-    ASSERT_EQ(mDialogs.Shown().size(), 2u);
-    EXPECT_EQ(mDialogs.Shown()[0].sPrompt,
+    ASSERT_EQ(mPrompts.Shown().size(), 2u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
               "Someone is using the file right now, wait a few minutes and try again");
-    EXPECT_EQ(mDialogs.Shown()[0].iStyle & 7, plat::vbRetryCancel);
+    EXPECT_EQ(mPrompts.Shown()[0].eKind, PromptQueue::pkRetry);
     EXPECT_TRUE(QFile::exists(JobPath()));
 
     other.Close();
@@ -196,9 +196,8 @@ TEST_F(JobFile, InterruptedRewriteLeavesTheOldFileIntact) {
     const QStringList before = Files(msJobDir);
     Mgr().bFailLargeWrites = true;
     job->SetsProps(0, "Renamed");
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(Mgr().SaveAll());
-    EXPECT_TRUE(mDialogs.sLastPrompt().startsWith("The Job could not be saved"));
+    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith("The Job could not be saved"));
     EXPECT_EQ(ReadAll(JobPath()), ayOld);
     EXPECT_EQ(Files(msJobDir), before); // no half-written file, no backup shuffle
     EXPECT_EQ(Mgr().sJobFile(), JobPath());
@@ -317,9 +316,8 @@ TEST_F(JobFile, LoadRunsTheCalculationAndValidationInOrder) {
 TEST_F(JobFile, ASecondCopyFindsTheJobInUse) {
     BuildSmallJob();
     auto run2 = NewRun();
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(mDialogs.sLastPrompt(), kInUse);
+    EXPECT_EQ(mPrompts.sLastPrompt(), kInUse);
     EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
     EXPECT_EQ(run2->Store().rBldg().Count(), 0);
 
@@ -370,9 +368,8 @@ TEST_P(JobFileRefused, WithTheCannotUseMessage) {
     const QByteArray ay = GetParam().Damage(ReadAll(JobPath()));
     WriteAll(JobPath(), ay);
     auto run2 = NewRun();
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(mDialogs.sLastPrompt(), kCannotUse);
+    EXPECT_EQ(mPrompts.sLastPrompt(), kCannotUse);
     EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
     EXPECT_EQ(run2->Store().rBldg().Count(), 0);
     EXPECT_EQ(run2->Tree.Count(), 0);
@@ -404,9 +401,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(JobFile, FileNamesThatLeaveTheJobFolderAreRefused) {
     for (const char* sName : {"../jobs/x.rld", "sub/x.rld", "..", ""}) {
-        mDialogs.ExpectMsgBox(plat::vbOK);
         EXPECT_FALSE(Mgr().bLoadJob(sName)) << sName;
-        EXPECT_EQ(mDialogs.sLastPrompt(), kCannotUse);
+        EXPECT_EQ(mPrompts.sLastPrompt(), kCannotUse);
     }
 }
 
@@ -416,23 +412,26 @@ TEST_F(JobFile, TruncatedFileLoadsWhatItHasAndKeepsACopy) {
     const QByteArray ay = ReadAll(JobPath()).chopped(100); // the last record is cut
     WriteAll(JobPath(), ay);
     auto run2 = NewRun();
-    mDialogs.ExpectMsgBox(plat::vbOK);
-    mDialogs.ExpectMsgBox(plat::vbOK);
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    ASSERT_EQ(mDialogs.Shown().size(), 2u);
-    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    ASSERT_EQ(mPrompts.Shown().size(), 2u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
     const QString sAside = JobPath() + ".as-found";
-    EXPECT_TRUE(mDialogs.Shown()[1].sPrompt.contains(sAside));
+    EXPECT_TRUE(mPrompts.Shown()[1].sText.contains(sAside));
     EXPECT_EQ(ReadAll(sAside), ay);
     EXPECT_EQ(run2->Store().rBldg().Count(), 5); // the Job and four whole records
+    ExpectStoreMatchesTree(*run2);
     EXPECT_EQ(ReadAll(JobPath()), ay);
     EXPECT_EQ(run2->DataMgr->sJobFile(), JobPath());
     // The calculation ran all the same.
     EXPECT_TRUE(run2->Host.Steps.contains("CalcBldgHLHG"));
 }
 
-TEST_F(JobFile, BadRecordStopsAtTheNextLiveRecord) {
+// A record the program cannot use is lost with whatever hangs on it, and the rest of
+// the job loads: no component stands in the store without its node.
+TEST_F(JobFile, BadRecordIsLostWithWhatHangsOnIt) {
     BuildSmallJob();
+    auto door = Add(itDoor, "Door", wall);
+    ASSERT_TRUE(Mgr().UpdateDB(*door)); // record 6, hangs on the wall
     Mgr().CloseCurrentJob();
     QByteArray ay = ReadAll(JobPath());
     // Record 3 (the wall) gets a type no program has; record 4 is flagged deleted.
@@ -440,19 +439,21 @@ TEST_F(JobFile, BadRecordStopsAtTheNextLiveRecord) {
     damaged.raw(0, ay).i32(514 + 2 * 291 + 7, 99).i16(514 + 3 * 291 + 3, -1);
     WriteAll(JobPath(), damaged.ay);
     auto run2 = NewRun();
-    for (int i = 0; i < 3; ++i)
-        mDialogs.ExpectMsgBox(plat::vbOK);
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    ASSERT_EQ(mDialogs.Shown().size(), 3u);
-    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
-    EXPECT_EQ(mDialogs.Shown()[2].sPrompt, kCorruptComponent); // at record 5
-    EXPECT_EQ(run2->Store().rBldg().Count(), 3);               // Job, zone, room
-    EXPECT_FALSE(run2->Store().rGetItemByKey(zone2->sLUID()));
+    ASSERT_EQ(mPrompts.Shown().size(), 3u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
+    EXPECT_EQ(mPrompts.Shown()[2].sText, kCorruptComponent);
+    EXPECT_EQ(run2->Store().rBldg().Count(), 4); // Job, zones, room
+    EXPECT_TRUE(run2->Store().rGetItemByKey(zone2->sLUID()));
+    EXPECT_FALSE(run2->Store().rGetItemByKey(door->sLUID()));
+    ExpectStoreMatchesTree(*run2);
     EXPECT_EQ(ReadAll(JobPath()), damaged.ay);
     EXPECT_EQ(ReadAll(JobPath() + ".as-found"), damaged.ay);
 }
 
-TEST_F(JobFile, PlacementNamingALaterWallIsCorrupt) {
+// Records are placed once what they name stands in the tree, whatever their order in
+// the file.
+TEST_F(JobFile, PlacementNamingALaterRecordWaitsForIt) {
     BuildSmallJob();
     Mgr().CloseCurrentJob();
     QByteArray ay = ReadAll(JobPath());
@@ -463,15 +464,10 @@ TEST_F(JobFile, PlacementNamingALaterWallIsCorrupt) {
     ay.replace(514 + 3 * 291, 291, ayWall);
     WriteAll(JobPath(), ay);
     auto run2 = NewRun();
-    for (int i = 0; i < 3; ++i)
-        mDialogs.ExpectMsgBox(plat::vbOK);
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
-    EXPECT_EQ(mDialogs.Shown()[2].sPrompt, kCorruptComponent);
-    // The window could not be placed but is in the store; reading stopped at the wall.
-    EXPECT_TRUE(run2->Store().rGetItemByKey(window->sLUID()));
-    EXPECT_FALSE(run2->Tree.Contains(window->sLUID()));
-    EXPECT_FALSE(run2->Store().rGetItemByKey(wall->sLUID()));
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    EXPECT_EQ(run2->Store().rBldg().Count(), 6);
+    EXPECT_EQ(run2->Tree.Item(window->sLUID()).Parent()->Key(), wall->sLUID());
 }
 
 TEST_F(JobFile, FailingCalculationAfterALoadIsReported) {
@@ -479,10 +475,8 @@ TEST_F(JobFile, FailingCalculationAfterALoadIsReported) {
     Mgr().CloseCurrentJob();
     auto run2 = NewRun();
     run2->Host.bFailCalc = true;
-    mDialogs.ExpectMsgBox(plat::vbOK);
-    mDialogs.ExpectMsgBox(plat::vbOK);
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
+    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
     EXPECT_EQ(run2->Host.Steps.last(), "ScrollTreeLeft");
 }
 
@@ -497,10 +491,9 @@ TEST_F(JobFile, WrongSignatureWhenWritingWritesNothing) {
     f.write("XXXXXXXXXXXX");
     f.close();
     const QByteArray ay = ReadAll(JobPath());
-    mDialogs.ExpectMsgBox(plat::vbOK);
     auto room2 = run2->Store().rGetItemByKey(room->sLUID());
     EXPECT_FALSE(run2->DataMgr->UpdateDB(*room2));
-    EXPECT_EQ(mDialogs.sLastPrompt(), "File Header Wrong");
+    EXPECT_EQ(mPrompts.sLastPrompt(), "File Header Wrong");
     EXPECT_EQ(ReadAll(JobPath()), ay);
 }
 
@@ -524,9 +517,8 @@ TEST_F(JobFile, FailedRenameKeepsTheOldFile) {
     BuildSmallJob();
     const QByteArray ayOld = ReadAll(JobPath());
     QDir().mkpath(msJobDir + "current.bak/x"); // the old file cannot become the backup
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(Mgr().SaveAll());
-    EXPECT_TRUE(mDialogs.sLastPrompt().startsWith("The Job could not be saved"));
+    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith("The Job could not be saved"));
     EXPECT_EQ(ReadAll(JobPath()), ayOld);
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
     EXPECT_EQ(Mgr().sJobFile(), JobPath());
@@ -555,22 +547,24 @@ protected:
 // A placement with an empty key names no node, and one beside the Job would make a
 // second top node: either way the full rewrite, which writes what lies below the Job,
 // would drop the component and everything placed after it without a word. Such a
-// record is corrupt: the load says so and keeps the file as it was aside.
+// record is corrupt: the load says so, keeps the file as it was aside, and places the
+// rest.
 class PlacementOutsideTheJob : public JobFixtureFile,
                                public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PlacementOutsideTheJob, IsACorruptComponent) {
     const QByteArray ay = WithInfiltPlacement(GetParam());
     WriteAll(msJobDir + kFixture, ay);
-    for (int i = 0; i < 3; ++i)
-        mDialogs.ExpectMsgBox(plat::vbOK);
     ASSERT_TRUE(Mgr().bLoadJob(kFixture));
-    ASSERT_EQ(mDialogs.Shown().size(), 3u);
-    EXPECT_EQ(mDialogs.Shown()[0].sPrompt, kCorrupt);
-    EXPECT_EQ(mDialogs.Shown()[2].sPrompt, kCorruptComponent); // at the Zone
-    EXPECT_EQ(Tree().Count(), 2);                              // the Job and its Design
+    ASSERT_EQ(mPrompts.Shown().size(), 3u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
+    EXPECT_EQ(mPrompts.Shown()[2].sText, kCorruptComponent);
+    // The Zone placed after the Infiltration goes under its parent instead.
+    EXPECT_EQ(Tree().Count(), 3);
     EXPECT_EQ(Tree().FirstRoot()->Next(), nullptr);
-    EXPECT_FALSE(Store().rGetItemByKey("QX0000000102"));
+    EXPECT_EQ(Store().rBldg().Count(), 3);
+    EXPECT_FALSE(Store().rGetItemByKey("QX0000000101"));
+    EXPECT_EQ(Tree().Item("QX0000000102").Parent()->Key(), "QX0000000001");
     EXPECT_EQ(ReadAll(msJobDir + kFixture), ay);
     EXPECT_EQ(ReadAll(msJobDir + kFixture + ".as-found"), ay);
 }

@@ -72,16 +72,16 @@ TEST_F(JobPlaces, CopyToTheRemovablePlaceAndBack) {
 TEST_F(JobPlaces, NoMediumAndCancelLeavesEveryFile) {
     const QByteArray ay = MakeJob();
     plat::SetRemovableMediaFolder(mTemp.path() + "/no such medium/");
-    mDialogs.ExpectMsgBox(plat::vbRetry);
-    mDialogs.ExpectMsgBox(plat::vbCancel);
+    mPrompts.ExpectAnswer(true);
+    mPrompts.ExpectAnswer(false);
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, true));
-    ASSERT_EQ(mDialogs.Shown().size(), 2u);
-    EXPECT_EQ(mDialogs.Shown()[1].sPrompt, kNotReady);
-    EXPECT_EQ(mDialogs.Shown()[1].iStyle & 7, plat::vbRetryCancel);
+    ASSERT_EQ(mPrompts.Shown().size(), 2u);
+    EXPECT_EQ(mPrompts.Shown()[1].sText, kNotReady);
+    EXPECT_EQ(mPrompts.Shown()[1].eKind, PromptQueue::pkRetry);
     EXPECT_EQ(ReadAll(msJobDir + kName), ay);
     EXPECT_FALSE(QDir(mTemp.path() + "/no such medium").exists());
 
-    mDialogs.ExpectMsgBox(plat::vbCancel);
+    mPrompts.ExpectAnswer(false);
     EXPECT_FALSE(Mgr().KillFile(kName, jlvFloppy));
 }
 
@@ -96,28 +96,24 @@ TEST_F(JobPlaces, DeleteInEachPlace) {
     EXPECT_FALSE(QFile::exists(msMedia + kName));
 
     // A missing file is reported, not thrown.
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(Mgr().KillFile(kName, jlvActive));
-    EXPECT_TRUE(mDialogs.sLastPrompt().startsWith("The file could NOT be deleted, sorry."));
+    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith("The file could NOT be deleted, sorry."));
 }
 
 TEST_F(JobPlaces, NamesThatLeaveTheFolderAreRefused) {
     MakeJob();
     WriteAll(mTemp.path() + "/outside.rld", "keep me");
     for (const char* sName : {"../outside.rld", "/etc/passwd", ".."}) {
-        mDialogs.ExpectMsgBox(plat::vbOK);
         EXPECT_FALSE(Mgr().KillFile(sName, jlvActive)) << sName;
-        mDialogs.ExpectMsgBox(plat::vbOK);
         EXPECT_FALSE(Mgr().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true)) << sName;
-        EXPECT_EQ(mDialogs.sLastPrompt(), kCopyFailed);
+        EXPECT_EQ(mPrompts.sLastPrompt(), kCopyFailed);
     }
     EXPECT_EQ(ReadAll(mTemp.path() + "/outside.rld"), "keep me");
 }
 
 TEST_F(JobPlaces, MissingSourceIsReported) {
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvActive, jlvColdStorage, true));
-    EXPECT_EQ(mDialogs.sLastPrompt(), kCopyFailed);
+    EXPECT_EQ(mPrompts.sLastPrompt(), kCopyFailed);
 }
 
 TEST_F(JobPlaces, MovingTheOpenJobLetsGoOfIt) {
@@ -135,9 +131,8 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
     WriteAll(Cold() + kName, "older copy");
     // The copy cannot be made beside the destination.
     QDir().mkpath(Cold() + kName + ".copying");
-    mDialogs.ExpectMsgBox(plat::vbOK);
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
-    EXPECT_EQ(mDialogs.sLastPrompt(), "The file could NOT be copied, sorry. Is your disk full?");
+    EXPECT_EQ(mPrompts.sLastPrompt(), "The file could NOT be copied, sorry. Is your disk full?");
     EXPECT_EQ(ReadAll(Cold() + kName), "older copy");
     EXPECT_EQ(ReadAll(msJobDir + kName), ay); // a move deletes nothing
 }

@@ -19,6 +19,24 @@ TEST(Cp1252, MapsTheHighCharacters) {
     EXPECT_EQ(cp1252Encode(QString::fromUtf8("日x")), QByteArray("?x"));
 }
 
+// Bytes 0x80 to 0x9F against the published Windows-1252 table, both ways; 0 marks the
+// five bytes the table leaves undefined, which stand for the C1 control of their value.
+TEST(Cp1252, TheThirtyTwoBytesOfTheHighControlRangeBothWays) {
+    const char16_t kPublished[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,      // 88-8F
+        0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178, // 98-9F
+    };
+    for (int i = 0; i < 32; ++i) {
+        const char cByte = static_cast<char>(0x80 + i);
+        const char16_t cWant = kPublished[i] ? kPublished[i] : static_cast<char16_t>(0x80 + i);
+        SCOPED_TRACE(i + 0x80);
+        EXPECT_EQ(cp1252Decode(QByteArray(1, cByte)), QString(QChar(cWant)));
+        EXPECT_EQ(cp1252Encode(QString(QChar(cWant))), QByteArray(1, cByte));
+    }
+}
+
 TEST(FixedText, PadsWithBlanksAndCuts) {
     EXPECT_EQ(fixedText(u"Smith house", 15), QByteArray("Smith house    "));
     EXPECT_EQ(fixedText(u"abcdef", 3), QByteArray("abc"));

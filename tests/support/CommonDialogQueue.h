@@ -23,6 +23,11 @@ inline void InstallStrictCommonDialogHooks() {
         });
 }
 
+// GCC 12 takes the copy of a queued std::optional<QString> for a read of uninitialised
+// memory once the lambdas below are inlined into a test; the answers are always set.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 class CommonDialogQueue {
 public:
     CommonDialogQueue() {
@@ -70,3 +75,5 @@ private:
     std::vector<plat::SaveFileCall> mSaves;
     std::vector<plat::PrinterCall> mPrinters;
 };
+
+#pragma GCC diagnostic pop

@@ -1,0 +1,442 @@
+// A job file treated as a user's machine treats it: the program killed at any moment
+// while it writes, and a second program opening the job meanwhile. A child process
+// loads a generated job of about a thousand components and changes it as the program
+// does; it is killed right before or after single writes, renames, truncations and
+// flushes (the data manager's hooks), or at a random moment. After each kill every job
+// file in the folder loads whole and equals the job before or after one of the changes.
+//
+// QV_JOB_KILLS sets the number of kills (a few hundred by default; thousands for a long
+// run outside the regular test run).
+
+#include "FilesFixture.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <random>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const char* kJobFile = "AB0000000123_Generated_Job.rld";
+constexpr int kZones = 10;
+constexpr int kRoomsPerZone = 12;
+
+int iKills() {
+    const int n = qEnvironmentVariableIntValue("QV_JOB_KILLS");
+#if defined(__SANITIZE_ADDRESS__)
+    // Each child runs many times slower under the sanitizers, which look for memory
+    // faults on the same paths: fewer kills there.
+    constexpr int kDefault = 40;
+#else
+    constexpr int kDefault = 200;
+#endif
+    return n > 0 ? n : kDefault;
+}
+
+// The job as loaded: every node in tree order with its parent and name, and the store's
+// count. Empty when the file does not load whole.
+QString JobDump(ProgramRun& arRun) {
+    QStringList out;
+    const plat::TreeNode* pRoot = arRun.Tree.FirstRoot();
+    for (const plat::TreeNode* p = pRoot; p;) {
+        auto rItem = arRun.Store().rGetItemByKey(p->Key());
+        out << p->Key() + '<' + (p->Parent() ? p->Parent()->Key() : QString()) + ' ' +
+                   (rItem ? rItem->sProps(0) : QStringLiteral("?"));
+        if (p->Child()) {
+            p = p->Child();
+            continue;
+        }
+        while (p && p != pRoot && !p->Next())
+            p = p->Parent();
+        p = (!p || p == pRoot) ? nullptr : p->Next();
+    }
+    out << QString::number(arRun.Store().rBldg().Count());
+    return out.join('\n');
+}
+
+// Called after each of the program's own steps (a record write, a flag, a rewrite, a
+// copy): the disk then holds one of the states a kill may leave.
+std::function<void()> gStepDone;
+void Done() {
+    if (gStepDone)
+        gStepDone();
+}
+
+// The n-th component of a type in the store's order (the file's order after a load).
+std::shared_ptr<CItem> Nth(ProgramRun& arRun, int aiType, int n) {
+    for (const auto& r : arRun.Store().rBldg().Items()) {
+        if (r->iType() == aiType && n-- == 0)
+            return r;
+    }
+    return nullptr;
+}
+
+// Adds a component under the parent as the controller does: store, tree, record.
+// A new component with the next of a fixed series of ids, the same in every run (and no
+// write to the settings, where the id generator keeps its counter).
+std::shared_ptr<CItem> NewItem(ProgramRun& arRun, int aiType, const QString& asPrefix) {
+    static int iNext = 0;
+    auto r = arRun.Model.rNewItem(aiType, QStringLiteral("empty"));
+    r->SetsLUID(asPrefix + QString::number(++iNext).rightJustified(10, '0'));
+    return r;
+}
+int giNextAdded = 0;
+
+std::shared_ptr<CItem> AddAndWrite(ProgramRun& arRun, int aiType, const QString& asName,
+                                   CItem& arParent) {
+    auto r = arRun.Model.rNewItem(aiType, QStringLiteral("empty"));
+    r->SetsLUID("NW" + QString::number(++giNextAdded).rightJustified(10, '0'));
+    r->SetsProps(0, asName);
+    arRun.Store().AddToBldg(r);
+    arRun.Tree.SetSelectedItem(&arRun.Tree.Item(arParent.sLUID()));
+    arRun.Host.rAddToTree(*r);
+    arRun.DataMgr->UpdateDB(*r);
+    Done();
+    return r;
+}
+
+void Remove(ProgramRun& arRun, CItem& arItem) {
+    arRun.DataMgr->DeleteItem(arItem);
+    Done();
+    arRun.Tree.Remove(arItem.sLUID());
+    arRun.Store().RemoveFromBldg(arItem);
+}
+
+// The changes a user makes, each a few of the program's own steps.
+struct Change {
+    const char* sName;
+    void (*Apply)(ProgramRun&);
+};
+
+const Change kChanges[] = {
+    {"RecordWrites",
+     [](ProgramRun& r) {
+         for (int i = 0; i < 3; ++i) {
+             auto room = Nth(r, itRoom, 5 * i);
+             room->SetsProps(0, "Changed " + QString::number(i));
+             r.DataMgr->UpdateDB(*room);
+             Done();
+         }
+         // Before the room's Floor, then the Floor changed; a Window before a Door.
+         auto room = Nth(r, itRoom, 7);
+         AddAndWrite(r, itMisc, "Misc", *room);
+         auto floor = Nth(r, itFloor, 7);
+         floor->SetsProps(0, "Slab");
+         r.DataMgr->UpdateDB(*floor);
+         Done();
+         AddAndWrite(r, itWindow, "Added Window", *Nth(r, itWall, 3 * 7 + 1));
+     }},
+    {"FlagsAndAppends",
+     [](ProgramRun& r) {
+         Remove(r, *Nth(r, itWindow, 10));
+         AddAndWrite(r, itDoor, "New Door", *Nth(r, itWall, 30));
+         Remove(r, *Nth(r, itCeiling, 4));
+     }},
+    {"RenamedJobRewrite",
+     [](ProgramRun& r) {
+         auto job = r.Store().rBuildingItem();
+         job->SetsProps(0, "Renamed Job");
+         r.DataMgr->UpdateDB(*job);
+         Done();
+         r.DataMgr->SaveAll();
+         Done();
+     }},
+    {"ChangeAndRewrite",
+     [](ProgramRun& r) {
+         auto zone = Nth(r, itZone, 2);
+         zone->SetsProps(0, "Upstairs");
+         r.DataMgr->UpdateDB(*zone);
+         Done();
+         AddAndWrite(r, itMisc, "Misc", *Nth(r, itRoom, 3));
+         r.DataMgr->SaveAll();
+         Done();
+     }},
+    {"Copy",
+     [](ProgramRun& r) {
+         auto job = r.Store().rBuildingItem();
+         r.Tree.Item(job->sLUID()).SetKey("CD0000000456");
+         job->SetsLUID("CD0000000456");
+         job->SetsProps(0, "Copy");
+         r.DataMgr->CopyFile(*job);
+         Done();
+     }},
+};
+
+// Where a dump first differs from the state nearest to it, for the failure message.
+std::string sNearest(const QString& asDump, const std::set<QString>& aStates) {
+    const QStringList got = asDump.split('\n');
+    qsizetype iBest = -1;
+    QStringList best;
+    for (const QString& s : aStates) {
+        const QStringList want = s.split('\n');
+        qsizetype i = 0;
+        while (i < got.size() && i < want.size() && got[i] == want[i])
+            ++i;
+        if (i > iBest) {
+            iBest = i;
+            best = want;
+        }
+    }
+    return QString("line %1: got \"%2\", nearest state has \"%3\"")
+        .arg(iBest)
+        .arg(got.value(iBest), best.value(iBest))
+        .toStdString();
+}
+
+} // namespace
+
+class JobFileKill : public FilesFixture {
+protected:
+    void SetUp() override {
+        // The generated job, written once by record writes and rewritten whole.
+        auto job = NewJob("Generated Job");
+        ASSERT_TRUE(Mgr().UpdateDB(*job));
+        auto write = [&](int aiType, const QString& asName, const std::shared_ptr<CItem>& p) {
+            auto r = NewItem(*mRun, aiType, "KT");
+            r->SetsProps(0, asName);
+            Store().AddToBldg(r);
+            Tree().SetSelectedItem(&Tree().Item(p->sLUID()));
+            mRun->Host.rAddToTree(*r);
+            EXPECT_TRUE(Mgr().UpdateDB(*r));
+            return r;
+        };
+        write(itDesign, "Design Conditions", job);
+        write(itInfilt, "Infiltration", job);
+        for (int z = 0; z < kZones; ++z) {
+            auto zone = write(itZone, QString("Zone %1").arg(z), job);
+            write(itDuct, "Duct", zone);
+            for (int i = 0; i < kRoomsPerZone; ++i) {
+                auto room = write(itRoom, QString("Room %1-%2").arg(z).arg(i), zone);
+                write(itFloor, "Floor", room);
+                auto w1 = write(itWall, "North", room);
+                write(itWindow, "Window", w1);
+                auto w2 = write(itWall, "East", room);
+                write(itDoor, "Door", w2);
+                write(itWall, "South", room);
+                write(itCeiling, "Ceiling", room);
+                write(itMisc, "Lights", room);
+            }
+        }
+        ASSERT_TRUE(Mgr().SaveAll());
+        Mgr().CloseCurrentJob();
+        mayPristine = ReadAll(JobPath());
+        ASSERT_GT(Store().rBldg().Count(), 1000);
+    }
+
+    QString JobPath() const { return msJobDir + kJobFile; }
+
+    // The folder as it was before the change: the job file alone.
+    void Reset() {
+        QDir dir(msJobDir);
+        for (const QString& s : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            dir.remove(s);
+        WriteAll(JobPath(), mayPristine);
+    }
+
+    std::unique_ptr<ProgramRun> NewRun(IHostPrompts* apPrompts, const QString& asDir = {}) {
+        return std::make_unique<ProgramRun>(asDir.isEmpty() ? msJobDir : asDir,
+                                            mTemp.path() + "/default jobs/", apPrompts);
+    }
+
+    // Every job file in the folder, each loaded in a run of its own, as a dump; a file
+    // that does not load whole gives its message instead.
+    QStringList Loaded(const QString& asDir = {}) {
+        const QString sDir = asDir.isEmpty() ? msJobDir : asDir;
+        QStringList out;
+        for (const QString& s : QDir(sDir).entryList({"*.rld"}, QDir::Files, QDir::Name)) {
+            // The clock is fixed, so a state's bytes are always the same: a file seen and
+            // loaded before needs no second load.
+            const QByteArray ayFile = ReadAll(sDir + s);
+            const auto it = mLoadedBytes.constFind(ayFile);
+            if (it != mLoadedBytes.cend()) {
+                out << *it;
+                continue;
+            }
+            PromptQueue prompts;
+            auto run = NewRun(&prompts, sDir);
+            const bool bOK = run->DataMgr->bLoadJob(s) && prompts.Shown().empty();
+            out << (bOK ? JobDump(*run) : QString("not whole: ") + s + " " + prompts.sLastPrompt());
+            mLoadedBytes.insert(ayFile, out.last());
+        }
+        return out;
+    }
+
+    // Runs the change in a child process that stops itself at the hook call numbered
+    // aiKillAt (0: never) or is stopped after aiDelayUs microseconds (0: never).
+    void RunChild(const Change& aChange, int aiKillAt, int aiDelayUs) {
+        fflush(nullptr);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            auto run = NewRun(nullptr);
+            if (!run->DataMgr->bLoadJob(kJobFile))
+                ::_exit(3);
+            run->DataMgr->bSkipSync = true;
+            giNextAdded = 0;
+            int n = 0;
+            run->DataMgr->OnStep = [&] {
+                if (++n == aiKillAt)
+                    ::raise(SIGKILL);
+            };
+            aChange.Apply(*run);
+            ::_exit(0);
+        }
+        if (aiDelayUs > 0) {
+            ::usleep(static_cast<useconds_t>(aiDelayUs));
+            ::kill(pid, SIGKILL);
+        }
+        int iStatus = 0;
+        ::waitpid(pid, &iStatus, 0);
+        ASSERT_FALSE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) != 0) << WEXITSTATUS(iStatus);
+    }
+
+    QByteArray mayPristine;
+    QHash<QByteArray, QString> mLoadedBytes; // a job file's bytes -> its dump
+};
+
+TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
+    std::mt19937 random(20261212);
+    const int iPerChange = std::max(2, iKills() / static_cast<int>(std::size(kChanges)));
+    for (const Change& change : kChanges) {
+        SCOPED_TRACE(change.sName);
+        // The states the job passes through: the job files after each of the program's
+        // steps, copied aside while the change runs and loaded afterwards.
+        Reset();
+        std::set<QString> states;
+        for (const QString& s : Loaded())
+            states.insert(s);
+        QStringList snapshots;
+        gStepDone = [&] {
+            const QString sSnap = mTemp.path() + QString("/snap%1/").arg(snapshots.size());
+            QDir().mkpath(sSnap);
+            for (const QString& f : QDir(msJobDir).entryList({"*.rld"}, QDir::Files))
+                QFile::copy(msJobDir + f, sSnap + f);
+            snapshots << sSnap;
+        };
+        int iSteps = 0;
+        giNextAdded = 0;
+        {
+            auto run = NewRun(nullptr);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+            run->DataMgr->bSkipSync = true;
+            run->DataMgr->OnStep = [&] { ++iSteps; };
+            change.Apply(*run);
+        }
+        gStepDone = nullptr;
+        for (const QString& sSnap : snapshots) {
+            for (const QString& s : Loaded(sSnap))
+                states.insert(s);
+            QDir(sSnap).removeRecursively();
+        }
+        ASSERT_GT(iSteps, 0);
+        for (const QString& s : states)
+            ASSERT_FALSE(s.startsWith("not whole")) << s.toStdString();
+
+        // How long a whole child run takes, for the kills at random moments.
+        Reset();
+        const auto t0 = std::chrono::steady_clock::now();
+        RunChild(change, 0, 0);
+        const auto iUs = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - t0)
+                             .count();
+
+        for (int i = 0; i < iPerChange; ++i) {
+            Reset();
+            if (i % 2 == 0)
+                RunChild(change, 1 + static_cast<int>(random() % static_cast<unsigned>(iSteps)), 0);
+            else
+                RunChild(change, 0,
+                         1 + static_cast<int>(random() % static_cast<unsigned>(iUs + 1)));
+            const QStringList loaded = Loaded();
+            ASSERT_FALSE(loaded.isEmpty()) << "kill " << i << ": no job file left";
+            for (const QString& s : loaded)
+                ASSERT_TRUE(states.count(s)) << "kill " << i << ": " << sNearest(s, states);
+        }
+    }
+}
+
+// Two programs on one job: while one saves again and again, the other is always told
+// the job is in use; a lock left by a killed program blocks nothing.
+TEST_F(JobFileKill, ASecondProgramIsToldInUseWhileTheFirstSaves) {
+    Reset();
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        auto run = NewRun(nullptr);
+        if (!run->DataMgr->bLoadJob(kJobFile))
+            ::_exit(3);
+        (void)!::write(fds[1], "1", 1);
+        auto zone = Nth(*run, itZone, 0);
+        for (int i = 0;; ++i) {
+            zone->SetsProps(0, QString("Zone %1").arg(i));
+            run->DataMgr->UpdateDB(*zone);
+            run->DataMgr->SaveAll();
+        }
+    }
+    ::close(fds[1]);
+    char c = 0;
+    ASSERT_EQ(::read(fds[0], &c, 1), 1);
+    ::close(fds[0]);
+    for (int i = 0; i < 150; ++i) {
+        PromptQueue prompts;
+        auto run = NewRun(&prompts);
+        EXPECT_FALSE(run->DataMgr->bLoadJob(kJobFile)) << i;
+        EXPECT_EQ(prompts.sLastPrompt(), "This file is marked as 'In Use'.  Is someone else "
+                                         "working on this job at the same time?")
+            << i;
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+
+    // The killed program's lock is gone with it.
+    PromptQueue prompts;
+    auto run = NewRun(&prompts);
+    EXPECT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+    EXPECT_TRUE(prompts.Shown().empty());
+}
+
+TEST_F(JobFileKill, OfTwoProgramsOpeningAClosedJobExactlyOneHoldsIt) {
+    Reset();
+    for (int round = 0; round < 10; ++round) {
+        int go[2];
+        int results[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(results), 0);
+        pid_t pids[2];
+        fflush(nullptr);
+        for (pid_t& pid : pids) {
+            pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                ::close(results[0]);
+                auto run = NewRun(nullptr);
+                char c = 0;
+                (void)!::read(go[0], &c, 1); // both start together
+                const bool bOpened = run->DataMgr->bLoadJob(kJobFile);
+                (void)!::write(results[1], bOpened ? "1" : "0", 1);
+                ::pause(); // holds the job until killed
+                ::_exit(0);
+            }
+        }
+        ::close(go[0]);
+        ::close(results[1]);
+        ::close(go[1]); // go
+        char got[2] = {0, 0};
+        ASSERT_EQ(::read(results[0], &got[0], 1), 1);
+        ASSERT_EQ(::read(results[0], &got[1], 1), 1);
+        ::close(results[0]);
+        EXPECT_EQ((got[0] == '1') + (got[1] == '1'), 1) << round;
+        for (pid_t pid : pids) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+}

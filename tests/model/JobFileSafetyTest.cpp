@@ -1,0 +1,282 @@
+// The job file as a user's machine treats it: a job edited only by record writes and
+// never rewritten, ids that differ only in letter case, read-only and oversized files,
+// long names, and the order of the steps of a full rewrite.
+
+#include "FilesFixture.h"
+
+#include "model/CJobReader.h"
+
+#include <unistd.h>
+
+namespace {
+
+const char* kJobFile = "AB0000000123_Smith_House__2.rld";
+
+// The loaded tree in pre-order: each node's key, its parent's key and its name, and the
+// store's count, so two loads compare whole.
+QStringList TreeDump(ProgramRun& arRun) {
+    QStringList out;
+    const plat::TreeNode* pRoot = arRun.Tree.FirstRoot();
+    for (const plat::TreeNode* p = pRoot; p;) {
+        auto rItem = arRun.Store().rGetItemByKey(p->Key());
+        out << p->Key() + " < " + (p->Parent() ? p->Parent()->Key() : QString()) + " " +
+                   (rItem ? rItem->sProps(0) : QStringLiteral("(not in the store)"));
+        if (p->Child()) {
+            p = p->Child();
+            continue;
+        }
+        while (p && p != pRoot && !p->Next())
+            p = p->Parent();
+        p = (!p || p == pRoot) ? nullptr : p->Next();
+    }
+    out << QString("store %1").arg(arRun.Store().rBldg().Count());
+    return out;
+}
+
+} // namespace
+
+class JobFileSafety : public FilesFixture {
+protected:
+    QString JobPath() const { return msJobDir + kJobFile; }
+    std::unique_ptr<ProgramRun> NewRun() {
+        return std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &mPrompts);
+    }
+    // Job, zone, room with a floor and a wall, the wall with a door; each written by
+    // its own record write as the controller does after each add.
+    void BuildRoom() {
+        job = NewJob("Smith House #2");
+        ASSERT_TRUE(Mgr().UpdateDB(*job));
+        zone = Add(itZone, "Main", job);
+        room = Add(itRoom, "Kitchen", zone);
+        floor = Add(itFloor, "Floor", room);
+        wall = Add(itWall, "North Wall", room);
+        door = Add(itDoor, "Door", wall);
+        for (auto& r : {zone, room, floor, wall, door})
+            ASSERT_TRUE(Mgr().UpdateDB(*r));
+    }
+    // Loads the job in a second run: it must load whole, with no message, as shown.
+    void ExpectLoadsAsShown() {
+        const QStringList shown = TreeDump(*mRun);
+        Mgr().CloseCurrentJob();
+        auto run2 = NewRun();
+        ASSERT_TRUE(run2->DataMgr->bLoadJob(QFileInfo(JobPath()).fileName()));
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(TreeDump(*run2), shown);
+    }
+
+    std::shared_ptr<CItem> job, zone, room, floor, wall, door;
+};
+
+// Edits left as record writes only (the program stopped before the full rewrite): each
+// loads whole and in the order the tree showed.
+struct RecordWriteCase {
+    const char* sName;
+    void (*Edit)(JobFileSafety&);
+};
+
+class RecordWritesOnly : public JobFileSafety,
+                         public ::testing::WithParamInterface<RecordWriteCase> {
+public:
+    using JobFileSafety::Add;
+    using JobFileSafety::door;
+    using JobFileSafety::floor;
+    using JobFileSafety::Mgr;
+    using JobFileSafety::room;
+    using JobFileSafety::Store;
+    using JobFileSafety::Tree;
+    using JobFileSafety::wall;
+    using JobFileSafety::zone;
+};
+
+TEST_P(RecordWritesOnly, LoadWholeInTheOrderShown) {
+    BuildRoom();
+    GetParam().Edit(*this);
+    ExpectLoadsAsShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, RecordWritesOnly,
+    ::testing::Values(
+        // The Misc sorts before the room's Floor; the Floor's record, written again, then
+        // names the Misc, which stands later in the file.
+        RecordWriteCase{"AddBeforeASiblingThenChangeIt",
+                        [](JobFileSafety& t) {
+                            auto& f = static_cast<RecordWritesOnly&>(t);
+                            auto misc = f.Add(itMisc, "Misc", f.room);
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*misc));
+                            f.floor->SetsProps(0, "Slab");
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*f.floor));
+                        }},
+        // A Window sorts before the wall's Door: added as the first child.
+        RecordWriteCase{"AddAFirstChild",
+                        [](JobFileSafety& t) {
+                            auto& f = static_cast<RecordWritesOnly&>(t);
+                            auto window = f.Add(itWindow, "Window", f.wall);
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*window));
+                        }},
+        // A first child added, then its next sibling changed (which now names it).
+        RecordWriteCase{"AddAFirstChildThenChangeItsSibling",
+                        [](JobFileSafety& t) {
+                            auto& f = static_cast<RecordWritesOnly&>(t);
+                            auto window = f.Add(itWindow, "Window", f.wall);
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*window));
+                            f.door->SetsProps(0, "Back Door");
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*f.door));
+                        }},
+        // The wall's neighbour deleted, then a new wall added where it stood.
+        RecordWriteCase{"DeleteANeighbourThenAdd",
+                        [](JobFileSafety& t) {
+                            auto& f = static_cast<RecordWritesOnly&>(t);
+                            auto wall2 = f.Add(itWall, "East Wall", f.room);
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*wall2));
+                            ASSERT_TRUE(f.Mgr().DeleteItem(*f.door));
+                            ASSERT_TRUE(f.Mgr().DeleteItem(*f.wall));
+                            f.Tree().Remove(f.door->sLUID());
+                            f.Store().RemoveFromBldg(*f.door);
+                            f.Tree().Remove(f.wall->sLUID());
+                            f.Store().RemoveFromBldg(*f.wall);
+                            auto wall3 = f.Add(itWall, "South Wall", f.room);
+                            ASSERT_TRUE(f.Mgr().UpdateDB(*wall3));
+                        }}),
+    [](const auto& info) { return std::string(info.param.sName); });
+
+// A first child with a next sibling names that sibling, with the "previous" relationship
+// of the tree; a lone or last child keeps the forms of before.
+TEST_F(JobFileSafety, AFirstChildRecordNamesItsNextSibling) {
+    BuildRoom();
+    auto window = Add(itWindow, "Window", wall);
+    ASSERT_TRUE(Mgr().UpdateDB(*window));
+    const ItemRecord r = ItemRecord::Decode(ReadAll(JobPath()).mid(514 + 5 * 291, 291));
+    EXPECT_EQ(r.asTexts[2].value(), door->sLUID() + "|3|False|");
+    const ItemRecord d = ItemRecord::Decode(ReadAll(JobPath()).mid(514 + 4 * 291, 291));
+    EXPECT_EQ(d.asTexts[2].value(), wall->sLUID() + "|4|False|");
+}
+
+// Ids are two random letters and a counter, so two users' ids can differ only in case.
+TEST_F(JobFileSafety, IdsDifferingOnlyInCaseSurviveLoadRewriteLoad) {
+    job = NewJob("Smith House #2");
+    ASSERT_TRUE(Mgr().UpdateDB(*job));
+    auto a = Model().rNewItem(itZone, "empty");
+    auto b = Model().rNewItem(itZone, "empty");
+    a->SetsLUID("Rl0000000001");
+    b->SetsLUID("RL0000000001");
+    a->SetsProps(0, "Lower");
+    b->SetsProps(0, "Upper");
+    for (auto& r : {a, b}) {
+        Store().AddToBldg(r);
+        Tree().SetSelectedItem(&Tree().Item(job->sLUID()));
+        mRun->Host.rAddToTree(*r);
+        ASSERT_TRUE(Mgr().UpdateDB(*r));
+    }
+    EXPECT_EQ(Store().rBldg().Count(), 3);
+    Mgr().CloseCurrentJob();
+
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    ASSERT_TRUE(run2->DataMgr->SaveAll());
+    run2->DataMgr->CloseCurrentJob();
+    auto run3 = NewRun();
+    ASSERT_TRUE(run3->DataMgr->bLoadJob(kJobFile));
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    EXPECT_EQ(run3->Store().rBldg().Count(), 3);
+    EXPECT_EQ(run3->Store().rGetItemByKey("Rl0000000001")->sProps(0), "Lower");
+    EXPECT_EQ(run3->Store().rGetItemByKey("RL0000000001")->sProps(0), "Upper");
+}
+
+TEST_F(JobFileSafety, AReadOnlyJobIsToldSoNotInUse) {
+    BuildRoom();
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    if (::geteuid() == 0) {
+        // Permissions do not hold for the super-user: the open fails as they would.
+        run2->DataMgr->sReadOnlyPath = JobPath();
+    } else {
+        QFile::setPermissions(JobPath(), QFileDevice::ReadOwner);
+    }
+    EXPECT_FALSE(run2->DataMgr->bLoadJob(kJobFile));
+    QFile::setPermissions(JobPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
+              "This Job cannot be opened because its file or its folder cannot be written:\n" +
+                  JobPath());
+    EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
+    // Nothing held: the job opens once it can be written.
+    run2->DataMgr->sReadOnlyPath.clear();
+    EXPECT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+}
+
+TEST_F(JobFileSafety, AThreeHundredCharacterNameSavesAndReloads) {
+    const QString sName = QString("Long Name ").repeated(30);
+    job = NewJob(sName);
+    ASSERT_TRUE(Mgr().UpdateDB(*job));
+    zone = Add(itZone, "Main", job);
+    ASSERT_TRUE(Mgr().UpdateDB(*zone));
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    const QString sFile = QFileInfo(Mgr().sJobFile()).fileName();
+    EXPECT_LE(sFile.toUtf8().size() + 13, 255);
+    EXPECT_TRUE(sFile.startsWith("AB0000000123_Long_Name_"));
+    EXPECT_TRUE(QFile::exists(Mgr().sJobFile()));
+    Mgr().CloseCurrentJob();
+
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(sFile));
+    EXPECT_EQ(run2->Store().rBuildingItem()->sProps(0), sName.left(50).trimmed());
+    EXPECT_EQ(run2->Store().rBldg().Count(), 2);
+}
+
+// A job whose file was never made (its folder was missing) is written by the full
+// rewrite, never reported saved without a file.
+TEST_F(JobFileSafety, SaveAllWritesAJobWhoseFileWasNeverMade) {
+    job = NewJob("Smith House #2");
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_EQ(Mgr().sJobFile(), JobPath());
+    EXPECT_EQ(ReadAll(JobPath()).size(), 514);
+}
+
+TEST_F(JobFileSafety, AnOversizedFileIsRefusedUnread) {
+    BuildRoom();
+    Mgr().CloseCurrentJob();
+    // Sparse: reading it whole would take gigabytes.
+    QFile f(JobPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(3LL << 30));
+    f.close();
+    auto run2 = NewRun();
+    EXPECT_FALSE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "This Job file is corrupt and cannot be used.  You should delete it.");
+    EXPECT_EQ(QFileInfo(JobPath()).size(), 3LL << 30);
+    // One byte past the longest job file is refused too; the longest is read.
+    EXPECT_EQ(CJobReader::lMaxFileLength(), 514 + 32768LL * 291 - 1);
+}
+
+// The full rewrite: the new file is written and flushed, the backup becomes a second name
+// of the old file (which keeps its own), the new file replaces the job's name in one step,
+// and the folder is flushed.
+TEST_F(JobFileSafety, FullRewriteStepsInOrder) {
+    BuildRoom();
+    Mgr().bLog = true;
+    ASSERT_TRUE(Mgr().SaveAll());
+    const QString sTemp = QString(kJobFile) + ".saving";
+    EXPECT_EQ(Mgr().Log, QStringList({"truncate " + sTemp, "put " + sTemp, "flush " + sTemp,
+                                      "rename current.bak.saving current.bak",
+                                      "rename " + sTemp + " " + kJobFile, "folder"}));
+}
+
+// Stopped right before the new file takes the job's name, the old job is whole under
+// its name and the backup holds it too.
+TEST_F(JobFileSafety, AFailedFinalRenameLeavesTheOldJobInPlace) {
+    BuildRoom();
+    const QByteArray ayOld = ReadAll(JobPath());
+    Mgr().OnStep = [this, n = 0]() mutable {
+        // Before the second rename.
+        if (Mgr().Log.size() == 5 && ++n == 1)
+            throw plat::FileError(plat::errPathFileAccess, "stopped");
+    };
+    Mgr().bLog = true;
+    EXPECT_FALSE(Mgr().SaveAll());
+    EXPECT_EQ(ReadAll(JobPath()), ayOld);
+    EXPECT_EQ(ReadAll(msJobDir + "current.bak"), ayOld);
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
+}
