@@ -65,6 +65,24 @@ void CDuctTree::SetNodeCFM(plat::TreeNode& arNode, int32_t alCFM) {
     arNode.SetTag(alCFM);
 }
 
+void CDuctTree::AddRooms(plat::TreeNode& arZone, const plat::TreeNode& arZoneNode, bool abShares,
+                         int32_t alAirflow, int& aiRoomBkt) {
+    const int iRoomType = mrModel.rCodes().iRoom;
+    for (const plat::TreeNode* pRoom = arZoneNode.Child(); pRoom; pRoom = pRoom->Next()) {
+        if (pRoom->Tag().toInt() != iRoomType) {
+            continue;
+        }
+        // Rooms are numbered over the whole house, not per zone.
+        ++aiRoomBkt;
+        const CAppWide::rItem rRoomItem = mrBldg.rGetItemByKey(pRoom->Key());
+        const int32_t lRoom =
+            abShares && rRoomItem ? lScaled(double(rRoomItem->fValStored(2)) * alAirflow) : 0;
+        const QString sKey = QStringLiteral("[%1]").arg(aiRoomBkt);
+        AddNode(&arZone, sKey, sKey + QLatin1Char(' ') + pRoom->Text() + QLatin1Char(' '),
+                kUnChecked, lRoom);
+    }
+}
+
 void CDuctTree::BuildTreeByHouse() {
     Clear();
     const CAppWide::rItem rJob = mrBldg.rBuildingItem();
@@ -85,7 +103,6 @@ void CDuctTree::BuildTreeByHouse() {
         AddNode(nullptr, kHouseKey, rJob->sProps(0) + QLatin1Char(' '), kBlank, lHouse);
 
     const int iZoneType = mrModel.rCodes().iZone;
-    const int iRoomType = mrModel.rCodes().iRoom;
     int iZone = 0;
     int iRoom = 0;
     for (const plat::TreeNode* pZone = rJob->rMyNode().Child(); pZone; pZone = pZone->Next()) {
@@ -98,18 +115,7 @@ void CDuctTree::BuildTreeByHouse() {
             bShares && rZoneItem ? lScaled(double(rZoneItem->fValStored(2)) * lHouse) : 0;
         plat::TreeNode& rZone = AddNode(&rRoot, QStringLiteral("z%1").arg(iZone),
                                         pZone->Text() + QLatin1Char(' '), kBlank, lZone);
-        for (const plat::TreeNode* pRoom = pZone->Child(); pRoom; pRoom = pRoom->Next()) {
-            if (pRoom->Tag().toInt() != iRoomType) {
-                continue;
-            }
-            ++iRoom;
-            const CAppWide::rItem rRoomItem = mrBldg.rGetItemByKey(pRoom->Key());
-            const int32_t lRoom =
-                bShares && rRoomItem ? lScaled(double(rRoomItem->fValStored(2)) * lHouse) : 0;
-            const QString sKey = QStringLiteral("[%1]").arg(iRoom);
-            AddNode(&rZone, sKey, sKey + QLatin1Char(' ') + pRoom->Text() + QLatin1Char(' '),
-                    kUnChecked, lRoom);
-        }
+        AddRooms(rZone, *pZone, bShares, lHouse, iRoom);
     }
 }
 
@@ -122,7 +128,6 @@ void CDuctTree::BuildTreeByZone() {
     plat::TreeNode& rRoot = AddNode(nullptr, kHouseKey, rJob->sProps(0), kBlank, 0, false);
 
     const int iZoneType = mrModel.rCodes().iZone;
-    const int iRoomType = mrModel.rCodes().iRoom;
     int iZone = 0;
     int iRoom = 0;
     for (const plat::TreeNode* pZone = rJob->rMyNode().Child(); pZone; pZone = pZone->Next()) {
@@ -140,18 +145,7 @@ void CDuctTree::BuildTreeByZone() {
         const int32_t lZone = std::min(mrCFMMgr.lZoneCFM(pZone->Key()), kMaxCFM);
         plat::TreeNode& rZone = AddNode(&rRoot, QStringLiteral("z%1").arg(iZone),
                                         pZone->Text() + QLatin1Char(' '), kBlank, lZone);
-        for (const plat::TreeNode* pRoom = pZone->Child(); pRoom; pRoom = pRoom->Next()) {
-            if (pRoom->Tag().toInt() != iRoomType) {
-                continue;
-            }
-            ++iRoom;
-            const CAppWide::rItem rRoomItem = mrBldg.rGetItemByKey(pRoom->Key());
-            const int32_t lRoom =
-                bShares && rRoomItem ? lScaled(double(rRoomItem->fValStored(2)) * lZone) : 0;
-            const QString sKey = QStringLiteral("[%1]").arg(iRoom);
-            AddNode(&rZone, sKey, sKey + QLatin1Char(' ') + pRoom->Text() + QLatin1Char(' '),
-                    kUnChecked, lRoom);
-        }
+        AddRooms(rZone, *pZone, bShares, lZone, iRoom);
     }
 }
 

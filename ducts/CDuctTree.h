@@ -85,6 +85,10 @@ private:
     void Clear();
     plat::TreeNode& AddNode(plat::TreeNode* apParent, const QString& asKey, const QString& asBase,
                             const QString& asImage, int32_t alCFM, bool abShowCFM = true);
+    // The rooms of a zone of the main tree under their duct-tree zone, each with its share
+    // of the airflow (0 without shares).
+    void AddRooms(plat::TreeNode& arZone, const plat::TreeNode& arZoneNode, bool abShares,
+                  int32_t alAirflow, int& aiRoomBkt);
     void AddOutlet(plat::TreeNode& arRoom, int aiLetter);
     void ShareAmongOutlets(plat::TreeNode& arRoom);
     void ScaleBelow(plat::TreeNode& arNode, float afRatio, int aiLevels);
