@@ -2,45 +2,12 @@
 
 #include "model/CItem.h"
 #include "model/Enums.h"
-#include "platform/core/Errors.h"
-
-#include <algorithm>
-#include <array>
-#include <limits>
 
 namespace {
-
-// A difference of two design values, formed in 64 bits so that values read from a
-// damaged job file never overflow here; a difference beyond 32 bits is held at the
-// 32-bit limit (such a job's loads then overflow where they are converted, and say so).
-int32_t lDiff(int32_t a, int32_t b) {
-    const int64_t diff = static_cast<int64_t>(a) - static_cast<int64_t>(b);
-    return static_cast<int32_t>(std::clamp<int64_t>(diff, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
 
 float fMax0(float afValue) {
     return afValue > 0.0f ? afValue : 0.0f;
 }
-
-// Indoor grains of moisture by summer indoor temperature (rows: above 79, 79 down to 68,
-// below 68) and relative humidity (50, 55, 60 %).
-constexpr std::array<std::array<int16_t, 3>, 14> kIndoorGrains{{
-    {77, 84, 92}, // above 79
-    {74, 81, 89}, // 79
-    {72, 78, 86}, // 78
-    {70, 77, 83}, // 77
-    {67, 75, 80}, // 76
-    {64, 71, 78}, // 75
-    {62, 69, 76}, // 74
-    {60, 67, 73}, // 73
-    {58, 64, 70}, // 72
-    {57, 62, 68}, // 71
-    {55, 60, 66}, // 70
-    {53, 58, 64}, // 69
-    {51, 55, 61}, // 68
-    {46, 50, 55}, // below 68
-}};
 
 } // namespace
 
@@ -54,12 +21,16 @@ CDesignTD::CDesignTD(int32_t alSummerOut, int32_t alWinterOut, int32_t alSummerI
     : mlSummerOut(alSummerOut), mlWinterOut(alWinterOut), mlSummerIn(alSummerIn),
       mlWinterIn(alWinterIn), mlGrains(alGrains), mlDailyRange(alDailyRange), mlRH(alRH) {}
 
+CDesignDifferences CDesignTD::Differences() const {
+    return CDesignDifferences(mlSummerOut, mlWinterOut, mlSummerIn, mlWinterIn, mlGrains, mlRH);
+}
+
 int32_t CDesignTD::iWTD() const {
-    return lDiff(mlWinterIn, mlWinterOut);
+    return Differences().iWTD();
 }
 
 int32_t CDesignTD::iSTD() const {
-    return lDiff(mlSummerOut, mlSummerIn);
+    return Differences().iSTD();
 }
 
 float CDesignTD::fByRange(float afLow, float afMedium, float afHigh) const {
@@ -152,24 +123,5 @@ float CDesignTD::fETDWall41(int32_t alGroup) const {
 }
 
 int32_t CDesignTD::iGrDiff() const {
-    int iColumn = -1;
-    if (mlRH == 50)
-        iColumn = 0;
-    else if (mlRH == 55)
-        iColumn = 1;
-    else if (mlRH == 60)
-        iColumn = 2;
-    int32_t lIndoor = 0;
-    if (iColumn >= 0) {
-        int iRow;
-        if (mlSummerIn > 79)
-            iRow = 0;
-        else if (mlSummerIn < 68)
-            iRow = 13;
-        else
-            iRow = 79 - mlSummerIn + 1;
-        lIndoor = kIndoorGrains[static_cast<size_t>(iRow)][static_cast<size_t>(iColumn)];
-    }
-    const int32_t lGrains = lDiff(mlGrains, lIndoor);
-    return lGrains < 0 ? 0 : lGrains;
+    return Differences().iGrDiff();
 }

@@ -7,6 +7,8 @@
 //
 // Temperatures are degrees F; moisture is grains of water per pound of dry air.
 
+#include "model/CDesignDifferences.h"
+
 #include <cstdint>
 
 class CItem;
@@ -45,6 +47,8 @@ public:
     int32_t lWinterOutdoor() const { return mlWinterOut; }
 
 private:
+    // The winter, summer and moisture differences, which both programs share.
+    CDesignDifferences Differences() const;
     // max(STD + d, 0) with d picked by the daily range code.
     float fByRange(float afLow, float afMedium, float afHigh) const;
 

@@ -1096,6 +1096,8 @@ bool CDataMgr::bCopyFileChecked(const QString& asSource, const QString& asDest) 
             return false;
         }
         plat::ReplaceFile(sTemp, asDest);
+        // The new name must be on disk before a move deletes the source.
+        FlushFolder(QFileInfo(asDest).path());
         return true;
     } catch (const plat::QvError&) {
         tryKill(sTemp);

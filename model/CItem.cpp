@@ -139,7 +139,10 @@ std::shared_ptr<CItem> CItem::rMyParent() const {
 
 QString CItem::sDir() const {
     static const char* const kDirs[] = {"SW", "S", "SE", "W", "H", "E", "NW", "N", "NE"};
-    const int32_t iCode = iProps(mrModel.rItemRules().iDirectionIndex(miType));
+    const int16_t iIndex = mrModel.rItemRules().iDirectionIndex(miType);
+    if (iIndex < 0)
+        return QString();
+    const int32_t iCode = iProps(iIndex);
     if (iCode < 1 || iCode > 9)
         return QString();
     return QString::fromLatin1(kDirs[iCode - 1]);

@@ -88,8 +88,8 @@ public:
     std::shared_ptr<CItem> rMyParent() const;
 
     // Compass text of the direction code: "SW", "S", "SE", "W", "H", "E", "NW", "N",
-    // "NE" for 1 to 9, "" otherwise. The code is iProps(3) for a Wall and iProps(4) for
-    // the other types (the commercial rules differ).
+    // "NE" for 1 to 9, "" otherwise (also for a type without a direction). The slot is
+    // the item rules' (residential: iProps(3) for a Wall, iProps(4) for the others).
     QString sDir() const;
     // Design conditions: "Low", "Medium", "High" for iProps(7) 1 to 3, "" otherwise.
     QString sDailyRange() const;

@@ -7,7 +7,7 @@ int16_t CItemRules::iDirectionIndex(int32_t aiType) const {
     return aiType == mCodes.iWall ? 3 : 4;
 }
 
-void CItemRules::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) const {
+void CItemRules::CopyToTemplate(const CItem& arFrom, CItem& arTemplate) {
     // The template keeps its own name.
     for (int16_t i = 1; i < arFrom.iSPropsCount(); ++i)
         arTemplate.SetsProps(i, arFrom.sProps(i));
@@ -16,7 +16,10 @@ void CItemRules::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) co
     // A template never carries the values the calculation derives.
     for (int16_t i = 0; i < arTemplate.iFValCount(); ++i)
         arTemplate.SetfVal(i, 0.0f);
+}
 
+void CItemRules::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) const {
+    CopyToTemplate(arFrom, arTemplate);
     const int32_t t = arFrom.iType();
     if (t == mCodes.iInfilt) {
         arTemplate.SetiProps(1, 0);

@@ -15,7 +15,8 @@ public:
     explicit CItemRules(const Edition& aEdition) : mCodes(aEdition.codes) {}
     virtual ~CItemRules() = default;
 
-    // The iProps index of the direction code: 3 for a Wall, 4 for every other type.
+    // The iProps index of the direction code: 3 for a Wall, 4 for every other type. A
+    // program may answer -1 for a type that has no direction.
     virtual int16_t iDirectionIndex(int32_t aiType) const;
 
     // Makes the template follow the component: texts from 1 up and every whole number
@@ -24,6 +25,9 @@ public:
 
 protected:
     const EditionTypeCodes& Codes() const { return mCodes; }
+    // What every type's template takes from the component: texts from 1 up and every
+    // whole number copied, decimals cleared.
+    static void CopyToTemplate(const CItem& arFrom, CItem& arTemplate);
 
 private:
     EditionTypeCodes mCodes;

@@ -62,7 +62,8 @@ struct EditionTemplate {
 };
 
 struct Edition {
-    QString sProgramName;         // title of the main window and message boxes
+    QString sProgramName;         // title of the message boxes and the job list
+    QString sMainWindowCaption;   // the main window's caption, with the version
     QString sAppName;             // settings application name
     QString sSignature;           // first 12 bytes of the job and defaults files
     QString sExtension;           // job file extension, with its dot

@@ -55,6 +55,13 @@ TEST_F(JobPlaces, MoveToColdStorageAndBack) {
     EXPECT_TRUE(Files(Cold()).isEmpty());
 }
 
+TEST_F(JobPlaces, AMoveFlushesTheNewNameBeforeTheSourceGoes) {
+    MakeJob();
+    Mgr().bLog = true;
+    ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
+    EXPECT_TRUE(Mgr().Log.contains("folder")) << Mgr().Log.join(", ").toStdString();
+}
+
 TEST_F(JobPlaces, CopyToTheRemovablePlaceAndBack) {
     const QByteArray ay = MakeJob();
     ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));

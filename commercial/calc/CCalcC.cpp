@@ -1,0 +1,146 @@
+#include "commercial/calc/CCalcC.h"
+
+#include "commercial/calc/CAppWideC.h"
+#include "commercial/calc/CCeilingLoads.h"
+#include "commercial/calc/CDoorLoads.h"
+#include "commercial/calc/CDuctLoads.h"
+#include "commercial/calc/CFloorLoads.h"
+#include "commercial/calc/CInfiltLoads.h"
+#include "commercial/calc/CommItemProps.h"
+#include "commercial/calc/CPartitionLoads.h"
+#include "commercial/calc/CSkylightLoads.h"
+#include "commercial/calc/CWallLoads.h"
+#include "commercial/calc/CWindowLoads.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TreeNodes.h"
+
+namespace {
+
+CAppWideC& rCommercialStore(CModel& arModel) {
+    auto* pStore = dynamic_cast<CAppWideC*>(&arModel.rAppWide());
+    if (!pStore)
+        throw plat::ObjectMissingError(
+            QStringLiteral("The commercial calculation needs the commercial building store"));
+    return *pStore;
+}
+
+} // namespace
+
+CCalcC::CCalcC(CModel& arModel, CResSkylight::ListSizer aSkylightSizer)
+    : mrModel(arModel), mrStore(rCommercialStore(arModel)), mSkylights(std::move(aSkylightSizer)),
+      mItemCalc(*this), mBldgCalc(*this) {
+    RegisterFamilies();
+    mrModel.SetItemCalc(&mItemCalc);
+}
+
+CCalcC::~CCalcC() {
+    if (mrModel.pItemCalc() == &mItemCalc)
+        mrModel.SetItemCalc(nullptr);
+}
+
+void CCalcC::RegisterFamilies() {
+    mItemCalc.SetFamily(ctCeiling, &CCeilingLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctDoor, &CDoorLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctFloor, &CFloorLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctInfilt, &CInfiltLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctPartition, &CPartitionLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctSkylight, &CSkylightLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctWall, &CWallLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctWindow, &CWindowLoads::CalcHLHG);
+    mBldgCalc.SetDuctCalc([this](CItem& arDuct, int32_t alLoss, int32_t alSensible) {
+        CDuctLoads::CalcDuctHLHG(arDuct, *this, alLoss, alSensible);
+    });
+}
+
+CCalcInputsC CCalcC::InputsOf(const CItem& arDesign, int32_t alPeakHour, const QString& asWeight) {
+    namespace D = CommItemProps::Design;
+    CCalcInputsC in{CDesignTDC(arDesign.iProps(D::iSummerOut), arDesign.iProps(D::iWinterOut),
+                               arDesign.iProps(D::iSummerIn), arDesign.iProps(D::iWinterIn),
+                               arDesign.iProps(D::iGrains), arDesign.iProps(D::iLatitude),
+                               arDesign.iProps(D::iDailyRange), arDesign.iProps(D::iRH)),
+                    alPeakHour, 0, asWeight};
+    in.lSTDt = in.td.iTimeCorrectedSTD(alPeakHour);
+    return in;
+}
+
+std::optional<CCalcInputsC> CCalcC::FreshInputs() const {
+    std::shared_ptr<CItem> rDesign, rTime;
+    if (!mrStore.bGetDesign(rDesign) || !mrStore.bGetTime(rTime))
+        return std::nullopt;
+    return InputsOf(*rDesign, rTime->iProps(CommItemProps::Time::iPeakHour),
+                    mrStore.sGetBldgWeight());
+}
+
+std::optional<CCalcInputsC> CCalcC::Inputs() const {
+    if (mbInPass)
+        return mPassInputs;
+    return FreshInputs();
+}
+
+void CCalcC::RefreshWallLetters() {
+    namespace W = CommItemProps::Wall;
+    for (const auto& r : mrStore.rBldg()) {
+        if (r->iType() != ctWall)
+            continue;
+        float fU = 0.0f;
+        QString sGroup = r->sProps(W::sGroupLetter);
+        mWalls.FetchUandWt(r->iProps(W::iType), r->iProps(W::iInsul), fU, sGroup);
+        r->SetsProps(W::sGroupLetter, sGroup);
+    }
+}
+
+void CCalcC::BeginPass() {
+    mbInPass = false;
+    RefreshWallLetters();
+    mPassInputs = FreshInputs();
+    mpCurrent = nullptr;
+    const CCollection<CItem>& bldg = mrStore.rBldg();
+    mPassEntries.clear();
+    mPassEntries.reserve(static_cast<size_t>(bldg.Count()));
+    mPassItems.clear();
+    plat::TreeNodes* pTree = mrModel.bHasTree() ? &mrModel.rTree() : nullptr;
+    if (pTree)
+        mPassItems.assign(static_cast<size_t>(pTree->Count()) + 1, nullptr);
+    for (const auto& r : bldg) {
+        plat::TreeNode* pNode = pTree ? pTree->Find(r->sLUID()) : nullptr;
+        if (pNode)
+            mPassItems[static_cast<size_t>(pNode->Index())] = r.get();
+        mPassEntries.push_back(PassEntry{r.get(), pNode});
+    }
+    mbInPass = true;
+}
+
+void CCalcC::EndPass() {
+    mbInPass = false;
+    mPassInputs.reset();
+    mPassItems.clear();
+    mPassEntries.clear();
+    mpCurrent = nullptr;
+}
+
+CItem* CCalcC::pItemOfNode(const plat::TreeNode& arNode) const {
+    if (mbInPass) {
+        const auto i = static_cast<size_t>(arNode.Index());
+        return i < mPassItems.size() ? mPassItems[i] : nullptr;
+    }
+    return mrStore.rGetItemByKey(arNode.Key()).get(); // the store keeps it alive
+}
+
+plat::TreeNode* CCalcC::pNodeOf(const CItem& arItem) const {
+    if (mpCurrent && mpCurrent->pItem == &arItem)
+        return mpCurrent->pNode;
+    if (!mrModel.bHasTree() || arItem.bIsDefault())
+        return nullptr;
+    return mrModel.rTree().Find(arItem.sLUID());
+}
+
+int32_t CCalcC::lParentWallDirection(const CItem& arItem) const {
+    const plat::TreeNode* pNode = pNodeOf(arItem);
+    const plat::TreeNode* pParent = pNode ? pNode->Parent() : nullptr;
+    const CItem* pWall = pParent ? pItemOfNode(*pParent) : nullptr;
+    if (!pWall || pWall->iType() != ctWall)
+        return 0;
+    return pWall->iProps(CommItemProps::Wall::iDirection);
+}

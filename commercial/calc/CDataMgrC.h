@@ -1,0 +1,54 @@
+#pragma once
+// The commercial program's job files: the shared job and defaults files with the
+// commercial built-in templates, records without tree placement texts (a component's
+// node goes under its parent by its type), and the one-time import of the job files of
+// an older installation.
+
+#include "model/CDataMgr.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CDataMgrC : public CDataMgr {
+public:
+    using CDataMgr::CDataMgr;
+
+    // What one import did.
+    struct ImportResult {
+        int iCopied = 0;        // job files and archived job files copied
+        int iSkipped = 0;       // names the job folder already had, left as they were
+        int iFailed = 0;        // job files that could not be copied
+        bool bDefaults = false; // the old defaults file became the defaults file
+        QString sFromFolder;    // the old data folder
+        // The notice for the user: how many jobs could not be copied and from where;
+        // "" when every copy went well.
+        QString sMessage;
+    };
+
+    // Brings the job files of an older installation into the job folder. The older
+    // installation is the folder of the setting "importdir" (section "HeadingLines"),
+    // which held "Comm4Data/" and "sys4000.hdb"; with no such setting or no such data
+    // folder nothing happens. Every regular file (links are not followed) of the data
+    // folder whose name matches "*_*.hdb" in any case is copied into the job folder, and
+    // those of its "ColdStorage/" folder into the job folder's "ColdStorage/": each copy
+    // goes to a temporary name beside its destination, is checked for length and takes
+    // its name only when that name is still free. A name the job folder already has is
+    // skipped and left untouched; a failed copy does not stop the others. The old
+    // defaults file is copied only when it carries the commercial signature and the job
+    // folder has no defaults file yet. Nothing of the older installation is changed.
+    ImportResult CopyOldFiles();
+
+    // The fifteen built-in templates in type order, the Job's as a header record: the
+    // bytes a new defaults file holds after its signature.
+    static QByteArray BuiltInDefaultsC();
+
+protected:
+    QByteArray BuiltInDefaults() const override { return BuiltInDefaultsC(); }
+    bool bWritesPlacement() const override { return false; }
+    // Copies a file to a name that does not exist yet (see CopyOldFiles); false when the
+    // copy failed or the name was taken meanwhile, with nothing left behind.
+    virtual bool bCopyToNewName(const QString& asSource, const QString& asDest);
+
+private:
+    void ImportFolder(const QString& asFrom, const QString& asTo, ImportResult& aResultBkt);
+};

@@ -1,0 +1,104 @@
+#include "commercial/calc/CItemCalcC.h"
+
+#include "commercial/calc/CCalcC.h"
+#include "commercial/calc/CommercialLoadTools.h"
+#include "commercial/calc/CommItemProps.h"
+#include "model/CItem.h"
+#include "model/IMsgSink.h"
+#include "platform/core/TreeNodes.h"
+
+namespace {
+
+using CommercialLoadTools::fAreaOf;
+const QString kGrossAreaZero = QStringLiteral("GrossAreaZero");
+const QString kNetAreaZero = QStringLiteral("NetAreaZero");
+constexpr uint8_t kError = 1;
+
+bool bIsAbove0(float afValue) {
+    return afValue > 0.0f; // NaN is not above 0
+}
+
+template <class Fn> void Store(std::vector<Fn>& arTable, int32_t aiType, Fn aFn) {
+    if (aiType < 0)
+        return;
+    if (static_cast<size_t>(aiType) >= arTable.size())
+        arTable.resize(static_cast<size_t>(aiType) + 1);
+    arTable[static_cast<size_t>(aiType)] = std::move(aFn);
+}
+
+template <class Fn> const Fn* pFind(const std::vector<Fn>& aTable, int32_t aiType) {
+    if (aiType < 0 || static_cast<size_t>(aiType) >= aTable.size() ||
+        !aTable[static_cast<size_t>(aiType)])
+        return nullptr;
+    return &aTable[static_cast<size_t>(aiType)];
+}
+
+} // namespace
+
+void CItemCalcC::SetFamily(int32_t aiType, LoadFamily aFamily) {
+    Store(mFamilies, aiType, std::move(aFamily));
+}
+
+void CItemCalcC::SetCheckRule(int32_t aiType, CheckRule aRule) {
+    Store(mRules, aiType, std::move(aRule));
+}
+
+bool CItemCalcC::bHasFamily(int32_t aiType) const {
+    return pFind(mFamilies, aiType) != nullptr;
+}
+
+void CItemCalcC::CalcHLHG(CItem& arItem) {
+    const int32_t lType = arItem.iType();
+    const LoadFamily* pFamily = pFind(mFamilies, lType);
+    if (!pFamily)
+        return; // Design, Duct, Job, Time: nothing to compute here
+    if (lType == ctLights || lType == ctMisc) {
+        // Their loads need no design values; validation computes them in any job.
+        static const CCalcInputsC kNone{CDesignTDC(0, 0, 0, 0, 0, 0, 0, 0), 0, 0, QString()};
+        (*pFamily)(arItem, mrCalc, kNone);
+        return;
+    }
+    const std::optional<CCalcInputsC> inputs = mrCalc.Inputs();
+    if (!inputs)
+        return; // without Design Conditions or Time of Peak Load the loads stay as they are
+    (*pFamily)(arItem, mrCalc, *inputs);
+}
+
+void CItemCalcC::ErrorCheck(CItem& arItem) {
+    if (arItem.bIsDefault())
+        return;
+    if (const CheckRule* pRule = pFind(mRules, arItem.iType()))
+        (*pRule)(arItem, mrCalc);
+}
+
+void CItemCalcC::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
+                           int16_t aiPriority, bool abRaise, bool abClear) {
+    IMsgSink* pSink = mrCalc.pMsgSink();
+    if (abRaise && arItem.yErrorState(aiSlot) == 0) {
+        arItem.SetyErrorState(aiSlot, ayKind);
+        if (pSink)
+            pSink->HaveError(asKey, arItem, ayKind, aiPriority);
+    }
+    if (abClear && arItem.yErrorState(aiSlot) == ayKind) {
+        if (pSink)
+            pSink->RemoveError(asKey, arItem, aiPriority);
+        arItem.SetyErrorState(aiSlot, 0);
+    }
+}
+
+float CItemCalcC::fMyNetArea(CItem& arItem) {
+    const float fGross = fAreaOf(arItem);
+    const bool bGrossOK = bIsAbove0(fGross);
+    ApplyRule(arItem, kGrossAreaZero, 0, kError, 0, !bGrossOK, bGrossOK);
+
+    float fNet = fGross;
+    if (const plat::TreeNode* pNode = mrCalc.pNodeOf(arItem)) {
+        for (const plat::TreeNode* p = pNode->Child(); p; p = p->Next()) {
+            if (const CItem* pChild = mrCalc.pItemOfNode(*p))
+                fNet = fNet - fAreaOf(*pChild);
+        }
+    }
+    const bool bNetOK = bIsAbove0(fNet);
+    ApplyRule(arItem, kNetAreaZero, 1, kError, 1, !bNetOK, bNetOK);
+    return bNetOK ? fNet : 0.0f;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The commercial calculation of one component, installed into the component model so that
+// CItem::CalcHLHG, CItem::ErrorCheck and CItem::fMyNetArea reach it.
+//
+// CalcHLHG is a frame that dispatches by type code to a load family. A family is a
+// function that computes the loads of one component of its type:
+//     void Family(CItem& arItem, CCalcC& arCalc, const CCalcInputsC& arIn);
+// It reads the component's choices and area, the catalogues and tree lookups of arCalc
+// and the job's design values in arIn, and writes the slots its type owns: lVal 0 loss,
+// 1 latent, 2 sensible (Door and People also 3 to 5), and for the area types the
+// U-factors fVal(3) (heating) and fVal(2) (cooling). Loads are formed in double from the
+// single-precision values and stored once through plat::lCLng (halves to even; beyond 32
+// bits plat::OverflowError, which the building calculation lets reach its caller).
+// CCalcC registers every family once at construction (CCalcC::RegisterFamilies); a type
+// without a family (Design, Duct, Job, Time) is left unchanged.
+//
+// The frame calculates a component only while the job has both its Design Conditions and
+// its Time of Peak Load, except Lights and Misc, which need neither: their families are
+// handed inputs of zeros when either is missing.
+//
+// ErrorCheck dispatches the same way to a validation rule registered per type (none by
+// default); templates are never validated.
+
+#include "model/IItemCalc.h"
+
+#include <cstdint>
+#include <functional>
+#include <QString>
+#include <vector>
+
+class CCalcC;
+class CItem;
+struct CCalcInputsC;
+
+class CItemCalcC : public IItemCalc {
+public:
+    using LoadFamily = std::function<void(CItem&, CCalcC&, const CCalcInputsC&)>;
+    using CheckRule = std::function<void(CItem&, CCalcC&)>;
+
+    explicit CItemCalcC(CCalcC& arCalc) : mrCalc(arCalc) {}
+
+    // Installs the family (or rule) of a type code, replacing any earlier one; an empty
+    // function removes it. A negative code is ignored.
+    void SetFamily(int32_t aiType, LoadFamily aFamily);
+    void SetCheckRule(int32_t aiType, CheckRule aRule);
+    bool bHasFamily(int32_t aiType) const;
+
+    void CalcHLHG(CItem& arItem) override;
+    void ErrorCheck(CItem& arItem) override;
+    // A wall's or ceiling's gross area less the areas of the components under its tree
+    // node (never below 0), keeping "GrossAreaZero" (slot 0, priority 0) and
+    // "NetAreaZero" (slot 1, priority 1) on the component and the message sink.
+    float fMyNetArea(CItem& arItem) override;
+    // The commercial program never recomputes a value when it is read: nothing here.
+
+    // One validation condition on one slot: raised (slot set, finding reported) when it
+    // holds and the slot is free, cleared (finding removed, slot freed) when its clear
+    // test holds and the slot holds its kind; otherwise the slot is left alone.
+    void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
+                   int16_t aiPriority, bool abRaise, bool abClear);
+
+private:
+    CCalcC& mrCalc;
+    std::vector<LoadFamily> mFamilies; // by type code
+    std::vector<CheckRule> mRules;     // by type code
+};

@@ -1,0 +1,199 @@
+// The commercial defaults file and job records: the built-in templates byte for byte, and
+// every commercial type written into a job file and read back.
+
+#include "CommModelFixture.h"
+#include "model/CAreaInfo.h"
+#include "model/JobRecords.h"
+
+#include <cstring>
+
+namespace {
+
+// The bytes of a new commercial defaults file, laid out by hand from the record layouts.
+class GoldenDefaults {
+public:
+    GoldenDefaults() : ay(4588, '\0') {
+        text(0, "qvntcomm4000", 12);
+        const char* asNames[] = {"Ceiling",
+                                 "Design Conditions",
+                                 "Door",
+                                 "Duct",
+                                 "Floor",
+                                 "Infilt/Exhaust",
+                                 "",
+                                 "Lights",
+                                 "Miscellaneous",
+                                 "Partition",
+                                 "People/Vent",
+                                 "Skylight",
+                                 "4:00 P.M.",
+                                 "Wall",
+                                 "Window"};
+        for (int t = 0; t <= 14; ++t) {
+            const int o = iOffset(t);
+            text(o, "\r\n ", 3);
+            i16(o + 5, -1); // template
+            if (t == 6) {
+                text(o + 7, "DefaultObj", 12);
+                text(o + 19, "", 50); // the name all blanks, nothing else written
+                continue;
+            }
+            i32(o + 7, t);
+            text(o + 13, "DefaultObj", 12);
+            text(o + 101, asNames[t], 50);
+        }
+        const int32_t aDesign[] = {1, 2, 94, 22, 75, 72, 112, 33, 21, 50};
+        for (int i = 0; i < 10; ++i)
+            i32(iOffset(1) + 37 + 4 * i, aDesign[i]);
+        text(iOffset(1) + 151, "Sample City", 50);
+        i32(iOffset(12) + 37, 3);
+        const int32_t aWall[] = {1, 1, 1, 8};
+        for (int i = 0; i < 4; ++i)
+            i32(iOffset(13) + 37 + 4 * i, aWall[i]);
+    }
+    // Each record's place: six records, the Job's header, eight records.
+    static int iOffset(int t) {
+        if (t < 6)
+            return 12 + 291 * t;
+        if (t == 6)
+            return 1758;
+        return 2260 + 291 * (t - 7);
+    }
+    QByteArray ay;
+
+private:
+    void text(int o, const char* s, int w) {
+        const int n = static_cast<int>(std::strlen(s));
+        for (int i = 0; i < w; ++i)
+            ay[o + i] = i < n ? s[i] : ' ';
+    }
+    void i16(int o, int16_t v) {
+        for (int i = 0; i < 2; ++i)
+            ay[o + i] = static_cast<char>((static_cast<uint16_t>(v) >> (8 * i)) & 0xFF);
+    }
+    void i32(int o, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            ay[o + i] = static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF);
+    }
+};
+
+class CommDefaults : public CommModelFixture {};
+
+TEST_F(CommDefaults, NewDefaultsFileHoldsTheBuiltInTemplates) {
+    mDataMgr.LoadDefaults();
+    const QByteArray ay = ReadAll(msJobDir + "sysres/sys4000.hdb");
+    ASSERT_EQ(ay.size(), 4588);
+    const QByteArray ayGolden = GoldenDefaults().ay;
+    for (int t = 0; t <= 14; ++t) {
+        const int o = GoldenDefaults::iOffset(t);
+        const int n = t == 6 ? 502 : 291;
+        EXPECT_EQ(ay.mid(o, n), ayGolden.mid(o, n)) << "type " << t;
+    }
+    EXPECT_EQ(ay.left(12), QByteArray("qvntcomm4000"));
+
+    // Read back as the templates of the fifteen types.
+    for (int t = 0; t <= 14; ++t) {
+        const auto tmpl = Store().rDefaultObj(t);
+        ASSERT_NE(tmpl, nullptr) << t;
+        EXPECT_EQ(tmpl->iType(), t);
+        EXPECT_TRUE(tmpl->bIsDefault());
+        EXPECT_EQ(tmpl->sLUID(), QString("DefaultObj"));
+    }
+    EXPECT_EQ(Store().rDefaultObjs().Item("1K")->sProps(cip::Design::sLocation),
+              QString("Sample City"));
+    EXPECT_EQ(Store().rDefaultObj(ctDesign)->iProps(cip::Design::iLatitude), 33);
+    EXPECT_EQ(Store().rDefaultObj(ctTime)->iProps(cip::Time::iPeakHour), ph4PM);
+    EXPECT_EQ(Store().rDefaultObj(ctTime)->sProps(cip::sName), QString("4:00 P.M."));
+    EXPECT_EQ(Store().rDefaultObj(ctWall)->sDir(), QString("N"));
+    EXPECT_TRUE(Store().rDefaultObj(ctJob)->sProps(cip::sName).isEmpty());
+}
+
+TEST_F(CommDefaults, ResidentialDefaultsFileIsMadeAgain) {
+    WriteAll(msJobDir + "sysres/sys4000.hdb", QByteArray("qvntresi4000") + QByteArray(5000, 'x'));
+    mDataMgr.LoadDefaults();
+    EXPECT_TRUE(ReadAll(msJobDir + "sysres/sys4000.hdb") == GoldenDefaults().ay);
+}
+
+// Every commercial type with a value in each of its slots, written into a job file
+// record by record and read back by another program run.
+class CommRecords : public CommModelFixture {
+protected:
+    static void Fill(CItem& arItem) {
+        const int t = arItem.iType();
+        for (int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+            arItem.SetiProps(i, 100 * t + i + 1 - (i == 1 ? 500 : 0));
+        for (int16_t i = 1; i < arItem.iSPropsCount(); ++i)
+            arItem.SetsProps(i, QStringLiteral("text %1.%2").arg(t).arg(i));
+        for (int16_t i = 0; i < arItem.iFValCount(); ++i)
+            arItem.SetfVal(i, static_cast<float>(t) + static_cast<float>(i) / 4.0f);
+        if (CAreaInfo* p = arItem.rAreaInfo()) {
+            p->SetfArea(10.5f * static_cast<float>(t + 1));
+            p->SetfFt1(12.0f);
+            p->SetfIn1(3.0f);
+            p->SetfFt2(9.0f);
+            p->SetfIn2(6.0f);
+        }
+    }
+};
+
+TEST_F(CommRecords, EveryTypeComesBackFromItsRecord) {
+    auto job = NewJob("Round Trip | Offices");
+    job->SetsProps(cip::Job::sCity, "Springfield");
+    job->SetsProps(cip::Job::sStreetName, "Main Street");
+    ASSERT_TRUE(mDataMgr.UpdateDB(*job));
+    // Parents first, as the program always writes them.
+    const int aiTypes[] = {ctDesign, ctTime,      ctFloor,   ctWall,     ctWindow,
+                           ctDoor,   ctPartition, ctCeiling, ctSkylight, ctDuct,
+                           ctPeople, ctInfilt,    ctLights,  ctMisc};
+    std::vector<std::shared_ptr<CItem>> items;
+    std::shared_ptr<CItem> wall;
+    std::shared_ptr<CItem> ceiling;
+    for (int t : aiTypes) {
+        const auto& parent = t == ctWindow || t == ctDoor ? wall : t == ctSkylight ? ceiling : job;
+        auto item = Add(t, QStringLiteral("Item | %1").arg(t), parent);
+        Fill(*item);
+        if (t == ctDesign)
+            item->SetsProps(cip::Design::sLocation, "Sample City | West");
+        if (t == ctWall) {
+            item->SetsProps(cip::Wall::sGroupLetter, "C");
+            wall = item;
+        }
+        if (t == ctCeiling)
+            ceiling = item;
+        ASSERT_TRUE(mDataMgr.UpdateDB(*item)) << t;
+        items.push_back(item);
+    }
+    mDataMgr.CloseCurrentJob();
+
+    CommRun run(msJobDir);
+    ASSERT_TRUE(run.DataMgr->bLoadJob(QStringLiteral("AB0000000001_Round_Trip___Offices.hdb")));
+    ASSERT_EQ(run.Store().rBldg().Count(), 15);
+    const auto loadedJob = run.Store().rBuildingItem();
+    ASSERT_NE(loadedJob, nullptr);
+    EXPECT_EQ(loadedJob->sProps(cip::sName), QString("Round Trip | Offices"));
+    EXPECT_EQ(loadedJob->sProps(cip::Job::sCity), QString("Springfield"));
+    EXPECT_EQ(loadedJob->sProps(cip::Job::sStreetName), QString("Main Street"));
+    for (const auto& original : items) {
+        const auto loaded = run.Store().rGetItemByKey(original->sLUID());
+        ASSERT_NE(loaded, nullptr) << original->iType();
+        const int t = loaded->iType();
+        EXPECT_EQ(t, original->iType());
+        EXPECT_FALSE(loaded->bIsDefault());
+        EXPECT_EQ(loaded->iRecordNumber(), original->iRecordNumber()) << t;
+        for (int16_t i = 0; i < loaded->iSPropsCount(); ++i)
+            EXPECT_EQ(loaded->sProps(i), original->sProps(i)) << t << " text " << i;
+        for (int16_t i = 0; i < loaded->iIPropsCount(); ++i)
+            EXPECT_EQ(loaded->iProps(i), original->iProps(i)) << t << " whole " << i;
+        for (int16_t i = 0; i < loaded->iFValCount(); ++i)
+            EXPECT_EQ(loaded->fValStored(i), original->fValStored(i)) << t << " decimal " << i;
+        if (const CAreaInfo* p = loaded->rAreaInfo()) {
+            EXPECT_EQ(p->fArea(), original->rAreaInfo()->fArea()) << t;
+            EXPECT_EQ(p->fIn2(), 6.0f) << t;
+        }
+        EXPECT_EQ(loaded->rMyNode().Parent()->Key(), original->rMyNode().Parent()->Key()) << t;
+    }
+    EXPECT_EQ(run.Store().rGetItemByKey(wall->sLUID())->sProps(cip::Wall::sGroupLetter),
+              QString("C"));
+}
+
+} // namespace

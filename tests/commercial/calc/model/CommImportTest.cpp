@@ -1,0 +1,162 @@
+// The first-run import of an older installation's job files: what arrives, what is left
+// alone, and that the older installation stays as it was.
+
+#include "CommModelFixture.h"
+#include "platform/core/Settings.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+namespace {
+
+class CommImport : public CommModelFixture {
+protected:
+    CommImport() : msOld(mTemp.path() + "/old install/") {
+        plat::SaveSetting(CommercialEdition().sAppName, "HeadingLines", "importdir", msOld);
+    }
+    ~CommImport() override {
+        plat::DeleteSetting(CommercialEdition().sAppName, "HeadingLines", "importdir");
+    }
+
+    // An older installation: three jobs, two archived jobs, a folder and a link that
+    // look like jobs, a file that is no job, and its defaults file.
+    void MakeOldInstallation(const QByteArray& ayDefaults) {
+        const QString sData = msOld + "Comm4Data/";
+        WriteAll(sData + "AB0000000001_One.hdb", "qvntcomm4000 one");
+        WriteAll(sData + "AB0000000002_Two.hdb", "qvntcomm4000 two");
+        WriteAll(sData + "A_B.HDB", "qvntcomm4000 three");
+        WriteAll(sData + "notes.txt", "not a job");
+        WriteAll(sData + "nounderscore.hdb", "not a job name");
+        QDir().mkpath(sData + "x_y.hdb");
+        WriteAll(mTemp.path() + "/elsewhere/secret.hdb", "outside");
+        QFile::link(mTemp.path() + "/elsewhere/secret.hdb", sData + "L_link.hdb");
+        WriteAll(sData + "ColdStorage/CD0000000001_Old.hdb", "qvntcomm4000 archived 1");
+        WriteAll(sData + "ColdStorage/CD0000000002_Older.hdb", "qvntcomm4000 archived 2");
+        WriteAll(msOld + "sys4000.hdb", ayDefaults);
+    }
+
+    // Every file under a folder with its bytes.
+    QMap<QString, QByteArray> Snapshot(const QString& asFolder) {
+        QMap<QString, QByteArray> m;
+        QDirIterator it(
+            asFolder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden,
+            QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString s = it.next();
+            m.insert(QDir(asFolder).relativeFilePath(s),
+                     QFileInfo(s).isSymLink() ? QByteArray("link") : ReadAll(s));
+        }
+        return m;
+    }
+    QStringList Files(const QString& asFolder) {
+        return QDir(asFolder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot |
+                                            QDir::System | QDir::Hidden,
+                                        QDir::Name);
+    }
+
+    QString msOld;
+};
+
+TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
+    // The older program's templates: the built-in ones with another sample city.
+    QByteArray ayOldDefaults = QByteArray("qvntcomm4000") + CDataMgrC::BuiltInDefaultsC();
+    ayOldDefaults.replace("Sample City", "Older Place");
+    MakeOldInstallation(ayOldDefaults);
+    const auto before = Snapshot(msOld);
+
+    const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+    EXPECT_EQ(r.iCopied, 5);
+    EXPECT_EQ(r.iFailed, 0);
+    EXPECT_TRUE(r.bDefaults);
+    EXPECT_TRUE(r.sMessage.isEmpty());
+    EXPECT_EQ(Files(msJobDir), QStringList({"AB0000000001_One.hdb", "AB0000000002_Two.hdb",
+                                            "A_B.HDB", "ColdStorage", "sysres"}));
+    EXPECT_EQ(Files(msJobDir + "ColdStorage"),
+              QStringList({"CD0000000001_Old.hdb", "CD0000000002_Older.hdb"}));
+    EXPECT_EQ(ReadAll(msJobDir + "A_B.HDB"), QByteArray("qvntcomm4000 three"));
+    EXPECT_EQ(ReadAll(msJobDir + "ColdStorage/CD0000000002_Older.hdb"),
+              QByteArray("qvntcomm4000 archived 2"));
+    EXPECT_TRUE(ReadAll(msJobDir + "sysres/sys4000.hdb") == ayOldDefaults);
+    EXPECT_TRUE(Snapshot(msOld) == before);
+
+    // The imported defaults are the ones the program then reads.
+    mDataMgr.LoadDefaults();
+    EXPECT_EQ(Store().rDefaultObj(ctDesign)->sProps(cip::Design::sLocation),
+              QString("Older Place"));
+    EXPECT_TRUE(ReadAll(msJobDir + "sysres/sys4000.hdb") == ayOldDefaults);
+}
+
+TEST_F(CommImport, ExistingNamesAreKeptAndAFailedCopyIsReported) {
+    MakeOldInstallation(QByteArray("qvntcomm4000") + QByteArray(4576, '\x01'));
+    WriteAll(msJobDir + "ab0000000002_two.hdb", "mine");
+    mDataMgr.FailingNames = {"A_B.HDB"};
+
+    const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+    EXPECT_EQ(r.iCopied, 3); // One and the two archived jobs
+    EXPECT_EQ(r.iSkipped, 1);
+    EXPECT_EQ(r.iFailed, 1);
+    // Taken in any case: no second file of the same job.
+    EXPECT_EQ(ReadAll(msJobDir + "ab0000000002_two.hdb"), QByteArray("mine"));
+    EXPECT_FALSE(QFileInfo::exists(msJobDir + "AB0000000002_Two.hdb"));
+    EXPECT_FALSE(QFileInfo::exists(msJobDir + "A_B.HDB"));
+    EXPECT_FALSE(QFileInfo::exists(msJobDir + "A_B.HDB.importing"));
+    EXPECT_EQ(ReadAll(msJobDir + "ColdStorage/CD0000000001_Old.hdb"),
+              QByteArray("qvntcomm4000 archived 1"));
+    EXPECT_TRUE(r.sMessage.startsWith("1 job could not be copied from "))
+        << r.sMessage.toStdString();
+    EXPECT_TRUE(r.sMessage.contains("Comm4Data")) << r.sMessage.toStdString();
+}
+
+TEST_F(CommImport, OldDefaultsOnlyWhenSignedAndNoneExist) {
+    struct Case {
+        const char* sName;
+        QByteArray ayOld;
+        bool bExisting;
+        bool bCopied;
+    };
+    const QByteArray aySigned = QByteArray("qvntcomm4000") + QByteArray(10, 'd');
+    const Case cases[] = {
+        {"signed, none there", aySigned, false, true},
+        {"signed, one there", aySigned, true, false},
+        {"residential", QByteArray("qvntresi4000") + QByteArray(10, 'd'), false, false},
+        {"short", QByteArray("qvnt"), false, false},
+    };
+    for (const Case& c : cases) {
+        QDir(msJobDir).removeRecursively();
+        QDir(msOld).removeRecursively();
+        QDir().mkpath(msJobDir + "sysres");
+        MakeOldInstallation(c.ayOld);
+        if (c.bExisting)
+            WriteAll(msJobDir + "sysres/sys4000.hdb", "existing");
+        const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+        EXPECT_EQ(r.bDefaults, c.bCopied) << c.sName;
+        const QByteArray ay = ReadAll(msJobDir + "sysres/sys4000.hdb");
+        EXPECT_EQ(ay, c.bCopied     ? c.ayOld
+                      : c.bExisting ? QByteArray("existing")
+                                    : QByteArray())
+            << c.sName;
+    }
+}
+
+TEST_F(CommImport, NothingWithoutAnOlderInstallation) {
+    for (const QString& sSetting : {QString(), msOld, mTemp.path() + "/missing/"}) {
+        plat::SaveSetting(CommercialEdition().sAppName, "HeadingLines", "importdir", sSetting);
+        QDir().mkpath(msOld); // a folder without "Comm4Data"
+        WriteAll(msOld + "sys4000.hdb", QByteArray("qvntcomm4000"));
+        const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+        EXPECT_EQ(r.iCopied + r.iFailed + r.iSkipped, 0) << sSetting.toStdString();
+        EXPECT_FALSE(r.bDefaults);
+        EXPECT_TRUE(r.sMessage.isEmpty());
+        EXPECT_EQ(Files(msJobDir), QStringList({"sysres"}));
+        EXPECT_TRUE(Files(msJobDir + "sysres").isEmpty());
+    }
+}
+
+TEST_F(CommImport, DataFolderNameInAnyCase) {
+    WriteAll(msOld + "COMM4DATA/AB0000000001_One.hdb", "qvntcomm4000 one");
+    const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+    EXPECT_EQ(r.iCopied, 1);
+    EXPECT_TRUE(QFileInfo::exists(msJobDir + "AB0000000001_One.hdb"));
+}
+
+} // namespace

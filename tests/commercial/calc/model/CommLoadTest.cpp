@@ -1,0 +1,127 @@
+// Loading commercial job files: what a load reads, where each node goes, and what a
+// damaged or foreign file gives.
+
+#include "CommModelFixture.h"
+#include "model/JobRecords.h"
+
+namespace {
+
+const QString kCannotUse =
+    QStringLiteral("This Job file is corrupt and cannot be used.  You should delete it.");
+const QString kCorrupt =
+    QStringLiteral("This Job file is corrupt. Please make a copy and delete this one.");
+const QString kCorruptComponent =
+    QStringLiteral("This Job has a corrupt component. Please make a copy of this job.");
+
+class CommLoad : public CommModelFixture {
+protected:
+    static QByteArray Header(const QString& asId = "AB0000000001", const char* asName = "Offices") {
+        JobHeaderRecord h;
+        h.sLUID = asId;
+        h.asTexts[0] = QString(asName);
+        return h.Encode();
+    }
+    static QByteArray Record(int aiType, const QString& asId, const QString& asParent,
+                             const QString& asName, bool abDeleted = false) {
+        ItemRecord r;
+        r.iDeleted = abDeleted ? -1 : 0;
+        r.lType = aiType;
+        r.iRecordNumber = 77; // never the number a component gets
+        r.sLUID = asId;
+        r.sParentLUID = asParent;
+        r.asTexts[0] = asName;
+        return r.Encode();
+    }
+    QString Job(const QByteArray& ayBody, const char* asSignature = "qvntcomm4000") {
+        const QString sName = QStringLiteral("AB0000000001_Offices.hdb");
+        WriteAll(msJobDir + sName, QByteArray(asSignature) + ayBody);
+        return sName;
+    }
+    QStringList Shown() const {
+        QStringList as;
+        for (const PromptQueue::Call& c : mPrompts.Shown())
+            as << c.sText;
+        return as;
+    }
+};
+
+TEST_F(CommLoad, HeaderAloneGivesTheJobAndOneNode) {
+    const QString sName = Job(Header());
+    ASSERT_EQ(QFileInfo(msJobDir + sName).size(), 514);
+    ASSERT_TRUE(mDataMgr.bLoadJob(sName));
+    EXPECT_EQ(Store().rBldg().Count(), 1);
+    EXPECT_EQ(mTree.Count(), 1);
+    EXPECT_EQ(Store().sBuildingLUID(), QString("AB0000000001"));
+    EXPECT_EQ(Store().rBuildingItem()->sProps(cip::Job::sCreated), QString("3/7/2026"));
+}
+
+TEST_F(CommLoad, FlaggedRecordsAreSkippedAndComponentsNumberedByPosition) {
+    const QString sName = Job(Header() + Record(ctWall, "CD0000000001", "AB0000000001", "N Wall") +
+                              Record(ctFloor, "CD0000000002", "AB0000000001", "Old Floor", true) +
+                              Record(ctWindow, "CD0000000003", "CD0000000001", "Window"));
+    ASSERT_TRUE(mDataMgr.bLoadJob(sName));
+    EXPECT_EQ(Store().rBldg().Count(), 3);
+    EXPECT_FALSE(Store().rBldg().bHas("CD0000000002"));
+    EXPECT_EQ(Store().rGetItemByKey("CD0000000001")->iRecordNumber(), 1);
+    EXPECT_EQ(Store().rGetItemByKey("CD0000000003")->iRecordNumber(), 3);
+    EXPECT_EQ(mTree.Item("CD0000000003").Parent()->Key(), QString("CD0000000001"));
+}
+
+TEST_F(CommLoad, NodesGoUnderTheirParentsInTheCommercialOrder) {
+    const QString sJob = "AB0000000001";
+    const QString sName = Job(Header() + Record(ctMisc, "CD0000000001", sJob, "Misc") +
+                              Record(ctWall, "CD0000000002", sJob, "Wall") +
+                              Record(ctDoor, "CD0000000003", "CD0000000002", "Door") +
+                              Record(ctWindow, "CD0000000004", "CD0000000002", "Window") +
+                              Record(ctDesign, "CD0000000005", sJob, "Design") +
+                              Record(ctTime, "CD0000000006", sJob, "Time"));
+    ASSERT_TRUE(mDataMgr.bLoadJob(sName));
+    QStringList asOrder;
+    for (const plat::TreeNode* p = mTree.Item(sJob).Child(); p; p = p->Next())
+        asOrder << p->Text();
+    EXPECT_EQ(asOrder, QStringList({"Design", "Time", "Wall", "Misc"}));
+    EXPECT_EQ(mTree.Item("CD0000000002").Child()->Text(), QString("Window"));
+    CAppWide::rItem r;
+    EXPECT_TRUE(Store().bGetTime(r));
+    EXPECT_TRUE(Store().bGetDesign(r));
+}
+
+TEST_F(CommLoad, ForeignAndDamagedFilesAreRefused) {
+    struct Case {
+        const char* sName;
+        QByteArray ayFile;
+    };
+    const Case cases[] = {
+        {"residential", QByteArray("qvntresi4000") + Header()},
+        {"truncated header", QByteArray("qvntcomm4000") + Header().left(300)},
+        {"empty", QByteArray()},
+        {"id not generated", QByteArray("qvntcomm4000") + Header("../../etc/x")},
+    };
+    for (const Case& c : cases) {
+        const QString sFile = QStringLiteral("AB0000000001_Offices.hdb");
+        WriteAll(msJobDir + sFile, c.ayFile);
+        EXPECT_FALSE(mDataMgr.bLoadJob(sFile)) << c.sName;
+        EXPECT_EQ(mPrompts.sLastPrompt(), kCannotUse) << c.sName;
+        EXPECT_EQ(Store().rBldg().Count(), 0) << c.sName;
+        EXPECT_EQ(ReadAll(msJobDir + sFile), c.ayFile) << c.sName;
+    }
+}
+
+TEST_F(CommLoad, ATypeOutsideTheProgramOrASecondJobIsCorrupt) {
+    for (int iType : {15, -1, 16, int(ctJob)}) {
+        mTree.Clear();
+        Store().ClearBldg();
+        const QString sName =
+            Job(Header() + Record(ctFloor, "CD0000000001", "AB0000000001", "Floor") +
+                Record(iType, "CD0000000002", "AB0000000001", "Odd") +
+                Record(ctFloor, "CD0000000003", "AB0000000001", "Floor 2"));
+        ASSERT_TRUE(mDataMgr.bLoadJob(sName)) << iType;
+        // The odd record is refused; the job opens with the Job and the first floor.
+        EXPECT_FALSE(Store().rBldg().bHas("CD0000000002")) << iType;
+        EXPECT_TRUE(Store().rBldg().bHas("CD0000000001")) << iType;
+        EXPECT_EQ(Store().rBuildingItem()->sLUID(), QString("AB0000000001")) << iType;
+        QFile::remove(msJobDir + sName + ".as-found");
+    }
+}
+
+} // namespace

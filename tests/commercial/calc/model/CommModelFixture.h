@@ -1,0 +1,148 @@
+#pragma once
+// A commercial component model as the commercial program's start-up builds it (its
+// edition, item rules and store), with a tree, settings over a temporary job folder, a
+// recording job host and the commercial data manager: what the model and job-file tests
+// need, without a window.
+
+#include "commercial/calc/CAppWideC.h"
+#include "commercial/calc/CDataMgrC.h"
+#include "commercial/calc/CItemRulesC.h"
+#include "commercial/calc/CJobHostC.h"
+#include "commercial/calc/CommItemProps.h"
+#include "model/CItem.h"
+#include "model/CJobHost.h"
+#include "model/CModel.h"
+#include "model/IAppSettings.h"
+#include "platform/core/TreeNodes.h"
+#include "programs/commercial/CommercialEdition.h"
+#include "support/PromptQueue.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace cip = CommItemProps;
+
+class CommJobSettings : public IAppSettings {
+public:
+    explicit CommJobSettings(QString asJobDir) : msJobDir(std::move(asJobDir)) {}
+    QString sAppName() const override { return CommercialEdition().sAppName; }
+    QString sJobDir() override { return msJobDir; }
+    void SetsJobDir(const QString& asRHS) override { msJobDir = asRHS; }
+
+private:
+    QString msJobDir;
+};
+
+// Records what a load asks of the controller.
+class CommRecordingHost : public CJobHostC {
+public:
+    using CJobHostC::CJobHostC;
+    void CalcBldgHLHG() override { Steps << "CalcBldgHLHG"; }
+    void ErrorCheckBldg() override { Steps << "ErrorCheckBldg"; }
+    void EV_TreeNodeClick(plat::TreeNode& arNode) override { Steps << "Click " + arNode.Key(); }
+    QStringList Steps;
+};
+
+// The commercial data manager with the import's copy able to fail for chosen names.
+class CommTestDataMgr : public CDataMgrC {
+public:
+    using CDataMgrC::CDataMgrC;
+    QStringList FailingNames;
+
+protected:
+    bool bCopyToNewName(const QString& asSource, const QString& asDest) override {
+        if (FailingNames.contains(QFileInfo(asSource).fileName()))
+            return false;
+        return CDataMgrC::bCopyToNewName(asSource, asDest);
+    }
+};
+
+// One commercial program run over a job folder: model, tree, host and data manager.
+struct CommRun {
+    explicit CommRun(const QString& asJobDir) : Settings(asJobDir), Host(Model) {
+        Model.SetSettings(&Settings);
+        Model.SetTree(&Tree);
+        Model.SetPrompts(&Prompts);
+        Model.SetItemRules(std::make_unique<CItemRulesC>(Model.rEdition()));
+        Store().SetToday([] { return QDate(2026, 3, 7); });
+        DataMgr = std::make_unique<CommTestDataMgr>(Model, Host, Selections);
+        DataMgr->SetClock([] { return 46000.25; });
+    }
+    CAppWideC& Store() { return static_cast<CAppWideC&>(Model.rAppWide()); }
+
+    CommJobSettings Settings;
+    PromptQueue Prompts;
+    CModel Model{CommercialEdition(), CAppWideC::Maker()};
+    plat::TreeNodes Tree;
+    CommRecordingHost Host;
+    CCollection<CSelection> Selections;
+    std::unique_ptr<CommTestDataMgr> DataMgr;
+};
+
+class CommModelFixture : public ::testing::Test {
+protected:
+    CommModelFixture()
+        : msJobDir(mTemp.path() + "/jobs/"), mRun(std::make_unique<CommRun>(msJobDir)),
+          mModel(mRun->Model), mTree(mRun->Tree), mHost(mRun->Host), mDataMgr(*mRun->DataMgr) {
+        QDir().mkpath(msJobDir + "sysres");
+    }
+
+    CAppWideC& Store() { return mRun->Store(); }
+
+    // A Job with a fixed id in the store and as the tree's root.
+    std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asId = "AB0000000001") {
+        auto r = mModel.rNewItem(ctJob, QStringLiteral("empty"));
+        r->SetsLUID(asId);
+        r->SetsProps(cip::sName, asName);
+        Store().AddToBldg(r);
+        mTree.Add(QString(), plat::tvwLast, asId, asName).SetTag(ctJob);
+        return r;
+    }
+
+    // A new component in the store and in the tree under the parent, placed among its
+    // siblings by the type order.
+    std::shared_ptr<CItem> Add(int aiType, const QString& asName,
+                               const std::shared_ptr<CItem>& arParent) {
+        auto r = mModel.rNewItem(aiType, QStringLiteral("empty"));
+        r->SetsLUID(QStringLiteral("CD%1").arg(++miNextId, 10, 10, QLatin1Char('0')));
+        r->SetsProps(cip::sName, asName);
+        Store().AddToBldg(r);
+        mTree.SetSelectedItem(&mTree.Item(arParent->sLUID()));
+        mHost.rAddToTree(*r);
+        return r;
+    }
+
+    // A component of the type in the store only (no node).
+    std::shared_ptr<CItem> Stored(int aiType) {
+        auto r = mModel.rNewItem(aiType, QStringLiteral("empty"));
+        r->SetsLUID(QStringLiteral("ST%1").arg(++miNextId, 10, 10, QLatin1Char('0')));
+        Store().AddToBldg(r);
+        return r;
+    }
+
+    QByteArray ReadAll(const QString& asPath) const {
+        QFile f(asPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void WriteAll(const QString& asPath, const QByteArray& ay) const {
+        QDir().mkpath(QFileInfo(asPath).path());
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ay);
+    }
+
+    QTemporaryDir mTemp;
+    QString msJobDir;
+    std::unique_ptr<CommRun> mRun;
+    CModel& mModel;
+    plat::TreeNodes& mTree;
+    CommRecordingHost& mHost;
+    CommTestDataMgr& mDataMgr;
+    PromptQueue& mPrompts{mRun->Prompts};
+    int miNextId = 0;
+};
