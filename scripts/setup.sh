@@ -3,7 +3,8 @@
 # Quick and quiet when everything is already there.
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          fonts-liberation2 poppler-utils xvfb xauth python3 imagemagick)
+          fonts-liberation2 poppler-utils xvfb xauth openbox xdotool
+          qt6-qpa-plugins python3 imagemagick)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -51,6 +51,7 @@ protected:
     void MirrorSelection() override;
     void SelectionChanged() override;
     void Cleared() override;
+    void SelectionClearedByCode() override { Cleared(); }
 
 private:
     struct Parts {

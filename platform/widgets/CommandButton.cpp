@@ -52,6 +52,12 @@ void CommandButton::SetDefault(bool abDefault) {
         Button()->setDefault(abDefault);
 }
 
+void CommandButton::PressInPlace() {
+    if (!Enabled() || !Visible())
+        return;
+    RaiseFromUser(&ControlEvents::Click);
+}
+
 void CommandButton::Press() {
     if (!Enabled() || !Visible())
         return;

@@ -37,6 +37,9 @@ public:
     // Presses the button as the user would (focus first, then Click), for the form's
     // Enter and Esc and for tests.
     void Press();
+    // Runs Click as Enter and Esc do for the default and cancel buttons: the focus stays
+    // in the control that has it, which gets no LostFocus.
+    void PressInPlace();
 
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;

@@ -15,6 +15,11 @@ namespace plat {
 
 class Control;
 
+// The units of a container's scale: twips (1/1440 inch), points (1/72 inch) or pixels.
+enum ScaleMode : int { vbTwips = 1, vbPoints = 2, vbPixels = 3 };
+// Units of the scale per screen pixel, across (abAcross) or down.
+double UnitsPerPixelOf(int aiScaleMode, bool abAcross);
+
 class Container {
 public:
     virtual ~Container() { DetachAllChildren(); }

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Container.h"
 #include "platform/widgets/Dispatch.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Screen.h"
 
@@ -18,6 +19,8 @@
 namespace plat {
 
 namespace {
+
+const char* const kLightweight = "qvLightweight";
 
 int ButtonOf(Qt::MouseButtons aButtons) {
     int button = 0;
@@ -46,6 +49,18 @@ int QtKeyForAscii(int aiAscii) {
 
 // ---- Container pieces that need the Control definition ----
 
+double UnitsPerPixelOf(int aiScaleMode, bool abAcross) {
+    const double twips = abAcross ? Screen::TwipsPerPixelX() : Screen::TwipsPerPixelY();
+    switch (aiScaleMode) {
+    case vbPixels:
+        return 1.0;
+    case vbPoints:
+        return twips / 20.0;
+    default:
+        return twips;
+    }
+}
+
 void Container::RelayoutChildren() {
     for (Control* child : mChildren)
         child->ApplyGeometry();
@@ -62,7 +77,7 @@ void Container::DetachAllChildren() {
 
 Control::Control(const QString& asName, QWidget* apWidget)
     : msName(asName), mWidget(apWidget), mpEvents(std::make_shared<ControlEvents>()),
-      mFont(QApplication::font()) {
+      mFont(WindowFont()) {
     if (mWidget) {
         mWidget->hide();
         mWidget->setFont(mFont);
@@ -93,6 +108,9 @@ void Control::WatchWidget(QWidget* apWidget) {
         return;
     apWidget->installEventFilter(this);
     apWidget->setMouseTracking(true);
+    // The wheel never gives the focus (Qt's combo box would take it and change its entry).
+    if (apWidget->focusPolicy() == Qt::WheelFocus)
+        apWidget->setFocusPolicy(Qt::StrongFocus);
 }
 
 // ---- geometry ----
@@ -202,7 +220,7 @@ void Control::SetContainer(Container* apContainer) {
         ApplyGeometry();
         ApplyVisibility();
         if (mpContainer)
-            mWidget->raise();
+            Stack(true);
     }
     if (newTop && newTop != oldTop)
         newTop->ControlEntered(this);
@@ -217,12 +235,48 @@ void Control::ContainerGone() {
 }
 
 void Control::ZOrder(int aiPosition) {
-    if (!mWidget)
+    if (mWidget)
+        Stack(aiPosition == 0);
+}
+
+bool Control::bLightweight(const QWidget* apWidget) {
+    return apWidget && apWidget->property(kLightweight).toBool();
+}
+
+void Control::MarkLightweight() {
+    if (mWidget)
+        mWidget->setProperty(kLightweight, true);
+}
+
+void Control::Stack(bool abFront) {
+    QWidget* parent = mWidget->parentWidget();
+    if (!parent)
         return;
-    if (aiPosition == 0)
+    // Labels, lines and images have no window of their own: they lie beneath every
+    // windowed control of their container, whatever their order among themselves.
+    std::vector<QWidget*> light;
+    QWidget* lowestWindowed = nullptr;
+    for (QObject* object : parent->children()) { // bottom first
+        auto* sibling = qobject_cast<QWidget*>(object);
+        if (!sibling || sibling == mWidget.data() || sibling->isWindow())
+            continue;
+        if (bLightweight(sibling))
+            light.push_back(sibling);
+        else if (!lowestWindowed)
+            lowestWindowed = sibling;
+    }
+    const bool lightweight = bLightweight(mWidget);
+    if (abFront) {
         mWidget->raise();
-    else
-        mWidget->lower();
+        if (lightweight && lowestWindowed)
+            mWidget->stackUnder(lowestWindowed);
+        return;
+    }
+    mWidget->lower();
+    if (!lightweight) {
+        for (auto it = light.rbegin(); it != light.rend(); ++it)
+            (*it)->lower();
+    }
 }
 
 void Control::SetTabIndex(int aiTabIndex) {
@@ -252,6 +306,14 @@ void Control::SetFocus() {
 // ---- font and colours ----
 
 void Control::SetFont(const QFont& aFont) {
+    // The face keeps the name the program gave it; the font drawn is its stand-in.
+    msFaceName = aFont.family();
+    QFont font = aFont;
+    font.setFamily(FaceFor(msFaceName));
+    ApplyFont(font);
+}
+
+void Control::ApplyFont(const QFont& aFont) {
     mFont = aFont;
     if (mWidget)
         mWidget->setFont(mFont);
@@ -268,25 +330,25 @@ void Control::SetFontSize(float afPoints) {
     QFont font = mFont;
     if (afPoints > 0)
         font.setPointSizeF(afPoints);
-    SetFont(font);
+    ApplyFont(font);
 }
 
 void Control::SetFontBold(bool abBold) {
     QFont font = mFont;
     font.setBold(abBold);
-    SetFont(font);
+    ApplyFont(font);
 }
 
 void Control::SetFontItalic(bool abItalic) {
     QFont font = mFont;
     font.setItalic(abItalic);
-    SetFont(font);
+    ApplyFont(font);
 }
 
 void Control::SetFontUnderline(bool abUnderline) {
     QFont font = mFont;
     font.setUnderline(abUnderline);
-    SetFont(font);
+    ApplyFont(font);
 }
 
 void Control::SetBackColor(OleColor aColor) {
@@ -371,7 +433,8 @@ void Control::CopyDesignFrom(const Control& aSource) {
     mfTop = aSource.mfTop;
     mfWidth = aSource.mfWidth;
     mfHeight = aSource.mfHeight;
-    SetFont(aSource.mFont);
+    msFaceName = aSource.msFaceName;
+    ApplyFont(aSource.mFont);
     mBackColor = aSource.mBackColor;
     mForeColor = aSource.mForeColor;
     ApplyColors();
@@ -407,12 +470,37 @@ void Control::RunFromUser(const std::function<void(int)>& aHandler) {
     Dispatch([&] { handler(index); });
 }
 
-bool Control::bIsKeyPressKey(int aiQtKey, const QString& asText, int aiShift) {
-    if (aiQtKey == Qt::Key_Backspace || aiQtKey == Qt::Key_Return || aiQtKey == Qt::Key_Enter)
-        return true;
+int Control::iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
+    switch (aiQtKey) {
+    case Qt::Key_Backspace:
+        return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Escape:
+        return 27;
+    default:
+        break;
+    }
+    // Ctrl with a letter is a control character (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24): the
+    // key filter sees the clipboard keys and can refuse them.
+    if ((aiShift & vbCtrlMask) && !(aiShift & vbAltMask) && aiQtKey >= Qt::Key_A &&
+        aiQtKey <= Qt::Key_Z)
+        return aiQtKey - Qt::Key_A + 1;
     if (asText.isEmpty() || (aiShift & (vbCtrlMask | vbAltMask)))
-        return false;
-    return asText.at(0).isPrint();
+        return 0;
+    return asText.at(0).isPrint() ? asText.at(0).unicode() : 0;
+}
+
+int Control::RunKeyPress(int aiAscii) {
+    int ascii = aiAscii;
+    Container* top = mpContainer ? mpContainer->TopContainer() : nullptr;
+    if (top)
+        top->PreviewKeyPress(ascii);
+    const auto handler = mpEvents->KeyPress;
+    if (ascii != 0 && handler)
+        Dispatch([&] { handler(miIndex, ascii); });
+    return ascii;
 }
 
 bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
@@ -451,23 +539,16 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
         if (code == 0)
             return true;
     }
-    if (!bIsKeyPressKey(keyEvent->key(), keyEvent->text(), shift))
+    const int original = iKeyAscii(keyEvent->key(), keyEvent->text(), shift);
+    if (original == 0)
         return false;
-
-    const int original = keyEvent->key() == Qt::Key_Backspace ? 8
-                         : (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter)
-                             ? 13
-                             : keyEvent->text().at(0).unicode();
-    int ascii = original;
-    if (top)
-        top->PreviewKeyPress(ascii);
-    const auto handler = mpEvents->KeyPress;
-    if (ascii != 0 && handler)
-        Dispatch([&] { handler(miIndex, ascii); });
+    const int ascii = RunKeyPress(original);
     if (ascii == 0)
         return true;
     if (ascii == original)
         return false;
+    if (ascii < 0x20 && ascii != 8 && ascii != 13)
+        return true; // another control character has no key to type
     // Another character was asked for: type it in place of the key.
     const QString text(QChar(static_cast<char16_t>(ascii)));
     QKeyEvent replacement(QEvent::KeyPress, QtKeyForAscii(ascii), Qt::NoModifier, text);
@@ -498,11 +579,16 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
         break;
     case QEvent::MouseButtonRelease:
         run(mpEvents->MouseUp, ButtonOf(mouseEvent->button()));
+        // The release that ends a double click is no Click: Down, Up, Click, DblClick, Up.
         if (bClickOnMouseUp() && mouseEvent->button() == Qt::LeftButton && mWidget &&
-            mWidget->rect().contains(point))
+            mWidget->rect().contains(point) && !mbInDoubleClick)
             RaiseFromUser(&ControlEvents::Click);
+        if (mouseEvent->button() == Qt::LeftButton)
+            mbInDoubleClick = false;
         break;
     case QEvent::MouseButtonDblClick:
+        if (mouseEvent->button() == Qt::LeftButton)
+            mbInDoubleClick = true;
         RaiseFromUser(&ControlEvents::DblClick);
         break;
     case QEvent::MouseMove:
@@ -510,6 +596,15 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
         break;
     default:
         break;
+    }
+    return false;
+}
+
+bool Control::bOwnWidget(const QWidget* apWidget) const {
+    // Up through windows too: a drop-down list is a window of its own.
+    for (const QWidget* w = apWidget; w; w = w->parentWidget()) {
+        if (w == mWidget.data())
+            return true;
     }
     return false;
 }
@@ -529,6 +624,10 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return HandleMouse(apEvent, watched);
+    case QEvent::Wheel:
+        // The wheel turns only the control that has the focus; over another control it
+        // neither takes the focus nor changes a value.
+        return !mbHasFocus;
     case QEvent::FocusIn: {
         // A window coming back to the front gives the focus back to the control that had
         // it: that is no new GotFocus (mbHasFocus was kept while the window was inactive).
@@ -546,9 +645,12 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
         if (focusEvent->reason() == Qt::PopupFocusReason ||
             focusEvent->reason() == Qt::ActiveWindowFocusReason)
             return false;
-        // Focus moving between the inner widgets of one control is no focus change.
+        // Focus moving between the inner widgets of one control, or into its own popup
+        // (a combo's drop-down list), is no focus change.
         QWidget* next = QApplication::focusWidget();
-        if (next && (next == mWidget.data() || mWidget->isAncestorOf(next)))
+        if (bOwnWidget(next))
+            return false;
+        if (QWidget* popup = QApplication::activePopupWidget(); popup && bOwnWidget(popup))
             return false;
         if (mbHasFocus) {
             mbHasFocus = false;

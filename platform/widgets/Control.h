@@ -51,6 +51,8 @@ struct ControlEvents {
     Handler Click;
     Handler DblClick;
     Handler Change;
+    // A scroll bar's thumb being dragged (see ScrollBar).
+    Handler Scroll;
     Handler GotFocus;
     Handler LostFocus;
     // The character code by reference: 0 drops the key, another code is typed instead.
@@ -123,7 +125,8 @@ public:
 
     const QFont& Font() const { return mFont; }
     void SetFont(const QFont& aFont);
-    QString FontName() const { return mFont.family(); }
+    // The face as the program named it ("MS Sans Serif"); Font() is its stand-in.
+    const QString& FontName() const { return msFaceName; }
     void SetFontName(const QString& asName);
     float FontSize() const { return static_cast<float>(mFont.pointSizeF()); }
     void SetFontSize(float afPoints);
@@ -172,8 +175,15 @@ protected:
     virtual void VisibilityApplied() {}
 
     void WatchWidget(QWidget* apWidget);
-    // Whether a key press that KeyPress may see (character keys, Backspace, Enter).
-    static bool bIsKeyPressKey(int aiQtKey, const QString& asText, int aiShift);
+    // Marks a control with no window of its own (label, line, image): it lies beneath the
+    // windowed controls of its container.
+    void MarkLightweight();
+    // The character code KeyPress gets for a key (characters, Backspace 8, Enter 13,
+    // Esc 27, Ctrl+letter 1..26); 0 when KeyPress does not see the key.
+    static int iKeyAscii(int aiQtKey, const QString& asText, int aiShift);
+    // Runs the form's key preview and KeyPress for a character; returns the code they
+    // leave (0: the key is dropped).
+    int RunKeyPress(int aiAscii);
 
     // Raises an event of this control's (or array's) handlers.
     void RaiseFromCode(ControlEvents::Handler ControlEvents::*apEvent);
@@ -203,6 +213,10 @@ private:
     void ApplyVisibility();
     bool HandleKey(QEvent* apEvent, QObject* apWatched);
     bool HandleMouse(QEvent* apEvent, QWidget* apWatched);
+    void ApplyFont(const QFont& aFont);
+    bool bOwnWidget(const QWidget* apWidget) const;
+    static bool bLightweight(const QWidget* apWidget);
+    void Stack(bool abFront);
 
     QString msName;
     QPointer<QWidget> mWidget;
@@ -223,10 +237,12 @@ private:
     QString msDataField;
     QString msToolTip;
     QFont mFont;
+    QString msFaceName = QStringLiteral("MS Sans Serif");
     OleColor mBackColor = vbButtonFace;
     OleColor mForeColor = vbButtonText;
     bool mbReplayingKey = false;
     bool mbHasFocus = false;
+    bool mbInDoubleClick = false;
 };
 
 } // namespace plat

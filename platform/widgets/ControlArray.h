@@ -6,8 +6,8 @@
 // size). Load() makes the element of the next index; elements live until the array (the
 // window that owns it) goes away.
 
-#include "platform/widgets/Control.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/Control.h"
 
 #include <memory>
 #include <vector>

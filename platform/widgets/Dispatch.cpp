@@ -1,7 +1,7 @@
 #include "platform/widgets/Dispatch.h"
 
-#include "platform/widgets/Dialogs.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <exception>
 #include <QString>

@@ -1,13 +1,15 @@
 #include "platform/widgets/Form.h"
 
+#include "platform/core/Errors.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Dispatch.h"
-#include "platform/core/Errors.h"
+#include "platform/widgets/Fonts.h"
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/Timer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -36,6 +39,29 @@ void BringToFront(QWidget* apWindow) {
 std::vector<Form*>& LoadedForms() {
     static std::vector<Form*> forms;
     return forms;
+}
+
+struct EndState {
+    Form* pMainForm = nullptr;
+    bool bEnded = false;
+    bool bInExec = false;
+    int iExitCode = 0;
+};
+
+EndState& Ending() {
+    static EndState state;
+    return state;
+}
+
+bool bOffscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+// The frame a window manager put around the last window shown with one (pixels); until
+// one is seen, a title bar and thin borders. The offscreen platform draws no frame.
+QMargins& KnownFrame() {
+    static QMargins frame(1, 23, 1, 1);
+    return frame;
 }
 
 } // namespace
@@ -64,6 +90,23 @@ public:
     QMenuBar* MenuBar() const { return mpMenuBar; }
 
 protected:
+    bool event(QEvent* apEvent) override {
+        const bool handled = QWidget::event(apEvent);
+        switch (apEvent->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+            // The window manager's frame is known some time after the window is mapped.
+            if (isVisible())
+                mForm.WindowShown();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
     void closeEvent(QCloseEvent* apEvent) override {
         bool accept = true;
         mForm.CloseRequested(accept);
@@ -148,10 +191,8 @@ protected:
             if (mForm.mEvents.MouseMove) {
                 auto* mouse = static_cast<QMouseEvent*>(apEvent);
                 const auto run = mForm.mEvents.MouseMove;
-                const float x =
-                    static_cast<float>(mouse->position().x() * Screen::TwipsPerPixelX());
-                const float y =
-                    static_cast<float>(mouse->position().y() * Screen::TwipsPerPixelY());
+                const float x = static_cast<float>(mouse->position().x() * mForm.UnitsPerPixelX());
+                const float y = static_cast<float>(mouse->position().y() * mForm.UnitsPerPixelY());
                 const int shift = iShiftFromQt(mouse->modifiers());
                 int button = 0;
                 if (mouse->buttons() & Qt::LeftButton)
@@ -180,7 +221,7 @@ private:
     bool mbInPaint = false;
 };
 
-Form::Form(const QString& asName) : msName(asName), mFont(QApplication::font()) {}
+Form::Form(const QString& asName) : msName(asName), mFont(WindowFont()) {}
 
 Form::~Form() {
     *mpAlive = false;
@@ -191,10 +232,14 @@ Form::~Form() {
         auto& forms = LoadedForms();
         forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
         ReleaseVisitors();
-        mRemains.push_back(
-            Remains{std::move(mControls), std::move(mArrays), std::move(mMenus), mpWindow});
+        for (auto& timer : mTimers)
+            timer->SetEnabled(false);
+        mRemains.push_back(Remains{std::move(mControls), std::move(mArrays), std::move(mMenus),
+                                   std::move(mTimers), mpWindow});
         mpWindow = nullptr;
     }
+    if (Ending().pMainForm == this)
+        Ending().pMainForm = nullptr;
     ForgetChildren();
     DestroyDeferred();
     mTabOrder.clear();
@@ -202,6 +247,48 @@ Form::~Form() {
 
 const std::vector<Form*>& Form::Forms() {
     return LoadedForms();
+}
+
+void Form::SetMainForm(Form* apForm) {
+    Ending().pMainForm = apForm;
+}
+
+void Form::End(int aiExitCode) {
+    EndState& state = Ending();
+    if (state.bEnded)
+        return;
+    state.bEnded = true;
+    state.iExitCode = aiExitCode;
+    // Newest first, so owned forms go before their owners; no events, as the program
+    // stops where it stands.
+    const std::vector<Form*> forms = LoadedForms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+        if ((*it)->IsLoaded())
+            (*it)->Unloaded();
+    }
+    // The modal loops ended with their forms. The event loop is told only while it runs:
+    // Qt's exit before it runs would make every later nested loop return at once.
+    if (state.bInExec)
+        QCoreApplication::exit(aiExitCode);
+}
+
+bool Form::Ended() {
+    return Ending().bEnded;
+}
+
+int Form::Exec() {
+    EndState& state = Ending();
+    int code = state.iExitCode;
+    if (!state.bEnded) {
+        state.bInExec = true;
+        code = QApplication::exec();
+        state.bInExec = false;
+        if (state.bEnded)
+            code = state.iExitCode;
+    }
+    // The run is over: a later run (a test) starts afresh.
+    state = EndState{};
+    return code;
 }
 
 // ---- load and unload ----
@@ -219,6 +306,8 @@ void Form::Load() {
     SetBackColor(mBackColor);
     SetMousePointer(miMousePointer);
     mpWindow->setEnabled(mbEnabled);
+    if (!mIcon.isNull())
+        mpWindow->setWindowIcon(QIcon(mIcon));
     LoadedForms().push_back(this);
     SetClientSize(mfClientWidth, mfClientHeight);
     Design();
@@ -241,17 +330,29 @@ bool Form::Unload(int aiMode) {
         mEvents.Unload(cancel);
     if (cancel != 0 || !IsLoaded())
         return !IsLoaded();
+    Unloaded();
+    if (Ending().pMainForm == this)
+        End(0);
+    return true;
+}
 
+void Form::Unloaded() {
     EndModalLoops();
     ReleaseOwnedForms();
     auto& forms = LoadedForms();
     forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
     mpWindow->hide();
     ReleaseVisitors();
+    // A form's timers stop now: no tick may reach its controls once it is gone.
+    for (auto& timer : mTimers)
+        timer->SetEnabled(false);
     // The controls and the window die once the current event is over: the handler that
     // unloads the form may belong to one of its controls.
-    mRemains.push_back(
-        Remains{std::move(mControls), std::move(mArrays), std::move(mMenus), mpWindow});
+    mRemains.push_back(Remains{std::move(mControls), std::move(mArrays), std::move(mMenus),
+                               std::move(mTimers), mpWindow});
+    mTimers.clear();
+    mbPlaced = false;
+    mPendingOuter = QSize();
     mControls.clear();
     mArrays.clear();
     mArrayMembers.clear();
@@ -265,7 +366,6 @@ bool Form::Unload(int aiMode) {
         if (*alive)
             DestroyDeferred();
     });
-    return true;
 }
 
 void Form::DestroyDeferred() {
@@ -277,6 +377,7 @@ void Form::DestroyDeferred() {
         while (!r.controls.empty())
             r.controls.pop_back();
         r.menus.clear();
+        r.timers.clear();
         delete r.window.data();
     }
 }
@@ -326,6 +427,10 @@ void Form::EndModalLoops() {
 // ---- showing ----
 
 void Form::Show(int aiModal, Form* apOwner) {
+    if (Ended())
+        return;
+    if (aiModal == vbModal && !mModalLoops.empty())
+        throw QvError(400, QStringLiteral("Form already displayed; can't show modally"));
     Load();
     if (!IsLoaded())
         return;
@@ -333,6 +438,13 @@ void Form::Show(int aiModal, Form* apOwner) {
         mpOwner = apOwner;
         mpWindow->setParent(apOwner->mpWindow, mpWindow->windowFlags());
         ApplyWindowFlags();
+    }
+    if (!mbPlaced) {
+        mbPlaced = true;
+        if (miStartUpPosition == vbStartUpOwner && mpOwner)
+            CenterOn(*mpOwner);
+        else if (miStartUpPosition != vbStartUpManual)
+            CenterOnScreen();
     }
     if (aiModal != vbModal) {
         mpWindow->show();
@@ -404,25 +516,58 @@ void Form::SetBorderStyle(int aiBorderStyle) {
     ApplyWindowFlags();
 }
 
+void Form::SetControlBox(bool abBox) {
+    mbControlBox = abBox;
+    ApplyWindowFlags();
+}
+
+void Form::SetMinButton(bool abButton) {
+    mbMinButton = abButton;
+    ApplyWindowFlags();
+}
+
+void Form::SetMaxButton(bool abButton) {
+    mbMaxButton = abButton;
+    ApplyWindowFlags();
+}
+
+void Form::SetShowInTaskbar(bool abShow) {
+    mbShowInTaskbar = abShow;
+    ApplyWindowFlags();
+}
+
+void Form::SetIcon(const QPixmap& aIcon) {
+    mIcon = aIcon;
+    if (mpWindow)
+        mpWindow->setWindowIcon(mIcon.isNull() ? QIcon() : QIcon(mIcon));
+}
+
 void Form::ApplyWindowFlags() {
     if (!mpWindow)
         return;
-    Qt::WindowFlags flags = mpOwner ? Qt::Dialog : Qt::Window;
-    switch (miBorderStyle) {
-    case vbBSNoBorder:
+    const bool tool = miBorderStyle == vbFixedToolWindow || miBorderStyle == vbSizableToolWindow;
+    // A window kept out of the task bar is a tool window to the window manager.
+    Qt::WindowFlags flags = (tool || !mbShowInTaskbar) ? Qt::Tool
+                            : mpOwner                  ? Qt::Dialog
+                                                       : Qt::Window;
+    if (miBorderStyle == vbBSNoBorder) {
         flags |= Qt::FramelessWindowHint;
-        break;
-    case vbFixedSingleBorder:
-    case vbFixedDialog:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-        break;
-    default:
-        flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                 Qt::WindowCloseButtonHint;
-        break;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (mbControlBox) {
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+            // Fixed borders and tool windows have no minimise or maximise buttons.
+            const bool sizable = miBorderStyle == vbSizable;
+            if (sizable && mbMinButton)
+                flags |= Qt::WindowMinimizeButtonHint;
+            if (sizable && mbMaxButton)
+                flags |= Qt::WindowMaximizeButtonHint;
+        }
     }
     const bool visible = mpWindow->isVisible();
     mpWindow->setWindowFlags(flags);
+    if (!mIcon.isNull())
+        mpWindow->setWindowIcon(QIcon(mIcon));
     if (visible)
         mpWindow->show();
 }
@@ -435,50 +580,119 @@ void Form::SetEnabled(bool abEnabled) {
 
 // ---- sizes ----
 
-float Form::FrameExtraX() const {
-    if (!mpWindow)
-        return 0;
-    return static_cast<float>(mpWindow->frameGeometry().width() - mpWindow->width());
+QMargins Form::FrameMargins() const {
+    if (bOffscreen() || miBorderStyle == vbBSNoBorder)
+        return QMargins();
+    if (mpWindow && mpWindow->isVisible()) {
+        const QRect frame = mpWindow->frameGeometry();
+        const QRect inner = mpWindow->geometry();
+        if (frame != inner)
+            return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    }
+    return KnownFrame();
 }
 
-float Form::FrameExtraY() const {
-    if (!mpWindow)
-        return 0;
-    return static_cast<float>(mpWindow->frameGeometry().height() - mpWindow->height());
+void Form::WindowShown() {
+    if (!mpWindow || bOffscreen())
+        return;
+    const QRect frame = mpWindow->frameGeometry();
+    const QRect inner = mpWindow->geometry();
+    if (frame == inner)
+        return; // the window manager has not framed it yet
+    KnownFrame() = FrameMargins();
+    if (mPendingOuter.isValid()) {
+        const QSize outer = mPendingOuter;
+        mPendingOuter = QSize();
+        const QMargins m = KnownFrame();
+        const QSize client(outer.width() - m.left() - m.right(),
+                           outer.height() - m.top() - m.bottom());
+        if (client != mpWindow->size())
+            mpWindow->resize(client.expandedTo(QSize(1, 1)));
+    }
+}
+
+void Form::LayOutNow() {
+    // A hidden window's layout does not follow a resize until it is shown: lay it out now
+    // so that ScaleWidth/ScaleHeight are right at once.
+    if (mpWindow && mpWindow->layout()) {
+        mpWindow->layout()->invalidate();
+        mpWindow->layout()->activate();
+    }
 }
 
 float Form::Left() const {
-    return mpWindow ? static_cast<float>(mpWindow->frameGeometry().x() * Screen::TwipsPerPixelX())
-                    : 0;
+    return mpWindow ? static_cast<float>(mpWindow->x() * Screen::TwipsPerPixelX()) : 0;
 }
 
 float Form::Top() const {
-    return mpWindow ? static_cast<float>(mpWindow->frameGeometry().y() * Screen::TwipsPerPixelY())
-                    : 0;
+    return mpWindow ? static_cast<float>(mpWindow->y() * Screen::TwipsPerPixelY()) : 0;
 }
 
 float Form::Width() const {
     if (!mpWindow)
         return mfClientWidth;
-    return static_cast<float>(mpWindow->frameGeometry().width() * Screen::TwipsPerPixelX());
+    if (mPendingOuter.isValid())
+        return static_cast<float>(mPendingOuter.width() * Screen::TwipsPerPixelX());
+    const QMargins m = FrameMargins();
+    return static_cast<float>((mpWindow->width() + m.left() + m.right()) *
+                              Screen::TwipsPerPixelX());
 }
 
 float Form::Height() const {
     if (!mpWindow)
         return mfClientHeight;
-    return static_cast<float>(mpWindow->frameGeometry().height() * Screen::TwipsPerPixelY());
+    if (mPendingOuter.isValid())
+        return static_cast<float>(mPendingOuter.height() * Screen::TwipsPerPixelY());
+    const QMargins m = FrameMargins();
+    return static_cast<float>((mpWindow->height() + m.top() + m.bottom()) *
+                              Screen::TwipsPerPixelY());
 }
 
 void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     Load();
     mpWindow->move(Screen::PixelsX(afLeft), Screen::PixelsY(afTop));
-    const int width = afWidth >= 0 ? Screen::PixelsX(afWidth) - static_cast<int>(FrameExtraX())
-                                   : mpWindow->width();
-    const int height = afHeight >= 0 ? Screen::PixelsY(afHeight) - static_cast<int>(FrameExtraY())
-                                     : mpWindow->height();
-    mpWindow->resize(std::max(1, width), std::max(1, height));
-    if (mpClient)
-        mpWindow->layout()->activate();
+    if (afWidth < 0 && afHeight < 0)
+        return;
+    const QMargins m = FrameMargins();
+    const int outerWidth =
+        afWidth >= 0 ? Screen::PixelsX(afWidth) : mpWindow->width() + m.left() + m.right();
+    const int outerHeight =
+        afHeight >= 0 ? Screen::PixelsY(afHeight) : mpWindow->height() + m.top() + m.bottom();
+    mpWindow->resize(std::max(1, outerWidth - m.left() - m.right()),
+                     std::max(1, outerHeight - m.top() - m.bottom()));
+    // Until the window manager has framed this window the frame is an estimate: the outer
+    // size is applied again once it is known.
+    const bool framed = mpWindow->isVisible() && mpWindow->frameGeometry() != mpWindow->geometry();
+    mPendingOuter = (framed || bOffscreen() || miBorderStyle == vbBSNoBorder)
+                        ? QSize()
+                        : QSize(outerWidth, outerHeight);
+    LayOutNow();
+}
+
+void Form::CenterOnScreen() {
+    Load();
+    const QScreen* screen =
+        mpWindow->screen() ? mpWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int width = Screen::PixelsX(Width());
+    const int height = Screen::PixelsY(Height());
+    mpWindow->move(area.left() + (area.width() - width) / 2,
+                   area.top() + std::max(0, (area.height() - height) / 2));
+}
+
+void Form::CenterOn(const Form& aOwner) {
+    if (!aOwner.IsLoaded() || &aOwner == this) {
+        CenterOnScreen();
+        return;
+    }
+    Load();
+    const int width = Screen::PixelsX(Width());
+    const int height = Screen::PixelsY(Height());
+    const QRect owner(Screen::PixelsX(aOwner.Left()), Screen::PixelsY(aOwner.Top()),
+                      Screen::PixelsX(aOwner.Width()), Screen::PixelsY(aOwner.Height()));
+    mpWindow->move(owner.left() + (owner.width() - width) / 2,
+                   owner.top() + (owner.height() - height) / 2);
 }
 
 void Form::Refresh() {
@@ -487,15 +701,18 @@ void Form::Refresh() {
 }
 
 float Form::ScaleWidth() const {
-    if (!mpClient)
-        return mfClientWidth;
-    return static_cast<float>(mpClient->width() * Screen::TwipsPerPixelX());
+    const double twips = mpClient ? mpClient->width() * Screen::TwipsPerPixelX() : mfClientWidth;
+    return static_cast<float>(twips / Screen::TwipsPerPixelX() * UnitsPerPixelX());
 }
 
 float Form::ScaleHeight() const {
-    if (!mpClient)
-        return mfClientHeight;
-    return static_cast<float>(mpClient->height() * Screen::TwipsPerPixelY());
+    const double twips = mpClient ? mpClient->height() * Screen::TwipsPerPixelY() : mfClientHeight;
+    return static_cast<float>(twips / Screen::TwipsPerPixelY() * UnitsPerPixelY());
+}
+
+void Form::SetScaleMode(int aiScaleMode) {
+    miScaleMode = aiScaleMode;
+    RelayoutChildren();
 }
 
 void Form::SetClientSize(float afWidth, float afHeight) {
@@ -503,15 +720,17 @@ void Form::SetClientSize(float afWidth, float afHeight) {
     mfClientHeight = afHeight;
     if (!mpWindow)
         return;
+    mPendingOuter = QSize();
     const int menu = mpMenuBar && !mpMenuBar->isHidden() ? mpMenuBar->sizeHint().height() : 0;
     mpWindow->resize(Screen::PixelsX(afWidth), Screen::PixelsY(afHeight) + menu);
-    mpWindow->layout()->activate();
+    LayOutNow();
 }
 
 // ---- font, colours, text metrics ----
 
 void Form::SetFont(const QFont& aFont) {
     mFont = aFont;
+    mFont.setFamily(FaceFor(aFont.family()));
     if (mpWindow)
         mpWindow->setFont(aFont);
 }
@@ -522,13 +741,13 @@ float Form::TextWidth(const QString& asText) const {
     for (const QString& line : asText.split(QLatin1Char('\n')))
         widest =
             std::max(widest, metrics.horizontalAdvance(QString(line).remove(QLatin1Char('\r'))));
-    return static_cast<float>(widest * Screen::TwipsPerPixelX());
+    return static_cast<float>(widest * UnitsPerPixelX());
 }
 
 float Form::TextHeight(const QString& asText) const {
     const QFontMetrics metrics(mFont);
     const auto lines = std::max<qsizetype>(1, asText.count(QLatin1Char('\n')) + 1);
-    return static_cast<float>(lines * metrics.height() * Screen::TwipsPerPixelY());
+    return static_cast<float>(lines * metrics.height() * UnitsPerPixelY());
 }
 
 void Form::SetBackColor(OleColor aColor) {
@@ -552,6 +771,12 @@ void Form::SetMousePointer(int aiPointer) {
 
 // ---- controls ----
 
+Timer& Form::AddTimer() {
+    Load();
+    mTimers.push_back(std::make_unique<Timer>());
+    return *mTimers.back();
+}
+
 void Form::Adopt(std::unique_ptr<Control> apControl) {
     Load();
     if (!apControl->GetContainer())
@@ -563,10 +788,10 @@ QWidget* Form::ClientWidget() const {
     return mpClient;
 }
 double Form::UnitsPerPixelX() const {
-    return Screen::TwipsPerPixelX();
+    return UnitsPerPixelOf(miScaleMode, true);
 }
 double Form::UnitsPerPixelY() const {
-    return Screen::TwipsPerPixelY();
+    return UnitsPerPixelOf(miScaleMode, false);
 }
 
 void Form::ControlEntered(Control* apControl) {
@@ -652,7 +877,7 @@ bool Form::HandleDialogKey(int aiKeyCode, Control* apFocused) {
             continue;
         if ((aiKeyCode == vbKeyReturn && button->Default()) ||
             (aiKeyCode == vbKeyEscape && button->Cancel())) {
-            button->Press();
+            button->PressInPlace();
             return true;
         }
     }

@@ -8,8 +8,16 @@
 // timers and other windows go on being served under it. Unload (the close box, or code)
 // raises QueryUnload and Unload, either of which may cancel it.
 //
-// Sizes: Left/Top/Width/Height are the outer window in twips; ScaleWidth/ScaleHeight the
-// client area (below the menu bar) in twips, the scale of its controls.
+// Sizes: Left/Top/Width/Height are the outer window in twips, frame and title included,
+// also while the form is hidden (the frame of windows shown before, or an estimate, until
+// the form is first shown; the window is then sized again so the outer size is what was
+// written); ScaleWidth/ScaleHeight the client area (below the menu bar) in the form's
+// ScaleMode (twips, points or pixels), the scale of its controls, right at once.
+//
+// Window life: a form's timers (AddTimer) stop and go away when it unloads. End() unloads
+// every form without events and ends the program; the main form's unload ends it too.
+// Exec() runs the program's event loop unless End came first (a quit from a modal form
+// shown before the loop).
 //
 // Keys: with KeyPreview the form's KeyDown, KeyPress and KeyUp see every key before the
 // control with the focus and may cancel it. Enter presses the default button (or the
@@ -22,6 +30,8 @@
 #include <functional>
 #include <memory>
 #include <QFont>
+#include <QMargins>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <utility>
@@ -35,6 +45,7 @@ namespace plat {
 
 class CommandButton;
 class Menu;
+class Timer;
 struct MenuEvents;
 
 enum FormShow : int { vbModeless = 0, vbModal = 1 };
@@ -46,8 +57,12 @@ enum FormBorder : int {
     vbBSNoBorder = 0,
     vbFixedSingleBorder = 1,
     vbSizable = 2,
-    vbFixedDialog = 3
+    vbFixedDialog = 3,
+    vbFixedToolWindow = 4,
+    vbSizableToolWindow = 5
 };
+// Where the first Show after a Load puts the window.
+enum StartUpPosition : int { vbStartUpManual = 0, vbStartUpOwner = 1, vbStartUpScreen = 2 };
 
 struct FormEvents {
     std::function<void()> Load;
@@ -75,6 +90,15 @@ public:
 
     // The loaded forms, in the order they were loaded.
     static const std::vector<Form*>& Forms();
+    // The form whose unload ends the program (none by default).
+    static void SetMainForm(Form* apForm);
+    // Unloads every form with no events, ends every modal loop and the event loop (Exec)
+    // with the exit code; an Exec that had not started yet returns it at once.
+    static void End(int aiExitCode = 0);
+    static bool Ended();
+    // The program's event loop (programs run it through here, not QApplication::exec);
+    // returns the exit code.
+    static int Exec();
 
     // Makes the window and its design controls and raises Load; nothing when loaded.
     void Load();
@@ -83,7 +107,8 @@ public:
     bool Unload(int aiMode = vbFormCode);
     bool IsLoaded() const { return mpWindow != nullptr; }
 
-    // Loads when needed and shows. Modal: returns when the form is hidden or unloaded.
+    // Loads when needed and shows. Modal: returns when the form is hidden or unloaded; a
+    // modal Show of a form already shown modally is error 400.
     void Show(int aiModal = vbModeless, Form* apOwner = nullptr);
     void Hide();
     bool Visible() const;
@@ -98,6 +123,24 @@ public:
     bool Enabled() const { return mbEnabled; }
     void SetEnabled(bool abEnabled);
 
+    // Window styles, applied at once whether the form is shown or not.
+    bool ControlBox() const { return mbControlBox; }
+    void SetControlBox(bool abBox);
+    bool MinButton() const { return mbMinButton; }
+    void SetMinButton(bool abButton);
+    bool MaxButton() const { return mbMaxButton; }
+    void SetMaxButton(bool abButton);
+    bool ShowInTaskbar() const { return mbShowInTaskbar; }
+    void SetShowInTaskbar(bool abShow);
+    // The window's icon, a picture drawn by the program.
+    void SetIcon(const QPixmap& aIcon);
+    int StartUpPosition() const { return miStartUpPosition; }
+    void SetStartUpPosition(int aiPosition) { miStartUpPosition = aiPosition; }
+    // Centres the outer window on the screen's work area, or on the owner's window
+    // (loaded; the screen when it is not), shown or not.
+    void CenterOnScreen();
+    void CenterOn(const Form& aOwner);
+
     // The outer window in twips.
     float Left() const;
     float Top() const;
@@ -108,15 +151,18 @@ public:
     void SetTop(float afTop) { Move(Left(), afTop); }
     void SetWidth(float afWidth) { Move(Left(), Top(), afWidth, -1); }
     void SetHeight(float afHeight) { Move(Left(), Top(), -1, afHeight); }
-    // The client area in twips.
+    // The client area in the scale's units.
     float ScaleWidth() const;
     float ScaleHeight() const;
-    // The client area's origin: always 0 (the scale is plain twips).
+    // Twips, points or pixels; the controls are placed again by the new units.
+    int ScaleMode() const { return miScaleMode; }
+    void SetScaleMode(int aiScaleMode);
+    // The client area's origin: always 0 (the scales are plain units).
     float ScaleLeft() const { return 0; }
     float ScaleTop() const { return 0; }
     // Repaints the window now.
     void Refresh();
-    // Sizes the client area (design sizes are client sizes).
+    // Sizes the client area, in twips (design sizes are client sizes).
     void SetClientSize(float afWidth, float afHeight);
 
     bool KeyPreview() const { return mbKeyPreview; }
@@ -124,7 +170,7 @@ public:
 
     const QFont& Font() const { return mFont; }
     void SetFont(const QFont& aFont);
-    // Width and height of a text in the form's font, in twips; a text of several lines
+    // Width and height of a text in the form's font, in the scale's units; a text of several lines
     // is as wide as its widest line and as high as its lines.
     float TextWidth(const QString& asText) const;
     float TextHeight(const QString& asText) const;
@@ -134,6 +180,9 @@ public:
     void SetMousePointer(int aiPointer);
 
     FormEvents& Events() { return mEvents; }
+
+    // A timer of the form: owned by it, stopped and destroyed when it unloads.
+    Timer& AddTimer();
 
     // Takes a control into the form: owned until unload, placed in the form unless it
     // already has a container. Returns it.
@@ -197,8 +246,12 @@ private:
     void DestroyDeferred();
     void EndModalLoops();
     void ApplyWindowFlags();
-    float FrameExtraX() const;
-    float FrameExtraY() const;
+    // The frame around the client widget in pixels: left, top, right, bottom.
+    QMargins FrameMargins() const;
+    void LayOutNow();
+    void WindowShown();
+    void ApplyOuterSize();
+    void Unloaded();
 
     QString msName;
     QPointer<QWidget> mpWindow;
@@ -209,6 +262,17 @@ private:
     QString msCaption;
     int miBorderStyle = vbSizable;
     bool mbEnabled = true;
+    bool mbControlBox = true;
+    bool mbMinButton = true;
+    bool mbMaxButton = true;
+    bool mbShowInTaskbar = true;
+    int miStartUpPosition = vbStartUpManual;
+    int miScaleMode = vbTwips;
+    bool mbPlaced = false;
+    QPixmap mIcon;
+    // The outer size written while the window's frame was not known, in pixels; applied
+    // again once the window is shown and has its frame.
+    QSize mPendingOuter;
     bool mbKeyPreview = false;
     QFont mFont;
     OleColor mBackColor = vbButtonFace;
@@ -222,6 +286,7 @@ private:
     // Lists the elements of each array (for telling owned controls from visitors).
     std::vector<std::function<void(std::vector<const Control*>&)>> mArrayMembers;
     std::vector<std::unique_ptr<Menu>> mMenus;
+    std::vector<std::unique_ptr<Timer>> mTimers;
     // Menu handlers by item name; they outlive unloads like the form's own handlers.
     std::vector<std::pair<QString, std::shared_ptr<MenuEvents>>> mMenuEvents;
     std::vector<Control*> mTabOrder;
@@ -232,6 +297,7 @@ private:
         std::vector<std::unique_ptr<Control>> controls;
         std::vector<std::shared_ptr<void>> arrays;
         std::vector<std::unique_ptr<Menu>> menus;
+        std::vector<std::unique_ptr<Timer>> timers;
         QPointer<QWidget> window;
     };
     std::vector<Remains> mRemains;

@@ -7,6 +7,7 @@
 namespace plat {
 
 Image::Image(const QString& asName) : Control(asName, new QLabel) {
+    MarkLightweight();
     LabelWidget()->setFocusPolicy(Qt::NoFocus);
     LabelWidget()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelWidget()->setAutoFillBackground(false);

@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Screen.h"
 
+#include <algorithm>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -24,6 +25,7 @@ Qt::Alignment QtAlignment(int aiAlignment, bool abTop) {
 } // namespace
 
 Label::Label(const QString& asName) : Control(asName, new QLabel) {
+    MarkLightweight();
     LabelWidget()->setFocusPolicy(Qt::NoFocus);
     LabelWidget()->setTextFormat(Qt::PlainText);
     LabelWidget()->setAlignment(QtAlignment(miAlignment, true));
@@ -91,9 +93,11 @@ void Label::ApplyAutoSize() {
                                         .size()
                                   : metrics.size(0, shown);
     const int frame = miBorderStyle == vbFixedSingle ? 2 : 0;
+    // A line is one text height (no leading between lines), as TextHeight counts it.
+    const int lines = std::max(1, (size.height() + metrics.leading()) / metrics.lineSpacing());
     if (!mbWordWrap)
         SetWidth(static_cast<float>((size.width() + frame) * UnitsPerPixelX()));
-    SetHeight(static_cast<float>((size.height() + frame) * UnitsPerPixelY()));
+    SetHeight(static_cast<float>((lines * metrics.height() + frame) * UnitsPerPixelY()));
 }
 
 void Label::ApplyColors() {

@@ -26,6 +26,7 @@ private:
 
 Line::Line(const QString& asName) : Control(asName, new LineWidget) {
     static_cast<LineWidget*>(Widget())->SetOwner(this);
+    MarkLightweight();
     Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
     Widget()->setFocusPolicy(Qt::NoFocus);
     SetTabStop(false);

@@ -1,8 +1,11 @@
 #include "platform/widgets/ListBox.h"
 
+#include <functional>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -69,16 +72,56 @@ private:
     const ListBox& mOwner;
 };
 
+// The Qt list with the user's doing told apart: only a row made current while a mouse
+// button or a key is down is the user's pick. Qt also makes the first row current when a
+// list with none gets the focus; that is no pick, and the row is put back.
+class UserListWidget : public QListWidget {
+public:
+    bool bUserAction() const { return miUserAction > 0; }
+    std::function<void()> restore;
+
+protected:
+    void mousePressEvent(QMouseEvent* apEvent) override {
+        ++miUserAction;
+        QListWidget::mousePressEvent(apEvent);
+        --miUserAction;
+    }
+    void mouseMoveEvent(QMouseEvent* apEvent) override {
+        ++miUserAction;
+        QListWidget::mouseMoveEvent(apEvent);
+        --miUserAction;
+    }
+    void keyPressEvent(QKeyEvent* apEvent) override {
+        ++miUserAction;
+        QListWidget::keyPressEvent(apEvent);
+        --miUserAction;
+    }
+    void focusInEvent(QFocusEvent* apEvent) override {
+        QListWidget::focusInEvent(apEvent);
+        if (restore)
+            restore();
+    }
+
+private:
+    int miUserAction = 0;
+};
+
 } // namespace
 
-ListBox::ListBox(const QString& asName) : ListControl(asName, new QListWidget) {
+ListBox::ListBox(const QString& asName) : ListControl(asName, new UserListWidget) {
     QListWidget* list = ListWidget();
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setItemDelegate(new TabStopDelegate(*this, list));
     WatchWidget(list->viewport());
-    QObject::connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+    auto* user = static_cast<UserListWidget*>(list);
+    user->restore = [this] { MirrorSelection(); };
+    QObject::connect(list, &QListWidget::currentRowChanged, this, [this, user](int row) {
+        if (!user->bUserAction()) {
+            MirrorSelection();
+            return;
+        }
         if (row >= 0)
             UserPicked(row);
     });

@@ -54,6 +54,8 @@ void ListControl::SetListIndex(int aiIndex) {
     if (aiIndex < -1 || aiIndex >= mItems.Count())
         throw QvError(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
     miListIndex = aiIndex;
+    if (aiIndex < 0)
+        SelectionClearedByCode();
     SelectionChanged();
     MirrorSelection();
     if (mbInClick)

@@ -9,8 +9,8 @@
 // The Qt widget only mirrors this state: its own signals are blocked whenever code
 // changes it, so a signal that does arrive is always the user's doing.
 
-#include "platform/widgets/Control.h"
 #include "platform/core/ListItems.h"
+#include "platform/widgets/Control.h"
 
 namespace plat {
 
@@ -52,6 +52,8 @@ protected:
     virtual void SelectionChanged() {}
     // The entries were cleared (a combo empties its text).
     virtual void Cleared() {}
+    // Code wrote ListIndex = -1 (an editable combo empties its text).
+    virtual void SelectionClearedByCode() {}
 
     // The user picked an entry (or nothing, -1): stores it and raises Click.
     void UserPicked(int aiIndex);

@@ -1,5 +1,7 @@
 #include "platform/widgets/OptionButton.h"
 
+#include "platform/widgets/Container.h"
+
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -8,6 +10,7 @@ namespace plat {
 OptionButton::OptionButton(const QString& asName) : Control(asName, new QRadioButton) {
     Radio()->setAutoExclusive(true);
     QObject::connect(Radio(), &QRadioButton::toggled, this, [this](bool checked) {
+        UpdateGroupTabStops();
         if (checked)
             RaiseFromUser(&ControlEvents::Click);
     });
@@ -44,8 +47,32 @@ void OptionButton::SetValue(bool abValue) {
             radio->setAutoExclusive(true);
         }
     }
+    UpdateGroupTabStops();
     if (abValue)
         RaiseFromCode(&ControlEvents::Click);
+}
+
+void OptionButton::UpdateGroupTabStops() {
+    // Tab into a group of options lands on the chosen one: only it is a tab stop (all of
+    // them while none is chosen); the others still take the focus when clicked.
+    Container* container = GetContainer();
+    if (!container)
+        return;
+    std::vector<OptionButton*> group;
+    bool anyChosen = false;
+    for (Control* child : container->Children()) {
+        if (auto* option = dynamic_cast<OptionButton*>(child)) {
+            group.push_back(option);
+            anyChosen = anyChosen || option->Value();
+        }
+    }
+    for (OptionButton* option : group) {
+        QWidget* widget = option->Widget();
+        if (!widget)
+            continue;
+        const bool stop = option->TabStop() && (!anyChosen || option->Value());
+        widget->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
 }
 
 std::unique_ptr<Control> OptionButton::NewOfSameKind() const {

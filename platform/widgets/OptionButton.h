@@ -25,6 +25,7 @@ protected:
 
 private:
     QRadioButton* Radio() const;
+    void UpdateGroupTabStops();
 
     QString msCaption;
 };

@@ -1,4 +1,5 @@
 #include "platform/widgets/PdfFile.h"
+#include "platform/widgets/Fonts.h"
 
 #include "platform/core/TreeNodes.h"
 
@@ -127,7 +128,7 @@ void PdfFile::NewPage() {
 }
 
 QFont PdfFile::CurrentFont() const {
-    QFont font(msFontName);
+    QFont font(FaceFor(msFontName));
     font.setPointSizeF(mdFontSize);
     font.setBold(mbFontBold);
     // Widths from the outlines, not snapped to a 72 dpi pixel grid.

@@ -2,8 +2,11 @@
 
 #include "platform/widgets/Screen.h"
 
+#include <algorithm>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QPainter>
+#include <QPaintEvent>
 
 namespace plat {
 
@@ -23,8 +26,9 @@ protected:
         painter.setClipRect(inside);
         if (!mpOwner->mPicture.isNull())
             painter.drawPixmap(inside.topLeft(), mpOwner->mPicture);
-        if (!mpOwner->mCanvas.isNull())
-            painter.drawImage(inside.topLeft(), mpOwner->mCanvas);
+        painter.translate(inside.topLeft());
+        mpOwner->PaintDrawings(painter,
+                               apEvent->rect().intersected(inside).translated(-inside.topLeft()));
     }
 
 private:
@@ -51,25 +55,11 @@ Container* PictureBox::TopContainer() {
 }
 
 double PictureBox::UnitsPerPixelX() const {
-    switch (miScaleMode) {
-    case vbPixels:
-        return 1.0;
-    case vbPoints:
-        return Screen::TwipsPerPixelX() / 20.0;
-    default:
-        return Screen::TwipsPerPixelX();
-    }
+    return UnitsPerPixelOf(miScaleMode, true);
 }
 
 double PictureBox::UnitsPerPixelY() const {
-    switch (miScaleMode) {
-    case vbPixels:
-        return 1.0;
-    case vbPoints:
-        return Screen::TwipsPerPixelY() / 20.0;
-    default:
-        return Screen::TwipsPerPixelY();
-    }
+    return UnitsPerPixelOf(miScaleMode, false);
 }
 
 void PictureBox::SetScaleMode(int aiScaleMode) {
@@ -104,23 +94,6 @@ void PictureBox::SetPicture(const QPixmap& aPicture) {
 
 void PictureBox::ApplyGeometry() {
     Control::ApplyGeometry();
-    EnsureCanvas();
-}
-
-void PictureBox::EnsureCanvas() {
-    const QWidget* widget = Control::Widget();
-    if (!widget)
-        return;
-    const QSize size = widget->contentsRect().size().expandedTo(QSize(1, 1));
-    if (!mCanvas.isNull() && mCanvas.width() >= size.width() && mCanvas.height() >= size.height())
-        return;
-    QImage canvas(size.expandedTo(mCanvas.size()), QImage::Format_ARGB32_Premultiplied);
-    canvas.fill(Qt::transparent);
-    if (!mCanvas.isNull()) {
-        QPainter painter(&canvas);
-        painter.drawImage(0, 0, mCanvas);
-    }
-    mCanvas = canvas;
 }
 
 QPointF PictureBox::ToPixels(float afX, float afY) const {
@@ -128,52 +101,127 @@ QPointF PictureBox::ToPixels(float afX, float afY) const {
 }
 
 void PictureBox::Cls() {
-    if (!mCanvas.isNull())
-        mCanvas.fill(Qt::transparent);
+    mDrawings.clear();
+    mBands.clear();
     mfCurrentX = 0;
     mfCurrentY = 0;
     if (Control::Widget())
         Control::Widget()->update();
 }
 
+void PictureBox::Keep(Drawing aDrawing) {
+    const int index = static_cast<int>(mDrawings.size());
+    const QRect bounds = aDrawing.bounds.toAlignedRect();
+    const int first = std::max(0, bounds.top() / kBandPixels);
+    const int last = std::max(first, bounds.bottom() / kBandPixels);
+    if (static_cast<int>(mBands.size()) <= last)
+        mBands.resize(static_cast<size_t>(last) + 1);
+    for (int band = first; band <= last; ++band)
+        mBands[static_cast<size_t>(band)].push_back(index);
+    mDrawings.push_back(std::move(aDrawing));
+    if (QWidget* widget = Control::Widget()) {
+        const QRect inside = widget->contentsRect();
+        widget->update(bounds.translated(inside.topLeft()).intersected(inside));
+    }
+}
+
+void PictureBox::PaintDrawings(QPainter& aPainter, const QRect& aArea) const {
+    if (mDrawings.empty() || aArea.isEmpty())
+        return;
+    // The drawings of the bands the area touches, each once, in the order drawn.
+    const int first = std::max(0, aArea.top() / kBandPixels);
+    const int last = std::min(static_cast<int>(mBands.size()) - 1, aArea.bottom() / kBandPixels);
+    std::vector<int> chosen;
+    for (int band = first; band <= last; ++band) {
+        for (int index : mBands[static_cast<size_t>(band)]) {
+            if (mDrawings[static_cast<size_t>(index)].bounds.intersects(aArea))
+                chosen.push_back(index);
+        }
+    }
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    aPainter.save();
+    aPainter.setClipRect(aArea);
+    for (int index : chosen) {
+        const Drawing& d = mDrawings[static_cast<size_t>(index)];
+        switch (d.kind) {
+        case Drawing::LineKind:
+            aPainter.setPen(d.pen);
+            aPainter.drawLine(d.line);
+            break;
+        case Drawing::BoxKind:
+            aPainter.setPen(d.pen);
+            aPainter.setBrush(Qt::NoBrush);
+            aPainter.drawRect(QRectF(d.line.p1(), d.line.p2()).normalized());
+            break;
+        case Drawing::FilledBoxKind:
+            aPainter.fillRect(QRectF(d.line.p1(), d.line.p2()).normalized(), d.pen.color());
+            break;
+        case Drawing::TextKind:
+            aPainter.setFont(d.font);
+            aPainter.setPen(d.pen);
+            aPainter.drawText(d.at, d.text);
+            break;
+        }
+    }
+    aPainter.restore();
+}
+
+QImage PictureBox::Canvas(const QRect& aArea) const {
+    const QWidget* widget = Control::Widget();
+    const QRect inside(QPoint(0, 0), widget ? widget->contentsRect().size() : QSize(1, 1));
+    const QRect area = aArea.isEmpty() ? inside : aArea;
+    QImage image(area.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-area.topLeft());
+    PaintDrawings(painter, area);
+    return image;
+}
+
 void PictureBox::DrawLine(float afX1, float afY1, float afX2, float afY2, OleColor aColor,
                           float afWidthPixels) {
-    EnsureCanvas();
-    QPainter painter(&mCanvas);
-    painter.setPen(QPen(QColorFromOle(aColor), afWidthPixels));
-    painter.drawLine(ToPixels(afX1, afY1), ToPixels(afX2, afY2));
+    Drawing d{Drawing::LineKind,
+              QLineF(ToPixels(afX1, afY1), ToPixels(afX2, afY2)),
+              QPen(QColorFromOle(aColor), afWidthPixels),
+              {},
+              {},
+              {},
+              {}};
+    const double pad = afWidthPixels / 2 + 1;
+    d.bounds = QRectF(d.line.p1(), d.line.p2()).normalized().adjusted(-pad, -pad, pad, pad);
+    Keep(std::move(d));
     mfCurrentX = afX2;
     mfCurrentY = afY2;
-    if (Control::Widget())
-        Control::Widget()->update();
 }
 
 void PictureBox::DrawBox(float afX1, float afY1, float afX2, float afY2, OleColor aColor,
                          bool abFilled) {
-    EnsureCanvas();
-    QPainter painter(&mCanvas);
-    const QRectF rect(ToPixels(afX1, afY1), ToPixels(afX2, afY2));
-    if (abFilled)
-        painter.fillRect(rect.normalized(), QColorFromOle(aColor));
-    else {
-        painter.setPen(QColorFromOle(aColor));
-        painter.drawRect(rect.normalized());
-    }
-    if (Control::Widget())
-        Control::Widget()->update();
+    Drawing d{abFilled ? Drawing::FilledBoxKind : Drawing::BoxKind,
+              QLineF(ToPixels(afX1, afY1), ToPixels(afX2, afY2)),
+              QPen(QColorFromOle(aColor)),
+              {},
+              {},
+              {},
+              {}};
+    d.bounds = QRectF(d.line.p1(), d.line.p2()).normalized().adjusted(-1, -1, 1, 1);
+    Keep(std::move(d));
 }
 
 void PictureBox::Print(const QString& asText) {
-    EnsureCanvas();
-    QPainter painter(&mCanvas);
-    painter.setFont(Font());
-    painter.setPen(QColorFromOle(ForeColor()));
-    const QFontMetrics metrics(Font());
+    const QFontMetricsF metrics(Font());
     const QPointF at = ToPixels(mfCurrentX, mfCurrentY);
-    painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), asText);
+    Drawing d{Drawing::TextKind,
+              {},
+              QPen(QColorFromOle(ForeColor())),
+              QPointF(at.x(), at.y() + metrics.ascent()),
+              asText,
+              Font(),
+              {}};
+    d.bounds =
+        QRectF(at.x() - 1, at.y() - 1, metrics.horizontalAdvance(asText) + 2, metrics.height() + 2);
+    Keep(std::move(d));
     mfCurrentX += TextWidth(asText);
-    if (Control::Widget())
-        Control::Widget()->update();
 }
 
 float PictureBox::TextWidth(const QString& asText) const {

@@ -1,19 +1,25 @@
 #pragma once
 // A picture box: a container with its own scale (twips, points or pixels; the area and
 // perimeter widgets work in pixels), a background colour, a border, a picture drawn at
-// its top left, and a lasting drawing surface for lines and text in its scale units.
+// its top left, and lasting drawings (lines, boxes, text) in its scale units. The
+// drawings are kept as a list and painted when a part of the box shows, so a box used as
+// report paper many pages long holds no raster of its whole size.
 // Controls inside it keep their numbers in its scale; changing the scale places them
 // again by the new units.
 
 #include "platform/widgets/Container.h"
 #include "platform/widgets/Control.h"
 
+#include <QFont>
 #include <QImage>
+#include <QLineF>
+#include <QPen>
 #include <QPixmap>
+#include <vector>
+
+class QPainter;
 
 namespace plat {
-
-enum ScaleMode : int { vbTwips = 1, vbPoints = 2, vbPixels = 3 };
 
 class PictureBox : public Control, public Container {
 public:
@@ -48,8 +54,11 @@ public:
     void SetCurrentY(float afY) { mfCurrentY = afY; }
     float TextWidth(const QString& asText) const;
     float TextHeight(const QString& asText) const;
-    // The drawing surface as it stands (for tests and printing).
-    const QImage& Canvas() const { return mCanvas; }
+    // The drawings of an area of the box (pixels of its inside, the whole inside when
+    // empty) on a transparent image, as they show on screen (tests and printing).
+    QImage Canvas(const QRect& aArea = QRect()) const;
+    // How many drawings the box holds.
+    int DrawingCount() const { return static_cast<int>(mDrawings.size()); }
 
     // Container
     QWidget* ClientWidget() const override { return Control::Widget(); }
@@ -68,13 +77,27 @@ protected:
 
 private:
     friend class PictureWidget;
-    void EnsureCanvas();
+    struct Drawing {
+        enum Kind { LineKind, BoxKind, FilledBoxKind, TextKind } kind;
+        QLineF line; // a line's ends; a box's corners
+        QPen pen;    // lines and outlines; the fill colour of a filled box
+        QPointF at;  // a text's baseline start
+        QString text;
+        QFont font;
+        QRectF bounds; // in pixels of the box's inside
+    };
+    // Drawings are filed in bands of this many pixels by the rows they cover.
+    static constexpr int kBandPixels = 256;
+
     QPointF ToPixels(float afX, float afY) const;
+    void Keep(Drawing aDrawing);
+    void PaintDrawings(QPainter& aPainter, const QRect& aArea) const;
 
     int miScaleMode = vbTwips;
     int miBorderStyle = 1;
     QPixmap mPicture;
-    QImage mCanvas;
+    std::vector<Drawing> mDrawings;
+    std::vector<std::vector<int>> mBands;
     float mfCurrentX = 0;
     float mfCurrentY = 0;
 };

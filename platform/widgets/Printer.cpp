@@ -1,4 +1,5 @@
 #include "platform/widgets/Printer.h"
+#include "platform/widgets/Fonts.h"
 
 #include "platform/widgets/PdfFile.h"
 
@@ -48,7 +49,7 @@ double Printer::Scale() const {
 }
 
 QFont Printer::CurrentFont() const {
-    QFont font(msFontName);
+    QFont font(FaceFor(msFontName));
     font.setPointSizeF(mdFontSize);
     font.setBold(mbFontBold);
     font.setHintingPreference(QFont::PreferNoHinting);

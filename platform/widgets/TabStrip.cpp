@@ -1,8 +1,9 @@
 #include "platform/widgets/TabStrip.h"
 
-#include "platform/widgets/ImageList.h"
 #include "platform/core/TreeNodes.h"
+#include "platform/widgets/ImageList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <QFrame>
@@ -95,6 +96,11 @@ TabStrip::TabStrip(const QString& asName) : Control(asName, new QWidget) {
     layout->addWidget(mpBar);
     layout->addWidget(mpPanel, 1);
     WatchWidget(mpBar);
+    // The strip is a tab stop and takes the focus when clicked, so the control the user
+    // leaves gets its LostFocus before the strip's Click.
+    mpBar->setFocusPolicy(Qt::StrongFocus);
+    outer->setFocusProxy(mpBar);
+    outer->setFocusPolicy(Qt::StrongFocus);
     mpBar->fixedPixels = [this] {
         return static_cast<int>(std::lround(mfTabFixedWidth / UnitsPerPixelX()));
     };
@@ -265,6 +271,22 @@ QTabBar* TabStrip::TabBar() const {
     return mpBar;
 }
 
+int TabStrip::BarPixels() const {
+    // Measured before the window shows, an unpolished bar's hint would be kept by the
+    // layout (a bar 0 pixels high for good): polish it, measure and fix its height.
+    mpBar->ensurePolished();
+    const int height = std::max(mpBar->sizeHint().height(), mpBar->minimumSizeHint().height());
+    if (height > 0 && mpBar->height() != height)
+        mpBar->setFixedHeight(height);
+    return height;
+}
+
+void TabStrip::ApplyGeometry() {
+    if (mpBar)
+        BarPixels();
+    Control::ApplyGeometry();
+}
+
 int TabStrip::BorderPixels() const {
     return mpPanel->frameWidth();
 }
@@ -274,8 +296,7 @@ float TabStrip::ClientLeft() const {
 }
 
 float TabStrip::ClientTop() const {
-    return static_cast<float>(Top() +
-                              (mpBar->sizeHint().height() + BorderPixels()) * UnitsPerPixelY());
+    return static_cast<float>(Top() + (BarPixels() + BorderPixels()) * UnitsPerPixelY());
 }
 
 float TabStrip::ClientWidth() const {
@@ -284,8 +305,7 @@ float TabStrip::ClientWidth() const {
 }
 
 float TabStrip::ClientHeight() const {
-    const double h =
-        Height() - (mpBar->sizeHint().height() + 2.0 * BorderPixels()) * UnitsPerPixelY();
+    const double h = Height() - (BarPixels() + 2.0 * BorderPixels()) * UnitsPerPixelY();
     return static_cast<float>(h < 0 ? 0 : h);
 }
 

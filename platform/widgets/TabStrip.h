@@ -101,6 +101,7 @@ public:
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;
+    void ApplyGeometry() override;
 
 private:
     friend class Tab;
@@ -109,6 +110,9 @@ private:
     void ShowSelected();
     void UserPicked(int aiBarIndex);
     int BorderPixels() const;
+    // The height of the row of tabs, fixed on the bar so that it is the same whether the
+    // window has been shown or not.
+    int BarPixels() const;
 
     std::vector<std::unique_ptr<Tab>> mTabs;
     Tab* mpSelected = nullptr;

@@ -44,6 +44,7 @@ protected:
 
 private:
     void UserChanged();
+    void ShowContextMenu(const QPoint& aAt);
     QString WidgetText() const;
 
     bool mbMultiLine;

@@ -1,7 +1,7 @@
 #include "platform/widgets/Timer.h"
 
-#include "platform/widgets/Dispatch.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/Dispatch.h"
 
 namespace plat {
 

@@ -44,6 +44,18 @@ protected:
         QTreeWidget::mousePressEvent(e);
         mbMouseDown = false;
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        // The second press of a double click is a press like any other: every click on a
+        // node is a NodeClick.
+        if (e->button() == Qt::LeftButton) {
+            const QPoint pos = e->position().toPoint();
+            mpPressed = itemAt(pos);
+            mbPressOnNode = mpPressed && OnNodeItself(mpPressed, pos);
+        }
+        mbMouseDown = true;
+        QTreeWidget::mouseDoubleClickEvent(e);
+        mbMouseDown = false;
+    }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) {
             e->accept();

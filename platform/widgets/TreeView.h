@@ -13,8 +13,8 @@
 // onCollapse, so code must not replace those. Code that works on the nodes alone (the
 // component model) may keep a reference to Nodes(); it lives as long as the view.
 
-#include "platform/widgets/Control.h"
 #include "platform/core/TreeNodes.h"
+#include "platform/widgets/Control.h"
 
 #include <memory>
 #include <QHash>

@@ -1,8 +1,11 @@
 // A manual look at the windows layer, not run by CTest: one form with a control of each
-// kind, placed in twips as the program places them. Run under a display (or xvfb-run)
-// with the path of a PNG to write; "--stay" keeps the window open.
+// kind, placed in twips as the program places them, in the window font's stand-in
+// (Liberation Sans 8 pt). A label lies over a picture box and a line over a box, so the
+// picture shows that labels and lines stay beneath windowed controls. Run it on a display
+// with a window manager and the path of a PNG to write (the whole screen is taken, frame
+// included); "--stay" keeps the window open.
 //
-//   xvfb-run -a build/tests/platform/platform_form_demo /tmp/form.png
+//   tests/realinput/run-on-x.sh build/tests/platform/platform_form_demo /tmp/form.png
 
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
@@ -16,10 +19,13 @@
 #include "platform/widgets/OptionButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/StockImages.h"
+#include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +35,7 @@ class DemoForm : public plat::Form {
 public:
     DemoForm() : Form("frmDemo") {
         SetCaption("Quorvent Residential 4.0 - controls");
-        SetClientSize(9000, 6600);
+        SetClientSize(13200, 6600);
     }
 
 protected:
@@ -163,6 +169,37 @@ protected:
         grip.SetBorderStyle(1);
         grip.Move(120, 4200, 8730, 90);
 
+        auto& tabs = Add(std::make_unique<plat::TabStrip>("tabMain"));
+        for (const char* caption : {"Walls", "Windows", "Doors"})
+            tabs.Add(0, QString(), caption);
+        tabs.Move(9000, 120, 4080, 1500);
+        auto& tree = Add(std::make_unique<plat::TreeView>("tvwJob"));
+        plat::TreeNodes& nodes = tree.Nodes();
+        nodes.Add(QString(), plat::tvwChild, "k1", "Smith residence");
+        nodes.Add("k1", plat::tvwChild, "k2", "Living room");
+        nodes.Add("k2", plat::tvwChild, "k3", "N Wall");
+        nodes.Add("k2", plat::tvwChild, "k4", "Window 3x5");
+        nodes.Add("k1", plat::tvwChild, "k5", "Kitchen");
+        nodes.Item("k1").SetExpanded(true);
+        nodes.Item("k2").SetExpanded(true);
+        tree.Move(9000, 1740, 4080, 1800);
+        // A label over a picture box and a line across a text box: both lie beneath.
+        auto& box = Add(std::make_unique<plat::PictureBox>("picBox"));
+        box.SetBackColor(plat::RGB(220, 235, 255));
+        box.Move(9000, 3660, 2400, 900);
+        auto& over = Add(std::make_unique<plat::Label>("lblOver"));
+        over.SetBackColor(0x00C0FFFF);
+        over.SetCaption("Label over the picture box");
+        over.Move(10200, 3900, 2800, 254);
+        auto& crossed = Add(std::make_unique<plat::TextBox>("txtCrossed"));
+        crossed.SetText("999,999 ");
+        crossed.SetAlignment(plat::vbRightJustify);
+        crossed.Move(9000, 4800, 1200, 285);
+        auto& across = Add(std::make_unique<plat::Line>("linAcross"));
+        across.SetBorderWidth(2);
+        across.SetBorderColor(plat::vbRed);
+        across.SetEnds(8900, 4940, 10800, 4940);
+
         auto& ok = Add(std::make_unique<plat::CommandButton>("cmdOK"));
         ok.SetCaption("OK");
         ok.SetDefault(true);
@@ -187,8 +224,10 @@ int main(int argc, char** argv) {
     DemoForm form;
     form.Show();
     form.Move(300, 300);
-    QTimer::singleShot(500, [&] {
-        form.Window()->grab().save(output);
+    form.Window()->activateWindow();
+    QTimer::singleShot(1500, [&] {
+        QScreen* screen = QGuiApplication::primaryScreen();
+        screen->grabWindow(0).save(output);
         if (!stay)
             QApplication::quit();
     });

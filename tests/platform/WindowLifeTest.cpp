@@ -1,0 +1,155 @@
+// Window life and window pieces: the sizes of a hidden form at once, the scale in points,
+// centring, styles, the form's own timers, End, and report paper drawn from a list.
+
+#include "platform/widgets/Form.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/Timer.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QScreen>
+#include <QtTest/QTest>
+
+namespace {
+
+TEST(HiddenForm, MoveGivesOuterAndClientSizesAtOnce) {
+    plat::ScreenOverride screen(15);
+    plat::Form form("frmPreview");
+    form.Move(300, 450, 9000, 6000);
+    ASSERT_FALSE(form.Visible());
+    EXPECT_FLOAT_EQ(form.Width(), 9000);
+    EXPECT_FLOAT_EQ(form.Height(), 6000);
+    // The offscreen platform draws no frame: the client area is the whole window.
+    EXPECT_FLOAT_EQ(form.ScaleWidth(), 9000);
+    EXPECT_FLOAT_EQ(form.ScaleHeight(), 6000);
+    EXPECT_FLOAT_EQ(form.Left(), 300);
+    EXPECT_FLOAT_EQ(form.Top(), 450);
+}
+
+TEST(ScaleModes, PointsScaleTheClientAreaControlsAndTextMetrics) {
+    plat::ScreenOverride screen(15); // 96 dpi: a pixel is three quarters of a point
+    plat::Form form("frmPreview");
+    form.SetClientSize(9000, 6000); // twips
+    form.SetScaleMode(plat::vbPoints);
+    EXPECT_FLOAT_EQ(form.ScaleWidth(), 450);
+    EXPECT_FLOAT_EQ(form.ScaleHeight(), 300);
+    auto& box = form.Add(std::make_unique<plat::TextBox>("txtPage"));
+    box.Move(72, 36, 144, 18);
+    EXPECT_EQ(box.Widget()->geometry(), QRect(96, 48, 192, 24));
+    const float twips = [&] {
+        form.SetScaleMode(plat::vbTwips);
+        return form.TextWidth("Total");
+    }();
+    form.SetScaleMode(plat::vbPoints);
+    EXPECT_FLOAT_EQ(form.TextWidth("Total"), twips / 20);
+    // Changing the scale places the controls again by the new units.
+    form.SetScaleMode(plat::vbPixels);
+    EXPECT_EQ(box.Widget()->geometry(), QRect(72, 36, 144, 18));
+}
+
+TEST(Centring, HiddenFormCentresOnTheScreenAndOnItsOwner) {
+    plat::Form owner("frmMain");
+    owner.Move(1500, 1500, 9000, 6000);
+    plat::Form dialog("frmAbout");
+    dialog.Move(0, 0, 3000, 1500);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int tpp = plat::Screen::TwipsPerPixelX();
+    dialog.CenterOnScreen();
+    EXPECT_EQ(plat::Screen::PixelsX(dialog.Left()), area.left() + (area.width() - 3000 / tpp) / 2);
+    dialog.CenterOn(owner);
+    EXPECT_FLOAT_EQ(dialog.Left(), 1500 + (9000 - 3000) / 2);
+    EXPECT_FLOAT_EQ(dialog.Top(), 1500 + (6000 - 1500) / 2);
+    EXPECT_FALSE(dialog.Visible());
+}
+
+TEST(WindowStyles, ButtonsAndTaskBarFollowTheSettings) {
+    plat::Form form("frmHelp");
+    form.Load();
+    form.SetBorderStyle(plat::vbSizableToolWindow);
+    EXPECT_EQ(form.Window()->windowType(), Qt::Tool);
+    form.SetBorderStyle(plat::vbSizable);
+    form.SetMinButton(false);
+    Qt::WindowFlags flags = form.Window()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    form.SetControlBox(false);
+    flags = form.Window()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    form.SetShowInTaskbar(false);
+    EXPECT_EQ(form.Window()->windowType(), Qt::Tool);
+    QPixmap icon(16, 16);
+    icon.fill(Qt::red);
+    form.SetIcon(icon);
+    EXPECT_FALSE(form.Window()->windowIcon().isNull());
+}
+
+TEST(FormTimers, StopAndGoAwayWhenTheFormUnloads) {
+    plat::Form form("frmMain");
+    int ticks = 0;
+    plat::Timer& timer = form.AddTimer();
+    timer.onTimer = [&] { ++ticks; };
+    timer.SetInterval(5);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }));
+    form.Unload();
+    const int atUnload = ticks;
+    QTest::qWait(40);
+    EXPECT_EQ(ticks, atUnload);
+}
+
+TEST(End, UnloadsEveryFormWithoutEventsAndExecReturnsTheCode) {
+    plat::Form main("frmMain");
+    plat::Form other("frmOther");
+    int unloadEvents = 0;
+    main.Events().Unload = [&](int&) { ++unloadEvents; };
+    main.Load();
+    other.Show();
+    plat::Form::End(4);
+    EXPECT_TRUE(plat::Form::Forms().empty());
+    EXPECT_EQ(unloadEvents, 0);
+    main.Show(plat::vbModal); // after End nothing shows, nothing waits
+    EXPECT_FALSE(main.IsLoaded());
+    EXPECT_EQ(plat::Form::Exec(), 4);
+    EXPECT_FALSE(plat::Form::Ended()); // a later run starts afresh
+}
+
+TEST(End, UnloadingTheMainFormEndsTheProgram) {
+    plat::Form main("frmMain");
+    plat::Form other("frmOther");
+    other.Show();
+    plat::Form::SetMainForm(&main);
+    main.Show();
+    main.Unload();
+    EXPECT_TRUE(plat::Form::Ended());
+    EXPECT_FALSE(other.IsLoaded());
+    EXPECT_EQ(plat::Form::Exec(), 0);
+}
+
+// Report paper many pages long: what is drawn is kept as a list and painted per area.
+TEST(ReportPaper, DrawingsShowWhereDrawnWithoutARasterOfTheWholeBox) {
+    plat::ScreenOverride screen(15);
+    plat::PictureBox paper("picPage");
+    paper.SetBorderStyle(0);
+    paper.SetScaleMode(plat::vbPoints);
+    paper.Move(0, 0, 612, 41 * 792); // 41 Letter pages
+    for (int page = 0; page < 41; ++page) {
+        paper.SetCurrentX(72);
+        paper.SetCurrentY(page * 792.0f + 72);
+        paper.Print(QStringLiteral("Page %1").arg(page + 1));
+        paper.DrawLine(72, page * 792.0f + 700, 540, page * 792.0f + 700, plat::vbBlack, 1);
+    }
+    EXPECT_EQ(paper.DrawingCount(), 82);
+    // The line of page 30, at 700 pt down the page, in an area of one screen's height.
+    const int lineY = static_cast<int>((29 * 792 + 700) / 0.75);
+    const QImage area = paper.Canvas(QRect(0, lineY - 300, 816, 600));
+    EXPECT_EQ(area.size(), QSize(816, 600));
+    EXPECT_EQ(qAlpha(area.pixel(400, 300)), 255);
+    EXPECT_EQ(qAlpha(area.pixel(400, 250)), 0);
+    paper.Cls();
+    EXPECT_EQ(paper.DrawingCount(), 0);
+    EXPECT_EQ(qAlpha(paper.Canvas(QRect(0, lineY - 300, 816, 600)).pixel(400, 300)), 0);
+}
+
+} // namespace

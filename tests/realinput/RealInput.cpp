@@ -1,0 +1,188 @@
+#include "RealInput.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+#include <QWidget>
+
+namespace realinput {
+
+namespace {
+
+QString& Error() {
+    static QString error;
+    return error;
+}
+
+QPoint GlobalPoint(QWidget* apWidget, QPoint aAt) {
+    const QPoint local = aAt.x() < 0 ? apWidget->rect().center() : aAt;
+    return apWidget->mapToGlobal(local);
+}
+
+// Runs xdotool while the program goes on handling events (a popup's grab, a timer).
+void Xdotool(const QStringList& aArgs) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QStringLiteral("xdotool"), aArgs);
+    if (!process.waitForStarted(5000)) {
+        Error() = QStringLiteral("xdotool did not start");
+        return;
+    }
+    // xdotool sometimes stays after its input went out while the program holds a pointer
+    // grab (a drag, a popup); the input is in the server by then.
+    QDeadlineTimer deadline(1500);
+    while (!process.waitForFinished(5)) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished(1000);
+            Error() = QStringLiteral("xdotool %1: no answer within 1.5 s")
+                          .arg(aArgs.join(QLatin1Char(' ')));
+            return;
+        }
+    }
+    if (process.exitCode() != 0)
+        Error() = QStringLiteral("xdotool %1: %2")
+                      .arg(aArgs.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAll()));
+}
+
+void Pointer(QWidget* apWidget, QPoint aAt) {
+    const QPoint global = GlobalPoint(apWidget, aAt);
+    // Not "--sync": it waits for ever when the pointer is there already.
+    Xdotool(
+        {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+    if (!WaitUntil([&] { return QCursor::pos() == global; }, 1000))
+        Error() = QStringLiteral("the pointer did not reach %1,%2").arg(global.x()).arg(global.y());
+    Settle(20);
+}
+
+} // namespace
+
+QString LastError() {
+    return Error();
+}
+
+void Settle(int aiMilliseconds) {
+    QDeadlineTimer deadline(aiMilliseconds);
+    while (!deadline.hasExpired()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(2);
+    }
+    QApplication::processEvents();
+}
+
+bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds) {
+    QDeadlineTimer deadline(aiMilliseconds);
+    while (!aCondition()) {
+        if (deadline.hasExpired())
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool WaitForWindowManager(int aiMilliseconds) {
+    QWidget probe;
+    probe.setWindowTitle(QStringLiteral("probe"));
+    probe.resize(40, 30);
+    probe.show();
+    const bool framed =
+        WaitUntil([&] { return probe.frameGeometry() != probe.geometry(); }, aiMilliseconds);
+    probe.hide();
+    Settle(20);
+    if (!framed)
+        Error() =
+            QStringLiteral("no window manager framed a window within %1 ms").arg(aiMilliseconds);
+    return framed;
+}
+
+bool ShowActive(QWidget* apWindow, int aiMilliseconds) {
+    apWindow->show();
+    apWindow->raise();
+    apWindow->activateWindow();
+    const bool ready = WaitUntil(
+        [&] {
+            return apWindow->isActiveWindow() && apWindow->frameGeometry() != apWindow->geometry();
+        },
+        aiMilliseconds);
+    if (!ready)
+        Error() = QStringLiteral("window %1 not framed and active").arg(apWindow->windowTitle());
+    Settle(30);
+    return ready;
+}
+
+void MoveTo(QWidget* apWidget, QPoint aAt) {
+    Pointer(apWidget, aAt);
+}
+
+// A single click never joins the click before it into a double click (the next journey's
+// first click may come soon after the last one, at the same place on a new window).
+static QElapsedTimer& LastClick() {
+    static QElapsedTimer last;
+    return last;
+}
+
+static void AwaitDoubleClickTime() {
+    if (LastClick().isValid()) {
+        const qint64 rest = QApplication::doubleClickInterval() + 100 - LastClick().elapsed();
+        if (rest > 0)
+            Settle(static_cast<int>(rest));
+    }
+}
+
+void Click(QWidget* apWidget, QPoint aAt, int aiButton) {
+    AwaitDoubleClickTime();
+    Pointer(apWidget, aAt);
+    Xdotool({QStringLiteral("click"), QString::number(aiButton)});
+    LastClick().start();
+    Settle();
+}
+
+void DoubleClick(QWidget* apWidget, QPoint aAt) {
+    AwaitDoubleClickTime();
+    Pointer(apWidget, aAt);
+    Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+             QStringLiteral("--delay"), QStringLiteral("60"), QStringLiteral("1")});
+    LastClick().start();
+    Settle();
+}
+
+void Press(QWidget* apWidget, QPoint aAt, int aiButton) {
+    AwaitDoubleClickTime();
+    Pointer(apWidget, aAt);
+    Xdotool({QStringLiteral("mousedown"), QString::number(aiButton)});
+    LastClick().start();
+    Settle();
+}
+
+void Release(int aiButton) {
+    Xdotool({QStringLiteral("mouseup"), QString::number(aiButton)});
+    Settle();
+}
+
+void Wheel(QWidget* apWidget, int aiNotches, QPoint aAt) {
+    Pointer(apWidget, aAt);
+    const int button = aiNotches > 0 ? 4 : 5;
+    for (int i = 0; i < std::abs(aiNotches); ++i)
+        Xdotool({QStringLiteral("click"), QString::number(button)});
+    Settle();
+}
+
+void Key(const QString& asKeys) {
+    QStringList args{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")};
+    args += asKeys.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    Xdotool(args);
+    Settle();
+}
+
+void Type(const QString& asText) {
+    Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), asText});
+    Settle();
+}
+
+} // namespace realinput

@@ -1,0 +1,46 @@
+#pragma once
+// Real pointer and key input for tests that run on an X display with a window manager
+// (run-on-x.sh starts both). Input goes through the X server (xdotool, the XTest
+// extension), so focus, popups, modality, stacking and double-click timing are the window
+// system's own, as a user meets them. Every action waits until the program has handled
+// what it caused.
+//
+// Positions are in a widget's own pixels; the centre when none is given. Keys use X key
+// names: "Tab", "shift+Tab", "Return", "Escape", "ctrl+v", "Down".
+
+#include <functional>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace realinput {
+
+// Waits until a window manager frames shown windows; false (with the reason in
+// LastError) when none does within the time.
+bool WaitForWindowManager(int aiMilliseconds = 5000);
+// Shows a top-level window, raises it and waits until it is framed, exposed and active.
+bool ShowActive(QWidget* apWindow, int aiMilliseconds = 3000);
+
+void MoveTo(QWidget* apWidget, QPoint aAt = QPoint(-1, -1));
+void Click(QWidget* apWidget, QPoint aAt = QPoint(-1, -1), int aiButton = 1);
+void DoubleClick(QWidget* apWidget, QPoint aAt = QPoint(-1, -1));
+void Press(QWidget* apWidget, QPoint aAt = QPoint(-1, -1), int aiButton = 1);
+void Release(int aiButton = 1);
+// Turns the wheel under the pointer at the widget: positive notches away from the user.
+void Wheel(QWidget* apWidget, int aiNotches, QPoint aAt = QPoint(-1, -1));
+// One key or chord, or several separated by blanks ("Tab Tab Return").
+void Key(const QString& asKeys);
+// Types text as key strokes.
+void Type(const QString& asText);
+
+// Lets the program handle what is queued for at least the time given.
+void Settle(int aiMilliseconds = 80);
+// Handles events until the condition holds; false after the timeout.
+bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 2000);
+
+// Why the last step failed ("" when none did).
+QString LastError();
+
+} // namespace realinput
