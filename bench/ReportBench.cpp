@@ -5,6 +5,7 @@
 #include "reports/CPdfSurface.h"
 #include "reports/CRecordingSurface.h"
 #include "reports/CReporter.h"
+#include "reports/frmPrint.h"
 #include "reports/IPreviewHost.h"
 
 #include "model/CAppWide.h"
@@ -13,7 +14,7 @@
 #include "programs/residential/ResidentialEdition.h"
 
 #include <benchmark/benchmark.h>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -105,13 +106,22 @@ void BM_PdfFiftyPages(benchmark::State& state) {
 }
 BENCHMARK(BM_PdfFiftyPages)->Unit(benchmark::kMillisecond);
 
+// The preview window itself (offscreen), drawn but not waited on.
+class DrawnPreview : public frmPrint {
+public:
+    using frmPrint::frmPrint;
+    void ShowModal() override {}
+};
+
 void BM_PreviewFiftyPages(benchmark::State& state) {
     Fixture f;
+    DrawnPreview window(f.reporter);
+    f.reporter.SetPreviewHost(&window);
     for (auto _ : state) {
         f.reporter.EV_ViewComponentReport(3);
-        benchmark::DoNotOptimize(f.preview.mPaper.Calls().size());
     }
-    state.counters["pages"] = f.preview.mdHeight / 792;
+    state.counters["pages"] = window.dPaperHeight() / 792;
+    window.Unload();
 }
 BENCHMARK(BM_PreviewFiftyPages)->Unit(benchmark::kMillisecond);
 
@@ -120,7 +130,7 @@ BENCHMARK(BM_PreviewFiftyPages)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

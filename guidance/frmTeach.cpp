@@ -6,6 +6,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/Screen.h"
+#include "platform/widgets/TextMeasure.h"
 #include "platform/widgets/Timer.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ float fNotNegative(double adValue) {
 frmTeach::frmTeach(CTeach& arTeach, ITeachHost& arHost)
     : Form(QStringLiteral("frmTeach")), mrTeach(arTeach), mrHost(arHost) {
     SetCaption(QString());
-    SetBorderStyle(plat::vbSizable);
+    SetBorderStyle(plat::vbSizableToolWindow);
+    SetShowInTaskbar(false);
     SetBackColor(plat::RGB(255, 0, 0));
     SetFont(WindowFont(8.25, true));
     SetClientSize(4920, 3255);
@@ -93,21 +95,18 @@ void frmTeach::Design() {
     goodbye.Events().Click = [this](int) { mrHost.EV_ShowTeacherClicked(); };
     mpCmdGoodbye = &goodbye;
 
-    mTimers.clear();
-    mTimers.push_back(std::make_unique<plat::Timer>());
-    mpTmrTeach = mTimers.back().get();
+    mpTmrTeach = &AddTimer();
     mpTmrTeach->SetEnabled(false);
     mpTmrTeach->SetInterval(400);
     mpTmrTeach->onTimer = [this] { mrTeach.EV_tmrTeachCall(); };
-    mTimers.push_back(std::make_unique<plat::Timer>());
-    mpTmrFlash = mTimers.back().get();
+    mpTmrFlash = &AddTimer();
     mpTmrFlash->SetInterval(1000);
     mpTmrFlash->onTimer = [this] { mrTeach.EV_tmrFlashCall(); };
 }
 
 void frmTeach::Unloaded() {
+    // The timers stop and go with the window.
     mrTeach.CloseDown();
-    mTimers.clear();
     mpTmrTeach = nullptr;
     mpTmrFlash = nullptr;
     if (mrTeach.pWindow() == this)
@@ -158,18 +157,9 @@ void frmTeach::SetTimersEnabled(bool abEnabled) {
 
 int32_t frmTeach::lGetLabelHeight(const QString& asCaption, const plat::Label& arLabel) const {
     // The label's own word wrap, measured in its font at its width: a word wider than the
-    // label stays on one line, and no character of the text is special.
-    if (!mpMeasure) {
-        mpMeasure = std::make_unique<plat::Label>(QStringLiteral("lblMeasure"));
-        mpMeasure->SetWordWrap(true);
-    }
-    plat::Label& measure = *mpMeasure;
-    measure.SetAutoSize(false);
-    measure.SetFont(arLabel.Font());
-    measure.SetWidth(std::max(0.0f, arLabel.Width()));
-    measure.SetCaption(asCaption);
-    measure.SetAutoSize(true);
-    return static_cast<int32_t>(std::lround(measure.Height()));
+    // label keeps a line of its own, and no character of the text is special.
+    return static_cast<int32_t>(std::lround(
+        plat::WrappedTextHeight(arLabel.Font(), std::max(0.0f, arLabel.Width()), asCaption)));
 }
 
 void frmTeach::Form_Resize() {

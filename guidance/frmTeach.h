@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 class CTeach;
 class ITeachHost;
@@ -75,7 +74,4 @@ private:
     plat::Timer* mpTmrTeach = nullptr;
     plat::Timer* mpTmrFlash = nullptr;
     bool mbInResize = false;
-    // Measures wrapped text (a label of no window).
-    mutable std::unique_ptr<plat::Label> mpMeasure;
-    std::vector<std::unique_ptr<plat::Timer>> mTimers;
 };

@@ -3,6 +3,7 @@
 #include "reports/cDevPDF.h"
 #include "reports/cDevPrinter.h"
 #include "reports/cDevScreen.h"
+#include "reports/frmPrint.h"
 #include "reports/CPdfSurface.h"
 #include "reports/CPrinterSurface.h"
 #include "reports/IPreviewHost.h"
@@ -39,7 +40,7 @@ IPreviewHost& CReporter::rPreview() {
         return *mpPreviewHost;
     }
     if (!mpOwnPreview) {
-        throw plat::ObjectMissingError("The report preview window is not available.");
+        mpOwnPreview = std::make_unique<frmPrint>(*this);
     }
     return *mpOwnPreview;
 }

@@ -1,10 +1,12 @@
-// A manual look at the tutorial window beside a stand-in main window, not run by CTest.
-// Run under a display with a window manager and the path of a PNG to write; the whole
-// screen is written once the flash has had its first bold phase.
+// A manual look at the tutorial window and the general help window beside a stand-in main
+// window, not run by CTest. Run under a display with a window manager, with "teach" or
+// "help" and the path of a PNG to write; the whole screen is written once the tutorial's
+// flash has had its first bold phase, or the help page is scrolled to its chart.
 //
 //   Xvfb :57 -screen 0 1280x1024x24 & DISPLAY=:57 openbox &
-//   DISPLAY=:57 build/tests/guidance/guidance_demo /tmp/teach.png
+//   DISPLAY=:57 build/tests/guidance/guidance_demo teach /tmp/teach.png
 
+#include "guidance/CHelp.h"
 #include "guidance/CTeach.h"
 #include "guidance/frmTeach.h"
 #include "guidance/ITeachHost.h"
@@ -12,7 +14,9 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Screen.h"
+#include "platform/widgets/ScrollBar.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <map>
@@ -69,18 +73,56 @@ private:
     plat::Frame* mpPanel = nullptr;
 };
 
+class DemoLink : public IHyperlink {
+public:
+    explicit DemoLink(plat::Label& arLabel) : mrLabel(arLabel) {
+        mrLabel.SetForeColor(plat::vbHighlight);
+        mrLabel.SetAutoSize(true);
+    }
+    void SetText(const QString& asText) override { mrLabel.SetCaption(asText); }
+    void SetURL(const QString&) override {}
+
+private:
+    plat::Label& mrLabel;
+};
+
+class DemoHelpHost : public IHelpHost {
+public:
+    explicit DemoHelpHost(plat::Form& arMain) : mrMain(arMain) {}
+    plat::Form* pMainForm() const override { return &mrMain; }
+    std::unique_ptr<IHyperlink> MakeLink(plat::Label& arLabel) override {
+        return std::make_unique<DemoLink>(arLabel);
+    }
+
+private:
+    plat::Form& mrMain;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString("teach");
+    const QString output = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
 
     DemoMain main;
     main.Move(0, 0, plat::Screen::Width() * 0.8f, plat::Screen::Height() * 0.9f);
     main.Show();
     CTeach teach(ResidentialEdition().codes, main);
     frmTeach window(teach, main);
-    window.OpenTutorial();
+    DemoHelpHost helpHost(main);
+    CHelp help(helpHost, "Manual for Residential 4.0.pdf", QString());
+    if (mode == "help") {
+        help.Open();
+        // The chart: the last label at the top of the view.
+        auto& labels = *help.Window().lblHelp();
+        QTimer::singleShot(1000, [&] {
+            plat::ScrollBar& bar = *help.Window().VScrollView();
+            bar.SetValue(std::min(bar.Max(), static_cast<int>(labels(labels.UBound()).Top())));
+        });
+    } else {
+        window.OpenTutorial();
+    }
 
     QTimer::singleShot(2500, [&] {
         if (!output.isEmpty())
@@ -89,6 +131,7 @@ int main(int argc, char** argv) {
     });
     const int iCode = app.exec();
     window.Unload();
+    help.Window().Unload();
     main.Unload();
     return iCode;
 }

@@ -1,12 +1,12 @@
 // The Quick Start Teacher: its steps derived from the tree, and the text and highlighted
 // button of each step.
 
+#include "calc/CalcFixture.h"
 #include "guidance/CTeach.h"
 #include "guidance/TeachTexts.h"
 #include "platform/widgets/Screen.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "TeachFakes.h"
-#include "calc/CalcFixture.h"
 
 #include <gtest/gtest.h>
 #include <map>
