@@ -247,7 +247,7 @@ TEST_F(RunTimeUI, DISABLED_ItemBarWrapsAndTheColumnMovesDown) {
     form.SetWindowState(plat::vbNormal);
     for (int i = 1; i <= 6; ++i) {
         plat::CommandButton& b = form.cmdItemButton().Load();
-        b.SetCaption(QStringLiteral("Button %1").arg(i));
+        b.SetCaption(QStringLiteral("Design Conditions %1").arg(i));
         b.SetHeight(330);
         ui.AddButtonToToolBar(b);
     }
