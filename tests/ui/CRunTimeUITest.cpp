@@ -240,10 +240,7 @@ TEST_F(RunTimeUI, FramesAreCappedAndSizesNeverNegative) {
 
 // The item tool bar wraps to two rows in a narrow window; the tab strip and the
 // Add/Change/Delete bar move down by one row.
-// Disabled: since forms report their client size while hidden and use the Liberation
-// faces, the narrowed window here no longer wraps the bar; the layout must be checked
-// against the new form metrics before this runs again.
-TEST_F(RunTimeUI, DISABLED_ItemBarWrapsAndTheColumnMovesDown) {
+TEST_F(RunTimeUI, ItemBarWrapsAndTheColumnMovesDown) {
     form.SetWindowState(plat::vbNormal);
     for (int i = 1; i <= 6; ++i) {
         plat::CommandButton& b = form.cmdItemButton().Load();
