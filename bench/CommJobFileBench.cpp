@@ -16,6 +16,8 @@
 #include "platform/widgets/Dialogs.h"
 #include "programs/commercial/CommercialEdition.h"
 
+#include "PreparedJob.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QFileInfo>
@@ -112,25 +114,9 @@ int BuildJob(Run& r, int aiTarget) {
     return iCount;
 }
 
-struct Prepared {
-    QTemporaryDir Dir;
-    QString sDir;
-    QString sName;
-    int iComponents = 0;
-};
+using Prepared = PreparedJobFile;
 
-Prepared& PreparedJob() {
-    static Prepared p;
-    if (p.sName.isEmpty()) {
-        p.sDir = p.Dir.path() + QLatin1Char('/');
-        Run r(p.sDir);
-        p.iComponents = BuildJob(r, 10000);
-        r.DataMgr->UpdateDB(*r.Model.rAppWide().rBuildingItem());
-        r.DataMgr->SaveAll();
-        p.sName = QFileInfo(r.DataMgr->sJobFile()).fileName();
-    }
-    return p;
-}
+Prepared& PreparedJob() { return ::PreparedJob<Run>(BuildJob); }
 
 void BM_CommLoadJob(benchmark::State& state) {
     Prepared& p = PreparedJob();

@@ -18,6 +18,8 @@
 #define QV_BENCH_WITH_CALC 1
 #endif
 
+#include "PreparedJob.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QFileInfo>
@@ -144,26 +146,9 @@ int BuildJob(Run& r, int aiTarget) {
     return iCount;
 }
 
-struct Prepared {
-    QTemporaryDir Dir;
-    QString sDir;
-    QString sName;
-    int iComponents = 0;
-};
+using Prepared = PreparedJobFile;
 
-// The job written once by a full rewrite, ready to be loaded.
-Prepared& PreparedJob() {
-    static Prepared p;
-    if (p.sName.isEmpty()) {
-        p.sDir = p.Dir.path() + QLatin1Char('/');
-        Run r(p.sDir);
-        p.iComponents = BuildJob(r, 10000);
-        r.DataMgr->UpdateDB(*r.Model.rAppWide().rBuildingItem());
-        r.DataMgr->SaveAll();
-        p.sName = QFileInfo(r.DataMgr->sJobFile()).fileName();
-    }
-    return p;
-}
+Prepared& PreparedJob() { return ::PreparedJob<Run>(BuildJob); }
 
 void BM_SaveAll(benchmark::State& state) {
     QTemporaryDir dir;
