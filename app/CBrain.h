@@ -52,6 +52,22 @@ public:
     // True (re)starts the two-second wait of the autosave; False stops it.
     void bFileSaveNeeded(bool abRHS);
 
+    // Marks a command that changes the job (Add, Change, Change All, Delete, Move, Rotate,
+    // Make a Copy, Start New Job) as running for its lifetime. A tick of the autosave that
+    // arrives meanwhile (under a message box the command shows) must only restart the
+    // wait, so the job is never written half changed. Scopes nest.
+    class CommandScope {
+    public:
+        explicit CommandScope(CBrain& arBrain) : mrBrain(arBrain) { ++mrBrain.miCommandDepth; }
+        ~CommandScope() { --mrBrain.miCommandDepth; }
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        CBrain& mrBrain;
+    };
+    bool bInCommand() const { return miCommandDepth > 0; }
+
     // --- IMainController
     void EV_AddCurrentObj() override {}
     void EV_ChangeCurrentObj() override {}
@@ -117,4 +133,5 @@ private:
     CArea* mpArea = nullptr;
     bool mbACDRedEnabled = false;
     bool mbEqualsRedEnabled = false;
+    int miCommandDepth = 0;
 };
