@@ -10,7 +10,6 @@
 #include "app/modMain.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
-#include "model/Enums.h"
 #include "panels/CDrawerR.h"
 #include "panels/CInfiltPanel.h"
 #include "panels/CJobPanel.h"
@@ -31,6 +30,19 @@
 
 namespace realinput {
 namespace {
+
+// The residential type codes of the panels shown here.
+enum PanelType : int {
+    itDesign = 2,
+    itDuct = 4,
+    itFireplace = 5,
+    itInfilt = 8,
+    itJob = 9,
+    itMisc = 10,
+    itPeople = 11,
+    itRoom = 12,
+    itZone = 16,
+};
 
 class PanelsJourney : public ::testing::Test {
 protected:
