@@ -17,6 +17,18 @@
 
 namespace {
 
+// Each write below reaches the button's widget (colours, fonts, enabled state are laid
+// out again), so only a change is written.
+void SetEnabledIfChanged(plat::CommandButton& arButton, bool abOn) {
+    if (arButton.Enabled() != abOn)
+        arButton.SetEnabled(abOn);
+}
+
+void SetUnderlineIfChanged(plat::CommandButton& arButton, bool abOn) {
+    if (arButton.FontUnderline() != abOn)
+        arButton.SetFontUnderline(abOn);
+}
+
 // The type code a node carries in its tag; -1 when it carries none.
 int iTypeOf(const plat::TreeNode& arNode) {
     bool bOK = false;
@@ -144,9 +156,12 @@ void CBrain::SetACDButtons(bool abAdd, bool abChange, bool abDelete, bool abChan
     const bool abFlags[] = {abAdd, abChange, abDelete, abChangeAll};
     for (int i = 0; i < 4; ++i) {
         plat::CommandButton& b = acd(i);
-        b.SetEnabled(abFlags[i]);
-        b.SetBackColor(abFlags[i] ? plat::vbWhite : plat::vbButtonFace);
-        b.SetFontBold(abFlags[i]);
+        SetEnabledIfChanged(b, abFlags[i]);
+        const plat::OleColor color = abFlags[i] ? plat::vbWhite : plat::vbButtonFace;
+        if (b.BackColor() != color)
+            b.SetBackColor(color);
+        if (b.FontBold() != abFlags[i])
+            b.SetFontBold(abFlags[i]);
     }
 }
 
@@ -183,7 +198,7 @@ void CBrain::EnableItemButtons() {
         on(rModel().rCodes().iJob);
     }
     for (int i = buttons.LBound(); i <= buttons.UBound(); ++i)
-        buttons(i).SetEnabled(abOn[static_cast<size_t>(i)]);
+        SetEnabledIfChanged(buttons(i), abOn[static_cast<size_t>(i)]);
 }
 
 void CBrain::UnderlineItemButtons() {
@@ -196,11 +211,11 @@ void CBrain::UnderlineItemButtons() {
     for (int i = buttons.LBound(); i <= buttons.UBound(); ++i) {
         // A single-instance type already present keeps its underline.
         if (!e.bIsType(i) || !aw.bIsOneOfAndIsDone(i))
-            buttons(i).SetFontUnderline(false);
+            SetUnderlineIfChanged(buttons(i), false);
     }
     const auto underline = [&](int aiType) {
         if (aiType >= buttons.LBound() && aiType <= buttons.UBound())
-            buttons(aiType).SetFontUnderline(true);
+            SetUnderlineIfChanged(buttons(aiType), true);
     };
     underline(iTypeOf(*pSelected));
     for (const plat::TreeNode* p = pSelected->Child(); p; p = p->Next())
@@ -216,8 +231,8 @@ void CBrain::SetRoomMoverButtons() {
     plat::CommandButton& up = mrMain.cmdMove()(0);
     plat::CommandButton& down = mrMain.cmdMove()(1);
     const bool bMover = iType == c.iRoom || iType == c.iZone;
-    up.SetEnabled(bMover);
-    down.SetEnabled(bMover);
+    SetEnabledIfChanged(up, bMover);
+    SetEnabledIfChanged(down, bMover);
     if (!bMover)
         return;
     if (iType == c.iZone) {
@@ -226,8 +241,8 @@ void CBrain::SetRoomMoverButtons() {
             if (iTypeOf(*p) == c.iZone)
                 pFirstZone = p;
         }
-        up.SetEnabled(pSelected != pFirstZone);
-        down.SetEnabled(pSelected->Next() != nullptr);
+        SetEnabledIfChanged(up, pSelected != pFirstZone);
+        SetEnabledIfChanged(down, pSelected->Next() != nullptr);
         return;
     }
     const plat::TreeNode* pJob = rTree().FirstRoot();
@@ -246,13 +261,11 @@ void CBrain::SetRoomMoverButtons() {
             }
         }
     }
-    up.SetEnabled(pZone != pFirstZone || pSelected != pFirstRoom);
+    SetEnabledIfChanged(up, pZone != pFirstZone || pSelected != pFirstRoom);
     const plat::TreeNode* pLastZone =
         pJob && pJob->Child() ? pJob->Child()->LastSibling() : nullptr;
-    if (pZone != pLastZone)
-        down.SetEnabled(true);
-    else
-        down.SetEnabled(!pZone || !pZone->Child() || pSelected != pZone->Child()->LastSibling());
+    SetEnabledIfChanged(down, pZone != pLastZone || !pZone || !pZone->Child() ||
+                                  pSelected != pZone->Child()->LastSibling());
 }
 
 void CBrain::UnboldTreeNodes() {
