@@ -9,9 +9,13 @@
 #include "platform/core/Errors.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Shell.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 #include "ui/URLLink.h"
@@ -139,8 +143,25 @@ void CBrain::AdjustRedACD(bool abChanged) {
 
 void CBrain::EV_cmdAClick(plat::CommandButton& arButton) {
     const QString sTag = arButton.Tag();
-    if (sTag == QLatin1String("UseThisSetCmd"))
+    if (sTag == QLatin1String("AreaPlus")) {
+        if (mpArea)
+            mpArea->EvtCmdPlus_Click();
+    } else if (sTag == QLatin1String("PerimPlus")) {
+        if (mpPerim)
+            mpPerim->EvtCmdPlus_Click();
+    } else if (sTag == QLatin1String("UseThisSetCmd")) {
         EV_cmdUseThisSet();
+    }
+}
+
+void CBrain::EV_lblPlainDblClick(plat::Label& arLabel) {
+    const plat::Container* pIn = arLabel.GetContainer();
+    if (!pIn)
+        return;
+    if (mpArea && pIn == mpArea->rPicArea())
+        mpArea->EvtLbl_DblClick(arLabel);
+    else if (mpPerim && pIn == mpPerim->rPicPerim())
+        mpPerim->EvtLbl_DblClick(arLabel);
 }
 
 void CBrain::EV_cmdUseThisSet() {

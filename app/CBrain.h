@@ -20,6 +20,7 @@
 
 class CArea;
 class CBuilder;
+class CPerimeter;
 class CCalcR;
 class CDataMgr;
 class CItem;
@@ -68,6 +69,8 @@ public:
     // The entry widgets, set once by start-up.
     CArea* rArea() const { return mpArea; }
     void SetrArea(CArea* apArea) { mpArea = apArea; }
+    CPerimeter* rPerim() const { return mpPerim; }
+    void SetrPerim(CPerimeter* apPerim) { mpPerim = apPerim; }
     // The object whose panel is on screen: a component of the job or a type's template.
     const std::shared_ptr<CItem>& rObjInView() const { return mrObjInView; }
     void SetrObjInView(const std::shared_ptr<CItem>& arItem) { mrObjInView = arItem; }
@@ -111,7 +114,8 @@ public:
     void EV_cmdAClick(plat::CommandButton& arButton) override;
     // "Use this set ->" of the Design Conditions panel.
     void EV_cmdUseThisSet();
-    void EV_lblPlainDblClick(plat::Label&) override {}
+    // A double click on a label of the area or the perimeter widget goes to its widget.
+    void EV_lblPlainDblClick(plat::Label& arLabel) override;
     // An edit turns Add (template) or Change (component) red; False takes the red back.
     void AdjustRedACD(bool abChanged) override;
     void EV_LstClick(plat::Control& arCtl) override;
@@ -152,11 +156,12 @@ public:
     void EV_mnuVideoClicked() override;
     void EV_mnuFAQClicked() override;
     void EV_mnuAdobeClicked() override;
-    plat::Container* pAreaPicture() const override { return nullptr; }
-    plat::Container* pPerimPicture() const override { return nullptr; }
-    void EV_AreaCompassClick(float, float) override {}
-    void EV_AreaTxtChange(plat::TextBox&) override {}
-    void EV_PerimTxtChange(plat::TextBox&) override {}
+    // The entry widgets' pictures and events go to the widgets.
+    plat::Container* pAreaPicture() const override;
+    plat::Container* pPerimPicture() const override;
+    void EV_AreaCompassClick(float afX, float afY) override;
+    void EV_AreaTxtChange(plat::TextBox& arBox) override;
+    void EV_PerimTxtChange(plat::TextBox& arBox) override;
     CItem* pObjInView() const override { return mrObjInView.get(); }
 
     // --- CJobHost
@@ -221,6 +226,7 @@ private:
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;
+    CPerimeter* mpPerim = nullptr;
     bool mbACDRedEnabled = false;
     bool mbEqualsRedEnabled = false;
     int miCommandDepth = 0;

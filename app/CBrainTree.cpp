@@ -17,6 +17,7 @@
 #include "platform/widgets/Shell.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "ui/CArea.h"
 #include "ui/frmMain.h"
 
 #include <optional>
@@ -217,6 +218,8 @@ void CBrain::EV_TabStripClick() {
     plat::Tab* pTab = mrMain.TabStrip().SelectedItem();
     if (!pTab)
         return;
+    if (mpArea && mrObjInView)
+        mpArea->Prepare(*mrObjInView);
     plat::ControlArray<plat::Frame>& frames = mrMain.TypeFra();
     bool bOK = false;
     const int iFrame = pTab->Tag().toInt(&bOK);
