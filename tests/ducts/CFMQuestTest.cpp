@@ -114,6 +114,7 @@ TEST_F(CFMQuest, EnterAcceptsAndTypedValuesAreFiltered) {
     Ask([](frmCFMQuest& q) {
         QApplication::setActiveWindow(q.Window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(q.Window()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         ASSERT_EQ(QApplication::focusWidget(), q.cmdOK().Widget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     });
@@ -121,7 +122,10 @@ TEST_F(CFMQuest, EnterAcceptsAndTypedValuesAreFiltered) {
 
     Ask([](frmCFMQuest& q) {
         q.cmbHouse().SetText(QString());
+        QApplication::setActiveWindow(q.Window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(q.Window()));
         q.cmbHouse().SetFocus();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("0x"));
         EXPECT_EQ(q.cmbHouse().Text(), QStringLiteral("0"));
         q.cmdOK().Press();
@@ -135,6 +139,7 @@ TEST_F(CFMQuest, OnlyOKEndsTheQuestion) {
     Ask([](frmCFMQuest& q) {
         QApplication::setActiveWindow(q.Window());
         ASSERT_TRUE(QTest::qWaitForWindowActive(q.Window()));
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         q.Window()->close();
         QCoreApplication::processEvents();
