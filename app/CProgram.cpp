@@ -94,6 +94,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);
