@@ -1,16 +1,21 @@
 #include "app/CProgram.h"
 
+#include "guidance/Guidance.h"
+#include "model/CItem.h"
+#include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 
 #include <QCoreApplication>
+#include <utility>
 
-CProgram::CProgram(const Edition& arEdition)
+CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     : mEdition(arEdition), mpMain(std::make_unique<frmMain>(mEdition)),
       mpModel(std::make_unique<CModel>(mEdition)),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
-      mpMsgMngr(std::make_unique<CMsgMngr>()), mpSmartSelect(std::make_unique<CSmartSelect>()) {
+      mpMsgMngr(std::make_unique<CMsgMngr>(std::move(aTexts))),
+      mpSmartSelect(std::make_unique<CSmartSelect>()) {
     mpSmartSelect->Constructor();
     mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     mpSettings = std::make_unique<CSettings>(mEdition);
@@ -55,6 +60,25 @@ void CProgram::Wire() {
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
+    mpMsgMngr->SetGuidance([this] { return rGuidance(); });
+}
+
+std::shared_ptr<CMessage> CProgram::rGuidance() {
+    // With nothing in view there is nothing to guide: the line over the tree stays blank.
+    const CItem* pInView = mpBrain->rObjInView().get();
+    if (!pInView)
+        return nullptr;
+    GuidanceInputs in;
+    in.iType = pInView->iType();
+    in.bIsDefault = pInView->bIsDefault();
+    frmMain& f = *mpMain;
+    if (f.IsLoaded()) {
+        ReadTreeNames(f.Tree().SelectedItem(), in);
+        const plat::ControlArray<plat::CommandButton>& buttons = f.cmdItemButton();
+        in.bButtonUnderlined = in.iType >= buttons.LBound() && in.iType <= buttons.UBound() &&
+                               buttons(in.iType).FontUnderline();
+    }
+    return rGuidanceMsg(in);
 }
 
 void CProgram::SetProgramEnd(std::function<void()> aEnd) {

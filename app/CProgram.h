@@ -26,7 +26,8 @@
 
 class CProgram {
 public:
-    explicit CProgram(const Edition& arEdition);
+    // aTexts: the program's message-line texts (validation and help texts).
+    explicit CProgram(const Edition& arEdition, CMsgTexts aTexts = {});
     ~CProgram();
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
@@ -55,6 +56,8 @@ public:
 
 private:
     void Wire();
+    // The guidance over the tree for the component in view and the tree's selection.
+    std::shared_ptr<CMessage> rGuidance();
 
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;

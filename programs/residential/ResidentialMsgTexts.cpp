@@ -1,6 +1,7 @@
 #include "programs/residential/ResidentialMsgTexts.h"
 
 #include "model/Enums.h"
+#include "programs/residential/ResidentialHelpTexts.h"
 
 namespace {
 
@@ -72,5 +73,6 @@ CMsgTexts ResidentialMsgTexts() {
         QStringLiteral("This partition has no temperature difference, summer or winter.  Please "
                        "enter a temperature difference in step 5, or delete the partition."));
     t.AddValidationText(itWindow, QString(), sAreaText("window", false));
+    AddResidentialHelpTexts(t);
     return t;
 }
