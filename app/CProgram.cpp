@@ -23,6 +23,7 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
+    mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
     Wire();
 }
 
@@ -32,6 +33,7 @@ CProgram::~CProgram() {
     mpMain->SetMenuSettings(nullptr);
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
+    mpMain->SetResultsView(nullptr);
     mpMain->SetCleaner(nullptr);
     mpMain->SetProgramEnd({});
     mpMsgMngr->SetActiveLine(nullptr);
@@ -48,6 +50,7 @@ void CProgram::Wire() {
     f.SetCleaner(mpCleaner.get());
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
+    f.SetResultsView(mpResults.get());
     f.SetProgramEnd([] { QCoreApplication::quit(); });
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
@@ -94,6 +97,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBuilder->SetResults(mpResults.get());
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);

@@ -16,6 +16,7 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "panels/CResults.h"
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
@@ -53,6 +54,7 @@ public:
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
+    CResults& rResults() { return *mpResults; }
 
 private:
     void Wire();
@@ -73,4 +75,5 @@ private:
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<CBuilder> mpBuilder;
+    std::unique_ptr<CResults> mpResults;
 };
