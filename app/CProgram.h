@@ -17,7 +17,9 @@
 #include "model/CModel.h"
 #include "model/Edition.h"
 #include "panels/CResults.h"
+#include "ui/CArea.h"
 #include "ui/CCleaner.h"
+#include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
 #include "ui/frmMain.h"
@@ -55,9 +57,12 @@ public:
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CResults& rResults() { return *mpResults; }
+    CArea& rArea() { return *mpArea; }
+    CPerimeter& rPerim() { return *mpPerim; }
 
 private:
     void Wire();
+    void MakeEntryWidgets();
     // The guidance over the tree for the component in view and the tree's selection.
     std::shared_ptr<CMessage> rGuidance();
 
@@ -75,5 +80,8 @@ private:
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<CBuilder> mpBuilder;
+    // The entry widgets; the controller reaches them through rArea and rPerim.
+    std::unique_ptr<CArea> mpArea;
+    std::unique_ptr<CPerimeter> mpPerim;
     std::unique_ptr<CResults> mpResults;
 };
