@@ -57,7 +57,12 @@ bool CResults::bThereIsAnError() const {
 }
 
 bool CResults::bResultsVisible() const {
-    return mpFrame && mrMain.IsLoaded() && mpFrame->Visible();
+    // The frame is on screen only under its own tab: a frame left visible under the
+    // panel tab must not take the keys from the panel.
+    if (!mpFrame || !mrMain.IsLoaded() || !mpFrame->Visible())
+        return false;
+    const plat::TabStrip& tabs = mrMain.TabStrip();
+    return tabs.Count() >= 2 && tabs.SelectedItem() == &tabs.Tabs(2);
 }
 
 void CResults::LoadFrame() {

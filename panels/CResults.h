@@ -68,7 +68,7 @@ public:
     // Makes the frame, a new panel frame tagged "results", and writes its index into the
     // Results tab's tag. Once, at start-up, after the tab exists.
     void LoadFrame();
-    // IResultsView: the frame is on screen.
+    // IResultsView: the frame is on screen (visible, its tab selected).
     bool bResultsVisible() const override;
 
     // The labels, for the tests and the layout: headings "Component", "Heat Loss (BTUH)",

@@ -84,6 +84,12 @@ TEST_F(ResultsFrame, FrameBelongsToTheResultsTab) {
     EXPECT_EQ(pFrame->Tag(), "results");
     const int iIndex = f.TabStrip().Tabs(2).Tag().toInt();
     EXPECT_EQ(&f.TypeFra()(iIndex), pFrame);
+    // Keys go to the panel until the Results tab is selected.
+    EXPECT_FALSE(f.bResultsShowing());
+    f.TabStrip().SetSelectedItem(&f.TabStrip().Tabs(2));
+    EXPECT_TRUE(f.bResultsShowing());
+    pFrame->SetVisible(false);
+    EXPECT_FALSE(f.bResultsShowing());
 }
 
 TEST_F(ResultsFrame, LabelsAndTheirLooks) {
