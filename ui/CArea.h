@@ -29,8 +29,8 @@ class PictureBox;
 class TextBox;
 } // namespace plat
 
-// Direction codes laid out like a numeric keypad; 0 is "not yet set". Named apart from
-// the model's enDirection (its codes are the same) so both headers can meet.
+// Direction codes laid out like a numeric keypad, as the model's enDirection; 0 is
+// "not yet set".
 enum enAreaDirection : int {
     enDirNone = 0,
     enDirSW = 1,
