@@ -16,6 +16,8 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "panels/CDrawerR.h"
+#include "panels/CItemScreenR.h"
 #include "panels/CResults.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
@@ -56,6 +58,8 @@ public:
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
+    CDrawerR& rDrawer() { return *mpDrawer; }
+    CItemScreenR& rItemScreen() { return *mpScreen; }
     CResults& rResults() { return *mpResults; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
@@ -83,5 +87,8 @@ private:
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
+    // The residential panels and the components' screen half over them.
+    std::unique_ptr<CDrawerR> mpDrawer;
+    std::unique_ptr<CItemScreenR> mpScreen;
     std::unique_ptr<CResults> mpResults;
 };
