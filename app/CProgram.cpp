@@ -25,6 +25,7 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
     mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
+    mpCFMMgr = std::make_unique<CCFMMgr>();
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
@@ -66,6 +67,9 @@ void CProgram::Wire() {
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
+    mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
+    mpBrain->SetCFMMgr(mpCFMMgr.get());
+    mpBrain->SetCleaner(mpCleaner.get());
     mpCalc->SetMsgSink(mpMsgMngr.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());

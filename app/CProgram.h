@@ -12,6 +12,7 @@
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
+#include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
@@ -83,6 +84,7 @@ private:
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
+    std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CBuilder> mpBuilder;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
