@@ -19,6 +19,7 @@
 #include "model/Edition.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
+#include "panels/CResults.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -31,7 +32,8 @@
 
 class CProgram {
 public:
-    explicit CProgram(const Edition& arEdition);
+    // aTexts: the program's message-line texts (validation and help texts).
+    explicit CProgram(const Edition& arEdition, CMsgTexts aTexts = {});
     ~CProgram();
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
@@ -59,12 +61,15 @@ public:
     CBuilder& rBuilder() { return *mpBuilder; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
+    CResults& rResults() { return *mpResults; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
 
 private:
     void Wire();
     void MakeEntryWidgets();
+    // The guidance over the tree for the component in view and the tree's selection.
+    std::shared_ptr<CMessage> rGuidance();
 
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
@@ -87,4 +92,5 @@ private:
     // The residential panels and the components' screen half over them.
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
+    std::unique_ptr<CResults> mpResults;
 };
