@@ -66,6 +66,8 @@ void CProgram::Wire() {
     mpBrain->SetCalc(mpCalc.get());
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
+    mpBrain->SetResultsDisplay([this] { mpResults->Display(); });
+    mpBrain->SetResultsFrame([this] { return mpResults->rResFrame(); });
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
     mpBrain->SetCFMMgr(mpCFMMgr.get());
