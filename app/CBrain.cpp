@@ -1,5 +1,6 @@
 #include "app/CBrain.h"
 
+#include "app/CStartupMgr.h"
 #include "calc/CCalcR.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"

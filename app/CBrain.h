@@ -4,18 +4,23 @@
 // component or template whose panel is on screen, and it is the host the job files call
 // back while a job is read (CJobHost).
 //
-// Operations that belong to later parts of the program (Add, Change, Delete, selection,
-// moves, rotation, the job commands, the building options) are entry points here that do
-// nothing yet; the window's closing, its resize handling and the link commands work.
+// Operations that belong to later parts of the program (Add, Change, Delete, selection)
+// are entry points here that do nothing yet; the window's closing, its resize handling,
+// the link commands, the job commands, moving and rotating, and the options work.
 
 #include "model/CJobHost.h"
 #include "ui/IMainController.h"
 
+#include <functional>
 #include <memory>
 #include <QString>
+#include <vector>
 
 class CArea;
+class CBuilder;
 class CCalcR;
+class CCFMMgr;
+class CStartupMgr;
 class CDataMgr;
 class CItem;
 class CModel;
@@ -83,10 +88,6 @@ public:
     void EV_TreeDeleteKey() override {}
     void EV_TreeExpanding(int) override {}
     void EV_TabStripClick() override {}
-    void EV_Move(int) override {}
-    void EV_StartNewJob() override {}
-    void EV_OpenExistingJob() override {}
-    void EV_MakeACopy() override {}
     // Unloads the main window, which runs EV_Unload, closes every other window and ends
     // the program.
     void EV_Exit() override;
@@ -95,14 +96,6 @@ public:
     void EV_SaveFileTimerFired() override {}
     // Marks every type's panel for a new layout and lays the main window out.
     void EV_ResizeFrmMain(bool abFlag) override;
-    void EV_SizeDucts() override {}
-    void EV_Rotate(int) override {}
-    void EV_mnuMobileClicked() override {}
-    void EV_mnuPartClicked() override {}
-    void EV_StoreHeading() override {}
-    void EV_StoreSlogan() override {}
-    void EV_StoreJobDir() override {}
-    void EV_SetMaxPages() override {}
     // The links: the manual beside the program, the videos, the help site, the reader.
     void EV_mnuManualClicked() override;
     void EV_mnuVideoClicked() override;
@@ -114,6 +107,66 @@ public:
     void EV_AreaTxtChange(plat::TextBox&) override {}
     void EV_PerimTxtChange(plat::TextBox&) override {}
     CItem* pObjInView() const override { return mrObjInView.get(); }
+
+    // ------------------------------------------------------------------------------------
+    // Whole-job commands: the job list, new job, open, copy (CBrainJobs.cpp); moving rooms
+    // and zones and rotating the building (CBrainMove.cpp); the building options and the
+    // settings commands (CBrainOptions.cpp).
+
+    void SetBuilder(CBuilder* apBuilder) { mpBuilder = apBuilder; }
+    void SetCFMMgr(CCFMMgr* apCFMMgr) { mpCFMMgr = apCFMMgr; }
+    // What leaving the job list at start-up does (the program ends, nothing written);
+    // tests record it instead.
+    void SetStartUpExit(std::function<void()> aExit) { mStartUpExit = std::move(aExit); }
+    // Rebuilds a construction list of a built panel after an option changed (the type,
+    // and whether the remembered choice is selected again); installed by the panels.
+    void SetConstructionListRefresh(std::function<void(int aiType)> aRefresh) {
+        mListRefresh = std::move(aRefresh);
+    }
+
+    // Runs the job list until a job is loaded or a new one started (true), or the user
+    // left it (false: at start-up the program ends without writing anything; from Open
+    // Existing Job the main window closes as File > Exit does).
+    bool RunJobList(bool abAtStartUp);
+    // The running job list, or null.
+    CStartupMgr* rStartupMgr() const { return mpStartupMgr.get(); }
+
+    void EV_StartNewJob() override;
+    void EV_OpenExistingJob() override;
+    void EV_MakeACopy() override;
+    // The name of a copy: "Smith" gives "Smith [Copy 1]", "Smith [Copy 1]" gives
+    // "Smith [Copy 2]". The base loses its last character only when that is a blank; a
+    // number beyond a 32-bit whole number counts as 0.
+    static QString sCopyName(const QString& asName);
+
+    // Moves the selected room or zone one place up (0) or down (1) with everything below
+    // it; a room at the edge of its zone goes into the neighbouring zone.
+    void EV_Move(int aiDown) override;
+    // Turns every wall and skylight by the degrees (+-45, 90, 135, 180; positive is
+    // clockwise) and renames it when its name begins with a compass text.
+    void EV_Rotate(int aiDegrees) override;
+    // The keypad direction code that many eighth turns further (clockwise for positive
+    // steps); horizontal stays; a code outside 1-9 gives 0.
+    static int RotateDirection(int aiDirection, int aiSteps);
+    // The name after a rotation: a first word that is a compass text becomes asNewDir.
+    static QString sRotatedName(const QString& asName, const QString& asNewDir);
+
+    void EV_mnuPartClicked() override;
+    void EV_mnuMobileClicked() override;
+    // The first component using a partition (or mobile-home) choice, in store order.
+    bool CheckForPart(std::shared_ptr<CItem>& arItemBkt) const;
+    bool CheckForMobile(std::shared_ptr<CItem>& arItemBkt) const;
+    // After a job load: each option checked exactly when the job uses it.
+    void SetPartandMobile() override;
+    void EV_SetMaxPages() override;
+    // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
+    // that is no 16-bit whole number gives "3", anything else is kept as typed.
+    static QString sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent);
+    void EV_SizeDucts() override;
+    void EV_StoreHeading() override;
+    void EV_StoreSlogan() override;
+    void EV_StoreJobDir() override;
+    // ------------------------------------------------------------------------------------
 
     // --- CJobHost
     void CalcBldgHLHG() override;
@@ -128,6 +181,24 @@ private:
     CMsgMngr* mpMsgMngr = nullptr;
     CSettings* mpSettings = nullptr;
     QString msProgramFolder;
+
+    // --- Whole-job commands
+    void ShowTreeAtLevelOne();
+    // The selection's remembered node becomes "none", so the next click on a node counts
+    // as a first click (Move and Make a Copy change node keys).
+    void ClearRememberedNode();
+    // Selects the node and shows its component, as a first click on it.
+    void SelectAndShow(plat::TreeNode& arNode);
+    void RefreshConstructionLists(const std::vector<int>& aiTypes);
+    // Whether the check finds a component using the option; it is then shown and the
+    // user told (asText follows the parent's and the component's names).
+    bool bOptionInUse(bool (CBrain::*apCheck)(std::shared_ptr<CItem>&) const,
+                      const QString& asTitle, const QString& asText);
+    CBuilder* mpBuilder = nullptr;
+    CCFMMgr* mpCFMMgr = nullptr;
+    std::unique_ptr<CStartupMgr> mpStartupMgr;
+    std::function<void()> mStartUpExit;
+    std::function<void(int)> mListRefresh;
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;

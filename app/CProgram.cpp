@@ -33,6 +33,7 @@ CProgram::~CProgram() {
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
     mpModel->SetTree(nullptr);
+    mpModel->SetPrompts(nullptr);
 }
 
 void CProgram::Wire() {
@@ -44,6 +45,7 @@ void CProgram::Wire() {
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
     f.SetProgramEnd([] { QCoreApplication::quit(); });
+    mpModel->SetPrompts(&mPrompts);
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
     mpBrain->SetDataMgr(mpDataMgr.get());
@@ -70,6 +72,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);
@@ -77,4 +80,8 @@ void CProgram::Start() {
     f.SetWindowState(plat::vbMaximized);
     f.Show();
     f.Refresh();
+}
+
+bool CProgram::OpenFirstJob() {
+    return mpBrain->RunJobList(true);
 }

@@ -3,6 +3,7 @@
 #include "app/CProgram.h"
 #include "app/modMain.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "programs/residential/ResidentialEdition.h"
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<CProgram> program;
     try {
         program = modMain::Main(edition);
+        program->OpenFirstJob();
     } catch (const std::exception& e) {
         // Nothing is open yet: tell the user and end.
         plat::MsgBox(QStringLiteral("Quorvent Residential could not start: ") +
@@ -29,5 +31,6 @@ int main(int argc, char* argv[]) {
                      plat::vbCritical);
         return 1;
     }
-    return app.exec();
+    // Leaving the job list at start-up has ended the program already.
+    return plat::Form::Exec();
 }
