@@ -42,7 +42,7 @@ TEST_F(JobCommands, NothingHappensWithoutAJob) {
 
 TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     auto rJob = NewJob("Lee");
-    Add(itZone, "Zone", rJob->sLUID());
+    Add(kZone, "Zone", rJob->sLUID());
     const QString sFile = P().rDataMgr().sJobFile();
     P().rBrain().bFileSaveNeeded(true);
     ASSERT_TRUE(P().rMain().tmrSaveFile().Enabled());
@@ -54,16 +54,16 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     EXPECT_EQ(P().rDataMgr().sJobFile(), "");
     ASSERT_NE(P().rBrain().rObjInView(), nullptr);
     EXPECT_TRUE(P().rBrain().rObjInView()->bIsDefault());
-    EXPECT_EQ(P().rBrain().rObjInView()->iType(), itJob);
+    EXPECT_EQ(P().rBrain().rObjInView()->iType(), kJob);
     for (int i = 1; i <= 16; ++i)
-        EXPECT_EQ(P().rMain().cmdItemButton()(i).Enabled(), i == itJob) << i;
+        EXPECT_EQ(P().rMain().cmdItemButton()(i).Enabled(), i == kJob) << i;
     // The file holds the zone: it was written first.
     EXPECT_GT(QFileInfo(sFile).size(), 512);
 }
 
 TEST_F(JobCommands, MakeACopySwitchesToANewFile) {
     auto rJob = NewJob("Smith", "4", "Elm");
-    auto rZone = Add(itZone, "Zone", rJob->sLUID());
+    auto rZone = Add(kZone, "Zone", rJob->sLUID());
     ASSERT_TRUE(P().rDataMgr().UpdateDB(*rZone));
     const QString sSource = P().rDataMgr().sJobFile();
     const QString sOldId = rJob->sLUID();
@@ -97,7 +97,7 @@ TEST_F(JobCommands, MakeACopySwitchesToANewFile) {
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }();
-    Add(itZone, "Zone 2", rCopy->sLUID());
+    Add(kZone, "Zone 2", rCopy->sLUID());
     P().rDataMgr().SaveAll();
     QFile f(sSource);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -140,7 +140,7 @@ TEST_F(JobCommands, LeavingTheJobList) {
 TEST_F(JobCommands, OpenExistingJobWritesTheOpenJobThenLists) {
     auto rJob = NewJob("Owens");
     const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
-    Add(itZone, "Zone", rJob->sLUID());
+    Add(kZone, "Zone", rJob->sLUID());
     QTimer::singleShot(0, [this, sFile] {
         CStartupMgr* pList = P().rBrain().rStartupMgr();
         ASSERT_NE(pList, nullptr);

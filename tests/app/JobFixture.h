@@ -8,7 +8,6 @@
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
@@ -17,6 +16,10 @@
 #include <memory>
 #include <QDir>
 #include <QTemporaryDir>
+
+// Residential type codes.
+constexpr int kCeiling = 1, kDuct = 4, kFloor = 6, kJob = 9, kRoom = 12, kSkylight = 13, kWall = 14,
+              kWindow = 15, kZone = 16;
 
 class JobFixture : public ::testing::Test {
 protected:
@@ -56,7 +59,7 @@ protected:
     std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asNumber = QString(),
                                   const QString& asStreet = QString(),
                                   const QString& asComment = QString()) {
-        auto rJob = Add(itJob, asName, QString());
+        auto rJob = Add(kJob, asName, QString());
         rJob->SetsProps(1, asNumber);
         rJob->SetsProps(8, asStreet);
         rJob->SetsProps(7, asComment);

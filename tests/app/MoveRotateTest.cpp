@@ -54,16 +54,16 @@ protected:
     void SetUp() override {
         JobFixture::SetUp();
         mJob = NewJob("Mover");
-        z1 = Add(itZone, "Zone 1", mJob->sLUID());
-        Add(itDuct, "Duct 1", z1->sLUID());
-        a = Add(itRoom, "Room A", z1->sLUID());
-        wa = Add(itWall, "Wall A", a->sLUID());
-        Add(itWindow, "Window A", wa->sLUID());
-        b = Add(itRoom, "Room B", z1->sLUID());
-        z2 = Add(itZone, "Zone 2", mJob->sLUID());
-        Add(itDuct, "Duct 2", z2->sLUID());
-        c = Add(itRoom, "Room C", z2->sLUID());
-        z3 = Add(itZone, "Zone 3", mJob->sLUID());
+        z1 = Add(kZone, "Zone 1", mJob->sLUID());
+        Add(kDuct, "Duct 1", z1->sLUID());
+        a = Add(kRoom, "Room A", z1->sLUID());
+        wa = Add(kWall, "Wall A", a->sLUID());
+        Add(kWindow, "Window A", wa->sLUID());
+        b = Add(kRoom, "Room B", z1->sLUID());
+        z2 = Add(kZone, "Zone 2", mJob->sLUID());
+        Add(kDuct, "Duct 2", z2->sLUID());
+        c = Add(kRoom, "Room C", z2->sLUID());
+        z3 = Add(kZone, "Zone 3", mJob->sLUID());
         P().rDataMgr().SaveAll();
     }
     // The tree below the Job as "parent: children" lines.
@@ -115,7 +115,7 @@ TEST_F(Moves, RoomsAndZones) {
     plat::TreeNode& wall = Nodes().Item(wa->sLUID());
     EXPECT_EQ(wall.Parent()->Key(), a->sLUID());
     EXPECT_EQ(wall.Child()->Text(), "Window A");
-    EXPECT_EQ(wall.Tag().toInt(), itWall);
+    EXPECT_EQ(wall.Tag().toInt(), kWall);
     EXPECT_TRUE(Nodes().Item(z1->sLUID()).Expanded());
     EXPECT_FALSE(Nodes().Item(a->sLUID()).Expanded());
 }
@@ -134,16 +134,16 @@ TEST_F(Moves, MoveAsksForASaveAndTheFileLoadsBackInTheNewOrder) {
 }
 
 TEST_F(Moves, RotateTurnsWallsAndSkylightsAndKeepsNames) {
-    auto wn = Add(itWall, "N Wall 2", a->sLUID());
+    auto wn = Add(kWall, "N Wall 2", a->sLUID());
     wn->SetiProps(3, 8);
-    auto wk = Add(itWall, "Kitchen", a->sLUID());
+    auto wk = Add(kWall, "Kitchen", a->sLUID());
     wk->SetiProps(3, 8);
-    auto odd = Add(itWall, "N odd", a->sLUID());
+    auto odd = Add(kWall, "N odd", a->sLUID());
     odd->SetiProps(3, 0);
-    auto ceiling = Add(itCeiling, "Ceiling", a->sLUID());
-    auto sh = Add(itSkylight, "H Sky", ceiling->sLUID());
+    auto ceiling = Add(kCeiling, "Ceiling", a->sLUID());
+    auto sh = Add(kSkylight, "H Sky", ceiling->sLUID());
     sh->SetiProps(4, 5);
-    auto sne = Add(itSkylight, "NE Sky", ceiling->sLUID());
+    auto sne = Add(kSkylight, "NE Sky", ceiling->sLUID());
     sne->SetiProps(4, 9);
     P().rBrain().EV_Rotate(90);
     EXPECT_EQ(wn->iProps(3), 6);
@@ -173,7 +173,7 @@ TEST_F(Moves, OptionsFollowTheJob) {
     EXPECT_FALSE(part.Checked());
 
     wa->SetiProps(0, 8); // Metal (mobile home)
-    auto wp = Add(itWall, "Wall P", b->sLUID());
+    auto wp = Add(kWall, "Wall P", b->sLUID());
     wp->SetiProps(0, 10); // Partition, masonry
     P().rBrain().SetPartandMobile();
     EXPECT_TRUE(mobile.Checked());
