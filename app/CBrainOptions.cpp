@@ -161,8 +161,17 @@ void CBrain::EV_SizeDucts() {
     // The duct sizing tool has no window in this program yet: nothing to open.
 }
 
-void CBrain::EV_StoreHeading() {}
+void CBrain::EV_StoreHeading() {
+    if (mpSettings)
+        mpSettings->EV_StoreHeading();
+}
 
-void CBrain::EV_StoreSlogan() {}
+void CBrain::EV_StoreSlogan() {
+    if (mpSettings)
+        mpSettings->EV_StoreSlogan();
+}
 
-void CBrain::EV_StoreJobDir() {}
+void CBrain::EV_StoreJobDir() {
+    if (mpSettings)
+        mpSettings->EV_StoreJobDir();
+}

@@ -49,6 +49,7 @@ void CProgram::Wire() {
     f.SetMsgMngr(mpMsgMngr.get());
     f.SetProgramEnd([] { QCoreApplication::quit(); });
     mpModel->SetPrompts(&mPrompts);
+    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
     mpBrain->SetDataMgr(mpDataMgr.get());
