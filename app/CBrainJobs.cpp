@@ -139,7 +139,7 @@ void CBrain::EV_MakeACopy() {
 
     // The Job panel of the copy, as if the user had chosen the root and the Job button.
     if (pRoot) {
-        ClearRememberedNode();
+        ForgetLastClickedNode();
         pRoot->SetSelected(true);
     }
     EV_ItemButtonClick(mrMain.cmdItemButton()(rModel().rEdition().iJobButton));

@@ -93,10 +93,6 @@ const std::array<const char*, 9> kCompass = {"SW", "S", "SE", "W", "H", "E", "NW
 
 } // namespace
 
-void CBrain::ClearRememberedNode() {
-    // The selection keeps no remembered node of its own yet; nothing to forget.
-}
-
 void CBrain::ShowTreeAtLevelOne() {
     // The tree expander's first level: the Job and the zones open, everything else shut.
     // Nothing is selected.
@@ -111,7 +107,7 @@ void CBrain::ShowTreeAtLevelOne() {
 
 void CBrain::SelectAndShow(plat::TreeNode& arNode) {
     arNode.SetSelected(true);
-    ClearRememberedNode();
+    ForgetLastClickedNode();
     EV_TreeNodeClick(arNode);
     arNode.EnsureVisible();
 }
