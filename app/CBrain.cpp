@@ -1,6 +1,8 @@
 #include "app/CBrain.h"
 
 #include "app/CStartupMgr.h"
+#include "ducts/CDuctSize.h"
+
 #include "calc/CCalcR.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"

@@ -21,10 +21,12 @@
 #include <vector>
 
 class CArea;
+class CCFMMgr;
+class CCleaner;
+class CDuctSize;
 class CBuilder;
 class CPerimeter;
 class CCalcR;
-class CCFMMgr;
 class CStartupMgr;
 class CDataMgr;
 class CItem;
@@ -54,6 +56,15 @@ public:
     void SetBuilder(CBuilder* apBuilder) { mpBuilder = apBuilder; }
     // The folder of the running program, where the manual is installed.
     void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
+    // The airflow of the equipment, the key filter and the duct report for the duct tool.
+    void SetCFMMgr(CCFMMgr* apCFMMgr) { mpCFMMgr = apCFMMgr; }
+    CCFMMgr* pCFMMgr() const { return mpCFMMgr; }
+    void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
+    void SetDuctReportView(std::function<void(const CDuctSize&)> aView) {
+        mViewDuctReport = std::move(aView);
+    }
+    // The duct sizing tool while it is open (rDuctSize), or null.
+    CDuctSize* pDuctSize() const { return mpDuctSize.get(); }
     // The screen half of the components (the panels); nothing is shown or read without.
     void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
     // The results frame: its refresh, and its frame among the panel frames (to tell the
@@ -143,6 +154,8 @@ public:
     void EV_ResultsTabClicked();
     // Marks every type's panel for a new layout and lays the main window out.
     void EV_ResizeFrmMain(bool abFlag) override;
+    // Opens the duct sizing tool modally over the main window.
+    void EV_SizeDucts() override;
     // The links: the manual beside the program, the videos, the help site, the reader.
     void EV_mnuManualClicked() override;
     void EV_mnuVideoClicked() override;
@@ -161,7 +174,6 @@ public:
     // and zones and rotating the building (CBrainMove.cpp); the building options and the
     // settings commands (CBrainOptions.cpp).
 
-    void SetCFMMgr(CCFMMgr* apCFMMgr) { mpCFMMgr = apCFMMgr; }
     // What leaving the job list at start-up does (the program ends, nothing written);
     // tests record it instead.
     void SetStartUpExit(std::function<void()> aExit) { mStartUpExit = std::move(aExit); }
@@ -209,7 +221,6 @@ public:
     // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
     // that is no 16-bit whole number gives "3", anything else is kept as typed.
     static QString sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent);
-    void EV_SizeDucts() override;
     void EV_StoreHeading() override;
     void EV_StoreSlogan() override;
     void EV_StoreJobDir() override;
@@ -254,6 +265,10 @@ private:
     CSettings* mpSettings = nullptr;
     CBuilder* mpBuilder = nullptr;
     QString msProgramFolder;
+    CCFMMgr* mpCFMMgr = nullptr;
+    const CCleaner* mpCleaner = nullptr;
+    std::function<void(const CDuctSize&)> mViewDuctReport;
+    std::unique_ptr<CDuctSize> mpDuctSize;
     IItemScreen* mpScreen = nullptr;
     std::function<void()> mResultsDisplay;
     std::function<plat::Frame*()> mResultsFrame;
@@ -284,7 +299,6 @@ private:
     // user told (asText follows the parent's and the component's names).
     bool bOptionInUse(bool (CBrain::*apCheck)(std::shared_ptr<CItem>&) const,
                       const QString& asTitle, const QString& asText);
-    CCFMMgr* mpCFMMgr = nullptr;
     std::unique_ptr<CStartupMgr> mpStartupMgr;
     std::function<void()> mStartUpExit;
     std::function<void(int)> mListRefresh;

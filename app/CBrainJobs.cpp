@@ -134,6 +134,7 @@ void CBrain::EV_MakeACopy() {
         pRoot->SetText(sNewName);
     }
     mrObjInView = rCopy;
+    ShowInView();
     if (mpDataMgr)
         mpDataMgr->CopyFile(*rCopy);
 

@@ -146,8 +146,10 @@ void CBrain::EV_Move(int aiDown) {
         mpDataMgr->UpdateDB(*rMoved);
     bFileSaveNeeded(true);
     CalcBldgHLHG();
-    // The moved component is selected, shown and in view.
+    DisplayResults();
+    // The moved component is selected, shown and in view; the mover buttons follow.
     SelectAndShow(copy);
+    SetRoomMoverButtons();
 }
 
 int CBrain::RotateDirection(int aiDirection, int aiSteps) {
@@ -199,5 +201,7 @@ void CBrain::EV_Rotate(int aiDegrees) {
             mpDataMgr->UpdateDB(*rItem);
     }
     CalcBldgHLHG();
+    ShowInView();
+    DisplayResults();
     prompts.EndBusy();
 }

@@ -157,10 +157,6 @@ void CBrain::EV_SetMaxPages() {
     mpSettings->SaveMnuMaxPages(sMaxPagesAnswer(sAnswer, sCurrent));
 }
 
-void CBrain::EV_SizeDucts() {
-    // The duct sizing tool has no window in this program yet: nothing to open.
-}
-
 void CBrain::EV_StoreHeading() {
     if (mpSettings)
         mpSettings->EV_StoreHeading();
