@@ -1,5 +1,6 @@
 #include "app/CBrain.h"
 
+#include "app/CStartupMgr.h"
 #include "ducts/CDuctSize.h"
 
 #include "calc/CCalcR.h"

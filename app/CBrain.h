@@ -7,8 +7,9 @@
 // The editing commands (Add, Change, Change All, Delete), the selection (tree clicks,
 // item buttons, the command buttons' states), the tree's insertion and naming, the red
 // marking of unsaved edits and the autosave tick live in CBrain.cpp and its sister files
-// CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp. The panels are reached only through
-// IItemScreen, installed by start-up; without one nothing is shown or read.
+// CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp; the job commands, moving and
+// rotating, and the options in CBrainJobs.cpp, CBrainMove.cpp and CBrainOptions.cpp. The panels are
+// reached only through IItemScreen, installed by start-up; without one nothing is shown or read.
 
 #include "model/CJobHost.h"
 #include "ui/IItemScreen.h"
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <QString>
+#include <vector>
 
 class CArea;
 class CCFMMgr;
@@ -25,6 +27,7 @@ class CDuctSize;
 class CBuilder;
 class CPerimeter;
 class CCalcR;
+class CStartupMgr;
 class CDataMgr;
 class CItem;
 class CModel;
@@ -139,10 +142,6 @@ public:
     void EV_TreeExpanding(int aiLevel) override;
     // Shows the frame of the selected tab alone.
     void EV_TabStripClick() override;
-    void EV_Move(int) override {}
-    void EV_StartNewJob() override {}
-    void EV_OpenExistingJob() override {}
-    void EV_MakeACopy() override {}
     // Unloads the main window, which runs EV_Unload, closes every other window and ends
     // the program.
     void EV_Exit() override;
@@ -157,13 +156,6 @@ public:
     void EV_ResizeFrmMain(bool abFlag) override;
     // Opens the duct sizing tool modally over the main window.
     void EV_SizeDucts() override;
-    void EV_Rotate(int) override {}
-    void EV_mnuMobileClicked() override {}
-    void EV_mnuPartClicked() override {}
-    void EV_StoreHeading() override {}
-    void EV_StoreSlogan() override {}
-    void EV_StoreJobDir() override {}
-    void EV_SetMaxPages() override {}
     // The links: the manual beside the program, the videos, the help site, the reader.
     void EV_mnuManualClicked() override;
     void EV_mnuVideoClicked() override;
@@ -176,6 +168,63 @@ public:
     void EV_AreaTxtChange(plat::TextBox& arBox) override;
     void EV_PerimTxtChange(plat::TextBox& arBox) override;
     CItem* pObjInView() const override { return mrObjInView.get(); }
+
+    // ------------------------------------------------------------------------------------
+    // Whole-job commands: the job list, new job, open, copy (CBrainJobs.cpp); moving rooms
+    // and zones and rotating the building (CBrainMove.cpp); the building options and the
+    // settings commands (CBrainOptions.cpp).
+
+    // What leaving the job list at start-up does (the program ends, nothing written);
+    // tests record it instead.
+    void SetStartUpExit(std::function<void()> aExit) { mStartUpExit = std::move(aExit); }
+    // Rebuilds a construction list of a built panel after an option changed (the type,
+    // and whether the remembered choice is selected again); installed by the panels.
+    void SetConstructionListRefresh(std::function<void(int aiType)> aRefresh) {
+        mListRefresh = std::move(aRefresh);
+    }
+
+    // Runs the job list until a job is loaded or a new one started (true), or the user
+    // left it (false: at start-up the program ends without writing anything; from Open
+    // Existing Job the main window closes as File > Exit does).
+    bool RunJobList(bool abAtStartUp);
+    // The running job list, or null.
+    CStartupMgr* rStartupMgr() const { return mpStartupMgr.get(); }
+
+    void EV_StartNewJob() override;
+    void EV_OpenExistingJob() override;
+    void EV_MakeACopy() override;
+    // The name of a copy: "Smith" gives "Smith [Copy 1]", "Smith [Copy 1]" gives
+    // "Smith [Copy 2]". The base loses its last character only when that is a blank; a
+    // number beyond a 32-bit whole number counts as 0.
+    static QString sCopyName(const QString& asName);
+
+    // Moves the selected room or zone one place up (0) or down (1) with everything below
+    // it; a room at the edge of its zone goes into the neighbouring zone.
+    void EV_Move(int aiDown) override;
+    // Turns every wall and skylight by the degrees (+-45, 90, 135, 180; positive is
+    // clockwise) and renames it when its name begins with a compass text.
+    void EV_Rotate(int aiDegrees) override;
+    // The keypad direction code that many eighth turns further (clockwise for positive
+    // steps); horizontal stays; a code outside 1-9 gives 0.
+    static int RotateDirection(int aiDirection, int aiSteps);
+    // The name after a rotation: a first word that is a compass text becomes asNewDir.
+    static QString sRotatedName(const QString& asName, const QString& asNewDir);
+
+    void EV_mnuPartClicked() override;
+    void EV_mnuMobileClicked() override;
+    // The first component using a partition (or mobile-home) choice, in store order.
+    bool CheckForPart(std::shared_ptr<CItem>& arItemBkt) const;
+    bool CheckForMobile(std::shared_ptr<CItem>& arItemBkt) const;
+    // After a job load: each option checked exactly when the job uses it.
+    void SetPartandMobile() override;
+    void EV_SetMaxPages() override;
+    // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
+    // that is no 16-bit whole number gives "3", anything else is kept as typed.
+    static QString sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent);
+    void EV_StoreHeading() override;
+    void EV_StoreSlogan() override;
+    void EV_StoreJobDir() override;
+    // ------------------------------------------------------------------------------------
 
     // --- CJobHost
     // Inserts the new component's node under the selected node at its place among the
@@ -240,6 +289,19 @@ private:
     void DisplayMsg();
     void SelectFirstTab();
     void RemoveNode(plat::TreeNode& arNode);
+
+    // --- Whole-job commands
+    void ShowTreeAtLevelOne();
+    // Selects the node and shows its component, as a first click on it.
+    void SelectAndShow(plat::TreeNode& arNode);
+    void RefreshConstructionLists(const std::vector<int>& aiTypes);
+    // Whether the check finds a component using the option; it is then shown and the
+    // user told (asText follows the parent's and the component's names).
+    bool bOptionInUse(bool (CBrain::*apCheck)(std::shared_ptr<CItem>&) const,
+                      const QString& asTitle, const QString& asText);
+    std::unique_ptr<CStartupMgr> mpStartupMgr;
+    std::function<void()> mStartUpExit;
+    std::function<void(int)> mListRefresh;
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;

@@ -50,6 +50,7 @@ CProgram::~CProgram() {
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
     mpModel->SetTree(nullptr);
+    mpModel->SetPrompts(nullptr);
 }
 
 void CProgram::Wire() {
@@ -62,6 +63,8 @@ void CProgram::Wire() {
     f.SetMsgMngr(mpMsgMngr.get());
     f.SetResultsView(mpResults.get());
     f.SetProgramEnd([] { QCoreApplication::quit(); });
+    mpModel->SetPrompts(&mPrompts);
+    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
     mpBrain->SetDataMgr(mpDataMgr.get());
@@ -161,4 +164,8 @@ void CProgram::Start() {
     f.SetWindowState(plat::vbMaximized);
     f.Show();
     f.Refresh();
+}
+
+bool CProgram::OpenFirstJob() {
+    return mpBrain->RunJobList(true);
 }

@@ -6,6 +6,7 @@
 // catalogue and the key filter; the main window object exists before any of them but is
 // loaded only by Start). None of them reads a file when it is made.
 
+#include "app/CBoxPrompts.h"
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
 #include "app/CSettings.h"
@@ -41,6 +42,9 @@ public:
     // Builds the main screen and shows the main window maximised: the caption, the
     // settings, the first-run marker, the screen builder, then hide, maximise and show.
     void Start();
+    // Runs the job list until a job is open or a new one started (true); false when the
+    // user left it, which ends the program without writing anything.
+    bool OpenFirstJob();
 
     // What ends the program once the main window has unloaded (the application's quit by
     // default; tests record it).
@@ -74,6 +78,7 @@ private:
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
     std::unique_ptr<CModel> mpModel;
+    CBoxPrompts mPrompts;
     std::unique_ptr<CBrain> mpBrain;
     std::unique_ptr<CRunTimeUI> mpRunTimeUI;
     std::unique_ptr<CMsgMngr> mpMsgMngr;

@@ -1,5 +1,6 @@
 #include "app/CSettings.h"
 
+#include "app/frmHeading.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"

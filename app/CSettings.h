@@ -11,16 +11,30 @@
 #include "ui/IWindowCommands.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <QString>
 
+class CDataMgr;
+class CModel;
+class CRunTimeUI;
+class frmHeading;
+
 namespace plat {
+class CommandButton;
+class CommonDialog;
 class Form;
-}
+class Frame;
+class Label;
+class TextBox;
+} // namespace plat
 
 class CSettings : public IAppSettings, public IMenuSettings {
 public:
     explicit CSettings(const Edition& aEdition);
+    ~CSettings() override;
+    CSettings(const CSettings&) = delete;
+    CSettings& operator=(const CSettings&) = delete;
 
     // The application name ("QuorventRes4" in the residential program).
     QString sAppName() const override { return msAppName; }
@@ -69,7 +83,63 @@ public:
 
     static constexpr const char* kSection = "HeadingLines";
 
+    // --- The heading and slogan dialog, and the job folder choice
+
+    // What the dialog and the job folder choice work with, installed by start-up.
+    void SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel, CDataMgr* apDataMgr,
+                           plat::CommonDialog* apSaveDialog);
+    // Open the dialog, modeless, for heading lines 2 to 4 (0 and 1 shown greyed) or for
+    // the slogan. While it is open the same command brings it to the front; the other
+    // one closes it as Cancel does and opens the one asked for.
+    void EV_StoreHeading();
+    void EV_StoreSlogan();
+    // OK stores what the boxes hold and writes it; OK and Cancel close the dialog.
+    void EV_CmdClick(plat::CommandButton& arButton);
+    // F7: box 0 becomes "The <Name> Residence"; F8: box 0 capitalised word by word;
+    // Shift+Ctrl+F3: the id generator's settings are cleared after a notice.
+    void EV_KeyUp(int aiKeyCode, int aiShift);
+    void EV_TxtGotFocus(plat::TextBox&) {}
+    void UpdateMeFromScreen();
+    // The user picks a new job folder through the save dialog; the open job is written
+    // there (its previous file kept there as "current.bak") and the job list, the defaults
+    // file and every save use it from then on. Nothing changes without an open job, on
+    // Cancel, or when the job cannot be written there.
+    void EV_StoreJobDir();
+
+    // The dialog window (loaded while the dialog is open).
+    frmHeading& rHeadingForm();
+    DialogMode eDialogMode() const { return meMode; }
+    // The dialog's controls while it is open (row i: label and box).
+    plat::Frame* pFrame() const { return mpFrame; }
+    plat::Label* pInstruction() const { return mpInstruction; }
+    plat::Label* pRowLabel(int i) const { return mapRowLabel[static_cast<size_t>(i)]; }
+    plat::TextBox* pRowBox(int i) const { return mapRowBox[static_cast<size_t>(i)]; }
+    plat::CommandButton* pOK() const { return mpOK; }
+    plat::CommandButton* pCancel() const { return mpCancel; }
+
 private:
+    void OpenDialog(DialogMode aeMode);
+    void LoadDialogControls();
+    void DrawDialog();
+    void ClearLUID();
+    void FormatResidenceLine();
+    void CapitalizeFirstLine();
+    // Box 0 trimmed and capitalised word by word; false when it is empty.
+    bool bCapitalisedBox0(QString& asTextBkt);
+    void ForgetDialogControls();
+
+    CRunTimeUI* mpRunTimeUI = nullptr;
+    CModel* mpModel = nullptr;
+    CDataMgr* mpDataMgr = nullptr;
+    plat::CommonDialog* mpSaveDialog = nullptr;
+    std::unique_ptr<frmHeading> mpForm;
+    plat::Frame* mpFrame = nullptr;
+    plat::Label* mpInstruction = nullptr;
+    std::array<plat::Label*, 5> mapRowLabel{};
+    std::array<plat::TextBox*, 5> mapRowBox{};
+    plat::CommandButton* mpOK = nullptr;
+    plat::CommandButton* mpCancel = nullptr;
+
     QString sGet(const char* asKey) const;
     void Put(const char* asKey, const QString& asValue);
 

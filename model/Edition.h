@@ -85,6 +85,7 @@ struct Edition {
     int iJobButton = -1;   // the item button pressed on the first screen
     QString sReportCaption;       // caption of the report preview window
     QString sReportProgramLine;   // the program's name in every report's footer
+    QString sJobListCaption;      // the job list window's caption
     QString sReportMakerLine;     // the maker's line beside it
 
     int iFirstType = 0; // lowest type code

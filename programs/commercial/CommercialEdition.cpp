@@ -7,6 +7,7 @@ namespace {
 Edition build() {
     Edition e;
     e.sProgramName = QStringLiteral("Quorvent Commercial 4");
+    e.sJobListCaption = QStringLiteral("Quorvent Commercial 4.0");
     e.sMainWindowCaption = QStringLiteral("Quorvent Commercial 4.0.70A");
     e.sAppName = QStringLiteral("QuorventComm4");
     e.sSignature = QStringLiteral("qvntcomm4000");

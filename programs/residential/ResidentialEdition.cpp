@@ -4,6 +4,7 @@ namespace {
 Edition build() {
     Edition e;
     e.sProgramName = QStringLiteral("Quorvent Residential 4");
+    e.sJobListCaption = QStringLiteral("Quorvent Residential 4.0");
     e.sMainWindowCaption = QStringLiteral("Quorvent Residential 4.0.70A");
     e.sAppName = QStringLiteral("QuorventRes4");
     e.sSignature = QStringLiteral("qvntresi4000");

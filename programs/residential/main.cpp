@@ -3,6 +3,7 @@
 #include "app/CProgram.h"
 #include "app/modMain.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<CProgram> program;
     try {
         program = modMain::Main(edition, ResidentialMsgTexts());
+        program->OpenFirstJob();
     } catch (const std::exception& e) {
         // Nothing is open yet: tell the user and end.
         plat::MsgBox(QStringLiteral("Quorvent Residential could not start: ") +
@@ -30,5 +32,6 @@ int main(int argc, char* argv[]) {
                      plat::vbCritical);
         return 1;
     }
-    return app.exec();
+    // Leaving the job list at start-up has ended the program already.
+    return plat::Form::Exec();
 }

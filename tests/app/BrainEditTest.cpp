@@ -63,8 +63,10 @@ TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
     EXPECT_FALSE(timer().Enabled());
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
 
-    // The file loads back to the same tree.
+    // The file loads back to the same tree (into an emptied store, as Open Existing Job
+    // loads).
     const QString sName = QFileInfo(sJobFile()).fileName();
+    brain().EV_StartNewJob();
     ASSERT_TRUE(program->rDataMgr().bLoadJob(sName));
     ASSERT_EQ(tree().Count(), 3);
     EXPECT_EQ(tree().FirstRoot()->Text(), "Smith");

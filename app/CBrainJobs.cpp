@@ -1,0 +1,154 @@
+// The job commands of the controller: the job list, Start New Job, Open Existing Job and
+// Make a Copy.
+
+#include "app/CBrain.h"
+#include "app/CBuilder.h"
+#include "app/CStartupMgr.h"
+#include "calc/CCalcR.h"
+#include "ducts/CCFMMgr.h"
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "model/IHostPrompts.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/TreeView.h"
+#include "ui/frmMain.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+bool CBrain::RunJobList(bool abAtStartUp) {
+    CStartupMgr::Host host;
+    host.pModel = &rModel();
+    host.pDataMgr = mpDataMgr;
+    host.fnStartNewJob = [this] {
+        EV_ItemButtonClick(mrMain.cmdItemButton()(rModel().rEdition().iJobButton));
+    };
+    host.fnTeacherOn = [this] { return mrMain.MenuItem(QStringLiteral("mnuTeacher")).Checked(); };
+    if (abAtStartUp) {
+        // Nothing is open yet: the program ends with nothing written.
+        host.fnExit = mStartUpExit ? mStartUpExit : [] { plat::Form::End(0); };
+    } else {
+        // The main window closes as File > Exit does, writing the defaults file.
+        host.fnExit = [this] { EV_Exit(); };
+    }
+    mpStartupMgr = std::make_unique<CStartupMgr>(std::move(host));
+    const bool bLoaded = mpStartupMgr->GetAndLoadAJob();
+    mpStartupMgr.reset();
+    return bLoaded;
+}
+
+void CBrain::EV_StartNewJob() {
+    CAppWide& appWide = rModel().rAppWide();
+    if (!appWide.rBuildingItem())
+        return;
+    CommandScope scope(*this);
+    if (mpDataMgr)
+        mpDataMgr->SaveAll();
+    // The whole job is written: a pending autosave would only write it again, or worse,
+    // write into the next job's file.
+    bFileSaveNeeded(false);
+    if (mpCalc)
+        mpCalc->ClearBldgHLHG();
+    if (mpCFMMgr) {
+        mpCFMMgr->bIsByHouse(true);
+        mpCFMMgr->iHouseCFM(0);
+    }
+    appWide.ClearBldg();
+    if (mpDataMgr)
+        mpDataMgr->CloseCurrentJob();
+    mrObjInView = appWide.rDefaultObj(rModel().rEdition().iJobButton);
+    if (mrObjInView)
+        mrObjInView->SetbIsDefault(true);
+    mrMain.Tree().Nodes().Clear();
+    if (mpBuilder)
+        mpBuilder->SetFirstScreen();
+}
+
+void CBrain::EV_OpenExistingJob() {
+    EV_StartNewJob();
+    RunJobList(false);
+}
+
+QString CBrain::sCopyName(const QString& asName) {
+    static const QString kMark = QStringLiteral("[Copy");
+    const qsizetype iAt = asName.indexOf(kMark, 0, Qt::CaseSensitive);
+    QString sBase = asName;
+    int64_t lNumber = 0;
+    if (iAt >= 0) {
+        sBase = asName.left(iAt);
+        if (sBase.endsWith(QLatin1Char(' ')))
+            sBase.chop(1);
+        // The number as far as the text forms one: blanks skipped, a sign, digits and
+        // one decimal point; no digits give 0.
+        const QString sRest = asName.mid(iAt + kMark.size());
+        qsizetype i = 0;
+        while (i < sRest.size() && (sRest[i] == QLatin1Char(' ') || sRest[i] == QLatin1Char('\t')))
+            ++i;
+        const qsizetype iStart = i;
+        if (i < sRest.size() && (sRest[i] == QLatin1Char('-') || sRest[i] == QLatin1Char('+')))
+            ++i;
+        bool bPoint = false;
+        while (i < sRest.size() &&
+               (sRest[i].isDigit() || (sRest[i] == QLatin1Char('.') && !bPoint))) {
+            bPoint = bPoint || sRest[i] == QLatin1Char('.');
+            ++i;
+        }
+        bool bOK = false;
+        const double dValue = sRest.mid(iStart, i - iStart).toDouble(&bOK);
+        if (bOK && std::isfinite(dValue)) {
+            const double dWhole = std::nearbyint(dValue);
+            if (dWhole >= std::numeric_limits<int32_t>::min() &&
+                dWhole <= std::numeric_limits<int32_t>::max())
+                lNumber = static_cast<int64_t>(dWhole);
+        }
+    }
+    return sBase + QStringLiteral(" [Copy ") + QString::number(lNumber + 1) + QLatin1Char(']');
+}
+
+void CBrain::EV_MakeACopy() {
+    CAppWide& appWide = rModel().rAppWide();
+    const std::shared_ptr<CItem> rJob = appWide.rBuildingItem();
+    if (!rJob)
+        return;
+    CommandScope scope(*this);
+    IHostPrompts& prompts = rModel().rPrompts();
+    prompts.BeginBusy();
+    if (mpDataMgr)
+        mpDataMgr->SaveAll();
+
+    const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
+    const QString sOldName = rJob->sProps(0);
+    const QString sNewName = sCopyName(sOldName);
+    rCopy->SetsProps(0, sNewName);
+    plat::TreeNodes& nodes = mrMain.Tree().Nodes();
+    plat::TreeNode* pRoot = nodes.Find(rJob->sLUID());
+    appWide.RemoveFromBldg(*rJob);
+    appWide.AddToBldg(rCopy);
+    if (pRoot) {
+        pRoot->SetKey(rCopy->sLUID());
+        pRoot->SetText(sNewName);
+    }
+    mrObjInView = rCopy;
+    ShowInView();
+    if (mpDataMgr)
+        mpDataMgr->CopyFile(*rCopy);
+
+    // The Job panel of the copy, as if the user had chosen the root and the Job button.
+    if (pRoot) {
+        ForgetLastClickedNode();
+        pRoot->SetSelected(true);
+    }
+    EV_ItemButtonClick(mrMain.cmdItemButton()(rModel().rEdition().iJobButton));
+    prompts.EndBusy();
+    prompts.Notice(QStringLiteral("I have made a copy of ") + sOldName +
+                       QStringLiteral(" and loaded it in.  This new job is currently named ") +
+                       sNewName +
+                       QStringLiteral(".  You may want to rename it now.\r\n\r\n"
+                                      "Note: You are now working on the copy."),
+                   piInformation, QStringLiteral("Make A Copy"));
+}

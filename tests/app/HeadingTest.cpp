@@ -1,0 +1,207 @@
+#include "JobFixture.h"
+
+#include "app/frmHeading.h"
+#include "model/CLUID.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/TextBox.h"
+#include "support/CommonDialogQueue.h"
+#include "support/DialogQueue.h"
+#include "ui/CRunTimeUI.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kSection = QStringLiteral("HeadingLines");
+
+class Heading : public JobFixture {
+protected:
+    CSettings& S() { return P().rSettings(); }
+    QString Stored(const char* asKey) {
+        return plat::GetSetting(ResidentialEdition().sAppName, kSection, asKey);
+    }
+    void Put(const char* asKey, const QString& asValue) {
+        plat::SaveSetting(ResidentialEdition().sAppName, kSection, asKey, asValue);
+    }
+    void Lines(const QStringList& asLines) {
+        for (int i = 0; i < asLines.size(); ++i)
+            S().SetsHeading(i, asLines[i]);
+    }
+};
+
+TEST_F(Heading, RowsWithAndWithoutSecondCompanyLine) {
+    for (bool bLine1 : {false, true}) {
+        Lines({"Acme Heating", bLine1 ? "and Cooling" : "", "Line two", "Line three", "Line four"});
+        P().rMain().MenuItem("mnuHeading").Click();
+        frmHeading& f = S().rHeadingForm();
+        ASSERT_TRUE(f.Visible());
+        EXPECT_EQ(f.Caption(), "Set the Heading");
+        EXPECT_EQ(S().pInstruction()->Caption(), "Add or edit the lines of your heading.");
+        const int32_t h = CRunTimeUI::lLblHt();
+        QStringList asShown;
+        float fLastTop = 0;
+        for (int i = 0; i <= 4; ++i) {
+            if (!S().pRowBox(i)->Visible())
+                continue;
+            asShown << S().pRowLabel(i)->Caption() + S().pRowBox(i)->Text();
+            EXPECT_EQ(S().pRowLabel(i)->Top(), S().pRowBox(i)->Top());
+            fLastTop = S().pRowBox(i)->Top();
+        }
+        if (bLine1)
+            EXPECT_EQ(asShown, (QStringList{"Line 1:  Acme Heating", "Line 2:  and Cooling",
+                                            "Line 3:  Line two", "Line 4:  Line three",
+                                            "Line 5:  Line four"}));
+        else
+            EXPECT_EQ(asShown, (QStringList{"Line 1:  Acme Heating", "Line 2:  Line two",
+                                            "Line 3:  Line three", "Line 4:  Line four"}));
+        // The company lines are greyed; the OK button stands 4 x h below the last row.
+        EXPECT_FALSE(S().pRowBox(0)->Enabled());
+        EXPECT_EQ(S().pRowBox(0)->BackColor(), 0x00E0E0E0u);
+        EXPECT_FALSE(S().pRowLabel(1)->Enabled());
+        EXPECT_TRUE(S().pRowBox(2)->Enabled());
+        EXPECT_EQ(S().pOK()->Top(), fLastTop + 4 * h);
+        EXPECT_EQ(S().pOK()->Caption(), "OK");
+        EXPECT_EQ(S().pCancel()->Caption(), "Cancel");
+        EXPECT_EQ(
+            S().pCancel()->Left(),
+            S().pOK()->Left() + 1000 +
+                CRunTimeUI::lGridToTwip(S().pFrame()->Width(), 5, plat::Screen::TwipsPerPixelX()));
+        EXPECT_NEAR(f.Height(), 22 * h, 15); // to the pixel
+        S().pCancel()->Press();
+        EXPECT_FALSE(f.IsLoaded());
+    }
+}
+
+TEST_F(Heading, OKWritesOnlyItsKeys) {
+    for (const char* k : {"H0", "H1", "H2", "H3", "H4", "H5"})
+        Put(k, QStringLiteral("old ") + k);
+    S().RestoreFromRegistry(P().rMain());
+    S().EV_StoreHeading();
+    S().pRowBox(0)->SetText("typed into a company line");
+    S().pRowBox(3)->SetText("");
+    S().pRowBox(4)->SetText("  kept as typed ");
+    S().pOK()->Press();
+    EXPECT_EQ(Stored("H0"), "old H0");
+    EXPECT_EQ(Stored("H1"), "old H1");
+    EXPECT_EQ(Stored("H2"), "old H2");
+    EXPECT_EQ(Stored("H3"), "");
+    EXPECT_EQ(Stored("H4"), "  kept as typed ");
+    EXPECT_EQ(Stored("H5"), "old H5");
+    EXPECT_EQ(S().sHeading(0), "old H0");
+
+    S().EV_StoreSlogan();
+    frmHeading& f = S().rHeadingForm();
+    EXPECT_EQ(f.Caption(), "Set the Slogan");
+    EXPECT_NEAR(f.Height(), 3200, 15);
+    EXPECT_EQ(S().pRowLabel(0)->Caption(), "Enter Slogan: ");
+    EXPECT_EQ(S().pRowBox(0)->Text(), "old H5");
+    EXPECT_EQ(S().pRowBox(1), nullptr);
+    S().pRowBox(0)->SetText("Comfort first");
+    S().pOK()->Press();
+    EXPECT_EQ(Stored("H5"), "Comfort first");
+    EXPECT_EQ(Stored("H2"), "old H2");
+    EXPECT_EQ(Stored("H4"), "  kept as typed ");
+}
+
+TEST_F(Heading, FunctionKeys) {
+    struct Case {
+        bool bSlogan;
+        const char* sBox0;
+        int iKey;
+        const char* sExpected;
+    };
+    const Case cases[] = {
+        {true, "  mary   ann  smith ", 118, "The Mary Ann Smith Residence"},
+        {true, "smith", 118, "The Smith Residence"},
+        {true, "   ", 118, "   "},
+        {true, "THE OAKS", 119, "The Oaks"},
+        {true, "THE OAKS", 120, "THE OAKS"},
+        {false, "acme heating", 119, "Acme Heating"},
+    };
+    for (const Case& c : cases) {
+        if (c.bSlogan)
+            S().EV_StoreSlogan();
+        else
+            S().EV_StoreHeading();
+        S().pRowBox(0)->SetText(c.sBox0);
+        int iKey = c.iKey;
+        S().rHeadingForm().Events().KeyUp(iKey, 0);
+        EXPECT_EQ(S().pRowBox(0)->Text(), c.sExpected) << c.sBox0;
+        S().pCancel()->Press();
+    }
+    // Cancel stored nothing.
+    EXPECT_EQ(Stored("H5"), "");
+}
+
+TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
+    plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "sChar", "Zz");
+    S().EV_StoreHeading();
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    int iKey = 114;
+    S().EV_KeyUp(iKey, plat::vbShiftMask); // Shift alone: nothing
+    S().EV_KeyUp(iKey, plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].sPrompt, "You are about to clear LUID");
+    EXPECT_EQ(plat::GetSetting(ResidentialEdition().sAppName, "LUID", "sChar"), "");
+    S().pCancel()->Press();
+}
+
+TEST_F(Heading, ASecondCommandReusesTheOpenDialog) {
+    S().EV_StoreHeading();
+    frmHeading& f = S().rHeadingForm();
+    plat::CommandButton* pOK = S().pOK();
+    const int iBoxes = f.txt().Count();
+    S().EV_StoreHeading();
+    EXPECT_EQ(S().pOK(), pOK);
+    EXPECT_EQ(f.txt().Count(), iBoxes); // nothing loaded twice
+    // The other mode replaces it, as Cancel would.
+    S().pRowBox(2)->SetText("not stored");
+    S().EV_StoreSlogan();
+    EXPECT_EQ(f.Caption(), "Set the Slogan");
+    EXPECT_EQ(f.txt().Count(), 2); // the design element and the slogan box
+    EXPECT_EQ(S().sHeading(2), "");
+    S().pCancel()->Press();
+}
+
+TEST_F(Heading, JobFolderNeedsAnOpenJob) {
+    const QString sOld = S().sJobDir();
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    P().rMain().MenuItem("mnuJobDir").Click();
+    EXPECT_EQ(dialogs.sLastPrompt(), "Please either start this job, or load in an existing job "
+                                     "before setting the Job Folder.");
+    Store().SetsBuildingLUID("NewJob");
+    dialogs.ExpectMsgBox(plat::vbOK);
+    S().EV_StoreJobDir();
+    EXPECT_EQ(S().sJobDir(), sOld);
+}
+
+TEST_F(Heading, JobFolderMovesTheOpenJob) {
+    auto rJob = NewJob("Pat O'Neil");
+    const QString sOldFile = P().rDataMgr().sJobFile();
+    const QString sNew = mDir.path() + "/Jobs2/";
+    QDir().mkpath(sNew);
+    {
+        CommonDialogQueue saves;
+        saves.ExpectSave(std::nullopt); // Cancel: nothing changes
+        S().EV_StoreJobDir();
+        EXPECT_EQ(S().sJobDir(), msJobDir);
+        saves.ExpectSave(sNew + "anything.rld");
+        S().EV_StoreJobDir();
+        ASSERT_EQ(saves.Saves().size(), 2u);
+        EXPECT_EQ(saves.Saves()[1].sInitDir, msJobDir);
+        EXPECT_EQ(saves.Saves()[1].sFileName, msJobDir + "Pat_O_Neil");
+    }
+    EXPECT_EQ(S().sJobDir(), sNew);
+    EXPECT_TRUE(QFileInfo(sNew + "sysres").isDir());
+    EXPECT_TRUE(QFileInfo::exists(sNew + QFileInfo(sOldFile).fileName()));
+    EXPECT_TRUE(QFileInfo::exists(sNew + "current.bak"));
+    EXPECT_FALSE(QFileInfo::exists(sOldFile));
+    EXPECT_EQ(P().rDataMgr().sJobFile(), sNew + QFileInfo(sOldFile).fileName());
+}
+
+} // namespace

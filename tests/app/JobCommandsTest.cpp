@@ -1,0 +1,158 @@
+#include "JobFixture.h"
+
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "platform/core/BinaryFile.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/Menu.h"
+#include "support/DialogQueue.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+TEST(CopyName, Table) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Smith", "Smith [Copy 1]"},
+        {"Smith [Copy 1]", "Smith [Copy 2]"},
+        {"Smith [Copy 9]", "Smith [Copy 10]"},
+        {"Smith [copy 1]", "Smith [copy 1] [Copy 1]"}, // small letters are not the mark
+        {"[Copy 2]", " [Copy 3]"},
+        {"Smith[Copy 1]", "Smith [Copy 2]"},            // no blank before the mark: kept
+        {"Smith [Copy]", "Smith [Copy 1]"},             // no digits: 0
+        {"Smith [Copy  2.6]", "Smith [Copy 4]"},        // rounded
+        {"Smith [Copy 99999999999]", "Smith [Copy 1]"}, // beyond 32 bits: 0
+        {"Smith [Copy 2147483647]", "Smith [Copy 2147483648]"},
+        {"", " [Copy 1]"},
+    };
+    for (const auto& [sIn, sOut] : cases)
+        EXPECT_EQ(CBrain::sCopyName(sIn), sOut) << sIn;
+}
+
+using JobCommands = JobFixture;
+
+TEST_F(JobCommands, NothingHappensWithoutAJob) {
+    P().rBrain().EV_StartNewJob();
+    P().rBrain().EV_MakeACopy(); // no message box either (the strict hooks would fail)
+    EXPECT_EQ(Nodes().Count(), 0);
+}
+
+TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
+    auto rJob = NewJob("Lee");
+    Add(kZone, "Zone", rJob->sLUID());
+    const QString sFile = P().rDataMgr().sJobFile();
+    P().rBrain().bFileSaveNeeded(true);
+    ASSERT_TRUE(P().rMain().tmrSaveFile().Enabled());
+    P().rBrain().EV_StartNewJob();
+    // No stale tick may write the next job's file.
+    EXPECT_FALSE(P().rMain().tmrSaveFile().Enabled());
+    EXPECT_EQ(Nodes().Count(), 0);
+    EXPECT_EQ(Store().rBuildingItem(), nullptr);
+    EXPECT_EQ(P().rDataMgr().sJobFile(), "");
+    ASSERT_NE(P().rBrain().rObjInView(), nullptr);
+    EXPECT_TRUE(P().rBrain().rObjInView()->bIsDefault());
+    EXPECT_EQ(P().rBrain().rObjInView()->iType(), kJob);
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(P().rMain().cmdItemButton()(i).Enabled(), i == kJob) << i;
+    // The file holds the zone: it was written first.
+    EXPECT_GT(QFileInfo(sFile).size(), 512);
+}
+
+TEST_F(JobCommands, MakeACopySwitchesToANewFile) {
+    auto rJob = NewJob("Smith", "4", "Elm");
+    auto rZone = Add(kZone, "Zone", rJob->sLUID());
+    ASSERT_TRUE(P().rDataMgr().UpdateDB(*rZone));
+    const QString sSource = P().rDataMgr().sJobFile();
+    const QString sOldId = rJob->sLUID();
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    P().rBrain().EV_MakeACopy();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const plat::MsgBoxCall& box = dialogs.Shown()[0];
+    EXPECT_EQ(box.sTitle, "Make A Copy");
+    EXPECT_TRUE(box.iStyle & plat::vbInformation);
+    EXPECT_EQ(box.sPrompt,
+              "I have made a copy of Smith and loaded it in.  This new job is currently named "
+              "Smith [Copy 1].  You may want to rename it now.\r\n\r\nNote: You are now working "
+              "on the copy.");
+
+    auto rCopy = Store().rBuildingItem();
+    ASSERT_NE(rCopy, nullptr);
+    EXPECT_NE(rCopy->sLUID(), sOldId);
+    EXPECT_EQ(rCopy->sProps(0), "Smith [Copy 1]");
+    EXPECT_EQ(Store().rGetItemByKey(sOldId), nullptr);
+    plat::TreeNode* pRoot = Nodes().FirstRoot();
+    ASSERT_NE(pRoot, nullptr);
+    EXPECT_EQ(pRoot->Key(), rCopy->sLUID());
+    EXPECT_EQ(pRoot->Text(), "Smith [Copy 1]");
+    EXPECT_EQ(P().rBrain().rObjInView(), rCopy);
+    EXPECT_NE(P().rDataMgr().sJobFile(), sSource);
+
+    // Later edits go to the copy; the source stays as it was at the copy.
+    const QByteArray ySource = [&] {
+        QFile f(sSource);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    Add(kZone, "Zone 2", rCopy->sLUID());
+    P().rDataMgr().SaveAll();
+    QFile f(sSource);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), ySource);
+
+    // Both jobs are listed.
+    JobHeaderRecord header;
+    EXPECT_TRUE(P().rDataMgr().bReadJobHeader(sSource, header));
+    EXPECT_EQ(header.asTexts[0].value_or("").trimmed(), "Smith");
+    EXPECT_TRUE(P().rDataMgr().bReadJobHeader(P().rDataMgr().sJobFile(), header));
+    EXPECT_EQ(header.asTexts[0].value_or("").trimmed(), "Smith [Copy 1]");
+}
+
+// Leaving the job list at start-up writes nothing; from Open Existing Job it closes the
+// main window as Exit does, which writes the defaults file.
+TEST_F(JobCommands, LeavingTheJobList) {
+    const QString sDefaults = P().rDataMgr().sDefaultsFile();
+    QFile::remove(sDefaults);
+    auto pressExit = [this] {
+        QTimer::singleShot(0, [this] {
+            CStartupMgr* pList = P().rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            pList->rForm().cmd()(frmStartup::kExit).Press();
+        });
+    };
+    pressExit();
+    EXPECT_FALSE(P().OpenFirstJob());
+    EXPECT_EQ(miStartUpExits, 1);
+    EXPECT_EQ(miEnded, 0);
+    EXPECT_FALSE(QFileInfo::exists(sDefaults));
+    EXPECT_EQ(P().rBrain().rStartupMgr(), nullptr);
+
+    pressExit();
+    P().rMain().MenuItem("mnuOpenExisting").Click();
+    EXPECT_EQ(miEnded, 1);
+    EXPECT_FALSE(P().rMain().IsLoaded());
+    EXPECT_TRUE(QFileInfo::exists(sDefaults));
+}
+
+TEST_F(JobCommands, OpenExistingJobWritesTheOpenJobThenLists) {
+    auto rJob = NewJob("Owens");
+    const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
+    Add(kZone, "Zone", rJob->sLUID());
+    QTimer::singleShot(0, [this, sFile] {
+        CStartupMgr* pList = P().rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        plat::ListBox& jobs = pList->rForm().lstJobs();
+        EXPECT_EQ(jobs.ListCount(), 2);
+        jobs.SetListIndex(1);
+        pList->rForm().cmd()(frmStartup::kLoad).Press();
+    });
+    P().rMain().MenuItem("mnuOpenExisting").Click();
+    ASSERT_NE(Store().rBuildingItem(), nullptr);
+    EXPECT_EQ(Store().rBuildingItem()->sProps(0), "Owens");
+    EXPECT_EQ(Store().rBldg().Count(), 2); // the zone was written before the list
+}
+
+} // namespace

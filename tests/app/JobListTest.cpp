@@ -1,0 +1,337 @@
+#include "JobFixture.h"
+
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "platform/core/Codec.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/OptionButton.h"
+#include "support/DialogQueue.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTimer>
+
+namespace {
+
+// A job list over the program's job folder, with no window shown.
+class JobList : public JobFixture {
+protected:
+    std::unique_ptr<CStartupMgr> MakeList() {
+        CStartupMgr::Host host;
+        host.pModel = &P().rModel();
+        host.pDataMgr = &P().rDataMgr();
+        host.fnStartNewJob = [this] { ++miNewJobs; };
+        host.fnTeacherOn = [this] { return mbTeacher; };
+        host.fnExit = [this] { ++miExits; };
+        auto list = std::make_unique<CStartupMgr>(std::move(host));
+        list->PrepareForm();
+        return list;
+    }
+    static QStringList Shown(CStartupMgr& arList) {
+        QStringList as;
+        plat::ListBox& jobs = arList.rForm().lstJobs();
+        for (int i = 0; i < jobs.ListCount(); ++i)
+            as << jobs.List(i).section(QLatin1Char('\t'), 0, 0);
+        return as;
+    }
+    static int iRowOf(CStartupMgr& arList, const QString& asName) {
+        return static_cast<int>(Shown(arList).indexOf(asName));
+    }
+    // Three jobs written on three days, listed by file name in another order.
+    void ThreeJobs() {
+        const double d = plat::dToOleDate(QDateTime(QDate(2026, 3, 2), QTime(9, 30)));
+        WriteJob("smith", "12", "Oak Lane", d + 1, "Two storeys");
+        WriteJob("Adams", "", "maple Road", d + 2);
+        WriteJob("Brown", "7", "Birch Way", d);
+    }
+
+    int miNewJobs = 0;
+    int miExits = 0;
+    bool mbTeacher = false;
+};
+
+TEST_F(JobList, RowsAndTheThreeSortOrders) {
+    ThreeJobs();
+    // Not job files: an empty one, a foreign one, a folder matching the pattern, a backup.
+    QFile(msJobDir + "empty_job.rld").open(QIODevice::WriteOnly);
+    QFile foreign(msJobDir + "other_job.RLD");
+    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+    foreign.write(QByteArray(600, 'x'));
+    foreign.close();
+    QDir().mkpath(msJobDir + "folder_job.rld");
+
+    auto list = MakeList();
+    list->FillJobList();
+    frmStartup& f = list->rForm();
+    EXPECT_EQ(list->Rows().size(), 4u);
+    // Last Modified is chosen at first: New Job, then the newest job first.
+    EXPECT_TRUE(f.optSortBy()(2).Value());
+    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "smith", "Brown"}));
+    EXPECT_EQ(f.lstJobs().ListIndex(), 0);
+    EXPECT_EQ(f.lstJobs().ItemData(0), 0);
+
+    // A row: name, tab, street, two tabs, the date in the user's locale.
+    const QString sSmith = f.lstJobs().List(iRowOf(*list, "smith"));
+    const QDateTime dt =
+        plat::dtFromOleDate(plat::dToOleDate(QDateTime(QDate(2026, 3, 2), QTime(9, 30))) + 1);
+    EXPECT_EQ(sSmith, "smith\t12 Oak Lane\t\t" + QLocale().toString(dt, QLocale::ShortFormat));
+    // A job without a street number shows a blank before the street.
+    EXPECT_EQ(f.lstJobs().List(iRowOf(*list, "Adams")).section('\t', 1, 1), " maple Road");
+
+    // Name and street (the street name alone) ascending regardless of case.
+    list->EV_SortBy(0);
+    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "Brown", "smith"}));
+    list->EV_SortBy(1);
+    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Brown", "Adams", "smith"}));
+
+    // The comment of the selected job.
+    f.lstJobs().SetListIndex(iRowOf(*list, "smith"));
+    EXPECT_EQ(f.lblComment().Caption(), "Two storeys");
+    f.lstJobs().SetListIndex(0);
+    EXPECT_EQ(f.lblComment().Caption(), "");
+}
+
+TEST_F(JobList, EqualKeysKeepTheListingOrder) {
+    const double d = 46000.5;
+    const QString a = WriteJob("Same", "1", "Elm", d);
+    const QString b = WriteJob("same", "2", "elm", d);
+    auto list = MakeList();
+    list->FillJobList();
+    // The folder lists by file name; ties keep that order in every sort.
+    const int iFirst = a < b ? 1 : 2;
+    for (int iSort = 0; iSort <= 2; ++iSort) {
+        list->EV_SortBy(iSort);
+        EXPECT_EQ(list->rForm().lstJobs().ItemData(1), iFirst) << iSort;
+    }
+}
+
+TEST_F(JobList, EmptyOrMissingFolderListsOnlyNewJob) {
+    QDir(msJobDir).removeRecursively();
+    auto list = MakeList();
+    list->FillJobList();
+    EXPECT_EQ(Shown(*list), QStringList{CStartupMgr::sNewJobRow()});
+    QString sFile, sId;
+    list->GetSelectedJob(sFile, sId);
+    EXPECT_EQ(sId, "NewJob");
+    EXPECT_TRUE(list->rForm().cmd()(frmStartup::kLoad).Enabled());
+}
+
+// Title, captions and enabled buttons per view and selection.
+TEST_F(JobList, ButtonsAndTitlesFollowViewAndSelection) {
+    ThreeJobs();
+    auto list = MakeList();
+    list->FillJobList();
+    frmStartup& f = list->rForm();
+    auto enabled = [&] {
+        QString s;
+        for (int i : {frmStartup::kLoad, frmStartup::kMove, frmStartup::kView, frmStartup::kDelete,
+                      frmStartup::kExit})
+            s += f.cmd()(i).Enabled() ? '1' : '0';
+        return s;
+    };
+    EXPECT_EQ(f.Caption(), "Quorvent Residential 4.0");
+    EXPECT_EQ(f.lblTitle().Caption(), "Active Jobs");
+    EXPECT_EQ(f.lblTitle().ForeColor(), 0x000000FFu);
+    EXPECT_EQ(f.cmd()(frmStartup::kMove).Caption(), "Move to Cold Storage");
+    EXPECT_EQ(f.cmd()(frmStartup::kView).Caption(), "View Cold Storage");
+    EXPECT_EQ(enabled(), "10101"); // New Job row: no Move, no Delete
+    f.lstJobs().SetListIndex(1);
+    EXPECT_EQ(enabled(), "11111");
+
+    list->EV_View("View Cold Storage");
+    EXPECT_EQ(f.lblTitle().Caption(), "Jobs in Cold Storage");
+    EXPECT_EQ(f.lblTitle().ForeColor(), 0x00FF0000u);
+    EXPECT_EQ(f.cmd()(frmStartup::kMove).Caption(), "Move to Active List");
+    EXPECT_EQ(f.cmd()(frmStartup::kView).Caption(), "View Active List");
+    EXPECT_EQ(f.lstJobs().ListCount(), 0);
+    EXPECT_EQ(enabled(), "00101"); // empty cold storage: only the view and Exit
+    list->DisplayListMsg();
+    EXPECT_EQ(f.lbl()(0).Caption(), "");
+}
+
+TEST_F(JobList, HoverTexts) {
+    ThreeJobs();
+    auto list = MakeList();
+    list->FillJobList();
+    frmStartup& f = list->rForm();
+    struct Case {
+        bool bCold;
+        int iRow;
+        int iButton;
+        const char* sText;
+    };
+    const Case cases[] = {
+        {false, 0, 0,
+         "Click this button to start a new job, or, select an existing job in the list and then "
+         "click here."},
+        {false, 1, 0, "Click this button to load in the selected job."},
+        {false, 1, 1, "Clicking here will end the program."},
+        {false, 1, 2,
+         "Clicking here will delete the currently selected job.  There is no further warning and "
+         "there is no undo."},
+        {false, 1, 3,
+         "Click here to move the selected Job to 'Cold Storage'.  It will be out of sight but not "
+         "deleted."},
+        {false, 1, 4,
+         "Click here to see all the jobs in Cold Storage.  This will allow you to retrieve one."},
+        {true, 0, 3,
+         "Click here to move this job back to the active list where it can be loaded in to be "
+         "worked on."},
+        {true, 0, 4, "Click here to go back to the list of Active Jobs."},
+    };
+    for (const Case& c : cases) {
+        list->EV_View(c.bCold ? "View Cold Storage" : "View Active List");
+        if (f.lstJobs().ListCount() > c.iRow)
+            f.lstJobs().SetListIndex(c.iRow);
+        list->DisplayButtonMsg(c.iButton);
+        EXPECT_EQ(f.lbl()(0).Caption(), c.sText) << c.iButton;
+    }
+    list->EV_View("View Active List");
+    list->DisplayListMsg();
+    EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
+}
+
+TEST_F(JobList, MoveToColdStorageAndBack) {
+    ThreeJobs();
+    auto list = MakeList();
+    list->FillJobList();
+    frmStartup& f = list->rForm();
+    const int iSmith = iRowOf(*list, "smith");
+    const QString sFile = list->Rows()[static_cast<size_t>(f.lstJobs().ItemData(iSmith))].sFileName;
+    list->EV_Move(iSmith);
+    EXPECT_TRUE(QFileInfo::exists(msJobDir + "ColdStorage/" + sFile));
+    EXPECT_FALSE(QFileInfo::exists(msJobDir + sFile));
+    EXPECT_EQ(iRowOf(*list, "smith"), -1);
+    // Another sort does not bring it back.
+    f.optSortBy()(0).SetValue(true);
+    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "Brown"}));
+
+    list->EV_View("View Cold Storage");
+    EXPECT_EQ(Shown(*list), QStringList{"smith"});
+    EXPECT_TRUE(f.optSortBy()(0).Value()); // the sort option stays chosen
+    list->EV_Move(0);
+    EXPECT_TRUE(QFileInfo::exists(msJobDir + sFile));
+    EXPECT_EQ(f.lstJobs().ListCount(), 0);
+    list->EV_View("View Active List");
+    EXPECT_EQ(Shown(*list).size(), 4);
+}
+
+TEST_F(JobList, FailedMoveKeepsTheRowAndDeleteRemovesTheFile) {
+    ThreeJobs();
+    // A file where the cold storage folder should be: the copy cannot be made.
+    QFile blocker(msJobDir + "ColdStorage");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    auto list = MakeList();
+    list->FillJobList();
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        list->EV_Move(iRowOf(*list, "Brown"));
+        EXPECT_TRUE(dialogs.sLastPrompt().startsWith("The file could NOT be copied"));
+    }
+    EXPECT_NE(iRowOf(*list, "Brown"), -1);
+
+    const int iBrown = iRowOf(*list, "Brown");
+    const QString sFile =
+        list->Rows()[static_cast<size_t>(list->rForm().lstJobs().ItemData(iBrown))].sFileName;
+    list->EV_Delete(iBrown);
+    EXPECT_FALSE(QFileInfo::exists(msJobDir + sFile));
+    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "smith"}));
+    EXPECT_EQ(list->rForm().lstJobs().ListIndex(), 0);
+}
+
+TEST_F(JobList, PositionFollowsTheTutorial) {
+    plat::ScreenOverride screen(15, 1024, 768);
+    auto list = MakeList();
+    frmStartup& f = list->rForm();
+    list->PositionForm();
+    // Centred, to the pixel.
+    EXPECT_NEAR(f.Left(), (1024 * 15 - f.Width()) / 2, 15);
+    EXPECT_NEAR(f.Top(), (768 * 15 - f.Height()) / 2, 15);
+    mbTeacher = true;
+    list->PositionForm();
+    EXPECT_EQ(f.Left(), 765); // 5 % of 15360 twips, down to a whole pixel
+    EXPECT_EQ(f.Top(), 1725); // 15 % of 11520
+}
+
+// The modal run: each case presses buttons once the window is up.
+TEST_F(JobList, RunLoadsAJobOrStartsANewOne) {
+    const QString sFile = WriteJob("Carter", "3", "Pine", 46000);
+    const QString sId = sFile.left(12);
+    auto list = MakeList();
+    auto press = [&](int aiRow, int aiButton) {
+        QTimer::singleShot(0, [&list, aiRow, aiButton] {
+            list->rForm().lstJobs().SetListIndex(aiRow);
+            list->rForm().cmd()(aiButton).Press();
+        });
+    };
+    // Load on the New Job row starts a new job: no file is read.
+    press(0, frmStartup::kLoad);
+    EXPECT_TRUE(list->GetAndLoadAJob());
+    EXPECT_EQ(miNewJobs, 1);
+    EXPECT_EQ(Store().sBuildingLUID(), "NewJob");
+
+    auto list2 = MakeList();
+    list.swap(list2);
+    press(1, frmStartup::kLoad);
+    EXPECT_TRUE(list->GetAndLoadAJob());
+    EXPECT_EQ(Store().sBuildingLUID(), sId);
+    ASSERT_NE(Store().rBuildingItem(), nullptr);
+    EXPECT_EQ(Store().rBuildingItem()->sProps(0), "Carter");
+}
+
+TEST_F(JobList, FailedLoadShowsTheListAgain) {
+    const QString sFile = WriteJob("Gone", "", "", 46000);
+    auto list = MakeList();
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    int iShown = 0;
+    std::function<void()> step = [&] {
+        ++iShown;
+        frmStartup& f = list->rForm();
+        if (iShown == 1) {
+            QFile::remove(msJobDir + sFile); // vanished before Load
+            f.lstJobs().SetListIndex(1);
+        } else {
+            EXPECT_EQ(f.lstJobs().ListIndex(), 1); // the same rows, the same choice
+            f.lstJobs().SetListIndex(0);
+        }
+        f.cmd()(frmStartup::kLoad).Press();
+    };
+    // Each showing of the window gets the next step.
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (list->rForm().Visible()) {
+            timer.stop();
+            step();
+            timer.start();
+        }
+    });
+    timer.start();
+    EXPECT_TRUE(list->GetAndLoadAJob());
+    timer.stop();
+    EXPECT_EQ(iShown, 2);
+    EXPECT_EQ(miNewJobs, 1);
+}
+
+TEST_F(JobList, ExitRunsTheHostExit) {
+    auto list = MakeList();
+    QTimer::singleShot(0, [&] { list->rForm().cmd()(frmStartup::kExit).Press(); });
+    EXPECT_FALSE(list->GetAndLoadAJob());
+    EXPECT_EQ(miExits, 1);
+    EXPECT_FALSE(list->rForm().IsLoaded());
+
+    // The close box is Exit too.
+    auto list2 = MakeList();
+    QTimer::singleShot(0, [&] { list2->rForm().Unload(plat::vbFormControlMenu); });
+    EXPECT_FALSE(list2->GetAndLoadAJob());
+    EXPECT_EQ(miExits, 2);
+}
+
+} // namespace

@@ -1,0 +1,219 @@
+#include "JobFixture.h"
+
+#include "model/CItemRules.h"
+#include "platform/widgets/Menu.h"
+#include "support/DialogQueue.h"
+
+#include <QFileInfo>
+
+namespace {
+
+TEST(RotateDirection, TableAndFullTurns) {
+    // Keypad codes: 1 SW, 2 S, 3 SE, 4 W, 5 H, 6 E, 7 NW, 8 N, 9 NE.
+    struct Case {
+        int iDir, iSteps, iExpected;
+    };
+    const Case cases[] = {
+        {8, 2, 6}, {9, 2, 3},  {4, 2, 8}, {8, -1, 7}, {8, 4, 2},  {8, -4, 2},
+        {3, 3, 4}, {1, -3, 6}, {5, 3, 5}, {0, 1, 0},  {10, 2, 0}, {-1, 1, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CBrain::RotateDirection(c.iDir, c.iSteps), c.iExpected)
+            << c.iDir << " by " << c.iSteps;
+    // Eight turns of any size bring every direction back.
+    for (int iDir = 1; iDir <= 9; ++iDir) {
+        for (int iSteps : {1, 2, 3, 4, -1, -2, -3, -4}) {
+            int i = iDir;
+            for (int k = 0; k < 8; ++k)
+                i = CBrain::RotateDirection(i, iSteps);
+            EXPECT_EQ(i, iDir) << iDir << " by " << iSteps;
+        }
+    }
+}
+
+TEST(RotatedName, OnlyACompassFirstWordChanges) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"N Wall 2", "E Wall 2"},
+        {"N", "E"},
+        {"Kitchen", "Kitchen"},
+        {"Living room", "Living room"},
+        {"NE Wall", "E Wall"},
+        {"n Wall", "n Wall"},
+        {"H Skylight", "E Skylight"},
+        {"North wall", "North wall"},
+        {"", ""},
+    };
+    for (const auto& [sIn, sOut] : cases)
+        EXPECT_EQ(CBrain::sRotatedName(sIn, "E"), sOut) << sIn;
+}
+
+// A job of two zones and an empty third one:
+//   Job > Zone 1 (Duct 1, Room A (Wall A), Room B), Zone 2 (Duct 2, Room C), Zone 3
+class Moves : public JobFixture {
+protected:
+    void SetUp() override {
+        JobFixture::SetUp();
+        mJob = NewJob("Mover");
+        z1 = Add(kZone, "Zone 1", mJob->sLUID());
+        Add(kDuct, "Duct 1", z1->sLUID());
+        a = Add(kRoom, "Room A", z1->sLUID());
+        wa = Add(kWall, "Wall A", a->sLUID());
+        Add(kWindow, "Window A", wa->sLUID());
+        b = Add(kRoom, "Room B", z1->sLUID());
+        z2 = Add(kZone, "Zone 2", mJob->sLUID());
+        Add(kDuct, "Duct 2", z2->sLUID());
+        c = Add(kRoom, "Room C", z2->sLUID());
+        z3 = Add(kZone, "Zone 3", mJob->sLUID());
+        P().rDataMgr().SaveAll();
+    }
+    // The tree below the Job as "parent: children" lines.
+    QString Shape() {
+        QString s;
+        for (plat::TreeNode* z = Nodes().FirstRoot()->Child(); z; z = z->Next()) {
+            s += z->Text() + ":";
+            for (plat::TreeNode* r = z->Child(); r; r = r->Next())
+                s += " " + r->Text();
+            s += ";";
+        }
+        return s;
+    }
+    void Move(const std::shared_ptr<CItem>& arItem, int aiDown) {
+        Nodes().Item(arItem->sLUID()).SetSelected(true);
+        P().rBrain().EV_Move(aiDown);
+    }
+
+    std::shared_ptr<CItem> mJob, z1, a, wa, b, z2, c, z3;
+};
+
+TEST_F(Moves, RoomsAndZones) {
+    struct Case {
+        const char* sName;
+        int iDown;
+        const char* sShape;
+    };
+    // Each case starts from the result of the one before.
+    const Case cases[] = {
+        {"Room B", 1, "Zone 1: Duct 1 Room A;Zone 2: Duct 2 Room B Room C;Zone 3:;"},
+        {"Room B", 0, "Zone 1: Duct 1 Room A Room B;Zone 2: Duct 2 Room C;Zone 3:;"},
+        {"Room A", 0, "Zone 1: Duct 1 Room A Room B;Zone 2: Duct 2 Room C;Zone 3:;"},
+        {"Room C", 1, "Zone 1: Duct 1 Room A Room B;Zone 2: Duct 2;Zone 3: Room C;"},
+        {"Room C", 1, "Zone 1: Duct 1 Room A Room B;Zone 2: Duct 2;Zone 3: Room C;"},
+        {"Zone 1", 0, "Zone 1: Duct 1 Room A Room B;Zone 2: Duct 2;Zone 3: Room C;"},
+        {"Zone 1", 1, "Zone 2: Duct 2;Zone 1: Duct 1 Room A Room B;Zone 3: Room C;"},
+        {"Room C", 0, "Zone 2: Duct 2;Zone 1: Duct 1 Room A Room B Room C;Zone 3:;"},
+    };
+    std::map<QString, std::shared_ptr<CItem>> byName{
+        {"Room A", a}, {"Room B", b}, {"Room C", c}, {"Zone 1", z1}};
+    for (const Case& t : cases) {
+        Move(byName[t.sName], t.iDown);
+        EXPECT_EQ(Shape(), t.sShape) << t.sName << " " << t.iDown;
+        // The moved component stays selected, under its own key.
+        ASSERT_NE(Nodes().SelectedItem(), nullptr);
+        EXPECT_EQ(Nodes().SelectedItem()->Key(), byName[t.sName]->sLUID());
+    }
+    // Zone 1 moved with its rooms, walls and windows under their own keys.
+    plat::TreeNode& wall = Nodes().Item(wa->sLUID());
+    EXPECT_EQ(wall.Parent()->Key(), a->sLUID());
+    EXPECT_EQ(wall.Child()->Text(), "Window A");
+    EXPECT_EQ(wall.Tag().toInt(), kWall);
+    EXPECT_TRUE(Nodes().Item(z1->sLUID()).Expanded());
+    EXPECT_FALSE(Nodes().Item(a->sLUID()).Expanded());
+}
+
+TEST_F(Moves, MoveAsksForASaveAndTheFileLoadsBackInTheNewOrder) {
+    Move(b, 1);
+    EXPECT_TRUE(P().rMain().tmrSaveFile().Enabled());
+    EXPECT_EQ(P().rMain().tmrSaveFile().Interval(), 2000);
+    const QString sShape = Shape();
+    const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
+    P().rBrain().bFileSaveNeeded(false);
+    P().rDataMgr().SaveAll(); // what the timer's tick runs
+    CloseJob();
+    ASSERT_TRUE(P().rDataMgr().bLoadJob(sFile));
+    EXPECT_EQ(Shape(), sShape);
+}
+
+TEST_F(Moves, RotateTurnsWallsAndSkylightsAndKeepsNames) {
+    auto wn = Add(kWall, "N Wall 2", a->sLUID());
+    wn->SetiProps(3, 8);
+    auto wk = Add(kWall, "Kitchen", a->sLUID());
+    wk->SetiProps(3, 8);
+    auto odd = Add(kWall, "N odd", a->sLUID());
+    odd->SetiProps(3, 0);
+    auto ceiling = Add(kCeiling, "Ceiling", a->sLUID());
+    auto sh = Add(kSkylight, "H Sky", ceiling->sLUID());
+    sh->SetiProps(4, 5);
+    auto sne = Add(kSkylight, "NE Sky", ceiling->sLUID());
+    sne->SetiProps(4, 9);
+    P().rBrain().EV_Rotate(90);
+    EXPECT_EQ(wn->iProps(3), 6);
+    EXPECT_EQ(wn->sProps(0), "E Wall 2");
+    EXPECT_EQ(Nodes().Item(wn->sLUID()).Text(), "E Wall 2");
+    EXPECT_EQ(wk->iProps(3), 6);
+    EXPECT_EQ(wk->sProps(0), "Kitchen");
+    EXPECT_EQ(odd->iProps(3), 0);
+    EXPECT_EQ(odd->sProps(0), "N odd");
+    EXPECT_EQ(sh->iProps(4), 5);
+    EXPECT_EQ(sh->sProps(0), "H Sky");
+    EXPECT_EQ(sne->iProps(4), 3);
+    EXPECT_EQ(sne->sProps(0), "SE Sky");
+    for (int i = 0; i < 3; ++i)
+        P().rBrain().EV_Rotate(90);
+    EXPECT_EQ(wn->sProps(0), "N Wall 2");
+    EXPECT_EQ(sne->iProps(4), 9);
+    P().rBrain().EV_Rotate(-45);
+    EXPECT_EQ(wn->sProps(0), "NW Wall 2");
+}
+
+TEST_F(Moves, OptionsFollowTheJob) {
+    plat::Menu& mobile = P().rMain().MenuItem("mnuMobile");
+    plat::Menu& part = P().rMain().MenuItem("mnuPart");
+    P().rBrain().SetPartandMobile();
+    EXPECT_FALSE(mobile.Checked());
+    EXPECT_FALSE(part.Checked());
+
+    wa->SetiProps(0, 8); // Metal (mobile home)
+    auto wp = Add(kWall, "Wall P", b->sLUID());
+    wp->SetiProps(0, 10); // Partition, masonry
+    P().rBrain().SetPartandMobile();
+    EXPECT_TRUE(mobile.Checked());
+    EXPECT_TRUE(part.Checked());
+
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    part.Click();
+    EXPECT_TRUE(part.Checked());
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].sTitle, "Partition in use");
+    EXPECT_EQ(dialogs.Shown()[0].sPrompt,
+              "The Room B, Wall P uses Partitions so you cannot turn it off.");
+    ASSERT_NE(Nodes().SelectedItem(), nullptr);
+    EXPECT_EQ(Nodes().SelectedItem()->Key(), wp->sLUID());
+
+    wp->SetiProps(0, 1);
+    part.Click();
+    EXPECT_FALSE(part.Checked());
+    part.Click();
+    EXPECT_TRUE(part.Checked());
+}
+
+TEST(MaxPages, Answers) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "1"},     {"-4", "1"}, {"", "5"},    {"abc", "3"},       {"40000", "3"},
+        {"2.6", "2.6"}, {"7", "7"},  {"0.4", "1"}, {"32767", "32767"},
+    };
+    for (const auto& [sIn, sOut] : cases)
+        EXPECT_EQ(CBrain::sMaxPagesAnswer(sIn, "5"), sOut) << sIn;
+}
+
+TEST_F(Moves, MaxPagesAsksAndStores) {
+    DialogQueue dialogs;
+    dialogs.ExpectInputBox("-4");
+    P().rMain().MenuItem("mnuSetMaxPages").Click();
+    ASSERT_EQ(dialogs.Asked().size(), 1u);
+    EXPECT_EQ(dialogs.Asked()[0].sTitle, "Maximum Pages on Screen");
+    EXPECT_EQ(dialogs.Asked()[0].sDefault, "3");
+    EXPECT_EQ(P().rSettings().sGetMaxPages(), "1");
+}
+
+} // namespace
