@@ -18,12 +18,15 @@ CProgram::CProgram(const Edition& arEdition)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
+    mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner);
     Wire();
 }
 
 CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone.
     mpMain->SetController(nullptr);
+    mpMain->SetReports(nullptr);
+    mpMain->SetDialogOpen({});
     mpMain->SetMenuSettings(nullptr);
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
@@ -38,6 +41,8 @@ CProgram::~CProgram() {
 void CProgram::Wire() {
     frmMain& f = *mpMain;
     f.SetController(mpBrain.get());
+    f.SetReports(mpReports.get());
+    f.SetDialogOpen([this] { return mpReports->bDialogOpen(); });
     f.SetRunTimeUI(mpRunTimeUI.get());
     f.SetMenuSettings(mpSettings.get());
     f.SetCleaner(mpCleaner.get());

@@ -6,6 +6,7 @@
 // catalogue and the key filter; the main window object exists before any of them but is
 // loaded only by Start). None of them reads a file when it is made.
 
+#include "app/CAppReports.h"
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
 #include "app/CSettings.h"
@@ -52,6 +53,7 @@ public:
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
+    CAppReports& rReports() { return *mpReports; }
 
 private:
     void Wire();
@@ -70,4 +72,5 @@ private:
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<CBuilder> mpBuilder;
+    std::unique_ptr<CAppReports> mpReports;
 };
