@@ -17,7 +17,9 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "ui/CArea.h"
 #include "ui/CCleaner.h"
+#include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
 #include "ui/frmMain.h"
@@ -54,9 +56,12 @@ public:
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CAppReports& rReports() { return *mpReports; }
+    CArea& rArea() { return *mpArea; }
+    CPerimeter& rPerim() { return *mpPerim; }
 
 private:
     void Wire();
+    void MakeEntryWidgets();
 
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
@@ -73,4 +78,7 @@ private:
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<CBuilder> mpBuilder;
     std::unique_ptr<CAppReports> mpReports;
+    // The entry widgets; the controller reaches them through rArea and rPerim.
+    std::unique_ptr<CArea> mpArea;
+    std::unique_ptr<CPerimeter> mpPerim;
 };
