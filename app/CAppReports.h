@@ -37,6 +37,7 @@ public:
     CReporter& rReporter() { return mReporter; }
     CResReports& rBodies() { return mBodies; }
     CCFMMgr& rCFMMgr() { return mCFMMgr; }
+    frmHotWater& rHotWater() { return *mpHotWater; }
     // A dialog of the reports is open (the key guard lets its typing through).
     bool bDialogOpen() const;
 

@@ -11,9 +11,11 @@
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "reports/frmHotWater.h"
 #include "reports/frmPrint.h"
 #include "support/CommonDialogQueue.h"
 
@@ -186,6 +188,64 @@ Quorvent Residential 4.0                                   by Ostrowand Ltd.
 )");
     const QString today = mpProgram->rReports().sShortDate();
     EXPECT_EQ(PdfText(file, today).toStdString(), golden.toStdString());
+}
+
+// The baseboard report from the Tools menu: the dialog over the preview takes digits only,
+// stays open on Alt+F4 and Esc, and hands its values over on Enter.
+TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
+    CReporter& reporter = mpProgram->rReports().rReporter();
+    auto* preview = dynamic_cast<frmPrint*>(&reporter.rPreview());
+    ASSERT_NE(preview, nullptr);
+    frmHotWater& dialog = mpProgram->rReports().rHotWater();
+    bool asked = false;
+    bool shown = false;
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        if (!asked) {
+            if (!dialog.IsLoaded() || !dialog.Visible() || !dialog.Window()->isActiveWindow()) {
+                return;
+            }
+            asked = true;
+            Settle(150);
+            EXPECT_TRUE(mpProgram->rMain().bDialogOpen());
+            // Clear each list's default with Backspace, as a user does.
+            Key("End BackSpace BackSpace BackSpace");
+            Type("5x80");
+            Key("Tab");
+            Key("End BackSpace BackSpace");
+            Type("15");
+            Key("alt+F4");
+            Key("Escape");
+            Settle(150);
+            EXPECT_TRUE(dialog.IsLoaded() && dialog.Visible());
+            EXPECT_EQ(dialog.cmbBTUHPFt->Text(), "580");
+            const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+            if (!dir.isEmpty()) {
+                QProcess::execute("import",
+                                  {"-window", "root", QDir(dir).filePath("baseboard-dialog.png")});
+            }
+            Key("Return");
+            return;
+        }
+        if (!preview->IsLoaded() || !preview->Visible() || !preview->Window()->isActiveWindow()) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        shown = true;
+        Settle(150);
+        Click(preview->cmdClose->Widget());
+    });
+    poll->start();
+    Key("alt+t");
+    Key("Return"); // the first item: "Hot Water Baseboard Sizing"
+    ASSERT_TRUE(WaitUntil([&] { return shown && !preview->Visible(); }, 15000));
+    EXPECT_EQ(reporter.iBbBTUH(), 580);
+    EXPECT_EQ(reporter.iBbSafety(), 15);
+    EXPECT_FALSE(dialog.IsLoaded());
 }
 
 } // namespace
