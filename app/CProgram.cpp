@@ -20,6 +20,9 @@ CProgram::CProgram(const Edition& arEdition)
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
     mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner);
+    mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
+    mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
+                                              *mpCleaner, *mpBrain);
     Wire();
 }
 
@@ -28,6 +31,7 @@ CProgram::~CProgram() {
     mpMain->SetController(nullptr);
     mpMain->SetReports(nullptr);
     mpMain->SetDialogOpen({});
+    mpBrain->SetItemScreen(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
@@ -63,6 +67,13 @@ void CProgram::Wire() {
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
+    mpDrawer->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
+    mpDrawer->SetCalc(mpCalc.get());
+    mpDrawer->SetDesign(mpInfDesignR.get(), &mDesignLists);
+    mpScreen->SetCalc(mpCalc.get());
+    mpScreen->SetSmartSelect(mpSmartSelect.get());
+    mpScreen->SetDesignCatalogue(mpInfDesignR.get());
+    mpBrain->SetItemScreen(mpScreen.get());
 }
 
 void CProgram::MakeEntryWidgets() {
@@ -74,6 +85,8 @@ void CProgram::MakeEntryWidgets() {
     mpPerim = std::make_unique<CPerimeter>(f, *mpRunTimeUI, *mpCleaner, *mpArea);
     mpPerim->SetController(mpBrain.get());
     mpBrain->SetrPerim(mpPerim.get());
+    mpDrawer->SetArea(mpArea.get());
+    mpDrawer->SetPerimeter(mpPerim.get());
     // Both are drawn once, so that their controls exist, then hidden until a panel
     // shows them.
     int32_t lLeft = 2310;
@@ -99,6 +112,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);
