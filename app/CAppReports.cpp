@@ -5,6 +5,8 @@
 #include "reports/IPreviewHost.h"
 #include "ui/CCleaner.h"
 
+#include "ducts/CDuctSize.h"
+
 #include "model/CAppWide.h"
 #include "model/CModel.h"
 #include "platform/widgets/Form.h"
@@ -19,6 +21,9 @@ CAppReports::CAppReports(CModel& arModel, CCalcR& arCalc, CSettings& arSettings,
                                                [&arCleaner](int& aiKeyAscii, plat::Control& arCtl) {
                                                    arCleaner.CheckKeyPressed(aiKeyAscii, arCtl);
                                                });
+    // The equipment airflow is asked over the preview; the duct tool reads the same answers.
+    mCFMMgr.SetQuestionContext(&arModel, &arCleaner);
+    mBodies.SetAirflowQuestion([this] { mCFMMgr.GetHouseCFM(mReporter.rPreview().pOwnerForm()); });
     mBodies.SetBaseboardQuestion(
         [this](CReporter& arReporter) { mpHotWater->Ask(arReporter.rPreview().pOwnerForm()); });
 }
@@ -31,6 +36,14 @@ CAppReports::~CAppReports() {
 
 bool CAppReports::bDialogOpen() const {
     return mpHotWater && mpHotWater->IsLoaded() && mpHotWater->Visible();
+}
+
+void CAppReports::ViewDuctReport(const CDuctSize& arTool) {
+    std::vector<CDuctLine> lines;
+    for (const CDuctLine* line : arTool.ReportLinesInOrder()) {
+        lines.push_back(*line);
+    }
+    mReporter.EV_ViewDuctSizeReport(std::move(lines));
 }
 
 bool CAppReports::bChecked(const char* asMenu) const {

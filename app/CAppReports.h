@@ -15,6 +15,7 @@
 #include <memory>
 
 class CCalcR;
+class CDuctSize;
 class CCleaner;
 class CModel;
 class CSettings;
@@ -38,6 +39,9 @@ public:
     CResReports& rBodies() { return mBodies; }
     CCFMMgr& rCFMMgr() { return mCFMMgr; }
     frmHotWater& rHotWater() { return *mpHotWater; }
+    // The duct sizing tool's "View full report": its lines in the order of its list.
+    // The tool installs it with CDuctSize::SetViewReport.
+    void ViewDuctReport(const CDuctSize& arTool);
     // A dialog of the reports is open (the key guard lets its typing through).
     bool bDialogOpen() const;
 
