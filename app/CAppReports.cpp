@@ -13,9 +13,9 @@
 #include "platform/widgets/Menu.h"
 
 CAppReports::CAppReports(CModel& arModel, CCalcR& arCalc, CSettings& arSettings,
-                         plat::Form& arMainWindow, const CCleaner& arCleaner)
-    : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
-      mReporter(arModel, *this), mBodies(mReporter, arCalc, mCFMMgr) {
+                         plat::Form& arMainWindow, const CCleaner& arCleaner, CCFMMgr& arCFMMgr)
+    : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow), mrCFMMgr(arCFMMgr),
+      mReporter(arModel, *this), mBodies(mReporter, arCalc, mrCFMMgr) {
     mBodies.Install();
     mpHotWater = std::make_unique<frmHotWater>(mReporter,
                                                [&arCleaner](int& aiKeyAscii, plat::Control& arCtl) {

@@ -3,7 +3,8 @@
 // residential report bodies, the equipment airflow of the run and the baseboard dialog;
 // answers the generator's questions about the rest of the program (heading lines and
 // report settings, the check marks of the main window's menus, whether a component of the
-// job is in error); and runs the Reports and Tools menus' reports on the preview.
+// job is in error); and runs the Reports and Tools menus' reports on the preview. The
+// equipment airflow is the program's one CCFMMgr, shared with the duct sizing tool.
 
 #include "reports/CReporter.h"
 #include "reports/CResReports.h"
@@ -37,7 +38,6 @@ public:
 
     CReporter& rReporter() { return mReporter; }
     CResReports& rBodies() { return mBodies; }
-    CCFMMgr& rCFMMgr() { return mCFMMgr; }
     frmHotWater& rHotWater() { return *mpHotWater; }
     // The duct sizing tool's "View full report": its lines in the order of its list.
     // The tool installs it with CDuctSize::SetViewReport.
@@ -66,7 +66,7 @@ private:
     CModel& mrModel;
     CSettings& mrSettings;
     plat::Form& mrMainWindow;
-    CCFMMgr mCFMMgr;
+    CCFMMgr& mrCFMMgr;
     CReporter mReporter;
     CResReports mBodies;
     std::unique_ptr<frmHotWater> mpHotWater;

@@ -3,6 +3,7 @@
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
+#include "panels/CResults.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Image.h"
@@ -64,6 +65,8 @@ void CBuilder::SetLayout() {
         pBar->SetVisible(true);
         pBar->ZOrder(0);
     }
+    if (mpResults)
+        mpResults->LoadFrame();
 }
 
 void CBuilder::SetTabCaptions() {

@@ -9,6 +9,7 @@
 #include <QString>
 
 class CDataMgr;
+class CResults;
 class CModel;
 class CRunTimeUI;
 class frmMain;
@@ -16,6 +17,9 @@ class frmMain;
 class CBuilder {
 public:
     CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr);
+
+    // The results frame, made by SetLayout once the Results tab exists.
+    void SetResults(CResults* apResults) { mpResults = apResults; }
 
     void BuildStartup();
     // The initial layout of the tool bar, tab strip, splitter and tree column.
@@ -37,4 +41,5 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
     CDataMgr& mrDataMgr;
+    CResults* mpResults = nullptr;
 };

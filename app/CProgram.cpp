@@ -1,17 +1,22 @@
 #include "app/CProgram.h"
 
+#include "guidance/Guidance.h"
+#include "model/CItem.h"
+#include "platform/widgets/CommandButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 
 #include <QCoreApplication>
+#include <utility>
 
-CProgram::CProgram(const Edition& arEdition)
+CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     : mEdition(arEdition), mpMain(std::make_unique<frmMain>(mEdition)),
       mpModel(std::make_unique<CModel>(mEdition)),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
-      mpMsgMngr(std::make_unique<CMsgMngr>()), mpSmartSelect(std::make_unique<CSmartSelect>()) {
+      mpMsgMngr(std::make_unique<CMsgMngr>(std::move(aTexts))),
+      mpSmartSelect(std::make_unique<CSmartSelect>()) {
     mpSmartSelect->Constructor();
     mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     mpSettings = std::make_unique<CSettings>(mEdition);
@@ -19,7 +24,10 @@ CProgram::CProgram(const Edition& arEdition)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
-    mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner);
+    mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
+    mpCFMMgr = std::make_unique<CCFMMgr>();
+    mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner,
+                                              *mpCFMMgr);
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
@@ -37,6 +45,7 @@ CProgram::~CProgram() {
     mpMain->SetMenuSettings(nullptr);
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
+    mpMain->SetResultsView(nullptr);
     mpMain->SetCleaner(nullptr);
     mpMain->SetProgramEnd({});
     mpMsgMngr->SetActiveLine(nullptr);
@@ -55,6 +64,7 @@ void CProgram::Wire() {
     f.SetCleaner(mpCleaner.get());
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
+    f.SetResultsView(mpResults.get());
     f.SetProgramEnd([] { QCoreApplication::quit(); });
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
@@ -62,7 +72,14 @@ void CProgram::Wire() {
     mpBrain->SetCalc(mpCalc.get());
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
+    mpBrain->SetResultsDisplay([this] { mpResults->Display(); });
+    mpBrain->SetResultsFrame([this] { return mpResults->rResFrame(); });
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
+    mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
+    mpBrain->SetCFMMgr(mpCFMMgr.get());
+    mpBrain->SetDuctReportView(
+        [this](const CDuctSize& arTool) { mpReports->ViewDuctReport(arTool); });
+    mpBrain->SetCleaner(mpCleaner.get());
     mpCalc->SetMsgSink(mpMsgMngr.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
@@ -74,6 +91,26 @@ void CProgram::Wire() {
     mpScreen->SetSmartSelect(mpSmartSelect.get());
     mpScreen->SetDesignCatalogue(mpInfDesignR.get());
     mpBrain->SetItemScreen(mpScreen.get());
+    mpDrawer->SetResults(mpResults.get());
+    mpMsgMngr->SetGuidance([this] { return rGuidance(); });
+}
+
+std::shared_ptr<CMessage> CProgram::rGuidance() {
+    // With nothing in view there is nothing to guide: the line over the tree stays blank.
+    const CItem* pInView = mpBrain->rObjInView().get();
+    if (!pInView)
+        return nullptr;
+    GuidanceInputs in;
+    in.iType = pInView->iType();
+    in.bIsDefault = pInView->bIsDefault();
+    frmMain& f = *mpMain;
+    if (f.IsLoaded()) {
+        ReadTreeNames(f.Tree().SelectedItem(), in);
+        const plat::ControlArray<plat::CommandButton>& buttons = f.cmdItemButton();
+        in.bButtonUnderlined = in.iType >= buttons.LBound() && in.iType <= buttons.UBound() &&
+                               buttons(in.iType).FontUnderline();
+    }
+    return rGuidanceMsg(in);
 }
 
 void CProgram::MakeEntryWidgets() {
@@ -112,6 +149,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBuilder->SetResults(mpResults.get());
     mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();

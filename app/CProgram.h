@@ -13,12 +13,14 @@
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
+#include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
+#include "panels/CResults.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -31,7 +33,8 @@
 
 class CProgram {
 public:
-    explicit CProgram(const Edition& arEdition);
+    // aTexts: the program's message-line texts (validation and help texts).
+    explicit CProgram(const Edition& arEdition, CMsgTexts aTexts = {});
     ~CProgram();
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
@@ -60,12 +63,15 @@ public:
     CAppReports& rReports() { return *mpReports; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
+    CResults& rResults() { return *mpResults; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
 
 private:
     void Wire();
     void MakeEntryWidgets();
+    // The guidance over the tree for the component in view and the tree's selection.
+    std::shared_ptr<CMessage> rGuidance();
 
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
@@ -80,6 +86,7 @@ private:
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
+    std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CBuilder> mpBuilder;
     std::unique_ptr<CAppReports> mpReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.
@@ -88,4 +95,5 @@ private:
     // The residential panels and the components' screen half over them.
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
+    std::unique_ptr<CResults> mpResults;
 };
