@@ -22,8 +22,7 @@ CAppReports::CAppReports(CModel& arModel, CCalcR& arCalc, CSettings& arSettings,
                                                    arCleaner.CheckKeyPressed(aiKeyAscii, arCtl);
                                                });
     // The equipment airflow is asked over the preview; the duct tool reads the same answers.
-    mCFMMgr.SetQuestionContext(&arModel, &arCleaner);
-    mBodies.SetAirflowQuestion([this] { mCFMMgr.GetHouseCFM(mReporter.rPreview().pOwnerForm()); });
+    mBodies.SetAirflowQuestion([this] { mrCFMMgr.GetHouseCFM(mReporter.rPreview().pOwnerForm()); });
     mBodies.SetBaseboardQuestion(
         [this](CReporter& arReporter) { mpHotWater->Ask(arReporter.rPreview().pOwnerForm()); });
 }

@@ -31,7 +31,7 @@ public:
     // arMainWindow gives the menus' check marks; the key filter checks the baseboard
     // dialog's typing.
     CAppReports(CModel& arModel, CCalcR& arCalc, CSettings& arSettings, plat::Form& arMainWindow,
-                const CCleaner& arCleaner);
+                const CCleaner& arCleaner, CCFMMgr& arCFMMgr);
     ~CAppReports() override;
     CAppReports(const CAppReports&) = delete;
     CAppReports& operator=(const CAppReports&) = delete;
