@@ -28,6 +28,8 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpCleaner = std::make_unique<CCleaner>();
     mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
     mpCFMMgr = std::make_unique<CCFMMgr>();
+    mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner,
+                                              *mpCFMMgr);
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
@@ -37,6 +39,8 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
 CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone.
     mpMain->SetController(nullptr);
+    mpMain->SetReports(nullptr);
+    mpMain->SetDialogOpen({});
     mpBrain->SetItemScreen(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
@@ -56,6 +60,8 @@ CProgram::~CProgram() {
 void CProgram::Wire() {
     frmMain& f = *mpMain;
     f.SetController(mpBrain.get());
+    f.SetReports(mpReports.get());
+    f.SetDialogOpen([this] { return mpReports->bDialogOpen(); });
     f.SetRunTimeUI(mpRunTimeUI.get());
     f.SetMenuSettings(mpSettings.get());
     f.SetCleaner(mpCleaner.get());
@@ -76,6 +82,8 @@ void CProgram::Wire() {
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
     mpBrain->SetCFMMgr(mpCFMMgr.get());
+    mpBrain->SetDuctReportView(
+        [this](const CDuctSize& arTool) { mpReports->ViewDuctReport(arTool); });
     mpBrain->SetCleaner(mpCleaner.get());
     mpCalc->SetMsgSink(mpMsgMngr.get());
     mpCleaner->SetKeyGuard(mpMain.get());

@@ -6,6 +6,7 @@
 // catalogue and the key filter; the main window object exists before any of them but is
 // loaded only by Start). None of them reads a file when it is made.
 
+#include "app/CAppReports.h"
 #include "app/CBoxPrompts.h"
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
@@ -63,6 +64,7 @@ public:
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
+    CAppReports& rReports() { return *mpReports; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
     CResults& rResults() { return *mpResults; }
@@ -91,6 +93,7 @@ private:
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CBuilder> mpBuilder;
+    std::unique_ptr<CAppReports> mpReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;

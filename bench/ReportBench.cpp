@@ -5,11 +5,17 @@
 #include "reports/CPdfSurface.h"
 #include "reports/CRecordingSurface.h"
 #include "reports/CReporter.h"
+#include "reports/CResReports.h"
 #include "reports/frmPrint.h"
 #include "reports/IPreviewHost.h"
 
+#include "calc/CBldgCalcR.h"
+#include "calc/CCalcR.h"
+#include "ducts/CCFMMgr.h"
 #include "model/CAppWide.h"
+#include "model/CItem.h"
 #include "model/CModel.h"
+#include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommonDialog.h"
 #include "programs/residential/ResidentialEdition.h"
 
@@ -24,7 +30,7 @@ constexpr int kPages = 50;
 class BenchHost : public IReportHost {
 public:
     QString sHeading(int) const override { return QString(); }
-    QString sGetMaxPages() const override { return QString::number(kPages); }
+    QString sGetMaxPages() const override { return msMaxPages; }
     QString sGetReportPdfDir() const override { return msDir; }
     void SaveReportPdfDir(const QString& asDir) override { msDir = asDir; }
     bool bPrinterChoice() const override { return false; }
@@ -32,6 +38,7 @@ public:
     bool bThereIsAnError() const override { return false; }
     QString sShortDate() const override { return QStringLiteral("12/12/2026"); }
     QString msDir;
+    QString msMaxPages = QString::number(kPages);
 };
 
 // The preview window without a window: the paper keeps its drawing as a list.
@@ -124,6 +131,124 @@ void BM_PreviewFiftyPages(benchmark::State& state) {
     window.Unload();
 }
 BENCHMARK(BM_PreviewFiftyPages)->Unit(benchmark::kMillisecond);
+
+// A generated house whose by-room report at level 6 (each component with selections and
+// square feet) runs to about fifty pages: ten zones of twelve rooms, each room with a
+// floor, a wall holding a window and a door, a ceiling and its people.
+struct HouseFixture {
+    HouseFixture() {
+        model.SetTree(&tree);
+        const EditionTypeCodes& c = model.rCodes();
+        job = Add(c.iJob, "Bench House", nullptr);
+        Add(c.iDesign, "Design", job);
+        auto infilt = Add(c.iInfilt, "Infiltration", job);
+        infilt->SetiProps(0, 2);
+        Loads(job, 900000, 40000, 300000);
+        for (int z = 1; z <= 10; ++z) {
+            auto zone = Add(c.iZone, "Zone " + QString::number(z), job);
+            Loads(zone, 90000, 4000, 30000);
+            auto duct = Add(c.iDuct, "Duct", zone);
+            Ids(*duct, {2, 1, 3});
+            for (int r = 1; r <= 12; ++r) {
+                auto room = Add(c.iRoom, QStringLiteral("Room %1-%2").arg(z).arg(r), zone);
+                Loads(room, 6400, 280, 2100);
+                room->SetlVal(CBldgCalcR::lsInfLoss, 1200);
+                room->SetlVal(CBldgCalcR::lsDuctLoss, 600);
+                auto floor = Add(c.iFloor, "Floor", room);
+                Ids(*floor, {6, 3, 8});
+                floor->rAreaInfo()->SetfArea(200.0f);
+                auto wall = Add(c.iWall, "North wall", room);
+                Ids(*wall, {1, 3, 1, 8});
+                wall->rAreaInfo()->SetfArea(160.0f);
+                auto window = Add(c.iWindow, "Window", wall);
+                Ids(*window, {3, 1, 1, 2, 1, 100});
+                window->rAreaInfo()->SetfArea(20.0f);
+                auto door = Add(c.iDoor, "Door", wall);
+                Ids(*door, {1, 2, 1});
+                door->rAreaInfo()->SetfArea(20.0f);
+                auto ceiling = Add(c.iCeiling, "Ceiling", room);
+                Ids(*ceiling, {1, 0, 2, 0, 8});
+                ceiling->rAreaInfo()->SetfArea(200.0f);
+                auto people = Add(c.iPeople, "People", room);
+                people->SetiProps(0, 2);
+                for (const auto& item : {floor, wall, window, door, ceiling, people}) {
+                    Loads(item, 800, 50, 300);
+                }
+            }
+        }
+        reporter.SetPreviewHost(&preview);
+        bodies.Install();
+    }
+    std::shared_ptr<CItem> Add(int aiType, const QString& asName,
+                               const std::shared_ptr<CItem>& arParent) {
+        // A stored id, so no per-user id counter is touched.
+        auto item = model.rNewItem(aiType, QStringLiteral("stored"));
+        item->SetsLUID(QStringLiteral("BH%1").arg(++id, 10, 10, QChar('0')));
+        item->SetsProps(0, asName);
+        model.rAppWide().AddToBldg(item);
+        plat::TreeNode& node =
+            arParent ? tree.Add(arParent->sLUID(), plat::tvwChild, item->sLUID(), asName)
+                     : tree.Add(QString(), plat::tvwLast, item->sLUID(), asName);
+        node.SetTag(aiType);
+        return item;
+    }
+    static void Loads(const std::shared_ptr<CItem>& arItem, int32_t alLoss, int32_t alLatent,
+                      int32_t alSensible) {
+        arItem->SetlVal(0, alLoss);
+        arItem->SetlVal(1, alLatent);
+        arItem->SetlVal(2, alSensible);
+    }
+    static void Ids(CItem& arItem, std::initializer_list<int32_t> aIds) {
+        int16_t i = 0;
+        for (int32_t v : aIds) {
+            arItem.SetiProps(i++, v);
+        }
+    }
+
+    CModel model{ResidentialEdition()};
+    plat::TreeNodes tree;
+    CCalcR calc{model};
+    CCFMMgr cfm;
+    BenchHost host;
+    BenchPreview preview;
+    CReporter reporter{model, host};
+    CResReports bodies{reporter, calc, cfm};
+    std::shared_ptr<CItem> job;
+    int id = 0;
+};
+
+void BM_ByRoomLevel6Pdf(benchmark::State& state) {
+    HouseFixture f;
+    QTemporaryDir dir;
+    f.host.msDir = dir.path();
+    f.reporter.EV_ViewByRoomReport(6);
+    plat::SetCommonDialogHooks(
+        [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
+            return dir.filePath("byroom.pdf");
+        },
+        {});
+    for (auto _ : state) {
+        f.reporter.EV_PDF();
+    }
+    plat::SetCommonDialogHooks({}, {});
+    state.counters["pages"] = f.reporter.rDevice()->lPageNum();
+}
+BENCHMARK(BM_ByRoomLevel6Pdf)->Unit(benchmark::kMillisecond);
+
+// The by-room preview in the preview window (offscreen) at the default page limit, with
+// its refitting renderings.
+void BM_ByRoomLevel6Preview(benchmark::State& state) {
+    HouseFixture f;
+    f.host.msMaxPages = QStringLiteral("3");
+    DrawnPreview window(f.reporter);
+    f.reporter.SetPreviewHost(&window);
+    for (auto _ : state) {
+        f.reporter.EV_ViewByRoomReport(6);
+    }
+    state.counters["reserve"] = f.reporter.mlBottomAdjust;
+    window.Unload();
+}
+BENCHMARK(BM_ByRoomLevel6Preview)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -195,7 +195,7 @@ void CAppWide::CalcFractionCFMPerRoom() {
     }
 }
 
-void CAppWide::CalcFractionCFMPerRoomByZone(const QString& asZoneKey) {
+bool CAppWide::CalcFractionCFMPerRoomByZone(const QString& asZoneKey, bool abTell) {
     const rItem rZone = rGetItemByKey(asZoneKey);
     if (!rZone)
         throw plat::ObjectMissingError(QStringLiteral("No zone %1").arg(asZoneKey));
@@ -203,15 +203,18 @@ void CAppWide::CalcFractionCFMPerRoomByZone(const QString& asZoneKey) {
     const int32_t lLoss = rZone->lVal(0);
     const int32_t lGain = rZone->lVal(2);
     if (lLoss == 0 || lGain == 0) {
+        if (!abTell)
+            return false;
         rModel().rPrompts().Notice(
             QStringLiteral("The ") + node.Text() +
             QStringLiteral(
                 " zone has zero as a loss or gain.  Please fix that zone or remove it."));
-        return;
+        return false;
     }
     rZone->SetfVal(0, 0.0f);
     rZone->SetfVal(1, 0.0f);
     ShareRooms(*rZone, node, lLoss, lGain, false);
+    return true;
 }
 
 QString CAppWide::sFirstLetterCap(QString& asTextBkt) {

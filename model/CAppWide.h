@@ -99,9 +99,10 @@ public:
     // directly under a zone under the Job (fVal 0, 1 and the larger in 2) and sums them
     // into each zone. Nothing changes while the building loss or gain is 0.
     void CalcFractionCFMPerRoom();
-    // The same for the rooms of one zone, as shares of that zone; a zone whose loss or
-    // gain is 0 is refused with a notice to the host and nothing changes.
-    void CalcFractionCFMPerRoomByZone(const QString& asZoneKey);
+    // The same for the rooms of one zone, as shares of that zone. A zone whose loss or
+    // gain is 0 is refused (with a notice to the host when abTell) and nothing changes.
+    // True when the shares were written.
+    bool CalcFractionCFMPerRoomByZone(const QString& asZoneKey, bool abTell = true);
     // Suggested equipment airflow: 400 CFM per ton of the building's total gain.
     int32_t iCFMGuess() const;
 

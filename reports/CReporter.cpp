@@ -3,9 +3,9 @@
 #include "reports/cDevPDF.h"
 #include "reports/cDevPrinter.h"
 #include "reports/cDevScreen.h"
-#include "reports/frmPrint.h"
 #include "reports/CPdfSurface.h"
 #include "reports/CPrinterSurface.h"
+#include "reports/frmPrint.h"
 #include "reports/IPreviewHost.h"
 
 #include "model/CAppWide.h"
@@ -133,7 +133,8 @@ void CReporter::EV_ViewHWReport() {
     ViewOther(ReportKind::Radiator, miReportSubKind);
 }
 
-void CReporter::EV_ViewDuctSizeReport() {
+void CReporter::EV_ViewDuctSizeReport(std::vector<CDuctLine> aLines) {
+    mDuctLines = std::move(aLines);
     ViewOther(ReportKind::Duct, miReportSubKind);
 }
 

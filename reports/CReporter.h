@@ -11,11 +11,14 @@
 #include "reports/IReportSurface.h"
 #include "reports/ReportKind.h"
 
+#include "ducts/CDuctLine.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <QString>
+#include <vector>
 
 class CModel;
 class IPreviewHost;
@@ -48,7 +51,9 @@ public:
     void EV_ViewComponentReport(int16_t aiSorting);
     void EV_ViewCFMReport();
     void EV_ViewHWReport();
-    void EV_ViewDuctSizeReport();
+    // The duct sizing tool's report: its lines in the order of its report list. Print
+    // and PDF of the preview print the same lines.
+    void EV_ViewDuctSizeReport(std::vector<CDuctLine> aLines = {});
     // Prints the report last previewed, one job per copy.
     void EV_Print();
     // Writes the report last previewed into a PDF file.
@@ -73,6 +78,10 @@ public:
     int16_t iReportSubKind() const { return miReportSubKind; }
     // The device of the last command (null before the first).
     IReportDevice* rDevice() const { return mpDevice.get(); }
+    // The current device is the preview's (questions are asked and told there only).
+    bool bOnPreview() const { return mpScreen != nullptr; }
+    // The lines of the last duct report.
+    const std::vector<CDuctLine>& rDuctLines() const { return mDuctLines; }
     IPreviewHost& rPreview();
     IReportHost& rHost() const { return mrHost; }
     CModel& rModel() const { return mrModel; }
@@ -111,4 +120,5 @@ private:
     int16_t miReportSubKind = 0;
     int32_t miBbBTUH = 0;
     int32_t miBbSafety = 0;
+    std::vector<CDuctLine> mDuctLines;
 };

@@ -10,7 +10,8 @@ class IReportSurface;
 
 namespace plat {
 class CommonDialog;
-}
+class Form;
+} // namespace plat
 
 class IPreviewHost {
 public:
@@ -39,4 +40,6 @@ public:
     virtual void ShowModal() = 0;
     virtual void ShowModeless() = 0;
     virtual void Hide() = 0;
+    // The window the report's questions are shown over (none for a stand-in).
+    virtual plat::Form* pOwnerForm() { return nullptr; }
 };

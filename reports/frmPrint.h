@@ -38,6 +38,7 @@ public:
     void ShowModal() override;
     void ShowModeless() override;
     void Hide() override { Form::Hide(); }
+    plat::Form* pOwnerForm() override { return this; }
 
     // The controls, while the window is loaded.
     plat::CommandButton* cmdPrint = nullptr;

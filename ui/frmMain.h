@@ -59,6 +59,10 @@ public:
     // --- What start-up installs (none owned)
     void SetController(IMainController* apController) { mpController = apController; }
     void SetReports(IReportCommands* apReports) { mpReports = apReports; }
+    // Whether a dialog that may be typed into over the results is on screen.
+    void SetDialogOpen(std::function<bool()> aDialogOpen) {
+        mfnDialogOpen = std::move(aDialogOpen);
+    }
     void SetMenuSettings(IMenuSettings* apSettings) { mpSettings = apSettings; }
     void SetHelpWindows(IHelpWindows* apHelp) { mpHelp = apHelp; }
     void SetResultsView(const IResultsView* apResults) { mpResults = apResults; }
@@ -138,7 +142,7 @@ public:
     float fLabelHeight() const override;
     // IKeyGuard
     bool bResultsShowing() const override;
-    bool bDialogOpen() const override { return false; }
+    bool bDialogOpen() const override { return mfnDialogOpen && mfnDialogOpen(); }
     // IMessageLine
     void SetHeading(const QString& asCaption, uint32_t alRGB) override;
     void SetText(const QString& asCaption) override;
@@ -168,6 +172,7 @@ private:
     const Edition& mrEdition;
     IMainController* mpController = nullptr;
     IReportCommands* mpReports = nullptr;
+    std::function<bool()> mfnDialogOpen;
     IMenuSettings* mpSettings = nullptr;
     IHelpWindows* mpHelp = nullptr;
     const IResultsView* mpResults = nullptr;

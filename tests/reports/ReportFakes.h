@@ -76,7 +76,7 @@ public:
     QString sGetReportPdfDir() const override { return msPdfDir; }
     void SaveReportPdfDir(const QString& asDir) override { msPdfDir = asDir; }
     bool bPrinterChoice() const override { return mbPrinterChoice; }
-    bool bShowTonnage() const override { return false; }
+    bool bShowTonnage() const override { return mbShowTonnage; }
     bool bThereIsAnError() const override { return mbError; }
     QString sShortDate() const override { return msDate; }
 
@@ -84,6 +84,7 @@ public:
     QString msMaxPages = "3";
     QString msPdfDir;
     bool mbPrinterChoice = false;
+    bool mbShowTonnage = false;
     bool mbError = false;
     QString msDate = "12/12/2026";
 };

@@ -1,0 +1,120 @@
+// The baseboard dialog: its defaults at every showing, the key filter on both lists, OK
+// handing the values to the generator, and OK as the only way out.
+
+#include "ReportFakes.h"
+
+#include "reports/CReporter.h"
+#include "reports/frmHotWater.h"
+
+#include "model/ModelFixture.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "ui/CCleaner.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <functional>
+
+namespace {
+
+// Acts on the dialog once it is up and modal; the act must end the loop (OK), else the
+// test ends it by code after checking the dialog is still there.
+void WhenModalShown(std::function<void(QWidget*)> aAct) {
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, aAct] {
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            aAct(modal);
+        }
+    });
+    poll->start();
+}
+
+class HotWaterDialog : public ModelFixture {
+protected:
+    HotWaterDialog() { mReporter.SetPreviewHost(&mPreview); }
+
+    QLineEdit* EditOf(plat::ComboBox& arList) { return arList.Widget()->findChild<QLineEdit*>(); }
+
+    FakeReportHost mHost;
+    FakePreview mPreview;
+    CReporter mReporter{mModel, mHost};
+    CCleaner mCleaner;
+    frmHotWater mForm{mReporter, [this](int& aiKey, plat::Control& arCtl) {
+                          mCleaner.CheckKeyPressed(aiKey, arCtl);
+                      }};
+};
+
+TEST_F(HotWaterDialog, LayoutAndLists) {
+    mForm.Load();
+    EXPECT_EQ(mForm.Caption(), "Quorvent Baseboard Sizing Report");
+    EXPECT_EQ(mForm.cmbBTUHPFt->ListCount(), 5);
+    EXPECT_EQ(mForm.cmbBTUHPFt->List(0), "580");
+    EXPECT_EQ(mForm.cmbSafety->ListCount(), 8);
+    EXPECT_EQ(mForm.cmbSafety->List(7), "40");
+    EXPECT_EQ(mForm.lblHW1->Caption(),
+              "Enter the safety factor percentage you would like to use or select from list.");
+    EXPECT_EQ(mForm.cmdOK->Left(), 4020);
+    EXPECT_TRUE(mForm.cmdOK->Default());
+    EXPECT_TRUE(mForm.KeyPreview());
+    mForm.Unload();
+}
+
+TEST_F(HotWaterDialog, TypedValuesReachTheGeneratorAndDefaultsComeBack) {
+    struct Case {
+        const char* sName;
+        const char* sBTUH;   // typed over the default, null to keep it
+        const char* sSafety; // typed over the default, "" to empty it
+        int32_t lBTUH;
+        int32_t lSafety;
+    };
+    const Case cases[] = {
+        {"OK without changes", nullptr, nullptr, 600, 20},
+        {"letters refused", "5x7a5", "1b5", 575, 15},
+        {"safety emptied", nullptr, "", 600, 0},
+        {"per foot emptied", "", nullptr, 0, 20},
+        {"beyond 32 bits", "99999999999", nullptr, 0, 20},
+    };
+    for (const Case& c : cases) {
+        WhenModalShown([this, &c](QWidget*) {
+            EXPECT_EQ(mForm.cmbBTUHPFt->Text(), "600") << c.sName;
+            EXPECT_EQ(mForm.cmbSafety->Text(), "20") << c.sName;
+            EXPECT_EQ(mForm.cmbSafety->HelpContextID(), 10);
+            for (auto [list, typed] :
+                 {std::pair{mForm.cmbBTUHPFt, c.sBTUH}, std::pair{mForm.cmbSafety, c.sSafety}}) {
+                if (typed) {
+                    EditOf(*list)->selectAll();
+                    QTest::keyClick(EditOf(*list), Qt::Key_Delete);
+                    QTest::keyClicks(EditOf(*list), typed);
+                }
+            }
+            mForm.cmdOK->Press();
+        });
+        mForm.Ask(nullptr);
+        EXPECT_FALSE(mForm.IsLoaded()) << c.sName;
+        EXPECT_EQ(mReporter.iBbBTUH(), c.lBTUH) << c.sName;
+        EXPECT_EQ(mReporter.iBbSafety(), c.lSafety) << c.sName;
+    }
+}
+
+TEST_F(HotWaterDialog, CloseRequestsAndEscLeaveItOpen) {
+    WhenModalShown([this](QWidget* apModal) {
+        QTest::keyClick(EditOf(*mForm.cmbBTUHPFt), Qt::Key_Escape);
+        apModal->close(); // the close box, Alt+F4
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mForm.IsLoaded());
+        EXPECT_TRUE(mForm.Visible());
+        mForm.cmdOK->Press();
+    });
+    mForm.Ask(nullptr);
+    EXPECT_FALSE(mForm.IsLoaded());
+    EXPECT_EQ(mReporter.iBbBTUH(), 600);
+}
+
+} // namespace
