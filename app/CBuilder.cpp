@@ -12,6 +12,7 @@
 #include "platform/widgets/TreeView.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/TheFont.h"
 
 CBuilder::CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel), mrDataMgr(arDataMgr) {}
@@ -37,7 +38,9 @@ void CBuilder::SetLayout() {
     bar.Move(f.ScaleLeft(), f.ScaleTop(), f.ScaleWidth());
     bar.SetVisible(true);
     f.TabStrip().SetVisible(true);
-    f.cmdItemButton()(0).SetFont(f.Font());
+    // The window and the item buttons letter in the program's one font.
+    f.SetFont(rTheFont());
+    f.cmdItemButton()(0).SetFont(rTheFont());
     bar.SetHeight(static_cast<float>(plat::lCLng(f.TextHeight(QStringLiteral("HMM")))) +
                   12 * fPixelY);
     f.cmdItemButton()(0).Move(f.cmdItemButton()(0).Left(), 0, -1, bar.Height() - 4 * fPixelY);
@@ -53,6 +56,9 @@ void CBuilder::SetLayout() {
     tabs.SetTop(bar.Top() + bar.Height());
     if (!tabs.Find(QStringLiteral("Results")))
         tabs.Add(2, QStringLiteral("Results"), sPadToWidth(QStringLiteral("    Results"), 1500));
+    // The results frame exists before any panel is built.
+    if (mLoadResultsFrame)
+        mLoadResultsFrame();
     plat::PictureBox& acd = f.picACD();
     acd.Move(f.ScaleLeft(), f.ScaleTop() + bar.Height());
     acd.SetVisible(true);

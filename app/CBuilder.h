@@ -6,6 +6,7 @@
 // screen is shown again by Start New Job and after the job itself is deleted.
 
 #include <cstdint>
+#include <functional>
 #include <QString>
 
 class CDataMgr;
@@ -16,6 +17,12 @@ class frmMain;
 class CBuilder {
 public:
     CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr);
+
+    // Loads the results frame; the layout calls it once, after the tab strip is placed and
+    // before any panel is built. Installed by start-up with the results; unset, nothing.
+    void SetResultsFrameLoader(std::function<void()> aLoad) {
+        mLoadResultsFrame = std::move(aLoad);
+    }
 
     void BuildStartup();
     // The initial layout of the tool bar, tab strip, splitter and tree column.
@@ -37,4 +44,5 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
     CDataMgr& mrDataMgr;
+    std::function<void()> mLoadResultsFrame;
 };

@@ -7,10 +7,11 @@
 
 CProgram::CProgram(const Edition& arEdition)
     : mEdition(arEdition), mpMain(std::make_unique<frmMain>(mEdition)),
-      mpModel(std::make_unique<CModel>(mEdition)),
+      mpModel(std::make_unique<CModel>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpMsgMngr(std::make_unique<CMsgMngr>()), mpSmartSelect(std::make_unique<CSmartSelect>()) {
+    mpModel->SetPrompts(mpPrompts.get());
     mpSmartSelect->Constructor();
     mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     mpSettings = std::make_unique<CSettings>(mEdition);
@@ -18,6 +19,8 @@ CProgram::CProgram(const Edition& arEdition)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
+    mpGuidance = std::make_unique<CGuidance>(mEdition, *mpMain, *mpBrain,
+                                             QCoreApplication::applicationDirPath());
     Wire();
 }
 
@@ -28,11 +31,14 @@ CProgram::~CProgram() {
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
     mpMain->SetCleaner(nullptr);
+    mpMain->SetHelpWindows(nullptr);
     mpMain->SetProgramEnd({});
     mpMsgMngr->SetActiveLine(nullptr);
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
+    mpGuidance.reset();
     mpModel->SetTree(nullptr);
+    mpModel->SetPrompts(nullptr);
 }
 
 void CProgram::Wire() {
@@ -43,7 +49,8 @@ void CProgram::Wire() {
     f.SetCleaner(mpCleaner.get());
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
-    f.SetProgramEnd([] { QCoreApplication::quit(); });
+    f.SetHelpWindows(mpGuidance.get());
+    f.SetProgramEnd([] { plat::Form::End(0); });
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
     mpBrain->SetDataMgr(mpDataMgr.get());
@@ -70,6 +77,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
+    mpBuilder->SetResultsFrameLoader(mLoadResultsFrame);
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);
@@ -77,4 +85,9 @@ void CProgram::Start() {
     f.SetWindowState(plat::vbMaximized);
     f.Show();
     f.Refresh();
+    // The tutorial, when on, stands beside the job list at its first step...
+    mpGuidance->StartUpBeforeJobList();
+    // ...and, once a job is open, starts on it. Until the job list exists, start-up ends
+    // on the first screen with no job open.
+    mpGuidance->StartUpAfterJobList();
 }

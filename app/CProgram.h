@@ -3,11 +3,14 @@
 // object, in start-up order (the class-wide tables and the building store first, then
 // the controller, the run-time controls, the message manager, the remembered choices,
 // the job files, the settings, the calculation with its catalogues, the design-condition
-// catalogue and the key filter; the main window object exists before any of them but is
-// loaded only by Start). None of them reads a file when it is made.
+// catalogue, the key filter, the general help and the tutorial; the main window object
+// exists before any of them but is loaded only by Start). None of them reads a file when
+// it is made. The model asks its questions through the platform's message boxes.
 
+#include "app/CBoxPrompts.h"
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
+#include "app/CGuidance.h"
 #include "app/CSettings.h"
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
@@ -32,8 +35,15 @@ public:
     CProgram& operator=(const CProgram&) = delete;
 
     // Builds the main screen and shows the main window maximised: the caption, the
-    // settings, the first-run marker, the screen builder, then hide, maximise and show.
+    // settings, the first-run marker, the screen builder, then hide, maximise and show;
+    // then, with "Show Teacher" checked, the tutorial beside it.
     void Start();
+
+    // Loads the results frame while the screen is built (before any panel); unset, the
+    // screen is built without one.
+    void SetResultsFrameLoader(std::function<void()> aLoad) {
+        mLoadResultsFrame = std::move(aLoad);
+    }
 
     // What ends the program once the main window has unloaded (the application's quit by
     // default; tests record it).
@@ -52,6 +62,8 @@ public:
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
+    CGuidance& rGuidance() { return *mpGuidance; }
+    CBoxPrompts& rPrompts() { return *mpPrompts; }
 
 private:
     void Wire();
@@ -59,6 +71,7 @@ private:
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
     std::unique_ptr<CModel> mpModel;
+    std::unique_ptr<CBoxPrompts> mpPrompts;
     std::unique_ptr<CBrain> mpBrain;
     std::unique_ptr<CRunTimeUI> mpRunTimeUI;
     std::unique_ptr<CMsgMngr> mpMsgMngr;
@@ -69,5 +82,7 @@ private:
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
+    std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
+    std::function<void()> mLoadResultsFrame;
 };

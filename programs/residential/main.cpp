@@ -3,6 +3,7 @@
 #include "app/CProgram.h"
 #include "app/modMain.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "programs/residential/ResidentialEdition.h"
 
@@ -29,5 +30,7 @@ int main(int argc, char* argv[]) {
                      plat::vbCritical);
         return 1;
     }
-    return app.exec();
+    // The main window's unload ends the program, whatever other windows are open.
+    plat::Form::SetMainForm(&program->rMain());
+    return plat::Form::Exec();
 }
