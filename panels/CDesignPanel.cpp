@@ -1,0 +1,5 @@
+#include "panels/CDesignPanel.h"
+
+void CDesignPanel::LoadControls(PanelContext&) {}
+
+void CDesignPanel::DrawControls(PanelContext&) {}

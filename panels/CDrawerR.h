@@ -1,0 +1,110 @@
+#pragma once
+// The builder of the residential input panels, one object for the run. LoadControls
+// builds a type's panel once inside the type's frame; DrawControls lays it out again from
+// the frame's current size; sAreaCaption gives the area widget its step-1 caption. Each
+// type code 1 to 16 has one panel object, which keeps its controls for the run in named
+// references that the component's screen half and the controller read through the typed
+// accessors. A type outside 1 to 16, a type without a panel and a type whose frame does
+// not exist do nothing.
+
+#include "panels/PanelContext.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <QString>
+
+class CItem;
+class IPanel;
+class CDesignPanel;
+class CDuctPanel;
+class CFireplacePanel;
+class CInfiltPanel;
+class CJobPanel;
+class CMiscPanel;
+class CPeoplePanel;
+class CRoomPanel;
+class CZonePanel;
+
+class CDrawerR {
+public:
+    CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI);
+    ~CDrawerR();
+    CDrawerR(const CDrawerR&) = delete;
+    CDrawerR& operator=(const CDrawerR&) = delete;
+
+    // --- What start-up installs (none owned)
+    // The panel frame of a type (the component's CWrFrame), null while it does not exist.
+    void SetFrameLookup(std::function<plat::Frame*(int)> aLookup) { mFrameOf = std::move(aLookup); }
+    void SetArea(CArea* apArea) { mpArea = apArea; }
+    void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
+    void SetTempDiff(CTempDiff* apTempDiff) { mpTempDiff = apTempDiff; }
+    void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
+    void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
+    void SetDesign(const CInfDesignR* apCatalogue, DesignPanelLists* apLists) {
+        mpInfDesign = apCatalogue;
+        mpDesignLists = apLists;
+    }
+    void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
+
+    // Builds the panel of the component's type, once per run: a second call does nothing.
+    void LoadControls(const CItem& arItem);
+    void LoadControls(int32_t aiType);
+    // Lays the panel of the component's type out at its frame's current size, building it
+    // first when it has not been built.
+    void DrawControls(const CItem& arItem);
+    void DrawControls(int32_t aiType);
+    // Whether the type's panel has been built.
+    bool bLoaded(int32_t aiType) const;
+
+    // The area widget's step-1 caption of a type; "" for a type without an area.
+    static QString sAreaCaption(int32_t aiType);
+
+    // The panel object of a type, null for a type without one.
+    IPanel* pPanel(int32_t aiType) const;
+
+    // --- The panels, for the component's screen half and the controller
+    CDesignPanel& rDesign() { return *mpDesign; }
+    CDuctPanel& rDuct() { return *mpDuct; }
+    CFireplacePanel& rFireplace() { return *mpFireplace; }
+    CInfiltPanel& rInfilt() { return *mpInfilt; }
+    CJobPanel& rJob() { return *mpJob; }
+    CMiscPanel& rMisc() { return *mpMisc; }
+    CPeoplePanel& rPeople() { return *mpPeople; }
+    CRoomPanel& rRoom() { return *mpRoom; }
+    CZonePanel& rZone() { return *mpZone; }
+
+private:
+    // Makes the panel object of a type and registers it for dispatch.
+    template <class TPanel, class... TArgs>
+    std::unique_ptr<TPanel> Make(int32_t aiType, TArgs&&... aArgs);
+    // The context of one call on a type's frame, null when the frame does not exist.
+    std::unique_ptr<PanelContext> Context(int32_t aiType) const;
+
+    frmMain& mrMain;
+    CRunTimeUI& mrRunTimeUI;
+    std::function<plat::Frame*(int)> mFrameOf;
+    CArea* mpArea = nullptr;
+    CPerimeter* mpPerimeter = nullptr;
+    CTempDiff* mpTempDiff = nullptr;
+    IResultsFrame* mpResults = nullptr;
+    CCalcR* mpCalc = nullptr;
+    const CInfDesignR* mpInfDesign = nullptr;
+    DesignPanelLists* mpDesignLists = nullptr;
+    const CChoiceSettings* mpChoices = nullptr;
+
+    // By type code; 0 unused.
+    std::array<IPanel*, 17> mPanels{};
+    std::array<bool, 17> mLoaded{};
+
+    std::unique_ptr<CDesignPanel> mpDesign;
+    std::unique_ptr<CDuctPanel> mpDuct;
+    std::unique_ptr<CFireplacePanel> mpFireplace;
+    std::unique_ptr<CInfiltPanel> mpInfilt;
+    std::unique_ptr<CJobPanel> mpJob;
+    std::unique_ptr<CMiscPanel> mpMisc;
+    std::unique_ptr<CPeoplePanel> mpPeople;
+    std::unique_ptr<CRoomPanel> mpRoom;
+    std::unique_ptr<CZonePanel> mpZone;
+};

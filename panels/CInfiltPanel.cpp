@@ -1,0 +1,5 @@
+#include "panels/CInfiltPanel.h"
+
+void CInfiltPanel::LoadControls(PanelContext&) {}
+
+void CInfiltPanel::DrawControls(PanelContext&) {}

@@ -1,0 +1,82 @@
+#include "PanelFixture.h"
+
+#include "model/Enums.h"
+#include "panels/CJobPanel.h"
+#include "panels/CZonePanel.h"
+#include "panels/IPanel.h"
+#include "panels/IResultsFrame.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Label.h"
+
+namespace {
+
+TEST(AreaCaption, StepOneOfTheAreaTypesAndEmptyForTheOthers) {
+    const std::pair<int, const char*> rows[] = {
+        {itCeiling, "1. Enter ceiling area"},
+        {itDoor, "1. Enter door area"},
+        {itFloor, "1. Enter floor area"},
+        {itGlassdoor, "1. Enter glassdoor area."},
+        {itSkylight, "1. Select direction the skylight faces and enter area.  Center of compass "
+                     "for horizontal."},
+        {itWall, "1. Select wall direction and enter wall area"},
+        {itWindow, "1. Enter window area."},
+    };
+    for (const auto& [type, caption] : rows)
+        EXPECT_EQ(CDrawerR::sAreaCaption(type), QString::fromLatin1(caption)) << type;
+    for (int type : std::initializer_list<int>{0, itDesign, itDuct, itFireplace, itInfilt, itJob,
+                                               itMisc, itPeople, itRoom, itZone, 17, -1})
+        EXPECT_EQ(CDrawerR::sAreaCaption(type), QString()) << type;
+}
+
+class Drawer : public PanelFixture {};
+
+TEST_F(Drawer, BuildsAPanelOnceAndLaterCallsOnlyMoveItsControls) {
+    const int before = mMain.ListCmb().Count();
+    Show(itZone);
+    CZonePanel& zone = mDrawer.rZone();
+    plat::ComboBox* pFirst = zone.cmbZoneName;
+    ASSERT_NE(pFirst, nullptr);
+    mDrawer.LoadControls(itZone);
+    mFrames[itZone]->Move(0, 0, 6000, 5000);
+    mDrawer.DrawControls(itZone);
+    EXPECT_EQ(zone.cmbZoneName, pFirst);
+    EXPECT_EQ(mMain.ListCmb().Count(), before + 1);
+    EXPECT_EQ(pFirst->Left(), 1200); // X(20) of the narrower frame
+    EXPECT_TRUE(mDrawer.bLoaded(itZone));
+}
+
+TEST_F(Drawer, LayoutWithoutABuildBuildsFirst) {
+    mDrawer.DrawControls(itZone);
+    ASSERT_NE(mDrawer.rZone().cmbZoneName, nullptr);
+    EXPECT_EQ(mDrawer.rZone().cmbZoneName->Left(), 1860); // X(20) of 9360
+}
+
+TEST_F(Drawer, TypesOutsideTheRangeOrWithoutAFrameDoNothing) {
+    const int labels = mMain.lblStep().Count();
+    for (int type : {0, 17, -3, 1000}) {
+        mDrawer.LoadControls(type);
+        mDrawer.DrawControls(type);
+        EXPECT_EQ(mDrawer.pPanel(type), nullptr);
+        EXPECT_FALSE(mDrawer.bLoaded(type));
+    }
+    mDrawer.SetFrameLookup([](int) { return nullptr; });
+    mDrawer.LoadControls(itZone);
+    mDrawer.DrawControls(itZone);
+    EXPECT_FALSE(mDrawer.bLoaded(itZone));
+    EXPECT_EQ(mMain.lblStep().Count(), labels);
+}
+
+// The Job panel builds and lays out the results frame with its own controls.
+TEST_F(Drawer, JobPanelCarriesTheResultsFrame) {
+    struct Results : IResultsFrame {
+        QStringList calls;
+        void LoadControls() override { calls << "Load"; }
+        void DrawControls() override { calls << "Draw"; }
+    } results;
+    mDrawer.SetResults(&results);
+    Show(itJob);
+    mDrawer.DrawControls(itJob);
+    EXPECT_EQ(results.calls, QStringList({"Load", "Draw", "Draw"}));
+}
+
+} // namespace
