@@ -15,6 +15,7 @@
 #include <QString>
 
 class CArea;
+class CPerimeter;
 class CCalcR;
 class CDataMgr;
 class CItem;
@@ -46,6 +47,8 @@ public:
     // The entry widgets, set once by start-up.
     CArea* rArea() const { return mpArea; }
     void SetrArea(CArea* apArea) { mpArea = apArea; }
+    CPerimeter* rPerim() const { return mpPerim; }
+    void SetrPerim(CPerimeter* apPerim) { mpPerim = apPerim; }
     // The object whose panel is on screen: a component of the job or a type's template.
     const std::shared_ptr<CItem>& rObjInView() const { return mrObjInView; }
     void SetrObjInView(const std::shared_ptr<CItem>& arItem) { mrObjInView = arItem; }
@@ -108,11 +111,12 @@ public:
     void EV_mnuVideoClicked() override;
     void EV_mnuFAQClicked() override;
     void EV_mnuAdobeClicked() override;
-    plat::Container* pAreaPicture() const override { return nullptr; }
-    plat::Container* pPerimPicture() const override { return nullptr; }
-    void EV_AreaCompassClick(float, float) override {}
-    void EV_AreaTxtChange(plat::TextBox&) override {}
-    void EV_PerimTxtChange(plat::TextBox&) override {}
+    // The entry widgets' pictures and events go to the widgets.
+    plat::Container* pAreaPicture() const override;
+    plat::Container* pPerimPicture() const override;
+    void EV_AreaCompassClick(float afX, float afY) override;
+    void EV_AreaTxtChange(plat::TextBox& arBox) override;
+    void EV_PerimTxtChange(plat::TextBox& arBox) override;
     CItem* pObjInView() const override { return mrObjInView.get(); }
 
     // --- CJobHost
@@ -131,6 +135,7 @@ private:
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;
+    CPerimeter* mpPerim = nullptr;
     bool mbACDRedEnabled = false;
     bool mbEqualsRedEnabled = false;
     int miCommandDepth = 0;

@@ -1,5 +1,6 @@
 #include "app/CProgram.h"
 
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 
@@ -27,6 +28,8 @@ CProgram::CProgram(const Edition& arEdition)
 CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone.
     mpMain->SetController(nullptr);
+    mpBrain->SetrArea(nullptr);
+    mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
@@ -64,6 +67,26 @@ void CProgram::Wire() {
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
 }
 
+void CProgram::MakeEntryWidgets() {
+    frmMain& f = *mpMain;
+    mpArea = std::make_unique<CArea>(f, *mpRunTimeUI, *mpCleaner, mEdition.codes);
+    mpArea->SetController(mpBrain.get());
+    mpBrain->SetrArea(mpArea.get());
+    mpArea->bALW(true);
+    mpPerim = std::make_unique<CPerimeter>(f, *mpRunTimeUI, *mpCleaner, *mpArea);
+    mpPerim->SetController(mpBrain.get());
+    mpBrain->SetrPerim(mpPerim.get());
+    // Both are drawn once, so that their controls exist, then hidden until a panel
+    // shows them.
+    int32_t lLeft = 2310;
+    int32_t lTop = 500;
+    int32_t lRight = 9570;
+    mpArea->Draw(lLeft, lTop, lRight);
+    mpArea->rPicArea()->SetVisible(false);
+    mpPerim->Draw(2310, 500, 9570);
+    mpPerim->rPicPerim()->SetVisible(false);
+}
+
 void CProgram::SetProgramEnd(std::function<void()> aEnd) {
     mpMain->SetProgramEnd(std::move(aEnd));
 }
@@ -73,6 +96,7 @@ void CProgram::Start() {
     // The window is loaded, still hidden, before its menus and controls are used.
     f.Load();
     mpModel->SetTree(&f.Tree().Nodes());
+    MakeEntryWidgets();
     f.SetCaption(mEdition.sMainCaption);
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();

@@ -19,7 +19,9 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "ui/CArea.h"
 #include "ui/CCleaner.h"
+#include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
 #include "ui/frmMain.h"
@@ -64,9 +66,12 @@ public:
     CBuilder& rBuilder() { return *mpBuilder; }
     CGuidance& rGuidance() { return *mpGuidance; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
+    CArea& rArea() { return *mpArea; }
+    CPerimeter& rPerim() { return *mpPerim; }
 
 private:
     void Wire();
+    void MakeEntryWidgets();
 
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
@@ -85,4 +90,7 @@ private:
     std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
     std::function<void()> mLoadResultsFrame;
+    // The entry widgets; the controller reaches them through rArea and rPerim.
+    std::unique_ptr<CArea> mpArea;
+    std::unique_ptr<CPerimeter> mpPerim;
 };

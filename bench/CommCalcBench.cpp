@@ -1,13 +1,17 @@
-// The commercial whole-job calculation that runs after every Add and Change, on a large
-// commercial job generated in memory: groups of a wall with two windows and a door, a
-// roof with a skylight, a floor, a partition, people, lights, equipment and a duct, about
-// 10,000 components of every commercial type. The argument scales the job.
+// The commercial whole-job calculation and the validation pass that run after every Add
+// and Change, on a large commercial job generated in memory: groups of a wall with two
+// windows and a door, a roof with a skylight, a floor, a partition, people, lights,
+// equipment and a duct, about 10,000 components of every commercial type, with findings
+// standing on about one component in thirty (windows and doors of no area or count,
+// partitions without differences, People/Vent without people or air, empty Lights and
+// Misc). The argument scales the job.
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/IMsgSink.h"
 #include "platform/core/TreeNodes.h"
 #include "programs/commercial/CommercialEdition.h"
 
@@ -23,6 +27,7 @@ class BigCommJob {
 public:
     explicit BigCommJob(int aiScale) {
         mModel.SetTree(&mTree);
+        mCalc.SetMsgSink(&mSink);
         auto job = add(ctJob, nullptr);
         auto design = add(ctDesign, job);
         setIds(*design, {0, 0, 95, 5, 75, 70, 100, 36, 24, 50});
@@ -38,10 +43,10 @@ public:
             for (int n = 0; n < 2; ++n) {
                 auto window = add(ctWindow, wall);
                 setIds(*window, {1 + g % 4, 1 + g % 3, 1 + g % 4, 1 + n, 1 + g % 11});
-                setArea(*window, 24.0f);
+                setArea(*window, n == 1 && g % 10 == 0 ? 0.0f : 24.0f);
             }
             auto door = add(ctDoor, wall);
-            setIds(*door, {2, 1 + g % 9, 1, 1, 4});
+            setIds(*door, {g % 25 == 0 ? 0 : 2, 1 + g % 9, 1, 1, 4});
             setArea(*door, 42.0f);
             auto ceiling = add(ctCeiling, job);
             setIds(*ceiling, {1 + g % 5, 1, 1 + g % 3, 1, 1, 10, 5});
@@ -54,11 +59,22 @@ public:
             floor->SetfVal(cip::Floor::fPerimeter, 60.0f);
             setArea(*floor, 900.0f);
             auto partition = add(ctPartition, job);
-            setIds(*partition, {1 + g % 5, 1, 1, 10, 20});
+            setIds(*partition, {1 + g % 5, 1, 1, g % 20 == 0 ? 0 : 10, g % 20 == 0 ? 0 : 20});
             setArea(*partition, 200.0f);
             auto people = add(ctPeople, job);
-            setIds(*people, {10, 1 + g % 10, g % 41, 150});
-            add(g % 2 == 0 ? ctLights : ctMisc, job);
+            if (g % 30 == 0)
+                setIds(*people, {0, 1, 0, 0});
+            else
+                setIds(*people, {10, 1 + g % 10, g % 41, 150});
+            if (g % 2 == 0) {
+                auto lights = add(ctLights, job);
+                if (g % 12 != 0)
+                    setIds(*lights, {2, 40, 4, 1 + g % 20, 0, 1, 100, 1, g % 3});
+            } else {
+                auto misc = add(ctMisc, job);
+                if (g % 12 != 1)
+                    setIds(*misc, {g % 3 == 0 ? 0 : 100, 0, 10, 1 + g % 44, 5, 1 + (g + 7) % 44});
+            }
         }
         for (int d = 0; d < 4 * aiScale; ++d) {
             auto duct = add(ctDuct, job);
@@ -66,6 +82,7 @@ public:
         }
     }
     CCalcC& Calc() { return mCalc; }
+    int64_t Findings() const { return mSink.lRaised - mSink.lCleared; }
     int32_t Count() const { return mModel.rAppWide().rBldg().Count(); }
 
 private:
@@ -89,9 +106,18 @@ private:
     }
     static void setArea(CItem& arItem, float afArea) { arItem.rAreaInfo()->SetfArea(afArea); }
 
+    // Counts what validation reports.
+    struct CountingSink : IMsgSink {
+        void HaveError(const QString&, const CItem&, uint8_t, int16_t) override { ++lRaised; }
+        void RemoveError(const QString&, const CItem&, int16_t) override { ++lCleared; }
+        int64_t lRaised = 0;
+        int64_t lCleared = 0;
+    };
+
     CModel mModel{CommercialEdition(), CAppWideC::Maker()};
     plat::TreeNodes mTree;
     CCalcC mCalc{mModel};
+    CountingSink mSink;
     int mlNext = 0;
 };
 
@@ -103,6 +129,24 @@ void BM_CommCalcBuilding(benchmark::State& aState) {
     aState.SetItemsProcessed(static_cast<int64_t>(aState.iterations()) * job.Count());
 }
 BENCHMARK(BM_CommCalcBuilding)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+// What the controller runs after every change: the calculation, then the validation pass.
+// The findings stand from the first pass on, so later passes tell the message sink
+// nothing, as in the program between two changes.
+void BM_CommCalcAndCheck(benchmark::State& aState) {
+    BigCommJob job(static_cast<int>(aState.range(0)));
+    job.Calc().CalcBldgHLHG();
+    job.Calc().ErrorCheckBldg();
+    const int64_t lFindings = job.Findings();
+    for (auto _ : aState) {
+        job.Calc().CalcBldgHLHG();
+        job.Calc().ErrorCheckBldg();
+    }
+    aState.counters["components"] = job.Count();
+    aState.counters["findings"] = static_cast<double>(lFindings);
+    aState.SetItemsProcessed(static_cast<int64_t>(aState.iterations()) * job.Count());
+}
+BENCHMARK(BM_CommCalcAndCheck)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

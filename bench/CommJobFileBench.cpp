@@ -1,8 +1,10 @@
 // Opening a large commercial job: a generated job of about 10,000 components of every
-// commercial type, written once by a full rewrite and then loaded. The user waits for
-// the load when opening a job.
+// commercial type, written once by a full rewrite and then loaded, with the building
+// calculation and the validation pass that close every load. The user waits for all of
+// it when opening a job.
 
 #include "commercial/calc/CAppWideC.h"
+#include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CItemRulesC.h"
 #include "commercial/calc/CJobHostC.h"
@@ -39,11 +41,23 @@ private:
     QString msDir;
 };
 
+// The loader's host as the commercial controller is for it: calculation and validation.
+class CalcHost : public CJobHostC {
+public:
+    CalcHost(CModel& arModel, CCalcC& arCalc) : CJobHostC(arModel), mrCalc(arCalc) {}
+    void CalcBldgHLHG() override { mrCalc.CalcBldgHLHG(); }
+    void ErrorCheckBldg() override { mrCalc.ErrorCheckBldg(); }
+
+private:
+    CCalcC& mrCalc;
+};
+
 struct Run {
-    explicit Run(const QString& asDir) : Settings(asDir), Host(Model) {
+    explicit Run(const QString& asDir) : Settings(asDir), Host(Model, Calc) {
         Model.SetSettings(&Settings);
         Model.SetTree(&Tree);
         Model.SetItemRules(std::make_unique<CItemRulesC>(Model.rEdition()));
+        Calc.SetJobHost(&Host);
         DataMgr = std::make_unique<CDataMgrC>(Model, Host, Selections);
     }
     ~Run() {
@@ -55,7 +69,8 @@ struct Run {
     FixedJobDir Settings;
     CModel Model{CommercialEdition(), CAppWideC::Maker()};
     plat::TreeNodes Tree;
-    CJobHostC Host;
+    CCalcC Calc{Model};
+    CalcHost Host;
     CCollection<CSelection> Selections;
     std::unique_ptr<CDataMgrC> DataMgr;
 };
@@ -116,7 +131,9 @@ int BuildJob(Run& r, int aiTarget) {
 
 using Prepared = PreparedJobFile;
 
-Prepared& PreparedJob() { return ::PreparedJob<Run>(BuildJob); }
+Prepared& PreparedJob() {
+    return ::PreparedJob<Run>(BuildJob);
+}
 
 void BM_CommLoadJob(benchmark::State& state) {
     Prepared& p = PreparedJob();
@@ -134,7 +151,7 @@ void BM_CommLoadJob(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["components"] = p.iComponents;
-    state.SetLabel("load alone (the commercial calculation is not built in yet)");
+    state.SetLabel("load, calculation and validation");
 }
 
 } // namespace

@@ -87,6 +87,12 @@ void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
     afCondBkt = rec->fCond;
 }
 
+bool CInfWindowR::bHasU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass) const {
+    return CatalogueTools::pFirst(kWindowUTable, [&](const WindowURecord& r) {
+               return r.yType == ayType && r.yFrame == ayFrame && r.yGlass == ayGlass;
+           }) != nullptr;
+}
+
 void CInfWindowR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass,
                           float& afUBkt) const {
     const WindowURecord* rec = CatalogueTools::pFirst(kWindowUTable, [&](const WindowURecord& r) {

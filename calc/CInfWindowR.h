@@ -38,6 +38,11 @@ public:
                 std::uint8_t ayCoating, std::uint8_t ayInShade, std::uint8_t ayPercentUnshaded,
                 float& afUBkt, float& afHTMBkt) const;
 
+    // Whether the U table holds (window type, frame, glass). A combination the lists offer
+    // may have none: its heat loss cannot be calculated, which the window's validation
+    // reports.
+    bool bHasU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass) const;
+
     // The summer glass group (1-3) of (window type, glass); not found: output unchanged.
     void FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
                          std::uint8_t& aySummerGroupBkt) const;

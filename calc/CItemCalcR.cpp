@@ -59,6 +59,7 @@ const QString kPerimZero = QStringLiteral("PerimZero");
 const QString kMiscZero = QStringLiteral("MiscZero");
 const QString kPeopleZero = QStringLiteral("PeopleZero");
 const QString kNoTD = QStringLiteral("NoTD");
+const QString kNoU = QStringLiteral("NoU");
 const QString kGrossAreaZero = QStringLiteral("GrossAreaZero");
 const QString kNetAreaZero = QStringLiteral("NetAreaZero");
 
@@ -238,6 +239,13 @@ void CItemCalcR::ErrorCheck(CItem& arItem) {
     case itWindow: {
         const bool bOK = bIsAbove0(CGeometryR::fAreaOf(arItem));
         ApplyRule(arItem, kAreaZero, vsArea, ekError, 0, !bOK, bOK);
+        if (arItem.iType() == itWindow) {
+            // The lists offer combinations the U table lacks; their loss would be 0 or a
+            // previous window's.
+            const bool bUOK = mrCalc.rWindows().bHasU(yId(arItem, wnType), yId(arItem, wnFrame),
+                                                      yId(arItem, wnGlass));
+            ApplyRule(arItem, kNoU, vsNoU, ekError, 1, !bUOK, bUOK);
+        }
         break;
     }
     case itFloor: {

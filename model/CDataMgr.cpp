@@ -5,6 +5,7 @@
 #include "model/CJobHost.h"
 #include "model/CJobReader.h"
 #include "model/CModel.h"
+#include "model/CorruptJobError.h"
 #include "model/CRecordCodec.h"
 #include "model/Enums.h"
 #include "model/IAppSettings.h"
@@ -698,16 +699,22 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         }
     };
     plat::TreeNodes& tree = mrModel.rTree();
-    step([&] { mrHost.SetPartandMobile(); });
-    step([&] { mrHost.CalcBldgHLHG(); });
-    step([&] {
+    const auto clickFirst = [&] {
         if (tree.Count() > 0) {
             plat::TreeNode& first = tree.Item(1);
             first.SetSelected(true);
             mrHost.EV_TreeNodeClick(first);
         }
-    });
-    step([&] { mrHost.ErrorCheckBldg(); });
+    };
+    step([&] { mrHost.SetPartandMobile(); });
+    step([&] { mrHost.CalcBldgHLHG(); });
+    if (bChecksBeforeFirstClick()) {
+        step([&] { mrHost.ErrorCheckBldg(); });
+        step(clickFirst);
+    } else {
+        step(clickFirst);
+        step([&] { mrHost.ErrorCheckBldg(); });
+    }
     step([&] { mrHost.ScrollTreeLeft(); });
     mrHost.SetTreeVisible(true);
     return true;
@@ -721,11 +728,31 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     try {
         CRecordCodec::PlaceJobNode(*arRead.rJob, &mrHost);
         store.AddToBldg(arRead.rJob);
+        mrHost.RegisterAsDone(*arRead.rJob);
     } catch (const std::exception&) {
         arRead.bJobOK = false;
     }
 
     std::vector<CJobReader::Component>& comps = arRead.components;
+    if (!bWritesPlacement()) {
+        // Records without placement texts: each goes under its parent by the type order,
+        // in file order, and every parent is written before its children. A record whose
+        // parent has no node is corrupt, and reading stops there; what follows it is
+        // kept in the as-found copy.
+        for (size_t i = 0; i < comps.size(); ++i) {
+            CJobReader::Component& c = comps[i];
+            try {
+                if (!tree.Contains(c.sParent.trimmed()))
+                    throw CorruptJobError();
+                CRecordCodec::PlaceNode(*c.rItem, QString(), c.sParent, &mrHost);
+                store.AddToBldg(c.rItem);
+                mrHost.RegisterAsDone(*c.rItem);
+            } catch (const std::exception&) {
+                return iLost + static_cast<int>(comps.size() - i);
+            }
+        }
+        return iLost;
+    }
     // The ids still to be placed, and who waits for which of them.
     QHash<QString, size_t> pending;
     pending.reserve(static_cast<qsizetype>(comps.size()));
@@ -754,6 +781,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         try {
             CRecordCodec::PlaceNode(*c.rItem, c.sPlacement, c.sParent, &mrHost);
             store.AddToBldg(c.rItem);
+            mrHost.RegisterAsDone(*c.rItem);
         } catch (const std::exception&) {
             ++iLost;
         }

@@ -140,8 +140,12 @@ protected:
     // The built-in template records in type order, the Job's as a header record, made
     // from the program's Edition (aBuiltInTemplates).
     virtual QByteArray BuiltInDefaults() const;
-    // Whether component records carry their tree placement text.
+    // Whether component records carry their tree placement text. A program whose records
+    // carry none places each component under its parent in file order and stops reading
+    // at the first record whose parent has no node.
     virtual bool bWritesPlacement() const { return true; }
+    // Whether a load validates the job before the first node's click (else after it).
+    virtual bool bChecksBeforeFirstClick() const { return false; }
 
     CModel& rModel() const { return mrModel; }
 

@@ -29,6 +29,10 @@ public:
     // sibling whose child order is greater (else last); key id, text name, tag type.
     virtual plat::TreeNode& rAddToTree(CItem& arItem);
 
+    // A component (the Job included) has entered the job from its file: the controller
+    // marks its type's item button.
+    virtual void RegisterAsDone(CItem& arItem) { (void)arItem; }
+
     // The steps around a job load, in the order the loader calls them.
     virtual void RefreshMainWindow() {}
     virtual void SetTreeVisible(bool abVisible) { (void)abVisible; }

@@ -148,6 +148,7 @@ enum enValidationSlot : int16_t {
     vsZeroInput = 0, // Misc: no cooling load; People: no people
     vsNetArea = 1,   // ceilings and walls: nothing left after their openings
     vsPerimeter = 1, // slab floors: no exposed perimeter
+    vsNoU = 1,       // windows: no U for the type, frame and glass chosen
     vsNoTD = 2,      // partitions: no temperature difference
 };
 

@@ -6,9 +6,13 @@
 #include "commercial/calc/CDuctLoads.h"
 #include "commercial/calc/CFloorLoads.h"
 #include "commercial/calc/CInfiltLoads.h"
+#include "commercial/calc/CLightsLoads.h"
+#include "commercial/calc/CMiscLoads.h"
 #include "commercial/calc/CommItemProps.h"
 #include "commercial/calc/CPartitionLoads.h"
+#include "commercial/calc/CPeopleLoads.h"
 #include "commercial/calc/CSkylightLoads.h"
+#include "commercial/calc/CValidationC.h"
 #include "commercial/calc/CWallLoads.h"
 #include "commercial/calc/CWindowLoads.h"
 #include "model/CItem.h"
@@ -29,8 +33,8 @@ CAppWideC& rCommercialStore(CModel& arModel) {
 } // namespace
 
 CCalcC::CCalcC(CModel& arModel, CResSkylight::ListSizer aSkylightSizer)
-    : mrModel(arModel), mrStore(rCommercialStore(arModel)), mSkylights(std::move(aSkylightSizer)),
-      mItemCalc(*this), mBldgCalc(*this) {
+    : mrModel(arModel), mrStore(rCommercialStore(arModel)), mDefaultHost(arModel),
+      mSkylights(std::move(aSkylightSizer)), mItemCalc(*this), mBldgCalc(*this) {
     RegisterFamilies();
     mrModel.SetItemCalc(&mItemCalc);
 }
@@ -45,13 +49,21 @@ void CCalcC::RegisterFamilies() {
     mItemCalc.SetFamily(ctDoor, &CDoorLoads::CalcHLHG);
     mItemCalc.SetFamily(ctFloor, &CFloorLoads::CalcHLHG);
     mItemCalc.SetFamily(ctInfilt, &CInfiltLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctLights, &CLightsLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctMisc, &CMiscLoads::CalcHLHG);
+    mItemCalc.SetFamily(ctPeople, &CPeopleLoads::CalcHLHG);
     mItemCalc.SetFamily(ctPartition, &CPartitionLoads::CalcHLHG);
     mItemCalc.SetFamily(ctSkylight, &CSkylightLoads::CalcHLHG);
     mItemCalc.SetFamily(ctWall, &CWallLoads::CalcHLHG);
     mItemCalc.SetFamily(ctWindow, &CWindowLoads::CalcHLHG);
+    CValidationC::RegisterRules(mItemCalc);
     mBldgCalc.SetDuctCalc([this](CItem& arDuct, int32_t alLoss, int32_t alSensible) {
         CDuctLoads::CalcDuctHLHG(arDuct, *this, alLoss, alSensible);
     });
+}
+
+void CCalcC::ErrorCheckBldg() {
+    CValidationC::ErrorCheckBldg(*this);
 }
 
 CCalcInputsC CCalcC::InputsOf(const CItem& arDesign, int32_t alPeakHour, const QString& asWeight) {

@@ -26,6 +26,7 @@
 #include "commercial/calc/CBldgCalcC.h"
 #include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CItemCalcC.h"
+#include "commercial/calc/CJobHostC.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,7 @@
 
 class CAppWideC;
 class CItem;
+class CJobHost;
 class CModel;
 class IMsgSink;
 namespace plat {
@@ -57,6 +59,14 @@ public:
     void CalcBldgHLHG() { mBldgCalc.CalcBldgHLHG(); }
     // Zeroes the results table and the Job's totals (a job without a Job keeps none).
     void ClearBldgHLHG() { mBldgCalc.ClearBldgHLHG(); }
+    // Checks every component (CValidationC) and refreshes its node image; runs after
+    // CalcBldgHLHG whether or not that could calculate.
+    void ErrorCheckBldg();
+
+    // What gives a node its ordinary image when a check finds nothing: the controller;
+    // until one is set (and in tools and tests) the commercial tree rules of CJobHostC.
+    void SetJobHost(CJobHost* apHost) { mpJobHost = apHost; }
+    CJobHost& rJobHost() { return mpJobHost ? *mpJobHost : mDefaultHost; }
 
     // Where findings of the net-area conditions (and the validation rules) go; without a
     // sink they are kept only in the components' slots.
@@ -120,7 +130,7 @@ public:
     void SetCurrent(const PassEntry* apEntry) { mpCurrent = apEntry; }
 
 private:
-    // The load families of this types, and the calls that plug in the others.
+    // The load families, the validation rules and the duct pass.
     void RegisterFamilies();
     void RefreshWallLetters();
     std::optional<CCalcInputsC> FreshInputs() const;
@@ -128,6 +138,8 @@ private:
     CModel& mrModel;
     CAppWideC& mrStore;
     IMsgSink* mpMsgSink = nullptr;
+    CJobHostC mDefaultHost;
+    CJobHost* mpJobHost = nullptr;
     CResCeiling mCeilings;
     CResDoor mDoors;
     CResDuct mDucts;

@@ -1,9 +1,8 @@
 #include "commercial/calc/CDataMgrC.h"
 
-#include "commercial/calc/CommItemProps.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "model/IAppSettings.h"
+#include "model/IHostPrompts.h"
 #include "model/JobRecords.h"
 #include "platform/core/Settings.h"
 
@@ -11,8 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
-namespace cip = CommItemProps;
 
 namespace {
 
@@ -55,90 +52,6 @@ QSet<QString> TakenNames(const QString& asFolder) {
 }
 
 } // namespace
-
-QByteArray CDataMgrC::BuiltInDefaultsC() {
-    const auto blank = [](int32_t aiType, const QString& asName) {
-        ItemRecord r;
-        r.iIsDefault = -1;
-        r.lType = aiType;
-        r.sLUID = QStringLiteral("DefaultObj");
-        r.asTexts[0] = asName;
-        return r;
-    };
-    QByteArray ay;
-    for (int32_t t = ctCeiling; t <= ctWindow; ++t) {
-        if (t == ctJob) {
-            JobHeaderRecord h;
-            h.iIsDefault = -1;
-            h.sLUID = QStringLiteral("DefaultObj");
-            h.asTexts[0] = QString(); // the name all blanks, the other texts never written
-            ay += h.Encode();
-            continue;
-        }
-        ItemRecord r;
-        switch (t) {
-        case ctCeiling:
-            r = blank(t, QStringLiteral("Ceiling"));
-            break;
-        case ctDesign: {
-            r = blank(t, QStringLiteral("Design Conditions"));
-            r.asTexts[cip::Design::sLocation] = QStringLiteral("Sample City");
-            // State 1 and city 2 (list positions), 94 F and 22 F outside, 75 F and 72 F
-            // inside, 112 grains, latitude 33, daily range 21 F, 50 % RH.
-            const int32_t aValues[] = {1, 2, 94, 22, 75, 72, 112, 33, 21, 50};
-            for (size_t i = 0; i < std::size(aValues); ++i)
-                r.alProps[i] = aValues[i];
-            break;
-        }
-        case ctDoor:
-            r = blank(t, QStringLiteral("Door"));
-            break;
-        case ctDuct:
-            r = blank(t, QStringLiteral("Duct"));
-            break;
-        case ctFloor:
-            r = blank(t, QStringLiteral("Floor"));
-            break;
-        case ctInfilt:
-            r = blank(t, QStringLiteral("Infilt/Exhaust"));
-            break;
-        case ctLights:
-            r = blank(t, QStringLiteral("Lights"));
-            break;
-        case ctMisc:
-            r = blank(t, QStringLiteral("Miscellaneous"));
-            break;
-        case ctPartition:
-            r = blank(t, QStringLiteral("Partition"));
-            break;
-        case ctPeople:
-            r = blank(t, QStringLiteral("People/Vent"));
-            break;
-        case ctSkylight:
-            r = blank(t, QStringLiteral("Skylight"));
-            break;
-        case ctTime:
-            r = blank(t, QStringLiteral("4:00 P.M."));
-            r.alProps[cip::Time::iPeakHour] = ph4PM;
-            break;
-        case ctWall:
-            // The first wall type, insulation and colour, facing north.
-            r = blank(t, QStringLiteral("Wall"));
-            r.alProps[cip::Wall::iType] = 1;
-            r.alProps[cip::Wall::iInsul] = 1;
-            r.alProps[cip::Wall::iColor] = 1;
-            r.alProps[cip::Wall::iDirection] = dirN;
-            break;
-        case ctWindow:
-            r = blank(t, QStringLiteral("Window"));
-            break;
-        default:
-            break;
-        }
-        ay += r.Encode();
-    }
-    return ay;
-}
 
 bool CDataMgrC::bCopyToNewName(const QString& asSource, const QString& asDest) {
     const QString sTemp = asDest + kImportSuffix;
@@ -222,5 +135,7 @@ CDataMgrC::ImportResult CDataMgrC::CopyOldFiles() {
                 .arg(result.iFailed)
                 .arg(result.iFailed == 1 ? QStringLiteral("job") : QStringLiteral("jobs"))
                 .arg(QDir::toNativeSeparators(result.sFromFolder));
+    if (!result.sMessage.isEmpty())
+        rModel().rPrompts().Notice(result.sMessage, piExclamation);
     return result;
 }

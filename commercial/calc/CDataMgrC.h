@@ -1,6 +1,6 @@
 #pragma once
-// The commercial program's job files: the shared job and defaults files with the
-// commercial built-in templates, records without tree placement texts (a component's
+// The commercial program's job files: the shared job and defaults files (the built-in
+// templates are the edition's), records without tree placement texts (a component's
 // node goes under its parent by its type), and the one-time import of the job files of
 // an older installation.
 
@@ -20,8 +20,8 @@ public:
         int iFailed = 0;        // job files that could not be copied
         bool bDefaults = false; // the old defaults file became the defaults file
         QString sFromFolder;    // the old data folder
-        // The notice for the user: how many jobs could not be copied and from where;
-        // "" when every copy went well.
+        // The notice shown to the user (through the model's prompts): how many jobs could
+        // not be copied and from where; "" when every copy went well.
         QString sMessage;
     };
 
@@ -38,13 +38,10 @@ public:
     // folder has no defaults file yet. Nothing of the older installation is changed.
     ImportResult CopyOldFiles();
 
-    // The fifteen built-in templates in type order, the Job's as a header record: the
-    // bytes a new defaults file holds after its signature.
-    static QByteArray BuiltInDefaultsC();
-
 protected:
-    QByteArray BuiltInDefaults() const override { return BuiltInDefaultsC(); }
     bool bWritesPlacement() const override { return false; }
+    // A load validates the job before it brings the Job into view.
+    bool bChecksBeforeFirstClick() const override { return true; }
     // Copies a file to a name that does not exist yet (see CopyOldFiles); false when the
     // copy failed or the name was taken meanwhile, with nothing left behind.
     virtual bool bCopyToNewName(const QString& asSource, const QString& asDest);

@@ -1,6 +1,7 @@
 #include "commercial/calc/CItemCalcC.h"
 
 #include "commercial/calc/CCalcC.h"
+#include "commercial/calc/CNodeImageC.h"
 #include "commercial/calc/CommercialLoadTools.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
@@ -69,6 +70,9 @@ void CItemCalcC::ErrorCheck(CItem& arItem) {
         return;
     if (const CheckRule* pRule = pFind(mRules, arItem.iType()))
         (*pRule)(arItem, mrCalc);
+    // The node shows the state: the lowest slot that holds anything decides.
+    if (mrCalc.pNodeOf(arItem))
+        CNodeImageC::AdjustMyNodeImage(arItem, mrCalc.rJobHost());
 }
 
 void CItemCalcC::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,

@@ -18,8 +18,9 @@
 // its Time of Peak Load, except Lights and Misc, which need neither: their families are
 // handed inputs of zeros when either is missing.
 //
-// ErrorCheck dispatches the same way to a validation rule registered per type (none by
-// default); templates are never validated.
+// ErrorCheck dispatches the same way to a validation rule registered per type
+// (CValidationC registers the commercial ones), then gives the component's node the
+// image of its validation state; templates are never validated.
 
 #include "model/IItemCalc.h"
 

@@ -1,5 +1,8 @@
 #include "programs/commercial/CommercialEdition.h"
 
+#include "commercial/calc/CommItemProps.h"
+#include "model/Enums.h"
+
 namespace {
 Edition build() {
     Edition e;
@@ -66,6 +69,45 @@ Edition build() {
     e.asResultNames = {"Floors",      "Walls",        "Windows",   "Doors",        "Door Leakage",
                        "Partitions",  "Ceilings",     "Skylights", "Duct",         "People",
                        "Ventilation", "Infiltration", "Lights",    "Miscellaneous"};
+
+    // The built-in templates of a new defaults file; the Job's name is blank.
+    namespace D = CommItemProps::Design;
+    namespace W = CommItemProps::Wall;
+    e.aBuiltInTemplates = {
+        {c.iCeiling, "Ceiling", std::nullopt, {}},
+        // State 1 and city 2 (list positions), 94 F and 22 F outside, 75 F and 72 F
+        // inside, 112 grains, latitude 33, daily range 21 F, 50 % RH.
+        {c.iDesign,
+         "Design Conditions",
+         QStringLiteral("Sample City"),
+         {{D::iState, 1},
+          {D::iCity, 2},
+          {D::iSummerOut, 94},
+          {D::iWinterOut, 22},
+          {D::iSummerIn, 75},
+          {D::iWinterIn, 72},
+          {D::iGrains, 112},
+          {D::iLatitude, 33},
+          {D::iDailyRange, 21},
+          {D::iRH, 50}}},
+        {c.iDoor, "Door", std::nullopt, {}},
+        {c.iDuct, "Duct", std::nullopt, {}},
+        {c.iFloor, "Floor", std::nullopt, {}},
+        {c.iInfilt, "Infilt/Exhaust", std::nullopt, {}},
+        {c.iJob, "", std::nullopt, {}},
+        {c.iLights, "Lights", std::nullopt, {}},
+        {c.iMisc, "Miscellaneous", std::nullopt, {}},
+        {c.iPartition, "Partition", std::nullopt, {}},
+        {c.iPeople, "People/Vent", std::nullopt, {}},
+        {c.iSkylight, "Skylight", std::nullopt, {}},
+        {c.iTime, "4:00 P.M.", std::nullopt, {{CommItemProps::Time::iPeakHour, ph4PM}}},
+        // The first wall type, insulation and colour, facing north.
+        {c.iWall,
+         "Wall",
+         std::nullopt,
+         {{W::iType, 1}, {W::iInsul, 1}, {W::iColor, 1}, {W::iDirection, dirN}}},
+        {c.iWindow, "Window", std::nullopt, {}},
+    };
     return e;
 }
 } // namespace

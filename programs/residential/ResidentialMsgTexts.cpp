@@ -72,5 +72,10 @@ CMsgTexts ResidentialMsgTexts() {
         QStringLiteral("This partition has no temperature difference, summer or winter.  Please "
                        "enter a temperature difference in step 5, or delete the partition."));
     t.AddValidationText(itWindow, QString(), sAreaText("window", false));
+    t.AddValidationText(
+        itWindow, QStringLiteral("NoU"),
+        QStringLiteral("This window's combination of type, glass and frame has no U-factor in the "
+                       "window tables, so its heat loss cannot be calculated.  Please choose "
+                       "another frame or glass and click the 'Change' button."));
     return t;
 }

@@ -84,6 +84,25 @@ INSTANTIATE_TEST_SUITE_P(Types, AreaRuleTest,
                                            AreaCase{itFloor, "Floor"}),
                          [](const auto& info) { return std::string(info.param.sName); });
 
+// A window whose type, glass and frame have no U-factor cannot be calculated: an error in
+// slot 1 until another frame is chosen, and then the loss is computed.
+TEST_F(ValidationTest, WindowWithoutAUFactorIsAnErrorUntilChanged) {
+    auto window = Add(itWindow, "Window", mWall);
+    // Double pane, blinds between panes, metal frame; no inside shading, no coating, open.
+    SetIds(*window, {3, 6, 3, 1, 1, 100});
+    SetArea(*window, 20.0f);
+    Recheck();
+    EXPECT_EQ(Slots(*window), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(mSink.mLog, QStringList{"Window HaveError NoU 1 1"});
+    EXPECT_TRUE(window->bHasError());
+    EXPECT_EQ(Image(window), "Error");
+    window->SetiProps(wnFrame, 1); // wood frame
+    Recheck();
+    EXPECT_EQ(mSink.mLog, QStringList{"Window RemoveError NoU 1"});
+    EXPECT_FALSE(window->bHasError());
+    EXPECT_GT(window->lVal(lsLoss), 0);
+}
+
 TEST_F(ValidationTest, SlabWithoutPerimeterIsAWarning) {
     auto floor = Add(itFloor, "Floor", mRoom);
     SetIds(*floor, {6, 3, 8});
@@ -178,6 +197,7 @@ TEST_F(ValidationTest, PartitionNeedsATemperatureDifference) {
 
 TEST_F(ValidationTest, OpeningsFillingTheWallLeaveNoNetArea) {
     auto window = Add(itWindow, "Window", mWall);
+    SetIds(*window, {1, 1, 1, 1, 1, 100}); // single pane, clear glass, wood frame
     SetArea(*window, 60.0f);
     auto door = Add(itDoor, "Door", mWall);
     SetArea(*door, 40.0f);

@@ -59,7 +59,9 @@ protected:
 
 TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
     // The older program's templates: the built-in ones with another sample city.
-    QByteArray ayOldDefaults = QByteArray("qvntcomm4000") + CDataMgrC::BuiltInDefaultsC();
+    mDataMgr.LoadDefaults();
+    QByteArray ayOldDefaults = ReadAll(msJobDir + "sysres/sys4000.hdb");
+    ASSERT_TRUE(QFile::remove(msJobDir + "sysres/sys4000.hdb"));
     ayOldDefaults.replace("Sample City", "Older Place");
     MakeOldInstallation(ayOldDefaults);
     const auto before = Snapshot(msOld);
@@ -105,6 +107,7 @@ TEST_F(CommImport, ExistingNamesAreKeptAndAFailedCopyIsReported) {
     EXPECT_TRUE(r.sMessage.startsWith("1 job could not be copied from "))
         << r.sMessage.toStdString();
     EXPECT_TRUE(r.sMessage.contains("Comm4Data")) << r.sMessage.toStdString();
+    EXPECT_EQ(mPrompts.sLastPrompt(), r.sMessage);
 }
 
 TEST_F(CommImport, OldDefaultsOnlyWhenSignedAndNoneExist) {

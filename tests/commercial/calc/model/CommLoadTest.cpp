@@ -86,6 +86,47 @@ TEST_F(CommLoad, NodesGoUnderTheirParentsInTheCommercialOrder) {
     EXPECT_TRUE(Store().bGetDesign(r));
 }
 
+TEST_F(CommLoad, EveryComponentIsRegisteredThenCalculatedCheckedAndTheJobShown) {
+    const QString sJob = "AB0000000001";
+    const QString sName = Job(Header() + Record(ctWall, "CD0000000001", sJob, "Wall") +
+                              Record(ctWindow, "CD0000000002", "CD0000000001", "Window"));
+    ASSERT_TRUE(mDataMgr.bLoadJob(sName));
+    EXPECT_EQ(mHost.Steps,
+              QStringList({"Done AB0000000001", "Done CD0000000001", "Done CD0000000002",
+                           "CalcBldgHLHG", "ErrorCheckBldg", "Click AB0000000001"}));
+    EXPECT_TRUE(mPrompts.Shown().empty());
+}
+
+TEST_F(CommLoad, AChildBeforeItsParentStopsTheReadingAndKeepsTheFile) {
+    // Records are written parents first: a Window whose Wall comes later is corrupt.
+    const QString sJob = "AB0000000001";
+    const QString sName = Job(Header() + Record(ctFloor, "CD0000000001", sJob, "Floor") +
+                              Record(ctWindow, "CD0000000003", "CD0000000002", "Window") +
+                              Record(ctWall, "CD0000000002", sJob, "Wall") +
+                              Record(ctPeople, "CD0000000004", sJob, "People"));
+    const QByteArray ayBefore = ReadAll(msJobDir + sName);
+    ASSERT_TRUE(mDataMgr.bLoadJob(sName));
+
+    const QStringList shown = Shown();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), kCorrupt);
+    EXPECT_EQ(shown.back(), kCorruptComponent);
+    // The job holds what came before the stop; nothing after it was read.
+    EXPECT_EQ(Store().rBldg().Count(), 2);
+    EXPECT_TRUE(Store().rBldg().bHas("CD0000000001"));
+    for (const char* sId : {"CD0000000002", "CD0000000003", "CD0000000004"}) {
+        EXPECT_FALSE(Store().rBldg().bHas(sId)) << sId;
+        EXPECT_FALSE(mTree.Contains(sId)) << sId;
+    }
+    EXPECT_EQ(mTree.Count(), 2);
+    // The file as found is kept aside and the file itself is untouched.
+    EXPECT_EQ(ReadAll(msJobDir + sName + ".as-found"), ayBefore);
+    EXPECT_EQ(ReadAll(msJobDir + sName), ayBefore);
+    // The closing steps still run.
+    EXPECT_TRUE(mHost.Steps.contains("ErrorCheckBldg"));
+    EXPECT_TRUE(mHost.Steps.contains("Click AB0000000001"));
+}
+
 TEST_F(CommLoad, ForeignAndDamagedFilesAreRefused) {
     struct Case {
         const char* sName;

@@ -45,6 +45,7 @@ public:
     void CalcBldgHLHG() override { Steps << "CalcBldgHLHG"; }
     void ErrorCheckBldg() override { Steps << "ErrorCheckBldg"; }
     void EV_TreeNodeClick(plat::TreeNode& arNode) override { Steps << "Click " + arNode.Key(); }
+    void RegisterAsDone(CItem& arItem) override { Steps << "Done " + arItem.sLUID(); }
     QStringList Steps;
 };
 

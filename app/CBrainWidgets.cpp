@@ -1,0 +1,31 @@
+// The controller's routes to the two entry widgets: the main window tells their controls
+// apart by container and hands their events on here.
+
+#include "app/CBrain.h"
+
+#include "platform/widgets/PictureBox.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
+
+plat::Container* CBrain::pAreaPicture() const {
+    return mpArea ? mpArea->rPicArea() : nullptr;
+}
+
+plat::Container* CBrain::pPerimPicture() const {
+    return mpPerim ? mpPerim->rPicPerim() : nullptr;
+}
+
+void CBrain::EV_AreaCompassClick(float afX, float afY) {
+    if (mpArea)
+        mpArea->EvtPicCompass_Click(afX, afY);
+}
+
+void CBrain::EV_AreaTxtChange(plat::TextBox& arBox) {
+    if (mpArea)
+        mpArea->EvtTxtArea_Change(arBox);
+}
+
+void CBrain::EV_PerimTxtChange(plat::TextBox& arBox) {
+    if (mpPerim)
+        mpPerim->EvtTxtPerim_Change(arBox);
+}
