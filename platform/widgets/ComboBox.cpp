@@ -6,13 +6,25 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace plat {
 
 namespace {
 constexpr int errTextReadOnly = 383;
-}
+
+// The open list of a simple combo: each row one text line high, as in a list box, so a
+// combo sized in text lines shows the rows it was sized for.
+class TextLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
+        const QSize hint = QStyledItemDelegate::sizeHint(aOption, aIndex);
+        return QSize(hint.width(), QFontMetrics(aOption.font).height());
+    }
+};
+} // namespace
 
 ComboBox::Parts ComboBox::MakeParts(int aiStyle) {
     Parts parts;
@@ -24,6 +36,9 @@ ComboBox::Parts ComboBox::MakeParts(int aiStyle) {
         parts.pEdit = new QLineEdit(box);
         parts.pList = new QListWidget(box);
         parts.pList->setFocusPolicy(Qt::ClickFocus);
+        parts.pList->setUniformItemSizes(true);
+        parts.pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        parts.pList->setItemDelegate(new TextLineDelegate(parts.pList));
         layout->addWidget(parts.pEdit);
         layout->addWidget(parts.pList, 1);
         box->setFocusProxy(parts.pEdit);

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "PanelTestTools.h"
 
 #include "model/Enums.h"
 #include "panels/CDuctPanel.h"
@@ -16,23 +17,6 @@
 
 namespace {
 
-struct Entry {
-    QString text;
-    int32_t id;
-    bool operator==(const Entry&) const = default;
-};
-
-std::vector<Entry> Entries(const plat::ListControl& arList) {
-    std::vector<Entry> out;
-    for (int i = 0; i < arList.ListCount(); ++i)
-        out.push_back({arList.List(i), arList.ItemData(i)});
-    return out;
-}
-
-void PrintTo(const Entry& e, std::ostream* os) {
-    *os << e.text.toStdString() << "=" << e.id;
-}
-
 class SmallPanels : public PanelFixture {
 protected:
     float Line() const { return mMain.TextHeight("HH"); }
@@ -49,7 +33,7 @@ TEST_F(SmallPanels, StepCaptionAndSimpleComboPanels) {
         plat::ComboBox* combo;
         QString tag;
         QString caption;
-        std::vector<Entry> entries;
+        std::vector<ListEntry> entries;
         int inputKind;
     };
     const Row rows[] = {

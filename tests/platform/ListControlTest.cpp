@@ -3,13 +3,15 @@
 // filled list starts at -1, sorted lists order case-insensitively, item data follows its
 // entry, and indexes outside the list are errors.
 
-#include "platform/widgets/ComboBox.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListBox.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,19 @@ TEST(ComboMirror, QtWidgetFollowsWithoutSelectingTheFirstEntry) {
         EXPECT_EQ(combo.Text(), "");
         EXPECT_EQ(events, 1) << "style " << style;
     }
+}
+
+// The open list of a simple combo has rows one text line high, like a list box, so a combo
+// sized in text lines shows every row it was sized for.
+TEST(ComboSimple, ListRowsAreOneTextLineHigh) {
+    plat::ComboBox combo("ListCmb", plat::vbComboSimple);
+    combo.AddItem("Alpha");
+    combo.AddItem("Beta");
+    auto* list = combo.Widget()->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    const int line = QFontMetrics(list->font()).height();
+    EXPECT_EQ(list->sizeHintForRow(0), line);
+    EXPECT_EQ(list->sizeHintForRow(1), line);
 }
 
 // A user's pick raises Click and takes the entry's text without a Change; typing raises
