@@ -15,6 +15,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 
+#include <algorithm>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -737,9 +738,11 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     if (!bWritesPlacement()) {
         // Records without placement texts: each goes under its parent by the type order,
         // in file order, and every parent is written before its children. A record whose
-        // parent has no node is corrupt, and reading stops there; what follows it is
-        // kept in the as-found copy.
-        for (size_t i = 0; i < comps.size(); ++i) {
+        // parent has no node is corrupt, and reading stops there, as it does at a refused
+        // record; what follows is kept in the as-found copy.
+        const size_t iEnd = std::min(comps.size(), arRead.iBeforeFirstBad);
+        iLost += static_cast<int>(comps.size() - iEnd);
+        for (size_t i = 0; i < iEnd; ++i) {
             CJobReader::Component& c = comps[i];
             try {
                 if (!tree.Contains(c.sParent.trimmed()))
@@ -748,7 +751,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
                 store.AddToBldg(c.rItem);
                 mrHost.RegisterAsDone(*c.rItem);
             } catch (const std::exception&) {
-                return iLost + static_cast<int>(comps.size() - i);
+                return iLost + static_cast<int>(iEnd - i);
             }
         }
         return iLost;

@@ -52,7 +52,7 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
         // Only the program's own component types with ids of its own form, each once.
         if (!edition.bIsType(rec.lType) || rec.lType == iJobType ||
             !CRecordCodec::bIsLUID(rec.sLUID) || ids.contains(rec.sLUID)) {
-            ++result.iBadRecords;
+            result.NoteBad();
             continue;
         }
         rec.iRecordNumber = static_cast<int16_t>(i);
@@ -65,7 +65,7 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
                                                   std::move(rec.asTexts[2]).value_or(QString()),
                                                   std::move(rec.sParentLUID).value_or(QString())});
         } catch (const std::exception&) {
-            ++result.iBadRecords;
+            result.NoteBad();
         }
     }
     result.bFragment = (ay.size() - kFirstRecordOffset) % kItemSize != 0;

@@ -7,6 +7,7 @@
 
 #include "model/JobRecords.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <QByteArray>
@@ -40,6 +41,14 @@ public:
         // Live records refused: a type that is not the program's, the Job's type, an id
         // not of the generator's form, a repeated id, values that cannot be taken.
         int iBadRecords = 0;
+        // How many components were read before the first refused record (all of them
+        // when none was refused): a program that reads in file order stops there.
+        size_t iBeforeFirstBad = SIZE_MAX;
+        void NoteBad() {
+            ++iBadRecords;
+            if (iBeforeFirstBad == SIZE_MAX)
+                iBeforeFirstBad = components.size();
+        }
         // Bytes after the last whole record: part of a record that was lost.
         bool bFragment = false;
     };

@@ -42,6 +42,8 @@ public:
     void SetTempDiff(CTempDiff* apTempDiff) { mpTempDiff = apTempDiff; }
     void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
     void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
+    // The Design panel writes its state and city lists into the record and takes them
+    // back when it goes, so the record must outlive this object.
     void SetDesign(const CInfDesignR* apCatalogue, DesignPanelLists* apLists) {
         mpInfDesign = apCatalogue;
         mpDesignLists = apLists;

@@ -79,3 +79,22 @@ TEST_F(JobPanel, ControlsCaptionsTagsAndTabOrder) {
 }
 
 } // namespace
+
+namespace {
+
+// A narrower frame moves the columns with it; the boxes keep their pixel sizes.
+TEST_F(JobPanel, NarrowerFrameMovesColumnsNotBoxSizes) {
+    Show(itJob);
+    mFrames[itJob]->Move(0, 0, 6000, 5000);
+    mDrawer.DrawControls(itJob);
+    const CJobPanel& job = mDrawer.rJob();
+    EXPECT_EQ(job.lblJob[0]->Left(), 600);   // X(10)
+    EXPECT_EQ(job.txtJob[0]->Left(), 2400);  // X(40)
+    EXPECT_EQ(job.lblJob[0]->Width(), 1650); // 2400 - 150 - 600
+    EXPECT_EQ(job.txtJob[0]->Top(), 495);    // Y(10): 500 -> 495
+    EXPECT_EQ(job.txtJob[0]->Width(), 4065);
+    EXPECT_EQ(job.txtJob[3]->Height(), 285);
+    EXPECT_EQ(job.txtJob[8]->Width(), 3115);
+}
+
+} // namespace

@@ -148,19 +148,39 @@ TEST_F(CommLoad, ForeignAndDamagedFilesAreRefused) {
     }
 }
 
-TEST_F(CommLoad, ATypeOutsideTheProgramOrASecondJobIsCorrupt) {
-    for (int iType : {15, -1, 16, int(ctJob)}) {
+TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
+    struct Case {
+        const char* sName;
+        int iType;
+        const char* sId;
+    };
+    const Case cases[] = {
+        {"type 15", 15, "CD0000000002"},
+        {"type -1", -1, "CD0000000002"},
+        {"a second Job", int(ctJob), "CD0000000002"},
+        {"an id not generated", int(ctFloor), "../x"},
+        {"a repeated id", int(ctFloor), "CD0000000001"},
+    };
+    for (const Case& c : cases) {
         mTree.Clear();
         Store().ClearBldg();
+        const qsizetype iShownBefore = Shown().size();
         const QString sName =
             Job(Header() + Record(ctFloor, "CD0000000001", "AB0000000001", "Floor") +
-                Record(iType, "CD0000000002", "AB0000000001", "Odd") +
+                Record(c.iType, c.sId, "AB0000000001", "Odd") +
                 Record(ctFloor, "CD0000000003", "AB0000000001", "Floor 2"));
-        ASSERT_TRUE(mDataMgr.bLoadJob(sName)) << iType;
-        // The odd record is refused; the job opens with the Job and the first floor.
-        EXPECT_FALSE(Store().rBldg().bHas("CD0000000002")) << iType;
-        EXPECT_TRUE(Store().rBldg().bHas("CD0000000001")) << iType;
-        EXPECT_EQ(Store().rBuildingItem()->sLUID(), QString("AB0000000001")) << iType;
+        const QByteArray ayBefore = ReadAll(msJobDir + sName);
+        ASSERT_TRUE(mDataMgr.bLoadJob(sName)) << c.sName;
+        // The job opens with the Job and the first floor; reading stopped at the odd record.
+        EXPECT_EQ(Store().rBldg().Count(), 2) << c.sName;
+        EXPECT_TRUE(Store().rBldg().bHas("CD0000000001")) << c.sName;
+        EXPECT_FALSE(Store().rBldg().bHas("CD0000000003")) << c.sName;
+        EXPECT_EQ(Store().rBuildingItem()->sLUID(), QString("AB0000000001")) << c.sName;
+        const QStringList shown = Shown().mid(iShownBefore);
+        EXPECT_TRUE(!shown.isEmpty() && shown.front() == kCorrupt) << c.sName;
+        EXPECT_TRUE(shown.contains(kCorruptComponent)) << c.sName;
+        EXPECT_EQ(ReadAll(msJobDir + sName + ".as-found"), ayBefore) << c.sName;
+        EXPECT_EQ(ReadAll(msJobDir + sName), ayBefore) << c.sName;
         QFile::remove(msJobDir + sName + ".as-found");
     }
 }
