@@ -1,15 +1,26 @@
 #include "app/CBrain.h"
 
 #include "calc/CCalcR.h"
+#include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
+#include "model/CItem.h"
 #include "model/CModel.h"
+#include "platform/core/Errors.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Shell.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 #include "ui/URLLink.h"
+
+#include <optional>
 
 CBrain::CBrain(CModel& arModel, frmMain& arMain) : CJobHost(arModel), mrMain(arMain) {}
 
@@ -24,14 +35,184 @@ void CBrain::bFileSaveNeeded(bool abRHS) {
     }
 }
 
-void CBrain::EV_ItemButtonClick(plat::CommandButton& arButton) {
-    // Until selection is built: with no node selected the type's template is in view.
-    if (mrMain.Tree().SelectedItem())
+void CBrain::EV_SaveFileTimerFired() {
+    // A tick under a box that a command shows part way would write a half-changed job:
+    // the save waits until two seconds after the command.
+    if (bInCommand()) {
+        bFileSaveNeeded(true);
         return;
-    const int iType = arButton.Index();
-    mrObjInView = rModel().rAppWide().rDefaultObj(iType);
-    if (mrMain.TabStrip().Count() > 0)
-        mrMain.TabStrip().Tabs(1).SetCaption(rModel().rClassWides().CWsItemTabCaption(iType));
+    }
+    if (mpDataMgr)
+        mpDataMgr->SaveAll();
+    bFileSaveNeeded(false);
+}
+
+void CBrain::EV_AddCurrentObj() {
+    if (!mrObjInView || !mrObjInView->bIsDefault())
+        return;
+    CommandScope scope(*this);
+    CAppWide& aw = rModel().rAppWide();
+    std::shared_ptr<CItem> rNew;
+    {
+        plat::CWaitCursor wait;
+        CItem& tmpl = *mrObjInView;
+        if (mpScreen)
+            mpScreen->UpdateMeFromScreen(tmpl);
+        rNew = tmpl.rCopyConstructor();
+        aw.AddToBldg(rNew);
+        if (CAreaInfo* pArea = tmpl.rAreaInfo())
+            pArea->SetToZero();
+        plat::TreeNode& node = rAddToTree(*rNew);
+        MakeNameUnique(node, *rNew);
+        plat::TreeNode* pSelected = rTree().SelectedItem();
+        mrObjInView = pSelected ? aw.rGetItemByKey(pSelected->Key()) : rNew;
+        if (!mrObjInView)
+            mrObjInView = rNew;
+        CalcBldgHLHG();
+        ErrorCheckBldg();
+        ShowInView();
+        SelectFirstTab();
+        UpdateACDButtons();
+        EnableItemButtons();
+        UnderlineItemButtons();
+        SetRoomMoverButtons();
+        if (mpDataMgr)
+            mpDataMgr->UpdateDB(*rNew);
+        bFileSaveNeeded(true);
+        rNew->UpdateDefaultObjToMe();
+        if (pSelected)
+            pSelected->EnsureVisible();
+        ScrollTreeLeft();
+        DisplayMsg();
+        if (mrMain.Tree().Visible() && mrMain.Tree().Enabled())
+            mrMain.Tree().SetFocus();
+    }
+    UnboldTreeNodes();
+    if (plat::TreeNode* pSelected = rTree().SelectedItem())
+        pSelected->SetBold(true);
+}
+
+void CBrain::EV_ChangeCurrentObj() {
+    if (!mrObjInView || mrObjInView->bIsDefault())
+        return;
+    CommandScope scope(*this);
+    plat::CWaitCursor wait;
+    // The component stays alive through the command whatever the screen does.
+    const std::shared_ptr<CItem> rItem = mrObjInView;
+    if (mpScreen)
+        mpScreen->UpdateMeFromScreen(*rItem);
+    if (plat::TreeNode* pSelected = rTree().SelectedItem()) {
+        pSelected->SetText(rItem->sProps(0));
+        MakeNameUnique(*pSelected, *rItem);
+    }
+    if (mpDataMgr)
+        mpDataMgr->UpdateDB(*rItem);
+    rItem->UpdateDefaultObjToMe();
+    CalcBldgHLHG();
+    ErrorCheckBldg();
+    ShowInView();
+    AdjustRedACD(false);
+    UpdateACDButtons();
+    DisplayResults();
+    DisplayMsg();
+}
+
+void CBrain::AdjustRedACD(bool abChanged) {
+    if (!mbACDRedEnabled)
+        return;
+    plat::ControlArray<plat::CommandButton>& acd = mrMain.cmdACD();
+    if (abChanged) {
+        if (!mrObjInView)
+            return;
+        if (mrObjInView->bIsDefault()) {
+            acd(0).SetBackColor(plat::vbRed);
+        } else {
+            acd(1).SetBackColor(plat::vbRed);
+            plat::CommandButton& all = acd(3);
+            all.SetEnabled(false);
+            all.SetBackColor(plat::vbButtonFace);
+            all.SetFontBold(false);
+        }
+        return;
+    }
+    if (acd(0).Enabled())
+        acd(0).SetBackColor(plat::vbWhite);
+    if (acd(1).Enabled())
+        acd(1).SetBackColor(plat::vbWhite);
+}
+
+void CBrain::EV_cmdAClick(plat::CommandButton& arButton) {
+    const QString sTag = arButton.Tag();
+    if (sTag == QLatin1String("AreaPlus")) {
+        if (mpArea)
+            mpArea->EvtCmdPlus_Click();
+    } else if (sTag == QLatin1String("PerimPlus")) {
+        if (mpPerim)
+            mpPerim->EvtCmdPlus_Click();
+    } else if (sTag == QLatin1String("UseThisSetCmd")) {
+        EV_cmdUseThisSet();
+    }
+}
+
+void CBrain::EV_lblPlainDblClick(plat::Label& arLabel) {
+    const plat::Container* pIn = arLabel.GetContainer();
+    if (!pIn)
+        return;
+    if (mpArea && pIn == mpArea->rPicArea())
+        mpArea->EvtLbl_DblClick(arLabel);
+    else if (mpPerim && pIn == mpPerim->rPicPerim())
+        mpPerim->EvtLbl_DblClick(arLabel);
+}
+
+void CBrain::EV_cmdUseThisSet() {
+    if (mpScreen)
+        mpScreen->UseThisSet();
+}
+
+void CBrain::EV_LstClick(plat::Control& arCtl) {
+    if (mpScreen && mrObjInView) {
+        // The reaction may rebind the screen; the item stays alive through it.
+        const std::shared_ptr<CItem> rItem = mrObjInView;
+        mpScreen->EV_LstClick(*rItem, arCtl);
+    }
+}
+
+void CBrain::EV_ResultsTabClicked() {
+    DisplayResults();
+    DisplayMsg();
+}
+
+plat::TreeNodes& CBrain::rTree() const {
+    return mrMain.Tree().Nodes();
+}
+
+void CBrain::ShowInView() {
+    if (!mrObjInView)
+        return;
+    const std::shared_ptr<CItem> rItem = mrObjInView;
+    if (mpScreen) {
+        mpScreen->XferMyDataToScreen(*rItem);
+    } else {
+        // Nothing to fill: the panel holds no values that could pass for edits.
+        mbACDRedEnabled = true;
+        mbEqualsRedEnabled = true;
+    }
+}
+
+void CBrain::DisplayResults() {
+    if (mResultsDisplay)
+        mResultsDisplay();
+}
+
+void CBrain::DisplayMsg() {
+    if (mpMsgMngr)
+        mpMsgMngr->DisplayMsg();
+}
+
+void CBrain::SelectFirstTab() {
+    plat::TabStrip& tabs = mrMain.TabStrip();
+    if (tabs.Count() > 0)
+        tabs.Tabs(1).SetSelected(true);
 }
 
 void CBrain::EV_Exit() {
@@ -78,8 +259,16 @@ void CBrain::EV_mnuAdobeClicked() {
 }
 
 void CBrain::CalcBldgHLHG() {
-    if (mpCalc)
+    if (!mpCalc)
+        return;
+    // Loads beyond 32 bits stop the calculation; the user is told and the command that
+    // asked goes on, so the component is still stored, written and shown.
+    try {
         mpCalc->CalcBldgHLHG();
+    } catch (const plat::OverflowError& e) {
+        plat::MsgBox(QStringLiteral("Error %1: %2").arg(e.iNumber()).arg(e.sText()),
+                     plat::vbCritical);
+    }
 }
 
 void CBrain::ErrorCheckBldg() {

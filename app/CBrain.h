@@ -4,17 +4,22 @@
 // component or template whose panel is on screen, and it is the host the job files call
 // back while a job is read (CJobHost).
 //
-// Operations that belong to later parts of the program (Add, Change, Delete, selection,
-// moves, rotation, the job commands, the building options) are entry points here that do
-// nothing yet; the window's closing, its resize handling and the link commands work.
+// The editing commands (Add, Change, Change All, Delete), the selection (tree clicks,
+// item buttons, the command buttons' states), the tree's insertion and naming, the red
+// marking of unsaved edits and the autosave tick live in CBrain.cpp and its sister files
+// CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp. The panels are reached only through
+// IItemScreen, installed by start-up; without one nothing is shown or read.
 
 #include "model/CJobHost.h"
+#include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
 
+#include <functional>
 #include <memory>
 #include <QString>
 
 class CArea;
+class CBuilder;
 class CPerimeter;
 class CCalcR;
 class CDataMgr;
@@ -24,8 +29,13 @@ class CMsgMngr;
 class CRunTimeUI;
 class CSettings;
 class frmMain;
+namespace plat {
+class Frame;
+class TreeNode;
+class TreeNodes;
+} // namespace plat
 
-class CBrain : public CJobHost, public IMainController {
+class CBrain : public CJobHost, public IMainController, public IEditSignals {
 public:
     CBrain(CModel& arModel, frmMain& arMain);
     ~CBrain() override;
@@ -36,13 +46,25 @@ public:
     void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
     void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
     void SetSettings(CSettings* apSettings) { mpSettings = apSettings; }
+    // The screen builder, whose first screen follows the Job's deletion.
+    void SetBuilder(CBuilder* apBuilder) { mpBuilder = apBuilder; }
     // The folder of the running program, where the manual is installed.
     void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
+    // The screen half of the components (the panels); nothing is shown or read without.
+    void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
+    // The results frame: its refresh, and its frame among the panel frames (to tell the
+    // results tab apart). Either may be empty until the frame exists.
+    void SetResultsDisplay(std::function<void()> aDisplay) {
+        mResultsDisplay = std::move(aDisplay);
+    }
+    void SetResultsFrame(std::function<plat::Frame*()> aFrame) {
+        mResultsFrame = std::move(aFrame);
+    }
 
     // --- Fields
     // Whether an edit may turn Add or Change red; the screen transfer switches both flags.
-    void bACDRedEnabled(bool abRHS) { mbACDRedEnabled = abRHS; }
-    void bEqualsRedEnabled(bool abRHS) { mbEqualsRedEnabled = abRHS; }
+    void bACDRedEnabled(bool abRHS) override { mbACDRedEnabled = abRHS; }
+    void bEqualsRedEnabled(bool abRHS) override { mbEqualsRedEnabled = abRHS; }
     bool bACDRedEnabledNow() const { return mbACDRedEnabled; }
     // The entry widgets, set once by start-up.
     CArea* rArea() const { return mpArea; }
@@ -71,21 +93,40 @@ public:
     };
     bool bInCommand() const { return miCommandDepth > 0; }
 
+    // The next tree click is a first click whatever node it meets (a job was loaded or
+    // the tree rebuilt).
+    void ForgetLastClickedNode();
+
     // --- IMainController
-    void EV_AddCurrentObj() override {}
-    void EV_ChangeCurrentObj() override {}
-    void EV_DeleteCurrentObj() override {}
-    void EV_ChangeAll() override {}
-    // Binds the screen to the type's template while no component is selected.
+    // Add: the template on screen becomes a new component under the selected node.
+    void EV_AddCurrentObj() override;
+    // Change: the panel's edits are stored in the component on screen.
+    void EV_ChangeCurrentObj() override;
+    // Delete: the component on screen and all it owns leave the job (after a question).
+    void EV_DeleteCurrentObj() override;
+    // Change All: the construction choices on screen go to every other component of the
+    // type (after a question).
+    void EV_ChangeAll() override;
+    // Binds the screen to the selected component, a single-instance child or the type's
+    // template, and brings the buttons into line.
     void EV_ItemButtonClick(plat::CommandButton& arButton) override;
-    void EV_cmdAClick(plat::CommandButton&) override {}
-    void EV_lblPlainDblClick(plat::Label&) override {}
-    void AdjustRedACD(bool) override {}
-    void EV_LstClick(plat::Control&) override {}
-    void EV_TreeNodeClick(plat::TreeNode&) override {}
-    void EV_TreeDeleteKey() override {}
-    void EV_TreeExpanding(int) override {}
-    void EV_TabStripClick() override {}
+    // The panels' run-time buttons, by tag.
+    void EV_cmdAClick(plat::CommandButton& arButton) override;
+    // "Use this set ->" of the Design Conditions panel.
+    void EV_cmdUseThisSet();
+    // A double click on a label of the area or the perimeter widget goes to its widget.
+    void EV_lblPlainDblClick(plat::Label& arLabel) override;
+    // An edit turns Add (template) or Change (component) red; False takes the red back.
+    void AdjustRedACD(bool abChanged) override;
+    void EV_LstClick(plat::Control& arCtl) override;
+    // A first click shows the node's component; each further click the template of the
+    // next type it may own; the click after the last shows the component again.
+    void EV_TreeNodeClick(plat::TreeNode& arNode) override;
+    void EV_TreeDeleteKey() override;
+    // Opens the tree to a depth (0 Job, 1 zones, 2 rooms, 3 all) and shows the Job.
+    void EV_TreeExpanding(int aiLevel) override;
+    // Shows the frame of the selected tab alone.
+    void EV_TabStripClick() override;
     void EV_Move(int) override {}
     void EV_StartNewJob() override {}
     void EV_OpenExistingJob() override {}
@@ -95,7 +136,11 @@ public:
     void EV_Exit() override;
     // Writes the defaults file, then the open job (nothing without one).
     void EV_Unload() override;
-    void EV_SaveFileTimerFired() override {}
+    // The autosave: rewrites the job, then stops the timer. Inside a running command it
+    // only restarts the wait.
+    void EV_SaveFileTimerFired() override;
+    // The results tab was clicked: the results and the message line are refreshed.
+    void EV_ResultsTabClicked();
     // Marks every type's panel for a new layout and lays the main window out.
     void EV_ResizeFrmMain(bool abFlag) override;
     void EV_SizeDucts() override {}
@@ -120,9 +165,34 @@ public:
     CItem* pObjInView() const override { return mrObjInView.get(); }
 
     // --- CJobHost
+    // Inserts the new component's node under the selected node at its place among the
+    // siblings; an owner type's node becomes selected, else its parent stays selected.
+    plat::TreeNode& rAddToTree(CItem& arItem) override;
     void CalcBldgHLHG() override;
     void ErrorCheckBldg() override;
     void ScrollTreeLeft() override;
+
+    // --- Selection and button states
+    void UpdateACDButtons();
+    void SetACDButtons(bool abAdd, bool abChange, bool abDelete, bool abChangeAll);
+    bool bMoreThanOneOfType(int aiType) const;
+    void EnableItemButtons();
+    void UnderlineItemButtons();
+    void SetRoomMoverButtons();
+    void UnboldTreeNodes();
+    void SetTheFocus();
+
+    // --- Names
+    // Makes the node's text differ from its siblings' by a " (n)" suffix, n from 2, and
+    // stores it as the component's name.
+    void MakeNameUnique(plat::TreeNode& arNode, CItem& arItem);
+    // The text less a trailing " (n)" with n a whole number of 2 or more; any other text
+    // is its own base name.
+    static QString sBaseName(const QString& asText);
+    // Whether a later sibling of the same type shares the node's base name.
+    bool bRenumberNeeded(const plat::TreeNode& arNode) const;
+    // Rebuilds the numbered names of the parent's multi-instance children in order.
+    void RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB);
 
 private:
     frmMain& mrMain;
@@ -131,7 +201,28 @@ private:
     CCalcR* mpCalc = nullptr;
     CMsgMngr* mpMsgMngr = nullptr;
     CSettings* mpSettings = nullptr;
+    CBuilder* mpBuilder = nullptr;
     QString msProgramFolder;
+    IItemScreen* mpScreen = nullptr;
+    std::function<void()> mResultsDisplay;
+    std::function<plat::Frame*()> mResultsFrame;
+
+    // The node whose own component a tree click (or Add) last showed, by key. Start: no
+    // click yet (matches no node; the bold marks are still cleared). None: a pass ended or
+    // an item button was clicked (the bold marks stay).
+    enum class LastClick { Start, None, Node };
+    LastClick menLastClick = LastClick::Start;
+    QString msLastClickedKey;
+    void SetLastClicked(const plat::TreeNode& arNode);
+    void SetNoLastClicked();
+    bool bIsLastClicked(const plat::TreeNode& arNode) const;
+
+    plat::TreeNodes& rTree() const;
+    void ShowInView();
+    void DisplayResults();
+    void DisplayMsg();
+    void SelectFirstTab();
+    void RemoveNode(plat::TreeNode& arNode);
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;

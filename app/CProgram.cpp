@@ -102,6 +102,7 @@ void CProgram::Start() {
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
     mpBuilder->SetResultsFrameLoader(mLoadResultsFrame);
+    mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);

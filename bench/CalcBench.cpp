@@ -1,8 +1,8 @@
-// The whole-job calculation and validation that run after every Add and Change, on a
-// large residential job generated in memory: 50 zones with a duct each, 500 rooms, and
-// in every room a floor, four walls with windows, doors and a glass door, a ceiling with
-// a skylight, people and a miscellaneous load, a fireplace in every fifth room: about
-// 10,000 components of every load-bearing type. The argument scales the job.
+// The whole-job calculation and validation that run after every Add and Change, on the
+// large residential job generated in memory (ResidentialJobShape.h: about 10,000
+// components of every load-bearing type). The argument scales the job.
+
+#include "ResidentialJobShape.h"
 
 #include "calc/CCalcR.h"
 #include "model/CAppWide.h"
@@ -31,18 +31,7 @@ public:
     explicit BigJob(int aiScale) {
         mModel.SetSettings(&mSettings);
         mModel.SetTree(&mTree);
-        auto job = add(itJob, nullptr);
-        auto design = add(itDesign, job);
-        setIds(*design, {0, 0, 95, 0, 75, 70, 110, 2, 50});
-        auto infilt = add(itInfilt, job);
-        setIds(*infilt, {2, 50, 1});
-        for (int z = 0; z < 50 * aiScale; ++z) {
-            auto zone = add(itZone, job);
-            auto duct = add(itDuct, zone);
-            setIds(*duct, {1 + z % 2, 1 + z % 2, 1 + z % 4});
-            for (int r = 0; r < 10; ++r)
-                addRoom(zone, z * 10 + r);
-        }
+        benchjob::BuildJob([this](int t, const rItem& p) { return add(t, p); }, aiScale);
     }
     CCalcR& Calc() { return mCalc; }
     int32_t Count() const { return mModel.rAppWide().rBldg().Count(); }
@@ -60,62 +49,6 @@ private:
                      : mTree.Add(QString(), plat::tvwLast, r->sLUID(), r->sProps(0));
         node.SetTag(aiType);
         return r;
-    }
-    static void setIds(CItem& arItem, std::initializer_list<int32_t> aIds) {
-        int16_t i = 0;
-        for (int32_t id : aIds)
-            arItem.SetiProps(i++, id);
-    }
-    static void setArea(CItem& arItem, float afArea, float afHeight = 0.0f) {
-        arItem.rAreaInfo()->SetfArea(afArea);
-        arItem.rAreaInfo()->SetfFt2(afHeight);
-    }
-
-    void addRoom(const rItem& arZone, int aiRoom) {
-        auto room = add(itRoom, arZone);
-        auto floor = add(itFloor, room);
-        if (aiRoom % 2 == 0) {
-            setIds(*floor, {6, 3, 8});
-            floor->SetfVal(1, 40.0f);
-        } else {
-            setIds(*floor, {4, 1, 3});
-        }
-        setArea(*floor, 150.0f + static_cast<float>(aiRoom % 7) * 10.0f);
-        static const int32_t kDirs[4] = {dirN, dirE, dirS, dirW};
-        for (int w = 0; w < 4; ++w) {
-            auto wall = add(itWall, room);
-            setIds(*wall, {w == 3 ? 11 : 1, w == 3 ? 16 : 3, w == 3 ? 17 : 1, kDirs[w]});
-            setArea(*wall, 120.0f, 8.0f);
-            for (int n = 0; n < 2; ++n) {
-                auto window = add(itWindow, wall);
-                setIds(*window, {3, 1, 1, 2, 1, 100});
-                setArea(*window, 12.0f);
-            }
-            if (w == 0) {
-                auto door = add(itDoor, wall);
-                setIds(*door, {1, 2, 1});
-                setArea(*door, 20.0f);
-            }
-            if (w == 2) {
-                auto glass = add(itGlassdoor, wall);
-                setIds(*glass, {1, 1, 1, 1, 1, 1, 100});
-                setArea(*glass, 40.0f);
-            }
-        }
-        auto ceiling = add(itCeiling, room);
-        setIds(*ceiling, {1, 0, 2, 0, 8});
-        setArea(*ceiling, 150.0f);
-        auto skylight = add(itSkylight, ceiling);
-        setIds(*skylight, {1, 1, 1, 1, 5});
-        setArea(*skylight, 8.0f);
-        auto people = add(itPeople, room);
-        people->SetiProps(0, 2);
-        auto misc = add(itMisc, room);
-        misc->SetiProps(0, 300);
-        if (aiRoom % 5 == 0) {
-            auto fireplace = add(itFireplace, room);
-            fireplace->SetiProps(0, 2);
-        }
     }
 
     BenchSettings mSettings;

@@ -29,8 +29,9 @@ class PictureBox;
 class TextBox;
 } // namespace plat
 
-// Direction codes laid out like a numeric keypad; 0 is "not yet set".
-enum enDirection : int {
+// Direction codes laid out like a numeric keypad, as the model's enDirection; 0 is
+// "not yet set".
+enum enAreaDirection : int {
     enDirNone = 0,
     enDirSW = 1,
     enDirS = 2,

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace plat {
@@ -19,6 +20,24 @@ public:
 
     bool bMouseDown() const { return mbMouseDown; }
     bool bKeyDown() const { return mbKeyDown; }
+
+    // Whether the item's row is shown: every item above it is expanded.
+    static bool bRowShown(const QTreeWidgetItem& aItem) {
+        for (const QTreeWidgetItem* p = aItem.parent(); p; p = p->parent()) {
+            if (!p->isExpanded()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // The width the item's row needs: the indentation of its depth and the item itself.
+    int iRowWidth(QTreeWidgetItem& aItem) const {
+        int iDepth = rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* p = aItem.parent(); p; p = p->parent()) {
+            ++iDepth;
+        }
+        return sizeHintForIndex(indexFromItem(&aItem)).width() + iDepth * indentation();
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
@@ -103,8 +122,14 @@ TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // The column is as wide as its widest shown row, so the horizontal bar reaches every
+    // text. It is kept by hand: a row that grows widens it at once; whatever may narrow
+    // it (removal, collapse, a new text) has it measured again once the event is done,
+    // so a change to one node never measures every row.
+    tree->header()->setSectionResizeMode(QHeaderView::Interactive);
     tree->header()->setStretchLastSection(false);
+    tree->header()->setMinimumSectionSize(0);
+    tree->header()->resizeSection(0, 0);
     WatchWidget(tree->viewport());
 
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
@@ -116,11 +141,13 @@ TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)
                          }
                      });
     QObject::connect(tree, &QTreeWidget::itemExpanded, tree, [this](QTreeWidgetItem* item) {
+        FitColumnLater();
         if (miSyncing == 0) {
             UserExpanded(item, true);
         }
     });
     QObject::connect(tree, &QTreeWidget::itemCollapsed, tree, [this](QTreeWidgetItem* item) {
+        FitColumnLater();
         if (miSyncing == 0) {
             UserExpanded(item, false);
         }
@@ -151,8 +178,9 @@ void TreeView::SetImageList(const ImageList* apImages) {
             tree->setIconSize(QSize(mpImages->ImageWidth(), mpImages->ImageHeight()));
         }
         for (auto it = mItems.cbegin(); it != mItems.cend(); ++it) {
-            Refresh(*it.value(), *it.key());
+            Refresh(*it.value(), *it.key(), true);
         }
+        FitColumnLater();
     }
 }
 
@@ -175,23 +203,67 @@ TreeNode* TreeView::NodeOf(const QTreeWidgetItem* apItem) const {
     return reinterpret_cast<TreeNode*>(apItem->data(0, Qt::UserRole).value<quintptr>());
 }
 
-void TreeView::Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode) {
+bool TreeView::Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode, bool abAll) {
+    // Only what differs reaches the item: each write makes the widget look at it again.
     Nest syncing(miSyncing);
-    aItem.setText(0, aNode.Text());
-    QIcon icon;
-    if (mpImages && mpImages->IndexOf(aNode.Image()) != 0) {
-        icon = mpImages->Icon(aNode.Image());
+    bool bWider = false;
+    if (abAll || aItem.text(0) != aNode.Text()) {
+        aItem.setText(0, aNode.Text());
+        bWider = true;
+        FitColumnLater(); // the new text may be shorter
     }
-    aItem.setIcon(0, icon);
-    if (aNode.Bold()) {
-        QFont font = TreeWidgetPtr()->font();
-        font.setBold(true);
-        aItem.setFont(0, font);
-    } else {
-        aItem.setData(0, Qt::FontRole, QVariant());
+    const QVariant image(aNode.Image());
+    if (abAll || aItem.data(0, kImageRole) != image) {
+        QIcon icon;
+        if (mpImages && mpImages->IndexOf(aNode.Image()) != 0) {
+            icon = mpImages->Icon(aNode.Image());
+        }
+        aItem.setIcon(0, icon);
+        aItem.setData(0, kImageRole, image);
+        bWider = true;
+    }
+    const bool bBold = aItem.data(0, Qt::FontRole).isValid();
+    if (abAll || bBold != aNode.Bold()) {
+        if (aNode.Bold()) {
+            QFont font = TreeWidgetPtr()->font();
+            font.setBold(true);
+            aItem.setFont(0, font);
+            bWider = true;
+        } else {
+            aItem.setData(0, Qt::FontRole, QVariant());
+        }
     }
     if (aItem.isExpanded() != aNode.Expanded()) {
         aItem.setExpanded(aNode.Expanded());
+        FitColumnLater();
+    }
+    return bWider;
+}
+
+void TreeView::WidenColumnFor(QTreeWidgetItem& aItem) {
+    auto* tree = static_cast<TreeWidget*>(TreeWidgetPtr());
+    if (!tree || !TreeWidget::bRowShown(aItem)) {
+        return;
+    }
+    const int iWidth = tree->iRowWidth(aItem);
+    if (iWidth > tree->header()->sectionSize(0)) {
+        tree->header()->resizeSection(0, iWidth);
+    }
+}
+
+void TreeView::FitColumnLater() {
+    QTreeWidget* tree = TreeWidgetPtr();
+    if (!tree || mbFitPending) {
+        return;
+    }
+    mbFitPending = true;
+    QTimer::singleShot(0, tree, [this] { FitColumn(); });
+}
+
+void TreeView::FitColumn() {
+    mbFitPending = false;
+    if (QTreeWidget* tree = TreeWidgetPtr()) {
+        tree->resizeColumnToContents(0);
     }
 }
 
@@ -218,17 +290,21 @@ void TreeView::NodeAdded(TreeNode& aNode) {
         tree->insertTopLevelItem(position, item);
     }
     mItems.insert(&aNode, item);
-    Refresh(*item, aNode);
+    Refresh(*item, aNode, true);
+    WidenColumnFor(*item);
 }
 
 void TreeView::NodeRemoving(TreeNode& aNode) {
     Nest syncing(miSyncing);
     delete mItems.take(&aNode); // children come first, so the item has none left
+    FitColumnLater();
 }
 
 void TreeView::NodeChanged(TreeNode& aNode) {
     if (QTreeWidgetItem* item = mItems.value(&aNode)) {
-        Refresh(*item, aNode);
+        if (Refresh(*item, aNode, false)) {
+            WidenColumnFor(*item);
+        }
     }
 }
 
@@ -257,6 +333,7 @@ void TreeView::Cleared() {
     mItems.clear();
     if (QTreeWidget* tree = TreeWidgetPtr()) {
         tree->clear();
+        tree->header()->resizeSection(0, 0);
     }
 }
 

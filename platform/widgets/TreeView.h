@@ -77,7 +77,15 @@ private:
     void NodeEnsureVisible(TreeNode& aNode) override;
     void Cleared() override;
 
-    void Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode);
+    // Writes what differs between the node and its item (everything with abAll); true
+    // when the row may have grown wider.
+    bool Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode, bool abAll);
+    void WidenColumnFor(QTreeWidgetItem& aItem);
+    // Measures every shown row once the running event is done (at most once per event).
+    void FitColumnLater();
+    void FitColumn();
+    // The item data that keeps the key of the image shown.
+    static constexpr int kImageRole = Qt::UserRole + 1;
     TreeNode* NodeOf(const QTreeWidgetItem* apItem) const;
     void RaiseNodeEvent(TreeViewEvents::NodeHandler TreeViewEvents::*apEvent, TreeNode& aNode);
 
@@ -92,6 +100,7 @@ private:
     QHash<const TreeNode*, QTreeWidgetItem*> mItems;
     int miSyncing = 0;    // >0 while the widget is being made to follow the nodes
     int miUserAction = 0; // >0 while a user's action is being handled
+    bool mbFitPending = false;
 };
 
 } // namespace plat

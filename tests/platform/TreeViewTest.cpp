@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -240,6 +242,35 @@ TEST_F(TreeViewTest, TextBoldAndImageShowOnTheItem) {
     r1.SetImage("NotInTheList");
     EXPECT_FALSE(item->font(0).bold());
     EXPECT_TRUE(item->icon(0).isNull());
+}
+
+// The column spans the widest shown row: a longer text widens it at once; a removal or a
+// collapse narrows it once the event is done.
+TEST_F(TreeViewTest, TheColumnFollowsTheWidestShownRow) {
+    QTreeWidget* w = Widget();
+    const auto width = [&] { return w->header()->sectionSize(0); };
+    const auto fitted = [&] {
+        QCoreApplication::processEvents();
+        return width();
+    };
+    const int iStart = fitted();
+    EXPECT_GT(iStart, 0);
+
+    TreeNode& r3 = tree.Nodes()("R3");
+    r3.SetText(QString(60, QLatin1Char('W')));
+    const int iLong = width();
+    EXPECT_GT(iLong, iStart);
+    EXPECT_EQ(fitted(), iLong); // the row's own measure is the whole column's
+    tree.Nodes()("Z2").SetExpanded(false);
+    EXPECT_EQ(fitted(), iStart);
+    tree.Nodes()("Z2").SetExpanded(true);
+    EXPECT_EQ(fitted(), iLong);
+    tree.Nodes().Remove("R3");
+    EXPECT_EQ(fitted(), iStart);
+    tree.Nodes().Add("R2", tvwChild, "X", QString(40, QLatin1Char('W')));
+    EXPECT_EQ(width(), iStart); // R2 is collapsed: nothing more to show
+    tree.Nodes()("R2").SetExpanded(true);
+    EXPECT_GT(fitted(), iStart);
 }
 
 TEST(TreeViewHidden, WorksWithNoWindow) {

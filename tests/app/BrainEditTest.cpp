@@ -1,0 +1,366 @@
+// The controller's editing commands on the job and its file: Add and Change with their
+// records and the autosave, Delete with its questions, cascade and renumbering, and
+// Change All with its texts and copies.
+
+#include "BrainFixture.h"
+
+#include "model/CDataMgr.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Timer.h"
+#include "support/DialogQueue.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+using Brain = BrainFixture;
+
+class BrainFiles : public BrainFixture {
+protected:
+    QString sJobFile() { return program->rDataMgr().sJobFile(); }
+    qint64 iSize() { return QFileInfo(sJobFile()).size(); }
+    QByteArray Bytes() {
+        QFile file(sJobFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QString sBackup() { return QFileInfo(sJobFile()).absoluteDir().filePath("current.bak"); }
+    plat::Timer& timer() { return f().tmrSaveFile(); }
+};
+
+TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
+    job = Add(nullptr, kJob, "Smith");
+    ASSERT_FALSE(sJobFile().isEmpty());
+    const qint64 iStart = iSize();
+    EXPECT_TRUE(timer().Enabled());
+    EXPECT_EQ(timer().Interval(), 2000);
+    timer().SetEnabled(false);
+
+    zone = Add(job, kZone, "Main");
+    EXPECT_EQ(iSize(), iStart + 291);
+    EXPECT_TRUE(timer().Enabled());
+    room = Add(zone, kRoom, "Kitchen");
+    EXPECT_EQ(iSize(), iStart + 2 * 291);
+    const QByteArray ayRecord = Bytes().right(291);
+    EXPECT_TRUE(ayRecord.contains(room->sLUID().toLatin1()));
+    EXPECT_TRUE(ayRecord.contains(zone->sLUID().toLatin1()));
+    EXPECT_TRUE(ayRecord.contains("Kitchen"));
+
+    // Change rewrites the record in place and asks for no save.
+    // The new room is in view after its Add.
+    timer().SetEnabled(false);
+    screen->enter = [](CItem& i) { i.SetsProps(0, "Den"); };
+    brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(iSize(), iStart + 2 * 291);
+    EXPECT_FALSE(timer().Enabled());
+    EXPECT_EQ(Node(room).Text(), "Den");
+    EXPECT_TRUE(Bytes().right(291).contains("Den"));
+    EXPECT_FALSE(QFileInfo::exists(sBackup()));
+
+    // The tick rewrites the whole job, keeping the previous file, and stops the wait.
+    timer().SetEnabled(true);
+    brain().EV_SaveFileTimerFired();
+    EXPECT_FALSE(timer().Enabled());
+    EXPECT_TRUE(QFileInfo::exists(sBackup()));
+
+    // The file loads back to the same tree.
+    const QString sName = QFileInfo(sJobFile()).fileName();
+    ASSERT_TRUE(program->rDataMgr().bLoadJob(sName));
+    ASSERT_EQ(tree().Count(), 3);
+    EXPECT_EQ(tree().FirstRoot()->Text(), "Smith");
+    EXPECT_EQ(Children(*tree().FirstRoot()), QStringList{"Main"});
+    EXPECT_EQ(Children(*tree().FirstRoot()->Child()), QStringList{"Den"});
+}
+
+TEST_F(Brain, AddLeavesTheTemplateWithoutAreaButWithTheNewChoices) {
+    MakeHouse();
+    auto wall = Add(room, kWall, "W", [](CItem& i) {
+        i.rAreaInfo()->SetfArea(120);
+        i.SetiProps(0, 5);
+    });
+    const auto tmpl = store().rDefaultObj(kWall);
+    EXPECT_FLOAT_EQ(wall->rAreaInfo()->fArea(), 120);
+    // The template starts the next wall with no area but the same choices.
+    EXPECT_FLOAT_EQ(tmpl->rAreaInfo()->fArea(), 0);
+    EXPECT_EQ(tmpl->iProps(0), 5);
+    EXPECT_TRUE(tmpl->bIsDefault());
+}
+
+TEST_F(Brain, DeleteAsksAboutWhatTheComponentOwns) {
+    MakeHouse();
+    auto w2 = Add(room, kWall, "Two");
+    Add(w2, kWindow, "A");
+    Add(w2, kWindow, "B");
+    auto w1 = Add(room, kWall, "One <&>");
+    auto door = Add(w1, kDoor, "D");
+    struct Case {
+        std::shared_ptr<CItem> item;
+        QString question;
+    };
+    const Case cases[] = {
+        {w2, "Do you want to DELETE the Two\r\n and the 2 components it owns?"},
+        {w1, "Do you want to DELETE the One <&>\r\n and the 1 component it owns?"},
+        {door, "Do you want to DELETE the D\r\n"},
+        {job, "Do you want to DELETE the whole Job?"},
+    };
+    const int iCount = tree().Count();
+    for (const Case& c : cases) {
+        Click(Node(c.item));
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbNo);
+        brain().EV_DeleteCurrentObj();
+        ASSERT_EQ(dialogs.Shown().size(), 1u);
+        EXPECT_EQ(dialogs.Shown()[0].sPrompt, c.question);
+        EXPECT_EQ(dialogs.Shown()[0].sTitle, "Warning!");
+        EXPECT_EQ(dialogs.Shown()[0].iStyle,
+                  plat::vbYesNo | plat::vbDefaultButton2 | plat::vbExclamation);
+        EXPECT_EQ(tree().Count(), iCount);
+        EXPECT_EQ(store().rBldg().Count(), iCount);
+    }
+}
+
+TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
+    MakeHouse();
+    auto wall = Add(room, kWall, "W");
+    Add(wall, kWindow, "A");
+    Add(wall, kWindow, "B");
+    const qint64 iBefore = iSize();
+    timer().SetEnabled(false);
+    Click(Node(wall));
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbYes);
+    brain().EV_DeleteCurrentObj();
+    EXPECT_EQ(tree().Count(), 3);
+    EXPECT_EQ(store().rBldg().Count(), 3);
+    EXPECT_EQ(tree().SelectedItem(), &Node(room));
+    EXPECT_EQ(brain().rObjInView(), room);
+    EXPECT_EQ(sACD(), "-CD-");
+    EXPECT_EQ(iSize(), iBefore); // flagged, not cut
+    EXPECT_TRUE(timer().Enabled());
+    EXPECT_EQ(dialogs.Shown().size(), 1u); // no renaming was needed
+}
+
+TEST_F(Brain, DeleteRenumbersSiblingsAndSaysSoOnlyWhenNeeded) {
+    MakeHouse();
+    Add(room, kPeople, "Wall (5)");
+    auto w1 = Add(room, kWall, "Wall");
+    auto w2 = Add(room, kWall, "Wall");
+    auto w3 = Add(room, kWall, "Wall");
+    EXPECT_EQ(Children(Node(room)), (QStringList{"Wall (5)", "Wall", "Wall (2)", "Wall (3)"}));
+    Click(Node(w1));
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbYes);
+        dialogs.ExpectMsgBox(plat::vbOK);
+        brain().EV_DeleteCurrentObj();
+        ASSERT_EQ(dialogs.Shown().size(), 2u);
+        EXPECT_EQ(dialogs.Shown()[1].sPrompt,
+                  "I renamed the components to fill the gap left by the deleted Wall");
+        EXPECT_EQ(dialogs.Shown()[1].sTitle, "Renamed Components");
+        EXPECT_EQ(dialogs.Shown()[1].iStyle, plat::vbOKOnly | plat::vbInformation);
+    }
+    // People stands first and keeps its name; the walls close the gap.
+    EXPECT_EQ(Children(Node(room)), (QStringList{"Wall (5)", "Wall", "Wall (2)"}));
+    EXPECT_EQ(w2->sProps(0), "Wall");
+    EXPECT_EQ(w3->sProps(0), "Wall (2)");
+    // The last of a group leaves no gap.
+    Click(Node(w3));
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbYes);
+    brain().EV_DeleteCurrentObj();
+    EXPECT_EQ(dialogs.Shown().size(), 1u);
+}
+
+TEST_F(Brain, RenumberingKeepsBracketsTheUserTyped) {
+    MakeHouse();
+    auto k1 = Add(zone, kRoom, "Kitchen (north)");
+    Add(zone, kRoom, "Kitchen (north)");
+    Add(zone, kRoom, "Kitchen (north)");
+    Add(zone, kRoom, "Room(east)");
+    EXPECT_EQ(Children(Node(zone)),
+              (QStringList{"Kitchen", "Kitchen (north)", "Kitchen (north) (2)",
+                           "Kitchen (north) (3)", "Room(east)"}));
+    Click(Node(k1));
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbYes);
+    dialogs.ExpectMsgBox(plat::vbOK);
+    brain().EV_DeleteCurrentObj();
+    EXPECT_EQ(dialogs.Shown().size(), 2u);
+    EXPECT_EQ(Children(Node(zone)),
+              (QStringList{"Kitchen", "Kitchen (north)", "Kitchen (north) (2)", "Room(east)"}));
+}
+
+TEST_F(BrainFiles, DeletingTheJobReturnsToTheFirstScreen) {
+    MakeHouse();
+    Add(room, kWall, "W");
+    Click(Node(job));
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbYes);
+    const QString sFile = sJobFile();
+    brain().EV_DeleteCurrentObj();
+    EXPECT_EQ(tree().Count(), 0);
+    EXPECT_EQ(store().rBldg().Count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(sFile));
+    EXPECT_FALSE(timer().Enabled());
+    const auto tmpl = store().rDefaultObj(kJob);
+    for (int16_t i = 0; i <= 7; ++i)
+        EXPECT_EQ(tmpl->sProps(i), "") << i;
+    EXPECT_EQ(brain().rObjInView(), tmpl);
+    EXPECT_EQ(EnabledItemButtons(), std::vector<int>{kJob});
+}
+
+// A tick under the "Renamed Components" box only restarts the wait; the save comes two
+// seconds after the command.
+TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
+    MakeHouse();
+    auto w1 = Add(room, kWall, "Wall");
+    Add(room, kWall, "Wall");
+    timer().SetEnabled(false);
+    Click(Node(w1));
+    bool bBackupDuringBox = true;
+    bool bTimerDuringBox = false;
+    plat::SetDialogHooks(
+        [&](const plat::MsgBoxCall& c) {
+            if (c.sTitle == "Renamed Components") {
+                brain().EV_SaveFileTimerFired();
+                bBackupDuringBox = QFileInfo::exists(sBackup());
+                bTimerDuringBox = timer().Enabled();
+                return static_cast<int>(plat::vbOK);
+            }
+            return static_cast<int>(plat::vbYes);
+        },
+        [](const plat::InputBoxCall&) { return QString(); });
+    brain().EV_DeleteCurrentObj();
+    InstallStrictDialogHooks();
+    EXPECT_FALSE(bBackupDuringBox);
+    EXPECT_TRUE(bTimerDuringBox);
+    EXPECT_TRUE(timer().Enabled());
+    brain().EV_SaveFileTimerFired();
+    EXPECT_TRUE(QFileInfo::exists(sBackup()));
+    EXPECT_FALSE(timer().Enabled());
+}
+
+TEST_F(Brain, ChangeAllAsksWithTheChoicesOnScreen) {
+    MakeHouse();
+    auto wall = Add(room, kWall, "W");
+    auto ceiling = Add(room, kCeiling, "C");
+    struct Case {
+        std::shared_ptr<CItem> owner;
+        int iType;
+        QString text;
+        QString title;
+    };
+    const QString n = "\r\n";
+    const Case cases[] = {
+        {room, kCeiling,
+         "If you click on OK, I will change all the other ceilings to be:" + n +
+             "\t<LstCeilingType>" + n + "\t<LstCeilingColor>" + n + "\t<LstCeilingInsul>" + n,
+         "Change All Ceilings"},
+        {wall, kDoor,
+         "If you click on OK, I will change all the other doors to be:" + n + "\t<LstDoorType>" +
+             n + "\t<LstDoorCore>" + n + "\t<LstDoorStorm>" + n + "I won't change their area.",
+         "Change All Doors"},
+        {zone, kDuct,
+         "If you click on OK, I will change all the ducts in the other zones to be:" + n +
+             "\t<LstDuctSupplyAir>" + n + "\t<LstDuctLoc>" + n + "\t<LstDuctInsul>" + n,
+         "Change All Duct"},
+        {room, kFireplace,
+         "If you click on OK, I will change all the fireplaces to be:" + n + "\t<Fireplace>" + n,
+         "Change All Fireplaces"},
+        {room, kFloor,
+         "If you click on OK, I will change all the other floors to be:" + n + "\t<LstFloorLoc>" +
+             n + "\tType: <LstFloorType>" + n + "\tInsulation: <LstFloorInsul>" + n +
+             "I won't change their area (or perimeter if applicable).",
+         "Change All Floors"},
+        {wall, kGlassdoor,
+         "If you click on OK, I will change all the other Glassdoors to be:" + n +
+             "\t<LstGlassdoorStyle>" + n + "\t<LstGlassdoorType>" + n + "\t<LstGlassdoorFrame>" +
+             n + "\tEmittance: <LstGlassdoorEmittance>" + n + "\t<LstGlassdoorInShade>" + n +
+             "\tCoating: <LstGlassdoorCoating>" + n +
+             "I won't change the settings for outside shading",
+         "Change All Glassdoors"},
+        {ceiling, kSkylight,
+         "If you click on OK, I will change all the other skylights to be:" + n +
+             "\t<LstSkylightType>" + n + "\t<LstSkylightFrame>" + n + "\t<LstSkylightTreatment>" +
+             n + "I won't change their area, direction or angle.",
+         "Change All Skylights"},
+        {room, kWall,
+         "If you click on OK, I will change all the other walls to be:" + n + "\t<LstWallType>" +
+             n + "\t<LstWallInsul>" + n + "\t<LstWallSheath>" + n +
+             "I won't change their area or direction (or temp difference if applicable).",
+         "Change All Walls"},
+        {wall, kWindow,
+         "If you click on OK, I will change all the other windows to be:" + n +
+             "\t<LstWindowType>" + n + "\t<LstWindowFrame>" + n +
+             "\tEmittance: <LstWindowEmittance>" + n + "\t<LstWindowInShade>" + n +
+             "\tCoating: <LstWindowCoating>" + n +
+             "I won't change the settings for outside shading",
+         "Change All Windows"},
+    };
+    for (const Case& c : cases) {
+        auto item = Add(c.owner, c.iType, "X");
+        brain().ForgetLastClickedNode();
+        Click(Node(item));
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbCancel);
+        brain().EV_ChangeAll();
+        ASSERT_EQ(dialogs.Shown().size(), 1u) << c.title.toStdString();
+        EXPECT_EQ(dialogs.Shown()[0].sPrompt, c.text);
+        EXPECT_EQ(dialogs.Shown()[0].sTitle, c.title);
+        EXPECT_EQ(dialogs.Shown()[0].iStyle, plat::vbOKCancel | plat::vbDefaultButton2);
+    }
+}
+
+TEST_F(Brain, ChangeAllCopiesTheChoicesAndRenamesWalls) {
+    MakeHouse();
+    const auto wall = [&](const std::shared_ptr<CItem>& arRoom, int iDir, int iWallType) {
+        return Add(arRoom, kWall, "Wall", [=](CItem& i) {
+            i.SetiProps(0, iWallType);
+            i.SetiProps(1, 1);
+            i.SetiProps(2, 1);
+            i.SetiProps(3, iDir);
+            i.SetiProps(4, 12);
+            i.rAreaInfo()->SetfArea(static_cast<float>(iDir * 10));
+        });
+    };
+    auto model = wall(room, 2, 1);
+    auto north1 = wall(room, 8, 1);
+    auto north2 = wall(room, 8, 1);
+    auto den = Add(zone, kRoom, "Den");
+    auto west = wall(den, 4, 1);
+    auto window = Add(model, kWindow, "Win");
+    model->SetiProps(0, 3);
+    model->SetiProps(1, 5);
+    model->SetiProps(2, 7);
+    brain().ForgetLastClickedNode();
+    Click(Node(model));
+
+    // Cancel changes nothing.
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbCancel);
+        brain().EV_ChangeAll();
+        EXPECT_EQ(north1->iProps(0), 1);
+        EXPECT_EQ(Node(west).Text(), "Wall");
+    }
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    brain().EV_ChangeAll();
+    for (const auto& w : {north1, north2, west}) {
+        EXPECT_EQ(w->iProps(0), 3);
+        EXPECT_EQ(w->iProps(1), 5);
+        EXPECT_EQ(w->iProps(2), 7);
+        EXPECT_EQ(w->iProps(4), 12); // temperature difference kept
+    }
+    EXPECT_FLOAT_EQ(west->rAreaInfo()->fArea(), 40);
+    EXPECT_EQ(west->iProps(3), 4);
+    EXPECT_EQ(Node(north1).Text(), "N Wall BelowGr");
+    EXPECT_EQ(Node(north2).Text(), "N Wall BelowGr (2)");
+    EXPECT_EQ(north2->sProps(0), "N Wall BelowGr (2)");
+    EXPECT_EQ(west->sProps(0), "W Wall BelowGr");
+    EXPECT_EQ(model->sProps(0), "Wall"); // the one in view is not touched
+    EXPECT_EQ(window->sProps(0), "Win");
+    EXPECT_EQ(brain().rObjInView(), model);
+}
+
+} // namespace

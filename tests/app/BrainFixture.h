@@ -1,0 +1,131 @@
+#pragma once
+// The whole residential program on its real (offscreen) main window, with a recording
+// screen half in place of the panels, and small helpers that act as the user does:
+// click a node, press an item button, type a name, press Add.
+
+#include "app/CProgram.h"
+#include "app/modMain.h"
+#include "FakeItemScreen.h"
+#include "model/CAppWide.h"
+#include "model/CItem.h"
+#include "platform/core/Settings.h"
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialEdition.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QStringList>
+
+// Residential type codes.
+enum : int {
+    kCeiling = 1,
+    kDesign = 2,
+    kDoor = 3,
+    kDuct = 4,
+    kFireplace = 5,
+    kFloor = 6,
+    kGlassdoor = 7,
+    kInfilt = 8,
+    kJob = 9,
+    kMisc = 10,
+    kPeople = 11,
+    kRoom = 12,
+    kSkylight = 13,
+    kWall = 14,
+    kWindow = 15,
+    kZone = 16
+};
+
+class BrainFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
+        QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
+        program = modMain::Main(ResidentialEdition());
+        program->SetProgramEnd([] {});
+        screen = std::make_unique<FakeItemScreen>(brain());
+        brain().SetItemScreen(screen.get());
+    }
+    void TearDown() override {
+        brain().SetItemScreen(nullptr);
+        program.reset();
+    }
+
+    CBrain& brain() { return program->rBrain(); }
+    frmMain& f() { return program->rMain(); }
+    plat::TreeNodes& tree() { return f().Tree().Nodes(); }
+    CAppWide& store() { return program->rModel().rAppWide(); }
+    plat::CommandButton& acd(int i) { return f().cmdACD()(i); }
+
+    // A user's click on a node: it becomes selected, then the click is handled.
+    void Click(plat::TreeNode& arNode) {
+        tree().SetSelectedItem(&arNode);
+        brain().EV_TreeNodeClick(arNode);
+    }
+    void PressItemButton(int aiType) { brain().EV_ItemButtonClick(f().cmdItemButton()(aiType)); }
+    plat::TreeNode& Node(const std::shared_ptr<CItem>& arItem) {
+        return tree().Item(arItem->sLUID());
+    }
+    // Adds a component under the owner (a fresh click on it first; none for the Job),
+    // named as typed when a name is given.
+    std::shared_ptr<CItem> Add(const std::shared_ptr<CItem>& arOwner, int aiType,
+                               const QString& asName = QString(),
+                               std::function<void(CItem&)> aMore = {}) {
+        if (arOwner) {
+            brain().ForgetLastClickedNode();
+            Click(Node(arOwner));
+        }
+        PressItemButton(aiType);
+        screen->enter = [asName, aMore](CItem& i) {
+            if (!asName.isNull())
+                i.SetsProps(0, asName);
+            if (aMore)
+                aMore(i);
+        };
+        const int iBefore = store().rBldg().Count();
+        brain().EV_AddCurrentObj();
+        screen->enter = nullptr;
+        EXPECT_EQ(store().rBldg().Count(), iBefore + 1);
+        std::shared_ptr<CItem> rLast;
+        for (const auto& r : store().rBldg())
+            rLast = r;
+        return rLast;
+    }
+    // The texts of a node's children, in tree order.
+    static QStringList Children(const plat::TreeNode& arNode) {
+        QStringList texts;
+        for (const plat::TreeNode* p = arNode.Child(); p; p = p->Next())
+            texts << p->Text();
+        return texts;
+    }
+    // The four command buttons as "A C D X" with "-" for an unavailable one.
+    QString sACD() {
+        QString s;
+        const char* letters = "ACDX";
+        for (int i = 0; i < 4; ++i)
+            s += acd(i).Enabled() ? QChar(letters[i]) : QChar('-');
+        return s;
+    }
+    // The enabled item buttons' type codes, in code order.
+    std::vector<int> EnabledItemButtons() {
+        std::vector<int> a;
+        for (int i = 1; i <= 16; ++i)
+            if (f().cmdItemButton()(i).Enabled())
+                a.push_back(i);
+        return a;
+    }
+
+    // A job with one zone and one room, the usual start.
+    void MakeHouse() {
+        job = Add(nullptr, kJob, "Smith");
+        zone = Add(job, kZone, "Main");
+        room = Add(zone, kRoom, "Kitchen");
+    }
+
+    std::unique_ptr<CProgram> program;
+    std::unique_ptr<FakeItemScreen> screen;
+    std::shared_ptr<CItem> job, zone, room;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// A screen half that records what the controller asks of the panels and answers reads
+// from what the test entered: "shown" lists each item written to the screen as its type
+// code with "T" for a template; the read runs the test's entry function.
+
+#include "model/CItem.h"
+#include "ui/IItemScreen.h"
+
+#include <functional>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class FakeItemScreen : public IItemScreen {
+public:
+    explicit FakeItemScreen(IEditSignals& arSignals) : mrSignals(arSignals) {}
+
+    QStringList shown;
+    int iReads = 0;
+    int iUseThisSet = 0;
+    QStringList lstClicks;
+    // What the user typed, applied to the item at the next read.
+    std::function<void(CItem&)> enter;
+    // The selected texts of the property lists, by tag; a missing tag answers "<tag>".
+    QMap<QString, QString> selectedTexts;
+    // Runs while the panel is being filled (its writes raise change events).
+    std::function<void()> whileFilling;
+
+    void XferMyDataToScreen(CItem& arItem) override {
+        mrSignals.bACDRedEnabled(false);
+        mrSignals.bEqualsRedEnabled(false);
+        shown << QString::number(arItem.iType()) + (arItem.bIsDefault() ? "T" : "");
+        if (whileFilling)
+            whileFilling();
+        mrSignals.bACDRedEnabled(true);
+        mrSignals.bEqualsRedEnabled(true);
+    }
+    void UpdateMeFromScreen(CItem& arItem) override {
+        ++iReads;
+        if (enter)
+            enter(arItem);
+    }
+    void EV_LstClick(CItem&, plat::Control&) override { lstClicks << "click"; }
+    void SetTheFocus(CItem&) override {}
+    QString sSelectedText(CItem&, const QString& asListTag) override {
+        return selectedTexts.value(asListTag, "<" + asListTag + ">");
+    }
+    void UseThisSet() override { ++iUseThisSet; }
+
+private:
+    IEditSignals& mrSignals;
+};

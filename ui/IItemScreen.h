@@ -1,0 +1,50 @@
+#pragma once
+// The screen half of a component: how a component or a type's template meets its input
+// panel. The controller reaches the panels only through this interface, so each program
+// installs its own (the residential one lives beside the residential panel builder; the
+// commercial program brings another). The panel of a type is made on its first showing
+// and kept for the run.
+
+#include <QString>
+
+class CItem;
+
+namespace plat {
+class Control;
+} // namespace plat
+
+class IItemScreen {
+public:
+    virtual ~IItemScreen() = default;
+
+    // Shows the item's stored values in its type's panel (making and laying out the
+    // panel first when it is marked for it) and labels the panel tab. The edits this
+    // causes never count as the user's: the red marking is off while it writes.
+    virtual void XferMyDataToScreen(CItem& arItem) = 0;
+    // Reads what the user entered in the item's panel into the item.
+    virtual void UpdateMeFromScreen(CItem& arItem) = 0;
+    // A list or combo box of the panel was clicked: the item in view reacts (refills
+    // dependent lists, remembers the choice) and reports the edit.
+    virtual void EV_LstClick(CItem& arItem, plat::Control& arCtl) = 0;
+    // Puts the keyboard focus on the first entry of the item's panel; a control that
+    // cannot take it is skipped.
+    virtual void SetTheFocus(CItem& arItem) = 0;
+    // The selected text of the property list with that tag on the item's panel ("" when
+    // the panel has no such list).
+    virtual QString sSelectedText(CItem& arItem, const QString& asListTag) = 0;
+    // The Design Conditions panel's "Use this set ->": copies the chosen city's design
+    // data into the panel's boxes.
+    virtual void UseThisSet() = 0;
+};
+
+// What the screen half asks of the controller while it writes or reads a panel: the
+// red marking of unsaved edits and the edit signal itself.
+class IEditSignals {
+public:
+    virtual ~IEditSignals() = default;
+    // Whether an edit may turn Add or Change red (switched off while a panel is filled).
+    virtual void bACDRedEnabled(bool abRHS) = 0;
+    virtual void bEqualsRedEnabled(bool abRHS) = 0;
+    // The panel holds an edit not yet stored (True) or none.
+    virtual void AdjustRedACD(bool abChanged) = 0;
+};
