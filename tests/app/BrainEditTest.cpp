@@ -63,8 +63,11 @@ TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
     EXPECT_FALSE(timer().Enabled());
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
 
-    // The file loads back to the same tree.
+    // The file loads back to the same tree (emptied first, as opening a job does).
     const QString sName = QFileInfo(sJobFile()).fileName();
+    brain().SetrObjInView(nullptr);
+    tree().Clear();
+    store().ClearBldg();
     ASSERT_TRUE(program->rDataMgr().bLoadJob(sName));
     ASSERT_EQ(tree().Count(), 3);
     EXPECT_EQ(tree().FirstRoot()->Text(), "Smith");
