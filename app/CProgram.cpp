@@ -20,6 +20,9 @@ CProgram::CProgram(const Edition& arEdition)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
+    mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
+    mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
+                                              *mpCleaner, *mpBrain);
     mpGuidance = std::make_unique<CGuidance>(mEdition, *mpMain, *mpBrain,
                                              QCoreApplication::applicationDirPath());
     Wire();
@@ -28,6 +31,7 @@ CProgram::CProgram(const Edition& arEdition)
 CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone.
     mpMain->SetController(nullptr);
+    mpBrain->SetItemScreen(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
@@ -65,6 +69,13 @@ void CProgram::Wire() {
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
+    mpDrawer->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
+    mpDrawer->SetCalc(mpCalc.get());
+    mpDrawer->SetDesign(mpInfDesignR.get(), &mDesignLists);
+    mpScreen->SetCalc(mpCalc.get());
+    mpScreen->SetSmartSelect(mpSmartSelect.get());
+    mpScreen->SetDesignCatalogue(mpInfDesignR.get());
+    mpBrain->SetItemScreen(mpScreen.get());
 }
 
 void CProgram::MakeEntryWidgets() {
@@ -76,6 +87,8 @@ void CProgram::MakeEntryWidgets() {
     mpPerim = std::make_unique<CPerimeter>(f, *mpRunTimeUI, *mpCleaner, *mpArea);
     mpPerim->SetController(mpBrain.get());
     mpBrain->SetrPerim(mpPerim.get());
+    mpDrawer->SetArea(mpArea.get());
+    mpDrawer->SetPerimeter(mpPerim.get());
     // Both are drawn once, so that their controls exist, then hidden until a panel
     // shows them.
     int32_t lLeft = 2310;

@@ -19,6 +19,8 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "panels/CDrawerR.h"
+#include "panels/CItemScreenR.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -66,6 +68,8 @@ public:
     CBuilder& rBuilder() { return *mpBuilder; }
     CGuidance& rGuidance() { return *mpGuidance; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
+    CDrawerR& rDrawer() { return *mpDrawer; }
+    CItemScreenR& rItemScreen() { return *mpScreen; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
 
@@ -93,4 +97,7 @@ private:
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
+    // The residential panels and the components' screen half over them.
+    std::unique_ptr<CDrawerR> mpDrawer;
+    std::unique_ptr<CItemScreenR> mpScreen;
 };

@@ -1,11 +1,42 @@
 #include "ducts/CCFMMgr.h"
 
+#include "ducts/frmCFMQuest.h"
+#include "platform/widgets/OptionButton.h"
+
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
+
+CCFMMgr::CCFMMgr() = default;
+CCFMMgr::~CCFMMgr() = default;
+
+void CCFMMgr::SetQuestionContext(CModel* apModel, const CCleaner* apCleaner) {
+    mpModel = apModel;
+    mpCleaner = apCleaner;
+}
+
+void CCFMMgr::GetHouseCFM(plat::Form* apOwner) {
+    if (!mpModel || !mpCleaner || mpQuestion)
+        return;
+    mpQuestion = std::make_unique<frmCFMQuest>(*this, *mpModel, *mpCleaner);
+    frmCFMQuest& rQuestion = *mpQuestion;
+    rQuestion.Load();
+    // Marking the mode's button raises its click, which lays the window out; the explicit
+    // call below makes the layout certain when the button was already marked.
+    (mbByZone ? rQuestion.optZone() : rQuestion.optHouse()).SetValue(true);
+    EV_SelectionMade(mbByZone);
+    rQuestion.Show(plat::vbModal, apOwner);
+    mpQuestion.reset();
+}
+
+void CCFMMgr::EV_SelectionMade(bool abByZone) {
+    mbByZone = abByZone;
+    if (mpQuestion)
+        mpQuestion->BuildDialog();
+}
 
 void CCFMMgr::ResetCFMs() {
     mZoneCFM.clear();

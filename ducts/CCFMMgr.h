@@ -3,19 +3,44 @@
 // whole house with one airflow, or one per zone with an airflow per zone. One object for
 // the program run, held in memory only (never in the job file); the CFM report asks for
 // the values each time it is previewed and the duct sizing tool reads them. The question
-// itself is a dialog of the window layer; this class keeps the answers and the rules that
-// make them.
+// is the dialog frmCFMQuest, which exists only while it is asked; this class keeps the
+// answers and the rules that make them.
 
 #include <QHash>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+class CCleaner;
 class CItem;
+class CModel;
+class frmCFMQuest;
+
+namespace plat {
+class Form;
+}
 
 class CCFMMgr {
 public:
+    CCFMMgr();
+    ~CCFMMgr();
+    CCFMMgr(const CCFMMgr&) = delete;
+    CCFMMgr& operator=(const CCFMMgr&) = delete;
+
+    // What the question needs, installed once by start-up: the job (its tree and store,
+    // for the zones and the suggestions) and the key filter of the lists.
+    void SetQuestionContext(CModel* apModel, const CCleaner* apCleaner);
+    // Asks the question modally, owned by the window given (none: the screen); returns
+    // when OK has closed it, with the answers in iHouseCFM and rZoneCFMCol.
+    void GetHouseCFM(plat::Form* apOwner);
+    // The question while it is open (tests and the real-input suite act on it), or null.
+    frmCFMQuest* pQuestion() const { return mpQuestion.get(); }
+    // A mode was chosen in the question: it is laid out afresh for that mode, every value
+    // typed so far is lost.
+    void EV_SelectionMade(bool abByZone);
+
     // Values of at least this many CFM are stored; smaller or blank answers become it.
     static constexpr int32_t kMinCFM = 10;
 
@@ -51,6 +76,9 @@ public:
 private:
     static int32_t lAnswer(const QString& asText);
 
+    CModel* mpModel = nullptr;
+    const CCleaner* mpCleaner = nullptr;
+    std::unique_ptr<frmCFMQuest> mpQuestion;
     bool mbByZone = false;
     int32_t miHouseCFM = 0;
     QHash<QString, int32_t> mZoneCFM;

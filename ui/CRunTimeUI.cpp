@@ -207,7 +207,13 @@ plat::Frame& CRunTimeUI::rLoadTypeFrame(IRunTimeWindow* apWindow) {
 
 std::unique_ptr<CPropList>
 CRunTimeUI::rLoadPropList(plat::Container* apIn, const QString& asCaption, const QString& asTag) {
-    auto list = std::make_unique<CPropList>(mrMain);
+    return rLoadPropList(mrMain, apIn, asCaption, asTag);
+}
+
+std::unique_ptr<CPropList> CRunTimeUI::rLoadPropList(IPropListHost& arHost, plat::Container* apIn,
+                                                     const QString& asCaption,
+                                                     const QString& asTag) {
+    auto list = std::make_unique<CPropList>(arHost);
     list->rContainer(apIn);
     list->sCaption(asCaption);
     list->sTag(asTag);

@@ -20,6 +20,7 @@
 #include <QString>
 
 class CPropList;
+class IPropListHost;
 class IMainController;
 class IRunTimeWindow;
 class frmMain;
@@ -72,9 +73,12 @@ public:
     plat::Frame& rLoadTypeFrame(IRunTimeWindow* apWindow = nullptr);
     plat::ComboBox& rLoadCmbS2(plat::Container* apIn, const QString& asTag);
     plat::ComboBox& rLoadCmbS2Sorted(plat::Container* apIn);
-    // A new property list on the window (the main window when null); owned by the caller.
+    // A new property list on the main window; owned by the caller.
     std::unique_ptr<CPropList> rLoadPropList(plat::Container* apIn, const QString& asCaption,
                                              const QString& asTag);
+    // The same on another window that hosts property lists (the duct sizing tool).
+    static std::unique_ptr<CPropList> rLoadPropList(IPropListHost& arHost, plat::Container* apIn,
+                                                    const QString& asCaption, const QString& asTag);
 
     // List height := the main window's text height of "HH" x max(3, items + 1).
     void SetHeight(plat::ListBox& arList) const;

@@ -1,6 +1,8 @@
 #include "platform/widgets/CommandButton.h"
 
+#include <QFontMetrics>
 #include <QPushButton>
+#include <QStringList>
 
 namespace plat {
 
@@ -18,8 +20,38 @@ QPushButton* CommandButton::Button() const {
 
 void CommandButton::SetCaption(const QString& asCaption) {
     msCaption = asCaption;
-    if (Button())
-        Button()->setText(asCaption);
+    ShowCaption();
+}
+
+void CommandButton::ApplyGeometry() {
+    Control::ApplyGeometry();
+    ShowCaption();
+}
+
+void CommandButton::ShowCaption() {
+    QPushButton* pButton = Button();
+    if (!pButton)
+        return;
+    const QFontMetrics metrics(pButton->font());
+    // The room inside the button's frame and padding.
+    const int iRoom = pButton->width() - 12;
+    if (iRoom <= 0 || metrics.horizontalAdvance(msCaption) <= iRoom || !msCaption.contains(' ')) {
+        pButton->setText(msCaption);
+        return;
+    }
+    QStringList rLines;
+    QString sLine;
+    for (const QString& sWord : msCaption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString sTry = sLine.isEmpty() ? sWord : sLine + QLatin1Char(' ') + sWord;
+        if (!sLine.isEmpty() && metrics.horizontalAdvance(sTry) > iRoom) {
+            rLines << sLine;
+            sLine = sWord;
+        } else {
+            sLine = sTry;
+        }
+    }
+    rLines << sLine;
+    pButton->setText(rLines.join(QLatin1Char('\n')));
 }
 
 void CommandButton::SetStyle(int aiStyle) {

@@ -42,11 +42,15 @@ public:
     void PressInPlace();
 
 protected:
+    // A caption wider than the button wraps at blanks onto further lines, as the platform
+    // the program was designed for does.
+    void ApplyGeometry() override;
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;
     void ApplyColors() override;
 
 private:
+    void ShowCaption();
     QPushButton* Button() const;
 
     QString msCaption;

@@ -3,8 +3,8 @@
 // handlers for all of them (each handler is told the index). The first element (index 0,
 // or the base given) is the design element: usually hidden, it carries the settings that
 // every element loaded later copies (font, colours, style, alignment, border, sortedness,
-// size). Load() makes the element of the next index; elements live until the array (the
-// window that owns it) goes away.
+// size). Load() makes the element of the next index; elements live until UnloadLast() takes
+// them back or the array (the window that owns it) goes away.
 
 #include "platform/core/Errors.h"
 #include "platform/widgets/Control.h"
@@ -31,6 +31,13 @@ public:
         element->JoinArray(UBound() + 1, mpEvents);
         mElements.push_back(std::move(element));
         return *mElements.back();
+    }
+
+    // Unloads the element of the highest index: its window goes, and so do the pointers
+    // to it. The design element is never unloaded.
+    void UnloadLast() {
+        if (mElements.size() > 1)
+            mElements.pop_back();
     }
 
     // The element of an index; an index outside LBound..UBound is a subscript error.

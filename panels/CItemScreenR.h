@@ -1,0 +1,80 @@
+#pragma once
+// The residential screen half of the components: how a component or a type's template
+// meets its input panel. It keeps each type's panel frame (CWrFrame: a TypeFra element
+// made on the type's first showing and kept for the run), has the panel builder make and
+// lay out the panel, labels the panel tab, and carries the values between the component
+// and the panel's controls both ways, with the panels' list reactions in between.
+//
+// Types whose panel is not built yet are shown as an empty frame and read as nothing.
+
+#include "ui/IItemScreen.h"
+
+#include <array>
+#include <cstdint>
+#include <QString>
+
+class CCalcR;
+class CCleaner;
+class CDrawerR;
+class CInfDesignR;
+class CItem;
+class CModel;
+class CPropList;
+class CRunTimeUI;
+class CSmartSelect;
+class frmMain;
+
+namespace plat {
+class Frame;
+class ListControl;
+} // namespace plat
+
+class CItemScreenR : public IItemScreen {
+public:
+    CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDrawerR& arDrawer,
+                 const CCleaner& arCleaner, IEditSignals& arSignals);
+
+    // What the lists need, installed by start-up (a missing one leaves its lists alone).
+    void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
+    void SetSmartSelect(CSmartSelect* apSmart) { mpSmart = apSmart; }
+    void SetDesignCatalogue(const CInfDesignR* apDesign) { mpDesign = apDesign; }
+
+    // The panel frame of a type, null until the type is first shown or outside 0..16.
+    plat::Frame* CWrFrame(int aiType) const;
+    // Makes the type's frame and panel on its first showing, then places the frame and
+    // lays the panel out.
+    void DrawFrame(CItem& arItem);
+    // The first tab names the item's type and shows its frame; a check mark for a
+    // component of the job.
+    void SetTabStrip(CItem& arItem);
+    // Selects the first entry whose item data is the id (entry 0 when none is); a list
+    // without entries stays without a selection.
+    static void SelectListByItemData(plat::ListControl& arList, int32_t alID);
+
+    // --- IItemScreen
+    void XferMyDataToScreen(CItem& arItem) override;
+    void UpdateMeFromScreen(CItem& arItem) override;
+    void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
+    void SetTheFocus(CItem& arItem) override;
+    QString sSelectedText(CItem& arItem, const QString& asListTag) override;
+    void UseThisSet() override;
+
+private:
+    void XferDesign(CItem& arItem);
+    void ReadDesign(CItem& arItem);
+    void XferInfilt(CItem& arItem);
+    void ReadInfilt(CItem& arItem);
+    void ShowSuggestedACH();
+    CPropList* pList(int aiType, const QString& asTag) const;
+
+    frmMain& mrMain;
+    CRunTimeUI& mrRunTimeUI;
+    CModel& mrModel;
+    CDrawerR& mrDrawer;
+    const CCleaner& mrCleaner;
+    IEditSignals& mrSignals;
+    CCalcR* mpCalc = nullptr;
+    CSmartSelect* mpSmart = nullptr;
+    const CInfDesignR* mpDesign = nullptr;
+    std::array<plat::Frame*, 17> mFrames{};
+};

@@ -1,0 +1,231 @@
+// The residential screen half on the real main window and panels: panel frames and the
+// tab, values from the component to the panel and back, the Design reads and the
+// "Use this set ->" command, and the red marking while a panel is filled or edited.
+
+#include "BrainFixture.h"
+
+#include "panels/CDesignPanel.h"
+#include "panels/CDrawerR.h"
+#include "panels/CItemScreenR.h"
+#include "panels/CJobPanel.h"
+#include "panels/CMiscPanel.h"
+#include "panels/CPeoplePanel.h"
+#include "panels/CRoomPanel.h"
+#include "panels/CZonePanel.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/OleColor.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+
+namespace {
+
+// The program as shipped: its own screen half, not the recording one.
+class ItemScreen : public BrainFixture {
+protected:
+    void SetUp() override {
+        BrainFixture::SetUp();
+        brain().SetItemScreen(&program->rItemScreen());
+    }
+    CDrawerR& drawer() { return program->rDrawer(); }
+    CItemScreenR& itemScreen() { return program->rItemScreen(); }
+    // Adds a component of the type under the owner with what the user typed.
+    std::shared_ptr<CItem> AddTyped(const std::shared_ptr<CItem>& arOwner, int aiType,
+                                    const std::function<void()>& aType) {
+        if (arOwner) {
+            brain().ForgetLastClickedNode();
+            Click(Node(arOwner));
+        }
+        PressItemButton(aiType);
+        aType();
+        brain().EV_AddCurrentObj();
+        std::shared_ptr<CItem> rLast;
+        for (const auto& r : store().rBldg())
+            rLast = r;
+        return rLast;
+    }
+    void MakeRealHouse() {
+        job = AddTyped(nullptr, kJob, [&] { drawer().rJob().txtJob[0]->SetText("Smith"); });
+        zone = AddTyped(job, kZone, [&] { drawer().rZone().cmbZoneName->SetText("Main"); });
+        room = AddTyped(zone, kRoom, [&] { drawer().rRoom().cmbRoomName->SetText("Kitchen"); });
+    }
+};
+
+TEST_F(ItemScreen, EachTypeGetsOneFrameAndTheTabFollows) {
+    // The first screen already shows the Job template's panel.
+    plat::Frame* pJobFrame = itemScreen().CWrFrame(kJob);
+    ASSERT_NE(pJobFrame, nullptr);
+    const int iFrames = f().TypeFra().Count();
+    plat::Tab& tab = f().TabStrip().Tabs(1);
+    EXPECT_EQ(tab.Tag().toInt(), pJobFrame->Index());
+    EXPECT_EQ(tab.Image(), "NoCheckMark");
+    EXPECT_TRUE(pJobFrame->Visible());
+
+    MakeRealHouse();
+    EXPECT_EQ(tab.Image(), "CheckMark");
+    EXPECT_EQ(tab.Tag().toInt(), itemScreen().CWrFrame(kRoom)->Index());
+    EXPECT_FALSE(pJobFrame->Visible());
+    EXPECT_EQ(f().TypeFra().Count(), iFrames + 2); // zone and room
+    brain().ForgetLastClickedNode();
+    Click(Node(job));
+    EXPECT_EQ(itemScreen().CWrFrame(kJob), pJobFrame);
+    EXPECT_EQ(f().TypeFra().Count(), iFrames + 2);
+    EXPECT_EQ(tab.Tag().toInt(), pJobFrame->Index());
+    EXPECT_TRUE(pJobFrame->Visible());
+}
+
+TEST_F(ItemScreen, JobNamesAndTheirRoundTrip) {
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {{"Smith <&> Co", "Smith <&> Co"}, {"", "Job name is missing"}, {"   ", "   "}};
+    for (const auto& c : cases) {
+        auto tmpl = store().rDefaultObj(kJob);
+        drawer().rJob().txtJob[0]->SetText(c.typed);
+        drawer().rJob().txtJob[3]->SetText("Springfield");
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        EXPECT_EQ(tmpl->sProps(0), c.stored);
+        EXPECT_EQ(tmpl->sProps(3), "Springfield");
+        drawer().rJob().txtJob[0]->SetText("other");
+        itemScreen().XferMyDataToScreen(*tmpl);
+        EXPECT_EQ(drawer().rJob().txtJob[0]->Text(), c.stored);
+    }
+}
+
+TEST_F(ItemScreen, AddShowsTheNewComponentAndFillingNeverTurnsRed) {
+    MakeRealHouse();
+    EXPECT_EQ(Node(job).Text(), "Smith");
+    EXPECT_EQ(Children(Node(zone)), QStringList{"Kitchen"});
+    EXPECT_EQ(drawer().rRoom().cmbRoomName->Text(), "Kitchen");
+    EXPECT_EQ(acd(1).BackColor(), plat::vbWhite);
+    // The user types: Change turns red; Change stores the new name and takes it back.
+    drawer().rRoom().cmbRoomName->SetText("Den");
+    EXPECT_EQ(acd(1).BackColor(), plat::vbRed);
+    brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(room->sProps(0), "Den");
+    EXPECT_EQ(Node(room).Text(), "Den");
+    EXPECT_EQ(acd(1).BackColor(), plat::vbWhite);
+}
+
+TEST_F(ItemScreen, CountsReadAsWholeNumbers) {
+    MakeRealHouse();
+    const struct {
+        QString typed;
+        int32_t stored;
+        QString shown;
+    } cases[] = {{"", 0, ""},
+                 {"1,200 ", 1200, "1,200 "},
+                 {"2.5", 2, "2 "},
+                 {"3.5", 4, "4 "},
+                 {"lots", 0, ""}};
+    for (const auto& c : cases) {
+        for (int iType : {kMisc, kPeople}) {
+            auto tmpl = store().rDefaultObj(iType);
+            PressItemButton(iType);
+            plat::ComboBox* pBox =
+                iType == kMisc ? drawer().rMisc().cmbMisc : drawer().rPeople().cmbPeople;
+            pBox->SetText(c.typed);
+            itemScreen().UpdateMeFromScreen(*tmpl);
+            EXPECT_EQ(tmpl->iProps(0), c.stored) << c.typed.toStdString();
+            itemScreen().XferMyDataToScreen(*tmpl);
+            EXPECT_EQ(pBox->Text(), c.shown) << c.typed.toStdString();
+        }
+    }
+}
+
+TEST_F(ItemScreen, DesignReadsKeepUnusableNumbersAndCorrectTheDailyRange) {
+    MakeRealHouse();
+    Click(Node(job));
+    PressItemButton(kDesign);
+    auto tmpl = store().rDefaultObj(kDesign);
+    CDesignPanel& p = drawer().rDesign();
+    const struct {
+        QString outSummer;
+        QString inSummer;
+        int iRangeIndex; // 0 Low, 1 Medium, 2 High
+        int32_t storedOut;
+        int32_t storedRange;
+    } cases[] = {
+        {"105", "75", 0, 105, 3}, // difference 30: High
+        {"88", "75", 2, 88, 2},   // difference 13 with High: Medium
+        {"100", "75", 0, 100, 1}, // exactly 25 keeps the choice
+        {"90", "75", 2, 90, 3},   // exactly 15 keeps High
+        {"72.5", "75", 1, 72, 2}, // halves to even
+        {"", "75", 1, 72, 2},     // an emptied box keeps the temperature
+        {"hot", "75", 1, 72, 2},  {"40000", "75", 1, 72, 2},
+    };
+    for (const auto& c : cases) {
+        p.txtDesOutSummer->SetText(c.outSummer);
+        p.txtDesInSummer->SetText(c.inSummer);
+        p.cmbDesRange->SetListIndex(c.iRangeIndex);
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        EXPECT_EQ(tmpl->iProps(2), c.storedOut) << c.outSummer.toStdString();
+        EXPECT_EQ(tmpl->iProps(4), 75);
+        EXPECT_EQ(tmpl->iProps(7), c.storedRange) << c.outSummer.toStdString();
+    }
+}
+
+TEST_F(ItemScreen, DesignPositionsOutsideTheListsShowNoSelection) {
+    MakeRealHouse();
+    Click(Node(job));
+    PressItemButton(kDesign);
+    auto tmpl = store().rDefaultObj(kDesign);
+    CDesignPanel& p = drawer().rDesign();
+    tmpl->SetiProps(0, 3);
+    tmpl->SetiProps(1, 0);
+    itemScreen().XferMyDataToScreen(*tmpl);
+    EXPECT_EQ(p.cmbDesState->ListIndex(), 3);
+    EXPECT_EQ(p.cmbDesCity->ListIndex(), 0);
+    tmpl->SetiProps(0, 500);
+    tmpl->SetiProps(1, 9999);
+    itemScreen().XferMyDataToScreen(*tmpl);
+    EXPECT_EQ(p.cmbDesState->ListIndex(), -1);
+    EXPECT_EQ(p.cmbDesCity->ListIndex(), -1);
+    EXPECT_EQ(tmpl->iProps(0), 500);
+    EXPECT_EQ(acd(0).BackColor(), plat::vbWhite);
+}
+
+TEST_F(ItemScreen, UseThisSetFillsTheCitysDataAndMarksTheEdit) {
+    MakeRealHouse();
+    Click(Node(job));
+    PressItemButton(kDesign);
+    CDesignPanel& p = drawer().rDesign();
+    p.cmbDesState->SetListIndex(-1);
+    p.txtDesOutWinter->SetText("");
+    p.txtDesCity->SetText("typed");
+    EXPECT_EQ(acd(0).BackColor(), plat::vbRed); // the typing
+    brain().AdjustRedACD(false);
+    ASSERT_EQ(acd(0).BackColor(), plat::vbWhite);
+
+    // No state chosen: the first state and its first city.
+    brain().EV_cmdUseThisSet();
+    EXPECT_EQ(p.cmbDesState->ListIndex(), 0);
+    EXPECT_EQ(p.cmbDesCity->ListIndex(), 0);
+    EXPECT_EQ(p.txtDesCity->Text(), p.cmbDesCity->Text());
+    EXPECT_FALSE(p.txtDesOutWinter->Text().isEmpty());
+    EXPECT_FALSE(p.txtDesOutWinter->Text().endsWith(' '));
+    EXPECT_EQ(acd(0).BackColor(), plat::vbRed);
+
+    // A city list without a selection leaves the panel as it is.
+    brain().AdjustRedACD(false);
+    p.txtDesCity->SetText("mine");
+    brain().AdjustRedACD(false);
+    p.cmbDesCity->SetListIndex(-1);
+    brain().EV_cmdUseThisSet();
+    EXPECT_EQ(p.txtDesCity->Text(), "mine");
+    EXPECT_EQ(acd(0).BackColor(), plat::vbWhite);
+}
+
+TEST_F(ItemScreen, ChoosingAStateLoadsItsCitiesWithoutAnEdit) {
+    MakeRealHouse();
+    Click(Node(job));
+    PressItemButton(kDesign);
+    CDesignPanel& p = drawer().rDesign();
+    brain().AdjustRedACD(false);
+    p.cmbDesState->SetListIndex(2);
+    EXPECT_EQ(p.cmbDesCity->ListIndex(), 0);
+    EXPECT_GT(p.cmbDesCity->ListCount(), 0);
+    EXPECT_EQ(acd(0).BackColor(), plat::vbWhite);
+}
+
+} // namespace

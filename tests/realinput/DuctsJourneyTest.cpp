@@ -1,0 +1,158 @@
+// The airflow question and the duct sizing tool under a window manager and real input.
+// The question: Esc and Alt+F4 leave it open, a click on the zone option lays out one row
+// per zone, a click back on the house option restores the house list, and Enter accepts
+// the value shown. The tool: clicks check two rooms, two ducts are added to the report
+// and Close ends it. With QV_SHOTS set to a folder, the screen is saved there.
+
+#include "RealInput.h"
+
+#include "ducts/CCFMMgr.h"
+#include "ducts/CDuctSize.h"
+#include "ducts/frmCFMQuest.h"
+#include "ducts/frmDuct.h"
+#include "model/ModelFixture.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/OptionButton.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
+#include "ui/CCleaner.h"
+#include "ui/CPropList.h"
+
+#include <QProcess>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWidget>
+
+namespace realinput {
+namespace {
+
+void SaveScreen(const QString& asName) {
+    const QString sDir = qEnvironmentVariable("QV_SHOTS");
+    if (!sDir.isEmpty())
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"),
+                           sDir + QLatin1Char('/') + asName + QStringLiteral(".png")});
+}
+
+class CFMQuestJourney : public ModelFixture {
+protected:
+    CFMQuestJourney() {
+        mMgr.SetQuestionContext(&mModel, &mCleaner);
+        mJob = Add(Codes().iJob, QStringLiteral("My House"));
+        mJob->SetlVal(2, 36000);
+        for (const char* asZone : {"First Floor", "Second Floor", "Basement"})
+            Add(Codes().iZone, QString::fromLatin1(asZone), mJob)->SetlVal(2, 24000);
+    }
+    std::shared_ptr<CItem> mJob;
+    CCleaner mCleaner;
+    CCFMMgr mMgr;
+};
+
+TEST_F(CFMQuestJourney, OnlyOKLeavesAndTheModesSwitchByClicks) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    bool bRan = false;
+    QTimer::singleShot(0, [&] {
+        frmCFMQuest* q = nullptr;
+        if (!WaitUntil(
+                [&] {
+                    q = mMgr.pQuestion();
+                    return q && q->Visible() && q->Window()->isActiveWindow();
+                },
+                5000)) {
+            ADD_FAILURE() << "the question did not become the active window";
+            if (mMgr.pQuestion())
+                mMgr.pQuestion()->cmdOK().Press();
+            return;
+        }
+        bRan = true;
+        SaveScreen(QStringLiteral("cfmquest-house"));
+        Key("Escape");
+        Key("alt+F4");
+        Settle(300);
+        EXPECT_TRUE(q->Visible());
+
+        Click(q->optZone().Widget());
+        EXPECT_TRUE(WaitUntil([&] { return q->cmbZone().UBound() == 3; }));
+        EXPECT_FALSE(q->cmbHouse().Visible());
+        Settle(200);
+        SaveScreen(QStringLiteral("cfmquest-zone"));
+
+        Click(q->optHouse().Widget());
+        EXPECT_TRUE(WaitUntil([&] { return q->cmbHouse().Visible(); }));
+        EXPECT_EQ(q->cmbZone().UBound(), 0);
+        // The clicks moved the focus to an option button; Enter presses the default
+        // button wherever the focus is.
+        Key("Return");
+        if (WaitUntil([&] { return mMgr.pQuestion() == nullptr || !q->Visible(); }))
+            return;
+        ADD_FAILURE() << "Enter did not accept the question";
+        q->cmdOK().Press();
+    });
+    mMgr.GetHouseCFM(nullptr);
+    EXPECT_TRUE(bRan);
+    EXPECT_TRUE(mMgr.bIsByHouse());
+    EXPECT_EQ(mMgr.iHouseCFM(), 1200);
+}
+
+class DuctToolJourney : public ModelFixture {
+protected:
+    DuctToolJourney() {
+        auto rJob = Add(Codes().iJob, QStringLiteral("My House"));
+        SetLoads(*rJob, 10000, 10000);
+        auto rZone = Add(Codes().iZone, QStringLiteral("First Floor"), rJob);
+        SetLoads(*rZone, 10000, 10000);
+        SetLoads(*Add(Codes().iRoom, QStringLiteral("Kitchen"), rZone), 7500, 4000);
+        SetLoads(*Add(Codes().iRoom, QStringLiteral("Den"), rZone), 2500, 6000);
+        mCFM.iHouseCFM(1200);
+    }
+    static void SetLoads(CItem& arItem, int32_t alLoss, int32_t alSensible) {
+        arItem.SetlVal(0, alLoss);
+        arItem.SetlVal(2, alSensible);
+    }
+    // Clicks a node's text in the tool's tree.
+    static void ClickNode(frmDuct& arForm, const QString& asKey) {
+        QTreeWidget* pTree = arForm.treDuct->TreeWidgetPtr();
+        const QRect rect =
+            pTree->visualItemRect(arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)));
+        Click(pTree->viewport(), QPoint(rect.left() + 40, rect.center().y()));
+    }
+    CCleaner mCleaner;
+    CCFMMgr mCFM;
+};
+
+TEST_F(DuctToolJourney, CheckRoomsAddTwoDuctsAndClose) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    CDuctSize tool(mModel, mCFM, mCleaner);
+    frmDuct& f = tool.rForm();
+    bool bRan = false;
+    QTimer::singleShot(0, [&] {
+        if (!WaitUntil([&] { return f.Visible() && f.Window()->isActiveWindow(); }, 5000)) {
+            ADD_FAILURE() << "the tool did not become the active window";
+            f.Unload();
+            return;
+        }
+        bRan = true;
+        ClickNode(f, QStringLiteral("[1]"));
+        ClickNode(f, QStringLiteral("[2]"));
+        EXPECT_TRUE(WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("1620"); }))
+            << f.txtCFM->Text().toStdString();
+        Click(f.cmdAddToReport->Widget());
+        ClickNode(f, QStringLiteral("[1]"));
+        Click(f.cmdAddToReport->Widget());
+        EXPECT_TRUE(WaitUntil([&] { return f.lstReportSummary->ListCount() == 2; }));
+        Settle(200);
+        SaveScreen(QStringLiteral("ducttool"));
+        Click(f.cmdClose->Widget());
+        if (!WaitUntil([&] { return !f.IsLoaded(); })) {
+            ADD_FAILURE() << "Close did not end the tool";
+            f.Unload();
+        }
+    });
+    tool.DuctMain(nullptr);
+    EXPECT_TRUE(bRan);
+}
+
+} // namespace
+} // namespace realinput
