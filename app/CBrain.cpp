@@ -1,5 +1,7 @@
 #include "app/CBrain.h"
 
+#include "ducts/CDuctSize.h"
+
 #include "calc/CCalcR.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"

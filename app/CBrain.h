@@ -19,6 +19,9 @@
 #include <QString>
 
 class CArea;
+class CCFMMgr;
+class CCleaner;
+class CDuctSize;
 class CBuilder;
 class CPerimeter;
 class CCalcR;
@@ -50,6 +53,15 @@ public:
     void SetBuilder(CBuilder* apBuilder) { mpBuilder = apBuilder; }
     // The folder of the running program, where the manual is installed.
     void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
+    // The airflow of the equipment, the key filter and the duct report for the duct tool.
+    void SetCFMMgr(CCFMMgr* apCFMMgr) { mpCFMMgr = apCFMMgr; }
+    CCFMMgr* pCFMMgr() const { return mpCFMMgr; }
+    void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
+    void SetDuctReportView(std::function<void(const CDuctSize&)> aView) {
+        mViewDuctReport = std::move(aView);
+    }
+    // The duct sizing tool while it is open (rDuctSize), or null.
+    CDuctSize* pDuctSize() const { return mpDuctSize.get(); }
     // The screen half of the components (the panels); nothing is shown or read without.
     void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
     // The results frame: its refresh, and its frame among the panel frames (to tell the
@@ -143,7 +155,8 @@ public:
     void EV_ResultsTabClicked();
     // Marks every type's panel for a new layout and lays the main window out.
     void EV_ResizeFrmMain(bool abFlag) override;
-    void EV_SizeDucts() override {}
+    // Opens the duct sizing tool modally over the main window.
+    void EV_SizeDucts() override;
     void EV_Rotate(int) override {}
     void EV_mnuMobileClicked() override {}
     void EV_mnuPartClicked() override {}
@@ -203,6 +216,10 @@ private:
     CSettings* mpSettings = nullptr;
     CBuilder* mpBuilder = nullptr;
     QString msProgramFolder;
+    CCFMMgr* mpCFMMgr = nullptr;
+    const CCleaner* mpCleaner = nullptr;
+    std::function<void(const CDuctSize&)> mViewDuctReport;
+    std::unique_ptr<CDuctSize> mpDuctSize;
     IItemScreen* mpScreen = nullptr;
     std::function<void()> mResultsDisplay;
     std::function<plat::Frame*()> mResultsFrame;

@@ -20,6 +20,7 @@ CProgram::CProgram(const Edition& arEdition)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
+    mpCFMMgr = std::make_unique<CCFMMgr>();
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
@@ -65,6 +66,9 @@ void CProgram::Wire() {
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
+    mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
+    mpBrain->SetCFMMgr(mpCFMMgr.get());
+    mpBrain->SetCleaner(mpCleaner.get());
     mpCalc->SetMsgSink(mpMsgMngr.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());

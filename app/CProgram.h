@@ -15,6 +15,7 @@
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
+#include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
@@ -91,6 +92,7 @@ private:
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
+    std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
     std::function<void()> mLoadResultsFrame;

@@ -86,7 +86,7 @@ void CItemScreenR::DrawFrame(CItem& arItem) {
         return;
     plat::Frame*& pFrame = mFrames[static_cast<size_t>(iType)];
     if (!arItem.CWbLoaded() || !pFrame) {
-        plat::Frame& frame = mrMain.TypeFra().Load();
+        plat::Frame& frame = mrRunTimeUI.rLoadTypeFrame();
         pFrame = &frame;
         frame.SetVisible(true);
         mrDrawer.LoadControls(arItem);

@@ -6,6 +6,8 @@
 
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
+#include "panels/CDuctPanel.h"
+#include "panels/CInfiltPanel.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CMiscPanel.h"
@@ -14,9 +16,12 @@
 #include "panels/CZonePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "ui/CPropList.h"
 
 namespace {
 
@@ -226,6 +231,64 @@ TEST_F(ItemScreen, ChoosingAStateLoadsItsCitiesWithoutAnEdit) {
     EXPECT_EQ(p.cmbDesCity->ListIndex(), 0);
     EXPECT_GT(p.cmbDesCity->ListCount(), 0);
     EXPECT_EQ(acd(0).BackColor(), plat::vbWhite);
+}
+
+TEST_F(ItemScreen, InfiltrationStoresWhatIsOnShowForItsMode) {
+    MakeRealHouse();
+    Click(Node(job));
+    PressItemButton(kInfilt);
+    auto tmpl = store().rDefaultObj(kInfilt);
+    CInfiltPanel& p = drawer().rInfilt();
+    ASSERT_GT(p.rLstInfiltTightness->lCount(), 1);
+    // Automatic: the recommended values on show, whatever the boxes hold.
+    p.lstInfiltACHSelect->SetListIndex(0);
+    EXPECT_FALSE(p.txtInfiltSummerACH->Visible());
+    p.rLstInfiltTightness->lSelectedIndex(1);
+    ASSERT_FALSE(p.lblInfiltSummerSug->Caption().trimmed().isEmpty());
+    p.txtInfiltSummerACH->SetText("9");
+    p.cmbInfiltVent->SetText("1,500");
+    itemScreen().UpdateMeFromScreen(*tmpl);
+    EXPECT_EQ(tmpl->iProps(2), 1);
+    EXPECT_EQ(tmpl->iProps(1), 1500);
+    EXPECT_EQ(tmpl->iProps(0), p.rLstInfiltTightness->lSelectedID());
+    EXPECT_FLOAT_EQ(tmpl->fValStored(0), p.lblInfiltSummerSug->Caption().trimmed().toFloat());
+    // Manual: the boxes, an empty one as 0.
+    p.lstInfiltACHSelect->SetListIndex(1);
+    EXPECT_TRUE(p.txtInfiltSummerACH->Visible());
+    p.txtInfiltSummerACH->SetText(".35");
+    p.txtInfiltWinterACH->SetText("");
+    itemScreen().UpdateMeFromScreen(*tmpl);
+    EXPECT_EQ(tmpl->iProps(2), 2);
+    EXPECT_FLOAT_EQ(tmpl->fValStored(0), 0.35f);
+    EXPECT_FLOAT_EQ(tmpl->fValStored(1), 0.0f);
+    itemScreen().XferMyDataToScreen(*tmpl);
+    EXPECT_EQ(p.txtInfiltSummerACH->Text(), ".35 ");
+    EXPECT_EQ(p.lstInfiltACHSelect->ListIndex(), 1);
+}
+
+TEST_F(ItemScreen, DuctLocationRefillsTheInsulationAndRemembersTheChoice) {
+    MakeRealHouse();
+    Click(Node(zone));
+    PressItemButton(kDuct);
+    CDuctPanel& p = drawer().rDuct();
+    ASSERT_GT(p.rLstDuctLoc->lCount(), 1);
+    p.rLstDuctLoc->lSelectedIndex(1);
+    ASSERT_GT(p.rLstDuctInsul->lCount(), 1);
+    const int iLast = p.rLstDuctInsul->lCount() - 1;
+    p.rLstDuctInsul->lSelectedIndex(iLast);
+    EXPECT_EQ(acd(0).BackColor(), plat::vbRed);
+    // Another location and back: the insulation chosen there comes back.
+    p.rLstDuctLoc->lSelectedIndex(0);
+    p.rLstDuctLoc->lSelectedIndex(1);
+    EXPECT_EQ(p.rLstDuctInsul->lSelectedIndex(), iLast);
+    brain().EV_AddCurrentObj();
+    std::shared_ptr<CItem> duct;
+    for (const auto& r : store().rBldg())
+        duct = r;
+    ASSERT_EQ(duct->iType(), kDuct);
+    EXPECT_EQ(duct->iProps(1), p.rLstDuctLoc->lSelectedID());
+    EXPECT_EQ(duct->iProps(2), p.rLstDuctInsul->lSelectedID());
+    EXPECT_EQ(itemScreen().sSelectedText(*duct, "LstDuctLoc"), p.rLstDuctLoc->sSelectedText());
 }
 
 } // namespace

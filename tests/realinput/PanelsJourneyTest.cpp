@@ -67,9 +67,9 @@ protected:
     // Builds the panel, shows its frame alone and lays it out.
     void ShowPanel(int aiType) {
         mpDrawer->LoadControls(aiType);
-        for (plat::Frame* p : mFrames)
-            if (p)
-                p->SetVisible(false);
+        // Only this frame shows: the program's own panel frames are hidden as well.
+        for (const auto& p : mpProgram->rMain().TypeFra())
+            p->SetVisible(false);
         Frame(aiType)->SetVisible(true);
         Frame(aiType)->ZOrder(0);
         mpDrawer->DrawControls(aiType);
