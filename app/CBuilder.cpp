@@ -3,6 +3,7 @@
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
+#include "panels/CResults.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Image.h"
@@ -56,9 +57,6 @@ void CBuilder::SetLayout() {
     tabs.SetTop(bar.Top() + bar.Height());
     if (!tabs.Find(QStringLiteral("Results")))
         tabs.Add(2, QStringLiteral("Results"), sPadToWidth(QStringLiteral("    Results"), 1500));
-    // The results frame exists before any panel is built.
-    if (mLoadResultsFrame)
-        mLoadResultsFrame();
     plat::PictureBox& acd = f.picACD();
     acd.Move(f.ScaleLeft(), f.ScaleTop() + bar.Height());
     acd.SetVisible(true);
@@ -70,6 +68,8 @@ void CBuilder::SetLayout() {
         pBar->SetVisible(true);
         pBar->ZOrder(0);
     }
+    if (mpResults)
+        mpResults->LoadFrame();
 }
 
 void CBuilder::SetTabCaptions() {

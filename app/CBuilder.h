@@ -6,10 +6,10 @@
 // screen is shown again by Start New Job and after the job itself is deleted.
 
 #include <cstdint>
-#include <functional>
 #include <QString>
 
 class CDataMgr;
+class CResults;
 class CModel;
 class CRunTimeUI;
 class frmMain;
@@ -18,11 +18,8 @@ class CBuilder {
 public:
     CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr);
 
-    // Loads the results frame; the layout calls it once, after the tab strip is placed and
-    // before any panel is built. Installed by start-up with the results; unset, nothing.
-    void SetResultsFrameLoader(std::function<void()> aLoad) {
-        mLoadResultsFrame = std::move(aLoad);
-    }
+    // The results frame, made by SetLayout once the Results tab exists.
+    void SetResults(CResults* apResults) { mpResults = apResults; }
 
     void BuildStartup();
     // The initial layout of the tool bar, tab strip, splitter and tree column.
@@ -44,5 +41,5 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
     CDataMgr& mrDataMgr;
-    std::function<void()> mLoadResultsFrame;
+    CResults* mpResults = nullptr;
 };

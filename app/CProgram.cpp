@@ -1,17 +1,22 @@
 #include "app/CProgram.h"
 
+#include "guidance/Guidance.h"
+#include "model/CItem.h"
+#include "platform/widgets/CommandButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 
 #include <QCoreApplication>
+#include <utility>
 
-CProgram::CProgram(const Edition& arEdition)
+CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     : mEdition(arEdition), mpMain(std::make_unique<frmMain>(mEdition)),
       mpModel(std::make_unique<CModel>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
-      mpMsgMngr(std::make_unique<CMsgMngr>()), mpSmartSelect(std::make_unique<CSmartSelect>()) {
+      mpMsgMngr(std::make_unique<CMsgMngr>(std::move(aTexts))),
+      mpSmartSelect(std::make_unique<CSmartSelect>()) {
     mpModel->SetPrompts(mpPrompts.get());
     mpSmartSelect->Constructor();
     mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
@@ -20,6 +25,7 @@ CProgram::CProgram(const Edition& arEdition)
     mpCalc = std::make_unique<CCalcR>(*mpModel);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
+    mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
     mpCFMMgr = std::make_unique<CCFMMgr>();
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
@@ -38,6 +44,7 @@ CProgram::~CProgram() {
     mpMain->SetMenuSettings(nullptr);
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
+    mpMain->SetResultsView(nullptr);
     mpMain->SetCleaner(nullptr);
     mpMain->SetHelpWindows(nullptr);
     mpMain->SetProgramEnd({});
@@ -57,6 +64,7 @@ void CProgram::Wire() {
     f.SetCleaner(mpCleaner.get());
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
+    f.SetResultsView(mpResults.get());
     f.SetHelpWindows(mpGuidance.get());
     f.SetProgramEnd([] { plat::Form::End(0); });
     mpRunTimeUI->SetController(mpBrain.get());
@@ -80,6 +88,26 @@ void CProgram::Wire() {
     mpScreen->SetSmartSelect(mpSmartSelect.get());
     mpScreen->SetDesignCatalogue(mpInfDesignR.get());
     mpBrain->SetItemScreen(mpScreen.get());
+    mpDrawer->SetResults(mpResults.get());
+    mpMsgMngr->SetGuidance([this] { return rGuidance(); });
+}
+
+std::shared_ptr<CMessage> CProgram::rGuidance() {
+    // With nothing in view there is nothing to guide: the line over the tree stays blank.
+    const CItem* pInView = mpBrain->rObjInView().get();
+    if (!pInView)
+        return nullptr;
+    GuidanceInputs in;
+    in.iType = pInView->iType();
+    in.bIsDefault = pInView->bIsDefault();
+    frmMain& f = *mpMain;
+    if (f.IsLoaded()) {
+        ReadTreeNames(f.Tree().SelectedItem(), in);
+        const plat::ControlArray<plat::CommandButton>& buttons = f.cmdItemButton();
+        in.bButtonUnderlined = in.iType >= buttons.LBound() && in.iType <= buttons.UBound() &&
+                               buttons(in.iType).FontUnderline();
+    }
+    return rGuidanceMsg(in);
 }
 
 void CProgram::MakeEntryWidgets() {
@@ -118,7 +146,9 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
-    mpBuilder->SetResultsFrameLoader(mLoadResultsFrame);
+    f.SetResultsView(mpResults.get());
+    f.SetHelpWindows(mpGuidance.get());
+    f.SetProgramEnd([] { plat::Form::End(0); });
     mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();

@@ -22,6 +22,7 @@
 #include "model/Edition.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
+#include "panels/CResults.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -34,7 +35,8 @@
 
 class CProgram {
 public:
-    explicit CProgram(const Edition& arEdition);
+    // aTexts: the program's message-line texts (validation and help texts).
+    explicit CProgram(const Edition& arEdition, CMsgTexts aTexts = {});
     ~CProgram();
     CProgram(const CProgram&) = delete;
     CProgram& operator=(const CProgram&) = delete;
@@ -43,12 +45,6 @@ public:
     // settings, the first-run marker, the screen builder, then hide, maximise and show;
     // then, with "Show Teacher" checked, the tutorial beside it.
     void Start();
-
-    // Loads the results frame while the screen is built (before any panel); unset, the
-    // screen is built without one.
-    void SetResultsFrameLoader(std::function<void()> aLoad) {
-        mLoadResultsFrame = std::move(aLoad);
-    }
 
     // What ends the program once the main window has unloaded (the application's quit by
     // default; tests record it).
@@ -71,12 +67,15 @@ public:
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
+    CResults& rResults() { return *mpResults; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
 
 private:
     void Wire();
     void MakeEntryWidgets();
+    // The guidance over the tree for the component in view and the tree's selection.
+    std::shared_ptr<CMessage> rGuidance();
 
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
@@ -95,11 +94,11 @@ private:
     std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
-    std::function<void()> mLoadResultsFrame;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
     // The residential panels and the components' screen half over them.
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
+    std::unique_ptr<CResults> mpResults;
 };

@@ -5,11 +5,14 @@
 
 #include <memory>
 
+class CMsgTexts;
 class CProgram;
 struct Edition;
 
 namespace modMain {
 
+// aTexts: the program's message-line texts (validation and help texts).
+std::unique_ptr<CProgram> Main(const Edition& arEdition, CMsgTexts aTexts);
 std::unique_ptr<CProgram> Main(const Edition& arEdition);
 
 } // namespace modMain

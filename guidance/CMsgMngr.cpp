@@ -15,6 +15,15 @@ constexpr QChar kSep = QLatin1Char('|');
 
 } // namespace
 
+CMsgMngr::CMsgMngr(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {
+    LoadHelpTexts();
+}
+
+void CMsgMngr::LoadHelpTexts() {
+    for (const HelpTextRow& row : mTexts.HelpTexts())
+        AddHelpText(row.sKey, row.sText, row.sHeading);
+}
+
 QString CMsgMngr::sFindingKey(const CItem& arItem, const QString& asErrorKey) {
     return arItem.sLUID() + kSep + asErrorKey;
 }

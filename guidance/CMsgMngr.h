@@ -35,7 +35,8 @@ public:
     static constexpr uint32_t kRed = 0xFF0000;
     static constexpr uint32_t kMagenta = 0xFF00FF;
 
-    explicit CMsgMngr(CMsgTexts aTexts = {}) : mTexts(std::move(aTexts)) {}
+    // Stores the program's help texts at once (LoadHelpTexts).
+    explicit CMsgMngr(CMsgTexts aTexts = {});
     ~CMsgMngr() override = default;
     CMsgMngr(const CMsgMngr&) = delete;
     CMsgMngr& operator=(const CMsgMngr&) = delete;
@@ -90,6 +91,7 @@ public:
     void DisplayMsg();
 
 private:
+    void LoadHelpTexts();
     static QString sFindingKey(const CItem& arItem, const QString& asErrorKey);
     void ShowMessage(const CMessage* apMsg, const CItem* apInView);
 

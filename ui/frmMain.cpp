@@ -158,6 +158,10 @@ void frmMain::DesignSingles() {
     c.lblMsg->SetBackStyle(plat::vbTransparent);
     c.lblMsg->SetWordWrap(true);
     c.lblMsg->SetCaption(QString());
+    // The bar measures the blank padding in the text label's font, so the padding lines
+    // the text up after the heading, which lies in front of the text label.
+    c.picMsg->SetFont(c.lblMsg->Font());
+    c.lblMsgHeading->ZOrder(0);
 
     c.imgSplitter = &Add(std::make_unique<plat::Image>(QStringLiteral("imgSplitter")));
     c.imgSplitter->SetMousePointer(kWestEastPointer);

@@ -1,6 +1,7 @@
 #include "programs/residential/ResidentialMsgTexts.h"
 
 #include "model/Enums.h"
+#include "programs/residential/ResidentialHelpTexts.h"
 
 namespace {
 
@@ -77,5 +78,6 @@ CMsgTexts ResidentialMsgTexts() {
         QStringLiteral("This window's combination of type, glass and frame has no U-factor in the "
                        "window tables, so its heat loss cannot be calculated.  Please choose "
                        "another frame or glass and click the 'Change' button."));
+    AddResidentialHelpTexts(t);
     return t;
 }

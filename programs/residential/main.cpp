@@ -6,6 +6,7 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialMsgTexts.h"
 
 #include <exception>
 #include <memory>
@@ -22,7 +23,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<CProgram> program;
     try {
-        program = modMain::Main(edition);
+        program = modMain::Main(edition, ResidentialMsgTexts());
     } catch (const std::exception& e) {
         // Nothing is open yet: tell the user and end.
         plat::MsgBox(QStringLiteral("Quorvent Residential could not start: ") +

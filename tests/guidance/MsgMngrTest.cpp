@@ -161,7 +161,6 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{itRoom, "AreaZero", "", ""}, TextCase{itWall, "AreaZero", "", ""}));
 
 TEST_F(MsgMngrTest, LineShowsTheErrorOfTheComponentInView) {
-    mMsgs.AddHelpText("LstWallType", "Pick a wall.", "");
     SetArea(*mWall, 0.0f);
     Recheck();
     mpInView = mWall.get();
@@ -180,7 +179,7 @@ TEST_F(MsgMngrTest, LineShowsTheErrorOfTheComponentInView) {
     mMsgs.SetsCtrlTag("LstWallType");
     EXPECT_EQ(mLine.msHeading, "North wall");
     EXPECT_EQ(mLine.mlRGB, CMsgMngr::kBlue);
-    EXPECT_TRUE(mLine.msText.endsWith("Pick a wall."));
+    EXPECT_TRUE(mLine.msText.endsWith(mMsgs.rHelpText("LstWallType")->sStoredMsg()));
 }
 
 TEST_F(MsgMngrTest, WarningHeadingIsMagenta) {
@@ -194,31 +193,51 @@ TEST_F(MsgMngrTest, WarningHeadingIsMagenta) {
     EXPECT_EQ(mLine.mlRGB, CMsgMngr::kMagenta);
 }
 
+// Keys built from the tag, the template prefix and the type's button caption, looked up in
+// the program's catalogue.
 TEST_F(MsgMngrTest, HelpTextKeys) {
     auto tmpl = mModel.rNewItem(itWall, QStringLiteral("fixed"));
     tmpl->SetsLUID(QStringLiteral("DefaultObj"));
     tmpl->SetbIsDefault(true);
-    mMsgs.AddHelpText("defaultwallarea", "Area of a new wall.", "");
-    mMsgs.AddHelpText("defaultwall", "A new wall.", "");
-    mMsgs.AddHelpText("Glass doorArea", "Area of a glass door.", "");
     mpInView = tmpl.get();
     mMsgs.SetsCtrlTag("area");
     EXPECT_EQ(mMsgs.sHelpTextKey(*tmpl), "defaultWallarea");
-    EXPECT_TRUE(mLine.msText.endsWith("Area of a new wall."));
+    EXPECT_TRUE(mLine.msText.endsWith(mMsgs.rHelpText("defaultwallarea")->sStoredMsg()));
     EXPECT_EQ(mLine.msHeading, "Adding a Wall");
     mMsgs.SetsCtrlTag("");
-    EXPECT_TRUE(mLine.msText.endsWith("A new wall."));
+    EXPECT_TRUE(mLine.msText.endsWith(mMsgs.rHelpText("defaultwall")->sStoredMsg()));
     mMsgs.SetsCtrlTag("AREA"); // the test for "area" respects case
     EXPECT_EQ(mMsgs.sHelpTextKey(*tmpl), "defaultAREA");
     EXPECT_EQ(mLine.msHeading, "");
     EXPECT_EQ(mLine.msText, "");
+    mMsgs.SetsCtrlTag("NoSuchTag"); // a tag the catalogue lacks blanks the line
+    EXPECT_EQ(mLine.msHeading + mLine.msText, "");
 
-    auto glass = Add(itGlassdoor, "Patio", mWall);
+    auto glass = Add(itGlassdoor, "GD1", mWall);
     mpInView = glass.get();
     mMsgs.SetsCtrlTag("area");
     EXPECT_EQ(mMsgs.sHelpTextKey(*glass), "Glass Doorarea");
-    EXPECT_TRUE(mLine.msText.endsWith("Area of a glass door."));
-    EXPECT_EQ(mLine.msHeading, "Patio");
+    EXPECT_TRUE(mLine.msText.endsWith(mMsgs.rHelpText("Glass doorArea")->sStoredMsg()));
+    EXPECT_EQ(mLine.msHeading, "GD1");
+}
+
+TEST_F(MsgMngrTest, TemplateHelpTextsAndTheirHeadings) {
+    auto design = mModel.rNewItem(itDesign, QStringLiteral("fixed"));
+    design->SetbIsDefault(true);
+    mpInView = design.get();
+    mMsgs.SetsCtrlTag("DesGrains");
+    EXPECT_EQ(mLine.msHeading, "Grains of moisture - source of confusion");
+    EXPECT_TRUE(mLine.msText.endsWith("the absolute outside grains per pound."));
+    mMsgs.SetsCtrlTag("AreaLbl");
+    EXPECT_EQ(mLine.msHeading, "Tip:");
+
+    auto infilt = mModel.rNewItem(itInfilt, QStringLiteral("fixed"));
+    infilt->SetbIsDefault(true);
+    mpInView = infilt.get();
+    mMsgs.SetsCtrlTag("InfiltActualACH"); // no template twin: a blank line
+    EXPECT_EQ(mLine.msHeading + mLine.msText, "");
+    mMsgs.SetsCtrlTag("LstInfiltTightness");
+    EXPECT_EQ(mLine.msHeading, "Adding the Infiltration");
 }
 
 TEST_F(MsgMngrTest, TemplateHeadings) {

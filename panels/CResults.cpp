@@ -1,0 +1,175 @@
+#include "panels/CResults.h"
+
+#include "model/CClassWides.h"
+#include "model/CModel.h"
+#include "platform/core/Numbers.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/TabStrip.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/frmMain.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString kTag = QStringLiteral("results");
+// Pure blue, as an OLE colour (0x00BBGGRR).
+constexpr plat::OleColor kPureBlue = 0x00FF0000;
+
+// A fixed size in twips cut down to whole pixels.
+int32_t lSnap(int32_t alTwips, int aiTwipsPerPixel) {
+    const int32_t lPixel = std::max(aiTwipsPerPixel, 1);
+    return (alTwips / lPixel) * lPixel;
+}
+
+void Place(plat::Label* apLabel, int32_t alLeft, int32_t alTop, int32_t alWidth, int32_t alHeight) {
+    apLabel->Move(static_cast<float>(alLeft), static_cast<float>(alTop),
+                  static_cast<float>(alWidth), static_cast<float>(alHeight));
+}
+
+} // namespace
+
+ResultsGrid ResultsGrid::For(double adFrameWidth, double adFrameHeight, bool abLow, int32_t alLblHt,
+                             int aiTwipsPerPixelX, int aiTwipsPerPixelY, int16_t aiColumnWidth) {
+    ResultsGrid g;
+    g.lX0 = CRunTimeUI::lGridToTwip(adFrameWidth, 5, aiTwipsPerPixelX);
+    g.lY0 = CRunTimeUI::lGridToTwip(adFrameHeight, abLow ? 2 : 5, aiTwipsPerPixelY);
+    g.lH = alLblHt + (abLow ? -10 : 30);
+    g.lC = lSnap(abLow ? 100 : 150, aiTwipsPerPixelX);
+    g.lG = lSnap(abLow ? 27 : 32, aiTwipsPerPixelY);
+    g.lW = aiColumnWidth;
+    return g;
+}
+
+int16_t ResultsGrid::iColumnWidth(double adCaptionWidth, int aiTwipsPerPixelX) {
+    const int32_t lWidth = plat::lCLng(1.2 * adCaptionWidth);
+    return static_cast<int16_t>(std::clamp<int32_t>(lSnap(lWidth, aiTwipsPerPixelX), 0, 32767));
+}
+
+CResults::CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel) {}
+
+bool CResults::bThereIsAnError() const {
+    return ResultsPresenter::bThereIsAnError(mrModel.rAppWide());
+}
+
+bool CResults::bResultsVisible() const {
+    // The frame is on screen only under its own tab: a frame left visible under the
+    // panel tab must not take the keys from the panel.
+    if (!mpFrame || !mrMain.IsLoaded() || !mpFrame->Visible())
+        return false;
+    const plat::TabStrip& tabs = mrMain.TabStrip();
+    return tabs.Count() >= 2 && tabs.SelectedItem() == &tabs.Tabs(2);
+}
+
+void CResults::LoadFrame() {
+    if (mpFrame)
+        return;
+    plat::Frame& frame = mrRunTimeUI.rLoadTypeFrame();
+    mpFrame = &frame;
+    frame.SetTag(kTag);
+    // Selecting a tab shows the panel frame whose index is the tab's tag.
+    mrMain.TabStrip().Tabs(2).SetTag(mrMain.TypeFra().UBound());
+    frame.SetVisible(true);
+}
+
+void CResults::LoadControls() {
+    if (!mpFrame || mpMessage)
+        return;
+    const char* const asHeadings[] = {"Component", "Heat Loss (BTUH)", "Heat Gain (BTUH)"};
+    for (size_t i = 0; i < mHeadings.size(); ++i) {
+        mHeadings[i] = &mrRunTimeUI.rLoadLbl(mpFrame, kTag);
+        mHeadings[i]->SetCaption(QLatin1String(asHeadings[i]));
+    }
+
+    // New plain labels take over the template's look.
+    plat::Label& tmpl = mrMain.lblPlain().Design();
+    tmpl.SetBackStyle(plat::vbOpaque);
+    tmpl.SetBorderStyle(plat::vbFixedSingle);
+    tmpl.SetAlignment(plat::vbRightJustify);
+    tmpl.SetCaption(QString());
+    tmpl.SetFontSize(CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? 8.0f : 10.0f);
+
+    for (plat::Label*& pLine : mLines)
+        pLine = &mrRunTimeUI.rLoadLblPlain(mpFrame, kTag);
+    mLines[0]->SetFontBold(true);
+    plat::Label& caption = *mLines[3];
+    caption.SetFontBold(true);
+    caption.SetCaption(QStringLiteral("Total for building  "));
+    caption.SetAutoSize(true);
+    miColumnWidth = ResultsGrid::iColumnWidth(caption.Width(), plat::Screen::TwipsPerPixelX());
+    caption.SetAutoSize(false);
+
+    const size_t nRows = mrModel.rClassWides().ResultsTable.size();
+    mCategories.assign(nRows, {});
+    for (auto& row : mCategories) {
+        for (plat::Label*& pCell : row)
+            pCell = &mrRunTimeUI.rLoadLblPlain(mpFrame, kTag);
+    }
+
+    mpMessage = &mrRunTimeUI.rLoadLbl(mpFrame, QString());
+    mpMessage->SetTag(kTag);
+    mpMessage->SetFontBold(true);
+    mpMessage->SetForeColor(kPureBlue);
+
+    // Later plain labels start from font size 8; the rest of the look stays.
+    tmpl.SetFontSize(8.0f);
+}
+
+void CResults::DrawControls() {
+    if (!mpFrame || !mpMessage)
+        return;
+    const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
+    const ResultsGrid g = ResultsGrid::For(mpFrame->Width(), mpFrame->Height(), bLow,
+                                           CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
+                                           plat::Screen::TwipsPerPixelY(), miColumnWidth);
+    // Columns: 0 names, 1 heat gain, 2 heat loss.
+    auto cell = [&g](plat::Label* apLabel, int aiColumn, int32_t alTop) {
+        Place(apLabel, g.lColumnLeft(aiColumn), alTop, g.lW, g.lH);
+    };
+    cell(mHeadings[0], 0, g.lLineTop(0));
+    cell(mHeadings[2], 1, g.lLineTop(0));
+    cell(mHeadings[1], 2, g.lLineTop(0));
+    for (int iLine = 1; iLine <= 2; ++iLine) {
+        const int iFirst = (iLine - 1) * 3; // name, loss, gain
+        cell(mLines[iFirst], 0, g.lLineTop(iLine));
+        cell(mLines[iFirst + 2], 1, g.lLineTop(iLine));
+        cell(mLines[iFirst + 1], 2, g.lLineTop(iLine));
+    }
+    for (size_t k = 0; k < mCategories.size(); ++k) {
+        const int32_t lTop = g.lCategoryTop(static_cast<int>(k));
+        for (int iColumn = 0; iColumn < 3; ++iColumn)
+            cell(mCategories[k][iColumn], iColumn, lTop);
+    }
+    // The message covers the gain and loss columns of the category rows.
+    const auto n = static_cast<int32_t>(mCategories.size());
+    Place(mpMessage, g.lColumnLeft(1), g.lCategoryTop(0), 2 * g.lW + g.lC,
+          n > 0 ? n * g.lH + (n - 1) * g.lG : g.lH);
+    mpMessage->ZOrder(0);
+}
+
+void CResults::Display() {
+    if (!mpMessage)
+        return;
+    const ResultsLabels labels = ResultsPresenter::Labels(
+        mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree());
+    mLines[4]->SetCaption(labels.sBldgLoss);
+    mLines[5]->SetCaption(labels.sBldgGain);
+    mLines[0]->SetCaption(labels.sCurName);
+    mLines[1]->SetCaption(labels.sCurLoss);
+    mLines[2]->SetCaption(labels.sCurGain);
+    if (labels.bMessageVisible) {
+        mpMessage->SetCaption(labels.sMessage);
+        mpMessage->SetVisible(true);
+        return;
+    }
+    mpMessage->SetVisible(false);
+    const size_t n = std::min(labels.aCategories.size(), mCategories.size());
+    for (size_t k = 0; k < n; ++k) {
+        for (size_t c = 0; c < 3; ++c)
+            mCategories[k][c]->SetCaption(labels.aCategories[k][c]);
+    }
+}

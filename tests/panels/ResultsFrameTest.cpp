@@ -1,0 +1,194 @@
+// The results frame on the main window: its frame and Results tab, its labels' looks,
+// their layout on a "Low" and another screen, and what Display writes.
+
+#include "app/CProgram.h"
+#include "app/modMain.h"
+#include "model/CAppWide.h"
+#include "model/CClassWides.h"
+#include "model/CItem.h"
+#include "model/Enums.h"
+#include "panels/CResults.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialEdition.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ResultsGrid, LowAndOtherScreens) {
+    struct Case {
+        bool bLow;
+        int32_t lY0, lH, lC, lG;
+        int32_t lCat11Top, lMsgHeight;
+    };
+    // A 9000 x 6000 frame at 15 twips per pixel with a column width of 1500.
+    for (const Case& c : {Case{true, 120, 244, 90, 15, 987 + 11 * 259, 12 * 244 + 11 * 15},
+                          Case{false, 300, 284, 150, 30, 1422 + 11 * 314, 12 * 284 + 11 * 30}}) {
+        const ResultsGrid g = ResultsGrid::For(9000, 6000, c.bLow, 254, 15, 15, 1500);
+        EXPECT_EQ(g.lX0, 450);
+        EXPECT_EQ(g.lY0, c.lY0);
+        EXPECT_EQ(g.lH, c.lH);
+        EXPECT_EQ(g.lC, c.lC);
+        EXPECT_EQ(g.lG, c.lG);
+        EXPECT_EQ(g.lColumnLeft(2), 450 + 2 * (1500 + c.lC));
+        EXPECT_EQ(g.lLineTop(2), c.lY0 + 2 * (c.lH + 3 * c.lG));
+        EXPECT_EQ(g.lCategoryTop(11), c.lCat11Top);
+        EXPECT_EQ(12 * g.lH + 11 * g.lG, c.lMsgHeight);
+    }
+    // 1.2 times the caption width, to the nearest twip, cut down to whole pixels.
+    EXPECT_EQ(ResultsGrid::iColumnWidth(1250, 15), 1500);
+    EXPECT_EQ(ResultsGrid::iColumnWidth(1240, 15), 1485);
+    EXPECT_EQ(ResultsGrid::iColumnWidth(1240, 12), 1488);
+}
+
+class ResultsFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        program = modMain::Main(ResidentialEdition());
+        program->SetProgramEnd([] {});
+    }
+    void TearDown() override { program.reset(); }
+
+    CResults& Results() { return program->rResults(); }
+    // A component in the program's store and tree.
+    std::shared_ptr<CItem> Add(int aiType, const QString& asName,
+                               const std::shared_ptr<CItem>& arParent = nullptr) {
+        auto r = program->rModel().rNewItem(aiType, QStringLiteral("fixed"));
+        r->SetsLUID(QStringLiteral("RF%1").arg(++miNextId, 10, 10, QLatin1Char('0')));
+        r->SetsProps(0, asName);
+        program->rModel().rAppWide().AddToBldg(r);
+        plat::TreeNodes& nodes = program->rMain().Tree().Nodes();
+        if (arParent)
+            nodes.Add(arParent->sLUID(), plat::tvwChild, r->sLUID(), asName).SetTag(aiType);
+        else
+            nodes.Add(QString(), plat::tvwLast, r->sLUID(), asName).SetTag(aiType);
+        return r;
+    }
+    void Select(const std::shared_ptr<CItem>& arItem) {
+        plat::TreeNodes& nodes = program->rMain().Tree().Nodes();
+        nodes.SetSelectedItem(arItem ? &nodes(arItem->sLUID()) : nullptr);
+    }
+
+    std::unique_ptr<CProgram> program;
+    int miNextId = 0;
+};
+
+TEST_F(ResultsFrame, FrameBelongsToTheResultsTab) {
+    frmMain& f = program->rMain();
+    plat::Frame* pFrame = Results().rResFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->Tag(), "results");
+    const int iIndex = f.TabStrip().Tabs(2).Tag().toInt();
+    EXPECT_EQ(&f.TypeFra()(iIndex), pFrame);
+    // Keys go to the panel until the Results tab is selected.
+    EXPECT_FALSE(f.bResultsShowing());
+    f.TabStrip().SetSelectedItem(&f.TabStrip().Tabs(2));
+    EXPECT_TRUE(f.bResultsShowing());
+    pFrame->SetVisible(false);
+    EXPECT_FALSE(f.bResultsShowing());
+}
+
+TEST_F(ResultsFrame, LabelsAndTheirLooks) {
+    CResults& r = Results();
+    r.LoadControls();
+    r.LoadControls(); // once per run
+    EXPECT_EQ(r.Categories().size(), 12u);
+    EXPECT_EQ(r.Headings()[0]->Caption(), "Component");
+    EXPECT_EQ(r.Headings()[1]->Caption(), "Heat Loss (BTUH)");
+    EXPECT_EQ(r.Headings()[2]->Caption(), "Heat Gain (BTUH)");
+    const plat::Label& name = *r.Lines()[0];
+    const plat::Label& caption = *r.Lines()[3];
+    EXPECT_TRUE(name.FontBold());
+    EXPECT_FALSE(r.Lines()[1]->FontBold());
+    EXPECT_EQ(caption.Caption(), "Total for building  ");
+    EXPECT_TRUE(caption.FontBold());
+    EXPECT_FALSE(caption.AutoSize());
+    EXPECT_EQ(r.Lines()[1]->Alignment(), plat::vbRightJustify);
+    EXPECT_EQ(r.Lines()[1]->BorderStyle(), plat::vbFixedSingle);
+    EXPECT_EQ(r.Lines()[1]->BackStyle(), plat::vbOpaque);
+    const float fSize = CRunTimeUI::sGetScreenRes() == "Low" ? 8.0f : 10.0f;
+    EXPECT_FLOAT_EQ(r.Categories()[11][2]->FontSize(), fSize);
+    EXPECT_FLOAT_EQ(program->rMain().lblPlain().Design().FontSize(), 8.0f); // back to 8
+    EXPECT_GT(r.iColumnWidth(), 0);
+    EXPECT_EQ(r.iColumnWidth() % plat::Screen::TwipsPerPixelX(), 0);
+    for (const auto& row : r.Categories()) {
+        for (const plat::Label* pCell : row)
+            EXPECT_EQ(pCell->Tag(), "results");
+    }
+    EXPECT_EQ(r.MessageLabel()->Tag(), "results");
+    EXPECT_TRUE(r.MessageLabel()->FontBold());
+    EXPECT_EQ(r.MessageLabel()->ForeColor(), plat::OleColor(0xFF0000));
+}
+
+TEST_F(ResultsFrame, LayoutFollowsTheGrid) {
+    CResults& r = Results();
+    r.LoadControls();
+    r.rResFrame()->Move(0, 0, 9000, 6000);
+    r.DrawControls();
+    const bool bLow = CRunTimeUI::sGetScreenRes() == "Low";
+    const ResultsGrid g =
+        ResultsGrid::For(9000, 6000, bLow, CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
+                         plat::Screen::TwipsPerPixelY(), r.iColumnWidth());
+    // Heat gain in column 1, heat loss in column 2.
+    EXPECT_EQ(r.Headings()[2]->Left(), g.lColumnLeft(1));
+    EXPECT_EQ(r.Headings()[1]->Left(), g.lColumnLeft(2));
+    EXPECT_EQ(r.Lines()[5]->Left(), g.lColumnLeft(1));
+    EXPECT_EQ(r.Lines()[5]->Top(), g.lLineTop(2));
+    EXPECT_EQ(r.Categories()[11][2]->Left(), g.lColumnLeft(2));
+    EXPECT_EQ(r.Categories()[11][2]->Top(), g.lCategoryTop(11));
+    EXPECT_EQ(r.Categories()[11][2]->Width(), g.lW);
+    EXPECT_EQ(r.Categories()[11][2]->Height(), g.lH);
+    const plat::Label& msg = *r.MessageLabel();
+    EXPECT_EQ(msg.Left(), g.lColumnLeft(1));
+    EXPECT_EQ(msg.Top(), g.lCategoryTop(0));
+    EXPECT_EQ(msg.Width(), 2 * g.lW + g.lC);
+    EXPECT_EQ(msg.Height(), 12 * g.lH + 11 * g.lG);
+}
+
+TEST_F(ResultsFrame, DisplayWritesTheLabels) {
+    CResults& r = Results();
+    r.LoadControls();
+    auto job = Add(itJob, "My House");
+    job->SetlVal(lsLoss, 45230);
+    job->SetlVal(lsLatent, 2100);
+    job->SetlVal(lsSensible, 18400);
+    Select(job);
+    r.Display();
+    EXPECT_TRUE(r.MessageLabel()->Visible());
+    EXPECT_TRUE(r.MessageLabel()->Caption().endsWith("are added to the job."));
+    EXPECT_EQ(r.Lines()[0]->Caption(), "");
+
+    Add(itDesign, "Design", job);
+    Add(itInfilt, "Infiltration", job);
+    r.Display();
+    EXPECT_FALSE(r.MessageLabel()->Visible());
+    EXPECT_EQ(r.Lines()[0]->Caption(), "My House  ");
+    EXPECT_EQ(r.Lines()[1]->Caption(), "45,230 ");
+    EXPECT_EQ(r.Lines()[2]->Caption(), "20,500 ");
+    EXPECT_EQ(r.Lines()[4]->Caption(), "45,230 ");
+    EXPECT_EQ(r.Lines()[5]->Caption(), "20,500 ");
+    EXPECT_EQ(r.Categories()[3][0]->Caption(), "Ceilings  ");
+    EXPECT_EQ(r.Categories()[3][1]->Caption(), "0 ");
+
+    // No node selected: the current line empties, the building line stays.
+    Select(nullptr);
+    r.Display();
+    EXPECT_EQ(r.Lines()[0]->Caption(), "");
+    EXPECT_EQ(r.Lines()[4]->Caption(), "45,230 ");
+
+    // An error hides the figures; the category names stay.
+    auto wall = Add(itWall, "N Wall", job);
+    wall->SetyErrorState(0, ekError);
+    EXPECT_TRUE(r.bThereIsAnError());
+    r.Display();
+    EXPECT_TRUE(r.MessageLabel()->Visible());
+    EXPECT_TRUE(r.MessageLabel()->Caption().startsWith("\r\n\r\n\r\n\r\nResults"));
+    EXPECT_EQ(r.Lines()[4]->Caption(), "");
+    EXPECT_EQ(r.Categories()[3][0]->Caption(), "Ceilings  ");
+}
+
+} // namespace
