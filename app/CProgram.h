@@ -63,7 +63,7 @@ public:
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
-    CGuidance& rGuidance() { return *mpGuidance; }
+    CGuidance& rHelpWindows() { return *mpGuidance; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }

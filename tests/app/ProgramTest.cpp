@@ -196,7 +196,7 @@ TEST_F(StartUp, RememberedChoicesRoundTripThroughTheDefaultsFile) {
 // it and stores the choice.
 TEST_F(StartUp, TutorialFollowsTheTreeAndTheShowTeacherItem) {
     frmMain& f = program->rMain();
-    CGuidance& g = program->rGuidance();
+    CGuidance& g = program->rHelpWindows();
     frmTeach& teach = g.rTeachForm();
     ASSERT_TRUE(teach.Visible());
     EXPECT_EQ(g.rTeach().lState(), 1);
@@ -266,15 +266,15 @@ TEST(StartUpTeacherOff, NoTutorialWindow) {
     auto program = modMain::Main(ResidentialEdition());
     program->SetProgramEnd([] {});
     EXPECT_FALSE(program->rMain().MenuItem("mnuTeacher").Checked());
-    EXPECT_FALSE(program->rGuidance().rTeachForm().IsLoaded());
-    EXPECT_EQ(program->rGuidance().rTeach().lState(), 0);
+    EXPECT_FALSE(program->rHelpWindows().rTeachForm().IsLoaded());
+    EXPECT_EQ(program->rHelpWindows().rTeach().lState(), 0);
 }
 
 // "General Help" opens the help window beside the main window; a second time only brings
 // it forward. Closing the main window closes it and the tutorial too.
 TEST_F(StartUp, GeneralHelpAndClosingEverything) {
     frmMain& f = program->rMain();
-    frmHelpGen& help = program->rGuidance().rHelp().Window();
+    frmHelpGen& help = program->rHelpWindows().rHelp().Window();
     f.MenuItem("mnuGenHelp").Click();
     ASSERT_TRUE(help.Visible());
     EXPECT_NEAR(help.Left() + help.Width(), f.Width(), 15);
@@ -283,13 +283,13 @@ TEST_F(StartUp, GeneralHelpAndClosingEverything) {
     f.MenuItem("mnuGenHelp").Click();
     EXPECT_EQ(help.VScrollView()->Value(), 600);
     // The manual link is the program's hyperlink to the manual beside the program.
-    ASSERT_NE(program->rGuidance().rHelp().pManualLink(), nullptr);
+    ASSERT_NE(program->rHelpWindows().rHelp().pManualLink(), nullptr);
     EXPECT_EQ(help.URLManual()->Caption(), "Complete Instruction Manual");
 
-    ASSERT_TRUE(program->rGuidance().rTeachForm().IsLoaded());
+    ASSERT_TRUE(program->rHelpWindows().rTeachForm().IsLoaded());
     ASSERT_TRUE(f.Unload(plat::vbFormControlMenu));
     EXPECT_FALSE(help.IsLoaded());
-    EXPECT_FALSE(program->rGuidance().rTeachForm().IsLoaded());
+    EXPECT_FALSE(program->rHelpWindows().rTeachForm().IsLoaded());
     EXPECT_EQ(iEnded, 1);
 }
 

@@ -87,7 +87,7 @@ protected:
         Settle(20);
     }
     frmMain& Main() { return program->rMain(); }
-    frmTeach& Teach() { return program->rGuidance().rTeachForm(); }
+    frmTeach& Teach() { return program->rHelpWindows().rTeachForm(); }
 
     std::unique_ptr<CProgram> program;
     int iEnded = 0;
@@ -216,7 +216,7 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     Key("alt+h");
     ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = program->rGuidance().rHelp().Window();
+    frmHelpGen& help = program->rHelpWindows().rHelp().Window();
     ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
     Settle(200);
     const QRect main = f.Window()->frameGeometry();
@@ -272,7 +272,7 @@ TEST_F(MainWindowJourney, ClosingThroughTheWindowManagerWritesTheDefaultsFile) {
     EXPECT_TRUE(QFileInfo(sDefaults).isFile());
     EXPECT_GT(QFileInfo(sDefaults).size(), 0);
     EXPECT_FALSE(Teach().IsLoaded());
-    EXPECT_FALSE(program->rGuidance().rHelp().Window().IsLoaded());
+    EXPECT_FALSE(program->rHelpWindows().rHelp().Window().IsLoaded());
     EXPECT_EQ(iEnded, 1);
 }
 
