@@ -73,6 +73,8 @@ void CProgram::Wire() {
     mpBrain->SetCalc(mpCalc.get());
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
+    mpBrain->SetResultsDisplay([this] { mpResults->Display(); });
+    mpBrain->SetResultsFrame([this] { return mpResults->rResFrame(); });
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
     mpBrain->SetCFMMgr(mpCFMMgr.get());
@@ -146,9 +148,7 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mpSettings->bIsFirstTime();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
-    f.SetResultsView(mpResults.get());
-    f.SetHelpWindows(mpGuidance.get());
-    f.SetProgramEnd([] { plat::Form::End(0); });
+    mpBuilder->SetResults(mpResults.get());
     mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();
