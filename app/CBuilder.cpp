@@ -13,6 +13,7 @@
 #include "platform/widgets/TreeView.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/TheFont.h"
 
 CBuilder::CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel), mrDataMgr(arDataMgr) {}
@@ -38,7 +39,9 @@ void CBuilder::SetLayout() {
     bar.Move(f.ScaleLeft(), f.ScaleTop(), f.ScaleWidth());
     bar.SetVisible(true);
     f.TabStrip().SetVisible(true);
-    f.cmdItemButton()(0).SetFont(f.Font());
+    // The window and the item buttons letter in the program's one font.
+    f.SetFont(rTheFont());
+    f.cmdItemButton()(0).SetFont(rTheFont());
     bar.SetHeight(static_cast<float>(plat::lCLng(f.TextHeight(QStringLiteral("HMM")))) +
                   12 * fPixelY);
     f.cmdItemButton()(0).Move(f.cmdItemButton()(0).Left(), 0, -1, bar.Height() - 4 * fPixelY);

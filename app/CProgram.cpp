@@ -14,11 +14,12 @@
 
 CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     : mEdition(arEdition), mpMain(std::make_unique<frmMain>(mEdition)),
-      mpModel(std::make_unique<CModel>(mEdition)),
+      mpModel(std::make_unique<CModel>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpMsgMngr(std::make_unique<CMsgMngr>(std::move(aTexts))),
       mpSmartSelect(std::make_unique<CSmartSelect>()) {
+    mpModel->SetPrompts(mpPrompts.get());
     mpSmartSelect->Constructor();
     mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     mpSettings = std::make_unique<CSettings>(mEdition);
@@ -33,6 +34,8 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
+    mpGuidance = std::make_unique<CGuidance>(mEdition, *mpMain, *mpBrain,
+                                             QCoreApplication::applicationDirPath());
     Wire();
 }
 
@@ -49,10 +52,12 @@ CProgram::~CProgram() {
     mpMain->SetMsgMngr(nullptr);
     mpMain->SetResultsView(nullptr);
     mpMain->SetCleaner(nullptr);
+    mpMain->SetHelpWindows(nullptr);
     mpMain->SetProgramEnd({});
     mpMsgMngr->SetActiveLine(nullptr);
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
+    mpGuidance.reset();
     mpModel->SetTree(nullptr);
     mpModel->SetPrompts(nullptr);
 }
@@ -68,8 +73,8 @@ void CProgram::Wire() {
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
     f.SetResultsView(mpResults.get());
-    f.SetProgramEnd([] { QCoreApplication::quit(); });
-    mpModel->SetPrompts(&mPrompts);
+    f.SetHelpWindows(mpGuidance.get());
+    f.SetProgramEnd([] { plat::Form::End(0); });
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
@@ -172,6 +177,11 @@ void CProgram::Start() {
     f.SetWindowState(plat::vbMaximized);
     f.Show();
     f.Refresh();
+    // The tutorial, when on, stands beside the job list at its first step...
+    mpGuidance->StartUpBeforeJobList();
+    // ...and, once a job is open, starts on it. Until the job list exists, start-up ends
+    // on the first screen with no job open.
+    mpGuidance->StartUpAfterJobList();
 }
 
 bool CProgram::OpenFirstJob() {

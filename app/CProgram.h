@@ -3,13 +3,15 @@
 // object, in start-up order (the class-wide tables and the building store first, then
 // the controller, the run-time controls, the message manager, the remembered choices,
 // the job files, the settings, the calculation with its catalogues, the design-condition
-// catalogue and the key filter; the main window object exists before any of them but is
-// loaded only by Start). None of them reads a file when it is made.
+// catalogue, the key filter, the general help and the tutorial; the main window object
+// exists before any of them but is loaded only by Start). None of them reads a file when
+// it is made. The model asks its questions through the platform's message boxes.
 
 #include "app/CAppReports.h"
 #include "app/CBoxPrompts.h"
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
+#include "app/CGuidance.h"
 #include "app/CSettings.h"
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
@@ -41,7 +43,8 @@ public:
     CProgram& operator=(const CProgram&) = delete;
 
     // Builds the main screen and shows the main window maximised: the caption, the
-    // settings, the first-run marker, the screen builder, then hide, maximise and show.
+    // settings, the first-run marker, the screen builder, then hide, maximise and show;
+    // then, with "Show Teacher" checked, the tutorial beside it.
     void Start();
     // Runs the job list until a job is open or a new one started (true); false when the
     // user left it, which ends the program without writing anything.
@@ -65,6 +68,8 @@ public:
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CAppReports& rReports() { return *mpReports; }
+    CGuidance& rHelpWindows() { return *mpGuidance; }
+    CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
     CResults& rResults() { return *mpResults; }
@@ -80,7 +85,7 @@ private:
     Edition mEdition;
     std::unique_ptr<frmMain> mpMain;
     std::unique_ptr<CModel> mpModel;
-    CBoxPrompts mPrompts;
+    std::unique_ptr<CBoxPrompts> mpPrompts;
     std::unique_ptr<CBrain> mpBrain;
     std::unique_ptr<CRunTimeUI> mpRunTimeUI;
     std::unique_ptr<CMsgMngr> mpMsgMngr;
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
+    std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
     std::unique_ptr<CAppReports> mpReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.

@@ -3,7 +3,7 @@
 # Quick and quiet when everything is already there.
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          fonts-liberation2 poppler-utils xvfb xauth openbox xdotool
+          fonts-liberation2 poppler-utils xvfb xauth openbox xdotool x11-utils
           qt6-qpa-plugins python3 imagemagick)
 missing=()
 for p in "${packages[@]}"; do

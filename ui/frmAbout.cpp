@@ -12,6 +12,7 @@ frmAbout::frmAbout(const Edition& arEdition)
     : Form(QStringLiteral("frmAbout")), mrEdition(arEdition) {
     SetCaption(QStringLiteral("About Quorvent"));
     SetBorderStyle(plat::vbFixedDialog);
+    SetStartUpPosition(plat::vbStartUpOwner);
     SetClientSize(5655, 6165);
     Events().Load = [this] { FillTexts(); };
 }
@@ -38,7 +39,10 @@ void frmAbout::Design() {
     plat::Label& link1 = label("URLLink1", 960, 840, 3255, 255);
     mpLink1 = std::make_unique<URLLink>(link1, mrEdition.sMakerName, mrEdition.sMakerURL);
     mpDescription = &label("lblDescription", 1005, 1170, 3765, 555);
+    // The contact lines take the height their lines need, however many there are: the
+    // label keeps its width and grows downwards (the help link below has room).
     mpDescription->SetWordWrap(true);
+    mpDescription->SetAutoSize(true);
     plat::Label& help = label("qvnthelp", 960, 2760, 3375, 375);
     mpHelp = std::make_unique<URLLink>(help, mrEdition.sMakerName, mrEdition.sMakerURL);
 

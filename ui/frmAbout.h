@@ -2,6 +2,7 @@
 // The About window: the program's title and version, two links (the maker's site and
 // the help site), the maker's contact lines and the disclaimer. Its one command, OK, is
 // both the default (Enter) and the cancel button (Esc). Nothing in it changes a setting.
+// It opens in the centre of its owner, with neither a minimise nor a maximise button.
 
 #include "platform/widgets/Form.h"
 

@@ -205,6 +205,8 @@ void frmMain::DesignSingles() {
         if (mpRunTimeUI)
             mpRunTimeUI->TreeBeingResized(afX);
     };
+    // The splitter image holds the mouse from press to release, so nothing is ever dropped
+    // on the tree: its release, not a drop on the tree, gives the tree its new width.
     c.imgSplitter->Events().MouseUp = [this](int, int, int, float, float) {
         if (mpRunTimeUI)
             mpRunTimeUI->EndTreeResizing(mp->picSplitter->Left());

@@ -25,10 +25,22 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 namespace plat {
 
 namespace {
+
+// The X11 window type the xcb platform reads from a window's dynamic property, and its
+// bit for a tool bar.
+constexpr const char* kXcbWindowType = "_q_xcb_wm_window_type";
+constexpr int kXcbToolbarType = 0x000008;
+
+// An empty title would show the program's name in the frame: a window without a caption
+// shows a blank one.
+QString WindowTitle(const QString& asCaption) {
+    return asCaption.isEmpty() ? QStringLiteral(" ") : asCaption;
+}
 
 // Raises a shown window; the offscreen platform of the tests has no stacking to change.
 void BringToFront(QWidget* apWindow) {
@@ -300,7 +312,7 @@ void Form::Load() {
     mpWindow = window;
     mpClient = window->Client();
     mpMenuBar = window->MenuBar();
-    mpWindow->setWindowTitle(msCaption);
+    mpWindow->setWindowTitle(WindowTitle(msCaption));
     mpWindow->setFont(mFont);
     ApplyWindowFlags();
     SetBackColor(mBackColor);
@@ -489,7 +501,7 @@ void Form::SetVisible(bool abVisible) {
 void Form::SetCaption(const QString& asCaption) {
     msCaption = asCaption;
     if (mpWindow)
-        mpWindow->setWindowTitle(asCaption);
+        mpWindow->setWindowTitle(WindowTitle(asCaption));
 }
 
 int Form::WindowState() const {
@@ -565,11 +577,49 @@ void Form::ApplyWindowFlags() {
         }
     }
     const bool visible = mpWindow->isVisible();
+    // The window manager takes the buttons a window may have from its type, not from the
+    // buttons asked for: a window that may be neither minimised nor maximised is typed as
+    // a tool bar (X11's one type without either; title, frame and close box stay).
+    if (!mpWindow->windowHandle() && !bMayMinimiseOrMaximise() && !bOffscreen())
+        mpWindow->winId(); // the native window carries the type
+    if (QWindow* pHandle = mpWindow->windowHandle()) {
+        if (!bMayMinimiseOrMaximise())
+            pHandle->setProperty(kXcbWindowType, kXcbToolbarType);
+        else
+            pHandle->setProperty(kXcbWindowType, QVariant());
+    }
     mpWindow->setWindowFlags(flags);
+    // A fixed border cannot be dragged to another size (nor maximised).
+    if (bFixedBorder())
+        mpWindow->setFixedSize(mpWindow->size());
+    else
+        mpWindow->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (!mIcon.isNull())
         mpWindow->setWindowIcon(QIcon(mIcon));
     if (visible)
         mpWindow->show();
+}
+
+bool Form::bFixedBorder() const {
+    return miBorderStyle == vbFixedSingleBorder || miBorderStyle == vbFixedDialog ||
+           miBorderStyle == vbFixedToolWindow;
+}
+
+bool Form::bMayMinimiseOrMaximise() const {
+    if (miBorderStyle == vbBSNoBorder)
+        return true; // no frame, no buttons
+    const bool tool = miBorderStyle == vbFixedToolWindow || miBorderStyle == vbSizableToolWindow;
+    if (tool || miBorderStyle == vbFixedDialog || !mbControlBox)
+        return false;
+    return mbMinButton || (mbMaxButton && miBorderStyle == vbSizable);
+}
+
+void Form::ResizeWindow(int aiWidth, int aiHeight) {
+    const QSize size(std::max(1, aiWidth), std::max(1, aiHeight));
+    if (bFixedBorder())
+        mpWindow->setFixedSize(size);
+    else
+        mpWindow->resize(size);
 }
 
 void Form::SetEnabled(bool abEnabled) {
@@ -608,7 +658,7 @@ void Form::WindowShown() {
         const QSize client(outer.width() - m.left() - m.right(),
                            outer.height() - m.top() - m.bottom());
         if (client != mpWindow->size())
-            mpWindow->resize(client.expandedTo(QSize(1, 1)));
+            ResizeWindow(client.width(), client.height());
     }
 }
 
@@ -659,8 +709,7 @@ void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
         afWidth >= 0 ? Screen::PixelsX(afWidth) : mpWindow->width() + m.left() + m.right();
     const int outerHeight =
         afHeight >= 0 ? Screen::PixelsY(afHeight) : mpWindow->height() + m.top() + m.bottom();
-    mpWindow->resize(std::max(1, outerWidth - m.left() - m.right()),
-                     std::max(1, outerHeight - m.top() - m.bottom()));
+    ResizeWindow(outerWidth - m.left() - m.right(), outerHeight - m.top() - m.bottom());
     // Until the window manager has framed this window the frame is an estimate: the outer
     // size is applied again once it is known.
     const bool framed = mpWindow->isVisible() && mpWindow->frameGeometry() != mpWindow->geometry();
@@ -722,7 +771,7 @@ void Form::SetClientSize(float afWidth, float afHeight) {
         return;
     mPendingOuter = QSize();
     const int menu = mpMenuBar && !mpMenuBar->isHidden() ? mpMenuBar->sizeHint().height() : 0;
-    mpWindow->resize(Screen::PixelsX(afWidth), Screen::PixelsY(afHeight) + menu);
+    ResizeWindow(Screen::PixelsX(afWidth), Screen::PixelsY(afHeight) + menu);
     LayOutNow();
 }
 

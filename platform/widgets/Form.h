@@ -246,6 +246,11 @@ private:
     void DestroyDeferred();
     void EndModalLoops();
     void ApplyWindowFlags();
+    bool bFixedBorder() const;
+    // Whether the window shows a minimise or a maximise button.
+    bool bMayMinimiseOrMaximise() const;
+    // Sizes the client window in pixels; a fixed border keeps that size.
+    void ResizeWindow(int aiWidth, int aiHeight);
     // The frame around the client widget in pixels: left, top, right, bottom.
     QMargins FrameMargins() const;
     void LayOutNow();

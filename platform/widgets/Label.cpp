@@ -97,7 +97,15 @@ void Label::ApplyAutoSize() {
     const int lines = std::max(1, (size.height() + metrics.leading()) / metrics.lineSpacing());
     if (!mbWordWrap)
         SetWidth(static_cast<float>((size.width() + frame) * UnitsPerPixelX()));
-    SetHeight(static_cast<float>((lines * metrics.height() + frame) * UnitsPerPixelY()));
+    int height = lines * metrics.height() + frame;
+    // Lines after the first are drawn a little further apart than a text height: a label
+    // of several lines takes what the drawing needs, so its last line is never clipped.
+    if (lines > 1) {
+        const QLabel* pLabel = LabelWidget();
+        height = std::max(height, mbWordWrap ? pLabel->heightForWidth(Screen::PixelsX(Width()))
+                                             : pLabel->sizeHint().height());
+    }
+    SetHeight(static_cast<float>(height * UnitsPerPixelY()));
 }
 
 void Label::ApplyColors() {

@@ -32,6 +32,9 @@ int main(int argc, char* argv[]) {
                      plat::vbCritical);
         return 1;
     }
-    // Leaving the job list at start-up has ended the program already.
+    // The main window's unload ends the program, whatever other windows are open.
+    // Leaving the job list at start-up has ended the program already: Exec then returns
+    // at once.
+    plat::Form::SetMainForm(&program->rMain());
     return plat::Form::Exec();
 }

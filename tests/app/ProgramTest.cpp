@@ -1,6 +1,12 @@
 #include "app/CProgram.h"
 #include "app/modMain.h"
 
+#include "guidance/frmHelpGen.h"
+#include "guidance/frmTeach.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Timer.h"
+
 #include "model/CItem.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
@@ -183,6 +189,113 @@ TEST_F(StartUp, RememberedChoicesRoundTripThroughTheDefaultsFile) {
     smart.MakeSelectionNew(*longTag, shortTag.get(), shortTag.get());
     EXPECT_EQ(shortTag->lSelectedIndex(), 4);
     EXPECT_EQ(longTag->lSelectedIndex(), 0);
+}
+
+// The tutorial, with "Show Teacher" on (the stored default), stands beside the main window
+// from start-up and follows the job as the tree grows; the menu item closes and reopens
+// it and stores the choice.
+TEST_F(StartUp, TutorialFollowsTheTreeAndTheShowTeacherItem) {
+    frmMain& f = program->rMain();
+    CGuidance& g = program->rHelpWindows();
+    frmTeach& teach = g.rTeachForm();
+    ASSERT_TRUE(teach.Visible());
+    EXPECT_EQ(g.rTeach().lState(), 1);
+    EXPECT_TRUE(teach.tmrTeach()->Enabled());
+    EXPECT_TRUE(teach.lblTeach()->Caption().startsWith("We need to get started by adding a House"));
+
+    // Components appear in the main window's tree: each step follows.
+    plat::TreeNodes& nodes = f.Tree().Nodes();
+    const struct {
+        const char* sKey;
+        const char* sParent;
+        int iType;
+        int iState;
+    } steps[] = {{"j", "", 9, 2}, {"d", "j", 2, 3}, {"i", "j", 8, 4}, {"z", "j", 16, 5}};
+    for (const auto& st : steps) {
+        plat::TreeNode& node = *st.sParent ? nodes.Add(st.sParent, plat::tvwChild, st.sKey, "x")
+                                           : nodes.Add(QString(), plat::tvwLast, st.sKey, "x");
+        node.SetTag(st.iType);
+        teach.tmrTeach()->onTimer();
+        EXPECT_EQ(g.rTeach().lState(), st.iState) << st.sKey;
+    }
+    // State 2 with the Job template in view points at the Design Conditions button.
+    nodes.Clear();
+    nodes.Add(QString(), plat::tvwLast, "j", "My House").SetTag(9);
+    f.cmdItemButton()(2).SetEnabled(true);
+    teach.tmrTeach()->onTimer();
+    EXPECT_EQ(g.rTeach().iFlashTarget(), 2);
+    // The flash turns the button's lettering bold and normal, a phase a tick.
+    teach.tmrFlash()->onTimer();
+    const bool bFirst = f.cmdItemButton()(2).FontBold();
+    teach.tmrFlash()->onTimer();
+    EXPECT_NE(f.cmdItemButton()(2).FontBold(), bFirst);
+    if (!f.cmdItemButton()(2).FontBold())
+        teach.tmrFlash()->onTimer();
+    ASSERT_TRUE(f.cmdItemButton()(2).FontBold());
+
+    // While the job list is up the tutorial only waits at its first step.
+    bool bJobList = true;
+    g.SetJobListVisible([&] { return bJobList; });
+    const QString sText = teach.lblTeach()->Caption();
+    teach.tmrTeach()->onTimer();
+    EXPECT_EQ(g.rTeach().lState(), 0);
+    EXPECT_EQ(teach.lblTeach()->Caption(), sText);
+    bJobList = false;
+
+    // "Show Teacher" off: the window goes, the button is lettered normally again.
+    f.MenuItem("mnuTeacher").Click();
+    EXPECT_FALSE(teach.IsLoaded());
+    EXPECT_FALSE(f.cmdItemButton()(2).FontBold());
+    EXPECT_EQ(plat::GetSetting("QuorventRes4", "HeadingLines", "STeach"), "False");
+    // On again: at the step the job has reached, timers running.
+    f.MenuItem("mnuTeacher").Click();
+    ASSERT_TRUE(teach.Visible());
+    EXPECT_EQ(g.rTeach().lState(), 2);
+    EXPECT_TRUE(teach.tmrFlash()->Enabled());
+    EXPECT_EQ(plat::GetSetting("QuorventRes4", "HeadingLines", "STeach"), "True");
+    // The tutorial's own button runs the same command.
+    teach.cmdGoodbye()->SetValue(true);
+    EXPECT_FALSE(teach.IsLoaded());
+    EXPECT_FALSE(f.MenuItem("mnuTeacher").Checked());
+}
+
+// With "Show Teacher" stored off, start-up shows no tutorial.
+TEST(StartUpTeacherOff, NoTutorialWindow) {
+    plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
+    plat::SaveSetting(ResidentialEdition().sAppName, "HeadingLines", "STeach", "False");
+    auto program = modMain::Main(ResidentialEdition());
+    program->SetProgramEnd([] {});
+    EXPECT_FALSE(program->rMain().MenuItem("mnuTeacher").Checked());
+    EXPECT_FALSE(program->rHelpWindows().rTeachForm().IsLoaded());
+    EXPECT_EQ(program->rHelpWindows().rTeach().lState(), 0);
+}
+
+// "General Help" opens the help window beside the main window; a second time only brings
+// it forward. Closing the main window closes it and the tutorial too.
+TEST_F(StartUp, GeneralHelpAndClosingEverything) {
+    frmMain& f = program->rMain();
+    frmHelpGen& help = program->rHelpWindows().rHelp().Window();
+    f.MenuItem("mnuGenHelp").Click();
+    ASSERT_TRUE(help.Visible());
+    EXPECT_NEAR(help.Left() + help.Width(), f.Width(), 15);
+    EXPECT_EQ(help.lblHelp()->UBound(), 8);
+    help.VScrollView()->SetValue(600);
+    f.MenuItem("mnuGenHelp").Click();
+    EXPECT_EQ(help.VScrollView()->Value(), 600);
+    // The manual link is the program's hyperlink to the manual beside the program.
+    ASSERT_NE(program->rHelpWindows().rHelp().pManualLink(), nullptr);
+    EXPECT_EQ(help.URLManual()->Caption(), "Complete Instruction Manual");
+
+    ASSERT_TRUE(program->rHelpWindows().rTeachForm().IsLoaded());
+    ASSERT_TRUE(f.Unload(plat::vbFormControlMenu));
+    EXPECT_FALSE(help.IsLoaded());
+    EXPECT_FALSE(program->rHelpWindows().rTeachForm().IsLoaded());
+    EXPECT_EQ(iEnded, 1);
+}
+
+// The model asks through the platform's message boxes.
+TEST_F(StartUp, ModelPromptsThroughMessageBoxes) {
+    EXPECT_EQ(&program->rModel().rPrompts(), &program->rPrompts());
 }
 
 } // namespace

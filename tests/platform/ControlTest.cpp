@@ -149,7 +149,9 @@ TEST(TextRules, MultiLineTextUsesCarriageReturnLineFeed) {
     label.SetAutoSize(true);
     label.SetCaption("Select a job.\r\nYou can also sort.");
     const QFontMetrics metrics(label.Font());
-    EXPECT_EQ(label.Height(), 2 * metrics.height() * plat::Screen::TwipsPerPixelY());
+    // Two lines at least, and all that drawing them takes, so the last line is not clipped.
+    EXPECT_GE(label.Height(), 2 * metrics.height() * plat::Screen::TwipsPerPixelY());
+    EXPECT_EQ(label.Height(), label.Widget()->sizeHint().height() * plat::Screen::TwipsPerPixelY());
     EXPECT_EQ(label.Caption(), "Select a job.\r\nYou can also sort.");
 }
 

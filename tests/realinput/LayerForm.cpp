@@ -20,6 +20,11 @@ void LayerForm::Design() {
         lstA->AddItem(text);
     lstA->Move(120, 840, 1800, 1200);
     mLog.Watch(*lstA, "lstA");
+    // A transparent hover label over the list's middle rows, added after it.
+    lblHover = &Add(std::make_unique<plat::Label>("lblHover"));
+    lblHover->SetBackStyle(plat::vbTransparent);
+    lblHover->Move(240, 960, 1500, 300);
+    mLog.Watch(*lblHover, "lblHover");
 
     cmbList = &Add(std::make_unique<plat::ComboBox>("cmbList", plat::vbComboDropdownList));
     for (const char* text : {"Wood frame", "Brick", "Block"})

@@ -39,6 +39,7 @@ public:
     plat::PictureBox* picA = nullptr;
     plat::Label* lblOver = nullptr; // placed over picA, added after it
     plat::Label* lblClick = nullptr;
+    plat::Label* lblHover = nullptr; // transparent, over lstA, added after it
     plat::ScrollBar* hsb = nullptr;
     plat::CommandButton* cmdOK = nullptr;
     plat::CommandButton* cmdCancel = nullptr;

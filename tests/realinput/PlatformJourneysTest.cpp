@@ -223,6 +223,18 @@ const Journey kJourneys[] = {
                QPoint(f.picA->Widget()->width() - 10, f.picA->Widget()->height() - 10));
      },
      "txtA.LostFocus picA.GotFocus picA.Click"},
+    {"ClickThroughHoverLabelPicksTheListEntry",
+     [](LayerForm& f, EventLog& log) {
+         // Where the transparent label lies over the list, the list takes the click.
+         QWidget* pView = ListViewport(*f.lstA);
+         const QPoint at = pView->mapFromGlobal(
+             f.lblHover->Widget()->mapToGlobal(f.lblHover->Widget()->rect().center()));
+         ASSERT_TRUE(pView->rect().contains(at));
+         ASSERT_EQ(QApplication::widgetAt(pView->mapToGlobal(at)), pView);
+         Click(pView, at);
+         log.Add(QStringLiteral("ListIndex=%1").arg(f.lstA->ListIndex()));
+     },
+     "txtA.LostFocus lstA.GotFocus lstA.Click ListIndex=1"},
     {"ContextMenuPastePassesTheFilter",
      [](LayerForm& f, EventLog& log) {
          QApplication::clipboard()->setText(QStringLiteral("ab"));

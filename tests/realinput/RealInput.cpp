@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 #include <QThread>
 #include <QWidget>
 
@@ -183,6 +186,40 @@ void Key(const QString& asKeys) {
 void Type(const QString& asText) {
     Xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), asText});
     Settle();
+}
+
+void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight) {
+    Xdotool({QStringLiteral("windowsize"), QString::number(apWindow->winId()),
+             QString::number(aiWidth), QString::number(aiHeight)});
+    WaitUntil([&] { return apWindow->size() == QSize(aiWidth, aiHeight); }, 2000);
+    Settle(50);
+}
+
+QStringList AllowedActions(QWidget* apWindow) {
+    QProcess process;
+    process.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), QString::number(apWindow->winId()),
+                   QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    while (!process.waitForFinished(5))
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QString sOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    QStringList actions;
+    for (QString sAtom : sOut.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+        sAtom = sAtom.trimmed();
+        sAtom.remove(QStringLiteral("_NET_WM_ACTION_"));
+        if (!sAtom.isEmpty())
+            actions << sAtom;
+    }
+    return actions;
+}
+
+void SaveScreen(const QString& asName) {
+    const QString sDir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
+    if (sDir.isEmpty())
+        return;
+    Settle(100);
+    if (QScreen* pScreen = QApplication::primaryScreen())
+        pScreen->grabWindow(0).save(QDir(sDir).filePath(asName + QStringLiteral(".png")));
 }
 
 } // namespace realinput

@@ -35,6 +35,16 @@ void Key(const QString& asKeys);
 // Types text as key strokes.
 void Type(const QString& asText);
 
+// The window manager sizes a top-level window's client area, in pixels, as a user's drag
+// of its frame would.
+void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight);
+// What the window manager lets the user do with a top-level window
+// (_NET_WM_ALLOWED_ACTIONS without the prefix: "MINIMIZE", "MAXIMIZE_HORZ", "CLOSE"...).
+QStringList AllowedActions(QWidget* apWindow);
+// Saves a picture of the whole screen as <name>.png in the folder QV_SCREENSHOT_DIR
+// names; nothing when it names none.
+void SaveScreen(const QString& asName);
+
 // Lets the program handle what is queued for at least the time given.
 void Settle(int aiMilliseconds = 80);
 // Handles events until the condition holds; false after the timeout.

@@ -163,6 +163,26 @@ TEST(About, TextsAndEnterOrEscClose) {
     }
 }
 
+// Every contact line shows whole, and the window opens in the middle of its owner.
+TEST(About, ContactLinesFitAndTheWindowCentresOnItsOwner) {
+    plat::Form owner(QStringLiteral("owner"));
+    owner.Load();
+    owner.Move(1500, 1200, 9000, 7500);
+    owner.Show();
+    frmAbout about(ResidentialEdition());
+    about.Load();
+    const plat::Label& lines = about.lblDescription();
+    const int iLines = static_cast<int>(lines.Caption().split("\r\n").size());
+    ASSERT_EQ(iLines, 3);
+    EXPECT_GE(lines.Height(), iLines * about.TextHeight("Hg") - 1);
+    EXPECT_LE(lines.Top() + lines.Height(), about.qvnthelp().lblURL().Top());
+    about.Show(plat::vbModeless, &owner);
+    const float fPixel = 15;
+    EXPECT_NEAR(about.Left() + about.Width() / 2, owner.Left() + owner.Width() / 2, 2 * fPixel);
+    EXPECT_NEAR(about.Top() + about.Height() / 2, owner.Top() + owner.Height() / 2, 2 * fPixel);
+    about.Unload();
+}
+
 // --- Remembered choices
 
 class Choices : public ::testing::Test {

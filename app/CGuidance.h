@@ -1,0 +1,80 @@
+#pragma once
+// The general help window and the Quick Start Teacher of one program run, wired to the main
+// window. It owns the help keeper (CHelp), the tutorial (CTeach) and the tutorial's window,
+// shows them for the main window's commands (IHelpWindows) and gives them what they read
+// of the main window (ITeachHost, IHelpHost): the component tree, the item buttons, the
+// tab strip, the type in view, the panel area's top and the program's hyperlinks.
+//
+// The job list window belongs to the job commands: whoever shows it tells the tutorial
+// whether it is on screen (SetJobListVisible), which freezes the tutorial's text.
+
+#include "guidance/CHelp.h"
+#include "guidance/CTeach.h"
+#include "guidance/IHelpHost.h"
+#include "guidance/ITeachHost.h"
+#include "ui/IWindowCommands.h"
+
+#include <functional>
+#include <memory>
+
+class IMainController;
+class frmMain;
+class frmTeach;
+struct Edition;
+
+class CGuidance : public IHelpWindows, public ITeachHost, public IHelpHost {
+public:
+    // The manual is looked for in asProgramFolder.
+    CGuidance(const Edition& arEdition, frmMain& arMain, const IMainController& arController,
+              const QString& asProgramFolder);
+    ~CGuidance() override;
+    CGuidance(const CGuidance&) = delete;
+    CGuidance& operator=(const CGuidance&) = delete;
+
+    // Start-up with "Show Teacher" checked: the tutorial window beside the main window at
+    // its first step (the job list's), its timers stopped. Nothing when unchecked.
+    void StartUpBeforeJobList();
+    // Start-up once a job is open: with "Show Teacher" still checked, the tutorial moves
+    // to its first step of the job, which starts its timers.
+    void StartUpAfterJobList();
+
+    // Whether the job list window is on screen; unset, it never is.
+    void SetJobListVisible(std::function<bool()> aVisible) {
+        mJobListVisible = std::move(aVisible);
+    }
+
+    CTeach& rTeach() { return mTeach; }
+    CHelp& rHelp() { return *mpHelp; }
+    frmTeach& rTeachForm() { return *mpTeachForm; }
+
+    // IHelpWindows
+    void ShowGeneralHelp() override;
+    void OpenTutorial() override;
+    void CloseTutorial() override;
+
+    // ITeachHost
+    const plat::TreeNodes& TeachNodes() const override;
+    bool bResultsFrameSelected() const override;
+    int32_t iTypeInView() const override;
+    bool bItemButtonEnabled(int32_t aiType) const override;
+    void SetItemButtonBold(int32_t aiType, bool abBold) override;
+    bool bJobListVisible() const override;
+    float fPanelTop() const override;
+    plat::Form* pOwnerForm() const override;
+    void EV_ShowTeacherClicked() override;
+
+    // IHelpHost
+    plat::Form* pMainForm() const override;
+    std::unique_ptr<IHyperlink> MakeLink(plat::Label& arLabel) override;
+
+private:
+    bool bTeacherChecked() const;
+
+    const Edition& mrEdition;
+    frmMain& mrMain;
+    const IMainController& mrController;
+    CTeach mTeach;
+    std::unique_ptr<frmTeach> mpTeachForm;
+    std::unique_ptr<CHelp> mpHelp;
+    std::function<bool()> mJobListVisible;
+};

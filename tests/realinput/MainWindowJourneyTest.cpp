@@ -1,0 +1,280 @@
+// The residential program's main window under real input: start-up to the maximised
+// window, its menus, the item buttons, the About window, the tutorial and the general
+// help beside it, the item bar wrapping in a narrow window, and closing through the
+// window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of the screen.
+
+#include "RealInput.h"
+
+#include "app/CProgram.h"
+#include "app/modMain.h"
+#include "guidance/frmHelpGen.h"
+#include "guidance/frmTeach.h"
+#include "model/CItem.h"
+#include "platform/core/Settings.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/Timer.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialEdition.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace realinput {
+namespace {
+
+plat::Form* LoadedForm(const QString& asName) {
+    for (plat::Form* pForm : plat::Form::Forms())
+        if (pForm->Name() == asName)
+            return pForm;
+    return nullptr;
+}
+
+// The window manager offers neither minimising nor maximising.
+void ExpectNoMinMax(QWidget* apWindow, const char* asWhat) {
+    const QStringList actions = AllowedActions(apWindow);
+    ASSERT_TRUE(actions.contains("CLOSE")) << asWhat << ": " << actions.join(' ').toStdString();
+    EXPECT_FALSE(actions.contains("MINIMIZE")) << asWhat;
+    EXPECT_FALSE(actions.contains("MAXIMIZE_HORZ")) << asWhat;
+}
+
+// Clicks a menu item of the open popup menu.
+bool ClickOpenMenuItem(const QString& asText) {
+    auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!pMenu)
+        return false;
+    for (QAction* pAction : pMenu->actions()) {
+        if (pAction->text() == asText) {
+            Click(pMenu, pMenu->actionGeometry(pAction).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+class MainWindowJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
+        QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
+        program = modMain::Main(ResidentialEdition());
+        program->SetProgramEnd([this] { ++iEnded; });
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                QWidget* w = Main().Window();
+                return w && w->isVisible() && w->isMaximized() && w->isActiveWindow();
+            },
+            5000))
+            << "the main window did not come up maximised and active";
+        Settle(200);
+    }
+    void TearDown() override {
+        program.reset();
+        Settle(20);
+    }
+    frmMain& Main() { return program->rMain(); }
+    frmTeach& Teach() { return program->rHelpWindows().rTeachForm(); }
+
+    std::unique_ptr<CProgram> program;
+    int iEnded = 0;
+};
+
+TEST_F(MainWindowJourney, StartsWithMenusItemButtonsAndTheTutorial) {
+    frmMain& f = Main();
+    SaveScreen("main-window");
+    EXPECT_EQ(f.Window()->windowTitle(), "Quorvent Residential 4.0.70A");
+    auto* pBar = f.Window()->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    QStringList menus;
+    for (QAction* pAction : pBar->actions())
+        menus << pAction->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Reports", "&Tools", "&Settings", "&View Manual",
+                                  "&Watch Videos", "&Help"}));
+    // The access key opens the File menu; Esc closes it again.
+    Key("alt+f");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QStringList items;
+    for (QAction* pAction : QApplication::activePopupWidget()->actions())
+        items << pAction->text();
+    EXPECT_EQ(items, (QStringList{"Start New Job", "Open Existing Job", "Make a Copy of This Job",
+                                  "Exit"}));
+    Key("Escape Escape");
+    EXPECT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }));
+
+    // Sixteen item buttons on one row of the wide window; only Job answers a click.
+    plat::ControlArray<plat::CommandButton>& buttons = f.cmdItemButton();
+    for (int i = 1; i <= 16; ++i)
+        EXPECT_EQ(buttons(i).Top(), buttons(9).Top()) << i;
+    CItem* pJob = program->rBrain().pObjInView();
+    ASSERT_NE(pJob, nullptr);
+    Click(buttons(2).Widget()); // Design Conditions: disabled
+    EXPECT_EQ(program->rBrain().pObjInView(), pJob);
+    Click(buttons(9).Widget());
+    ASSERT_NE(program->rBrain().pObjInView(), nullptr);
+    EXPECT_EQ(program->rBrain().pObjInView()->iType(), 9);
+
+    // The tutorial stands at the right edge of the screen, a fifth of its width, with its
+    // first step of a job; it can be neither minimised nor maximised.
+    frmTeach& teach = Teach();
+    ASSERT_TRUE(teach.Visible());
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    const QRect frame = teach.Window()->frameGeometry();
+    EXPECT_NEAR(frame.right() + 1, screen.right() + 1, 2);
+    // The first step of a job moves it down to the panel area's top.
+    EXPECT_NEAR(frame.top(), f.TypeFra()(0).Top() / 15, 2);
+    EXPECT_NEAR(frame.width(), screen.width() / 5, 2);
+    EXPECT_TRUE(teach.lblTeach()->Caption().startsWith("We need to get started"));
+    EXPECT_EQ(teach.Window()->windowTitle().trimmed(), "");
+    ExpectNoMinMax(teach.Window(), "tutorial");
+}
+
+TEST_F(MainWindowJourney, AboutOpensOverTheMainWindowAndClosesWithEnterOrEsc) {
+    for (const char* sKey : {"Return", "Escape"}) {
+        Key("alt+h");
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        bool bSeen = false;
+        // The check runs under the About window's modal loop: a timer polls for it without
+        // blocking, and runs the steps once it is up.
+        QTimer poll;
+        poll.setInterval(20);
+        int iTicks = 0;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            plat::Form* pAbout = LoadedForm("frmAbout");
+            if (!pAbout || !pAbout->Window()->isActiveWindow()) {
+                if (++iTicks > 250) {
+                    poll.stop();
+                    ADD_FAILURE() << "the About window did not come up";
+                    if (pAbout)
+                        pAbout->Unload();
+                }
+                return;
+            }
+            poll.stop();
+            bSeen = true;
+            Settle(100);
+            const QRect owner = Main().Window()->frameGeometry();
+            const QRect about = pAbout->Window()->frameGeometry();
+            EXPECT_NEAR(about.center().x(), owner.center().x(), 3);
+            EXPECT_NEAR(about.center().y(), owner.center().y(), 3);
+            ExpectNoMinMax(pAbout->Window(), "About");
+            SaveScreen("about");
+            Key(sKey);
+            if (!WaitUntil([] { return LoadedForm("frmAbout") == nullptr; })) {
+                ADD_FAILURE() << sKey << " did not close the About window";
+                if (plat::Form* pLeft = LoadedForm("frmAbout"))
+                    pLeft->Unload();
+            }
+        });
+        poll.start();
+        Key("a"); // &About: the window is modal, the check above runs under it
+        EXPECT_TRUE(bSeen) << sKey;
+        EXPECT_EQ(LoadedForm("frmAbout"), nullptr) << sKey;
+    }
+}
+
+TEST_F(MainWindowJourney, NarrowWindowWrapsTheItemBarToTwoRows) {
+    frmMain& f = Main();
+    f.SetWindowState(plat::vbNormal);
+    Settle(200);
+    ResizeByWindowManager(f.Window(), 560, 700);
+    plat::ControlArray<plat::CommandButton>& buttons = f.cmdItemButton();
+    auto rows = [&] {
+        float fTop = buttons(9).Top(), fBottom = buttons(9).Top();
+        for (int i = 1; i <= 16; ++i) {
+            fTop = std::min(fTop, buttons(i).Top());
+            fBottom = std::max(fBottom, buttons(i).Top());
+        }
+        return fBottom > fTop ? 2 : 1;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return rows() == 2; })) << "the item bar did not wrap";
+    // Job leads the top row; the bar grew to hold both rows and the tabs sit below it.
+    EXPECT_EQ(buttons(9).Left(), 0);
+    float fLowest = 0;
+    for (int i = 1; i <= 16; ++i)
+        fLowest = std::max(fLowest, buttons(i).Top() + buttons(i).Height());
+    EXPECT_GE(f.picToolBar().Height(), fLowest);
+    EXPECT_GE(f.TabStrip().Top(), f.picToolBar().Top() + f.picToolBar().Height());
+    SaveScreen("main-window-narrow");
+}
+
+TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
+    frmMain& f = Main();
+    Key("alt+h");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
+    frmHelpGen& help = program->rHelpWindows().rHelp().Window();
+    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
+    Settle(200);
+    const QRect main = f.Window()->frameGeometry();
+    const QRect side = help.Window()->frameGeometry();
+    EXPECT_NEAR(side.right(), main.right(), 3);
+    EXPECT_NEAR(side.top(), main.top(), 3);
+    // Paging down the vertical bar with clicks below its thumb reaches the chart.
+    plat::ScrollBar& vbar = *help.VScrollView();
+    QWidget* pBar = vbar.Widget();
+    for (int i = 0; i < 4 && vbar.Value() < vbar.Max(); ++i)
+        Click(pBar, QPoint(pBar->width() / 2, pBar->height() - 24));
+    EXPECT_GT(vbar.Value(), 0);
+    EXPECT_EQ(help.picPaper()->Top(), -vbar.Value());
+    SaveScreen("general-help");
+
+    // "Show Teacher" switches the tutorial off, then on again; its own button closes it.
+    f.Window()->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return f.Window()->isActiveWindow(); }));
+    Key("alt+s");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(ClickOpenMenuItem("Show Teacher"));
+    EXPECT_TRUE(WaitUntil([&] { return !Teach().IsLoaded(); }));
+    EXPECT_EQ(plat::GetSetting("QuorventRes4", "HeadingLines", "STeach"), "False");
+    Key("alt+s");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(ClickOpenMenuItem("Show Teacher"));
+    ASSERT_TRUE(WaitUntil([&] { return Teach().Visible(); }));
+    EXPECT_TRUE(Teach().tmrTeach()->Enabled());
+    // A Job in the tree (as a job that was opened): on its own timers the tutorial moves
+    // to the next step and flashes the Design Conditions button.
+    f.Tree().Nodes().Add(QString(), plat::tvwLast, "j1", "My House").SetTag(9);
+    f.cmdItemButton()(2).SetEnabled(true);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return Teach().lblTeach()->Caption().startsWith("Now we need to attach things"); },
+        3000));
+    EXPECT_TRUE(WaitUntil([&] { return f.cmdItemButton()(2).FontBold(); }, 3000));
+    SaveScreen("tutorial-beside-main-window");
+    Click(Teach().cmdGoodbye()->Widget());
+    EXPECT_TRUE(WaitUntil([&] { return !Teach().IsLoaded(); }));
+    EXPECT_FALSE(f.MenuItem("mnuTeacher").Checked());
+    EXPECT_FALSE(f.cmdItemButton()(2).FontBold());
+}
+
+TEST_F(MainWindowJourney, ClosingThroughTheWindowManagerWritesTheDefaultsFile) {
+    const QString sDefaults = program->rSettings().sJobDir() + ResidentialEdition().sDefaultsFile;
+    QFile::remove(sDefaults);
+    Main().MenuItem("mnuGenHelp").Click();
+    ASSERT_TRUE(Teach().IsLoaded());
+    Main().Window()->activateWindow();
+    ASSERT_TRUE(WaitUntil([&] { return Main().Window()->isActiveWindow(); }));
+    Key("alt+F4"); // the window manager's close
+    ASSERT_TRUE(WaitUntil([&] { return !Main().IsLoaded(); }, 3000));
+    EXPECT_TRUE(QFileInfo(sDefaults).isFile());
+    EXPECT_GT(QFileInfo(sDefaults).size(), 0);
+    EXPECT_FALSE(Teach().IsLoaded());
+    EXPECT_FALSE(program->rHelpWindows().rHelp().Window().IsLoaded());
+    EXPECT_EQ(iEnded, 1);
+}
+
+} // namespace
+} // namespace realinput
