@@ -233,8 +233,13 @@ void CBrain::EV_ResizeFrmMain(bool) {
     const Edition& e = rModel().rEdition();
     for (int iType = e.iFirstType; iType <= e.iLastType; ++iType)
         rModel().rClassWides().SetCWbNeedsRedraw(iType, true);
-    if (mpRunTimeUI && mrMain.IsLoaded())
-        mpRunTimeUI->ResizeFrmMain();
+    if (!mpRunTimeUI || !mrMain.IsLoaded())
+        return;
+    // The panel in view is laid out at once for the new size; the others when next shown.
+    mpRunTimeUI->ResizeFrmMain([this] {
+        if (mpScreen && mrObjInView)
+            mpScreen->DrawFrame(*mrObjInView);
+    });
 }
 
 void CBrain::EV_mnuManualClicked() {

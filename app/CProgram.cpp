@@ -2,7 +2,9 @@
 
 #include "guidance/Guidance.h"
 #include "model/CItem.h"
+#include "panels/CSkylightPanel.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
@@ -69,6 +71,8 @@ void CProgram::Wire() {
     mpBrain->SetCalc(mpCalc.get());
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
+    mpBrain->SetResultsDisplay([this] { mpResults->Display(); });
+    mpBrain->SetResultsFrame([this] { return mpResults->rResFrame(); });
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
     mpBrain->SetCFMMgr(mpCFMMgr.get());
@@ -114,6 +118,15 @@ void CProgram::MakeEntryWidgets() {
     mpArea->bALW(true);
     mpPerim = std::make_unique<CPerimeter>(f, *mpRunTimeUI, *mpCleaner, *mpArea);
     mpPerim->SetController(mpBrain.get());
+    // What the widgets need of the panels: a type's step caption and frame, the skylight
+    // angle refill of the compass, and a new layout of the floor panel.
+    mpArea->SetAreaCaptionSource(&CDrawerR::sAreaCaption);
+    mpArea->SetTypeFrameSource(
+        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
+    mpArea->SetSkylightAngleRefill([this](int aiDir) {
+        mpDrawer->rSkylight().RefillAngles(mpCalc->rSkylights(), *mpSmartSelect, aiDir);
+    });
+    mpPerim->SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
     mpBrain->SetrPerim(mpPerim.get());
     mpDrawer->SetArea(mpArea.get());
     mpDrawer->SetPerimeter(mpPerim.get());

@@ -2,14 +2,20 @@
 
 #include "model/CItem.h"
 #include "model/Enums.h"
+#include "panels/CCeilingPanel.h"
 #include "panels/CDesignPanel.h"
+#include "panels/CDoorPanel.h"
 #include "panels/CDuctPanel.h"
 #include "panels/CFireplacePanel.h"
+#include "panels/CFloorPanel.h"
 #include "panels/CInfiltPanel.h"
 #include "panels/CJobPanel.h"
 #include "panels/CMiscPanel.h"
 #include "panels/CPeoplePanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CSkylightPanel.h"
+#include "panels/CWallPanel.h"
+#include "panels/CWindowPanel.h"
 #include "panels/CZonePanel.h"
 #include "ui/CRunTimeUI.h"
 
@@ -30,6 +36,13 @@ CDrawerR::CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI)
     mpPeople = Make<CPeoplePanel>(itPeople);
     mpRoom = Make<CRoomPanel>(itRoom);
     mpZone = Make<CZonePanel>(itZone);
+    mpCeiling = Make<CCeilingPanel>(itCeiling);
+    mpDoor = Make<CDoorPanel>(itDoor);
+    mpFloor = Make<CFloorPanel>(itFloor);
+    mpGlassdoor = Make<CWindowPanel>(itGlassdoor, itGlassdoor);
+    mpSkylight = Make<CSkylightPanel>(itSkylight);
+    mpWall = Make<CWallPanel>(itWall);
+    mpWindow = Make<CWindowPanel>(itWindow, itWindow);
 }
 
 CDrawerR::~CDrawerR() = default;

@@ -26,6 +26,12 @@ class CMiscPanel;
 class CPeoplePanel;
 class CRoomPanel;
 class CZonePanel;
+class CCeilingPanel;
+class CDoorPanel;
+class CFloorPanel;
+class CSkylightPanel;
+class CWallPanel;
+class CWindowPanel;
 
 class CDrawerR {
 public:
@@ -76,6 +82,13 @@ public:
     CPeoplePanel& rPeople() { return *mpPeople; }
     CRoomPanel& rRoom() { return *mpRoom; }
     CZonePanel& rZone() { return *mpZone; }
+    CCeilingPanel& rCeiling() { return *mpCeiling; }
+    CDoorPanel& rDoor() { return *mpDoor; }
+    CFloorPanel& rFloor() { return *mpFloor; }
+    CWindowPanel& rGlassdoor() { return *mpGlassdoor; }
+    CSkylightPanel& rSkylight() { return *mpSkylight; }
+    CWallPanel& rWall() { return *mpWall; }
+    CWindowPanel& rWindow() { return *mpWindow; }
 
 private:
     // Makes the panel object of a type and registers it for dispatch.
@@ -109,4 +122,11 @@ private:
     std::unique_ptr<CPeoplePanel> mpPeople;
     std::unique_ptr<CRoomPanel> mpRoom;
     std::unique_ptr<CZonePanel> mpZone;
+    std::unique_ptr<CCeilingPanel> mpCeiling;
+    std::unique_ptr<CDoorPanel> mpDoor;
+    std::unique_ptr<CFloorPanel> mpFloor;
+    std::unique_ptr<CWindowPanel> mpGlassdoor;
+    std::unique_ptr<CSkylightPanel> mpSkylight;
+    std::unique_ptr<CWallPanel> mpWall;
+    std::unique_ptr<CWindowPanel> mpWindow;
 };

@@ -43,7 +43,7 @@ public:
     plat::Frame* CWrFrame(int aiType) const;
     // Makes the type's frame and panel on its first showing, then places the frame and
     // lays the panel out.
-    void DrawFrame(CItem& arItem);
+    void DrawFrame(CItem& arItem) override;
     // The first tab names the item's type and shows its frame; a check mark for a
     // component of the job.
     void SetTabStrip(CItem& arItem);

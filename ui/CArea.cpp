@@ -83,10 +83,10 @@ void CArea::bCompassVisible(bool abRHS) {
 }
 
 QString CArea::sDir() {
-    if (miDir == enDirNone)
-        miDir = enDirSW;
+    if (miDir == 0)
+        miDir = dirSW;
     static const char* const asDir[] = {"", "SW", "S", "SE", "W", "H", "E", "NW", "N", "NE"};
-    if (miDir < enDirSW || miDir > enDirNE)
+    if (miDir < dirSW || miDir > dirNE)
         return QString();
     return QString::fromLatin1(asDir[miDir]);
 }
@@ -314,8 +314,8 @@ void CArea::ShowCompassImage(int aiImage) {
 
 void CArea::RefreshCompass() {
     if (mbCompassEnabled) {
-        if (miDir == enDirNone)
-            miDir = enDirN;
+        if (miDir == 0)
+            miDir = dirN;
         ShowCompassImage(miDir);
     } else {
         ShowCompassImage(miDir + kDisabledCompassOffset);
@@ -341,7 +341,7 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
     const int iCode = iBase + iColumn;
     const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
     const bool bSkylight = pItem && pItem->iType() == mrCodes.iSkylight;
-    if (iCode == enDirH && !bSkylight) {
+    if (iCode == dirH && !bSkylight) {
         // The centre stands for horizontal, which only a skylight can face.
         ShowCompassImage(miDir);
         return;

@@ -10,6 +10,8 @@
 // summed in single precision and shown with the number format's trailing blank; an area
 // below 0.1 shows an empty box, which reads as 0.
 
+#include "model/Enums.h"
+
 #include <cstdint>
 #include <functional>
 #include <QString>
@@ -28,21 +30,6 @@ class Label;
 class PictureBox;
 class TextBox;
 } // namespace plat
-
-// Direction codes laid out like a numeric keypad, as the model's enDirection; 0 is
-// "not yet set".
-enum enAreaDirection : int {
-    enDirNone = 0,
-    enDirSW = 1,
-    enDirS = 2,
-    enDirSE = 3,
-    enDirW = 4,
-    enDirH = 5,
-    enDirE = 6,
-    enDirNW = 7,
-    enDirN = 8,
-    enDirNE = 9,
-};
 
 class CArea {
 public:
@@ -173,7 +160,7 @@ private:
     bool mbChangeEnabled = false;
     bool mbCompassEnabled = true;
     bool mbCompassVisible = false;
-    int miDir = enDirNone;
+    int miDir = 0; // not yet set
     int miCompassImage = 0;
 
     plat::PictureBox* mpPic = nullptr;

@@ -21,6 +21,9 @@ public:
     // panel first when it is marked for it) and labels the panel tab. The edits this
     // causes never count as the user's: the red marking is off while it writes.
     virtual void XferMyDataToScreen(CItem& arItem) = 0;
+    // Lays the item's panel out again at its frame's current size (after the main window
+    // was resized); what the panel's controls hold stays as it is.
+    virtual void DrawFrame(CItem& arItem) = 0;
     // Reads what the user entered in the item's panel into the item.
     virtual void UpdateMeFromScreen(CItem& arItem) = 0;
     // A list or combo box of the panel was clicked: the item in view reacts (refills

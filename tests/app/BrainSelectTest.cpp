@@ -375,3 +375,16 @@ TEST_F(Brain, ExpanderOpensTheTreeToALevel) {
 }
 
 } // namespace
+
+// A resize of the main window lays the panel in view out again at once (its values stay
+// as they are: nothing is read or written), and marks every other type for its next showing.
+TEST_F(Brain, ResizeLaysOutThePanelInViewAtOnce) {
+    MakeHouse();
+    PressItemButton(kWall);
+    const int iShown = screen->iDrawn;
+    const int iWrites = static_cast<int>(screen->shown.size());
+    brain().EV_ResizeFrmMain(true);
+    EXPECT_EQ(screen->iDrawn, iShown + 1);
+    EXPECT_EQ(static_cast<int>(screen->shown.size()), iWrites);
+    EXPECT_TRUE(program->rModel().rClassWides().CWbNeedsRedraw(kRoom));
+}

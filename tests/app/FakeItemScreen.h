@@ -18,6 +18,7 @@ public:
     QStringList shown;
     int iReads = 0;
     int iUseThisSet = 0;
+    int iDrawn = 0;
     QStringList lstClicks;
     // What the user typed, applied to the item at the next read.
     std::function<void(CItem&)> enter;
@@ -40,6 +41,7 @@ public:
         if (enter)
             enter(arItem);
     }
+    void DrawFrame(CItem&) override { ++iDrawn; }
     void EV_LstClick(CItem&, plat::Control&) override { lstClicks << "click"; }
     void SetTheFocus(CItem&) override {}
     QString sSelectedText(CItem&, const QString& asListTag) override {

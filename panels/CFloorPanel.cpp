@@ -1,0 +1,73 @@
+#include "panels/CFloorPanel.h"
+
+#include "calc/CCalcR.h"
+#include "panels/AreaPanelLayout.h"
+#include "panels/PanelContext.h"
+#include "panels/PanelGrid.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/PictureBox.h"
+#include "ui/CPerimeter.h"
+#include "ui/CPropList.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/frmMain.h"
+
+CFloorPanel::CFloorPanel() = default;
+CFloorPanel::~CFloorPanel() = default;
+
+void CFloorPanel::LoadControls(PanelContext& arCtx) {
+    CRunTimeUI& ui = arCtx.rRunTimeUI;
+    plat::Frame* pFrame = &arCtx.rFrame;
+    rLstFloorLoc = ui.rLoadPropList(pFrame, QStringLiteral("2. Select floor location"),
+                                    QStringLiteral("LstFloorLoc"));
+    if (arCtx.pCalc)
+        arCtx.pCalc->rFloors().PopulatePropsList(
+            *rLstFloorLoc, nullptr, arCtx.pChoices ? *arCtx.pChoices : CChoiceSettings{});
+    rLstFloorLoc->SetHeight(IPropList::kNotGiven);
+    rLstFloorType = ui.rLoadPropList(pFrame, QStringLiteral("3. Select floor type"),
+                                     QStringLiteral("LstFloorType"));
+    rLstFloorInsul = ui.rLoadPropList(pFrame, QStringLiteral("4. Select floor insulation"),
+                                      QStringLiteral("LstFloorInsul"));
+
+    lblFloorPerim = &ui.rLoadLbl(pFrame, QString());
+    lblFloorPerim->SetCaption(
+        QStringLiteral("5. Enter the perimeter of the slab floor (outside wall only)."));
+    lblFloorPerim->SetTag(QStringLiteral("floorperim"));
+    if (CPerimeter* pPerim = arCtx.pPerimeter) {
+        // The caption goes with the widget: shown only while the floor is a slab.
+        pPerim->SetStepLabel(lblFloorPerim);
+        lblFloorPerim->SetVisible(pPerim->bPerimVisible());
+        if (pPerim->rPicPerim())
+            pPerim->rPicPerim()->SetContainer(pFrame);
+    }
+}
+
+void CFloorPanel::DrawControls(PanelContext& arCtx) {
+    using namespace PanelGrid;
+    const plat::Frame& f = arCtx.rFrame;
+    const int32_t lLeft = X(f, 3);
+    const int32_t lRight = X(f, 97);
+    const int32_t lGap = Y(f, 4);
+    const int32_t lWidth = X(f, 43);
+    const int32_t lK2 = lRight - lWidth;
+    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), lRight, lGap);
+    auto fl = [](int32_t alValue) { return static_cast<float>(alValue); };
+    const float fW = fl(lWidth);
+    rLstFloorLoc->Move(fl(lLeft), fl(lTop), fW);
+    rLstFloorType->Move(fl(lK2), fl(lTop), fW);
+    rLstFloorType->SetHeight(IPropList::kNotGiven);
+    rLstFloorInsul->Move(fl(lK2), fl(rLstFloorType->lBottom() + lGap), fW);
+    rLstFloorInsul->SetHeight(IPropList::kNotGiven);
+
+    // A fixed 9 text rows below the location list's top, whatever its real height.
+    const int32_t lCaptionTop = lTwips(9 * arCtx.rMain.TextHeight(QStringLiteral("HH")) +
+                                       rLstFloorLoc->lTop() + arCtx.H + 1.5 * lGap);
+    float fPerimWidth = fl(lRight - lLeft);
+    if (CPerimeter* pPerim = arCtx.pPerimeter) {
+        if (pPerim->rPicPerim())
+            pPerim->rPicPerim()->SetContainer(&arCtx.rFrame);
+        pPerim->Draw(lLeft, lCaptionTop + arCtx.H, lRight);
+        fPerimWidth = pPerim->rPicPerim()->Width();
+    }
+    lblFloorPerim->Move(fl(lLeft), fl(lCaptionTop), fPerimWidth, fl(arCtx.H));
+}

@@ -1,0 +1,98 @@
+#include "panels/CTempDiff.h"
+
+#include "platform/core/Numbers.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "ui/CCleaner.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/frmMain.h"
+
+CTempDiff::CTempDiff(frmMain& arMain, CRunTimeUI& arRunTimeUI)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI) {}
+
+CTempDiff::~CTempDiff() = default;
+
+std::unique_ptr<CTempDiff> CTempDiff::rLoadTD(frmMain& arMain, CRunTimeUI& arRunTimeUI,
+                                              plat::Container* apContainer) {
+    auto p = std::make_unique<CTempDiff>(arMain, arRunTimeUI);
+    p->LoadControls(apContainer);
+    return p;
+}
+
+void CTempDiff::bVisible(bool abRHS) {
+    if (mpFrame)
+        mpFrame->SetVisible(abRHS);
+}
+
+bool CTempDiff::bVisible() const {
+    return mpFrame && mpFrame->Visible();
+}
+
+QString CTempDiff::sWinterTD() const {
+    return mpWinter ? mpWinter->Text() : QString();
+}
+void CTempDiff::sWinterTD(const QString& asRHS) {
+    if (mpWinter)
+        mpWinter->SetText(asRHS);
+}
+QString CTempDiff::sSummerTD() const {
+    return mpSummer ? mpSummer->Text() : QString();
+}
+void CTempDiff::sSummerTD(const QString& asRHS) {
+    if (mpSummer)
+        mpSummer->SetText(asRHS);
+}
+
+void CTempDiff::LoadControls(plat::Container* apContainer) {
+    if (mbLoaded)
+        return;
+    mpFrame = &mrMain.RegFra().Load();
+    if (apContainer)
+        mpFrame->SetContainer(apContainer);
+    mpFrame->SetVisible(false);
+
+    mpCaption = &mrRunTimeUI.rLoadLbl(mpFrame, QStringLiteral("TempD"));
+    mpCaption->SetCaption(QStringLiteral("5. Enter actual temperature difference."));
+    auto label = [this](const char* asText) {
+        plat::Label& l = mrRunTimeUI.rLoadLbl(mpFrame, QString());
+        l.SetTag(QString::fromLatin1(asText[0] == 'W' ? "TempDWinter" : "TempDSummer"));
+        l.SetCaption(QString::fromLatin1(asText));
+        return &l;
+    };
+    mpWinterLbl = label("Winter");
+    mpSummerLbl = label("Summer");
+    auto list = [this](const char* asTag) {
+        plat::ComboBox& c = mrRunTimeUI.rLoadCmb(mpFrame, QString());
+        c.SetTag(QString::fromLatin1(asTag));
+        c.SetHelpContextID(enInputWhole);
+        return &c;
+    };
+    mpWinter = list("TempDWinter");
+    mpSummer = list("TempDSummer");
+    for (int i = 0; i <= 50; i += 5) {
+        mpSummer->AddItem(QString::number(i));
+        mpWinter->AddItem(QString::number(i));
+    }
+    mbLoaded = true;
+}
+
+int32_t CTempDiff::lHalfWidth(int32_t alWidth) {
+    return plat::lCLng((alWidth - kColumnGap) / 2.0);
+}
+
+void CTempDiff::Draw(int32_t alLeft, int32_t alTop, int32_t alWidth, plat::Container* apContainer) {
+    const float fHalf = static_cast<float>(lHalfWidth(alWidth));
+    if (!mbLoaded)
+        LoadControls(apContainer);
+    mpFrame->Move(static_cast<float>(alLeft), static_cast<float>(alTop),
+                  static_cast<float>(alWidth));
+    mpCaption->Move(0, 0, static_cast<float>(alWidth));
+    const float fCH = mpCaption->Height();
+    mpWinterLbl->Move(0, fCH, fHalf);
+    mpSummerLbl->Move(fHalf + kColumnGap, fCH, fHalf);
+    mpWinter->Move(0, 2 * fCH, fHalf);
+    mpSummer->Move(fHalf + kColumnGap, 2 * fCH, fHalf);
+    mpFrame->SetHeight(mpSummer->Top() + mpSummer->Height());
+}
