@@ -2,7 +2,9 @@
 
 #include "guidance/Guidance.h"
 #include "model/CItem.h"
+#include "panels/CSkylightPanel.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
@@ -120,6 +122,15 @@ void CProgram::MakeEntryWidgets() {
     mpArea->bALW(true);
     mpPerim = std::make_unique<CPerimeter>(f, *mpRunTimeUI, *mpCleaner, *mpArea);
     mpPerim->SetController(mpBrain.get());
+    // What the widgets need of the panels: a type's step caption and frame, the skylight
+    // angle refill of the compass, and a new layout of the floor panel.
+    mpArea->SetAreaCaptionSource(&CDrawerR::sAreaCaption);
+    mpArea->SetTypeFrameSource(
+        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
+    mpArea->SetSkylightAngleRefill([this](int aiDir) {
+        mpDrawer->rSkylight().RefillAngles(mpCalc->rSkylights(), *mpSmartSelect, aiDir);
+    });
+    mpPerim->SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
     mpBrain->SetrPerim(mpPerim.get());
     mpDrawer->SetArea(mpArea.get());
     mpDrawer->SetPerimeter(mpPerim.get());
