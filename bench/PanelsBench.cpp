@@ -12,7 +12,9 @@
 #include "platform/widgets/Frame.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include "WindowBenchMain.h"
 #include <array>
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
@@ -92,17 +94,5 @@ BENCHMARK(BM_BuildAllPanels)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LayOutPanelAgain)->DenseRange(1, 16)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A private home and settings folder: the benchmark never touches the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    QApplication app(argc, argv);
-    plat::SetDialogHooks([](const plat::MsgBoxCall&) { return static_cast<int>(plat::vbOK); },
-                         [](const plat::InputBoxCall&) { return QString(); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }

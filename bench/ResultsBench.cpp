@@ -15,6 +15,8 @@
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 
+#include "WindowBenchMain.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QApplication>
@@ -97,17 +99,5 @@ BENCHMARK(BM_DisplayMsg)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ResultsDisplay)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // A private home and settings folder: the benchmark never touches the user's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
-    QApplication app(argc, argv);
-    plat::SetDialogHooks([](const plat::MsgBoxCall&) { return static_cast<int>(plat::vbOK); },
-                         [](const plat::InputBoxCall&) { return QString(); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWindowBenchmarks(argc, argv);
 }
