@@ -19,6 +19,8 @@
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 
+#include "support/WhenModalShown.h"
+
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -69,20 +71,6 @@ void Activate(plat::Form& aForm) {
     aForm.Show();
     QApplication::setActiveWindow(aForm.Window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(aForm.Window()));
-}
-
-// Acts on the next modal window once it is up (polling, so a slow machine still finds it).
-void WhenModalShown(std::function<void(QWidget*)> aAct) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, aAct] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            aAct(modal);
-        }
-    });
-    poll->start();
 }
 
 // Rule: a modal form runs a nested loop that ends when the form is hidden or unloaded;

@@ -10,6 +10,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
+#include "support/WhenModalShown.h"
 #include "ui/CCleaner.h"
 
 #include <QApplication>
@@ -20,21 +21,6 @@
 #include <functional>
 
 namespace {
-
-// Acts on the dialog once it is up and modal; the act must end the loop (OK), else the
-// test ends it by code after checking the dialog is still there.
-void WhenModalShown(std::function<void(QWidget*)> aAct) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, aAct] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            aAct(modal);
-        }
-    });
-    poll->start();
-}
 
 class HotWaterDialog : public ModelFixture {
 protected:

@@ -6,6 +6,8 @@
 #include "support/QtPrinters.h"
 #include "ui/CCleaner.h"
 
+#include "support/WhenModalShown.h"
+
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QTimer>
@@ -14,20 +16,6 @@
 #include <functional>
 
 namespace {
-
-// Acts on the next modal window once it is up.
-void WhenModalShown(std::function<void(QWidget*)> aAct) {
-    auto* poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, aAct] {
-        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            aAct(modal);
-        }
-    });
-    poll->start();
-}
 
 class InputBox : public ::testing::Test {
 protected:
