@@ -28,6 +28,14 @@ template <class T> T& Place(T& arCtl, plat::Container* apIn) {
         arCtl.SetContainer(apIn);
     return arCtl;
 }
+
+// The next element of a control array, shown, in the container given (its design
+// element's when none).
+template <class T> T& LoadShown(plat::ControlArray<T>& arArray, plat::Container* apIn) {
+    T& rCtl = arArray.Load();
+    rCtl.SetVisible(true);
+    return Place(rCtl, apIn);
+}
 } // namespace
 
 CRunTimeUI::CRunTimeUI(frmMain& arMain, const Edition& arEdition)
@@ -55,21 +63,14 @@ plat::Label& CRunTimeUI::rLoadLbl(plat::Container* apIn, const QString& asTag,
 }
 
 plat::Label& CRunTimeUI::rLoadLblPlain(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::Label>& arr = mrMain.lblPlain();
-    arr.Load();
-    plat::Label& l = arr(arr.UBound());
-    l.SetVisible(true);
-    Place(l, apIn).ZOrder(0);
+    plat::Label& l = LoadShown(mrMain.lblPlain(), apIn);
+    l.ZOrder(0);
     l.SetTag(asTag);
     return l;
 }
 
 plat::Label& CRunTimeUI::rLoadLblSug(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::Label>& arr = mrMain.lblSug();
-    arr.Load();
-    plat::Label& l = arr(arr.UBound());
-    l.SetVisible(true);
-    Place(l, apIn);
+    plat::Label& l = LoadShown(mrMain.lblSug(), apIn);
     const QString sSample = QStringLiteral("999,999 ");
     l.SetHeight(1.1f * mrMain.TextHeight(sSample));
     l.SetWidth(mrMain.TextWidth(sSample));
@@ -80,12 +81,9 @@ plat::Label& CRunTimeUI::rLoadLblSug(plat::Container* apIn, const QString& asTag
 }
 
 plat::ListBox& CRunTimeUI::rLoadCtl(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::ListBox>& arr = mrMain.lst();
-    arr.Load();
-    plat::ListBox& l = arr(arr.UBound());
-    l.SetVisible(true);
+    plat::ListBox& l = LoadShown(mrMain.lst(), apIn);
     l.SetTag(asTag);
-    return Place(l, apIn);
+    return l;
 }
 
 plat::Line& CRunTimeUI::rLoadLine(plat::Container* apIn) {
@@ -98,81 +96,57 @@ plat::Line& CRunTimeUI::rLoadLine(plat::Container* apIn) {
 }
 
 plat::ListBox& CRunTimeUI::rLoadLstSorted(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::ListBox>& arr = mrMain.LstSorted();
-    arr.Load();
-    plat::ListBox& l = arr(arr.UBound());
-    l.SetVisible(true);
+    plat::ListBox& l = LoadShown(mrMain.LstSorted(), apIn);
     l.SetTag(asTag);
-    return Place(l, apIn);
+    return l;
 }
 
 plat::Frame& CRunTimeUI::rLoadFra(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::Frame>& arr = mrMain.fraGrouping();
-    arr.Load();
-    plat::Frame& f = arr(arr.UBound());
-    f.SetVisible(true);
-    Place(f, apIn).SetTag(asTag);
+    plat::Frame& f = LoadShown(mrMain.fraGrouping(), apIn);
+    f.SetTag(asTag);
     return f;
 }
 
 plat::TextBox& CRunTimeUI::rLoadTxt(plat::Container* apIn, const QString& asTag,
                                     IRunTimeWindow* apWindow) {
-    plat::ControlArray<plat::TextBox>& arr = rWindow(apWindow).txt();
-    arr.Load();
-    plat::TextBox& t = arr(arr.UBound());
-    t.SetVisible(true);
-    Place(t, apIn).SetTag(asTag);
+    plat::TextBox& t = LoadShown(rWindow(apWindow).txt(), apIn);
+    t.SetTag(asTag);
     return t;
 }
 
 plat::TextBox& CRunTimeUI::rLoadtxt3DRt(plat::Container* apIn, const QString& asTag,
                                         IRunTimeWindow* apWindow) {
-    plat::ControlArray<plat::TextBox>& arr = rWindow(apWindow).txt3DRt();
-    arr.Load();
-    plat::TextBox& t = arr(arr.UBound());
-    t.SetVisible(true);
-    Place(t, apIn).SetText(QString());
+    plat::TextBox& t = LoadShown(rWindow(apWindow).txt3DRt(), apIn);
+    t.SetText(QString());
     t.SetTag(asTag);
     return t;
 }
 
 plat::TextBox& CRunTimeUI::rLoadtxtMultiLine(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::TextBox>& arr = mrMain.txtMultiLine();
-    arr.Load();
-    plat::TextBox& t = arr(arr.UBound());
-    t.SetVisible(true);
-    Place(t, apIn).SetText(QString());
+    plat::TextBox& t = LoadShown(mrMain.txtMultiLine(), apIn);
+    t.SetText(QString());
     t.SetTag(asTag);
     return t;
 }
 
 plat::TextBox& CRunTimeUI::rLoadTxtB(plat::Container* apIn, const QString& asTag) {
-    plat::ControlArray<plat::TextBox>& arr = mrMain.txtB();
-    arr.Load();
-    plat::TextBox& t = arr(arr.UBound());
-    t.SetVisible(true);
-    Place(t, apIn).SetText(QString());
+    plat::TextBox& t = LoadShown(mrMain.txtB(), apIn);
+    t.SetText(QString());
     t.SetTag(asTag);
     return t;
 }
 
 plat::CommandButton& CRunTimeUI::rLoadCmdA(plat::Container* apIn, const QString& asTag,
                                            IRunTimeWindow* apWindow) {
-    plat::ControlArray<plat::CommandButton>& arr = rWindow(apWindow).cmdA();
-    arr.Load();
-    plat::CommandButton& b = arr(arr.UBound());
-    b.SetVisible(true);
-    Place(b, apIn).SetTag(asTag);
+    plat::CommandButton& b = LoadShown(rWindow(apWindow).cmdA(), apIn);
+    b.SetTag(asTag);
     return b;
 }
 
 namespace {
 plat::ComboBox& LoadCombo(plat::ControlArray<plat::ComboBox>& arArray, plat::Container* apIn,
                           const QString* apTag) {
-    arArray.Load();
-    plat::ComboBox& c = arArray(arArray.UBound());
-    c.SetVisible(true);
-    Place(c, apIn);
+    plat::ComboBox& c = LoadShown(arArray, apIn);
     if (apTag)
         c.SetTag(*apTag);
     return c;
