@@ -11,6 +11,7 @@
 // rotating, and the options in CBrainJobs.cpp, CBrainMove.cpp and CBrainOptions.cpp. The panels are
 // reached only through IItemScreen, installed by start-up; without one nothing is shown or read.
 
+#include "calc/CChoiceSettings.h"
 #include "model/CJobHost.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
@@ -177,11 +178,15 @@ public:
     // What leaving the job list at start-up does (the program ends, nothing written);
     // tests record it instead.
     void SetStartUpExit(std::function<void()> aExit) { mStartUpExit = std::move(aExit); }
-    // Rebuilds a construction list of a built panel after an option changed (the type,
-    // and whether the remembered choice is selected again); installed by the panels.
+    // Rebuilds the construction list of a type's built panel after an option changed
+    // (wall, floor or ceiling); installed by start-up.
     void SetConstructionListRefresh(std::function<void(int aiType)> aRefresh) {
         mListRefresh = std::move(aRefresh);
     }
+    // The two options as the construction lists offer them: the check marks of
+    // "Include Mobile Home Choices" and "Include Partition Wall Choices" as of the last
+    // option command or job load. The panels read it at every fill of those lists.
+    const CChoiceSettings& rChoiceSettings() const { return mChoices; }
 
     // Runs the job list until a job is loaded or a new one started (true), or the user
     // left it (false: at start-up the program ends without writing anything; from Open
@@ -302,6 +307,7 @@ private:
     std::unique_ptr<CStartupMgr> mpStartupMgr;
     std::function<void()> mStartUpExit;
     std::function<void(int)> mListRefresh;
+    CChoiceSettings mChoices;
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -183,6 +184,8 @@ void CBrain::EV_Rotate(int aiDegrees) {
     const EditionTypeCodes& codes = rModel().rCodes();
     const CItemRules& rules = rModel().rItemRules();
     plat::TreeNodes& nodes = mrMain.Tree().Nodes();
+    // The turned components' records are written together once all are turned.
+    std::vector<CItem*> apTurned;
     for (const std::shared_ptr<CItem>& rItem : rModel().rAppWide().rBldg().Items()) {
         const int iType = rItem->iType();
         if (iType != codes.iWall && iType != codes.iSkylight)
@@ -197,9 +200,10 @@ void CBrain::EV_Rotate(int aiDegrees) {
         rItem->SetsProps(0, sRotatedName(rItem->sProps(0), rItem->sDir()));
         if (plat::TreeNode* pNode = nodes.Find(rItem->sLUID()))
             pNode->SetText(rItem->sProps(0));
-        if (mpDataMgr)
-            mpDataMgr->UpdateDB(*rItem);
+        apTurned.push_back(rItem.get());
     }
+    if (mpDataMgr)
+        mpDataMgr->UpdateDB(apTurned);
     CalcBldgHLHG();
     ShowInView();
     DisplayResults();

@@ -81,6 +81,9 @@ bool CBrain::bOptionInUse(bool (CBrain::*apCheck)(std::shared_ptr<CItem>&) const
 }
 
 void CBrain::RefreshConstructionLists(const std::vector<int>& aiTypes) {
+    // A panel built later fills its lists with the options as they now stand.
+    mChoices.bMobileHome = mrMain.MenuItem(QStringLiteral("mnuMobile")).Checked();
+    mChoices.bPartitionWalls = mrMain.MenuItem(QStringLiteral("mnuPart")).Checked();
     if (!mListRefresh || !mrMain.Tree().Visible())
         return;
     for (int iType : aiTypes) {

@@ -4,12 +4,17 @@
 #include "app/frmStartup.h"
 #include "guidance/Guidance.h"
 #include "model/CItem.h"
+#include "panels/CCeilingPanel.h"
+#include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
+#include "panels/CWallPanel.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
+#include "ui/CPropList.h"
 
 #include <QCoreApplication>
 #include <utility>
@@ -104,12 +109,50 @@ void CProgram::Wire() {
     mpScreen->SetDesignCatalogue(mpInfDesignR.get());
     mpBrain->SetItemScreen(mpScreen.get());
     mpDrawer->SetResults(mpResults.get());
+    mpDrawer->SetChoiceSettings(&mpBrain->rChoiceSettings());
+    mpBrain->SetConstructionListRefresh([this](int aiType) { RefreshConstructionList(aiType); });
     mpMsgMngr->SetGuidance([this] { return rGuidance(); });
     // While the job list is on screen the tutorial waits at its first step, its text frozen.
     mpGuidance->SetJobListVisible([this] {
         CStartupMgr* pList = mpBrain->rStartupMgr();
         return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
     });
+}
+
+void CProgram::RefreshConstructionList(int aiType) {
+    const EditionTypeCodes& codes = mEdition.codes;
+    const CChoiceSettings& choices = mpBrain->rChoiceSettings();
+    CPropList* pList = nullptr;
+    if (aiType == codes.iWall)
+        pList = mpDrawer->rWall().rLstWallType.get();
+    else if (aiType == codes.iFloor)
+        pList = mpDrawer->rFloor().rLstFloorLoc.get();
+    else if (aiType == codes.iCeiling)
+        pList = mpDrawer->rCeiling().rLstCeilingType.get();
+    if (!pList)
+        return;
+    // The choice on screen is remembered; the list is filled again with the options now
+    // in force and the same construction selected again, found by its id: a choice that
+    // comes or goes changes the positions of those after it. A construction no longer
+    // offered gives way to the remembered position.
+    mpSmartSelect->SaveSelectionsNew(*pList);
+    const int iWasAt = pList->iListIndex();
+    const int32_t lWasID = iWasAt >= 0 ? pList->rListBox().ItemData(iWasAt) : -1;
+    if (aiType == codes.iWall) {
+        mpCalc->rWalls().PopulatePropsList(*pList, nullptr, nullptr, choices);
+        pList->SetHeight(IPropList::kNotGiven);
+    } else if (aiType == codes.iFloor) {
+        mpCalc->rFloors().PopulatePropsList(*pList, nullptr, choices);
+    } else {
+        mpCalc->rCeilings().PopulatePropsList(*pList, nullptr, choices);
+    }
+    for (int i = 0; i < pList->iListCount(); ++i) {
+        if (lWasID >= 0 && pList->rListBox().ItemData(i) == lWasID) {
+            pList->lSelectedIndex(i);
+            return;
+        }
+    }
+    mpSmartSelect->MakeSelectionNew(*pList);
 }
 
 std::shared_ptr<CMessage> CProgram::rGuidance() {
@@ -150,6 +193,8 @@ void CProgram::MakeEntryWidgets() {
     mpBrain->SetrPerim(mpPerim.get());
     mpDrawer->SetArea(mpArea.get());
     mpDrawer->SetPerimeter(mpPerim.get());
+    mpScreen->SetArea(mpArea.get());
+    mpScreen->SetPerimeter(mpPerim.get());
     // Both are drawn once, so that their controls exist, then hidden until a panel
     // shows them.
     int32_t lLeft = 2310;

@@ -80,6 +80,9 @@ public:
 private:
     void Wire();
     void MakeEntryWidgets();
+    // Fills the construction list of a built wall, floor or ceiling panel again with the
+    // options as they now stand, keeping the construction chosen when it is still offered.
+    void RefreshConstructionList(int aiType);
     // The guidance over the tree for the component in view and the tree's selection.
     std::shared_ptr<CMessage> rGuidance();
 

@@ -330,27 +330,60 @@ bool CDataMgr::UpdateDB(CItem& arItem) {
         }
         if (bJob)
             return true;
-
-        const QByteArray ayRecord =
-            CRecordCodec::LoadFileBuffer(arItem, bWritesPlacement(), bBeforeNext(arItem)).Encode();
-        if (arItem.iRecordNumber() < 1) {
-            // Appended after the last whole record.
-            const int32_t n = lNumRecords(pFile->lLength());
-            if (n >= kMaxRecords) {
-                ShowSaveFailed(
-                    QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
-                return false;
-            }
-            PutBytes(*pFile, lRecordPosition(n + 1), ayRecord);
-            arItem.SetiRecordNumber(static_cast<int16_t>(n + 1));
-        } else {
-            PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()), ayRecord);
-        }
-        return true;
+        return WriteRecord(*pFile, arItem);
     } catch (const plat::QvError& e) {
         ShowSaveFailed(e.sText());
         return false;
     }
+}
+
+bool CDataMgr::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
+    const QByteArray ayRecord =
+        CRecordCodec::LoadFileBuffer(arItem, bWritesPlacement(), bBeforeNext(arItem)).Encode();
+    if (arItem.iRecordNumber() < 1) {
+        // Appended after the last whole record.
+        const int32_t n = lNumRecords(arFile.lLength());
+        if (n >= kMaxRecords) {
+            ShowSaveFailed(
+                QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
+            return false;
+        }
+        PutBytes(arFile, lRecordPosition(n + 1), ayRecord);
+        arItem.SetiRecordNumber(static_cast<int16_t>(n + 1));
+    } else {
+        PutBytes(arFile, lRecordPosition(arItem.iRecordNumber()), ayRecord);
+    }
+    return true;
+}
+
+bool CDataMgr::UpdateDB(const std::vector<CItem*>& apItems) {
+    const int32_t iJobType = mrModel.rCodes().iJob;
+    bool bStamped = false;
+    for (CItem* pItem : apItems) {
+        if (!pItem || pItem->bIsDefault())
+            continue;
+        // The first write (and the Job's, which is the header) goes the whole way: it
+        // creates the file when needed, checks the header and stamps the date.
+        if (!bStamped || pItem->iType() == iJobType) {
+            if (!UpdateDB(*pItem))
+                return false;
+            bStamped = true;
+            continue;
+        }
+        plat::CBinaryFile* pFile = pJobFile();
+        if (!pFile) {
+            ShowSaveFailed(kSomeoneUsing);
+            return false;
+        }
+        try {
+            if (!WriteRecord(*pFile, *pItem))
+                return false;
+        } catch (const plat::QvError& e) {
+            ShowSaveFailed(e.sText());
+            return false;
+        }
+    }
+    return true;
 }
 
 bool CDataMgr::bBeforeNext(const CItem& arItem) const {

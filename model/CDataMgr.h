@@ -52,6 +52,11 @@ public:
     // number. False when nothing was written; the user has been told why (a template is
     // never written here: it belongs to the defaults file).
     bool UpdateDB(CItem& arItem);
+    // Writes the records of several components as UpdateDB does each, in the given order,
+    // with the file's header checked and its date stamped once for all: a command that
+    // changes many components at once (Rotate) writes them in one pass. Stops at the first
+    // failure, which the user has been told of once, and answers false.
+    bool UpdateDB(const std::vector<CItem*>& apItems);
     // Rewrites the open job file in tree order under the Job's present name; the previous
     // file becomes "current.bak". On any failure the old file stays as it was, the user
     // is told and false comes back. Nothing to do (true) when no job file is open.
@@ -177,6 +182,10 @@ private:
     // Whether a record write names the component's next sibling as the node it stands
     // before: a first child with a next sibling whose record is already in the file.
     bool bBeforeNext(const CItem& arItem) const;
+    // Writes a component's record (not the Job's) at its place, or appends it and gives it
+    // its record number. False, the user told, when the file is full; throws on a failed
+    // write.
+    bool WriteRecord(plat::CBinaryFile& arFile, CItem& arItem);
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;

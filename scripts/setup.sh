@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
           fonts-liberation2 poppler-utils xvfb xauth openbox xdotool x11-utils
-          qt6-qpa-plugins python3 imagemagick)
+          qt6-qpa-plugins python3 imagemagick libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,4 +1,5 @@
 #include "platform/widgets/Form.h"
+#include "platform/widgets/WindowHints.h"
 
 #include "platform/core/Errors.h"
 #include "platform/widgets/CommandButton.h"
@@ -461,11 +462,13 @@ void Form::Show(int aiModal, Form* apOwner) {
     }
     if (aiModal != vbModal) {
         mpWindow->show();
+        ApplyCloseHint();
         BringToFront(mpWindow);
         return;
     }
     mpWindow->setWindowModality(Qt::ApplicationModal);
     mpWindow->show();
+    ApplyCloseHint();
     BringToFront(mpWindow);
     mpWindow->activateWindow();
     QEventLoop loop;
@@ -599,6 +602,15 @@ void Form::ApplyWindowFlags() {
         mpWindow->setWindowIcon(QIcon(mIcon));
     if (visible)
         mpWindow->show();
+    ApplyCloseHint();
+}
+
+void Form::ApplyCloseHint() {
+    if (mbControlBox || miBorderStyle == vbBSNoBorder || bOffscreen() || !mpWindow ||
+        !mpWindow->windowHandle())
+        return;
+    const bool sizable = miBorderStyle == vbSizable || miBorderStyle == vbSizableToolWindow;
+    ForbidWindowManagerClose(*mpWindow, sizable);
 }
 
 bool Form::bFixedBorder() const {

@@ -252,6 +252,8 @@ private:
     bool bFixedBorder() const;
     // Whether the window shows a minimise or a maximise button.
     bool bMayMinimiseOrMaximise() const;
+    // Tells the window manager a window without a control box has no close function.
+    void ApplyCloseHint();
     // Sizes the client window in pixels; a fixed border keeps that size.
     void ResizeWindow(int aiWidth, int aiHeight);
     // The frame around the client widget in pixels: left, top, right, bottom.

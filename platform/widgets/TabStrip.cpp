@@ -244,7 +244,10 @@ void TabStrip::Renumber() {
 void TabStrip::RefreshTab(const Tab& aTab) {
     Nest syncing(miSyncing);
     const int i = aTab.miIndex - 1;
-    mpBar->setTabText(i, aTab.msCaption);
+    // Blanks pad a caption to place it in a tab of fixed width. Qt centres the text in
+    // the room beside the image and clips it there, so padding would push the first
+    // letters under the image: a fixed-width tab shows the caption without its padding.
+    mpBar->setTabText(i, mfTabFixedWidth > 0 ? aTab.msCaption.trimmed() : aTab.msCaption);
     QIcon icon;
     if (mpImages && mpImages->IndexOf(aTab.msImage) != 0) {
         icon = mpImages->Icon(aTab.msImage);
@@ -254,6 +257,9 @@ void TabStrip::RefreshTab(const Tab& aTab) {
 
 void TabStrip::SetTabFixedWidth(float afWidth) {
     mfTabFixedWidth = afWidth < 0 ? 0 : afWidth;
+    for (const auto& tab : mTabs) {
+        RefreshTab(*tab);
+    }
     mpBar->Relayout();
 }
 

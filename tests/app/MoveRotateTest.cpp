@@ -1,10 +1,17 @@
 #include "JobFixture.h"
 
 #include "model/CItemRules.h"
+#include "panels/CCeilingPanel.h"
+#include "panels/CFloorPanel.h"
+#include "panels/CWallPanel.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/Menu.h"
 #include "support/DialogQueue.h"
+#include "ui/CPropList.h"
 
+#include <algorithm>
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -195,6 +202,73 @@ TEST_F(Moves, OptionsFollowTheJob) {
     EXPECT_FALSE(part.Checked());
     part.Click();
     EXPECT_TRUE(part.Checked());
+}
+
+// The ids a property list offers, in order.
+std::vector<int> Ids(CPropList& arList) {
+    std::vector<int> ids;
+    for (int i = 0; i < arList.iListCount(); ++i)
+        ids.push_back(arList.rListBox().ItemData(i));
+    return ids;
+}
+
+bool bOffers(CPropList& arList, int aiId) {
+    const std::vector<int> ids = Ids(arList);
+    return std::find(ids.begin(), ids.end(), aiId) != ids.end();
+}
+
+// The options change what the running program's construction lists offer: a built panel
+// is filled again at once, keeping the construction on screen; a panel built later is
+// filled with the options in force.
+TEST_F(Moves, OptionsRefillTheConstructionLists) {
+    Nodes().Item(a->sLUID()).SetSelected(true);
+    P().rBrain().ForgetLastClickedNode();
+    P().rBrain().EV_TreeNodeClick(Nodes().Item(a->sLUID()));
+    P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kWall));
+    CPropList& walls = *P().rDrawer().rWall().rLstWallType;
+    ASSERT_GT(walls.iListCount(), 0);
+    EXPECT_FALSE(bOffers(walls, 8));
+    EXPECT_FALSE(bOffers(walls, 10));
+    // A construction listed after the mobile-home choice is on screen.
+    walls.SelectThisID(3);
+    const int iBefore = walls.iListCount();
+
+    plat::Menu& mobile = P().rMain().MenuItem("mnuMobile");
+    plat::Menu& part = P().rMain().MenuItem("mnuPart");
+    mobile.Click();
+    EXPECT_TRUE(mobile.Checked());
+    EXPECT_TRUE(bOffers(walls, 8));
+    EXPECT_EQ(walls.iListCount(), iBefore + 1);
+    EXPECT_EQ(walls.lSelectedID(), 3);
+    part.Click();
+    EXPECT_TRUE(bOffers(walls, 9));
+    EXPECT_TRUE(bOffers(walls, 10));
+    EXPECT_EQ(walls.lSelectedID(), 3);
+    // Turned off again (nothing uses them): the choices go, the construction stays.
+    part.Click();
+    mobile.Click();
+    EXPECT_EQ(walls.iListCount(), iBefore);
+    EXPECT_FALSE(bOffers(walls, 8));
+    EXPECT_EQ(walls.lSelectedID(), 3);
+    // A chosen construction that is no longer offered gives way to a listed one.
+    mobile.Click();
+    walls.SelectThisID(8);
+    wa->SetiProps(0, 1);
+    mobile.Click();
+    EXPECT_FALSE(mobile.Checked());
+    EXPECT_NE(walls.lSelectedID(), 8);
+
+    // The floor and ceiling panels, built after the option came on, offer its choices.
+    mobile.Click();
+    P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kFloor));
+    P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kCeiling));
+    CPropList& floors = *P().rDrawer().rFloor().rLstFloorLoc;
+    CPropList& ceilings = *P().rDrawer().rCeiling().rLstCeilingType;
+    EXPECT_TRUE(bOffers(floors, 8));
+    EXPECT_TRUE(bOffers(ceilings, 5));
+    mobile.Click();
+    EXPECT_FALSE(bOffers(floors, 8));
+    EXPECT_FALSE(bOffers(ceilings, 5));
 }
 
 TEST(MaxPages, Answers) {

@@ -280,3 +280,31 @@ TEST_F(JobFileSafety, AFailedFinalRenameLeavesTheOldJobInPlace) {
     EXPECT_EQ(ReadAll(msJobDir + "current.bak"), ayOld);
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
 }
+
+// A command that changes many components writes their records in one pass: the header's
+// date once, then each record at its place (a component without one is appended), and
+// the job loads back as shown. A failing write stops the pass with one message.
+TEST_F(JobFileSafety, ABatchOfRecordWritesStampsOnceAndStopsAtAFailure) {
+    BuildRoom();
+    auto south = Add(itWall, "South Wall", room);
+    wall->SetsProps(0, "East Wall");
+    Tree().Item(wall->sLUID()).SetText("East Wall");
+    Mgr().bLog = true;
+    ASSERT_TRUE(Mgr().UpdateDB(std::vector<CItem*>{wall.get(), south.get(), door.get()}));
+    EXPECT_EQ(Mgr().Log, QStringList(4, "put " + QString(kJobFile)));
+    EXPECT_GT(south->iRecordNumber(), 0);
+    EXPECT_TRUE(mPrompts.Shown().empty());
+
+    Mgr().Log.clear();
+    Mgr().OnStep = [this, n = 0]() mutable {
+        if (Mgr().Log.size() == 2 && ++n == 1)
+            throw plat::FileError(plat::errDiskFull, "Disk full");
+    };
+    EXPECT_FALSE(
+        Mgr().UpdateDB(std::vector<CItem*>{zone.get(), room.get(), floor.get(), wall.get()}));
+    EXPECT_EQ(Mgr().Log.size(), 2);
+    EXPECT_EQ(mPrompts.Shown().size(), 1u);
+    Mgr().OnStep = nullptr;
+    mPrompts = PromptQueue();
+    ExpectLoadsAsShown();
+}

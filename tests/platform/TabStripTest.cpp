@@ -1,7 +1,7 @@
 #include "platform/widgets/TabStrip.h"
+#include "platform/core/TreeNodes.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/StockImages.h"
-#include "platform/core/TreeNodes.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
 
@@ -122,6 +122,19 @@ TEST_F(TabStripTest, TabsByIndexAndKeyWithTagAndImage) {
     job.SetImage("NoCheckMark");
     EXPECT_EQ(job.Image(), QString("NoCheckMark"));
     EXPECT_TRUE(clicks.empty());
+}
+
+// A caption padded with blanks to place it in a fixed-width tab keeps its text, but the tab
+// shows it without the padding, which would push its first letters under the tab image.
+TEST_F(TabStripTest, FixedWidthTabsShowCaptionsWithoutPadding) {
+    Tab& job = strip.Tabs(1);
+    job.SetCaption("    Job          ");
+    EXPECT_EQ(strip.TabBar()->tabText(0), QString("    Job          "));
+    strip.SetTabFixedWidth(1500);
+    EXPECT_EQ(strip.TabBar()->tabText(0), QString("Job"));
+    job.SetCaption("    Wall   ");
+    EXPECT_EQ(job.Caption(), QString("    Wall   "));
+    EXPECT_EQ(strip.TabBar()->tabText(0), QString("Wall"));
 }
 
 TEST_F(TabStripTest, FixedTabWidthIsInTwips) {

@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QListWidget>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTimer>
@@ -413,6 +414,67 @@ TEST_P(PlatformJourney, GivesTheEventLog) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, PlatformJourney, ::testing::ValuesIn(kJourneys),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
+
+} // namespace
+} // namespace realinput
+
+namespace realinput {
+namespace {
+
+// The Motif hints' functions field of a window (-1 when it has none): the hints that
+// window managers such as KWin, Mutter and xfwm read for the close function. Openbox
+// keeps its close box whatever they say, so the test reads the hint itself.
+long MotifFunctions(QWidget* apWindow) {
+    QProcess process;
+    process.start(QStringLiteral("xprop"),
+                  {QStringLiteral("-id"), QString::number(apWindow->winId()),
+                   QStringLiteral("_MOTIF_WM_HINTS")});
+    while (!process.waitForFinished(5))
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const QStringList fields = QString::fromLocal8Bit(process.readAllStandardOutput())
+                                   .section(QLatin1Char('='), 1)
+                                   .split(QLatin1Char(','));
+    if (fields.size() < 2)
+        return -1;
+    bool bOk = false;
+    const long flags = fields[0].trimmed().toLong(&bOk, 0);
+    const long functions = fields[1].trimmed().toLong(&bOk, 0);
+    return (bOk && (flags & 1)) ? functions : -1;
+}
+
+// A window without a control box tells the window manager it has no close function,
+// whatever its border; one with a control box keeps it. Closing from the window manager
+// stays refused either way (the form decides).
+TEST(WindowManagerHints, NoControlBoxMeansNoCloseFunction) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    constexpr long kAll = 0x01;
+    constexpr long kMove = 0x04;
+    constexpr long kClose = 0x20;
+    for (const int iBorder : {plat::vbFixedDialog, plat::vbSizable}) {
+        for (const bool bBox : {false, true}) {
+            EventLog log;
+            DialogForm dialog(log, {});
+            dialog.SetBorderStyle(iBorder);
+            dialog.SetControlBox(bBox);
+            dialog.Load();
+            dialog.Show();
+            ASSERT_TRUE(WaitUntil([&] { return dialog.Window()->isVisible(); }, 2000));
+            Settle(100);
+            const long functions = MotifFunctions(dialog.Window());
+            SCOPED_TRACE(testing::Message()
+                         << "border " << iBorder << " box " << bBox << " functions " << functions);
+            if (bBox) {
+                EXPECT_TRUE(functions == -1 || (functions & (kAll | kClose)) != 0);
+            } else {
+                ASSERT_NE(functions, -1);
+                EXPECT_EQ(functions & (kAll | kClose), 0);
+                EXPECT_NE(functions & kMove, 0);
+            }
+            dialog.Unload();
+            Settle(10);
+        }
+    }
+}
 
 } // namespace
 } // namespace realinput

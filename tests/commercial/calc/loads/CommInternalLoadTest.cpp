@@ -12,6 +12,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +160,55 @@ TEST_F(CommInternalLoads, PeopleComponentWithAnActivityOutsideTheTableGainsNothi
     SetIds(*people, {20, 4, 0, 200});
     people->CalcHLHG();
     Loads(*people, 0, 4000, 5000);
+}
+
+// Huge counts from a job file: the calculation and the check stop with the overflow, and
+// once the component is mended both passes give the loads and findings of a clean job.
+TEST_F(CommInternalLoads, HugeValuesStopBothPassesAndTheNextStartClean) {
+    AddDesign();
+    AddTime(12);
+    auto lights = Add(ctLights, "Lights", mJob);
+    auto misc = Add(ctMisc, "Misc", mJob);
+    auto people = Add(ctPeople, "People", mJob);
+    auto mend = [&] {
+        LightsRow(*lights, 0, 1, 60, 2, 10);
+        MiscRow(*misc, 0, 10, kRefrigerator);
+        misc->SetiProps(cip::Misc::iOtherSensible, 0);
+        SetIds(*people, {20, 4, 0, 200});
+    };
+    struct Case {
+        const char* sName;
+        std::function<void()> spoil;
+        bool bCheckThrows; // the check recomputes Lights and Misc
+    };
+    const Case cases[] = {
+        {"lights watts", [&] { LightsRow(*lights, 0, 1, 2000000000, 1, 1); }, true},
+        {"misc other load", [&] { misc->SetiProps(cip::Misc::iOtherSensible, 2147483647); }, true},
+        {"people",
+         [&] {
+             SetIds(*people, {10000000, 4, 0, 200});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        mend();
+        c.spoil();
+        EXPECT_THROW(mCalc.CalcBldgHLHG(), plat::OverflowError) << c.sName;
+        if (c.bCheckThrows)
+            EXPECT_THROW(mCalc.ErrorCheckBldg(), plat::OverflowError) << c.sName;
+        else
+            mCalc.ErrorCheckBldg();
+        mend();
+        mSink.Log.clear();
+        mCalc.CalcBldgHLHG();
+        mCalc.ErrorCheckBldg();
+        Sums(Row(crLights), 0, 0, 4080);
+        Sums(Row(crMiscellaneous), 0, 0, 625);
+        Sums(Row(crPeople), 0, 4000, 5000);
+        for (const rItem& r : {lights, misc, people})
+            EXPECT_FALSE(r->bHasError()) << c.sName;
+        EXPECT_EQ(mSink.Log, QStringList()) << c.sName;
+    }
 }
 
 // --- The panels' rows

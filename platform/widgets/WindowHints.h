@@ -1,0 +1,14 @@
+#pragma once
+// Hints for the X11 window manager that Qt's window flags cannot express.
+
+class QWidget;
+
+namespace plat {
+
+// A window without a control box offers the window manager no close function, so no
+// close box is drawn and Alt+F4 is not offered. Qt announces "all functions" when a
+// window asks for none of the title bar's buttons, so the hint is written here after Qt's.
+// Does nothing off X11 (offscreen tests, other platforms).
+void ForbidWindowManagerClose(QWidget& arWindow, bool abSizable);
+
+} // namespace plat
