@@ -238,6 +238,9 @@ void CSettings::CapitalizeFirstLine() {
 void CSettings::ClearLUID() {
     plat::MsgBox(QStringLiteral("You are about to clear LUID"), plat::vbOKOnly);
     plat::DeleteSetting(msAppName, QString::fromLatin1(CLUID::kSection));
+    // The ids still held in memory came from the cleared section.
+    if (mpModel)
+        mpModel->ForgetLUIDs();
 }
 
 void CSettings::EV_StoreJobDir() {

@@ -3,7 +3,6 @@
 #include "model/CAppWide.h"
 #include "model/CClassWides.h"
 #include "model/CItemRules.h"
-#include "model/CLUID.h"
 #include "model/CModel.h"
 #include "model/IItemCalc.h"
 #include "platform/core/Errors.h"
@@ -40,7 +39,7 @@ CItem::CItem(CModel& arModel, int32_t aiType, const QString& asLUID)
     if (cw.CWbHasArea(aiType))
         mrAreaInfo = std::make_unique<CAreaInfo>(aiType);
     if (asLUID.isEmpty())
-        msLUID = CLUID(mrModel.rSettings()).sLUID();
+        msLUID = mrModel.sNewLUID();
 }
 
 std::shared_ptr<CItem> CItem::rCopyConstructor() const {

@@ -4,6 +4,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <random>
@@ -49,6 +50,13 @@ void CLUID::NewPrefix(QString& asPrefixBkt, int32_t& alStartBkt) {
 }
 
 QString CLUID::sLUID() {
+    if (mlNext > mlEnd)
+        ReserveBlock();
+    const int32_t lId = static_cast<int32_t>(mlNext++);
+    return msPrefix + plat::sFormatPattern(lId, QStringLiteral("0000000000"));
+}
+
+void CLUID::ReserveBlock() {
     const QString sSection = QString::fromLatin1(kSection);
     QString sPrefix = plat::GetSetting(msAppName, sSection, QStringLiteral("sChar"), kNoPrefix);
     sPrefix = sPrefix.left(2).leftJustified(2, QLatin1Char(' '));
@@ -72,13 +80,15 @@ QString CLUID::sLUID() {
         plat::SaveSetting(msAppName, sSection, QStringLiteral("lLuid"), QString::number(lCounter));
     }
 
-    if (lCounter == std::numeric_limits<int32_t>::max())
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    if (lCounter == kMax)
         throw plat::OverflowError(QStringLiteral("Overflow: the id counter is exhausted"));
-    ++lCounter;
-
-    const QString sId = sPrefix + plat::sFormatPattern(lCounter, QStringLiteral("0000000000"));
-    plat::SaveSetting(msAppName, sSection, QStringLiteral("lLuid"), QString::number(lCounter));
-    return sId;
+    const int64_t lEnd = std::min<int64_t>(int64_t{lCounter} + kIdsPerBlock, kMax);
+    // The block is stored before any of its ids is handed out.
+    plat::SaveSetting(msAppName, sSection, QStringLiteral("lLuid"), QString::number(lEnd));
+    msPrefix = sPrefix;
+    mlNext = int64_t{lCounter} + 1;
+    mlEnd = lEnd;
 }
 
 int32_t CLUID::lCLong(const QString& asLUID) {

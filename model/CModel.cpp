@@ -4,6 +4,7 @@
 #include "model/CBatchPrompts.h"
 #include "model/CItem.h"
 #include "model/CItemRules.h"
+#include "model/CLUID.h"
 #include "platform/core/Errors.h"
 
 CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore)
@@ -33,6 +34,22 @@ IAppSettings& CModel::rSettings() const {
     if (!mpSettings)
         throw plat::ObjectMissingError(QStringLiteral("The settings are not there"));
     return *mpSettings;
+}
+
+void CModel::SetSettings(IAppSettings* apSettings) {
+    mpSettings = apSettings;
+    mrLUID.reset();
+}
+
+QString CModel::sNewLUID() {
+    if (!mrLUID)
+        mrLUID = std::make_unique<CLUID>(rSettings());
+    return mrLUID->sLUID();
+}
+
+void CModel::ForgetLUIDs() {
+    if (mrLUID)
+        mrLUID->Forget();
 }
 
 IItemCalc& CModel::rItemCalc() const {

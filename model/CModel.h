@@ -18,6 +18,7 @@ class CAppWide;
 class CBatchPrompts;
 class CItem;
 class CItemRules;
+class CLUID;
 class IAppSettings;
 class IHostPrompts;
 class IItemCalc;
@@ -53,7 +54,14 @@ public:
 
     // The settings; throws plat::ObjectMissingError until installed.
     IAppSettings& rSettings() const;
-    void SetSettings(IAppSettings* apSettings) { mpSettings = apSettings; }
+    void SetSettings(IAppSettings* apSettings);
+
+    // A new component id from the run's id generator (CLUID over the settings), which
+    // reserves ids in blocks.
+    QString sNewLUID();
+    // The generator gives up the ids it holds in memory; the next id reads the store
+    // again (after the store's id section was cleared, it starts a new prefix).
+    void ForgetLUIDs();
 
     // The load calculation and validation; nullptr until installed.
     IItemCalc* pItemCalc() const { return mpItemCalc; }
@@ -79,6 +87,7 @@ private:
     std::unique_ptr<CDomainConvert> mrDomainConvert;
     plat::TreeNodes* mpTree = nullptr;
     IAppSettings* mpSettings = nullptr;
+    std::unique_ptr<CLUID> mrLUID;
     IItemCalc* mpItemCalc = nullptr;
     std::unique_ptr<CBatchPrompts> mrBatchPrompts;
     IHostPrompts* mpPrompts = nullptr;

@@ -138,6 +138,8 @@ TEST_F(Heading, FunctionKeys) {
 
 TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
     plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "sChar", "Zz");
+    plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "lLuid", "7");
+    EXPECT_EQ(P().rModel().sNewLUID(), "Zz0000000008");
     S().EV_StoreHeading();
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbOK);
@@ -147,6 +149,12 @@ TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].sPrompt, "You are about to clear LUID");
     EXPECT_EQ(plat::GetSetting(ResidentialEdition().sAppName, "LUID", "sChar"), "");
+    // The next id starts a new prefix rather than finishing the cleared block.
+    // Draws 0 and 0 give the letters "AA", 0.5 the start 500000.
+    int iDraw = 0;
+    CLUID::SetRandomSource([&iDraw] { return ++iDraw < 3 ? 0.0 : 0.5; });
+    EXPECT_EQ(P().rModel().sNewLUID(), "AA0000500001");
+    CLUID::SetRandomSource({});
     S().pCancel()->Press();
 }
 

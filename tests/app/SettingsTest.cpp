@@ -74,16 +74,20 @@ TEST_F(AppSettings, IdCounterSurvivesARestartUnderTheApplicationName) {
     QString sLast;
     {
         CSettings settings(ResidentialEdition());
-        CLUID(settings).sLUID();
-        sLast = CLUID(settings).sLUID();
+        CLUID ids(settings);
+        ids.sLUID();
+        sLast = ids.sLUID();
     }
-    // A new settings object and generator, as in the next run of the program.
+    // A new settings object and generator, as in the next run of the program: it starts
+    // after the block the first run reserved.
     CSettings settings(ResidentialEdition());
     const QString sNext = CLUID(settings).sLUID();
     EXPECT_EQ(sNext.left(2), sLast.left(2));
-    EXPECT_EQ(CLUID::lCLong(sNext), CLUID::lCLong(sLast) + 1);
+    // sLast was the block's second id: the block ended at its first id - 1 + the block.
+    const int32_t lBlockEnd = CLUID::lCLong(sLast) - 2 + CLUID::kIdsPerBlock;
+    EXPECT_EQ(CLUID::lCLong(sNext), lBlockEnd + 1);
     EXPECT_EQ(plat::GetSetting("QuorventRes4", "LUID", "lLuid"),
-              QString::number(CLUID::lCLong(sNext)));
+              QString::number(lBlockEnd + CLUID::kIdsPerBlock));
 }
 
 } // namespace

@@ -39,13 +39,15 @@ TEST_F(LUID, FirstIdOfAFreshInstallationChoosesAndStoresAPrefix) {
     const QString sId = CLUID(kApp).sLUID();
     EXPECT_EQ(sId, QString("Gc0000001235"));
     EXPECT_EQ(Stored("sChar"), QString("Gc"));
-    EXPECT_EQ(Stored("lLuid"), QString("1235"));
+    // The store holds the end of the block reserved: 1234 + 1000.
+    EXPECT_EQ(Stored("lLuid"), QString("2234"));
     EXPECT_TRUE(mDraws.empty());
 }
 
 TEST_F(LUID, ClockSeededPrefixIsTwoLettersAndIdsFollowEachOther) {
-    const QString sFirst = CLUID(kApp).sLUID();
-    const QString sSecond = CLUID(kApp).sLUID();
+    CLUID ids(kApp);
+    const QString sFirst = ids.sLUID();
+    const QString sSecond = ids.sLUID();
     ASSERT_EQ(sFirst.size(), 12);
     ASSERT_EQ(sSecond.size(), 12);
     for (QChar c : sFirst.left(2))
@@ -56,13 +58,49 @@ TEST_F(LUID, ClockSeededPrefixIsTwoLettersAndIdsFollowEachOther) {
     EXPECT_LE(CLUID::lCLong(sFirst), 1000001);
 }
 
-TEST_F(LUID, CounterContinuesFromTheStoreInALaterRun) {
+TEST_F(LUID, IdsComeFromMemoryAndALaterRunStartsAfterTheReservedBlock) {
     plat::SaveSetting(kApp, "LUID", "sChar", "Qm");
     plat::SaveSetting(kApp, "LUID", "lLuid", "1233");
-    EXPECT_EQ(CLUID(kApp).sLUID(), QString("Qm0000001234"));
-    // A new generator object, as after a restart, reads the saved counter.
-    EXPECT_EQ(CLUID(kApp).sLUID(), QString("Qm0000001235"));
-    EXPECT_EQ(Stored("lLuid"), QString("1235"));
+    {
+        CLUID ids(kApp);
+        EXPECT_EQ(ids.sLUID(), QString("Qm0000001234"));
+        // One write reserved 1234 to 2233 before the first id was handed out.
+        EXPECT_EQ(Stored("lLuid"), QString("2233"));
+        EXPECT_EQ(ids.sLUID(), QString("Qm0000001235"));
+        // The store is not read again within the block.
+        plat::SaveSetting(kApp, "LUID", "lLuid", "1233");
+        EXPECT_EQ(ids.sLUID(), QString("Qm0000001236"));
+        plat::SaveSetting(kApp, "LUID", "lLuid", "2233");
+    }
+    // A new generator, as after a restart (or a crash), skips what is left of the block.
+    CLUID later(kApp);
+    EXPECT_EQ(later.sLUID(), QString("Qm0000002234"));
+    EXPECT_EQ(Stored("lLuid"), QString("3233"));
+}
+
+TEST_F(LUID, AUsedUpBlockReservesTheNextOne) {
+    plat::SaveSetting(kApp, "LUID", "sChar", "Qm");
+    plat::SaveSetting(kApp, "LUID", "lLuid", "0");
+    CLUID ids(kApp);
+    QString sLast;
+    for (int i = 0; i < CLUID::kIdsPerBlock; ++i)
+        sLast = ids.sLUID();
+    EXPECT_EQ(sLast, QString("Qm0000001000"));
+    EXPECT_EQ(Stored("lLuid"), QString("1000"));
+    EXPECT_EQ(ids.sLUID(), QString("Qm0000001001"));
+    EXPECT_EQ(Stored("lLuid"), QString("2000"));
+}
+
+TEST_F(LUID, ForgettingTheBlockAfterTheSectionWasClearedStartsANewPrefix) {
+    plat::SaveSetting(kApp, "LUID", "sChar", "Qm");
+    plat::SaveSetting(kApp, "LUID", "lLuid", "50");
+    CLUID ids(kApp);
+    EXPECT_EQ(ids.sLUID(), QString("Qm0000000051"));
+    plat::DeleteSetting(kApp, "LUID");
+    EXPECT_EQ(ids.sLUID(), QString("Qm0000000052")); // still the block in memory
+    ids.Forget();
+    QueueDraws({0.0, 0.0, 0.5});
+    EXPECT_EQ(ids.sLUID(), QString("AA0000500001"));
 }
 
 TEST_F(LUID, DeletingTheSectionStartsANewPrefix) {
@@ -78,7 +116,7 @@ TEST_F(LUID, AStoredPrefixIsCutOrPaddedToTwoCharacters) {
     plat::SaveSetting(kApp, "LUID", "lLuid", "0");
     EXPECT_EQ(CLUID(kApp).sLUID(), QString("Xy0000000001"));
     plat::SaveSetting(kApp, "LUID", "sChar", "X");
-    EXPECT_EQ(CLUID(kApp).sLUID(), QString("X 0000000002"));
+    EXPECT_EQ(CLUID(kApp).sLUID(), QString("X 0000001001"));
 }
 
 TEST_F(LUID, AMissingOrUnreadableCounterStartsANewPrefix) {
@@ -91,7 +129,7 @@ TEST_F(LUID, AMissingOrUnreadableCounterStartsANewPrefix) {
         QueueDraws({0.0, 1.0, 0.5});
         EXPECT_EQ(CLUID(kApp).sLUID(), QString("Az0000500001")) << sStored;
         EXPECT_EQ(Stored("sChar"), QString("Az"));
-        EXPECT_EQ(Stored("lLuid"), QString("500001"));
+        EXPECT_EQ(Stored("lLuid"), QString("501000"));
     }
 }
 
@@ -100,8 +138,12 @@ TEST_F(LUID, AnExhaustedCounterFailsAndWritesNothing) {
     plat::SaveSetting(kApp, "LUID", "lLuid", "2147483647");
     EXPECT_THROW(CLUID(kApp).sLUID(), plat::OverflowError);
     EXPECT_EQ(Stored("lLuid"), QString("2147483647"));
+    // The last block ends at the largest counter; the id after it fails.
     plat::SaveSetting(kApp, "LUID", "lLuid", "2147483646");
-    EXPECT_EQ(CLUID(kApp).sLUID(), QString("Qm2147483647"));
+    CLUID ids(kApp);
+    EXPECT_EQ(ids.sLUID(), QString("Qm2147483647"));
+    EXPECT_EQ(Stored("lLuid"), QString("2147483647"));
+    EXPECT_THROW(ids.sLUID(), plat::OverflowError);
 }
 
 TEST(LUIDNumber, NumericPartOfAnId) {
