@@ -108,6 +108,7 @@ void CProgram::Wire() {
     mpBrain->SetItemScreen(mpScreen.get());
     mpDrawer->SetResults(mpResults.get());
     mpDrawer->SetChoiceSettings(&mpBrain->rChoiceSettings());
+    mpScreen->SetChoiceSettings(&mpBrain->rChoiceSettings());
     mpBrain->SetConstructionListRefresh([this](int aiType) { RefreshConstructionList(aiType); });
     mpMsgMngr->SetGuidance([this] { return rGuidance(); });
 }
