@@ -186,6 +186,8 @@ void CProgram::MakeEntryWidgets() {
     mpBrain->SetrPerim(mpPerim.get());
     mpDrawer->SetArea(mpArea.get());
     mpDrawer->SetPerimeter(mpPerim.get());
+    mpScreen->SetArea(mpArea.get());
+    mpScreen->SetPerimeter(mpPerim.get());
     // Both are drawn once, so that their controls exist, then hidden until a panel
     // shows them.
     int32_t lLeft = 2310;

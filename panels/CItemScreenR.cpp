@@ -5,15 +5,21 @@
 #include "design/CInfDesignR.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "panels/CCeilingPanel.h"
 #include "panels/CDesignPanel.h"
+#include "panels/CDoorPanel.h"
 #include "panels/CDrawerR.h"
 #include "panels/CDuctPanel.h"
 #include "panels/CFireplacePanel.h"
+#include "panels/CFloorPanel.h"
 #include "panels/CInfiltPanel.h"
 #include "panels/CJobPanel.h"
 #include "panels/CMiscPanel.h"
 #include "panels/CPeoplePanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CSkylightPanel.h"
+#include "panels/CWallPanel.h"
+#include "panels/CWindowPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
@@ -22,6 +28,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
@@ -92,6 +99,9 @@ void CItemScreenR::DrawFrame(CItem& arItem) {
         mrDrawer.LoadControls(arItem);
         arItem.SetCWbLoaded(true);
     }
+    // The area widget goes into the frame before the panel lays it out there.
+    if (mpArea)
+        mpArea->Prepare(arItem);
     mrRunTimeUI.ResizeFrame(pFrame);
     mrDrawer.DrawControls(arItem);
     arItem.SetCWbNeedsRedraw(false);
@@ -156,6 +166,8 @@ void CItemScreenR::XferMyDataToScreen(CItem& arItem) {
         XferDesign(arItem);
     } else if (t == c.iInfilt) {
         XferInfilt(arItem);
+    } else {
+        bXferAreaType(arItem);
     }
     mrSignals.bACDRedEnabled(true);
     mrSignals.bEqualsRedEnabled(true);
@@ -237,6 +249,8 @@ void CItemScreenR::UpdateMeFromScreen(CItem& arItem) {
         ReadDesign(arItem);
     } else if (t == c.iInfilt) {
         ReadInfilt(arItem);
+    } else {
+        bReadAreaType(arItem);
     }
 }
 
@@ -287,20 +301,56 @@ void CItemScreenR::ReadInfilt(CItem& arItem) {
     }
 }
 
-CPropList* CItemScreenR::pList(int aiType, const QString& asTag) const {
+std::vector<CPropList*> CItemScreenR::vLists(int aiType) const {
     const EditionTypeCodes& c = mrModel.rCodes();
     if (!mrDrawer.bLoaded(aiType))
-        return nullptr;
-    std::vector<CPropList*> lists;
+        return {};
     if (aiType == c.iDuct) {
         CDuctPanel& p = mrDrawer.rDuct();
-        lists = {p.rLstDuctSupplyAir.get(), p.rLstDuctLoc.get(), p.rLstDuctInsul.get()};
-    } else if (aiType == c.iFireplace) {
-        lists = {mrDrawer.rFireplace().rLstFireplace.get()};
-    } else if (aiType == c.iInfilt) {
-        lists = {mrDrawer.rInfilt().rLstInfiltTightness.get()};
+        return {p.rLstDuctSupplyAir.get(), p.rLstDuctLoc.get(), p.rLstDuctInsul.get()};
     }
-    for (CPropList* p : lists) {
+    if (aiType == c.iFireplace)
+        return {mrDrawer.rFireplace().rLstFireplace.get()};
+    if (aiType == c.iInfilt)
+        return {mrDrawer.rInfilt().rLstInfiltTightness.get()};
+    if (aiType == c.iCeiling) {
+        CCeilingPanel& p = mrDrawer.rCeiling();
+        return {p.rLstCeilingType.get(), p.rLstCeilingColor.get(), p.rLstCeilingInsul.get()};
+    }
+    if (aiType == c.iDoor) {
+        CDoorPanel& p = mrDrawer.rDoor();
+        return {p.rLstDoorType.get(), p.rLstDoorCore.get(), p.rLstDoorStorm.get()};
+    }
+    if (aiType == c.iFloor) {
+        CFloorPanel& p = mrDrawer.rFloor();
+        return {p.rLstFloorLoc.get(), p.rLstFloorType.get(), p.rLstFloorInsul.get()};
+    }
+    if (aiType == c.iGlassdoor) {
+        CWindowPanel& p = mrDrawer.rGlassdoor();
+        return {p.rLstGlassdoorStyle.get(),     p.rLstGlassdoorType.get(),
+                p.rLstGlassdoorEmittance.get(), p.rLstGlassdoorFrame.get(),
+                p.rLstGlassdoorInShade.get(),   p.rLstGlassdoorCoating.get(),
+                p.rLstGlassdoorOutShade.get()};
+    }
+    if (aiType == c.iSkylight) {
+        CSkylightPanel& p = mrDrawer.rSkylight();
+        return {p.rLstSkylightType.get(), p.rLstSkylightFrame.get(), p.rLstSkylightTreatment.get(),
+                p.rLstSkylightAngle.get()};
+    }
+    if (aiType == c.iWall) {
+        CWallPanel& p = mrDrawer.rWall();
+        return {p.rLstWallType.get(), p.rLstWallInsul.get(), p.rLstWallSheath.get()};
+    }
+    if (aiType == c.iWindow) {
+        CWindowPanel& p = mrDrawer.rWindow();
+        return {p.rLstWindowType.get(),    p.rLstWindowEmittance.get(), p.rLstWindowFrame.get(),
+                p.rLstWindowInShade.get(), p.rLstWindowCoating.get(),   p.rLstWindowOutShade.get()};
+    }
+    return {};
+}
+
+CPropList* CItemScreenR::pList(int aiType, const QString& asTag) const {
+    for (CPropList* p : vLists(aiType)) {
         if (p && p->sTag() == asTag)
             return p;
     }
@@ -350,6 +400,8 @@ void CItemScreenR::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
                                                        p.lblInfiltSummerACH, p.lblInfiltWinterACH})
                 pCtl->SetVisible(bManual);
         }
+    } else if (mrDrawer.bLoaded(t)) {
+        bAreaLstClick(t, sTag);
     }
     // Choosing a state or a city is no edit of the component.
     if (sTag != QLatin1String("BuiltInStateCmb") && sTag != QLatin1String("BuiltInCityCmb"))
@@ -370,6 +422,11 @@ void CItemScreenR::SetTheFocus(CItem& arItem) {
         pTarget = mrDrawer.rMisc().cmbMisc;
     else if (t == c.iPeople)
         pTarget = mrDrawer.rPeople().cmbPeople;
+    else if (mpArea && (t == c.iCeiling || t == c.iDoor || t == c.iFloor || t == c.iGlassdoor ||
+                        t == c.iSkylight || t == c.iWall || t == c.iWindow)) {
+        mpArea->SetTheFocus();
+        return;
+    }
     if (pTarget && pTarget->Visible() && pTarget->Enabled())
         pTarget->SetFocus();
 }

@@ -6,19 +6,27 @@
 // and the panel's controls both ways, with the panels' list reactions in between.
 //
 // Types whose panel is not built yet are shown as an empty frame and read as nothing.
+// The area-bearing types (ceiling, door, floor, glass door, skylight, wall, window) also
+// carry their area record, direction, slab perimeter and partition temperature
+// differences through the shared area and perimeter widgets and the wall's
+// temperature-difference widget.
 
 #include "ui/IItemScreen.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <QString>
+#include <vector>
 
+class CArea;
 class CCalcR;
 class CCleaner;
 class CDrawerR;
 class CInfDesignR;
 class CItem;
 class CModel;
+class CPerimeter;
 class CPropList;
 class CRunTimeUI;
 class CSmartSelect;
@@ -38,11 +46,14 @@ public:
     void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
     void SetSmartSelect(CSmartSelect* apSmart) { mpSmart = apSmart; }
     void SetDesignCatalogue(const CInfDesignR* apDesign) { mpDesign = apDesign; }
+    // The shared area and slab perimeter widgets (a missing one is neither shown nor read).
+    void SetArea(CArea* apArea) { mpArea = apArea; }
+    void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
 
     // The panel frame of a type, null until the type is first shown or outside 0..16.
     plat::Frame* CWrFrame(int aiType) const;
-    // Makes the type's frame and panel on its first showing, then places the frame and
-    // lays the panel out.
+    // Makes the type's frame and panel on its first showing, sets the area widget up for
+    // the type (moving it into the frame), then places the frame and lays the panel out.
     void DrawFrame(CItem& arItem) override;
     // The first tab names the item's type and shows its frame; a check mark for a
     // component of the job.
@@ -65,7 +76,21 @@ private:
     void XferInfilt(CItem& arItem);
     void ReadInfilt(CItem& arItem);
     void ShowSuggestedACH();
+    // The property lists of a type's panel (none while it is not built).
+    std::vector<CPropList*> vLists(int aiType) const;
     CPropList* pList(int aiType, const QString& asTag) const;
+
+    // --- The area-bearing types (CItemScreenRArea.cpp); each answers whether the type
+    // was one of them.
+    bool bXferAreaType(CItem& arItem);
+    bool bReadAreaType(CItem& arItem);
+    bool bAreaLstClick(int aiType, const QString& asTag);
+    // The component's area record into the area widget and back.
+    void AreaInfoToScreen(CItem& arItem);
+    void AreaInfoFromScreen(CItem& arItem);
+    // The direction of the wall a door, glass door or window is in: its parent's for a
+    // component, the selected node's for a template; nothing when no wall is found.
+    std::optional<int32_t> iWallDir(const CItem& arItem) const;
 
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
@@ -76,5 +101,7 @@ private:
     CCalcR* mpCalc = nullptr;
     CSmartSelect* mpSmart = nullptr;
     const CInfDesignR* mpDesign = nullptr;
+    CArea* mpArea = nullptr;
+    CPerimeter* mpPerimeter = nullptr;
     std::array<plat::Frame*, 17> mFrames{};
 };

@@ -1,0 +1,450 @@
+// The screen half of the area-bearing components: ceilings, doors, floors, glass doors,
+// skylights, walls and windows. Their panels hold property lists whose choices refill
+// one another, plus the shared area widget (area, dimensions and the compass), the slab
+// perimeter widget of the floor panel and the wall's temperature-difference widget.
+//
+// Lists are always set after the lists that decide their content: selecting an entry
+// raises the list's click, whose reaction refills the dependent lists and selects the
+// remembered choice there, which in turn raises that list's click.
+
+#include "panels/CItemScreenR.h"
+
+#include "calc/CCalcR.h"
+#include "calc/CGeometryR.h"
+#include "model/CAppWide.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "panels/CCeilingPanel.h"
+#include "panels/CDoorPanel.h"
+#include "panels/CDrawerR.h"
+#include "panels/CFloorPanel.h"
+#include "panels/CSkylightPanel.h"
+#include "panels/CTempDiff.h"
+#include "panels/CWallPanel.h"
+#include "panels/CWindowPanel.h"
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/TreeView.h"
+#include "ui/CArea.h"
+#include "ui/CCleaner.h"
+#include "ui/CPerimeter.h"
+#include "ui/CPropList.h"
+#include "ui/CSmartSelect.h"
+#include "ui/frmMain.h"
+
+namespace {
+
+// The area a Door template offers at each showing: most doors are 18 ft2.
+constexpr float kStandardDoorArea = 18.0f;
+// Floor locations that are slabs on grade: they have a perimeter.
+constexpr int32_t kSlabLocation1 = 6;
+constexpr int32_t kSlabLocation2 = 7;
+// The skylight angle id that stands for a horizontal skylight.
+constexpr int32_t kHorizontalAngle = 1;
+constexpr int kHorizontal = 5;
+
+bool bSlab(int32_t alLocation) {
+    return alLocation == kSlabLocation1 || alLocation == kSlabLocation2;
+}
+
+// Selects the stored choice; a list without entries keeps no selection.
+void Show(const std::unique_ptr<CPropList>& arList, int32_t alID) {
+    if (arList && arList->lCount() > 0)
+        arList->SelectThisID(alID);
+}
+
+// The kind of wall a wall type id stands for, as its name says it; nothing for an id
+// outside the table, which keeps the name it has.
+std::optional<QString> sWallKind(int32_t alWallType) {
+    switch (alWallType) {
+    case 1:
+    case 2:
+    case 5:
+    case 8:
+    case 11:
+    case 12:
+        return QStringLiteral(" Wall");
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+        return QStringLiteral(" Wall BelowGr");
+    case 9:
+    case 10:
+        return QStringLiteral(" Partition");
+    default:
+        return std::nullopt;
+    }
+}
+
+bool bPartition(int32_t alWallType) {
+    return alWallType == 9 || alWallType == 10;
+}
+
+} // namespace
+
+std::optional<int32_t> CItemScreenR::iWallDir(const CItem& arItem) const {
+    std::shared_ptr<CItem> rWall;
+    if (arItem.bIsDefault()) {
+        // The item buttons of these types are offered only while a wall is selected.
+        if (const plat::TreeNode* pNode = mrMain.Tree().SelectedItem())
+            rWall = mrModel.rAppWide().rGetItemByKey(pNode->Key());
+    } else {
+        rWall = arItem.rMyParent();
+    }
+    if (!rWall || rWall->iType() != mrModel.rCodes().iWall)
+        return std::nullopt;
+    return rWall->iProps(3);
+}
+
+void CItemScreenR::AreaInfoToScreen(CItem& arItem) {
+    const CAreaInfo* pInfo = arItem.rAreaInfo();
+    if (!mpArea || !pInfo)
+        return;
+    CArea& a = *mpArea;
+    a.bChangeEnabled(false);
+    // The area first: writing it empties the dimension boxes.
+    a.fArea(pInfo->fArea());
+    a.fFt2(pInfo->fFt2());
+    a.fIn2(pInfo->fIn2());
+    a.fFt1(pInfo->fFt1());
+    a.fIn1(pInfo->fIn1());
+    if (arItem.iType() == mrModel.rCodes().iCeiling) {
+        // A room's first ceiling is offered the room's floor area.
+        const plat::ControlArray<plat::CommandButton>& buttons = mrMain.cmdItemButton();
+        const int iCeiling = mrModel.rCodes().iCeiling;
+        const bool bUnderlined = iCeiling >= buttons.LBound() && iCeiling <= buttons.UBound() &&
+                                 buttons(iCeiling).FontUnderline();
+        const CItem* pSelected = mrMain.rSelectedObjInTree();
+        if (!bUnderlined && pSelected && pSelected->iType() == mrModel.rCodes().iRoom)
+            a.fArea(static_cast<float>(CGeometryR::lRoomFloorArea(*pSelected)));
+    }
+    a.TurnRedPlusOff();
+    a.bChangeEnabled(true);
+}
+
+void CItemScreenR::AreaInfoFromScreen(CItem& arItem) {
+    CAreaInfo* pInfo = arItem.rAreaInfo();
+    if (!mpArea || !pInfo)
+        return;
+    CArea& a = *mpArea;
+    pInfo->SetfArea(a.fArea());
+    pInfo->SetfFt1(a.fFt1());
+    pInfo->SetfIn1(a.fIn1());
+    pInfo->SetfFt2(a.fFt2());
+    pInfo->SetfIn2(a.fIn2());
+}
+
+bool CItemScreenR::bXferAreaType(CItem& arItem) {
+    const EditionTypeCodes& c = mrModel.rCodes();
+    const int t = arItem.iType();
+    const auto showWallDir = [&] {
+        // No wall found: the compass keeps the direction it shows.
+        if (const std::optional<int32_t> iDir = iWallDir(arItem); iDir && mpArea)
+            mpArea->iDir(*iDir);
+    };
+    if (t == c.iCeiling) {
+        CCeilingPanel& p = mrDrawer.rCeiling();
+        AreaInfoToScreen(arItem);
+        Show(p.rLstCeilingType, arItem.iProps(0));
+        Show(p.rLstCeilingColor, arItem.iProps(2));
+        Show(p.rLstCeilingInsul, arItem.iProps(4));
+    } else if (t == c.iDoor) {
+        CDoorPanel& p = mrDrawer.rDoor();
+        if (arItem.bIsDefault() && arItem.rAreaInfo())
+            arItem.rAreaInfo()->SetfArea(kStandardDoorArea);
+        showWallDir();
+        AreaInfoToScreen(arItem);
+        Show(p.rLstDoorType, arItem.iProps(0));
+        Show(p.rLstDoorCore, arItem.iProps(1));
+        Show(p.rLstDoorStorm, arItem.iProps(2));
+    } else if (t == c.iFloor) {
+        CFloorPanel& p = mrDrawer.rFloor();
+        Show(p.rLstFloorLoc, arItem.iProps(0));
+        Show(p.rLstFloorType, arItem.iProps(1));
+        Show(p.rLstFloorInsul, arItem.iProps(2));
+        AreaInfoToScreen(arItem);
+        // The widget gets the perimeter as its one-decimal text shows it.
+        if (mpPerimeter)
+            mpPerimeter->fPerim(mrCleaner.fCsng(mrCleaner.sFormatSng(arItem.fValStored(1), false)));
+    } else if (t == c.iGlassdoor) {
+        CWindowPanel& p = mrDrawer.rGlassdoor();
+        showWallDir();
+        AreaInfoToScreen(arItem);
+        Show(p.rLstGlassdoorStyle, arItem.iProps(0));
+        Show(p.rLstGlassdoorType, arItem.iProps(1));
+        Show(p.rLstGlassdoorFrame, arItem.iProps(3));
+        Show(p.rLstGlassdoorEmittance, arItem.iProps(2));
+        Show(p.rLstGlassdoorCoating, arItem.iProps(5));
+        Show(p.rLstGlassdoorInShade, arItem.iProps(4));
+        Show(p.rLstGlassdoorOutShade, arItem.iProps(6));
+    } else if (t == c.iSkylight) {
+        CSkylightPanel& p = mrDrawer.rSkylight();
+        Show(p.rLstSkylightType, arItem.iProps(0));
+        Show(p.rLstSkylightFrame, arItem.iProps(1));
+        Show(p.rLstSkylightTreatment, arItem.iProps(2));
+        if (mpArea)
+            mpArea->iDir(arItem.iProps(4));
+        AreaInfoToScreen(arItem);
+        // The angles that exist for the skylight's direction, before its angle is chosen.
+        if (mpCalc && p.rLstSkylightAngle)
+            mpCalc->rSkylights().PopulatePropsList(*p.rLstSkylightAngle, arItem.iProps(4));
+        Show(p.rLstSkylightAngle, arItem.iProps(3));
+    } else if (t == c.iWall) {
+        CWallPanel& p = mrDrawer.rWall();
+        Show(p.rLstWallType, arItem.iProps(0));
+        Show(p.rLstWallInsul, arItem.iProps(1));
+        Show(p.rLstWallSheath, arItem.iProps(2));
+        if (mpArea)
+            mpArea->iDir(arItem.iProps(3));
+        if (p.rWallTempDiff) {
+            p.rWallTempDiff->sSummerTD(mrCleaner.sFormatLng(arItem.iProps(5), false));
+            p.rWallTempDiff->sWinterTD(mrCleaner.sFormatLng(arItem.iProps(4), false));
+        }
+        AreaInfoToScreen(arItem);
+    } else if (t == c.iWindow) {
+        CWindowPanel& p = mrDrawer.rWindow();
+        showWallDir();
+        AreaInfoToScreen(arItem);
+        Show(p.rLstWindowType, arItem.iProps(0));
+        Show(p.rLstWindowFrame, arItem.iProps(2));
+        Show(p.rLstWindowEmittance, arItem.iProps(1));
+        Show(p.rLstWindowCoating, arItem.iProps(4));
+        Show(p.rLstWindowInShade, arItem.iProps(3));
+        Show(p.rLstWindowOutShade, arItem.iProps(5));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CItemScreenR::bReadAreaType(CItem& arItem) {
+    const EditionTypeCodes& c = mrModel.rCodes();
+    const int t = arItem.iType();
+    // A list without entries stores nothing for its value.
+    const auto read = [&](const std::unique_ptr<CPropList>& arList, int16_t aiSlot) {
+        if (arList && arList->lCount() > 0)
+            arItem.SetiProps(aiSlot, arList->lSelectedID());
+    };
+    if (t == c.iCeiling) {
+        CCeilingPanel& p = mrDrawer.rCeiling();
+        AreaInfoFromScreen(arItem);
+        read(p.rLstCeilingType, 0);
+        read(p.rLstCeilingColor, 2);
+        read(p.rLstCeilingInsul, 4);
+    } else if (t == c.iDoor) {
+        // The compass shows the wall's direction: a door keeps none of its own.
+        CDoorPanel& p = mrDrawer.rDoor();
+        read(p.rLstDoorType, 0);
+        read(p.rLstDoorCore, 1);
+        read(p.rLstDoorStorm, 2);
+        AreaInfoFromScreen(arItem);
+    } else if (t == c.iFloor) {
+        CFloorPanel& p = mrDrawer.rFloor();
+        read(p.rLstFloorLoc, 0);
+        read(p.rLstFloorType, 1);
+        read(p.rLstFloorInsul, 2);
+        AreaInfoFromScreen(arItem);
+        // Only a slab has a perimeter.
+        float fPerim = 0;
+        if (bSlab(arItem.iProps(0)) && mpPerimeter)
+            fPerim = mpPerimeter->fPerim();
+        arItem.SetfVal(1, fPerim);
+    } else if (t == c.iGlassdoor) {
+        CWindowPanel& p = mrDrawer.rGlassdoor();
+        AreaInfoFromScreen(arItem);
+        read(p.rLstGlassdoorStyle, 0);
+        read(p.rLstGlassdoorType, 1);
+        read(p.rLstGlassdoorEmittance, 2);
+        read(p.rLstGlassdoorFrame, 3);
+        read(p.rLstGlassdoorCoating, 5);
+        read(p.rLstGlassdoorInShade, 4);
+        read(p.rLstGlassdoorOutShade, 6);
+    } else if (t == c.iSkylight) {
+        CSkylightPanel& p = mrDrawer.rSkylight();
+        read(p.rLstSkylightType, 0);
+        read(p.rLstSkylightFrame, 1);
+        read(p.rLstSkylightTreatment, 2);
+        read(p.rLstSkylightAngle, 3);
+        if (mpArea)
+            arItem.SetiProps(4, mpArea->iDir());
+        AreaInfoFromScreen(arItem);
+        // A horizontal skylight faces no compass direction.
+        if (arItem.iProps(3) == kHorizontalAngle) {
+            if (mpArea)
+                mpArea->iDir(kHorizontal);
+            arItem.SetiProps(4, kHorizontal);
+        }
+        if (mpArea)
+            arItem.SetsProps(0, mpArea->sDir() + QStringLiteral(" Skylight"));
+    } else if (t == c.iWall) {
+        CWallPanel& p = mrDrawer.rWall();
+        read(p.rLstWallType, 0);
+        read(p.rLstWallInsul, 1);
+        read(p.rLstWallSheath, 2);
+        if (mpArea)
+            arItem.SetiProps(3, mpArea->iDir());
+        AreaInfoFromScreen(arItem);
+        // The name says where the wall faces and what kind it is; only a partition reads
+        // the temperature differences, any other wall keeps the ones it had.
+        const int32_t lType = arItem.iProps(0);
+        if (const std::optional<QString> sKind = sWallKind(lType); sKind && mpArea)
+            arItem.SetsProps(0, mpArea->sDir() + *sKind);
+        if (bPartition(lType) && p.rWallTempDiff) {
+            arItem.SetiProps(4, mrCleaner.lClng(p.rWallTempDiff->sWinterTD()));
+            arItem.SetiProps(5, mrCleaner.lClng(p.rWallTempDiff->sSummerTD()));
+        }
+    } else if (t == c.iWindow) {
+        CWindowPanel& p = mrDrawer.rWindow();
+        AreaInfoFromScreen(arItem);
+        read(p.rLstWindowType, 0);
+        read(p.rLstWindowEmittance, 1);
+        read(p.rLstWindowFrame, 2);
+        read(p.rLstWindowCoating, 4);
+        read(p.rLstWindowInShade, 3);
+        read(p.rLstWindowOutShade, 5);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
+    const EditionTypeCodes& c = mrModel.rCodes();
+    // The Settings switches decide which wall, ceiling and floor choices are offered.
+    CChoiceSettings choices;
+    choices.bMobileHome = mrMain.MenuItem(QStringLiteral("mnuMobile")).Checked();
+    choices.bPartitionWalls = mrMain.MenuItem(QStringLiteral("mnuPart")).Checked();
+    const auto is = [&](const std::unique_ptr<CPropList>& arList) {
+        return arList && asTag == arList->sTag();
+    };
+    const auto remember = [&](const std::unique_ptr<CPropList>& arList,
+                              const std::unique_ptr<CPropList>& arDriver = nullptr,
+                              const std::unique_ptr<CPropList>& arContext = nullptr) {
+        if (mpSmart)
+            mpSmart->SaveSelectionsNew(*arList, arDriver.get(), arContext.get());
+    };
+    const auto restore = [&](const std::unique_ptr<CPropList>& arList,
+                             const std::unique_ptr<CPropList>& arDriver = nullptr,
+                             const std::unique_ptr<CPropList>& arContext = nullptr) {
+        if (mpSmart)
+            mpSmart->MakeSelectionNew(*arList, arDriver.get(), arContext.get());
+    };
+    const auto resize = [](const std::unique_ptr<CPropList>& arList) {
+        arList->SetHeight(IPropList::kNotGiven);
+    };
+
+    if (aiType == c.iCeiling) {
+        CCeilingPanel& p = mrDrawer.rCeiling();
+        if (is(p.rLstCeilingType)) {
+            if (mpCalc)
+                mpCalc->rCeilings().PopulatePropsList(*p.rLstCeilingColor, p.rLstCeilingType.get(),
+                                                      choices);
+            restore(p.rLstCeilingColor, p.rLstCeilingType);
+            if (mpCalc)
+                mpCalc->rCeilings().PopulatePropsList(*p.rLstCeilingInsul, p.rLstCeilingType.get(),
+                                                      choices);
+            restore(p.rLstCeilingInsul, p.rLstCeilingType);
+        } else if (is(p.rLstCeilingColor)) {
+            resize(p.rLstCeilingColor);
+            remember(p.rLstCeilingColor, p.rLstCeilingType);
+        } else if (is(p.rLstCeilingInsul)) {
+            resize(p.rLstCeilingInsul);
+            remember(p.rLstCeilingInsul, p.rLstCeilingType);
+        }
+    } else if (aiType == c.iDoor) {
+        CDoorPanel& p = mrDrawer.rDoor();
+        if (is(p.rLstDoorType)) {
+            if (mpCalc)
+                mpCalc->rDoors().PopulatePropsList(*p.rLstDoorCore, p.rLstDoorType.get());
+            resize(p.rLstDoorCore);
+            if (mpCalc)
+                mpCalc->rDoors().PopulatePropsList(*p.rLstDoorStorm, p.rLstDoorType.get());
+            resize(p.rLstDoorStorm);
+            restore(p.rLstDoorCore, p.rLstDoorType);
+            restore(p.rLstDoorStorm, p.rLstDoorType);
+            // A wood door asks how it is built; any other door what fills it.
+            p.rLstDoorCore->sCaption(
+                p.rLstDoorType->sSelectedText() == QLatin1String("Wood")
+                    ? QStringLiteral("3. How is the wood door constructed?")
+                    : QStringLiteral("3. Select the insulation inside the door"));
+        } else if (is(p.rLstDoorCore)) {
+            remember(p.rLstDoorCore, p.rLstDoorType);
+        } else if (is(p.rLstDoorStorm)) {
+            remember(p.rLstDoorStorm, p.rLstDoorType);
+        }
+    } else if (aiType == c.iFloor) {
+        CFloorPanel& p = mrDrawer.rFloor();
+        if (is(p.rLstFloorLoc)) {
+            if (mpCalc)
+                mpCalc->rFloors().PopulatePropsList(*p.rLstFloorType, p.rLstFloorLoc.get(),
+                                                    choices);
+            restore(p.rLstFloorType, p.rLstFloorLoc);
+            if (mpPerimeter && p.rLstFloorLoc->lCount() > 0)
+                mpPerimeter->bPerimVisible(bSlab(p.rLstFloorLoc->lSelectedID()));
+        } else if (is(p.rLstFloorType)) {
+            // Every type of a location has the same insulations.
+            if (mpCalc)
+                mpCalc->rFloors().PopulatePropsList(*p.rLstFloorInsul, p.rLstFloorLoc.get(),
+                                                    choices);
+            resize(p.rLstFloorInsul);
+            remember(p.rLstFloorType, p.rLstFloorLoc);
+            restore(p.rLstFloorInsul, p.rLstFloorLoc, p.rLstFloorType);
+        } else if (is(p.rLstFloorInsul)) {
+            remember(p.rLstFloorInsul, p.rLstFloorLoc, p.rLstFloorType);
+        }
+    } else if (aiType == c.iGlassdoor) {
+        CWindowPanel& p = mrDrawer.rGlassdoor();
+        if (is(p.rLstGlassdoorStyle)) {
+            if (mpCalc)
+                mpCalc->rGlassDoors().PopulatePropsList(*p.rLstGlassdoorType,
+                                                        p.rLstGlassdoorStyle.get());
+            restore(p.rLstGlassdoorType, p.rLstGlassdoorStyle);
+        } else if (is(p.rLstGlassdoorType)) {
+            remember(p.rLstGlassdoorType, p.rLstGlassdoorStyle);
+        }
+    } else if (aiType == c.iWall) {
+        CWallPanel& p = mrDrawer.rWall();
+        if (is(p.rLstWallType)) {
+            if (mpCalc)
+                mpCalc->rWalls().PopulatePropsList(*p.rLstWallInsul, p.rLstWallType.get(), nullptr,
+                                                   choices);
+            resize(p.rLstWallType);
+            resize(p.rLstWallInsul);
+            restore(p.rLstWallInsul, p.rLstWallType);
+            // Only a partition has temperature differences of its own.
+            if (p.rWallTempDiff)
+                p.rWallTempDiff->bVisible(p.rLstWallType->sSelectedText().left(9) ==
+                                          QLatin1String("Partition"));
+        } else if (is(p.rLstWallInsul)) {
+            if (mpCalc)
+                mpCalc->rWalls().PopulatePropsList(*p.rLstWallSheath, p.rLstWallType.get(),
+                                                   p.rLstWallInsul.get(), choices);
+            resize(p.rLstWallSheath);
+            remember(p.rLstWallInsul, p.rLstWallType);
+            restore(p.rLstWallSheath, p.rLstWallType, p.rLstWallInsul);
+        } else if (is(p.rLstWallSheath)) {
+            remember(p.rLstWallSheath, p.rLstWallType, p.rLstWallInsul);
+        }
+    } else if (aiType == c.iWindow) {
+        CWindowPanel& p = mrDrawer.rWindow();
+        if (is(p.rLstWindowType)) {
+            if (mpCalc)
+                mpCalc->rWindows().PopulatePropsList(*p.rLstWindowEmittance,
+                                                     p.rLstWindowType.get());
+            resize(p.rLstWindowEmittance);
+            restore(p.rLstWindowEmittance, p.rLstWindowType);
+            if (mpCalc)
+                mpCalc->rWindows().PopulatePropsList(*p.rLstWindowFrame, p.rLstWindowType.get());
+            restore(p.rLstWindowFrame, p.rLstWindowType);
+        } else if (is(p.rLstWindowFrame)) {
+            remember(p.rLstWindowFrame, p.rLstWindowType);
+        } else if (is(p.rLstWindowEmittance)) {
+            remember(p.rLstWindowEmittance, p.rLstWindowType);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
