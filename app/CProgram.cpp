@@ -1,5 +1,7 @@
 #include "app/CProgram.h"
 
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
 #include "guidance/Guidance.h"
 #include "model/CItem.h"
 #include "panels/CCeilingPanel.h"
@@ -111,6 +113,11 @@ void CProgram::Wire() {
     mpScreen->SetChoiceSettings(&mpBrain->rChoiceSettings());
     mpBrain->SetConstructionListRefresh([this](int aiType) { RefreshConstructionList(aiType); });
     mpMsgMngr->SetGuidance([this] { return rGuidance(); });
+    // While the job list is on screen the tutorial waits at its first step, its text frozen.
+    mpGuidance->SetJobListVisible([this] {
+        CStartupMgr* pList = mpBrain->rStartupMgr();
+        return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
+    });
 }
 
 void CProgram::RefreshConstructionList(int aiType) {
@@ -223,13 +230,14 @@ void CProgram::Start() {
     f.SetWindowState(plat::vbMaximized);
     f.Show();
     f.Refresh();
-    // The tutorial, when on, stands beside the job list at its first step...
+    // The tutorial, when on, stands beside the job list at its first step, timers stopped.
     mpGuidance->StartUpBeforeJobList();
-    // ...and, once a job is open, starts on it. Until the job list exists, start-up ends
-    // on the first screen with no job open.
-    mpGuidance->StartUpAfterJobList();
 }
 
 bool CProgram::OpenFirstJob() {
-    return mpBrain->RunJobList(true);
+    const bool bOpen = mpBrain->RunJobList(true);
+    // Once a job is open the tutorial starts on it.
+    if (bOpen)
+        mpGuidance->StartUpAfterJobList();
+    return bOpen;
 }

@@ -46,8 +46,9 @@ public:
     // settings, the first-run marker, the screen builder, then hide, maximise and show;
     // then, with "Show Teacher" checked, the tutorial beside it.
     void Start();
-    // Runs the job list until a job is open or a new one started (true); false when the
-    // user left it, which ends the program without writing anything.
+    // Runs the job list until a job is open or a new one started (true), then starts the
+    // tutorial (when on) on the job; false when the user left it, which ends the program
+    // without writing anything.
     bool OpenFirstJob();
 
     // What ends the program once the main window has unloaded (the application's quit by

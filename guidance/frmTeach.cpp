@@ -130,9 +130,11 @@ void frmTeach::CloseTutorial() {
 void frmTeach::ShowAtStartUp() {
     Load();
     mrTeach.Initialize();
-    Show(plat::vbModeless, mrHost.pOwnerForm());
     SetTimersEnabled(false);
+    // The first step's text and place are set before the window shows, so the window
+    // manager frames it once, where it belongs.
     mrTeach.SetState(tsStartJob);
+    Show(plat::vbModeless, mrHost.pOwnerForm());
 }
 
 QString frmTeach::sTeachText() const {

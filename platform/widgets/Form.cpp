@@ -366,6 +366,7 @@ void Form::Unloaded() {
     mTimers.clear();
     mbPlaced = false;
     mPendingOuter = QSize();
+    mPendingPos.reset();
     mControls.clear();
     mArrays.clear();
     mArrayMembers.clear();
@@ -663,6 +664,12 @@ void Form::WindowShown() {
     if (frame == inner)
         return; // the window manager has not framed it yet
     KnownFrame() = FrameMargins();
+    if (mPendingPos) {
+        const QPoint at = *mPendingPos;
+        mPendingPos.reset();
+        if (frame.topLeft() != at)
+            mpWindow->move(at);
+    }
     if (mPendingOuter.isValid()) {
         const QSize outer = mPendingOuter;
         mPendingOuter = QSize();
@@ -713,7 +720,19 @@ float Form::Height() const {
 
 void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     Load();
-    mpWindow->move(Screen::PixelsX(afLeft), Screen::PixelsY(afTop));
+    const QPoint at(Screen::PixelsX(afLeft), Screen::PixelsY(afTop));
+    mpWindow->move(at);
+    // Until the window manager has framed the window the move may place its client area
+    // there: the position is applied again once the frame is known.
+    if (bFramed() || bOffscreen() || miBorderStyle == vbBSNoBorder)
+        mPendingPos.reset();
+    else
+        mPendingPos = at;
+    Resize(afWidth, afHeight);
+}
+
+void Form::Resize(float afWidth, float afHeight) {
+    Load();
     if (afWidth < 0 && afHeight < 0)
         return;
     const QMargins m = FrameMargins();
@@ -724,11 +743,14 @@ void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     ResizeWindow(outerWidth - m.left() - m.right(), outerHeight - m.top() - m.bottom());
     // Until the window manager has framed this window the frame is an estimate: the outer
     // size is applied again once it is known.
-    const bool framed = mpWindow->isVisible() && mpWindow->frameGeometry() != mpWindow->geometry();
-    mPendingOuter = (framed || bOffscreen() || miBorderStyle == vbBSNoBorder)
+    mPendingOuter = (bFramed() || bOffscreen() || miBorderStyle == vbBSNoBorder)
                         ? QSize()
                         : QSize(outerWidth, outerHeight);
     LayOutNow();
+}
+
+bool Form::bFramed() const {
+    return mpWindow && mpWindow->isVisible() && mpWindow->frameGeometry() != mpWindow->geometry();
 }
 
 void Form::CenterOnScreen() {

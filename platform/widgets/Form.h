@@ -29,9 +29,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <QFont>
 #include <QMargins>
 #include <QPixmap>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <utility>
@@ -149,8 +151,9 @@ public:
     void Move(float afLeft, float afTop, float afWidth = -1, float afHeight = -1);
     void SetLeft(float afLeft) { Move(afLeft, Top()); }
     void SetTop(float afTop) { Move(Left(), afTop); }
-    void SetWidth(float afWidth) { Move(Left(), Top(), afWidth, -1); }
-    void SetHeight(float afHeight) { Move(Left(), Top(), -1, afHeight); }
+    // A new size keeps the position.
+    void SetWidth(float afWidth) { Resize(afWidth, -1); }
+    void SetHeight(float afHeight) { Resize(-1, afHeight); }
     // The client area in the scale's units.
     float ScaleWidth() const;
     float ScaleHeight() const;
@@ -256,6 +259,10 @@ private:
     // The frame around the client widget in pixels: left, top, right, bottom.
     QMargins FrameMargins() const;
     void LayOutNow();
+    // Sizes the outer window in twips; a negative size keeps that side.
+    void Resize(float afWidth, float afHeight);
+    // Whether the window is on screen with the window manager's frame known.
+    bool bFramed() const;
     void WindowShown();
     void ApplyOuterSize();
     void Unloaded();
@@ -280,6 +287,9 @@ private:
     // The outer size written while the window's frame was not known, in pixels; applied
     // again once the window is shown and has its frame.
     QSize mPendingOuter;
+    // Likewise the outer window's position: a move before the frame is known may place the
+    // client area there and leave the caption bar off the screen.
+    std::optional<QPoint> mPendingPos;
     bool mbKeyPreview = false;
     QFont mFont;
     OleColor mBackColor = vbButtonFace;

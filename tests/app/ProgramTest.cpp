@@ -1,4 +1,6 @@
 #include "app/CProgram.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
 #include "app/modMain.h"
 
 #include "guidance/frmHelpGen.h"
@@ -19,6 +21,7 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/QtPrinters.h"
+#include "support/WhenModalShown.h"
 #include "ui/CPropList.h"
 
 #include <gtest/gtest.h>
@@ -192,13 +195,19 @@ TEST_F(StartUp, RememberedChoicesRoundTripThroughTheDefaultsFile) {
 }
 
 // The tutorial, with "Show Teacher" on (the stored default), stands beside the main window
-// from start-up and follows the job as the tree grows; the menu item closes and reopens
-// it and stores the choice.
+// from start-up, starts once a job is open and follows the job as the tree grows; the menu
+// item closes and reopens it and stores the choice.
 TEST_F(StartUp, TutorialFollowsTheTreeAndTheShowTeacherItem) {
     frmMain& f = program->rMain();
     CGuidance& g = program->rHelpWindows();
     frmTeach& teach = g.rTeachForm();
     ASSERT_TRUE(teach.Visible());
+    // Beside the job list it waits; a new job chosen there starts it.
+    EXPECT_EQ(g.rTeach().lState(), 0);
+    WhenModalShown([this](QWidget*) {
+        program->rBrain().rStartupMgr()->rForm().cmd()(frmStartup::kLoad).Press();
+    });
+    ASSERT_TRUE(program->OpenFirstJob());
     EXPECT_EQ(g.rTeach().lState(), 1);
     EXPECT_TRUE(teach.tmrTeach()->Enabled());
     EXPECT_TRUE(teach.lblTeach()->Caption().startsWith("We need to get started by adding a House"));

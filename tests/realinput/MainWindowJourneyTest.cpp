@@ -23,6 +23,7 @@
 #include "programs/residential/ResidentialEdition.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QApplication>
@@ -127,17 +128,19 @@ TEST_F(MainWindowJourney, StartsWithMenusItemButtonsAndTheTutorial) {
     ASSERT_NE(program->rBrain().pObjInView(), nullptr);
     EXPECT_EQ(program->rBrain().pObjInView()->iType(), 9);
 
-    // The tutorial stands at the right edge of the screen, a fifth of its width, with its
-    // first step of a job; it can be neither minimised nor maximised.
+    // The tutorial stands at the top right of the screen, a fifth of its width, at its
+    // waiting step while no job is open yet; it can be neither minimised nor maximised.
     frmTeach& teach = Teach();
     ASSERT_TRUE(teach.Visible());
     const QRect screen = QApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(WaitUntil([&] {
+        const QRect frame = teach.Window()->frameGeometry();
+        return std::abs(frame.right() - screen.right()) <= 2 &&
+               std::abs(frame.top() - screen.top()) <= 2;
+    })) << teach.Window()->frameGeometry().top();
     const QRect frame = teach.Window()->frameGeometry();
-    EXPECT_NEAR(frame.right() + 1, screen.right() + 1, 2);
-    // The first step of a job moves it down to the panel area's top.
-    EXPECT_NEAR(frame.top(), f.TypeFra()(0).Top() / 15, 2);
     EXPECT_NEAR(frame.width(), screen.width() / 5, 2);
-    EXPECT_TRUE(teach.lblTeach()->Caption().startsWith("We need to get started"));
+    EXPECT_TRUE(teach.lblTeach()->Caption().startsWith("Let's start a new job."));
     EXPECT_EQ(teach.Window()->windowTitle().trimmed(), "");
     ExpectNoMinMax(teach.Window(), "tutorial");
 }
