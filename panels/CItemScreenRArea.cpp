@@ -24,7 +24,6 @@
 #include "panels/CWindowPanel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
-#include "platform/widgets/Menu.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
@@ -313,9 +312,7 @@ bool CItemScreenR::bReadAreaType(CItem& arItem) {
 bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     const EditionTypeCodes& c = mrModel.rCodes();
     // The Settings switches decide which wall, ceiling and floor choices are offered.
-    CChoiceSettings choices;
-    choices.bMobileHome = mrMain.MenuItem(QStringLiteral("mnuMobile")).Checked();
-    choices.bPartitionWalls = mrMain.MenuItem(QStringLiteral("mnuPart")).Checked();
+    const CChoiceSettings choices = mpChoices ? *mpChoices : CChoiceSettings{};
     const auto is = [&](const std::unique_ptr<CPropList>& arList) {
         return arList && asTag == arList->sTag();
     };
