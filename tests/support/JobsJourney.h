@@ -127,7 +127,8 @@ private:
     }
 
     // Runs the act on the job list once it is up. The act must end the list's modal wait
-    // (Load or Exit); should it leave the list open, Load is pressed for it.
+    // (Load or Exit); should it leave the list open, the test fails and Load is pressed
+    // for it, so the run goes on.
     void WhenJobListUp(std::function<void(CStartupMgr&)> aAct, bool& abRan) {
         auto* poll = new QTimer;
         poll->setInterval(20);
@@ -140,8 +141,10 @@ private:
             poll->deleteLater();
             abRan = true;
             aAct(*pList);
-            if (pList == program->rBrain().rStartupMgr() && pList->rForm().Visible())
+            if (pList == program->rBrain().rStartupMgr() && pList->rForm().Visible()) {
+                ADD_FAILURE() << "the job list stayed open";
                 pList->EV_LoadClick(0);
+            }
         });
         poll->start();
     }
@@ -231,7 +234,8 @@ private:
                 EXPECT_EQ(Rows(list), QStringList{CStartupMgr::sNewJobRow()});
                 EXPECT_EQ(list.rForm().lblTitle().Caption(), "Active Jobs");
                 EXPECT_FALSE(list.rForm().cmd()(frmStartup::kDelete).Enabled());
-                in.Click(Cmd(list, frmStartup::kLoad));
+                // Enter is Load.
+                in.Key(QStringLiteral("Return"));
             },
             bRan);
         ASSERT_TRUE(program->OpenFirstJob());
