@@ -65,6 +65,9 @@ void CBrain::EV_StartNewJob() {
     if (mrObjInView)
         mrObjInView->SetbIsDefault(true);
     mrMain.Tree().Nodes().Clear();
+    // Nothing is left to move.
+    mrMain.cmdMove()(0).SetEnabled(false);
+    mrMain.cmdMove()(1).SetEnabled(false);
     if (mpBuilder)
         mpBuilder->SetFirstScreen();
 }

@@ -43,6 +43,8 @@ TEST_F(JobCommands, NothingHappensWithoutAJob) {
 TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     auto rJob = NewJob("Lee");
     Add(kZone, "Zone", rJob->sLUID());
+    P().rMain().cmdMove()(0).SetEnabled(true); // as a selected zone leaves them
+    P().rMain().cmdMove()(1).SetEnabled(true);
     const QString sFile = P().rDataMgr().sJobFile();
     P().rBrain().bFileSaveNeeded(true);
     ASSERT_TRUE(P().rMain().tmrSaveFile().Enabled());
@@ -57,6 +59,8 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     EXPECT_EQ(P().rBrain().rObjInView()->iType(), kJob);
     for (int i = 1; i <= 16; ++i)
         EXPECT_EQ(P().rMain().cmdItemButton()(i).Enabled(), i == kJob) << i;
+    EXPECT_FALSE(P().rMain().cmdMove()(0).Enabled());
+    EXPECT_FALSE(P().rMain().cmdMove()(1).Enabled());
     // The file holds the zone: it was written first.
     EXPECT_GT(QFileInfo(sFile).size(), 512);
 }

@@ -10,6 +10,8 @@
 #include "ui/CPropList.h"
 
 #include <algorithm>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <vector>
 
@@ -129,13 +131,23 @@ TEST_F(Moves, RoomsAndZones) {
 
 TEST_F(Moves, MoveAsksForASaveAndTheFileLoadsBackInTheNewOrder) {
     Move(b, 1);
+    // The moved room is the component on screen.
+    EXPECT_EQ(P().rBrain().rObjInView(), b);
     EXPECT_TRUE(P().rMain().tmrSaveFile().Enabled());
     EXPECT_EQ(P().rMain().tmrSaveFile().Interval(), 2000);
     const QString sShape = Shape();
     const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
-    P().rBrain().bFileSaveNeeded(false);
-    P().rDataMgr().SaveAll(); // what the timer's tick runs
-    CloseJob();
+    // The timer's own tick rewrites the file, two seconds later.
+    QElapsedTimer waited;
+    waited.start();
+    while (P().rMain().tmrSaveFile().Enabled() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_FALSE(P().rMain().tmrSaveFile().Enabled());
+    // Not at once (a coarse timer may tick a few per cent early).
+    EXPECT_GE(waited.elapsed(), 1000);
+    P().rDataMgr().CloseCurrentJob();
+    Store().ClearBldg();
+    Nodes().Clear();
     ASSERT_TRUE(P().rDataMgr().bLoadJob(sFile));
     EXPECT_EQ(Shape(), sShape);
 }
@@ -170,6 +182,21 @@ TEST_F(Moves, RotateTurnsWallsAndSkylightsAndKeepsNames) {
     EXPECT_EQ(sne->iProps(4), 9);
     P().rBrain().EV_Rotate(-45);
     EXPECT_EQ(wn->sProps(0), "NW Wall 2");
+}
+
+// A job that uses a mobile-home choice turns the option on when it is loaded.
+TEST_F(Moves, LoadingAJobSetsTheOptions) {
+    plat::Menu& mobile = P().rMain().MenuItem("mnuMobile");
+    plat::Menu& part = P().rMain().MenuItem("mnuPart");
+    wa->SetiProps(0, 8); // Metal (mobile home)
+    const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
+    CloseJob();
+    part.SetChecked(true);
+    ASSERT_TRUE(P().rDataMgr().bLoadJob(sFile));
+    EXPECT_TRUE(mobile.Checked());
+    EXPECT_FALSE(part.Checked());
+    EXPECT_TRUE(P().rBrain().rChoiceSettings().bMobileHome);
+    EXPECT_FALSE(P().rBrain().rChoiceSettings().bPartitionWalls);
 }
 
 TEST_F(Moves, OptionsFollowTheJob) {

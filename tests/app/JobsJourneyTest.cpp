@@ -1,0 +1,55 @@
+// The whole-job journey through the real program, driven by Qt's test input offscreen.
+
+#include "support/JobsJourney.h"
+
+#include <QTest>
+
+namespace {
+
+class QtTestInput : public JourneyInput {
+public:
+    void Click(QWidget* apWidget, QPoint aAt) override {
+        QTest::mouseClick(apWidget, Qt::LeftButton, {}, At(apWidget, aAt));
+        QTest::qWait(10);
+    }
+    void DoubleClick(QWidget* apWidget, QPoint aAt) override {
+        // A double click is a press, release and double-click event, as a user's gives.
+        QTest::mouseClick(apWidget, Qt::LeftButton, {}, At(apWidget, aAt));
+        QTest::mouseDClick(apWidget, Qt::LeftButton, {}, At(apWidget, aAt));
+        QTest::qWait(10);
+    }
+    void TypeInto(QWidget* apBox, const QString& asText) override {
+        apBox->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(apBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(apBox, asText);
+    }
+    void Key(const QString& asKey) override {
+        QWidget* pTarget = QApplication::focusWidget();
+        if (!pTarget)
+            pTarget = QApplication::activeWindow();
+        QTest::keyClick(pTarget,
+                        asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+    }
+    void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) override {
+        QAction* pItem = JourneyMenuItem(apWindow, acAccessKey, asItem);
+        ASSERT_NE(pItem, nullptr) << asItem.toStdString();
+        pItem->trigger();
+    }
+    bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds) override {
+        return QTest::qWaitFor(aCondition, aiMilliseconds);
+    }
+    void Screenshot(const QString&) override {}
+    bool bReady(QWidget* apWindow) override { return apWindow && apWindow->isVisible(); }
+
+private:
+    static QPoint At(QWidget* apWidget, QPoint aAt) {
+        return aAt == QPoint(-1, -1) ? apWidget->rect().center() : aAt;
+    }
+};
+
+TEST(JobsJourney, NewJobsListedSortedCopiedMovedDeleted) {
+    QtTestInput input;
+    JobsJourney(input).Run();
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// The road of one request in the real program by real pointer and keys: a new job from
+// the job list's "New Job" row, named and added; the Design Conditions with "Use this
+// set ->", the Infiltration, a zone and a room added; the room clicked, the Wall button,
+// the wall's dimensions typed in feet and inches and added with "+", Add; the results
+// tab; the area changed and Change; Delete, Yes. After each step the tree, the command
+// buttons and the results are checked (the job file's bytes are the offscreen journey's
+// part). With QV_SCREENSHOT_DIR set, each step is saved there as wall-<n>.png.
+
+#include "RealInput.h"
+
+#include "app/CProgram.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "app/modMain.h"
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "panels/CDesignPanel.h"
+#include "panels/CDrawerR.h"
+#include "panels/CJobPanel.h"
+#include "panels/CResults.h"
+#include "panels/CRoomPanel.h"
+#include "panels/CZonePanel.h"
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/Timer.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialMsgTexts.h"
+#include "support/DialogQueue.h"
+#include "support/WhenModalShown.h"
+#include "ui/CArea.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTreeWidget>
+
+namespace realinput {
+namespace {
+
+enum : int { itDesign = 2, itInfilt = 8, itJob = 9, itRoom = 12, itWall = 14, itZone = 16 };
+
+class WallJourney : public ::testing::Test {
+protected:
+    WallJourney() {
+        QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
+        mpProgram = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+        mpProgram->SetProgramEnd([] {});
+    }
+    ~WallJourney() override { mpProgram->rMain().Unload(); }
+
+    frmMain& f() { return mpProgram->rMain(); }
+    CDrawerR& drawer() { return mpProgram->rDrawer(); }
+    plat::TreeNodes& tree() { return f().Tree().Nodes(); }
+    QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
+    QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }
+    QString sACD() {
+        QString s;
+        const char* letters = "ACDX";
+        for (int i = 0; i < 4; ++i)
+            s += f().cmdACD()(i).Enabled() ? QChar(letters[i]) : QChar('-');
+        return s;
+    }
+    bool bRed(int i) { return f().cmdACD()(i).BackColor() == plat::vbRed; }
+    QString sSelected() {
+        const plat::TreeNode* p = tree().SelectedItem();
+        return p ? p->Text() : QString();
+    }
+    QString sBold() {
+        for (plat::TreeNode& n : tree())
+            if (n.Bold())
+                return n.Text();
+        return QString();
+    }
+    // Clicks into the box, selects what it holds and types over it.
+    void TypeInto(QWidget* apBox, const QString& asText) {
+        QLineEdit* pEdit = qobject_cast<QLineEdit*>(apBox);
+        if (!pEdit && apBox)
+            pEdit = apBox->findChild<QLineEdit*>();
+        ASSERT_NE(pEdit, nullptr);
+        Click(pEdit);
+        // Numeric boxes take no Ctrl+A: the text is selected from its end.
+        Key("End shift+Home");
+        Type(asText);
+        ASSERT_TRUE(WaitUntil([&] { return pEdit->text() == asText; }))
+            << pEdit->text().toStdString();
+    }
+    void ClickNode(const QString& asText) {
+        for (plat::TreeNode& n : tree()) {
+            if (n.Text() == asText) {
+                QTreeWidget* w = f().Tree().TreeWidgetPtr();
+                const QRect r = w->visualItemRect(f().Tree().ItemOf(n));
+                Click(w->viewport(), QPoint(r.left() + 12, r.center().y()));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no node " << asText.toStdString();
+    }
+    void ClickTab(int aiIndex) {
+        QTabBar* bar = f().TabStrip().TabBar();
+        Click(bar, bar->tabRect(aiIndex - 1).center());
+    }
+    QString sResult(int i) {
+        plat::Label* p = mpProgram->rResults().Lines()[static_cast<size_t>(i)];
+        return p ? p->Caption() : QString();
+    }
+    std::shared_ptr<CItem> Newest() {
+        std::shared_ptr<CItem> r;
+        for (const auto& i : mpProgram->rModel().rAppWide().rBldg())
+            r = i;
+        return r;
+    }
+    void Shot(int aiStep) { SaveScreen(QStringLiteral("wall-%1").arg(aiStep)); }
+
+    std::unique_ptr<CProgram> mpProgram;
+};
+
+TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+
+    // 0. The job list: the "New Job" row clicked, then Load.
+    bool bListSeen = false;
+    WhenModalShown([&](QWidget* apList) {
+        bListSeen = true;
+        CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        Settle(200);
+        QWidget* pBox = pList->rForm().lstJobs().Widget();
+        QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+        if (!jobs)
+            jobs = pBox->findChild<QListWidget*>();
+        ASSERT_NE(jobs, nullptr);
+        Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
+        Shot(0);
+        Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+        if (apList->isVisible())
+            ADD_FAILURE() << "the job list is still up";
+    });
+    ASSERT_TRUE(mpProgram->OpenFirstJob());
+    ASSERT_TRUE(bListSeen);
+    Settle(200);
+    EXPECT_EQ(sACD(), "A---");
+
+    // 1. The job's name, Add.
+    TypeInto(drawer().rJob().txtJob[0]->Widget(), "Smith & Sons");
+    EXPECT_TRUE(bRed(0));
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 1; }));
+    EXPECT_EQ(sSelected(), "Smith & Sons");
+    EXPECT_EQ(sBold(), "Smith & Sons");
+    EXPECT_EQ(sACD(), "-CD-");
+    EXPECT_FALSE(mpProgram->rDataMgr().sJobFile().isEmpty());
+    Shot(1);
+
+    // 2. Design Conditions: "Use this set ->" with the template's city, Add.
+    Click(ItemButton(itDesign));
+    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+    Click(drawer().rDesign().cmdDesUseThisSet->Widget());
+    ASSERT_TRUE(WaitUntil([&] { return drawer().rDesign().txtDesOutWinter->Text() == "-25"; }));
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 2; }));
+    EXPECT_EQ(sSelected(), "Smith & Sons"); // the Design owns nothing
+    Shot(2);
+
+    // 3. Infiltration as offered, Add.
+    Click(ItemButton(itInfilt));
+    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
+    Shot(3);
+
+    // 4. A zone and a room.
+    Click(ItemButton(itZone));
+    TypeInto(drawer().rZone().cmbZoneName->Widget(), "Upstairs");
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));
+    EXPECT_EQ(sSelected(), "Upstairs");
+    Click(ItemButton(itRoom));
+    TypeInto(drawer().rRoom().cmbRoomName->Widget(), "Bedroom");
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 5; }));
+    EXPECT_EQ(sSelected(), "Bedroom");
+    EXPECT_EQ(sBold(), "Bedroom");
+    EXPECT_EQ(sACD(), "-CD-");
+    Shot(4);
+
+    // 5. The room clicked, the Wall button, 12 ft 6 in by 8 ft 0 in added with "+"
+    // (100 square feet), Add.
+    ClickNode("Bedroom");
+    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+    Click(ItemButton(itWall));
+    CArea& area = mpProgram->rArea();
+    ASSERT_TRUE(WaitUntil([&] { return area.rTxtFt1() && area.rTxtFt1()->Widget()->isVisible(); }));
+    TypeInto(area.rTxtFt1()->Widget(), "12");
+    TypeInto(area.rTxtIn1()->Widget(), "6");
+    TypeInto(area.rTxtFt2()->Widget(), "8");
+    TypeInto(area.rTxtIn2()->Widget(), "0");
+    Click(area.rCmdPlus()->Widget());
+    ASSERT_TRUE(WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "100"; }))
+        << area.rTxtArea()->Text().toStdString();
+    EXPECT_TRUE(bRed(0));
+    Shot(5);
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 6; }));
+    const std::shared_ptr<CItem> wall = Newest();
+    ASSERT_EQ(wall->iType(), itWall);
+    const QString sWall = wall->sProps(0);
+    EXPECT_EQ(sSelected(), sWall);
+    EXPECT_EQ(sBold(), sWall);
+    EXPECT_EQ(sACD(), "-CD-");
+    Shot(6);
+
+    // The results tab: the wall's and the building's loads (worked by hand in the
+    // offscreen journey): loss 2,629, gain 775 BTUH.
+    ClickTab(2);
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rResults().bResultsVisible(); }));
+    EXPECT_EQ(sResult(0), sWall + "  ");
+    EXPECT_EQ(sResult(1), "2,629 ");
+    EXPECT_EQ(sResult(2), "775 ");
+    EXPECT_EQ(sResult(4), "2,629 ");
+    EXPECT_EQ(sResult(5), "775 ");
+    Shot(7);
+
+    // 6. The area changed to 150, Change: 3,943 and 1,163 BTUH.
+    ClickTab(1);
+    ASSERT_TRUE(WaitUntil([&] { return area.rTxtArea()->Widget()->isVisible(); }));
+    TypeInto(area.rTxtArea()->Widget(), "150");
+    EXPECT_TRUE(bRed(1));
+    Shot(8);
+    Click(Acd(1));
+    ASSERT_TRUE(WaitUntil([&] { return !bRed(1); }));
+    EXPECT_EQ(sACD(), "-CD-");
+    EXPECT_EQ(sResult(1), "3,943 ");
+    EXPECT_EQ(sResult(5), "1,163 ");
+    Shot(9);
+
+    // 7. Delete, Yes: the room is selected and shown again.
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbYes);
+    Click(Acd(2));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 5; }));
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].sPrompt, "Do you want to DELETE the " + sWall + "\r\n");
+    EXPECT_EQ(sSelected(), "Bedroom");
+    EXPECT_EQ(sBold(), "Bedroom");
+    EXPECT_EQ(sACD(), "-CD-");
+    Shot(10);
+
+    // 8. Two seconds later the job is rewritten; the file before is kept.
+    const QString sBackup =
+        QFileInfo(mpProgram->rDataMgr().sJobFile()).absoluteDir().filePath("current.bak");
+    EXPECT_TRUE(WaitUntil([&] { return !f().tmrSaveFile().Enabled(); }, 4000));
+    EXPECT_TRUE(QFileInfo::exists(sBackup));
+}
+
+} // namespace
+} // namespace realinput

@@ -1,0 +1,435 @@
+#pragma once
+// A user's whole-job journey through the real residential program, written once and run
+// by two kinds of input: Qt's test events offscreen (tests/app) and real pointer and keys
+// on a private X display (tests/realinput).
+//
+// First run: the job list offers only "New Job"; two jobs are entered (Adams with its
+// name and street; Smith with its name, street, design conditions, a zone, a room and a
+// wall), then File > Exit. Second run: both jobs are listed with name, street and date and
+// sort by Name, Street and Last Modified; Smith is loaded and copied (the message, the
+// source file unchanged by later edits); Open Existing Job lists all three jobs; Adams
+// goes to cold storage and back; the copy is deleted; Smith is loaded again and File >
+// Start New Job leaves an empty tree with only the Job button enabled. The heading dialog
+// is opened in both modes. Screenshots are taken where the input can take them.
+
+#include "app/CProgram.h"
+#include "app/CSettings.h"
+#include "app/CStartupMgr.h"
+#include "app/frmHeading.h"
+#include "app/frmStartup.h"
+#include "app/modMain.h"
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "panels/CDesignPanel.h"
+#include "panels/CDrawerR.h"
+#include "panels/CJobPanel.h"
+#include "panels/CRoomPanel.h"
+#include "panels/CWallPanel.h"
+#include "panels/CZonePanel.h"
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/OptionButton.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "support/DialogQueue.h"
+#include "ui/CArea.h"
+#include "ui/CPropList.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+// What a user does, in one of two kinds of input.
+class JourneyInput {
+public:
+    virtual ~JourneyInput() = default;
+    // A click (the centre when no point is given) and a double click, in the widget's
+    // own pixels.
+    virtual void Click(QWidget* apWidget, QPoint aAt = QPoint(-1, -1)) = 0;
+    virtual void DoubleClick(QWidget* apWidget, QPoint aAt) = 0;
+    // Puts the focus into the box, selects what it holds and types the text over it.
+    virtual void TypeInto(QWidget* apBox, const QString& asText) = 0;
+    // One key ("Return", "Escape") to the widget that has the focus.
+    virtual void Key(const QString& asKey) = 0;
+    // A menu item: the menu bar's access key, then the item by its text.
+    virtual void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) = 0;
+    virtual bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds) = 0;
+    virtual void Screenshot(const QString& asName) = 0;
+    // Whether the window has come up as the user sees it (shown, and active where the
+    // window system has a say).
+    virtual bool bReady(QWidget* apWindow) = 0;
+};
+
+// The menu bar action of a window whose text has the access key, and its item.
+inline QAction* JourneyMenuItem(QWidget* apWindow, QChar acAccessKey, const QString& asItem,
+                                QAction** apTopBkt = nullptr) {
+    auto* pBar = apWindow->findChild<QMenuBar*>();
+    if (!pBar)
+        return nullptr;
+    for (QAction* pTop : pBar->actions()) {
+        if (!pTop->text().contains(QStringLiteral("&") + acAccessKey, Qt::CaseInsensitive) ||
+            !pTop->menu())
+            continue;
+        if (apTopBkt)
+            *apTopBkt = pTop;
+        for (QAction* p : pTop->menu()->actions())
+            if (QString(p->text()).remove(QLatin1Char('&')) == asItem)
+                return p;
+    }
+    return nullptr;
+}
+
+class JobsJourney {
+public:
+    explicit JobsJourney(JourneyInput& arIn) : in(arIn) {}
+
+    void Run() {
+        FirstRun();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        SecondRun();
+    }
+
+private:
+    JourneyInput& in;
+    std::unique_ptr<CProgram> program;
+    int miEnded = 0;
+
+    frmMain& f() { return program->rMain(); }
+    CDrawerR& drawer() { return program->rDrawer(); }
+    plat::TreeNodes& tree() { return f().Tree().Nodes(); }
+    QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
+    QWidget* Add() { return f().cmdACD()(0).Widget(); }
+
+    void Start() {
+        program = modMain::Main(ResidentialEdition());
+        program->SetProgramEnd([this] { ++miEnded; });
+        ASSERT_TRUE(in.WaitUntil([&] { return in.bReady(f().Window()); }, 5000));
+    }
+
+    // Runs the act on the job list once it is up. The act must end the list's modal wait
+    // (Load or Exit); should it leave the list open, Load is pressed for it.
+    void WhenJobListUp(std::function<void(CStartupMgr&)> aAct, bool& abRan) {
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, [this, poll, aAct, &abRan] {
+            CStartupMgr* pList = program->rBrain().rStartupMgr();
+            if (!pList || !pList->rForm().IsLoaded() || !pList->rForm().Visible() ||
+                !in.bReady(pList->rForm().Window()))
+                return;
+            poll->stop();
+            poll->deleteLater();
+            abRan = true;
+            aAct(*pList);
+            if (pList == program->rBrain().rStartupMgr() && pList->rForm().Visible())
+                pList->EV_LoadClick(0);
+        });
+        poll->start();
+    }
+
+    // The rows of the list as they read: name, street, (empty), date.
+    static QStringList Rows(CStartupMgr& arList) {
+        QStringList rows;
+        plat::ListBox& jobs = arList.rForm().lstJobs();
+        for (int i = 0; i < jobs.ListCount(); ++i)
+            rows << jobs.List(i);
+        return rows;
+    }
+    static QStringList Names(CStartupMgr& arList) {
+        QStringList names;
+        for (const QString& s : Rows(arList))
+            names << s.section(QLatin1Char('\t'), 0, 0);
+        return names;
+    }
+    static QListWidget* ListWidget(plat::ListBox& arList) {
+        QWidget* w = arList.Widget();
+        auto* p = qobject_cast<QListWidget*>(w);
+        return p ? p : w->findChild<QListWidget*>();
+    }
+    static QListWidget* JobListWidget(CStartupMgr& arList) {
+        return ListWidget(arList.rForm().lstJobs());
+    }
+    // Clicks the entry of a property list that has the text.
+    void ClickEntry(CPropList& arList, const QString& asText) {
+        plat::ListBox& box = arList.rListBox();
+        int i = 0;
+        while (i < box.ListCount() && box.List(i) != asText)
+            ++i;
+        ASSERT_LT(i, box.ListCount()) << asText.toStdString();
+        QListWidget* w = ListWidget(box);
+        in.Click(w->viewport(), w->visualItemRect(w->item(i)).center());
+        ASSERT_TRUE(in.WaitUntil([&] { return box.ListIndex() == i; }, 2000));
+    }
+    // Clicks the row whose name is given.
+    void ClickRow(CStartupMgr& arList, const QString& asName) {
+        QListWidget* w = JobListWidget(arList);
+        const int i = Names(arList).indexOf(asName);
+        ASSERT_GE(i, 0) << asName.toStdString();
+        in.Click(w->viewport(), w->visualItemRect(w->item(i)).center());
+        ASSERT_TRUE(in.WaitUntil([&] { return arList.rForm().lstJobs().ListIndex() == i; }, 2000));
+    }
+    QWidget* Cmd(CStartupMgr& arList, int aiButton) {
+        return arList.rForm().cmd()(aiButton).Widget();
+    }
+
+    void TypeInJob(int aiBox, const QString& asText) {
+        plat::TextBox* box = drawer().rJob().txtJob[static_cast<size_t>(aiBox)];
+        ASSERT_NE(box, nullptr);
+        in.TypeInto(box->Widget(), asText);
+        ASSERT_TRUE(in.WaitUntil([&] { return box->Text() == asText; }, 2000))
+            << box->Text().toStdString();
+    }
+    void TypeInCombo(plat::ComboBox& arCombo, const QString& asText) {
+        QLineEdit* edit = arCombo.Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        in.TypeInto(edit, asText);
+        ASSERT_TRUE(in.WaitUntil([&] { return arCombo.Text() == asText; }, 2000));
+    }
+    void AddAndWait(int aiCount) {
+        in.Click(Add());
+        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == aiCount; }, 3000))
+            << "tree has " << tree().Count();
+    }
+    // A Job panel for a new job: name, street number and street name, then Add.
+    void AddJob(const QString& asName, const QString& asNumber, const QString& asStreet) {
+        TypeInJob(0, asName);
+        TypeInJob(1, asNumber);
+        TypeInJob(8, asStreet);
+        AddAndWait(1);
+        EXPECT_EQ(program->rModel().rAppWide().rBuildingItem()->sProps(0), asName);
+    }
+
+    QString JobDir() { return program->rSettings().sJobDir(); }
+
+    void FirstRun() {
+        Start();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        bool bRan = false;
+        WhenJobListUp(
+            [&](CStartupMgr& list) {
+                in.Screenshot(QStringLiteral("joblist-first"));
+                EXPECT_EQ(Rows(list), QStringList{CStartupMgr::sNewJobRow()});
+                EXPECT_EQ(list.rForm().lblTitle().Caption(), "Active Jobs");
+                EXPECT_FALSE(list.rForm().cmd()(frmStartup::kDelete).Enabled());
+                in.Click(Cmd(list, frmStartup::kLoad));
+            },
+            bRan);
+        ASSERT_TRUE(program->OpenFirstJob());
+        ASSERT_TRUE(bRan);
+        EXPECT_EQ(program->rModel().rAppWide().sBuildingLUID(), "NewJob");
+
+        // Adams: the Job alone.
+        AddJob("Adams", "12", "Oak Avenue");
+        // File > Start New Job, then Smith with the rest.
+        in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Start New Job"));
+        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == 0; }, 3000));
+        AddJob("Smith", "4", "Elm Street");
+        in.Click(ItemButton(itDesign));
+        in.Click(drawer().rDesign().cmdDesUseThisSet->Widget());
+        ASSERT_TRUE(
+            in.WaitUntil([&] { return !drawer().rDesign().txtDesCity->Text().isEmpty(); }, 2000));
+        AddAndWait(2);
+        in.Click(ItemButton(itZone));
+        TypeInCombo(*drawer().rZone().cmbZoneName, "Upstairs");
+        AddAndWait(3);
+        in.Click(ItemButton(itRoom));
+        TypeInCombo(*drawer().rRoom().cmbRoomName, "Bedroom");
+        AddAndWait(4);
+        // A north wall of logs, 10 ft by 8 ft, its area added up by the widget.
+        in.Click(ItemButton(itWall));
+        ClickEntry(*drawer().rWall().rLstWallType, "Logs");
+        CArea& area = program->rArea();
+        in.TypeInto(area.rTxtFt1()->Widget(), "10");
+        in.TypeInto(area.rTxtFt2()->Widget(), "8");
+        in.Click(area.rCmdPlus()->Widget());
+        ASSERT_TRUE(in.WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "80"; }, 2000))
+            << area.rTxtArea()->Text().toStdString();
+        AddAndWait(5);
+        ASSERT_NE(tree().SelectedItem(), nullptr);
+        EXPECT_EQ(tree().SelectedItem()->Text(), "N Wall");
+        EXPECT_EQ(tree().SelectedItem()->Parent()->Text(), "Bedroom");
+        EXPECT_EQ(program->rBrain().rObjInView()->sProps(0), "N Wall");
+        EXPECT_FLOAT_EQ(program->rBrain().rObjInView()->rAreaInfo()->fArea(), 80.0f);
+        in.Screenshot(QStringLiteral("smith-entered"));
+
+        // File > Exit writes the defaults file and the job, and ends the program.
+        const QString sDefaults = program->rDataMgr().sDefaultsFile();
+        QFile::remove(sDefaults);
+        in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Exit"));
+        ASSERT_TRUE(in.WaitUntil([&] { return miEnded == 1; }, 5000));
+        EXPECT_TRUE(QFileInfo::exists(sDefaults));
+        program.reset();
+        miEnded = 0;
+    }
+
+    void SecondRun() {
+        Start();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const QString sToday = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        bool bRan = false;
+        WhenJobListUp(
+            [&](CStartupMgr& list) {
+                // Newest first: Smith, then Adams, each with its street and date.
+                const QStringList rows = Rows(list);
+                EXPECT_EQ(rows.size(), 3);
+                if (rows.size() == 3) {
+                    EXPECT_EQ(rows[1].section('\t', 0, 1), "Smith\t4 Elm Street");
+                    EXPECT_EQ(rows[2].section('\t', 0, 1), "Adams\t12 Oak Avenue");
+                    EXPECT_TRUE(rows[1].section('\t', 3).startsWith(sToday))
+                        << rows[1].toStdString();
+                }
+                const auto sorted = [&](int aiBy, const QStringList& asNames) {
+                    // On the option's round button, which takes the click.
+                    QWidget* opt = list.rForm().optSortBy()(aiBy).Widget();
+                    in.Click(opt, QPoint(7, opt->height() / 2));
+                    EXPECT_TRUE(in.WaitUntil([&] { return Names(list).mid(1) == asNames; }, 2000))
+                        << "sort " << aiBy << ": " << Names(list).join('|').toStdString();
+                    EXPECT_EQ(Names(list).value(0), CStartupMgr::sNewJobRow());
+                };
+                sorted(0, {"Adams", "Smith"});
+                // The street column sorts by the street name: Elm before Oak.
+                sorted(1, {"Smith", "Adams"});
+                sorted(2, {"Smith", "Adams"});
+                ClickRow(list, "Smith");
+                EXPECT_TRUE(list.rForm().cmd()(frmStartup::kDelete).Enabled());
+                in.Screenshot(QStringLiteral("joblist-active"));
+                in.Click(Cmd(list, frmStartup::kLoad));
+            },
+            bRan);
+        ASSERT_TRUE(program->OpenFirstJob());
+        ASSERT_TRUE(bRan);
+        ASSERT_NE(program->rModel().rAppWide().rBuildingItem(), nullptr);
+        EXPECT_EQ(program->rModel().rAppWide().rBuildingItem()->sProps(0), "Smith");
+        EXPECT_EQ(tree().Count(), 5);
+        // The wall came back whole from the file.
+        for (const auto& r : program->rModel().rAppWide().rBldg().Items()) {
+            if (r->iType() == itWall) {
+                EXPECT_EQ(r->sProps(0), "N Wall");
+                EXPECT_FLOAT_EQ(r->rAreaInfo()->fArea(), 80.0f);
+            }
+        }
+        const QString sSource = program->rDataMgr().sJobFile();
+
+        // Make a Copy: the message, then the copy is the open job.
+        {
+            DialogQueue dialogs;
+            dialogs.ExpectMsgBox(plat::vbOK);
+            in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Make a Copy of This Job"));
+            ASSERT_TRUE(in.WaitUntil([&] { return dialogs.Shown().size() == 1; }, 5000));
+            EXPECT_EQ(dialogs.Shown()[0].sTitle, "Make A Copy");
+            EXPECT_TRUE(dialogs.Shown()[0].sPrompt.startsWith(
+                "I have made a copy of Smith and loaded it in.  This new job is currently named "
+                "Smith [Copy 1]."));
+        }
+        EXPECT_EQ(tree().FirstRoot()->Text(), "Smith [Copy 1]");
+        EXPECT_NE(program->rDataMgr().sJobFile(), sSource);
+        const QByteArray aySource = [&] {
+            QFile file(sSource);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        ASSERT_FALSE(aySource.isEmpty());
+        // A later edit goes to the copy; the autosave runs; the source stays as it was.
+        in.Click(ItemButton(itZone));
+        TypeInCombo(*drawer().rZone().cmbZoneName, "Downstairs");
+        AddAndWait(6);
+        ASSERT_TRUE(
+            in.WaitUntil([&] { return !f().tmrSaveFile().Enabled(); }, 5000)); // the autosave ran
+        {
+            QFile file(sSource);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), aySource);
+        }
+
+        // The heading dialog in both modes.
+        in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Heading"));
+        frmHeading& heading = program->rSettings().rHeadingForm();
+        ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }, 3000));
+        EXPECT_EQ(heading.Window()->windowTitle(), "Set the Heading");
+        in.Screenshot(QStringLiteral("heading"));
+        in.Click(program->rSettings().pCancel()->Widget());
+        ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }, 3000));
+        in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Slogan"));
+        ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }, 3000));
+        EXPECT_EQ(heading.Window()->windowTitle(), "Set the Slogan");
+        in.Screenshot(QStringLiteral("slogan"));
+        in.Click(program->rSettings().pCancel()->Widget());
+        ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }, 3000));
+
+        // File > Open Existing Job: all three jobs; Adams to cold storage and back; the
+        // copy deleted; Smith loaded.
+        bRan = false;
+        WhenJobListUp(
+            [&](CStartupMgr& list) {
+                EXPECT_EQ(Names(list).mid(1), QStringList({"Smith [Copy 1]", "Smith", "Adams"}));
+                ClickRow(list, "Adams");
+                in.Click(Cmd(list, frmStartup::kMove));
+                EXPECT_TRUE(in.WaitUntil([&] { return !Names(list).contains("Adams"); }, 2000));
+                EXPECT_TRUE(QFileInfo::exists(JobDir() + "ColdStorage"));
+                in.Click(Cmd(list, frmStartup::kView));
+                EXPECT_TRUE(in.WaitUntil(
+                    [&] { return list.rForm().lblTitle().Caption() == "Jobs in Cold Storage"; },
+                    2000));
+                EXPECT_EQ(Names(list), QStringList({"Adams"}));
+                EXPECT_FALSE(list.rForm().cmd()(frmStartup::kLoad).Enabled());
+                in.Screenshot(QStringLiteral("joblist-cold"));
+                in.Click(Cmd(list, frmStartup::kMove));
+                EXPECT_TRUE(in.WaitUntil([&] { return Names(list).isEmpty(); }, 2000));
+                in.Click(Cmd(list, frmStartup::kView));
+                EXPECT_TRUE(in.WaitUntil([&] { return Names(list).contains("Adams"); }, 2000));
+                EXPECT_EQ(list.rForm().lblTitle().Caption(), "Active Jobs");
+                ClickRow(list, "Smith [Copy 1]");
+                in.Click(Cmd(list, frmStartup::kDelete));
+                EXPECT_TRUE(in.WaitUntil(
+                    [&] {
+                        return Names(list).mid(1) == QStringList({"Smith", "Adams"});
+                    },
+                    2000));
+                // A double click on a row loads it.
+                QListWidget* w = JobListWidget(list);
+                const int i = Names(list).indexOf("Smith");
+                in.DoubleClick(w->viewport(), w->visualItemRect(w->item(i)).center());
+            },
+            bRan);
+        in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Open Existing Job"));
+        ASSERT_TRUE(in.WaitUntil([&] { return bRan && !program->rBrain().rStartupMgr(); }, 20000));
+        ASSERT_NE(program->rModel().rAppWide().rBuildingItem(), nullptr);
+        EXPECT_EQ(program->rModel().rAppWide().rBuildingItem()->sProps(0), "Smith");
+        EXPECT_EQ(tree().Count(), 5);
+        EXPECT_EQ(QDir(JobDir()).entryList({"*_*.rld"}, QDir::Files).size(), 2);
+
+        // File > Start New Job: an empty tree, only the Job button enabled.
+        in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Start New Job"));
+        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == 0; }, 3000));
+        for (int i = 1; i <= 16; ++i)
+            EXPECT_EQ(f().cmdItemButton()(i).Enabled(), i == itJob) << i;
+        EXPECT_FALSE(f().cmdMove()(0).Enabled());
+        EXPECT_FALSE(f().cmdMove()(1).Enabled());
+        in.Screenshot(QStringLiteral("new-job"));
+        f().Unload();
+        program.reset();
+    }
+
+    // Residential type codes.
+    static constexpr int itDesign = 2, itJob = 9, itRoom = 12, itWall = 14, itZone = 16;
+};
