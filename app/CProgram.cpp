@@ -110,6 +110,7 @@ void CProgram::Wire() {
     mpBrain->SetItemScreen(mpScreen.get());
     mpDrawer->SetResults(mpResults.get());
     mpDrawer->SetChoiceSettings(&mpBrain->rChoiceSettings());
+    mpScreen->SetChoiceSettings(&mpBrain->rChoiceSettings());
     mpBrain->SetConstructionListRefresh([this](int aiType) { RefreshConstructionList(aiType); });
     mpMsgMngr->SetGuidance([this] { return rGuidance(); });
     // While the job list is on screen the tutorial waits at its first step, its text frozen.

@@ -204,7 +204,12 @@ void frmTeach::Form_Resize() {
         });
         if (std::abs(fNeeded - fSH) < static_cast<float>(plat::Screen::TwipsPerPixelY()))
             break;
-        fSH = fNeeded;
+        // Laid out again for the height the window really got (whole pixels, or what the
+        // window manager allowed), so the white panel reaches the bottom border exactly.
+        const float fGot = ScaleHeight();
+        if (std::abs(fGot - fSH) < static_cast<float>(plat::Screen::TwipsPerPixelY()))
+            break;
+        fSH = fGot;
     }
     mbInResize = false;
 }

@@ -21,6 +21,7 @@
 
 class CArea;
 class CCalcR;
+struct CChoiceSettings;
 class CCleaner;
 class CDrawerR;
 class CInfDesignR;
@@ -49,6 +50,9 @@ public:
     // The shared area and slab perimeter widgets (a missing one is neither shown nor read).
     void SetArea(CArea* apArea) { mpArea = apArea; }
     void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
+    // The Settings switches that decide which wall, ceiling and floor choices the refilled
+    // lists offer (null: both off).
+    void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
 
     // The panel frame of a type, null until the type is first shown or outside 0..16.
     plat::Frame* CWrFrame(int aiType) const;
@@ -103,5 +107,6 @@ private:
     const CInfDesignR* mpDesign = nullptr;
     CArea* mpArea = nullptr;
     CPerimeter* mpPerimeter = nullptr;
+    const CChoiceSettings* mpChoices = nullptr;
     std::array<plat::Frame*, 17> mFrames{};
 };

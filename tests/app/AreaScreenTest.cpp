@@ -3,10 +3,12 @@
 // component and the panel (lists, area widget, direction, slab perimeter, partition
 // temperature differences), the names built from them, and the lists' reactions.
 
-#include "BrainFixture.h"
+#include "ItemScreenFixture.h"
 #include "support/DialogQueue.h"
 
 #include "calc/CCalcR.h"
+#include "model/CClassWides.h"
+#include "model/CModel.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CDoorPanel.h"
 #include "panels/CDrawerR.h"
@@ -32,39 +34,11 @@
 
 namespace {
 
-class AreaScreen : public BrainFixture {
+class AreaScreen : public ItemScreenFixture {
 protected:
-    void SetUp() override {
-        BrainFixture::SetUp();
-        brain().SetItemScreen(&program->rItemScreen());
-    }
-    CDrawerR& drawer() { return program->rDrawer(); }
-    CItemScreenR& itemScreen() { return program->rItemScreen(); }
     CArea& area() { return program->rArea(); }
     CPerimeter& perim() { return program->rPerim(); }
 
-    // Adds a component of the type under the owner with what the user typed.
-    std::shared_ptr<CItem> AddTyped(const std::shared_ptr<CItem>& arOwner, int aiType,
-                                    const std::function<void()>& aType) {
-        if (arOwner) {
-            brain().ForgetLastClickedNode();
-            Click(Node(arOwner));
-        }
-        PressItemButton(aiType);
-        aType();
-        const int iBefore = store().rBldg().Count();
-        brain().EV_AddCurrentObj();
-        EXPECT_EQ(store().rBldg().Count(), iBefore + 1);
-        std::shared_ptr<CItem> rLast;
-        for (const auto& r : store().rBldg())
-            rLast = r;
-        return rLast;
-    }
-    void MakeRealHouse() {
-        job = AddTyped(nullptr, kJob, [] {});
-        zone = AddTyped(job, kZone, [&] { drawer().rZone().cmbZoneName->SetText("Main"); });
-        room = AddTyped(zone, kRoom, [&] { drawer().rRoom().cmbRoomName->SetText("Kitchen"); });
-    }
     // Types the area widget's boxes as the user does.
     void TypeArea(const QString& asArea, const QString& asFt1, const QString& asIn1,
                   const QString& asFt2, const QString& asIn2) {
@@ -84,13 +58,10 @@ protected:
         }
         return false;
     }
-    // The wall type list as it is with partition walls offered.
+    // The Settings menu offers the partition walls.
     void OfferPartitions() {
-        CPropList& types = *drawer().rWall().rLstWallType;
-        types.Clear();
-        CChoiceSettings choices;
-        choices.bPartitionWalls = true;
-        program->rCalc().rWalls().PopulatePropsList(types, nullptr, nullptr, choices);
+        brain().EV_mnuPartClicked();
+        ASSERT_TRUE(brain().rChoiceSettings().bPartitionWalls);
     }
     bool bPlusRed() const {
         return program->rArea().rCmdPlus()->Picture().toImage() ==
@@ -310,6 +281,327 @@ TEST_F(AreaScreen, PartitionDifferencesShowOnlyForPartitionTypes) {
         p.rLstWallType->lSelectedIndex(0);
         EXPECT_EQ(p.rWallTempDiff->bVisible(), c.shown) << c.text.toStdString();
     }
+}
+
+TEST_F(AreaScreen, EachTypeComesBackFromItsPanelAsStoredWithoutTurningRed) {
+    MakeRealHouse();
+    auto wall = AddTyped(room, kWall, [] {});
+    auto ceiling = AddTyped(room, kCeiling, [] {});
+    const struct {
+        int type;
+        std::shared_ptr<CItem>* owner;
+        QString areaShown; // a Door template offers 18 ft2 at each showing
+    } cases[] = {{kWall, &room, "85 "},       {kCeiling, &room, "85 "}, {kFloor, &room, "85 "},
+                 {kWindow, &wall, "85 "},     {kDoor, &wall, "18 "},    {kGlassdoor, &wall, "85 "},
+                 {kSkylight, &ceiling, "85 "}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        brain().ForgetLastClickedNode();
+        Click(Node(*c.owner));
+        PressItemButton(c.type);
+        auto tmpl = store().rDefaultObj(c.type);
+        area().iDir(dirS);
+        const std::vector<CPropList*> lists = Lists(c.type);
+        for (CPropList* l : lists) {
+            ASSERT_GT(l->lCount(), 0) << l->sTag().toStdString();
+            l->lSelectedIndex(l->lCount() - 1);
+        }
+        std::vector<int> chosen;
+        for (CPropList* l : lists)
+            chosen.push_back(l->lSelectedIndex());
+        TypeArea("", "10", "0", "8", "6");
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        const std::vector<int32_t> stored = Props(*tmpl);
+        EXPECT_FLOAT_EQ(tmpl->rAreaInfo()->fArea(), 85.0f);
+        EXPECT_FLOAT_EQ(tmpl->rAreaInfo()->fIn2(), 6.0f);
+        // The texts Change All shows are the panel's.
+        for (CPropList* l : lists)
+            EXPECT_EQ(itemScreen().sSelectedText(*tmpl, l->sTag()), l->sSelectedText());
+
+        // Another panel state, then the stored values shown again. The dependent lists
+        // first, so that what they remember for the stored drivers is no longer stored.
+        for (auto it = lists.rbegin(); it != lists.rend(); ++it)
+            (*it)->lSelectedIndex(0);
+        TypeArea("1", "2", "", "3", "");
+        ASSERT_TRUE(bPlusRed());
+        brain().AdjustRedACD(false);
+        // A panel laid out again takes the area widget into its frame first.
+        area().SetContainerTo(itemScreen().CWrFrame(kJob));
+        program->rModel().rClassWides().SetCWbNeedsRedraw(c.type, true);
+        itemScreen().XferMyDataToScreen(*tmpl);
+        EXPECT_EQ(area().rPicArea()->GetContainer(), itemScreen().CWrFrame(c.type));
+        EXPECT_EQ(acd(0).BackColor(), plat::vbWhite);
+        EXPECT_FALSE(bPlusRed());
+        for (size_t i = 0; i < lists.size(); ++i)
+            EXPECT_EQ(lists[i]->lSelectedIndex(), chosen[i]) << lists[i]->sTag().toStdString();
+        EXPECT_EQ(area().rTxtArea()->Text(), c.areaShown);
+        EXPECT_EQ(area().rTxtFt1()->Text(), "10 ");
+        EXPECT_EQ(area().rTxtFt2()->Text(), "8 ");
+        EXPECT_EQ(area().rTxtIn2()->Text(), "6 ");
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        EXPECT_EQ(Props(*tmpl), stored);
+    }
+}
+
+TEST_F(AreaScreen, SlabPerimeterReachesTheWidgetAsItsTextShowsIt) {
+    MakeRealHouse();
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kFloor);
+    auto tmpl = store().rDefaultObj(kFloor);
+    const struct {
+        float stored;
+        float shown;
+    } cases[] = {{123.46f, 123.5f}, {10.04f, 10.0f}, {1234.56f, 1234.6f}, {0.0f, 0.0f}};
+    for (const auto& c : cases) {
+        tmpl->SetfVal(1, c.stored);
+        itemScreen().XferMyDataToScreen(*tmpl);
+        EXPECT_FLOAT_EQ(perim().fPerim(), c.shown) << c.stored;
+    }
+}
+
+TEST_F(AreaScreen, OnlySlabFloorsStoreAPerimeter) {
+    MakeRealHouse();
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kFloor);
+    auto tmpl = store().rDefaultObj(kFloor);
+    CFloorPanel& p = drawer().rFloor();
+    const struct {
+        int32_t location;
+        QString total;
+        float stored;
+        bool shown;
+    } cases[] = {{5, "80", 0.0f, false},
+                 {6, "80", 80.0f, true},
+                 {7, "42.5", 42.5f, true},
+                 {7, "-5", 0.0f, true},
+                 {1, "80", 0.0f, false}};
+    for (const auto& c : cases) {
+        p.rLstFloorLoc->SelectThisID(c.location);
+        EXPECT_EQ(perim().bPerimVisible(), c.shown) << c.location;
+        // The floor types and insulations are those of the location, one of each chosen.
+        EXPECT_GT(p.rLstFloorType->lCount(), 0);
+        EXPECT_GE(p.rLstFloorType->lSelectedIndex(), 0);
+        EXPECT_GT(p.rLstFloorInsul->lCount(), 0);
+        EXPECT_GE(p.rLstFloorInsul->lSelectedIndex(), 0);
+        perim().rTxtTotal()->SetText(c.total);
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        EXPECT_EQ(tmpl->iProps(0), c.location);
+        EXPECT_FLOAT_EQ(tmpl->fValStored(1), c.stored)
+            << c.location << " " << c.total.toStdString();
+    }
+}
+
+TEST_F(AreaScreen, SkylightsFaceTheCompassOrLieHorizontal) {
+    MakeRealHouse();
+    auto ceiling = AddTyped(room, kCeiling, [] {});
+    brain().ForgetLastClickedNode();
+    Click(Node(ceiling));
+    PressItemButton(kSkylight);
+    auto tmpl = store().rDefaultObj(kSkylight);
+    CSkylightPanel& p = drawer().rSkylight();
+    const struct {
+        int dir;
+        QString angle;
+        int32_t dirStored;
+        QString name;
+    } cases[] = {{dirE, "30 degrees", dirE, "E Skylight"},
+                 {dirE, "Horizontal", 5, "H Skylight"},
+                 {dirNW, "60 degrees", dirNW, "NW Skylight"}};
+    for (const auto& c : cases) {
+        area().iDir(c.dir);
+        ASSERT_TRUE(Choose(*p.rLstSkylightAngle, c.angle));
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        EXPECT_EQ(tmpl->iProps(4), c.dirStored);
+        EXPECT_EQ(area().iDir(), c.dirStored);
+        EXPECT_EQ(tmpl->sProps(0), c.name);
+    }
+    // A horizontal skylight's angle list holds only "Horizontal".
+    tmpl->SetiProps(4, 5);
+    tmpl->SetiProps(3, 1);
+    itemScreen().XferMyDataToScreen(*tmpl);
+    ASSERT_EQ(p.rLstSkylightAngle->lCount(), 1);
+    EXPECT_EQ(p.rLstSkylightAngle->sSelectedText(), "Horizontal");
+    EXPECT_EQ(area().iDir(), 5);
+    tmpl->SetiProps(4, dirS);
+    tmpl->SetiProps(3, 3);
+    itemScreen().XferMyDataToScreen(*tmpl);
+    EXPECT_EQ(p.rLstSkylightAngle->lCount(), 4);
+    EXPECT_EQ(p.rLstSkylightAngle->lSelectedID(), 3);
+}
+
+TEST_F(AreaScreen, OpeningsShowTheirWallsDirectionAndStoreNone) {
+    MakeRealHouse();
+    const auto addWall = [&](int aiDir) {
+        return AddTyped(room, kWall, [&] {
+            area().iDir(aiDir);
+            TypeArea("100", "", "", "", "");
+        });
+    };
+    auto north = addWall(dirN);
+    auto west = addWall(dirW);
+    ASSERT_EQ(north->iProps(3), dirN);
+    for (int iType : {kWindow, kDoor, kGlassdoor}) {
+        SCOPED_TRACE(iType);
+        auto opening = AddTyped(north, iType, [&] { TypeArea("21", "", "", "", ""); });
+        EXPECT_FLOAT_EQ(opening->rAreaInfo()->fArea(), 21.0f);
+        // Shown under its wall: the wall's direction, whatever the compass held.
+        area().iDir(dirSE);
+        brain().ForgetLastClickedNode();
+        Click(Node(opening));
+        EXPECT_EQ(area().iDir(), dirN);
+        // The template while another wall is selected takes that wall's direction.
+        brain().ForgetLastClickedNode();
+        Click(Node(west));
+        PressItemButton(iType);
+        EXPECT_EQ(area().iDir(), dirW);
+        // No direction is read back: the slots after the lists stay as they were.
+        auto tmpl = store().rDefaultObj(iType);
+        const int16_t iFirstFree = iType == kDoor ? 3 : iType == kWindow ? 6 : 7;
+        for (int16_t i = iFirstFree; i < tmpl->iIPropsCount(); ++i)
+            tmpl->SetiProps(i, -7);
+        area().iDir(dirE);
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        for (int16_t i = iFirstFree; i < tmpl->iIPropsCount(); ++i)
+            EXPECT_EQ(tmpl->iProps(i), -7) << i;
+        // A template with no wall selected keeps the compass as it is.
+        tree().SetSelectedItem(&Node(room));
+        area().iDir(dirNE);
+        itemScreen().XferMyDataToScreen(*tmpl);
+        EXPECT_EQ(area().iDir(), dirNE);
+    }
+}
+
+TEST_F(AreaScreen, TheDoorTemplateOffersEighteenSquareFeetAtEachShowing) {
+    MakeRealHouse();
+    auto wall = AddTyped(room, kWall, [] {});
+    auto door = AddTyped(wall, kDoor, [&] { TypeArea("21", "", "", "", ""); });
+    EXPECT_FLOAT_EQ(door->rAreaInfo()->fArea(), 21.0f);
+    brain().ForgetLastClickedNode();
+    Click(Node(door));
+    EXPECT_EQ(area().rTxtArea()->Text(), "21 ");
+    brain().ForgetLastClickedNode();
+    Click(Node(wall));
+    PressItemButton(kDoor);
+    EXPECT_EQ(area().rTxtArea()->Text(), "18 ");
+    EXPECT_FLOAT_EQ(store().rDefaultObj(kDoor)->rAreaInfo()->fArea(), 18.0f);
+}
+
+TEST_F(AreaScreen, ARoomsFirstCeilingIsOfferedTheRoomsFloorArea) {
+    MakeRealHouse();
+    AddTyped(room, kFloor, [&] { TypeArea("150.4", "", "", "", ""); });
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kCeiling);
+    EXPECT_EQ(area().rTxtArea()->Text(), "150 ");
+    auto ceiling = AddTyped(room, kCeiling, [&] { TypeArea("120", "", "", "", ""); });
+    EXPECT_FLOAT_EQ(ceiling->rAreaInfo()->fArea(), 120.0f);
+    // With a ceiling in the room the template shows the area it holds.
+    store().rDefaultObj(kCeiling)->rAreaInfo()->SetfArea(33);
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kCeiling);
+    EXPECT_EQ(area().rTxtArea()->Text(), "33 ");
+}
+
+TEST_F(AreaScreen, ListReactionsRefillTheirDependentsAndMarkTheEdit) {
+    MakeRealHouse();
+    auto wall = AddTyped(room, kWall, [] {});
+    auto ceiling = AddTyped(room, kCeiling, [] {});
+    // The door core's question follows the material's exact text.
+    brain().ForgetLastClickedNode();
+    Click(Node(wall));
+    PressItemButton(kDoor);
+    CDoorPanel& door = drawer().rDoor();
+    const struct {
+        QString material;
+        QString caption;
+    } captions[] = {{"Wood", "3. How is the wood door constructed?"},
+                    {"Metal", "3. Select the insulation inside the door"},
+                    {"wood", "3. Select the insulation inside the door"}};
+    for (const auto& c : captions) {
+        if (!Choose(*door.rLstDoorType, c.material)) {
+            door.rLstDoorType->AddItem(c.material, 1);
+            ASSERT_TRUE(Choose(*door.rLstDoorType, c.material));
+        }
+        EXPECT_EQ(door.rLstDoorCore->sCaption(), c.caption) << c.material.toStdString();
+        EXPECT_GT(door.rLstDoorCore->lCount(), 0);
+        EXPECT_GT(door.rLstDoorStorm->lCount(), 0);
+    }
+
+    // Lists without a reaction of their own only mark the edit.
+    const struct {
+        std::shared_ptr<CItem>* owner;
+        int type;
+        const char* tag;
+    } plain[] = {{&ceiling, kSkylight, "LstSkylightType"},
+                 {&wall, kWindow, "LstWindowCoating"},
+                 {&wall, kWindow, "LstWindowFrame"}};
+    for (const auto& c : plain) {
+        brain().ForgetLastClickedNode();
+        Click(Node(*c.owner));
+        PressItemButton(c.type);
+        ASSERT_EQ(acd(0).BackColor(), plat::vbWhite);
+        for (CPropList* l : Lists(c.type)) {
+            if (l->sTag() == QLatin1String(c.tag))
+                l->lSelectedIndex(l->lCount() - 1);
+        }
+        EXPECT_EQ(acd(0).BackColor(), plat::vbRed) << c.tag;
+    }
+
+    // A window type, a glass door style and a ceiling type refill their dependents and
+    // bring back the choice last made there.
+    const struct {
+        std::shared_ptr<CItem>* owner;
+        int type;
+        size_t driver;
+        size_t dependent;
+    } refills[] = {{&wall, kWindow, 0, 2},
+                   {&wall, kWindow, 0, 1},
+                   {&wall, kGlassdoor, 0, 1},
+                   {&room, kCeiling, 0, 1},
+                   {&room, kCeiling, 0, 2}};
+    for (const auto& c : refills) {
+        brain().ForgetLastClickedNode();
+        Click(Node(*c.owner));
+        PressItemButton(c.type);
+        const std::vector<CPropList*> lists = Lists(c.type);
+        CPropList& driver = *lists[c.driver];
+        CPropList& dependent = *lists[c.dependent];
+        SCOPED_TRACE(dependent.sTag().toStdString());
+        ASSERT_GT(driver.lCount(), 1);
+        driver.lSelectedIndex(0);
+        ASSERT_GT(dependent.lCount(), 1);
+        const int iLast = dependent.lCount() - 1;
+        dependent.lSelectedIndex(iLast);
+        driver.lSelectedIndex(1);
+        EXPECT_GE(dependent.lSelectedIndex(), 0);
+        driver.lSelectedIndex(0);
+        EXPECT_EQ(dependent.lSelectedIndex(), iLast);
+    }
+}
+
+TEST_F(AreaScreen, ChangeAllNamesTheWallsChoicesAsTheListsShowThem) {
+    MakeRealHouse();
+    auto logs = AddTyped(room, kWall, [&] {
+        Choose(*drawer().rWall().rLstWallType, "Logs");
+        area().iDir(dirN);
+    });
+    AddTyped(room, kWall, [&] { area().iDir(dirS); });
+    brain().ForgetLastClickedNode();
+    Click(Node(logs));
+    CWallPanel& p = drawer().rWall();
+    const QString n = "\r\n";
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbCancel);
+    brain().EV_ChangeAll();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].sPrompt,
+              "If you click on OK, I will change all the other walls to be:" + n + "\tLogs" + n +
+                  "\t" + p.rLstWallInsul->sSelectedText() + n + "\t" +
+                  p.rLstWallSheath->sSelectedText() + n +
+                  "I won't change their area or direction (or temp difference if applicable).");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "app/modMain.h"
+#include "guidance/frmHelpGen.h"
 #include "guidance/frmTeach.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
@@ -24,10 +25,12 @@
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "support/DialogQueue.h"
 #include "support/WhenModalShown.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -191,6 +194,24 @@ TEST_F(TutorialRun, OpeningTheJobListFreezesTheTextUntilItCloses) {
     // The list gone, the next step is derived from the new, empty job.
     ASSERT_TRUE(bShows(kAddJobText));
     EXPECT_EQ(Teach().lState(), 1);
+}
+
+// The general help window's manual link, with no manual beside the program, tells the
+// user which file could not be opened; the window stays as it was.
+TEST_F(TutorialRun, TheHelpWindowsManualLinkWithNoManualTellsTheUser) {
+    Main().MenuItem("mnuGenHelp").Click();
+    frmHelpGen& help = mpProgram->rHelpWindows().rHelp().Window();
+    ASSERT_TRUE(help.Visible());
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    QTest::mouseClick(help.URLManual()->Widget(), Qt::LeftButton);
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    const QString sManual =
+        QCoreApplication::applicationDirPath() + "/Manual for Residential 4.0.pdf";
+    EXPECT_TRUE(dialogs.sLastPrompt().startsWith("Unable to load '" + sManual + "' : "))
+        << dialogs.sLastPrompt().toStdString();
+    EXPECT_TRUE(help.Visible());
+    EXPECT_EQ(help.lblHelp()->UBound(), 8);
 }
 
 } // namespace

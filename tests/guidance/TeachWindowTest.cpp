@@ -56,6 +56,8 @@ TEST_F(TeachWindowTest, HeightFollowsTheTextAndTheButtonStaysCentred) {
         EXPECT_NEAR(button.Left(), (mForm.ScaleWidth() - button.Width()) / 2, 15);
         EXPECT_NEAR(button.Top() + 1.2 * button.Height(), mForm.ScaleHeight(), 15);
         EXPECT_GE(button.Top(), mForm.lblTeach()->Top() + mForm.lblTeach()->Height());
+        // The white panel reaches the bottom border: no red strip beneath it.
+        EXPECT_NEAR(mForm.lblbg()->Top() + mForm.lblbg()->Height(), mForm.ScaleHeight() - 30, 1);
     };
     checkButton();
 

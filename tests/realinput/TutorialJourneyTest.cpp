@@ -180,6 +180,37 @@ TEST_F(TutorialJourney, WaitsBesideTheJobListThenFollowsANewJob) {
     // The Room button, which the last text points at, flashes bold on the second's tick.
     EXPECT_EQ(Teach().iFlashTarget(), itRoom);
     EXPECT_TRUE(WaitUntil([&] { return Main().cmdItemButton()(itRoom).FontBold(); }, 2500));
+
+    // The window grows shorter, for a shorter text and when the user makes it wider: the
+    // white panel still ends 30 twips above the bottom, the button centred above that.
+    frmTeach& teach = TeachForm();
+    QWidget* pWindow = teach.Window();
+    const float fTwip = static_cast<float>(plat::Screen::TwipsPerPixelY());
+    auto expectLaidOut = [&](const char* asShot) {
+        SCOPED_TRACE(asShot);
+        Settle(400);
+        SaveScreen(asShot);
+        EXPECT_NEAR(teach.lblbg()->Top() + teach.lblbg()->Height(), teach.ScaleHeight() - 30, 1);
+        EXPECT_NEAR(teach.cmdGoodbye()->Left() * 2 + teach.cmdGoodbye()->Width(),
+                    teach.ScaleWidth(), 2 * fTwip);
+        EXPECT_LT(teach.cmdGoodbye()->Top() + teach.cmdGoodbye()->Height(),
+                  teach.ScaleHeight() - 30);
+        EXPECT_GE(teach.cmdGoodbye()->Top(), teach.lblTeach()->Top() + teach.lblTeach()->Height());
+    };
+    int iTallHeight = pWindow->height();
+    Click(Main().cmdItemButton()(itRoom).Widget());
+    ASSERT_TRUE(WaitUntil([&] { return sText().startsWith("Let's do a Whole House"); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() < iTallHeight; }, 3000));
+    expectLaidOut("tutorial-shorter-text");
+    iTallHeight = pWindow->height();
+    ResizeByWindowManager(pWindow, pWindow->width() * 2, iTallHeight);
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() < iTallHeight; }, 3000));
+    expectLaidOut("tutorial-wider");
+    // Dragged shorter than its text, it takes the text's height back.
+    const int iFitHeight = pWindow->height();
+    ResizeByWindowManager(pWindow, pWindow->width() / 2, iFitHeight / 3);
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() > iFitHeight; }, 3000));
+    expectLaidOut("tutorial-dragged-short");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CWallPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
@@ -37,6 +38,8 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/DialogQueue.h"
+#include "ui/CArea.h"
+#include "ui/CPropList.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -157,10 +160,24 @@ private:
             names << s.section(QLatin1Char('\t'), 0, 0);
         return names;
     }
-    static QListWidget* JobListWidget(CStartupMgr& arList) {
-        QWidget* w = arList.rForm().lstJobs().Widget();
+    static QListWidget* ListWidget(plat::ListBox& arList) {
+        QWidget* w = arList.Widget();
         auto* p = qobject_cast<QListWidget*>(w);
         return p ? p : w->findChild<QListWidget*>();
+    }
+    static QListWidget* JobListWidget(CStartupMgr& arList) {
+        return ListWidget(arList.rForm().lstJobs());
+    }
+    // Clicks the entry of a property list that has the text.
+    void ClickEntry(CPropList& arList, const QString& asText) {
+        plat::ListBox& box = arList.rListBox();
+        int i = 0;
+        while (i < box.ListCount() && box.List(i) != asText)
+            ++i;
+        ASSERT_LT(i, box.ListCount()) << asText.toStdString();
+        QListWidget* w = ListWidget(box);
+        in.Click(w->viewport(), w->visualItemRect(w->item(i)).center());
+        ASSERT_TRUE(in.WaitUntil([&] { return box.ListIndex() == i; }, 2000));
     }
     // Clicks the row whose name is given.
     void ClickRow(CStartupMgr& arList, const QString& asName) {
@@ -238,8 +255,21 @@ private:
         in.Click(ItemButton(itRoom));
         TypeInCombo(*drawer().rRoom().cmbRoomName, "Bedroom");
         AddAndWait(4);
+        // A north wall of logs, 10 ft by 8 ft, its area added up by the widget.
         in.Click(ItemButton(itWall));
+        ClickEntry(*drawer().rWall().rLstWallType, "Logs");
+        CArea& area = program->rArea();
+        in.TypeInto(area.rTxtFt1()->Widget(), "10");
+        in.TypeInto(area.rTxtFt2()->Widget(), "8");
+        in.Click(area.rCmdPlus()->Widget());
+        ASSERT_TRUE(in.WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "80"; }, 2000))
+            << area.rTxtArea()->Text().toStdString();
         AddAndWait(5);
+        ASSERT_NE(tree().SelectedItem(), nullptr);
+        EXPECT_EQ(tree().SelectedItem()->Text(), "N Wall");
+        EXPECT_EQ(tree().SelectedItem()->Parent()->Text(), "Bedroom");
+        EXPECT_EQ(program->rBrain().rObjInView()->sProps(0), "N Wall");
+        EXPECT_FLOAT_EQ(program->rBrain().rObjInView()->rAreaInfo()->fArea(), 80.0f);
         in.Screenshot(QStringLiteral("smith-entered"));
 
         // File > Exit writes the defaults file and the job, and ends the program.
@@ -292,6 +322,13 @@ private:
         ASSERT_NE(program->rModel().rAppWide().rBuildingItem(), nullptr);
         EXPECT_EQ(program->rModel().rAppWide().rBuildingItem()->sProps(0), "Smith");
         EXPECT_EQ(tree().Count(), 5);
+        // The wall came back whole from the file.
+        for (const auto& r : program->rModel().rAppWide().rBldg().Items()) {
+            if (r->iType() == itWall) {
+                EXPECT_EQ(r->sProps(0), "N Wall");
+                EXPECT_FLOAT_EQ(r->rAreaInfo()->fArea(), 80.0f);
+            }
+        }
         const QString sSource = program->rDataMgr().sJobFile();
 
         // Make a Copy: the message, then the copy is the open job.
