@@ -3,6 +3,7 @@
 
 #include "app/CBrain.h"
 
+#include "calc/CInfWallR41.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
@@ -104,25 +105,9 @@ const std::vector<ChangeAllRow>& ChangeAllRows() {
 // The name a wall takes from its wall type: its direction and the kind of wall; a type
 // outside the table leaves the name as it is.
 std::optional<QString> sWallName(const CItem& arWall) {
-    switch (arWall.iProps(0)) {
-    case 1:
-    case 2:
-    case 5:
-    case 8:
-    case 11:
-    case 12:
-        return arWall.sDir() + QStringLiteral(" Wall");
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-        return arWall.sDir() + QStringLiteral(" Wall BelowGr");
-    case 9:
-    case 10:
-        return arWall.sDir() + QStringLiteral(" Partition");
-    default:
-        return std::nullopt;
-    }
+    if (const std::optional<QString> sSuffix = CInfWallR41::sNameSuffix(arWall.iProps(0)))
+        return arWall.sDir() + *sSuffix;
+    return std::nullopt;
 }
 
 } // namespace

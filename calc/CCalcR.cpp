@@ -59,7 +59,7 @@ void CCalcR::BeginPass() {
     mPassEntries.clear();
     mPassEntries.reserve(static_cast<size_t>(bldg.Count()));
     for (const auto& r : bldg) {
-        plat::TreeNode* pNode = tree.Find(r->sLUID());
+        plat::TreeNode* pNode = r->pMyNode();
         if (pNode)
             mPassItems[static_cast<size_t>(pNode->Index())] = r.get();
         mPassEntries.push_back(PassEntry{r.get(), pNode});

@@ -111,3 +111,25 @@ void CInfWallR41::SetStepCaptions(std::uint8_t aySet) {
 QString CInfWallR41::sDesc(const CItem& arItem) const {
     return sDesc(CatalogueTools::PropsOf(arItem));
 }
+
+std::optional<QString> CInfWallR41::sNameSuffix(std::int32_t alWallType) {
+    switch (alWallType) {
+    case 1:
+    case 2:
+    case 5:
+    case 8:
+    case 11:
+    case 12:
+        return QStringLiteral(" Wall");
+    case 3:
+    case 4:
+    case 6:
+    case 7:
+        return QStringLiteral(" Wall BelowGr");
+    case 9:
+    case 10:
+        return QStringLiteral(" Partition");
+    default:
+        return std::nullopt;
+    }
+}

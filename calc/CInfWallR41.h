@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <QString>
 #include <span>
 
@@ -47,6 +48,10 @@ public:
     QString sWallType(std::int32_t alID) const;
     QString sCavityInsul(std::int32_t alID) const;
     QString sExteriorInsul(std::int32_t alID) const;
+    // What a wall's name says after its direction for a wall type id: " Wall" above
+    // grade, " Wall BelowGr" below grade, " Partition"; nothing for an id outside 1-12,
+    // whose wall keeps the name it has.
+    static std::optional<QString> sNameSuffix(std::int32_t alWallType);
     // The wall type id shown at list position 1-12.
     std::uint8_t yDisplayOrder(int aiPosition) const;
     // Step caption 1-3 as last set: type list, cavity list, exterior list.

@@ -125,8 +125,19 @@ bool CItem::bHasError() const {
                        [](uint8_t y) { return y == 1; });
 }
 
+plat::TreeNode* CItem::pMyNode() const {
+    const plat::TreeNodes& tree = mrModel.rTree();
+    if (mpMyNode && mlMyNodeGeneration == tree.lKeyGeneration())
+        return mpMyNode;
+    mpMyNode = tree.Find(msLUID);
+    mlMyNodeGeneration = tree.lKeyGeneration();
+    return mpMyNode;
+}
+
 plat::TreeNode& CItem::rMyNode() const {
-    return mrModel.rTree().Item(msLUID);
+    if (plat::TreeNode* pNode = pMyNode())
+        return *pNode;
+    throw plat::ElementNotFoundError();
 }
 
 std::shared_ptr<CItem> CItem::rMyParent() const {

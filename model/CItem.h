@@ -45,7 +45,10 @@ public:
     int32_t iType() const { return miType; }
     const QString& sLUID() const { return msLUID; }
     // Only the record readers set it (or "DefaultObj" for a template).
-    void SetsLUID(const QString& asRHS) { msLUID = asRHS; }
+    void SetsLUID(const QString& asRHS) {
+        msLUID = asRHS;
+        mpMyNode = nullptr;
+    }
 
     // One element of a value array; an index outside the array throws
     // plat::SubscriptError and changes nothing.
@@ -83,6 +86,9 @@ public:
     // The item's node in the main window's tree (key = sLUID). An item without a node
     // (a template, a component not yet in the tree) throws plat::ElementNotFoundError.
     plat::TreeNode& rMyNode() const;
+    // The same, nullptr when the item has no node. Both remember the node found while
+    // the tree's keys stay as they were, so a walk over the job searches no key.
+    plat::TreeNode* pMyNode() const;
     // The component of the parent node, or no object when the store has none under its
     // key; the Job, whose node has no parent, throws plat::ObjectMissingError.
     std::shared_ptr<CItem> rMyParent() const;
@@ -124,4 +130,8 @@ private:
     int16_t miRecordNumber = 0;
     std::unique_ptr<CAreaInfo> mrAreaInfo;
     bool mbInReadRule = false; // inside IItemCalc::BeforeFValRead
+    // The node last found under msLUID, valid while the tree's key generation is the
+    // one noted.
+    mutable plat::TreeNode* mpMyNode = nullptr;
+    mutable uint64_t mlMyNodeGeneration = 0;
 };

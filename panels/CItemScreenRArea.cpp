@@ -11,6 +11,7 @@
 
 #include "calc/CCalcR.h"
 #include "calc/CGeometryR.h"
+#include "calc/CInfWallR41.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
@@ -51,30 +52,6 @@ bool bSlab(int32_t alLocation) {
 void Show(const std::unique_ptr<CPropList>& arList, int32_t alID) {
     if (arList && arList->lCount() > 0)
         arList->SelectThisID(alID);
-}
-
-// The kind of wall a wall type id stands for, as its name says it; nothing for an id
-// outside the table, which keeps the name it has.
-std::optional<QString> sWallKind(int32_t alWallType) {
-    switch (alWallType) {
-    case 1:
-    case 2:
-    case 5:
-    case 8:
-    case 11:
-    case 12:
-        return QStringLiteral(" Wall");
-    case 3:
-    case 4:
-    case 6:
-    case 7:
-        return QStringLiteral(" Wall BelowGr");
-    case 9:
-    case 10:
-        return QStringLiteral(" Partition");
-    default:
-        return std::nullopt;
-    }
 }
 
 bool bPartition(int32_t alWallType) {
@@ -288,7 +265,7 @@ bool CItemScreenR::bReadAreaType(CItem& arItem) {
         // The name says where the wall faces and what kind it is; only a partition reads
         // the temperature differences, any other wall keeps the ones it had.
         const int32_t lType = arItem.iProps(0);
-        if (const std::optional<QString> sKind = sWallKind(lType); sKind && mpArea)
+        if (const std::optional<QString> sKind = CInfWallR41::sNameSuffix(lType); sKind && mpArea)
             arItem.SetsProps(0, mpArea->sDir() + *sKind);
         if (bPartition(lType) && p.rWallTempDiff) {
             arItem.SetiProps(4, mrCleaner.lClng(p.rWallTempDiff->sWinterTD()));

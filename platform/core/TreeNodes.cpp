@@ -21,6 +21,7 @@ void TreeNode::SetKey(const QString& asKey) {
     if (!msKey.isEmpty()) {
         byKey.insert(msKey, this);
     }
+    mpOwner->NewKeyGeneration();
 }
 
 void TreeNode::SetText(const QString& asText) {
@@ -113,7 +114,15 @@ bool TreeNode::EnsureVisible() {
 
 // ---- TreeNodes --------------------------------------------------------------------
 
-TreeNodes::TreeNodes() = default;
+TreeNodes::TreeNodes() {
+    NewKeyGeneration();
+}
+
+void TreeNodes::NewKeyGeneration() {
+    // Shared by every collection, so that one made where another was never repeats it.
+    static uint64_t slLast = 0;
+    mlKeyGeneration = ++slLast;
+}
 
 TreeNodes::~TreeNodes() {
     // The observer is not told: the widget goes with the tree.
@@ -291,6 +300,7 @@ void TreeNodes::Remove(TreeNode& aNode) {
         }
     }
     Unlink(aNode);
+    NewKeyGeneration();
     if (selectionGone) {
         mpSelected = nullptr;
     }
@@ -305,6 +315,7 @@ void TreeNodes::Remove(TreeNode& aNode) {
 }
 
 void TreeNodes::Clear() {
+    NewKeyGeneration();
     mpSelected = nullptr;
     mByKey.clear();
     mpFirstRoot = mpLastRoot = nullptr;

@@ -20,6 +20,7 @@
 
 #include "platform/core/Errors.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <QHash>
@@ -175,6 +176,11 @@ public:
     TreeNode& operator()(const QString& asKey) const { return Item(asKey); }
     // nullptr for a key that names no node.
     TreeNode* Find(const QString& asKey) const;
+    // Changes whenever a node could stop being the one its key names (a removal, a
+    // clearing, a new key); adding nodes leaves it, as nodes never move in memory. No
+    // two collections share a value, so a node found under a key stays valid while the
+    // value does.
+    uint64_t lKeyGeneration() const { return mlKeyGeneration; }
     bool Contains(const QString& asKey) const { return Find(asKey) != nullptr; }
 
     // Removes the node and everything below it.
@@ -232,6 +238,8 @@ private:
     TreeNode* mpLastRoot = nullptr;
     TreeNode* mpSelected = nullptr;
     TreeNodesObserver* mpObserver = nullptr;
+    uint64_t mlKeyGeneration = 0;
+    void NewKeyGeneration();
 };
 
 } // namespace plat

@@ -28,11 +28,12 @@ public:
     }
 
 protected:
+    // A fixed width, unless the caption and image need more: a tab never clips its text.
     QSize tabSizeHint(int aiIndex) const override {
         QSize size = QTabBar::tabSizeHint(aiIndex);
         const int fixed = fixedPixels ? fixedPixels() : 0;
         if (fixed > 0) {
-            size.setWidth(fixed);
+            size.setWidth(std::max(fixed, size.width()));
         }
         return size;
     }

@@ -3,7 +3,7 @@
 // component and the panel (lists, area widget, direction, slab perimeter, partition
 // temperature differences), the names built from them, and the lists' reactions.
 
-#include "BrainFixture.h"
+#include "ItemScreenFixture.h"
 #include "support/DialogQueue.h"
 
 #include "calc/CCalcR.h"
@@ -34,39 +34,11 @@
 
 namespace {
 
-class AreaScreen : public BrainFixture {
+class AreaScreen : public ItemScreenFixture {
 protected:
-    void SetUp() override {
-        BrainFixture::SetUp();
-        brain().SetItemScreen(&program->rItemScreen());
-    }
-    CDrawerR& drawer() { return program->rDrawer(); }
-    CItemScreenR& itemScreen() { return program->rItemScreen(); }
     CArea& area() { return program->rArea(); }
     CPerimeter& perim() { return program->rPerim(); }
 
-    // Adds a component of the type under the owner with what the user typed.
-    std::shared_ptr<CItem> AddTyped(const std::shared_ptr<CItem>& arOwner, int aiType,
-                                    const std::function<void()>& aType) {
-        if (arOwner) {
-            brain().ForgetLastClickedNode();
-            Click(Node(arOwner));
-        }
-        PressItemButton(aiType);
-        aType();
-        const int iBefore = store().rBldg().Count();
-        brain().EV_AddCurrentObj();
-        EXPECT_EQ(store().rBldg().Count(), iBefore + 1);
-        std::shared_ptr<CItem> rLast;
-        for (const auto& r : store().rBldg())
-            rLast = r;
-        return rLast;
-    }
-    void MakeRealHouse() {
-        job = AddTyped(nullptr, kJob, [] {});
-        zone = AddTyped(job, kZone, [&] { drawer().rZone().cmbZoneName->SetText("Main"); });
-        room = AddTyped(zone, kRoom, [&] { drawer().rRoom().cmbRoomName->SetText("Kitchen"); });
-    }
     // Types the area widget's boxes as the user does.
     void TypeArea(const QString& asArea, const QString& asFt1, const QString& asIn1,
                   const QString& asFt2, const QString& asIn2) {

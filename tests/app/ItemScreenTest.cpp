@@ -2,7 +2,7 @@
 // tab, values from the component to the panel and back, the Design reads and the
 // "Use this set ->" command, and the red marking while a panel is filled or edited.
 
-#include "BrainFixture.h"
+#include "ItemScreenFixture.h"
 
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
@@ -25,36 +25,7 @@
 
 namespace {
 
-// The program as shipped: its own screen half, not the recording one.
-class ItemScreen : public BrainFixture {
-protected:
-    void SetUp() override {
-        BrainFixture::SetUp();
-        brain().SetItemScreen(&program->rItemScreen());
-    }
-    CDrawerR& drawer() { return program->rDrawer(); }
-    CItemScreenR& itemScreen() { return program->rItemScreen(); }
-    // Adds a component of the type under the owner with what the user typed.
-    std::shared_ptr<CItem> AddTyped(const std::shared_ptr<CItem>& arOwner, int aiType,
-                                    const std::function<void()>& aType) {
-        if (arOwner) {
-            brain().ForgetLastClickedNode();
-            Click(Node(arOwner));
-        }
-        PressItemButton(aiType);
-        aType();
-        brain().EV_AddCurrentObj();
-        std::shared_ptr<CItem> rLast;
-        for (const auto& r : store().rBldg())
-            rLast = r;
-        return rLast;
-    }
-    void MakeRealHouse() {
-        job = AddTyped(nullptr, kJob, [&] { drawer().rJob().txtJob[0]->SetText("Smith"); });
-        zone = AddTyped(job, kZone, [&] { drawer().rZone().cmbZoneName->SetText("Main"); });
-        room = AddTyped(zone, kRoom, [&] { drawer().rRoom().cmbRoomName->SetText("Kitchen"); });
-    }
-};
+using ItemScreen = ItemScreenFixture;
 
 TEST_F(ItemScreen, EachTypeGetsOneFrameAndTheTabFollows) {
     // The first screen already shows the Job template's panel.

@@ -319,3 +319,21 @@ TEST(CInfWallR41, DescriptionJoinsTheNamesAsTheyStand) {
 }
 
 } // namespace
+
+TEST(CInfWallR41Names, AWallsNameSaysWhetherItIsAboveGradeBelowGradeOrAPartition) {
+    const struct {
+        int32_t type;
+        const char* suffix; // null: the name stays as it is
+    } cases[] = {{1, " Wall"},         {2, " Wall"},  {3, " Wall BelowGr"},
+                 {4, " Wall BelowGr"}, {5, " Wall"},  {6, " Wall BelowGr"},
+                 {7, " Wall BelowGr"}, {8, " Wall"},  {9, " Partition"},
+                 {10, " Partition"},   {11, " Wall"}, {12, " Wall"},
+                 {0, nullptr},         {13, nullptr}, {-1, nullptr}};
+    for (const auto& c : cases) {
+        const std::optional<QString> s = CInfWallR41::sNameSuffix(c.type);
+        ASSERT_EQ(s.has_value(), c.suffix != nullptr) << c.type;
+        if (c.suffix) {
+            EXPECT_EQ(*s, QString::fromLatin1(c.suffix)) << c.type;
+        }
+    }
+}

@@ -259,6 +259,32 @@ TEST_F(Item, NodeAndParentThroughTheTree) {
     EXPECT_EQ(room->rMyParent(), nullptr);
 }
 
+// The node an item remembers is given up as soon as the tree could hold another under
+// its id: after its removal and a new node under the same key, after a clearing, after
+// a key change, and after the item's own id changes.
+TEST_F(Item, TheRememberedNodeFollowsTheTree) {
+    auto job = Add(9, "Job");
+    auto room = Add(12, "Kitchen", job);
+    plat::TreeNode* pFirst = &room->rMyNode();
+    Add(12, "Den", job); // an added node keeps the others where they are
+    EXPECT_EQ(&room->rMyNode(), pFirst);
+
+    mTree.Remove(room->sLUID());
+    EXPECT_EQ(room->pMyNode(), nullptr);
+    EXPECT_THROW(room->rMyNode(), plat::ElementNotFoundError);
+    plat::TreeNode& again = mTree.Add(job->sLUID(), plat::tvwChild, room->sLUID(), "Kitchen");
+    EXPECT_EQ(&room->rMyNode(), &again);
+
+    again.SetKey("Other");
+    EXPECT_EQ(room->pMyNode(), nullptr);
+    room->SetsLUID("Other");
+    EXPECT_EQ(room->pMyNode(), &again);
+
+    mTree.Clear();
+    EXPECT_EQ(job->pMyNode(), nullptr);
+    EXPECT_EQ(room->pMyNode(), nullptr);
+}
+
 class RecordingCalc : public IItemCalc {
 public:
     void CalcHLHG(CItem& r) override { r.SetlVal(0, 4242); }

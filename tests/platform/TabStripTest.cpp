@@ -135,6 +135,12 @@ TEST_F(TabStripTest, FixedWidthTabsShowCaptionsWithoutPadding) {
     job.SetCaption("    Wall   ");
     EXPECT_EQ(job.Caption(), QString("    Wall   "));
     EXPECT_EQ(strip.TabBar()->tabText(0), QString("Wall"));
+    // A caption too long for the fixed width widens its tab rather than being clipped.
+    job.SetCaption("  Design Conditions with a much longer caption  ");
+    QTabBar* bar = strip.TabBar();
+    EXPECT_GE(bar->tabRect(0).width(),
+              bar->fontMetrics().horizontalAdvance("Design Conditions with a much longer caption"));
+    EXPECT_EQ(bar->tabRect(1).width(), 100);
 }
 
 TEST_F(TabStripTest, FixedTabWidthIsInTwips) {

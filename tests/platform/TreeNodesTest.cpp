@@ -337,3 +337,32 @@ TEST_F(TreeNodesJob, ObserverHearsEveryChangeOnce) {
                       "remove W;remove R1;select -;clear"));
     nodes.SetObserver(nullptr);
 }
+
+namespace {
+
+// A found node stays the one its key names while the key generation stays: adding keeps
+// it; removing, clearing and a new key change it; two collections never share one.
+TEST(TreeNodes, KeyGenerationChangesWhenAKeyCouldNameAnotherNode) {
+    plat::TreeNodes nodes;
+    plat::TreeNodes other;
+    EXPECT_NE(nodes.lKeyGeneration(), other.lKeyGeneration());
+    nodes.Add(QString(), plat::tvwLast, "A", "a");
+    uint64_t lLast = nodes.lKeyGeneration();
+    nodes.Add("A", plat::tvwChild, "B", "b");
+    EXPECT_EQ(nodes.lKeyGeneration(), lLast);
+    const auto changed = [&] {
+        const bool b = nodes.lKeyGeneration() != lLast;
+        lLast = nodes.lKeyGeneration();
+        return b;
+    };
+    nodes.Item("B").SetKey("C");
+    EXPECT_TRUE(changed());
+    nodes.Item("C").SetKey("C"); // the same key: nothing changes
+    EXPECT_FALSE(changed());
+    nodes.Remove("C");
+    EXPECT_TRUE(changed());
+    nodes.Clear();
+    EXPECT_TRUE(changed());
+}
+
+} // namespace
