@@ -4,7 +4,7 @@
 // After each Add the stored component is checked. With QV_SCREENSHOT_DIR set, each step
 // is saved there as area-<n>.png for a look by eye.
 
-#include "RealInput.h"
+#include "ProgramJourney.h"
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
@@ -39,34 +39,16 @@ namespace {
 
 enum : int { itFloor = 6, itJob = 9, itRoom = 12, itWall = 14, itWindow = 15, itZone = 16 };
 
-class AreaScreenJourney : public ::testing::Test {
+class AreaScreenJourney : public ProgramJourney {
 protected:
-    AreaScreenJourney() {
-        mpProgram = modMain::Main(ResidentialEdition());
-        mpProgram->SetProgramEnd([] {});
-    }
-    ~AreaScreenJourney() override { mpProgram->rMain().Unload(); }
-
-    frmMain& f() { return mpProgram->rMain(); }
-    CDrawerR& drawer() { return mpProgram->rDrawer(); }
     CArea& area() { return mpProgram->rArea(); }
-    plat::TreeNodes& tree() { return f().Tree().Nodes(); }
-    QWidget* Button(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
-    QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }
     std::shared_ptr<CItem> Last() {
         std::shared_ptr<CItem> r;
         for (const auto& p : mpProgram->rModel().rAppWide().rBldg())
             r = p;
         return r;
     }
-    void TypeInto(plat::ComboBox& arCombo, const QString& asText) {
-        QLineEdit* edit = arCombo.Widget()->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        Click(edit);
-        Key("ctrl+a");
-        Type(asText);
-        ASSERT_TRUE(WaitUntil([&] { return arCombo.Text() == asText; }));
-    }
+    using ProgramJourney::TypeInto;
     void TypeInto(plat::TextBox& arBox, const QString& asText) {
         Click(arBox.Widget());
         Key("ctrl+a");
@@ -103,8 +85,6 @@ protected:
             QProcess::execute("import", {"-window", "root",
                                          QDir(dir).filePath(QString("area-%1.png").arg(aiStep))});
     }
-
-    std::unique_ptr<CProgram> mpProgram;
 };
 
 TEST_F(AreaScreenJourney, SlabFloorWallAndWindow) {
@@ -116,15 +96,15 @@ TEST_F(AreaScreenJourney, SlabFloorWallAndWindow) {
     Click(drawer().rJob().txtJob[0]->Widget());
     Type("Smith");
     AddAndWait();
-    Click(Button(itZone));
+    Click(ItemButton(itZone));
     TypeInto(*drawer().rZone().cmbZoneName, "Main");
     AddAndWait();
-    Click(Button(itRoom));
+    Click(ItemButton(itRoom));
     TypeInto(*drawer().rRoom().cmbRoomName, "Kitchen");
     AddAndWait();
 
     // 1. A slab floor: its perimeter box appears with the slab location.
-    Click(Button(itFloor));
+    Click(ItemButton(itFloor));
     CFloorPanel& floor = drawer().rFloor();
     CPerimeter& perim = mpProgram->rPerim();
     ClickRow(*floor.rLstFloorLoc, "Over unheated basement");
@@ -143,7 +123,7 @@ TEST_F(AreaScreenJourney, SlabFloorWallAndWindow) {
     EXPECT_FLOAT_EQ(slab->rAreaInfo()->fArea(), 150.0f);
 
     // 2. A log wall facing north, 10 ft 6 in by 8 ft.
-    Click(Button(itWall));
+    Click(ItemButton(itWall));
     CWallPanel& wall = drawer().rWall();
     ClickRow(*wall.rLstWallType, "Logs");
     Click(area().rPicCompass()->Widget(), QPoint(30, 5));
@@ -163,7 +143,7 @@ TEST_F(AreaScreenJourney, SlabFloorWallAndWindow) {
 
     // 3. A window in it: the compass shows the wall's direction, the window keeps none.
     ASSERT_TRUE(WaitUntil([&] { return f().cmdItemButton()(itWindow).Enabled(); }));
-    Click(Button(itWindow));
+    Click(ItemButton(itWindow));
     ASSERT_TRUE(WaitUntil([&] { return area().iDir() == 8; }));
     TypeInto(*area().rTxtArea(), "15");
     Screenshot(3);

@@ -4,7 +4,7 @@
 // tree, the selection and the command buttons are checked. With QV_SCREENSHOT_DIR set,
 // each step is saved there as journey-<n>.png for a look by eye.
 
-#include "RealInput.h"
+#include "ProgramJourney.h"
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
@@ -34,50 +34,8 @@ namespace {
 
 enum : int { itDesign = 2, itJob = 9, itRoom = 12, itZone = 16 };
 
-class ControllerJourney : public ::testing::Test {
+class ControllerJourney : public ProgramJourney {
 protected:
-    ControllerJourney() {
-        mpProgram = modMain::Main(ResidentialEdition());
-        mpProgram->SetProgramEnd([] {});
-    }
-    ~ControllerJourney() override { mpProgram->rMain().Unload(); }
-
-    frmMain& f() { return mpProgram->rMain(); }
-    CDrawerR& drawer() { return mpProgram->rDrawer(); }
-    plat::TreeNodes& tree() { return f().Tree().Nodes(); }
-    QWidget* Button(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
-    QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }
-    QString sACD() {
-        QString s;
-        const char* letters = "ACDX";
-        for (int i = 0; i < 4; ++i)
-            s += f().cmdACD()(i).Enabled() ? QChar(letters[i]) : QChar('-');
-        return s;
-    }
-    QString sSelected() {
-        const plat::TreeNode* p = tree().SelectedItem();
-        return p ? p->Text() : QString();
-    }
-    void TypeInto(plat::ComboBox& arCombo, const QString& asText) {
-        QLineEdit* edit = arCombo.Widget()->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
-        Click(edit);
-        Key("ctrl+a");
-        Type(asText);
-        ASSERT_TRUE(WaitUntil([&] { return arCombo.Text() == asText; }))
-            << arCombo.Text().toStdString();
-    }
-    void ClickNode(const QString& asText) {
-        for (plat::TreeNode& n : tree()) {
-            if (n.Text() == asText) {
-                QTreeWidget* w = f().Tree().TreeWidgetPtr();
-                const QRect r = w->visualItemRect(f().Tree().ItemOf(n));
-                Click(w->viewport(), QPoint(r.left() + 12, r.center().y()));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no node " << asText.toStdString();
-    }
     void Screenshot(int aiStep) const {
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
         if (!dir.isEmpty())
@@ -85,8 +43,6 @@ protected:
                 "import",
                 {"-window", "root", QDir(dir).filePath(QString("journey-%1.png").arg(aiStep))});
     }
-
-    std::unique_ptr<CProgram> mpProgram;
 };
 
 TEST_F(ControllerJourney, NewJobZoneRoomAndDelete) {
@@ -108,7 +64,7 @@ TEST_F(ControllerJourney, NewJobZoneRoomAndDelete) {
     Screenshot(1);
 
     // 2. Design Conditions from the catalogue's first city.
-    Click(Button(itDesign));
+    Click(ItemButton(itDesign));
     ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
     Click(drawer().rDesign().cmdDesUseThisSet->Widget());
     ASSERT_TRUE(WaitUntil([&] { return !drawer().rDesign().txtDesCity->Text().isEmpty(); }));
@@ -118,12 +74,12 @@ TEST_F(ControllerJourney, NewJobZoneRoomAndDelete) {
     Screenshot(2);
 
     // 3. A zone and a room.
-    Click(Button(itZone));
+    Click(ItemButton(itZone));
     TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
     Click(Acd(0));
     ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
     EXPECT_EQ(sSelected(), "Upstairs");
-    Click(Button(itRoom));
+    Click(ItemButton(itRoom));
     TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
     Click(Acd(0));
     ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));

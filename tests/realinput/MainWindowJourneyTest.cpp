@@ -255,7 +255,7 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     EXPECT_TRUE(WaitUntil(
         [&] { return Teach().lblTeach()->Caption().startsWith("Now we need to attach things"); },
         3000));
-    EXPECT_TRUE(WaitUntil([&] { return f.cmdItemButton()(2).FontBold(); }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return f.cmdItemButton()(2).FontBold(); }));
     SaveScreen("tutorial-beside-main-window");
     Click(Teach().cmdGoodbye()->Widget());
     EXPECT_TRUE(WaitUntil([&] { return !Teach().IsLoaded(); }));
@@ -271,7 +271,7 @@ TEST_F(MainWindowJourney, ClosingThroughTheWindowManagerWritesTheDefaultsFile) {
     Main().Window()->activateWindow();
     ASSERT_TRUE(WaitUntil([&] { return Main().Window()->isActiveWindow(); }));
     Key("alt+F4"); // the window manager's close
-    ASSERT_TRUE(WaitUntil([&] { return !Main().IsLoaded(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return !Main().IsLoaded(); }));
     EXPECT_TRUE(QFileInfo(sDefaults).isFile());
     EXPECT_GT(QFileInfo(sDefaults).size(), 0);
     EXPECT_FALSE(Teach().IsLoaded());

@@ -425,15 +425,8 @@ namespace {
 // window managers such as KWin, Mutter and xfwm read for the close function. Openbox
 // keeps its close box whatever they say, so the test reads the hint itself.
 long MotifFunctions(QWidget* apWindow) {
-    QProcess process;
-    process.start(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), QString::number(apWindow->winId()),
-                   QStringLiteral("_MOTIF_WM_HINTS")});
-    while (!process.waitForFinished(5))
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const QStringList fields = QString::fromLocal8Bit(process.readAllStandardOutput())
-                                   .section(QLatin1Char('='), 1)
-                                   .split(QLatin1Char(','));
+    const QStringList fields =
+        XProperty(apWindow, QStringLiteral("_MOTIF_WM_HINTS")).split(QLatin1Char(','));
     if (fields.size() < 2)
         return -1;
     bool bOk = false;
@@ -458,7 +451,7 @@ TEST(WindowManagerHints, NoControlBoxMeansNoCloseFunction) {
             dialog.SetControlBox(bBox);
             dialog.Load();
             dialog.Show();
-            ASSERT_TRUE(WaitUntil([&] { return dialog.Window()->isVisible(); }, 2000));
+            ASSERT_TRUE(WaitUntil([&] { return dialog.Window()->isVisible(); }));
             Settle(100);
             const long functions = MotifFunctions(dialog.Window());
             SCOPED_TRACE(testing::Message()

@@ -195,16 +195,19 @@ void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight) {
     Settle(50);
 }
 
-QStringList AllowedActions(QWidget* apWindow) {
+QString XProperty(QWidget* apWindow, const QString& asAtom) {
     QProcess process;
     process.start(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), QString::number(apWindow->winId()),
-                   QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+                  {QStringLiteral("-id"), QString::number(apWindow->winId()), asAtom});
     while (!process.waitForFinished(5))
         QApplication::processEvents(QEventLoop::AllEvents, 5);
-    const QString sOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('='), 1);
+}
+
+QStringList AllowedActions(QWidget* apWindow) {
     QStringList actions;
-    for (QString sAtom : sOut.section(QLatin1Char('='), 1).split(QLatin1Char(','))) {
+    const QString sValue = XProperty(apWindow, QStringLiteral("_NET_WM_ALLOWED_ACTIONS"));
+    for (QString sAtom : sValue.split(QLatin1Char(','))) {
         sAtom = sAtom.trimmed();
         sAtom.remove(QStringLiteral("_NET_WM_ACTION_"));
         if (!sAtom.isEmpty())

@@ -38,6 +38,8 @@ void Type(const QString& asText);
 // The window manager sizes a top-level window's client area, in pixels, as a user's drag
 // of its frame would.
 void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight);
+// The value of an X property of the window as xprop prints it after "=" ("" when unset).
+QString XProperty(QWidget* apWindow, const QString& asAtom);
 // What the window manager lets the user do with a top-level window
 // (_NET_WM_ALLOWED_ACTIONS without the prefix: "MINIMIZE", "MAXIMIZE_HORZ", "CLOSE"...).
 QStringList AllowedActions(QWidget* apWindow);
@@ -47,8 +49,10 @@ void SaveScreen(const QString& asName);
 
 // Lets the program handle what is queued for at least the time given.
 void Settle(int aiMilliseconds = 80);
-// Handles events until the condition holds; false after the timeout.
-bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 2000);
+// Handles events until the condition holds; false after the timeout. The default is long
+// so a loaded machine or a sanitizer build is not taken for a fault: a wait that holds
+// returns at once.
+bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 10000);
 
 // Why the last step failed ("" when none did).
 QString LastError();

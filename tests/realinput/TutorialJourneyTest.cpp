@@ -94,8 +94,7 @@ TEST_F(TutorialJourney, WaitsBesideTheJobListThenFollowsANewJob) {
         CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
         ASSERT_NE(pList, nullptr);
         frmStartup& list = pList->rForm();
-        ASSERT_TRUE(
-            WaitUntil([&] { return list.Visible() && list.Window()->isActiveWindow(); }, 3000));
+        ASSERT_TRUE(WaitUntil([&] { return list.Visible() && list.Window()->isActiveWindow(); }));
         // The window manager frames it at the top right corner.
         EXPECT_TRUE(WaitUntil(
             [&] {
@@ -116,13 +115,13 @@ TEST_F(TutorialJourney, WaitsBesideTheJobListThenFollowsANewJob) {
     });
     ASSERT_TRUE(mpProgram->OpenFirstJob());
     EXPECT_TRUE(bSeen);
-    ASSERT_TRUE(WaitUntil([&] { return Main().Window()->isActiveWindow(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return Main().Window()->isActiveWindow(); }));
     Settle(200);
     EXPECT_EQ(Teach().lState(), 1);
     EXPECT_TRUE(sText().startsWith("We need to get started by adding a House."));
     // Moved down to the top of the panel area, still at the right edge.
     const int iPanelTop = plat::Screen::PixelsY(Main().TypeFra()(0).Top());
-    EXPECT_TRUE(WaitUntil([&] { return std::abs(TeachFrame().top() - iPanelTop) <= 2; }, 3000))
+    EXPECT_TRUE(WaitUntil([&] { return std::abs(TeachFrame().top() - iPanelTop) <= 2; }))
         << TeachFrame().top() << " for " << iPanelTop;
     EXPECT_NEAR(TeachFrame().right(), screen.right(), 2);
 
@@ -168,7 +167,7 @@ TEST_F(TutorialJourney, WaitsBesideTheJobListThenFollowsANewJob) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.sDoes);
         step.act();
-        ASSERT_TRUE(WaitUntil([&] { return sText().startsWith(step.sText); }, 3000))
+        ASSERT_TRUE(WaitUntil([&] { return sText().startsWith(step.sText); }))
             << "state " << Teach().lState() << ": " << sText().toStdString();
         EXPECT_EQ(Teach().lState(), step.iState);
         if (step.sShot) {
@@ -199,17 +198,17 @@ TEST_F(TutorialJourney, WaitsBesideTheJobListThenFollowsANewJob) {
     };
     int iTallHeight = pWindow->height();
     Click(Main().cmdItemButton()(itRoom).Widget());
-    ASSERT_TRUE(WaitUntil([&] { return sText().startsWith("Let's do a Whole House"); }, 3000));
-    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() < iTallHeight; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return sText().startsWith("Let's do a Whole House"); }));
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() < iTallHeight; }));
     expectLaidOut("tutorial-shorter-text");
     iTallHeight = pWindow->height();
     ResizeByWindowManager(pWindow, pWindow->width() * 2, iTallHeight);
-    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() < iTallHeight; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() < iTallHeight; }));
     expectLaidOut("tutorial-wider");
     // Dragged shorter than its text, it takes the text's height back.
     const int iFitHeight = pWindow->height();
     ResizeByWindowManager(pWindow, pWindow->width() / 2, iFitHeight / 3);
-    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() > iFitHeight; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return pWindow->height() > iFitHeight; }));
     expectLaidOut("tutorial-dragged-short");
 }
 

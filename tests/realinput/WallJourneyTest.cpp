@@ -6,7 +6,7 @@
 // buttons and the results are checked (the job file's bytes are the offscreen journey's
 // part). With QV_SCREENSHOT_DIR set, each step is saved there as wall-<n>.png.
 
-#include "RealInput.h"
+#include "ProgramJourney.h"
 
 #include "app/CProgram.h"
 #include "app/CStartupMgr.h"
@@ -49,61 +49,16 @@ namespace {
 
 enum : int { itDesign = 2, itInfilt = 8, itJob = 9, itRoom = 12, itWall = 14, itZone = 16 };
 
-class WallJourney : public ::testing::Test {
+class WallJourney : public ProgramJourney {
 protected:
-    WallJourney() {
-        QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        mpProgram = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
-        mpProgram->SetProgramEnd([] {});
-    }
-    ~WallJourney() override { mpProgram->rMain().Unload(); }
+    WallJourney() : ProgramJourney(true) {}
 
-    frmMain& f() { return mpProgram->rMain(); }
-    CDrawerR& drawer() { return mpProgram->rDrawer(); }
-    plat::TreeNodes& tree() { return f().Tree().Nodes(); }
-    QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
-    QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }
-    QString sACD() {
-        QString s;
-        const char* letters = "ACDX";
-        for (int i = 0; i < 4; ++i)
-            s += f().cmdACD()(i).Enabled() ? QChar(letters[i]) : QChar('-');
-        return s;
-    }
     bool bRed(int i) { return f().cmdACD()(i).BackColor() == plat::vbRed; }
-    QString sSelected() {
-        const plat::TreeNode* p = tree().SelectedItem();
-        return p ? p->Text() : QString();
-    }
     QString sBold() {
         for (plat::TreeNode& n : tree())
             if (n.Bold())
                 return n.Text();
         return QString();
-    }
-    // Clicks into the box, selects what it holds and types over it.
-    void TypeInto(QWidget* apBox, const QString& asText) {
-        QLineEdit* pEdit = qobject_cast<QLineEdit*>(apBox);
-        if (!pEdit && apBox)
-            pEdit = apBox->findChild<QLineEdit*>();
-        ASSERT_NE(pEdit, nullptr);
-        Click(pEdit);
-        // Numeric boxes take no Ctrl+A: the text is selected from its end.
-        Key("End shift+Home");
-        Type(asText);
-        ASSERT_TRUE(WaitUntil([&] { return pEdit->text() == asText; }))
-            << pEdit->text().toStdString();
-    }
-    void ClickNode(const QString& asText) {
-        for (plat::TreeNode& n : tree()) {
-            if (n.Text() == asText) {
-                QTreeWidget* w = f().Tree().TreeWidgetPtr();
-                const QRect r = w->visualItemRect(f().Tree().ItemOf(n));
-                Click(w->viewport(), QPoint(r.left() + 12, r.center().y()));
-                return;
-            }
-        }
-        ADD_FAILURE() << "no node " << asText.toStdString();
     }
     void ClickTab(int aiIndex) {
         QTabBar* bar = f().TabStrip().TabBar();
@@ -120,8 +75,6 @@ protected:
         return r;
     }
     void Shot(int aiStep) { SaveScreen(QStringLiteral("wall-%1").arg(aiStep)); }
-
-    std::unique_ptr<CProgram> mpProgram;
 };
 
 TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {

@@ -72,7 +72,7 @@ public:
     virtual void Key(const QString& asKey) = 0;
     // A menu item: the menu bar's access key, then the item by its text.
     virtual void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) = 0;
-    virtual bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds) = 0;
+    virtual bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 10000) = 0;
     virtual void Screenshot(const QString& asName) = 0;
     // Whether the window has come up as the user sees it (shown, and active where the
     // window system has a say).
@@ -180,7 +180,7 @@ private:
         ASSERT_LT(i, box.ListCount()) << asText.toStdString();
         QListWidget* w = ListWidget(box);
         in.Click(w->viewport(), w->visualItemRect(w->item(i)).center());
-        ASSERT_TRUE(in.WaitUntil([&] { return box.ListIndex() == i; }, 2000));
+        ASSERT_TRUE(in.WaitUntil([&] { return box.ListIndex() == i; }));
     }
     // Clicks the row whose name is given.
     void ClickRow(CStartupMgr& arList, const QString& asName) {
@@ -188,7 +188,7 @@ private:
         const int i = Names(arList).indexOf(asName);
         ASSERT_GE(i, 0) << asName.toStdString();
         in.Click(w->viewport(), w->visualItemRect(w->item(i)).center());
-        ASSERT_TRUE(in.WaitUntil([&] { return arList.rForm().lstJobs().ListIndex() == i; }, 2000));
+        ASSERT_TRUE(in.WaitUntil([&] { return arList.rForm().lstJobs().ListIndex() == i; }));
     }
     QWidget* Cmd(CStartupMgr& arList, int aiButton) {
         return arList.rForm().cmd()(aiButton).Widget();
@@ -198,18 +198,18 @@ private:
         plat::TextBox* box = drawer().rJob().txtJob[static_cast<size_t>(aiBox)];
         ASSERT_NE(box, nullptr);
         in.TypeInto(box->Widget(), asText);
-        ASSERT_TRUE(in.WaitUntil([&] { return box->Text() == asText; }, 2000))
+        ASSERT_TRUE(in.WaitUntil([&] { return box->Text() == asText; }))
             << box->Text().toStdString();
     }
     void TypeInCombo(plat::ComboBox& arCombo, const QString& asText) {
         QLineEdit* edit = arCombo.Widget()->findChild<QLineEdit*>();
         ASSERT_NE(edit, nullptr);
         in.TypeInto(edit, asText);
-        ASSERT_TRUE(in.WaitUntil([&] { return arCombo.Text() == asText; }, 2000));
+        ASSERT_TRUE(in.WaitUntil([&] { return arCombo.Text() == asText; }));
     }
     void AddAndWait(int aiCount) {
         in.Click(Add());
-        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == aiCount; }, 3000))
+        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == aiCount; }))
             << "tree has " << tree().Count();
     }
     // A Job panel for a new job: name, street number and street name, then Add.
@@ -246,12 +246,11 @@ private:
         AddJob("Adams", "12", "Oak Avenue");
         // File > Start New Job, then Smith with the rest.
         in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Start New Job"));
-        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == 0; }, 3000));
+        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == 0; }));
         AddJob("Smith", "4", "Elm Street");
         in.Click(ItemButton(itDesign));
         in.Click(drawer().rDesign().cmdDesUseThisSet->Widget());
-        ASSERT_TRUE(
-            in.WaitUntil([&] { return !drawer().rDesign().txtDesCity->Text().isEmpty(); }, 2000));
+        ASSERT_TRUE(in.WaitUntil([&] { return !drawer().rDesign().txtDesCity->Text().isEmpty(); }));
         AddAndWait(2);
         in.Click(ItemButton(itZone));
         TypeInCombo(*drawer().rZone().cmbZoneName, "Upstairs");
@@ -266,7 +265,7 @@ private:
         in.TypeInto(area.rTxtFt1()->Widget(), "10");
         in.TypeInto(area.rTxtFt2()->Widget(), "8");
         in.Click(area.rCmdPlus()->Widget());
-        ASSERT_TRUE(in.WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "80"; }, 2000))
+        ASSERT_TRUE(in.WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "80"; }))
             << area.rTxtArea()->Text().toStdString();
         AddAndWait(5);
         ASSERT_NE(tree().SelectedItem(), nullptr);
@@ -307,7 +306,7 @@ private:
                     // On the option's round button, which takes the click.
                     QWidget* opt = list.rForm().optSortBy()(aiBy).Widget();
                     in.Click(opt, QPoint(7, opt->height() / 2));
-                    EXPECT_TRUE(in.WaitUntil([&] { return Names(list).mid(1) == asNames; }, 2000))
+                    EXPECT_TRUE(in.WaitUntil([&] { return Names(list).mid(1) == asNames; }))
                         << "sort " << aiBy << ": " << Names(list).join('|').toStdString();
                     EXPECT_EQ(Names(list).value(0), CStartupMgr::sNewJobRow());
                 };
@@ -368,17 +367,17 @@ private:
         // The heading dialog in both modes.
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Heading"));
         frmHeading& heading = program->rSettings().rHeadingForm();
-        ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }, 3000));
+        ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
         EXPECT_EQ(heading.Window()->windowTitle(), "Set the Heading");
         in.Screenshot(QStringLiteral("heading"));
         in.Click(program->rSettings().pCancel()->Widget());
-        ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }, 3000));
+        ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Slogan"));
-        ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }, 3000));
+        ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
         EXPECT_EQ(heading.Window()->windowTitle(), "Set the Slogan");
         in.Screenshot(QStringLiteral("slogan"));
         in.Click(program->rSettings().pCancel()->Widget());
-        ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }, 3000));
+        ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
 
         // File > Open Existing Job: all three jobs; Adams to cold storage and back; the
         // copy deleted; Smith loaded.
@@ -388,7 +387,7 @@ private:
                 EXPECT_EQ(Names(list).mid(1), QStringList({"Smith [Copy 1]", "Smith", "Adams"}));
                 ClickRow(list, "Adams");
                 in.Click(Cmd(list, frmStartup::kMove));
-                EXPECT_TRUE(in.WaitUntil([&] { return !Names(list).contains("Adams"); }, 2000));
+                EXPECT_TRUE(in.WaitUntil([&] { return !Names(list).contains("Adams"); }));
                 EXPECT_TRUE(QFileInfo::exists(JobDir() + "ColdStorage"));
                 in.Click(Cmd(list, frmStartup::kView));
                 EXPECT_TRUE(in.WaitUntil(
@@ -398,9 +397,9 @@ private:
                 EXPECT_FALSE(list.rForm().cmd()(frmStartup::kLoad).Enabled());
                 in.Screenshot(QStringLiteral("joblist-cold"));
                 in.Click(Cmd(list, frmStartup::kMove));
-                EXPECT_TRUE(in.WaitUntil([&] { return Names(list).isEmpty(); }, 2000));
+                EXPECT_TRUE(in.WaitUntil([&] { return Names(list).isEmpty(); }));
                 in.Click(Cmd(list, frmStartup::kView));
-                EXPECT_TRUE(in.WaitUntil([&] { return Names(list).contains("Adams"); }, 2000));
+                EXPECT_TRUE(in.WaitUntil([&] { return Names(list).contains("Adams"); }));
                 EXPECT_EQ(list.rForm().lblTitle().Caption(), "Active Jobs");
                 ClickRow(list, "Smith [Copy 1]");
                 in.Click(Cmd(list, frmStartup::kDelete));
@@ -424,7 +423,7 @@ private:
 
         // File > Start New Job: an empty tree, only the Job button enabled.
         in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Start New Job"));
-        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == 0; }, 3000));
+        ASSERT_TRUE(in.WaitUntil([&] { return tree().Count() == 0; }));
         for (int i = 1; i <= 16; ++i)
             EXPECT_EQ(f().cmdItemButton()(i).Enabled(), i == itJob) << i;
         EXPECT_FALSE(f().cmdMove()(0).Enabled());
