@@ -82,10 +82,15 @@ protected:
         return false;
     }
 
+    // Clicks a node once the tree has laid it out (a window just shown may not have yet).
     static void ClickNode(frmDuct& arForm, const QString& asKey) {
         QTreeWidget* pTree = arForm.treDuct->TreeWidgetPtr();
-        const QRect rect =
-            pTree->visualItemRect(arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)));
+        QRect rect;
+        EXPECT_TRUE(WaitUntil([&] {
+            rect =
+                pTree->visualItemRect(arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)));
+            return rect.isValid() && pTree->viewport()->rect().contains(rect.center());
+        })) << asKey.toStdString();
         Click(pTree->viewport(), QPoint(rect.left() + 40, rect.center().y()));
     }
 
@@ -108,6 +113,7 @@ TEST_F(DuctsProgramJourney, ToolsSizeDuctsOpensTheToolOverTheMainWindow) {
         poll->stop();
         poll->deleteLater();
         bToolSeen = true;
+        Settle(200);
         CDuctSize* pDuctSize = mpProgram->rBrain().pDuctSize();
         frmDuct* pForm = pDuctSize ? &pDuctSize->rForm() : nullptr;
         if (!pForm) {
@@ -117,7 +123,8 @@ TEST_F(DuctsProgramJourney, ToolsSizeDuctsOpensTheToolOverTheMainWindow) {
         }
         ClickNode(*pForm, QStringLiteral("[1]"));
         ClickNode(*pForm, QStringLiteral("[2]"));
-        EXPECT_TRUE(WaitUntil([&] { return pForm->txtCFM->Text() == QStringLiteral("1620"); }));
+        EXPECT_TRUE(WaitUntil([&] { return pForm->txtCFM->Text() == QStringLiteral("1620"); }))
+            << pForm->txtCFM->Text().toStdString();
         Click(pForm->cmdAddToReport->Widget());
         ClickNode(*pForm, QStringLiteral("[1]"));
         Click(pForm->cmdAddToReport->Widget());
