@@ -113,10 +113,9 @@ protected:
     }
     // Clicks a node's text in the tool's tree.
     static void ClickNode(frmDuct& arForm, const QString& asKey) {
-        QTreeWidget* pTree = arForm.treDuct->TreeWidgetPtr();
-        const QRect rect =
-            pTree->visualItemRect(arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)));
-        Click(pTree->viewport(), QPoint(rect.left() + 40, rect.center().y()));
+        EXPECT_TRUE(ClickTreeItem(arForm.treDuct->TreeWidgetPtr(),
+                                  arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)), 40))
+            << asKey.toStdString();
     }
     CCleaner mCleaner;
     CCFMMgr mCFM;

@@ -82,16 +82,10 @@ protected:
         return false;
     }
 
-    // Clicks a node once the tree has laid it out (a window just shown may not have yet).
     static void ClickNode(frmDuct& arForm, const QString& asKey) {
-        QTreeWidget* pTree = arForm.treDuct->TreeWidgetPtr();
-        QRect rect;
-        EXPECT_TRUE(WaitUntil([&] {
-            rect =
-                pTree->visualItemRect(arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)));
-            return rect.isValid() && pTree->viewport()->rect().contains(rect.center());
-        })) << asKey.toStdString();
-        Click(pTree->viewport(), QPoint(rect.left() + 40, rect.center().y()));
+        EXPECT_TRUE(ClickTreeItem(arForm.treDuct->TreeWidgetPtr(),
+                                  arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)), 40))
+            << asKey.toStdString();
     }
 
     std::unique_ptr<CProgram> mpProgram;

@@ -75,9 +75,8 @@ protected:
     void ClickNode(const QString& asText) {
         for (plat::TreeNode& n : tree()) {
             if (n.Text() == asText) {
-                QTreeWidget* w = f().Tree().TreeWidgetPtr();
-                const QRect r = w->visualItemRect(f().Tree().ItemOf(n));
-                Click(w->viewport(), QPoint(r.left() + 12, r.center().y()));
+                EXPECT_TRUE(ClickTreeItem(f().Tree().TreeWidgetPtr(), f().Tree().ItemOf(n)))
+                    << asText.toStdString();
                 return;
             }
         }

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QTreeWidget>
 #include <QWidget>
 
 namespace realinput {
@@ -193,6 +194,17 @@ void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight) {
              QString::number(aiWidth), QString::number(aiHeight)});
     WaitUntil([&] { return apWindow->size() == QSize(aiWidth, aiHeight); }, 2000);
     Settle(50);
+}
+
+bool ClickTreeItem(QTreeWidget* apTree, QTreeWidgetItem* apItem, int aiDx) {
+    QRect rect;
+    const bool bShown = WaitUntil([&] {
+        rect = apTree->visualItemRect(apItem);
+        return rect.isValid() && apTree->viewport()->rect().contains(rect.center());
+    });
+    if (bShown)
+        Click(apTree->viewport(), QPoint(rect.left() + aiDx, rect.center().y()));
+    return bShown;
 }
 
 QString XProperty(QWidget* apWindow, const QString& asAtom) {

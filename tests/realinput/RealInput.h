@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+class QTreeWidget;
+class QTreeWidgetItem;
 class QWidget;
 
 namespace realinput {
@@ -38,6 +40,9 @@ void Type(const QString& asText);
 // The window manager sizes a top-level window's client area, in pixels, as a user's drag
 // of its frame would.
 void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight);
+// Clicks a tree item aiDx pixels right of its left edge, once the tree has laid it out
+// and shows it (a window just shown may not have yet); false when it never does.
+bool ClickTreeItem(QTreeWidget* apTree, QTreeWidgetItem* apItem, int aiDx = 12);
 // The value of an X property of the window as xprop prints it after "=" ("" when unset).
 QString XProperty(QWidget* apWindow, const QString& asAtom);
 // What the window manager lets the user do with a top-level window
