@@ -95,12 +95,22 @@ private:
     std::function<void()> mOnPress;
 };
 
-// Shows the dialog modally; once it is up, runs the steps (which end the modal loop).
+// Shows the dialog modally; once it is up, runs the steps (which end the modal loop). A
+// dialog the steps failed to close is hidden after a while, so the row fails on its event
+// log instead of hanging.
 void ShowModalThen(DialogForm& aDialog, const std::function<void()>& aSteps) {
     QTimer::singleShot(0, [&aDialog, aSteps] {
         WaitUntil([&] { return aDialog.Window() && aDialog.Window()->isActiveWindow(); });
         Settle(50);
         aSteps();
+        if (QWidget* pWindow = aDialog.Window()) {
+            QTimer::singleShot(15000, pWindow, [&aDialog] {
+                if (aDialog.Window() && aDialog.Window()->isVisible()) {
+                    ADD_FAILURE() << "the modal dialog was still open";
+                    aDialog.Hide();
+                }
+            });
+        }
     });
     aDialog.Show(plat::vbModal);
 }
