@@ -24,9 +24,20 @@ public:
         QTest::keyClicks(apBox, asText);
     }
     void Key(const QString& asKey) override {
-        QWidget* pTarget = QApplication::focusWidget();
-        if (!pTarget)
-            pTarget = QApplication::activeWindow();
+        // A window just shown may not have the focus yet: the key goes to the focus, else
+        // to the modal window, else to the active one, once there is one.
+        QWidget* pTarget = nullptr;
+        WaitUntil(
+            [&] {
+                pTarget = QApplication::focusWidget();
+                if (!pTarget)
+                    pTarget = QApplication::activeModalWidget();
+                if (!pTarget)
+                    pTarget = QApplication::activeWindow();
+                return pTarget != nullptr;
+            },
+            10000);
+        ASSERT_NE(pTarget, nullptr) << "no window to take the key " << asKey.toStdString();
         QTest::keyClick(pTarget,
                         asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
     }
