@@ -271,11 +271,15 @@ void CStartupMgr::EV_LoadClick(int aiListIndex) {
     mpForm->Hide();
 }
 
-void CStartupMgr::EV_Delete(int aiListIndex) {
-    plat::ListBox& jobs = mpForm->lstJobs();
+int CStartupMgr::iJobRowAt(int aiListIndex) const {
+    const plat::ListBox& jobs = mpForm->lstJobs();
     if (aiListIndex < 0 || aiListIndex >= jobs.ListCount())
-        return;
-    const int iRow = jobs.ItemData(aiListIndex);
+        return 0;
+    return jobs.ItemData(aiListIndex);
+}
+
+void CStartupMgr::EV_Delete(int aiListIndex) {
+    const int iRow = iJobRowAt(aiListIndex);
     if (iRow <= 0)
         return;
     // No question: the button's hover text warns. A failed delete has told the user;
@@ -285,10 +289,7 @@ void CStartupMgr::EV_Delete(int aiListIndex) {
 }
 
 void CStartupMgr::EV_Move(int aiListIndex) {
-    plat::ListBox& jobs = mpForm->lstJobs();
-    if (aiListIndex < 0 || aiListIndex >= jobs.ListCount())
-        return;
-    const int iRow = jobs.ItemData(aiListIndex);
+    const int iRow = iJobRowAt(aiListIndex);
     if (iRow <= 0)
         return;
     const enJobListView enDest = menCurrentView == jlvActive ? jlvColdStorage : jlvActive;
@@ -296,6 +297,7 @@ void CStartupMgr::EV_Move(int aiListIndex) {
     if (!mHost.pDataMgr->MoveOrCopyJob(mRows[static_cast<size_t>(iRow)].sFileName, enDest,
                                        menCurrentView, true))
         return;
+    plat::ListBox& jobs = mpForm->lstJobs();
     jobs.RemoveItem(aiListIndex);
     RemoveFromIndexes(iRow);
     if (jobs.ListCount() > 0) {

@@ -91,6 +91,9 @@ public:
     static const QString& sGeneralHint();
 
 private:
+    // The job row an entry of the visible list stands for; 0 (the "New Job" row or none)
+    // for an index outside the list.
+    int iJobRowAt(int aiListIndex) const;
     QString sViewFolder() const;
     // Takes the row out of the three sort indexes.
     void RemoveFromIndexes(int aiRow);

@@ -203,7 +203,7 @@ float frmDuct::fLabelHeight() const {
 }
 
 void frmDuct::SetHeading(const QString& asCaption, uint32_t alRGB) {
-    const plat::OleColor color = ((alRGB & 0xFF) << 16) | (alRGB & 0xFF00) | ((alRGB >> 16) & 0xFF);
+    const plat::OleColor color = plat::OleFromRgbHex(alRGB);
     lblMsgHeading->SetForeColor(color);
     lblMsgHeading->SetCaption(asCaption);
 }

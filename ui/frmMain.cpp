@@ -774,7 +774,7 @@ bool frmMain::bResultsShowing() const {
 // --- IMessageLine
 
 void frmMain::SetHeading(const QString& asCaption, uint32_t alRGB) {
-    const plat::OleColor color = ((alRGB & 0xFF) << 16) | (alRGB & 0xFF00) | ((alRGB >> 16) & 0xFF);
+    const plat::OleColor color = plat::OleFromRgbHex(alRGB);
     lblMsgHeading().SetForeColor(color);
     lblMsgHeading().SetCaption(asCaption);
 }

@@ -32,4 +32,10 @@ constexpr OleColor RGB(int aiRed, int aiGreen, int aiBlue) {
                                  ((aiBlue & 0xFF) << 16));
 }
 
+// A colour written as 0xRRGGBB (red in the high byte) in the program's form.
+constexpr OleColor OleFromRgbHex(uint32_t alRRGGBB) {
+    return RGB(static_cast<int>(alRRGGBB >> 16), static_cast<int>(alRRGGBB >> 8),
+               static_cast<int>(alRRGGBB));
+}
+
 } // namespace plat
