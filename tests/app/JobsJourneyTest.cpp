@@ -24,14 +24,19 @@ public:
         QTest::keyClicks(apBox, asText);
     }
     void Key(const QString& asKey) override {
-        // A window just shown may not have the focus yet: the key goes to the focus, else
-        // to the modal window, else to the active one, once there is one.
+        // A window just shown may not have the focus yet: a modal window is activated
+        // first, so the key reaches its focus (Enter its default button), not the window
+        // under it.
         QWidget* pTarget = nullptr;
         WaitUntil(
             [&] {
+                QWidget* pModal = QApplication::activeModalWidget();
                 pTarget = QApplication::focusWidget();
-                if (!pTarget)
-                    pTarget = QApplication::activeModalWidget();
+                if (pModal && !(pTarget && pModal->isAncestorOf(pTarget))) {
+                    pModal->activateWindow();
+                    pTarget = nullptr;
+                    return false;
+                }
                 if (!pTarget)
                     pTarget = QApplication::activeWindow();
                 return pTarget != nullptr;
