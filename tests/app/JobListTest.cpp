@@ -176,12 +176,15 @@ TEST_F(JobList, DamageAndLeftoversListEachJobOnce) {
         EXPECT_EQ(dialogs.Shown().size(), static_cast<size_t>(c.iListBoxes + c.iLoadBoxes));
         EXPECT_EQ(Nodes().Count(), 1 + c.iZones);
         EXPECT_FALSE(QFile::exists(sPath + ".saving"));
-        if (!c.sExtraFile.isEmpty() && c.sExtraFile.startsWith("CD"))
+        if (c.sExtraFile.startsWith("CD")) {
             EXPECT_EQ(read(msJobDir + c.sExtraFile), c.ayExtra);
-        if (c.iListBoxes > 0)
+        }
+        if (c.iListBoxes > 0) {
             EXPECT_EQ(read(msJobDir + c.sExtraFile + ".older"), c.ayExtra);
-        if (c.iLoadBoxes > 0)
+        }
+        if (c.iLoadBoxes > 0) {
             EXPECT_EQ(read(sPath + ".as-found"), c.ayJob);
+        }
         CloseJob();
     }
 }
