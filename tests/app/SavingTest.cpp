@@ -48,8 +48,9 @@ TEST_F(Saving, EachEventWritesWhatTheStrategySays) {
         c.run(whole);
         EXPECT_EQ(QFileInfo::exists(sBackup()), c.bWholeJobRewrites);
         EXPECT_EQ(whole.tmrSaveFile().Enabled(), c.bWaitAfter);
-        if (c.bWaitAfter)
+        if (c.bWaitAfter) {
             EXPECT_EQ(whole.tmrSaveFile().Interval(), 2000);
+        }
     }
     whole.bFileSaveNeeded(false);
 }
