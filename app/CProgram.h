@@ -26,6 +26,7 @@
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CResults.h"
+#include "programs/residential/CResAppReports.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -71,6 +72,7 @@ public:
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CAppReports& rReports() { return *mpReports; }
+    CResAppReports& rResReports() { return *mpResReports; }
     CGuidance& rHelpWindows() { return *mpGuidance; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<CSelectionMarks> mpMarks;
     // The residential saving: the whole job two seconds after the last change.
     std::unique_ptr<CWholeJobSaving> mpSaving;
+    std::unique_ptr<CResAppReports> mpResReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
