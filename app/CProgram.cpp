@@ -36,13 +36,21 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpCleaner = std::make_unique<CCleaner>();
     mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
     mpCFMMgr = std::make_unique<CCFMMgr>();
-    mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner,
-                                              *mpCFMMgr);
+    mpReports = std::make_unique<CAppReports>(*mpModel, *mpSettings, *mpMain);
+    mpResReports = std::make_unique<CResAppReports>(
+        mpReports->rReporter(), *mpCalc, *mpCFMMgr,
+        [this](int& aiKeyAscii, plat::Control& arCtl) {
+            mpCleaner->CheckKeyPressed(aiKeyAscii, arCtl);
+        },
+        [this] { return mpSettings->sGetMaxPages(); });
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
     mpGuidance = std::make_unique<CGuidance>(mEdition, *mpMain, *mpBrain,
                                              QCoreApplication::applicationDirPath());
+    mpMarks = std::make_unique<CSelectionMarks>(*mpMain, *mpModel);
+    mpSaving =
+        std::make_unique<CWholeJobSaving>(*mpDataMgr, [this] { return mpBrain->bInCommand(); });
     Wire();
 }
 
@@ -52,6 +60,8 @@ CProgram::~CProgram() {
     mpMain->SetReports(nullptr);
     mpMain->SetDialogOpen({});
     mpBrain->SetItemScreen(nullptr);
+    mpBrain->SetItemMarks(nullptr);
+    mpBrain->SetSaving(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
@@ -73,7 +83,7 @@ void CProgram::Wire() {
     frmMain& f = *mpMain;
     f.SetController(mpBrain.get());
     f.SetReports(mpReports.get());
-    f.SetDialogOpen([this] { return mpReports->bDialogOpen(); });
+    f.SetDialogOpen([this] { return mpResReports->bDialogOpen(); });
     f.SetRunTimeUI(mpRunTimeUI.get());
     f.SetMenuSettings(mpSettings.get());
     f.SetCleaner(mpCleaner.get());
@@ -95,7 +105,7 @@ void CProgram::Wire() {
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
     mpBrain->SetCFMMgr(mpCFMMgr.get());
     mpBrain->SetDuctReportView(
-        [this](const CDuctSize& arTool) { mpReports->ViewDuctReport(arTool); });
+        [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
     mpBrain->SetCleaner(mpCleaner.get());
     mpCalc->SetMsgSink(mpMsgMngr.get());
     mpCleaner->SetKeyGuard(mpMain.get());
@@ -108,6 +118,8 @@ void CProgram::Wire() {
     mpScreen->SetSmartSelect(mpSmartSelect.get());
     mpScreen->SetDesignCatalogue(mpInfDesignR.get());
     mpBrain->SetItemScreen(mpScreen.get());
+    mpBrain->SetItemMarks(mpMarks.get());
+    mpBrain->SetSaving(mpSaving.get());
     mpDrawer->SetResults(mpResults.get());
     mpDrawer->SetChoiceSettings(&mpBrain->rChoiceSettings());
     mpScreen->SetChoiceSettings(&mpBrain->rChoiceSettings());

@@ -12,6 +12,8 @@
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
 #include "app/CGuidance.h"
+#include "app/CItemMarks.h"
+#include "app/CSaving.h"
 #include "app/CSettings.h"
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
@@ -24,6 +26,7 @@
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CResults.h"
+#include "programs/residential/CResAppReports.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -69,10 +72,12 @@ public:
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CAppReports& rReports() { return *mpReports; }
+    CResAppReports& rResReports() { return *mpResReports; }
     CGuidance& rHelpWindows() { return *mpGuidance; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
+    CWholeJobSaving& rSaving() { return *mpSaving; }
     CResults& rResults() { return *mpResults; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
@@ -104,6 +109,11 @@ private:
     std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
     std::unique_ptr<CAppReports> mpReports;
+    // The residential rule of the item buttons' marks.
+    std::unique_ptr<CSelectionMarks> mpMarks;
+    // The residential saving: the whole job two seconds after the last change.
+    std::unique_ptr<CWholeJobSaving> mpSaving;
+    std::unique_ptr<CResAppReports> mpResReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;

@@ -6,7 +6,7 @@
 // buttons and the results are checked (the job file's bytes are the offscreen journey's
 // part). With QV_SCREENSHOT_DIR set, each step is saved there as wall-<n>.png.
 
-#include "ProgramJourney.h"
+#include "ResidentialJourney.h"
 
 #include "app/CProgram.h"
 #include "app/CStartupMgr.h"
@@ -49,9 +49,9 @@ namespace {
 
 enum : int { itDesign = 2, itInfilt = 8, itJob = 9, itRoom = 12, itWall = 14, itZone = 16 };
 
-class WallJourney : public ProgramJourney {
+class WallJourney : public ResidentialJourney {
 protected:
-    WallJourney() : ProgramJourney(true) {}
+    WallJourney() : ResidentialJourney(true) {}
 
     bool bRed(int i) { return f().cmdACD()(i).BackColor() == plat::vbRed; }
     QString sBold() {
@@ -213,7 +213,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // 8. Two seconds later the job is rewritten; the file before is kept.
     const QString sBackup =
         QFileInfo(mpProgram->rDataMgr().sJobFile()).absoluteDir().filePath("current.bak");
-    EXPECT_TRUE(WaitUntil([&] { return !f().tmrSaveFile().Enabled(); }, 4000));
+    EXPECT_TRUE(WaitUntil([&] { return !mpProgram->rSaving().tmrSaveFile().Enabled(); }, 4000));
     EXPECT_TRUE(QFileInfo::exists(sBackup));
 }
 
