@@ -13,22 +13,22 @@ namespace plat {
 
 namespace {
 
-QByteArray native(const QString& asPath) {
+QByteArray nativePath(const QString& asPath) {
     return QFile::encodeName(asPath);
 }
 
-QString sErrno(int aiErr) {
+QString sErrnoText(int aiErr) {
     return QString::fromLocal8Bit(std::strerror(aiErr));
 }
 
-bool bDenied(int aiErr) {
+bool bDeniedErrno(int aiErr) {
     return aiErr == EACCES || aiErr == EPERM || aiErr == EROFS;
 }
 
 // The permission bits a new lock file gets: those of the file it guards (or of its
 // folder), no execute bits, and read wherever write, so whoever may write the guarded
 // file may open its lock.
-mode_t lockMode(const struct stat& aSt) {
+mode_t newLockMode(const struct stat& aSt) {
     mode_t m = aSt.st_mode & 0666;
     m |= (m & 0222) << 1;
     return m;
@@ -36,25 +36,26 @@ mode_t lockMode(const struct stat& aSt) {
 
 // Makes the lock file under that name, with the mode and group of aLike; -1 with errno
 // when it cannot be made (EEXIST when someone made it first).
-int makeLock(const QString& asPath, const struct stat& aLike) {
-    const int fd = ::open(native(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+int makeLockFile(const QString& asPath, const struct stat& aLike) {
+    const int fd =
+        ::open(nativePath(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return -1;
     // fchmod is not cut by the umask; a group this account is not in stays as made.
-    (void)!::fchmod(fd, lockMode(aLike));
+    (void)!::fchmod(fd, newLockMode(aLike));
     (void)!::fchown(fd, static_cast<uid_t>(-1), aLike.st_gid);
     return fd;
 }
 
-class Fd {
+class LockFd {
 public:
-    explicit Fd(int aiFd = -1) : miFd(aiFd) {}
-    ~Fd() {
+    explicit LockFd(int aiFd = -1) : miFd(aiFd) {}
+    ~LockFd() {
         if (miFd >= 0)
             ::close(miFd);
     }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
+    LockFd(const LockFd&) = delete;
+    LockFd& operator=(const LockFd&) = delete;
     int get() const { return miFd; }
     void reset(int aiFd) {
         if (miFd >= 0)
@@ -89,7 +90,7 @@ bool CLockFile::bStillNamed() const {
         return false;
     struct stat held {};
     struct stat named {};
-    return ::fstat(miFd, &held) == 0 && ::stat(native(msPath).constData(), &named) == 0 &&
+    return ::fstat(miFd, &held) == 0 && ::stat(nativePath(msPath).constData(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
@@ -97,8 +98,8 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
     Release();
     const QString sFolder = QFileInfo(asPath).path();
     struct stat like {};
-    if (::stat(native(asGuarded).constData(), &like) != 0 &&
-        ::stat(native(sFolder).constData(), &like) != 0) {
+    if (::stat(nativePath(asGuarded).constData(), &like) != 0 &&
+        ::stat(nativePath(sFolder).constData(), &like) != 0) {
         like.st_mode = 0644;
         like.st_gid = ::getegid();
     }
@@ -106,47 +107,47 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
     // A few rounds: the lock file may be made, or replaced, by another program between
     // two steps here.
     for (int iRound = 0; iRound < 8; ++iRound) {
-        Fd fd(::open(native(asPath).constData(), O_RDWR | O_CLOEXEC));
-        if (fd.get() < 0 && bDenied(errno))
-            fd.reset(::open(native(asPath).constData(), O_RDONLY | O_CLOEXEC));
+        LockFd fd(::open(nativePath(asPath).constData(), O_RDWR | O_CLOEXEC));
+        if (fd.get() < 0 && bDeniedErrno(errno))
+            fd.reset(::open(nativePath(asPath).constData(), O_RDONLY | O_CLOEXEC));
         if (fd.get() < 0 && errno == ENOENT) {
-            const int made = makeLock(asPath, like);
+            const int made = makeLockFile(asPath, like);
             const int iErr = errno;
             if (made < 0 && iErr == EEXIST)
                 continue;
             const QString sWhy =
-                QStringLiteral("Cannot make the lock file %1: %2").arg(asPath, sErrno(iErr));
-            if (made < 0 && bDenied(iErr))
+                QStringLiteral("Cannot make the lock file %1: %2").arg(asPath, sErrnoText(iErr));
+            if (made < 0 && bDeniedErrno(iErr))
                 throw LockBlocked(sFolder, true, sWhy);
             if (made < 0)
                 throw FileError(errPathFileAccess, sWhy);
             fd.reset(made);
-        } else if (fd.get() < 0 && bDenied(errno)) {
+        } else if (fd.get() < 0 && bDeniedErrno(errno)) {
             // Another account's lock that this one may not even read. Nobody holds it when
             // nobody holds the file it guards; that file is held while the replacement
             // is made, so nobody can take the old lock meanwhile and believe it theirs.
             const int iOpenErr = errno;
-            Fd guarded(::open(native(asGuarded).constData(), O_RDONLY | O_CLOEXEC));
+            LockFd guarded(::open(nativePath(asGuarded).constData(), O_RDONLY | O_CLOEXEC));
             if (guarded.get() < 0 && errno != ENOENT)
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrno(iOpenErr)));
+                                      .arg(asPath, sErrnoText(iOpenErr)));
             if (guarded.get() >= 0 && ::flock(guarded.get(), LOCK_EX | LOCK_NB) != 0)
                 throw SharingViolation(asGuarded);
             if (!bFolderWritable(sFolder))
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrno(iOpenErr)));
+                                      .arg(asPath, sErrnoText(iOpenErr)));
             const QString sNew = asPath + QStringLiteral(".new-") + QString::number(::getpid());
-            ::unlink(native(sNew).constData());
-            Fd fresh(makeLock(sNew, like));
+            ::unlink(nativePath(sNew).constData());
+            LockFd fresh(makeLockFile(sNew, like));
             if (fresh.get() < 0 || ::flock(fresh.get(), LOCK_EX | LOCK_NB) != 0 ||
-                ::rename(native(sNew).constData(), native(asPath).constData()) != 0) {
+                ::rename(nativePath(sNew).constData(), nativePath(asPath).constData()) != 0) {
                 const int iErr = errno;
-                ::unlink(native(sNew).constData());
+                ::unlink(nativePath(sNew).constData());
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot replace the lock file %1: %2")
-                                      .arg(asPath, sErrno(iErr)));
+                                      .arg(asPath, sErrnoText(iErr)));
             }
             miFd = fresh.release();
             msPath = asPath;
@@ -155,14 +156,14 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             const int iErr = errno;
             throw FileError(
                 errPathFileAccess,
-                QStringLiteral("Cannot open the lock file %1: %2").arg(asPath, sErrno(iErr)));
+                QStringLiteral("Cannot open the lock file %1: %2").arg(asPath, sErrnoText(iErr)));
         }
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             const int iErr = errno;
             if (iErr == EWOULDBLOCK)
                 throw SharingViolation(asPath);
             throw FileError(errPathFileAccess,
-                            QStringLiteral("Cannot lock %1: %2").arg(asPath, sErrno(iErr)));
+                            QStringLiteral("Cannot lock %1: %2").arg(asPath, sErrnoText(iErr)));
         }
         miFd = fd.release();
         msPath = asPath;
@@ -176,16 +177,16 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
 
 void KeepModeAndGroup(const QString& asFrom, const QString& asTo) {
     struct stat st {};
-    if (::stat(native(asFrom).constData(), &st) != 0)
+    if (::stat(nativePath(asFrom).constData(), &st) != 0)
         return;
-    const QByteArray to = native(asTo);
+    const QByteArray to = nativePath(asTo);
     (void)!::chown(to.constData(), static_cast<uid_t>(-1), st.st_gid);
     // After the group: a change of group may clear the set-group-id bit.
     (void)!::chmod(to.constData(), st.st_mode & 0777);
 }
 
 bool bFolderWritable(const QString& asFolder) {
-    return ::access(native(asFolder).constData(), W_OK | X_OK) == 0;
+    return ::access(nativePath(asFolder).constData(), W_OK | X_OK) == 0;
 }
 
 } // namespace plat

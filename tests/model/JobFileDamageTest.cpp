@@ -10,28 +10,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-const QString kCorrupt = "This Job file is corrupt. Please make a copy and delete this one.";
-const QString kCorruptComponent =
-    "This Job has a corrupt component. Please make a copy of this job.";
-const QString kTwins = "A job was found in two files, because saving it under a new name was "
-                       "cut short. The newer file is used. The older one is kept, out of the "
-                       "job list, as:\n";
-const char* kJobFile = "AB0000000123_Smith_House.rld";
-constexpr int kHeaderModified = 12 + 494;
-
-QStringList Texts(const PromptQueue& arPrompts) {
-    QStringList as;
-    for (const PromptQueue::Call& c : arPrompts.Shown())
-        as << c.sText;
-    return as;
-}
-
-} // namespace
-
 class JobFileDamage : public FilesFixture {
 protected:
+    static inline const QString kCorrupt =
+        "This Job file is corrupt. Please make a copy and delete this one.";
+    static inline const QString kCorruptComponent =
+        "This Job has a corrupt component. Please make a copy of this job.";
+    static inline const QString kTwins =
+        "A job was found in two files, because saving it under a new name was cut short. The "
+        "newer file is used. The older one is kept, out of the job list, as:\n";
+    static constexpr const char* kJobFile = "AB0000000123_Smith_House.rld";
+    static constexpr int kHeaderModified = 12 + 494;
+
+    static QStringList Texts(const PromptQueue& arPrompts) {
+        QStringList as;
+        for (const PromptQueue::Call& c : arPrompts.Shown())
+            as << c.sText;
+        return as;
+    }
+
     QString JobPath() const { return msJobDir + kJobFile; }
 
     // Job; zone "Main" with room "Kitchen" and its walls "North" and "East"; zone

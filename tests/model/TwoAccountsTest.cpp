@@ -13,21 +13,21 @@
 
 namespace {
 
-const char* kJobFile = "AB0000000123_Shared_Job.rld";
+const char* kSharedJobFile = "AB0000000123_Shared_Job.rld";
 constexpr uid_t kUserA = 65534; // "nobody"
 constexpr uid_t kUserB = 65533;
-const QString kInUse =
+const QString kSharedInUse =
     "This file is marked as 'In Use'.  Is someone else working on this job at the same time?";
 
-QByteArray native(const QString& asPath) {
+QByteArray sharedNative(const QString& asPath) {
     return QFile::encodeName(asPath);
 }
 
 // One account's program in a child process: it switches to the account, runs aDo on a
 // program run over the folder and sends back what aDo answers.
-class Account {
+class SharedAccount {
 public:
-    Account(uid_t aUid, QString asJobDir, QString asDefaultDir)
+    SharedAccount(uid_t aUid, QString asJobDir, QString asDefaultDir)
         : mUid(aUid), msJobDir(std::move(asJobDir)), msDefaultDir(std::move(asDefaultDir)) {}
 
     // Runs aDo and waits for its answer; "cannot switch" when the id could not be taken.
@@ -112,8 +112,8 @@ private:
 };
 
 // Opens the job: "opened", or the message shown.
-QString OpenJob(ProgramRun& arRun, PromptQueue& arPrompts) {
-    if (arRun.DataMgr->bLoadJob(kJobFile) && arPrompts.Shown().empty())
+QString OpenSharedJob(ProgramRun& arRun, PromptQueue& arPrompts) {
+    if (arRun.DataMgr->bLoadJob(kSharedJobFile) && arPrompts.Shown().empty())
         return "opened";
     return arPrompts.sLastPrompt();
 }
@@ -127,8 +127,8 @@ protected:
             GTEST_SKIP() << "Taking a second user id needs the super-user; this runs as user "
                          << ::geteuid() << ".";
         // The folder both accounts may write, as a shared job folder is.
-        ASSERT_EQ(::chmod(native(mTemp.path()).constData(), 0755), 0);
-        ASSERT_EQ(::chmod(native(msJobDir).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(sharedNative(mTemp.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 0777), 0);
         auto job = NewJob("Shared Job");
         ASSERT_TRUE(Mgr().UpdateDB(*job));
         Add(itZone, "Main", job);
@@ -136,22 +136,22 @@ protected:
         Mgr().CloseCurrentJob();
         QFile::remove(LockPath());
         // A job file both may write.
-        ASSERT_EQ(::chmod(native(JobPath()).constData(), 0666), 0);
-        Account probe(kUserB, msJobDir, DefaultDir());
+        ASSERT_EQ(::chmod(sharedNative(JobPath()).constData(), 0666), 0);
+        SharedAccount probe(kUserB, msJobDir, DefaultDir());
         if (probe.Run([](ProgramRun&, PromptQueue&) { return QString("switched"); }) != "switched")
             GTEST_SKIP() << "This machine does not let a process take user id " << kUserB << ".";
     }
 
-    QString JobPath() const { return msJobDir + kJobFile; }
+    QString JobPath() const { return msJobDir + kSharedJobFile; }
     QString LockPath() const { return msJobDir + ".AB0000000123.lock"; }
     QString DefaultDir() const { return mTemp.path() + "/default jobs/"; }
-    Account As(uid_t aUid) const { return Account(aUid, msJobDir, DefaultDir()); }
+    SharedAccount As(uid_t aUid) const { return SharedAccount(aUid, msJobDir, DefaultDir()); }
 
     // A lock file as an older program run of account A left it: A's, with that mode.
     void LockLeftByA(mode_t aMode) {
         WriteAll(LockPath(), QByteArray());
-        ASSERT_EQ(::chown(native(LockPath()).constData(), kUserA, kUserA), 0);
-        ASSERT_EQ(::chmod(native(LockPath()).constData(), aMode), 0);
+        ASSERT_EQ(::chown(sharedNative(LockPath()).constData(), kUserA, kUserA), 0);
+        ASSERT_EQ(::chmod(sharedNative(LockPath()).constData(), aMode), 0);
     }
 };
 
@@ -159,7 +159,7 @@ protected:
 // made and the file A rewrote keep letting B in.
 TEST_F(TwoAccounts, WhatOneAccountLeavesNeverShutsOutTheOther) {
     const QString sA = As(kUserA).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
-        const QString s = OpenJob(arRun, arPrompts);
+        const QString s = OpenSharedJob(arRun, arPrompts);
         if (s != "opened")
             return s;
         auto zone = arRun.Store().rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key());
@@ -170,14 +170,14 @@ TEST_F(TwoAccounts, WhatOneAccountLeavesNeverShutsOutTheOther) {
     });
     ASSERT_EQ(sA, "saved");
     struct stat st {};
-    ASSERT_EQ(::stat(native(LockPath()).constData(), &st), 0);
+    ASSERT_EQ(::stat(sharedNative(LockPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_uid, kUserA);
     EXPECT_EQ(st.st_mode & 0777, 0666u); // the job file's
-    ASSERT_EQ(::stat(native(JobPath()).constData(), &st), 0);
+    ASSERT_EQ(::stat(sharedNative(JobPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u); // kept by A's full rewrite
 
     const QString sB = As(kUserB).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
-        const QString s = OpenJob(arRun, arPrompts);
+        const QString s = OpenSharedJob(arRun, arPrompts);
         if (s != "opened")
             return s;
         return arRun.Store().rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key())->sProps(0);
@@ -199,8 +199,8 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
     const Case cases[] = {
         {"A's lock, readable", 0644, false, 0666, 0777, "opened"},
         {"A's lock, unreadable: replaced", 0600, false, 0666, 0777, "opened"},
-        {"A has the job open", -1, true, 0666, 0777, kInUse},
-        {"A has the job open, its lock unreadable", 0600, true, 0666, 0777, kInUse},
+        {"A has the job open", -1, true, 0666, 0777, kSharedInUse},
+        {"A has the job open, its lock unreadable", 0600, true, 0666, 0777, kSharedInUse},
         {"the job file is A's alone", -1, false, 0644, 0777,
          "This Job cannot be opened because its file cannot be written:\n" + JobPath()},
         {"the folder may not be written", -1, false, 0666, 0755,
@@ -214,23 +214,24 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
         QFile::remove(LockPath());
-        ASSERT_EQ(::chmod(native(msJobDir).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 0777), 0);
         WriteAll(JobPath(), ayJob);
-        ASSERT_EQ(::chown(native(JobPath()).constData(), c.iJobMode == 0666 ? 0 : kUserA,
+        ASSERT_EQ(::chown(sharedNative(JobPath()).constData(), c.iJobMode == 0666 ? 0 : kUserA,
                           static_cast<gid_t>(-1)),
                   0);
-        ASSERT_EQ(::chmod(native(JobPath()).constData(), static_cast<mode_t>(c.iJobMode)), 0);
+        ASSERT_EQ(::chmod(sharedNative(JobPath()).constData(), static_cast<mode_t>(c.iJobMode)), 0);
         if (c.iLockMode >= 0)
             LockLeftByA(static_cast<mode_t>(c.iLockMode));
-        Account a = As(kUserA);
+        SharedAccount a = As(kUserA);
         if (c.bAHolds) {
-            ASSERT_EQ(a.Hold(OpenJob), "opened");
+            ASSERT_EQ(a.Hold(OpenSharedJob), "opened");
         }
-        ASSERT_EQ(::chmod(native(msJobDir).constData(), static_cast<mode_t>(c.iFolderMode)), 0);
-        EXPECT_EQ(As(kUserB).Run(OpenJob), c.sWant);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), static_cast<mode_t>(c.iFolderMode)),
+                  0);
+        EXPECT_EQ(As(kUserB).Run(OpenSharedJob), c.sWant);
         if (c.bAHolds)
             a.Finish();
-        ASSERT_EQ(::chmod(native(msJobDir).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 0777), 0);
         // Nothing of the job was changed by a refusal.
         if (c.sWant != "opened") {
             EXPECT_EQ(ReadAll(JobPath()), ayJob);
