@@ -13,6 +13,7 @@
 
 #include "ducts/CCFMMgr.h"
 
+#include <functional>
 #include <memory>
 
 class CCalcR;
@@ -53,6 +54,13 @@ public:
     bool bPrinterChoice() const override;
     bool bShowTonnage() const override;
     bool bThereIsAnError() const override;
+    QString sLoadsNotAvailable() const override {
+        return mLoadsNotAvailable ? mLoadsNotAvailable() : QString();
+    }
+    // Where the reports learn that the last calculation could not finish (the controller).
+    void SetLoadsNotAvailable(std::function<QString()> aSource) {
+        mLoadsNotAvailable = std::move(aSource);
+    }
 
     // IReportCommands
     void EV_ViewComponentReport(int aiSort) override;
@@ -61,6 +69,7 @@ public:
     void EV_ViewCFMReport() override;
 
 private:
+    std::function<QString()> mLoadsNotAvailable;
     bool bChecked(const char* asMenu) const;
 
     CModel& mrModel;

@@ -54,6 +54,7 @@ void CBrain::EV_StartNewJob() {
     bFileSaveNeeded(false);
     if (mpCalc)
         mpCalc->ClearBldgHLHG();
+    msLoadsNotAvailable.clear();
     if (mpCFMMgr) {
         mpCFMMgr->bIsByHouse(true);
         mpCFMMgr->iHouseCFM(0);

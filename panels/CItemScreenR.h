@@ -73,6 +73,8 @@ public:
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
     void UseThisSet() override;
+    QString sEntryRefusal(CItem& arItem) override;
+    QString sSizeEntry(const CItem& arItem) const override;
 
 private:
     void XferDesign(CItem& arItem);

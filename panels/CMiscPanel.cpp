@@ -1,6 +1,8 @@
 #include "panels/CMiscPanel.h"
 
 #include "panels/SimpleCombo.h"
+#include "platform/widgets/ComboBox.h"
+#include "ui/EntryRule.h"
 
 #include <QString>
 
@@ -10,6 +12,7 @@ void CMiscPanel::LoadControls(PanelContext& arCtx) {
         QStringLiteral("1. Enter any miscellaneous cooling load in this room (BTUH)\r\n"
                        "(usually only used for Kitchens, 1200 BTUH)"),
         {{QStringLiteral("1200"), 1}}, 10, lblMisc, cmbMisc);
+    EntryRule::SetRange(*cmbMisc, EntryRange::Whole32(QStringLiteral("The miscellaneous load")));
 }
 
 void CMiscPanel::DrawControls(PanelContext& arCtx) {

@@ -155,7 +155,8 @@ void CResults::Display() {
     if (!mpMessage)
         return;
     const ResultsLabels labels = ResultsPresenter::Labels(
-        mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree());
+        mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree(),
+        mNotCalculated ? mNotCalculated() : QString());
     mLines[4]->SetCaption(labels.sBldgLoss);
     mLines[5]->SetCaption(labels.sBldgGain);
     mLines[0]->SetCaption(labels.sCurName);

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CModel;
@@ -70,6 +71,11 @@ public:
     void LoadFrame();
     // IResultsView: the frame is on screen (visible, its tab selected).
     bool bResultsVisible() const override;
+    // Where the frame learns why the last calculation could not finish (the controller);
+    // the reason then shows instead of any load.
+    void SetNotCalculatedSource(std::function<QString()> aSource) {
+        mNotCalculated = std::move(aSource);
+    }
 
     // The labels, for the tests and the layout: headings "Component", "Heat Loss (BTUH)",
     // "Heat Gain (BTUH)"; the lines (name, loss, gain; building caption, loss, gain); the
@@ -81,6 +87,7 @@ public:
     int16_t iColumnWidth() const { return miColumnWidth; }
 
 private:
+    std::function<QString()> mNotCalculated;
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;

@@ -146,6 +146,8 @@ bool CReporter::bReportAvailable() {
         reason = 1;
     } else if (!store.bGetInfilt(item)) {
         reason = 3;
+    } else if (!mrHost.sLoadsNotAvailable().isEmpty()) {
+        reason = 4; // the last calculation went beyond 32 bits: no load is right
     } else if (mrHost.bThereIsAnError()) {
         reason = 2;
     }
@@ -169,9 +171,11 @@ void CReporter::PrintNotAvailable(int aiReason) {
     dev.SetFontStyle(2);
     const char* second = aiReason == 1   ? "the Design Conditions component"
                          : aiReason == 2 ? "the error conditions are cleared."
+                         : aiReason == 4 ? "the loads are small enough to calculate."
                                          : "the Infiltration component";
-    const char* third =
-        aiReason == 2 ? "Look in the Tree for the red circle." : "is added to the job.";
+    const char* third = aiReason == 2   ? "Look in the Tree for the red circle."
+                        : aiReason == 4 ? "Look for an area entered much too large."
+                                        : "is added to the job.";
     dev.LPrint(QStringLiteral("Reports are not available until"), col);
     dev.LF(1.2f);
     dev.LPrint(QString::fromLatin1(second), col);

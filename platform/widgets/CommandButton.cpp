@@ -101,15 +101,18 @@ void CommandButton::ApplyColors() {
     if (!Button())
         return;
     if (miStyle == vbButtonGraphical) {
-        // The graphical style paints its own back colour flat, as the program chose it.
+        // The graphical style paints its own back colour flat, as the program chose it; a
+        // disabled button's caption is grey whatever its colour, so it reads as disabled.
         const QColor back = QColorFromOle(BackColor());
         const QColor fore = QColorFromOle(ForeColor());
+        const QColor grey = QColorFromOle(vbGrayText);
         Button()->setStyleSheet(
             QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
                            "#808080; padding: 1px; }"
                            "QPushButton:pressed { border: 2px inset #808080; }"
-                           "QPushButton:focus { border: 1px solid #000000; }")
-                .arg(back.name(), fore.name()));
+                           "QPushButton:focus { border: 1px solid #000000; }"
+                           "QPushButton:disabled { color: %3; }")
+                .arg(back.name(), fore.name(), grey.name()));
     } else {
         Button()->setStyleSheet(QString());
         Control::ApplyColors();

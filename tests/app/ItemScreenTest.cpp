@@ -4,6 +4,7 @@
 
 #include "ItemScreenFixture.h"
 
+#include "guidance/CMsgMngr.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
 #include "panels/CDuctPanel.h"
@@ -13,6 +14,7 @@
 #include "panels/CMiscPanel.h"
 #include "panels/CPeoplePanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CWallPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
@@ -22,6 +24,9 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CPropList.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -139,6 +144,29 @@ TEST_F(ItemScreen, DesignReadsKeepUnusableNumbersAndCorrectTheDailyRange) {
         EXPECT_EQ(tmpl->iProps(4), 75);
         EXPECT_EQ(tmpl->iProps(7), c.storedRange) << c.outSummer.toStdString();
     }
+}
+
+// The message line follows the panel on screen: the help of the control last under the
+// pointer goes with its panel, so another type's panel never shows it.
+TEST_F(ItemScreen, AnotherPanelDropsTheHelpOfTheLastControlUnderThePointer) {
+    MakeRealHouse();
+    auto wall = AddTyped(room, kWall, [] {});
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kWall);
+    QWidget* sheath = drawer().rWall().rLstWallSheath->rListBox().Widget();
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), sheath->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sheath, &move);
+    ASSERT_EQ(program->rMsgMngr().sCtrlTag(), "LstWallSheath");
+    ASSERT_TRUE(f().lblMsg().Caption().contains("covering material"));
+
+    brain().ForgetLastClickedNode();
+    Click(Node(wall));
+    PressItemButton(kWindow);
+    EXPECT_EQ(program->rMsgMngr().sCtrlTag(), "");
+    EXPECT_FALSE(f().lblMsg().Caption().contains("covering material"))
+        << f().lblMsg().Caption().toStdString();
 }
 
 TEST_F(ItemScreen, DesignPositionsOutsideTheListsShowNoSelection) {

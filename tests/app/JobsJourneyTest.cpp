@@ -43,8 +43,11 @@ public:
             },
             10000);
         ASSERT_NE(pTarget, nullptr) << "no window to take the key " << asKey.toStdString();
-        QTest::keyClick(pTarget,
-                        asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+        if (asKey.size() == 1)
+            QTest::keyClick(pTarget, asKey.at(0).toLatin1());
+        else
+            QTest::keyClick(pTarget,
+                            asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
     }
     void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) override {
         QAction* pItem = JourneyMenuItem(apWindow, acAccessKey, asItem);
