@@ -17,7 +17,7 @@ protected:
     std::vector<PdfWord> WritePdf() {
         mReporter.SetPdfSurfaceMaker(
             []() -> std::unique_ptr<IReportSurface> { return std::make_unique<CPdfSurface>(); });
-        mReporter.EV_ViewComponentReport(1);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
         CommonDialogQueue dialogs;
         const QString file = mTemp.filePath("frame.pdf");
         dialogs.ExpectSave(file);
@@ -63,7 +63,7 @@ TEST_F(PageFrameTest, SmallHouseInAPdf) {
 }
 
 TEST_F(PageFrameTest, RulesAndValuesOnTheRecording) {
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     CommonDialogQueue dialogs;
     dialogs.ExpectSave(mTemp.filePath("frame.pdf"));
     mReporter.EV_PDF();
@@ -110,7 +110,7 @@ TEST_F(PageFrameTest, RulesAndValuesOnTheRecording) {
 TEST_F(PageFrameTest, HeadingLinesShowWhenNotEmptyAndNotStartingWithNul) {
     mHost.masHeading = {"Ace Heating",     "", "55 Main St", QString(QChar(0)) + "hidden", "",
                         "We keep you warm"};
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     const CRecordingSurface& paper = mPreview.mPaper;
     ASSERT_NE(paper.Find("We keep you warm"), nullptr);
     EXPECT_EQ(paper.Find("We keep you warm")->dY, 94);
@@ -124,16 +124,16 @@ TEST_F(PageFrameTest, HeadingLinesShowWhenNotEmptyAndNotStartingWithNul) {
 
     // Heading 0 empty: no label, line 2 still at column 9.
     mHost.masHeading = {"", "", "55 Main St", "", "", ""};
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     EXPECT_EQ(mPreview.mPaper.Find("Report Prepared By:"), nullptr);
     EXPECT_EQ(mPreview.mPaper.Find("55 Main St")->dX, 163);
 
     // The block's last line, in every kind of report.
     mHost.masHeading = {"Ace Heating", "", "", "", "Call 555 0100", ""};
     const std::pair<const char*, std::function<void()>> views[] = {
-        {"by room", [this] { mReporter.EV_ViewByRoomReport(1); }},
-        {"by component", [this] { mReporter.EV_ViewComponentReport(1); }},
-        {"ducts", [this] { mReporter.EV_ViewDuctSizeReport(); }},
+        {"by room", [this] { mReporter.EV_ViewReport(ResReportKind::ByRoom, 1); }},
+        {"by component", [this] { mReporter.EV_ViewReport(ResReportKind::ByComponent, 1); }},
+        {"ducts", [this] { mReporter.EV_ViewReport(ResReportKind::Duct, 0); }},
     };
     for (const auto& [sKind, view] : views) {
         view();
@@ -151,7 +151,7 @@ TEST_F(PageFrameTest, JobBlockLeavesOutWhatIsEmpty) {
     mJob->SetsProps(3, "Ottawa");
     mJob->SetsProps(4, "");
     mJob->SetsProps(5, "");
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     const CRecordingSurface& paper = mPreview.mPaper;
     ASSERT_NE(paper.Find(" "), nullptr); // the empty street row is one blank
     EXPECT_EQ(paper.Find(" ")->dX, 163);
@@ -169,7 +169,7 @@ TEST_F(PageFrameTest, JobBlockLeavesOutWhatIsEmpty) {
     for (const auto& c : places) {
         mJob->SetsProps(4, c.sState);
         mJob->SetsProps(5, c.sZip);
-        mReporter.EV_ViewComponentReport(1);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
         ASSERT_NE(mPreview.mPaper.Find(c.sLine), nullptr) << c.sLine;
         EXPECT_EQ(mPreview.mPaper.Find(c.sLine)->dY, 161) << c.sLine;
     }
