@@ -78,7 +78,7 @@ plat::Label& CRunTimeUI::rLoadLblSug(plat::Container* apIn, const QString& asTag
     // value shows whole.
     const float fBorder = l.BorderStyle() == plat::vbFixedSingle ? 2.0f : 0.0f;
     const float fWhole = plat::WrappedTextHeight(l.Font(), 100000.0f, sSample) +
-                         (fBorder + 2.0f) * static_cast<float>(plat::Screen::TwipsPerPixelY());
+                         (fBorder + 6.0f) * static_cast<float>(plat::Screen::TwipsPerPixelY());
     l.SetHeight(std::max(1.1f * mrMain.TextHeight(sSample), fWhole));
     l.SetWidth(mrMain.TextWidth(sSample));
     l.SetCaption(QString());

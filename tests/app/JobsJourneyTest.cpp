@@ -43,11 +43,17 @@ public:
             },
             10000);
         ASSERT_NE(pTarget, nullptr) << "no window to take the key " << asKey.toStdString();
-        if (asKey.size() == 1)
-            QTest::keyClick(pTarget, asKey.at(0).toLatin1());
+        QTest::keyClick(pTarget,
+                        asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+    }
+    void KeyInto(QWidget* apBox, const QString& asKey) override {
+        apBox->setFocus(Qt::MouseFocusReason);
+        if (asKey == QLatin1String("End"))
+            QTest::keyClick(apBox, Qt::Key_End);
+        else if (asKey == QLatin1String("shift+Home"))
+            QTest::keyClick(apBox, Qt::Key_Home, Qt::ShiftModifier);
         else
-            QTest::keyClick(pTarget,
-                            asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
+            QTest::keyClick(apBox, asKey.at(0).toLatin1());
     }
     void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) override {
         QAction* pItem = JourneyMenuItem(apWindow, acAccessKey, asItem);

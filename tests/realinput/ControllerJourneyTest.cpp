@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace realinput {
 namespace {
@@ -158,6 +159,24 @@ TEST_F(ControllerJourney, TheMessageLineShowsTheHelpOfThePanelOnScreen) {
     }
     EXPECT_TRUE(wrong.isEmpty()) << wrong.join(" | ").toStdString();
     SaveScreen("message-line-window-panel");
+
+    // The window added: at the tree's default width its node shows whole.
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 5; }));
+    Settle(200);
+    QTreeWidget* pTree = f().Tree().TreeWidgetPtr();
+    QTreeWidgetItem* pWindow = nullptr;
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it)
+        if ((*it)->text(0).contains("Window"))
+            pWindow = *it;
+    ASSERT_NE(pWindow, nullptr);
+    pTree->scrollToItem(pWindow);
+    const QRect text = pTree->visualItemRect(pWindow);
+    const int iTextRight = text.left() + pTree->iconSize().width() + 6 +
+                           pTree->fontMetrics().horizontalAdvance(pWindow->text(0));
+    EXPECT_LE(iTextRight, pTree->viewport()->width())
+        << "tree " << pTree->viewport()->width() << " px, item at " << text.left();
+    SaveScreen("tree-window-node");
 }
 
 } // namespace

@@ -70,8 +70,11 @@ public:
     virtual void DoubleClick(QWidget* apWidget, QPoint aAt) = 0;
     // Puts the focus into the box, selects what it holds and types the text over it.
     virtual void TypeInto(QWidget* apBox, const QString& asText) = 0;
-    // One key ("Return", "Escape", or a character such as "0") to the widget that has the focus.
+    // One key ("Return", "Escape") to the widget that has the focus.
     virtual void Key(const QString& asKey) = 0;
+    // One key ("End", "shift+Home", or a character such as "0") to a box the user has
+    // just clicked into.
+    virtual void KeyInto(QWidget* apBox, const QString& asKey) = 0;
     // A menu item: the menu bar's access key, then the item by its text.
     virtual void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) = 0;
     virtual bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 10000) = 0;
@@ -196,6 +199,15 @@ private:
         return arList.rForm().cmd()(aiButton).Widget();
     }
 
+    // Replaces a number box's text as a user does in a box that takes digits only (where
+    // Ctrl+A is no key it takes): click, End, Shift+Home, then the digits one by one.
+    void TypeNumber(QWidget* apBox, const QString& asText) {
+        in.Click(apBox);
+        in.KeyInto(apBox, QStringLiteral("End"));
+        in.KeyInto(apBox, QStringLiteral("shift+Home"));
+        for (const QChar c : asText)
+            in.KeyInto(apBox, QString(c));
+    }
     void TypeInJob(int aiBox, const QString& asText) {
         plat::TextBox* box = drawer().rJob().txtJob[static_cast<size_t>(aiBox)];
         ASSERT_NE(box, nullptr);
@@ -260,14 +272,14 @@ private:
             DialogQueue dialogs;
             dialogs.ExpectMsgBox(plat::vbOK);
             dialogs.ExpectMsgBox(plat::vbOK);
-            in.TypeInto(summer.Widget(), "999999");
+            TypeNumber(summer.Widget(), "999999");
             ASSERT_TRUE(in.WaitUntil([&] { return dialogs.Shown().size() == 2; }, 5000))
                 << summer.Text().toStdString();
             EXPECT_EQ(dialogs.sLastPrompt(),
                       "The summer outdoor temperature can be at most 32,767.");
             EXPECT_EQ(summer.Text(), "9999");
         }
-        in.TypeInto(summer.Widget(), "91");
+        TypeNumber(summer.Widget(), "91");
         ASSERT_TRUE(in.WaitUntil([&] { return summer.Text() == "91"; }));
         AddAndWait(2);
         {
@@ -293,7 +305,7 @@ private:
         // An area of 99999999999 would make loads too large to calculate: Add refuses it,
         // says why and stores nothing.
         plat::TextBox& areaBox = *area.rTxtArea();
-        in.TypeInto(areaBox.Widget(), "99999999999");
+        TypeNumber(areaBox.Widget(), "99999999999");
         {
             DialogQueue dialogs;
             dialogs.ExpectMsgBox(plat::vbOK);
@@ -305,14 +317,16 @@ private:
         EXPECT_EQ(tree().Count(), 4);
         EXPECT_EQ(program->rModel().rAppWide().rBldg().Count(), 4);
         // The area retyped as 8; leaving the box shows it formatted, "8 "; a 0 typed after
-        // it makes 80, as the user means.
-        in.TypeInto(areaBox.Widget(), "8");
+        // it makes 80, as the user means. (The window is active, so clicks move the focus.)
+        f().Window()->activateWindow();
+        ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
+        TypeNumber(areaBox.Widget(), "8");
         in.Click(area.rTxtFt1()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return areaBox.Text() == "8 "; }))
             << areaBox.Text().toStdString();
         in.Click(areaBox.Widget(),
                  QPoint(areaBox.Widget()->width() - 3, areaBox.Widget()->height() / 2));
-        in.Key(QStringLiteral("0"));
+        in.KeyInto(areaBox.Widget(), QStringLiteral("0"));
         ASSERT_TRUE(in.WaitUntil([&] { return areaBox.Text() == "80"; }))
             << areaBox.Text().toStdString();
         AddAndWait(5);
@@ -412,7 +426,9 @@ private:
             EXPECT_EQ(file.readAll(), aySource);
         }
 
-        // The heading dialog in both modes.
+        // The heading dialog in both modes, opened over the active main window.
+        f().Window()->activateWindow();
+        ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Heading"));
         frmHeading& heading = program->rSettings().rHeadingForm();
         ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
@@ -427,6 +443,8 @@ private:
         in.Screenshot(QStringLiteral("heading-after-main-click"));
         in.Click(program->rSettings().pCancel()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
+        f().Window()->activateWindow();
+        ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Slogan"));
         ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
         EXPECT_EQ(heading.Window()->windowTitle(), "Set the Slogan");
