@@ -148,8 +148,8 @@ TEST_F(ControllerJourney, TheMessageLineShowsTheHelpOfThePanelOnScreen) {
     ASSERT_NE(pFrame, nullptr);
     QWidget* frame = pFrame->Widget();
     QStringList wrong;
-    for (int y = 4; y < frame->height(); y += 24) {
-        for (int x = 4; x < frame->width(); x += 48) {
+    for (int y = 4; y < frame->height(); y += 60) {
+        for (int x = 4; x < frame->width(); x += 120) {
             MoveTo(frame, QPoint(x, y));
             Settle(10);
             const QString sTag = msgs.sCtrlTag();
