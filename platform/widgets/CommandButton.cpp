@@ -98,25 +98,29 @@ void CommandButton::Press() {
 }
 
 void CommandButton::ApplyColors() {
-    if (!Button())
+    QPushButton* pButton = Button();
+    if (!pButton)
         return;
+    QString sSheet;
     if (miStyle == vbButtonGraphical) {
         // The graphical style paints its own back colour flat, as the program chose it; a
         // disabled button's caption is grey whatever its colour, so it reads as disabled.
         const QColor back = QColorFromOle(BackColor());
         const QColor fore = QColorFromOle(ForeColor());
         const QColor grey = QColorFromOle(vbGrayText);
-        Button()->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
-                           "#808080; padding: 1px; }"
-                           "QPushButton:pressed { border: 2px inset #808080; }"
-                           "QPushButton:focus { border: 1px solid #000000; }"
-                           "QPushButton:disabled { color: %3; }")
-                .arg(back.name(), fore.name(), grey.name()));
-    } else {
-        Button()->setStyleSheet(QString());
-        Control::ApplyColors();
+        sSheet = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px "
+                                "solid #808080; padding: 1px; }"
+                                "QPushButton:pressed { border: 2px inset #808080; }"
+                                "QPushButton:focus { border: 1px solid #000000; }"
+                                "QPushButton:disabled { color: %3; }")
+                     .arg(back.name(), fore.name(), grey.name());
     }
+    // Qt polishes the button again at every style sheet it is given, even the one it has;
+    // the controller sets the same colours at almost every command.
+    if (pButton->styleSheet() != sSheet)
+        pButton->setStyleSheet(sSheet);
+    if (miStyle != vbButtonGraphical)
+        Control::ApplyColors();
 }
 
 std::unique_ptr<Control> CommandButton::NewOfSameKind() const {
