@@ -2,9 +2,7 @@
 
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
-#include "panels/SimpleCombo.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ControlArray.h"
@@ -15,6 +13,8 @@
 #include "ui/CRunTimeUI.h"
 #include "ui/EntryRule.h"
 #include "ui/frmMain.h"
+#include "ui/PanelGrid.h"
+#include "ui/SimpleCombo.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ CDesignPanel::~CDesignPanel() {
         mpLists->rCityCmb = nullptr;
 }
 
-void CDesignPanel::LoadControls(PanelContext& arCtx) {
+void CDesignPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& rt = arCtx.rRunTimeUI;
     plat::Frame* pPanel = &arCtx.rFrame;
     const QString sCity = QStringLiteral("DesCityFra");
@@ -133,7 +133,7 @@ void CDesignPanel::LoadControls(PanelContext& arCtx) {
             *pBox, EntryRange::Whole16(QString::fromLatin1(sName), pBox == txtDesOutWinter, true));
 }
 
-void CDesignPanel::DrawControls(PanelContext& arCtx) {
+void CDesignPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
     const auto H = static_cast<float>(arCtx.H);

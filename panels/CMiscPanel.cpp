@@ -1,12 +1,12 @@
 #include "panels/CMiscPanel.h"
 
-#include "panels/SimpleCombo.h"
 #include "platform/widgets/ComboBox.h"
 #include "ui/EntryRule.h"
+#include "ui/SimpleCombo.h"
 
 #include <QString>
 
-void CMiscPanel::LoadControls(PanelContext& arCtx) {
+void CMiscPanel::LoadControls(PanelContextR& arCtx) {
     SimpleCombo::LoadCaptioned(
         arCtx, QStringLiteral("Misc"),
         QStringLiteral("1. Enter any miscellaneous cooling load in this room (BTUH)\r\n"
@@ -15,6 +15,6 @@ void CMiscPanel::LoadControls(PanelContext& arCtx) {
     EntryRule::SetRange(*cmbMisc, EntryRange::Whole32(QStringLiteral("The miscellaneous load")));
 }
 
-void CMiscPanel::DrawControls(PanelContext& arCtx) {
+void CMiscPanel::DrawControls(PanelContextR& arCtx) {
     SimpleCombo::PlaceCaptioned(arCtx, *lblMisc, *cmbMisc, 15, 20, 70, 2);
 }

@@ -11,11 +11,11 @@
 #include "model/CModel.h"
 #include "model/Enums.h"
 #include "panels/CDesignPanel.h"
-#include "panels/CResults.h"
 #include "panels/ResultsPresenter.h"
 #include "platform/widgets/Label.h"
 #include "support/DialogQueue.h"
 #include "ui/CArea.h"
+#include "ui/CResults.h"
 
 #include <QFileInfo>
 #include <QtTest/QTest>
