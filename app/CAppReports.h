@@ -9,6 +9,8 @@
 #include "reports/IReportHost.h"
 #include "ui/IWindowCommands.h"
 
+#include <functional>
+
 class CModel;
 class CSettings;
 
@@ -32,12 +34,21 @@ public:
     bool bPrinterChoice() const override;
     bool bShowTonnage() const override;
     bool bThereIsAnError() const override;
+    QString sLoadsNotAvailable() const override {
+        return mLoadsNotAvailable ? mLoadsNotAvailable() : QString();
+    }
+    // Where the reports learn that the last calculation could not finish (the controller).
+    void SetLoadsNotAvailable(std::function<QString()> aSource) {
+        mLoadsNotAvailable = std::move(aSource);
+    }
 
     // IReportCommands
     void EV_ViewReport(int aiKind, int aiSubKind) override;
 
 private:
     bool bChecked(const char* asMenu) const;
+
+    std::function<QString()> mLoadsNotAvailable;
 
     CModel& mrModel;
     CSettings& mrSettings;

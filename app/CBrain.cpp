@@ -34,25 +34,45 @@ void CBrain::EV_AddCurrentObj() {
     if (!mrObjInView || !mrObjInView->bIsDefault())
         return;
     CommandScope scope(*this);
+    if (!bEntriesAccepted(*mrObjInView))
+        return;
     CAppWide& aw = rModel().rAppWide();
     std::shared_ptr<CItem> rNew;
     {
-        plat::CWaitCursor wait;
+        std::optional<plat::CWaitCursor> wait(std::in_place);
         CItem& tmpl = *mrObjInView;
         if (mpScreen)
             mpScreen->UpdateMeFromScreen(tmpl);
         rNew = tmpl.rCopyConstructor();
+        // What the tree shows now comes back if the new component's loads cannot be
+        // calculated.
+        plat::TreeNode* pSelectedBefore = rTree().SelectedItem();
+        plat::TreeNode* pHidBefore = mrMain.TreeHid().SelectedItem();
+        const LastClick enClickBefore = menLastClick;
+        const QString sClickedBefore = msLastClickedKey;
         aw.AddToBldg(rNew);
+        plat::TreeNode& node = rAddToTree(*rNew);
+        MakeNameUnique(node, *rNew);
+        if (!bCalcBldgHLHG()) {
+            aw.RemoveFromBldg(*rNew);
+            rTree().Remove(node);
+            rTree().SetSelectedItem(pSelectedBefore);
+            mrMain.TreeHid().SetSelectedItem(pHidBefore);
+            menLastClick = enClickBefore;
+            msLastClickedKey = sClickedBefore;
+            CalcBldgHLHG();
+            ErrorCheckBldg(); // the node images as they were
+            wait.reset();
+            RefuseTooLarge(*rNew, QStringLiteral("added"));
+            return;
+        }
         if (CAreaInfo* pArea = tmpl.rAreaInfo())
             pArea->SetToZero();
         RegisterAsDone(*rNew);
-        plat::TreeNode& node = rAddToTree(*rNew);
-        MakeNameUnique(node, *rNew);
         plat::TreeNode* pSelected = rTree().SelectedItem();
         mrObjInView = pSelected ? aw.rGetItemByKey(pSelected->Key()) : rNew;
         if (!mrObjInView)
             mrObjInView = rNew;
-        CalcBldgHLHG();
         ErrorCheckBldg();
         ShowInView();
         SelectFirstTab();
@@ -81,11 +101,21 @@ void CBrain::EV_ChangeCurrentObj() {
     if (!mrObjInView || mrObjInView->bIsDefault())
         return;
     CommandScope scope(*this);
-    plat::CWaitCursor wait;
     // The component stays alive through the command whatever the screen does.
     const std::shared_ptr<CItem> rItem = mrObjInView;
+    if (!bEntriesAccepted(*rItem))
+        return;
+    std::optional<plat::CWaitCursor> wait(std::in_place);
+    const std::shared_ptr<CItem> rBefore = rItem->rCopyConstructor();
     if (mpScreen)
         mpScreen->UpdateMeFromScreen(*rItem);
+    if (!bCalcBldgHLHG()) {
+        RestoreValues(*rItem, *rBefore);
+        CalcBldgHLHG();
+        wait.reset();
+        RefuseTooLarge(*rItem, QStringLiteral("changed"));
+        return;
+    }
     if (plat::TreeNode* pSelected = rTree().SelectedItem()) {
         pSelected->SetText(rItem->sProps(0));
         MakeNameUnique(*pSelected, *rItem);
@@ -93,7 +123,7 @@ void CBrain::EV_ChangeCurrentObj() {
     if (mpDataMgr)
         mpDataMgr->UpdateDB(*rItem);
     rItem->UpdateDefaultObjToMe();
-    CalcBldgHLHG();
+    // The name may have changed; the loads are those just calculated.
     ErrorCheckBldg();
     ShowInView();
     AdjustRedACD(false);
@@ -175,6 +205,13 @@ void CBrain::ShowInView() {
     if (!mrObjInView)
         return;
     const std::shared_ptr<CItem> rItem = mrObjInView;
+    // The help of the control last under the pointer belongs to the panel that was on
+    // screen: another type's panel starts without it, so the message line never shows a
+    // hidden panel's help (the tree's guidance stays while the pointer is over the tree).
+    if (mpMsgMngr && rItem->iType() != miShownType &&
+        mpMsgMngr->sCtrlTag() != QLatin1String("Tree") && !mpMsgMngr->sCtrlTag().isEmpty())
+        mpMsgMngr->SetsCtrlTag(QString());
+    miShownType = rItem->iType();
     if (mpScreen) {
         mpScreen->XferMyDataToScreen(*rItem);
     } else {
@@ -247,19 +284,6 @@ void CBrain::EV_mnuAdobeClicked() {
     URLLink& link = mrMain.URLLinkManual();
     link.SetURL(rModel().rEdition().sReaderURL);
     link.ProgrammedClick();
-}
-
-void CBrain::CalcBldgHLHG() {
-    if (!mpCalc)
-        return;
-    // Loads beyond 32 bits stop the calculation; the user is told and the command that
-    // asked goes on, so the component is still stored, written and shown.
-    try {
-        mpCalc->CalcBldgHLHG();
-    } catch (const plat::OverflowError& e) {
-        plat::MsgBox(QStringLiteral("Error %1: %2").arg(e.iNumber()).arg(e.sText()),
-                     plat::vbCritical);
-    }
 }
 
 void CBrain::ErrorCheckBldg() {

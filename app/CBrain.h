@@ -240,6 +240,11 @@ public:
     plat::TreeNode& rAddToTree(CItem& arItem) override;
     void CalcBldgHLHG() override;
     void ErrorCheckBldg() override;
+    // The building calculation; false when its loads went beyond 32 bits, which leaves
+    // the reason in sLoadsNotAvailable (the results frame and the reports show it instead
+    // of any load) and shows no box.
+    bool bCalcBldgHLHG();
+    const QString& sLoadsNotAvailable() const { return msLoadsNotAvailable; }
     void ScrollTreeLeft() override;
     // A component read from the job file: its item button's marks.
     void RegisterAsDone(CItem& arItem) override;
@@ -279,6 +284,8 @@ private:
     std::function<void(const CDuctSize&)> mViewDuctReport;
     std::unique_ptr<CDuctSize> mpDuctSize;
     IItemScreen* mpScreen = nullptr;
+    QString msLoadsNotAvailable;
+    int miShownType = -1; // the type whose panel ShowInView last filled
     IItemMarks* mpMarks = nullptr;
     ISaving* mpSaving = nullptr;
     std::function<void()> mResultsDisplay;
@@ -295,6 +302,13 @@ private:
     bool bIsLastClicked(const plat::TreeNode& arNode) const;
 
     plat::TreeNodes& rTree() const;
+    // Refusals of Add, Change and Change All, which then store nothing: the panel's
+    // entries that its slots cannot hold (false after the message), and the message for
+    // a component whose loads would be too large to calculate.
+    bool bEntriesAccepted(CItem& arItem);
+    void RefuseTooLarge(const CItem& arItem, const QString& asVerb);
+    // Puts back every value of a component from a copy made before an edit.
+    static void RestoreValues(CItem& arItem, const CItem& arCopy);
     void ShowInView();
     void DisplayResults();
     void DisplayMsg();

@@ -14,6 +14,7 @@
 #include "platform/widgets/TreeView.h"
 #include "ui/frmMain.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -80,13 +81,19 @@ void CBrain::EV_ChangeAll() {
     if (plat::MsgBox(sText, plat::vbOKCancel | plat::vbDefaultButton2, sTitle) != plat::vbOK)
         return;
 
-    plat::CWaitCursor wait;
+    std::optional<plat::CWaitCursor> wait(std::in_place);
     CAppWide& aw = rModel().rAppWide();
     // The store's own order is kept; a component removed meanwhile is not met again.
     std::vector<std::shared_ptr<CItem>> aOthers;
+    // Each one as it was, with its node's text, in case the new choices make some load
+    // too large to calculate.
+    std::vector<std::pair<std::shared_ptr<CItem>, QString>> aBefore;
     for (const auto& rItem : aw.rBldg()) {
-        if (rItem && rItem->iType() == iType && rItem != rInView)
+        if (rItem && rItem->iType() == iType && rItem != rInView) {
             aOthers.push_back(rItem);
+            const plat::TreeNode* pNode = rTree().Find(rItem->sLUID());
+            aBefore.emplace_back(rItem->rCopyConstructor(), pNode ? pNode->Text() : QString());
+        }
     }
     RenameInTree host(*this, rTree());
     for (const std::shared_ptr<CItem>& rOther : aOthers) {
@@ -94,10 +101,27 @@ void CBrain::EV_ChangeAll() {
             rOther->SetiProps(iSlot, rInView->iProps(iSlot));
         if (pRule->fnAfter)
             pRule->fnAfter(*rOther, *rInView, host);
-        if (mpDataMgr)
+    }
+    if (!bCalcBldgHLHG()) {
+        for (size_t i = 0; i < aOthers.size(); ++i) {
+            RestoreValues(*aOthers[i], *aBefore[i].first);
+            if (plat::TreeNode* pNode = rTree().Find(aOthers[i]->sLUID()))
+                pNode->SetText(aBefore[i].second);
+        }
+        CalcBldgHLHG();
+        wait.reset();
+        plat::MsgBox(QStringLiteral("With these choices the loads of some ") +
+                         pRule->sPlural.toLower() +
+                         QStringLiteral(" would be too large to calculate, so none was "
+                                        "changed.\r\n\r\nLook for an area entered much too "
+                                        "large, and change it."),
+                     plat::vbExclamation, sTitle);
+        return;
+    }
+    if (mpDataMgr) {
+        for (const std::shared_ptr<CItem>& rOther : aOthers)
             mpDataMgr->UpdateDB(*rOther);
     }
-    CalcBldgHLHG();
     ErrorCheckBldg();
     DisplayResults();
     DisplayMsg();

@@ -52,6 +52,7 @@ void CBrain::EV_StartNewJob() {
         mpSaving->BeforeNewJob();
     if (mpCalc)
         mpCalc->ClearBldgHLHG();
+    msLoadsNotAvailable.clear();
     if (mpCFMMgr) {
         mpCFMMgr->bIsByHouse(true);
         mpCFMMgr->iHouseCFM(0);

@@ -101,6 +101,8 @@ void CProgram::Wire() {
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
     mpBrain->SetResultsDisplay([this] { mpResults->Display(); });
+    mpResults->SetNotCalculatedSource([this] { return mpBrain->sLoadsNotAvailable(); });
+    mpReports->SetLoadsNotAvailable([this] { return mpBrain->sLoadsNotAvailable(); });
     mpBrain->SetResultsFrame([this] { return mpResults->rResFrame(); });
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());

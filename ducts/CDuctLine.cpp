@@ -54,12 +54,13 @@ void CDuctLine::BuildListBoxLine(bool abTyped, const CDuctLineSource& arSource) 
         for (const CDuctNodeRef& rNode : arSource.rChecked) {
             rKeys << StripBrackets(rNode.sKey);
         }
-        QString sKeys = rKeys.join(QStringLiteral(", "));
+        // The opening bracket counts toward the screen's limit; the closing one does not.
+        sRooms = QLatin1Char('[') + rKeys.join(QStringLiteral(", "));
         const int iMax = arSource.bLowScreen ? kLowScreenKeys : kOtherScreenKeys;
-        if (sKeys.size() > iMax) {
-            sKeys = sKeys.left(iMax) + QStringLiteral("...");
+        if (sRooms.size() > iMax) {
+            sRooms = sRooms.left(iMax) + QStringLiteral("...");
         }
-        sRooms = QLatin1Char('[') + sKeys + QLatin1Char(']');
+        sRooms += QLatin1Char(']');
     }
     msListBoxLine = sRooms + QLatin1Char('\t') + msCFM + QStringLiteral(" CFM at ") + msSpeed +
                     QStringLiteral(" fpm") + QLatin1Char('\t') + QStringLiteral("Size: ") + msSize;

@@ -77,6 +77,7 @@ void CDuctSize::BuildForm() {
 void CDuctSize::EV_Load() {
     if (mpMsgMngr) {
         mpPreviousLine = mpMsgMngr->pActiveLine();
+        msPreviousTag = mpMsgMngr->sCtrlTag();
         mpMsgMngr->SetActiveLine(mpForm.get());
         mpMsgMngr->SetsCtrlTag(QStringLiteral("DuctTree"));
     }
@@ -84,12 +85,16 @@ void CDuctSize::EV_Load() {
 
 void CDuctSize::EV_Unload() {
     mbControlsLoaded = false;
-    if (mpMsgMngr && mpMsgMngr->pActiveLine() == mpForm.get())
+    // The main window's line shows its own help again, not the tool's.
+    if (mpMsgMngr && mpMsgMngr->pActiveLine() == mpForm.get()) {
         mpMsgMngr->SetActiveLine(mpPreviousLine);
+        mpMsgMngr->SetsCtrlTag(msPreviousTag);
+    }
 }
 
 void CDuctSize::EV_MouseOver(const QString& asTag) {
-    if (mpMsgMngr && mpMsgMngr->sCtrlTag() != asTag)
+    // Only while the tool's own line is the one showing help.
+    if (mpMsgMngr && mpMsgMngr->pActiveLine() == mpForm.get() && mpMsgMngr->sCtrlTag() != asTag)
         mpMsgMngr->SetsCtrlTag(asTag);
 }
 

@@ -116,6 +116,8 @@ private:
     CMsgMngr* mpMsgMngr = nullptr;
     // The message line the tool's window took over, given back when it closes.
     IMessageLine* mpPreviousLine = nullptr;
+    // The main window's help while the tool is open: it shows again when the tool closes.
+    QString msPreviousTag;
     std::function<void(const CDuctSize&)> mViewReport;
 
     std::unique_ptr<frmDuct> mpForm;

@@ -5,6 +5,7 @@
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Wheel.h"
 
 frmHelpGen::frmHelpGen() : Form(QStringLiteral("frmHelpGen")) {
     SetCaption(QString());
@@ -46,6 +47,8 @@ void frmHelpGen::Design() {
     vbar.SetContainer(&view);
     vbar.Move(5385, 0, 375, 6000);
     mpVScroll = &vbar;
+    // The wheel over the help text scrolls it, whatever has the focus.
+    plat::SetWheelBar(view, vbar);
 
     auto label = std::make_unique<plat::Label>(QStringLiteral("lblHelp"));
     label->SetContainer(&paper);

@@ -11,6 +11,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CChoiceBox.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelGrid.h"
 #include "ui/SimpleCombo.h"
@@ -118,6 +119,18 @@ void CDesignPanel::LoadControls(PanelContextR& arCtx) {
     lblDesInWinter = &LoadSeason(rt, fraDesInside, sInside, QStringLiteral("Winter"));
     cmbDesRH = &rt.rLoadCmbS2(fraDesInside, QString());
     SimpleCombo::Fill(*cmbDesRH, {{QStringLiteral("50% RH"), 50}, {QStringLiteral("55% RH"), 55}});
+
+    // Each number is stored as a 16-bit whole number and is needed: a blank box is refused
+    // rather than stored as something else.
+    const std::pair<plat::TextBox*, const char*> ranged[] = {
+        {txtDesOutSummer, "The summer outdoor temperature"},
+        {txtDesOutWinter, "The winter outdoor temperature"},
+        {txtDesGrains, "The summer grains of moisture"},
+        {txtDesInSummer, "The summer indoor temperature"},
+        {txtDesInWinter, "The winter indoor temperature"}};
+    for (const auto& [pBox, sName] : ranged)
+        EntryRule::SetRange(
+            *pBox, EntryRange::Whole16(QString::fromLatin1(sName), pBox == txtDesOutWinter, true));
 }
 
 void CDesignPanel::DrawControls(PanelContextR& arCtx) {

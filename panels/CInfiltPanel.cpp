@@ -11,6 +11,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelGrid.h"
 #include "ui/SimpleCombo.h"
@@ -55,6 +56,8 @@ void CInfiltPanel::LoadControls(PanelContextR& arCtx) {
                                              "The units are CFM (usually 0)"));
     cmbInfiltVent = &rt.rLoadCmb(pIn, sVent);
     cmbInfiltVent->SetHelpContextID(10);
+    EntryRule::SetRange(*cmbInfiltVent,
+                        EntryRange::Whole32(QStringLiteral("The forced ventilation")));
     for (const char* s : {"0", "50", "100"})
         cmbInfiltVent->AddItem(QString::fromLatin1(s));
 
@@ -93,6 +96,9 @@ void CInfiltPanel::LoadControls(PanelContextR& arCtx) {
     txtInfiltSummerACH = &rt.rLoadtxt3DRt(pIn, sActual);
     for (plat::TextBox* p : {txtInfiltWinterACH, txtInfiltSummerACH}) {
         p->SetHelpContextID(12);
+        EntryRule::SetRange(*p, EntryRange::Single(p == txtInfiltWinterACH
+                                                       ? QStringLiteral("The winter air changes")
+                                                       : QStringLiteral("The summer air changes")));
         p->SetHeight(1.2f * H);
         p->SetWidth(boxWidth);
     }

@@ -33,6 +33,7 @@
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 
 #include <cmath>
@@ -274,6 +275,31 @@ void CItemScreenR::SetTheFocus(CItem& arItem) {
     }
     if (pTarget && pTarget->Visible() && pTarget->Enabled())
         pTarget->SetFocus();
+}
+
+QString CItemScreenR::sEntryRefusal(CItem& arItem) {
+    const plat::Frame* pFrame =
+        mrDrawer.bLoaded(arItem.iType()) ? CWrFrame(arItem.iType()) : nullptr;
+    return pFrame ? EntryRule::sFirstRefusal(*pFrame) : QString();
+}
+
+QString CItemScreenR::sSizeEntry(const CItem& arItem) const {
+    const EditionTypeCodes& c = mrModel.rCodes();
+    const int t = arItem.iType();
+    if (t == c.iFloor)
+        return QStringLiteral("area or perimeter");
+    if (t == c.iCeiling || t == c.iDoor || t == c.iGlassdoor || t == c.iSkylight || t == c.iWall ||
+        t == c.iWindow)
+        return QStringLiteral("area");
+    if (t == c.iMisc)
+        return QStringLiteral("load");
+    if (t == c.iPeople)
+        return QStringLiteral("number of people");
+    if (t == c.iInfilt)
+        return QStringLiteral("air changes and ventilation");
+    if (t == c.iDesign)
+        return QStringLiteral("design temperatures");
+    return {};
 }
 
 void CItemScreenR::UseThisSet() {

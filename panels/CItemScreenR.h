@@ -61,6 +61,8 @@ public:
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
     void UseThisSet() override;
+    QString sEntryRefusal(CItem& arItem) override;
+    QString sSizeEntry(const CItem& arItem) const override;
 
     // How a type's panel shows a component and reads it back, one row per value in the
     // order the panel is filled; empty while the type's panel is not built.

@@ -1,5 +1,7 @@
 #include "panels/CMiscPanel.h"
 
+#include "platform/widgets/ComboBox.h"
+#include "ui/EntryRule.h"
 #include "ui/SimpleCombo.h"
 
 #include <QString>
@@ -10,6 +12,7 @@ void CMiscPanel::LoadControls(PanelContextR& arCtx) {
         QStringLiteral("1. Enter any miscellaneous cooling load in this room (BTUH)\r\n"
                        "(usually only used for Kitchens, 1200 BTUH)"),
         {{QStringLiteral("1200"), 1}}, 10, lblMisc, cmbMisc);
+    EntryRule::SetRange(*cmbMisc, EntryRange::Whole32(QStringLiteral("The miscellaneous load")));
 }
 
 void CMiscPanel::DrawControls(PanelContextR& arCtx) {

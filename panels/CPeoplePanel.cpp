@@ -1,5 +1,7 @@
 #include "panels/CPeoplePanel.h"
 
+#include "platform/widgets/ComboBox.h"
+#include "ui/EntryRule.h"
 #include "ui/SimpleCombo.h"
 
 #include <QString>
@@ -15,6 +17,7 @@ void CPeoplePanel::LoadControls(PanelContextR& arCtx) {
                                 {QStringLiteral(" 4"), 4},
                                 {QStringLiteral(" 5"), 5}},
                                10, lblPeople, cmbPeople);
+    EntryRule::SetRange(*cmbPeople, EntryRange::Whole32(QStringLiteral("The number of people")));
 }
 
 void CPeoplePanel::DrawControls(PanelContextR& arCtx) {

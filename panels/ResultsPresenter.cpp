@@ -73,7 +73,7 @@ QString ResultsPresenter::sLoad(int64_t allValue) {
 
 ResultsLabels ResultsPresenter::Labels(const CAppWide& arStore,
                                        const std::vector<CResultsRow>& arTable,
-                                       const CItem* apSelected) {
+                                       const CItem* apSelected, const QString& asNotCalculated) {
     ResultsLabels out;
     CAppWide::rItem rDesign, rInfilt;
     const bool bDesign = arStore.bGetDesign(rDesign);
@@ -86,6 +86,8 @@ ResultsLabels ResultsPresenter::Labels(const CAppWide& arStore,
         out.sMessage = sTextB();
     else if (!bInfilt)
         out.sMessage = sTextC();
+    else if (!asNotCalculated.isEmpty())
+        out.sMessage = asNotCalculated;
     else if (bThereIsAnError(arStore))
         out.sMessage = sTextD();
     if (!out.sMessage.isEmpty()) {

@@ -23,9 +23,11 @@ public:
 
     // The frame's texts. apSelected is the component of the tree's selected node (null
     // when none is selected): its line stays empty when there is none or when it is the
-    // Design Conditions.
+    // Design Conditions. asNotCalculated, when not empty, says why the last calculation
+    // could not finish; it shows instead of any load once both components are there.
     static ResultsLabels Labels(const CAppWide& arStore, const std::vector<CResultsRow>& arTable,
-                                const CItem* apSelected);
+                                const CItem* apSelected,
+                                const QString& asNotCalculated = QString());
 
     // A load with thousands separators and one trailing blank, "0 " for zero; a gain
     // (latent plus sensible) is summed without overflow.

@@ -23,6 +23,9 @@ public:
     virtual bool bShowTonnage() const = 0;
     // A validation error stands, so no report shows numbers.
     virtual bool bThereIsAnError() const = 0;
+    // Why the last building calculation could not finish (its loads beyond 32 bits), so
+    // no report shows numbers; empty when it finished.
+    virtual QString sLoadsNotAvailable() const { return {}; }
     // Today's date as the system's short date.
     virtual QString sShortDate() const {
         return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);

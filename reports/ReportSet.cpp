@@ -10,6 +10,14 @@ ReportRequirement ReportRequirement::Component(const QString& asName,
             QStringLiteral("is added to the job.")};
 }
 
+ReportRequirement ReportRequirement::LoadsCalculated() {
+    return {[](const CReporter& arReporter) {
+                return arReporter.rHost().sLoadsNotAvailable().isEmpty();
+            },
+            QStringLiteral("the loads are small enough to calculate."),
+            QStringLiteral("Look for an area entered much too large.")};
+}
+
 ReportRequirement ReportRequirement::NoErrors() {
     return {[](const CReporter& arReporter) { return !arReporter.rHost().bThereIsAnError(); },
             QStringLiteral("the error conditions are cleared."),

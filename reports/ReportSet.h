@@ -69,6 +69,8 @@ struct ReportRequirement {
                                        std::function<bool(const CReporter&)> afnPresent);
     // No validation error stands in the job.
     static ReportRequirement NoErrors();
+    // The last building calculation finished (no load beyond 32 bits).
+    static ReportRequirement LoadsCalculated();
 };
 
 // The spacing of page one's heading lines.

@@ -8,6 +8,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Wheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,6 +82,8 @@ void frmPrint::Design() {
         &Add(std::make_unique<plat::ScrollBar>(QStringLiteral("HScrollView"), plat::vbHorizontal));
     HScrollView->SetContainer(picView);
     HScrollView->SetTabIndex(5);
+    // The wheel over the page scrolls it, whatever has the focus.
+    plat::SetWheelBar(*picView, *VScrollView);
 
     cmdPrint->Events().Click = [this](int) { mrReporter.EV_Print(); };
     cmdPDF->Events().Click = [this](int) { mrReporter.EV_PDF(); };

@@ -3,11 +3,15 @@
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Control.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/SendKeys.h"
 #include "platform/widgets/TextBox.h"
+#include "ui/EntryRule.h"
 #include "ui/IKeyGuard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -53,6 +57,79 @@ void ClearSelection(int aiKeyAscii, plat::Control& arCtl) {
         if (combo->SelLength() > 0)
             combo->SetSelText(QString());
     }
+}
+
+int iSelStart(plat::Control& arCtl) {
+    if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl))
+        return box->SelStart();
+    if (auto* combo = EditableCombo(arCtl))
+        return combo->SelStart();
+    return 0;
+}
+
+int iSelLength(plat::Control& arCtl) {
+    if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl))
+        return box->SelLength();
+    if (auto* combo = EditableCombo(arCtl))
+        return combo->SelLength();
+    return 0;
+}
+
+void SetSelection(plat::Control& arCtl, int aiStart, int aiLength) {
+    if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl)) {
+        box->SetSelStart(aiStart);
+        box->SetSelLength(aiLength);
+    } else if (auto* combo = EditableCombo(arCtl)) {
+        combo->SetSelStart(aiStart);
+        combo->SetSelLength(aiLength);
+    }
+}
+
+bool bDigit(int aiKeyAscii) {
+    return aiKeyAscii >= '0' && aiKeyAscii <= '9';
+}
+
+bool bNumberKind(int aiKind) {
+    return aiKind >= enInputWhole && aiKind <= enInputSignedDecimal;
+}
+
+// A formatted number ends with a blank ("4 "). A digit or point typed into it would land
+// after the blank and make the text read as no number, so the blank goes as the number
+// is edited; the caret and selection stay where they were within the number.
+void DropFormatBlank(plat::Control& arCtl) {
+    const QString text = CtlText(arCtl);
+    if (!text.endsWith(QLatin1Char(' ')))
+        return;
+    const int iStart = iSelStart(arCtl);
+    const int iLength = iSelLength(arCtl);
+    const QString trimmed = text.left(text.size() - 1);
+    SetCtlText(arCtl, trimmed);
+    const int iNewStart = std::min<int>(iStart, trimmed.size());
+    SetSelection(arCtl, iNewStart, std::max(0, std::min<int>(iLength, trimmed.size() - iNewStart)));
+}
+
+// Why a digit or minus would take the box outside its slot's range; empty when the key
+// may go in. The text the key would make is the box's text without a formatted number's
+// trailing blank, the selection replaced by the key.
+QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& arRange) {
+    QString text = CtlText(arCtl);
+    const int iFullLength = static_cast<int>(text.size());
+    if (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    const int iStart = std::clamp(iSelStart(arCtl), 0, static_cast<int>(text.size()));
+    const int iEnd = std::clamp(iSelStart(arCtl) + iSelLength(arCtl), iStart,
+                                std::min(iFullLength, static_cast<int>(text.size())));
+    text.remove(iStart, iEnd - iStart);
+    if (aiKeyAscii == kKeyMinus) {
+        if (arRange.dMin >= 0)
+            return EntryRule::sRefusal(arRange, -1);
+        if (!text.startsWith(QLatin1Char('-')))
+            text.prepend(QLatin1Char('-'));
+    } else {
+        text.insert(iStart, QChar(aiKeyAscii));
+    }
+    const std::optional<double> value = EntryRule::dValueOf(text);
+    return value ? EntryRule::sRefusal(arRange, *value) : QString();
 }
 
 bool bDigitOrBack(int aiKeyAscii) {
@@ -106,6 +183,23 @@ void CCleaner::CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const {
             plat::SendKeys(QStringLiteral("{TAB}"));
             return;
         }
+    }
+    if (bNumberKind(kind)) {
+        // A box that carries its slot's range refuses a key that would leave it, says why
+        // and keeps its text; a minus its input kind drops anyway is dropped without a word.
+        const bool bMinusTaken = kind == enInputSignedWhole || kind == enInputSignedDecimal;
+        if (bDigit(aiKeyAscii) || (aiKeyAscii == kKeyMinus && bMinusTaken)) {
+            if (const std::optional<EntryRange> range = EntryRule::Range(arCtl)) {
+                const QString sWhy = sRangeRefusal(aiKeyAscii, arCtl, *range);
+                if (!sWhy.isEmpty()) {
+                    aiKeyAscii = 0;
+                    plat::MsgBox(sWhy, plat::vbExclamation);
+                    return;
+                }
+            }
+        }
+        if (bDigit(aiKeyAscii) || aiKeyAscii == kKeyPoint)
+            DropFormatBlank(arCtl);
     }
     switch (kind) {
     case enInputWhole:

@@ -164,8 +164,16 @@ void CResults::DrawControls() {
 void CResults::Display() {
     if (!mpMessage || !mpPresenter)
         return;
-    const ResultsLabels labels = mpPresenter->Present(
+    ResultsLabels labels = mpPresenter->Present(
         mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree());
+    // A calculation that could not finish shows why instead of any load, once both
+    // components are there.
+    const QString sWhy = mNotCalculated ? mNotCalculated() : QString();
+    if (!sWhy.isEmpty() && !labels.bMessageVisible) {
+        labels = ResultsLabels();
+        labels.sMessage = sWhy;
+        labels.bMessageVisible = true;
+    }
     mLines[4]->SetCaption(labels.sBldgLoss);
     mLines[5]->SetCaption(labels.sBldgGain);
     mLines[0]->SetCaption(labels.sCurName);

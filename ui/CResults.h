@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CAppWide;
@@ -77,6 +78,11 @@ public:
     void LoadFrame() override;
     // IResultsView: the frame is on screen (visible, its tab selected).
     bool bResultsVisible() const override;
+    // Where the frame learns why the last calculation could not finish (the controller);
+    // the reason then shows instead of any load.
+    void SetNotCalculatedSource(std::function<QString()> aSource) {
+        mNotCalculated = std::move(aSource);
+    }
 
     // The labels, for the tests and the layout: headings "Component", "Heat Loss (BTUH)",
     // "Heat Gain (BTUH)"; the lines (name, loss, gain; building caption, loss, gain); the
@@ -88,6 +94,7 @@ public:
     int16_t iColumnWidth() const { return miColumnWidth; }
 
 private:
+    std::function<QString()> mNotCalculated;
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;

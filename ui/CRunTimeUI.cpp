@@ -11,8 +11,10 @@
 #include "platform/widgets/Line.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/TextMeasure.h"
 #include "platform/widgets/TreeView.h"
 #include "platform/widgets/TreeViewScroll.h"
 #include "ui/CPropList.h"
@@ -72,7 +74,12 @@ plat::Label& CRunTimeUI::rLoadLblPlain(plat::Container* apIn, const QString& asT
 plat::Label& CRunTimeUI::rLoadLblSug(plat::Container* apIn, const QString& asTag) {
     plat::Label& l = LoadShown(mrMain.lblSug(), apIn);
     const QString sSample = QStringLiteral("999,999 ");
-    l.SetHeight(1.1f * mrMain.TextHeight(sSample));
+    // At least as tall as the label's own line of text inside its border, so that the
+    // value shows whole.
+    const float fBorder = l.BorderStyle() == plat::vbFixedSingle ? 2.0f : 0.0f;
+    const float fWhole = plat::WrappedTextHeight(l.Font(), 100000.0f, sSample) +
+                         (fBorder + 6.0f) * static_cast<float>(plat::Screen::TwipsPerPixelY());
+    l.SetHeight(std::max(1.1f * mrMain.TextHeight(sSample), fWhole));
     l.SetWidth(mrMain.TextWidth(sSample));
     l.SetCaption(QString());
     l.ZOrder(0);

@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 
 #include <utility>
@@ -70,6 +71,10 @@ void CTempDiff::LoadControls(plat::Container* apContainer) {
         plat::ComboBox& c = mrRunTimeUI.rLoadCmb(mpFrame, QString());
         c.SetTag(QString::fromLatin1(asTag));
         c.SetHelpContextID(enInputWhole);
+        const bool bWinter = c.Tag() == QLatin1String("TempDWinter");
+        EntryRule::SetRange(c,
+                            EntryRange::Whole32(bWinter ? QStringLiteral("The winter difference")
+                                                        : QStringLiteral("The summer difference")));
         return &c;
     };
     mpWinter = list("TempDWinter");

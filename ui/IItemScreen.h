@@ -46,6 +46,19 @@ public:
     // The Design Conditions panel's "Use this set ->": copies the chosen city's design
     // data into the panel's boxes.
     virtual void UseThisSet() = 0;
+    // Why the entries of the item's panel cannot be stored (a number box whose text is
+    // not a value its slot holds, EntryRule), in plain words naming the entry; empty
+    // when they can. Add, Change and Change All store nothing while it says why.
+    virtual QString sEntryRefusal(CItem& arItem) {
+        (void)arItem;
+        return {};
+    }
+    // The entry the item's loads grow with ("area"), named in the refusal of a component
+    // whose loads are too large to calculate; empty names none.
+    virtual QString sSizeEntry(const CItem& arItem) const {
+        (void)arItem;
+        return {};
+    }
 };
 
 // What the screen half asks of the controller while it writes or reads a panel: the

@@ -6,6 +6,7 @@
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
 #include "platform/core/Numbers.h"
+#include "platform/core/TreeNodes.h"
 
 namespace {
 using CommercialLoadTools::yKey;
@@ -39,11 +40,11 @@ CommercialLoadTools::LossAndGain CWindowLoads::Calc(const CResWindow& arCatalogu
     const float f =
         bTwoPasses ? static_cast<float>(static_cast<double>(int64_t{arValues.lOutside} - 1) / 10.0)
                    : 0.0f;
-    // Glass that faces no compass direction (no wall above it, or a code outside 1 to 9)
-    // gains no sun at all, its shaded part included.
-    const bool bFacing = alDir >= 1 && alDir <= 9;
-    const uint8_t yS0 = bFacing ? ySolar(arCatalogue, bBare, alDir, arIn) : 0;
-    const uint8_t yS1 = bFacing && bTwoPasses ? ySolar(arCatalogue, bBare, kNorth, arIn) : 0;
+    // A direction code outside 1 to 9 finds no record, so the sunlit part gains nothing; the
+    // shaded part still gains as north glass whatever the wall's code.
+    const bool bWall = alDir != kNoWall;
+    const uint8_t yS0 = bWall ? ySolar(arCatalogue, bBare, alDir, arIn) : 0;
+    const uint8_t yS1 = bWall && bTwoPasses ? ySolar(arCatalogue, bBare, kNorth, arIn) : 0;
 
     float fSF = 0.0f;
     arCatalogue.FetchShadingFactor(yKey(arValues.lPanes), yKey(arValues.lThick),
@@ -72,7 +73,13 @@ void CWindowLoads::CalcHLHG(CItem& arWindow, CCalcC& arCalc, const CCalcInputsC&
     v.fArea = CommercialLoadTools::fAreaOf(arWindow);
     v.fUh = arWindow.fValStored(P::fUHeating);
     v.fUc = arWindow.fValStored(P::fUCooling);
-    const auto r = Calc(arCalc.rWindows(), v, arCalc.lParentWallDirection(arWindow), arIn);
+    // A window lies under a wall; one that does not (outside the data model) gains no sun.
+    const plat::TreeNode* pNode = arCalc.pNodeOf(arWindow);
+    const plat::TreeNode* pParent = pNode ? pNode->Parent() : nullptr;
+    const CItem* pWall = pParent ? arCalc.pItemOfNode(*pParent) : nullptr;
+    const int32_t lDir =
+        pWall && pWall->iType() == ctWall ? arCalc.lParentWallDirection(arWindow) : kNoWall;
+    const auto r = Calc(arCalc.rWindows(), v, lDir, arIn);
     arWindow.SetfVal(P::fUHeating, v.fUh);
     arWindow.SetfVal(P::fUCooling, v.fUc);
     arWindow.SetlVal(P::lLoss, r.lLoss);

@@ -10,6 +10,7 @@
 
 #include "commercial/calc/CommercialLoadTools.h"
 
+#include <climits>
 #include <cstdint>
 
 class CCalcC;
@@ -33,8 +34,11 @@ public:
     };
 
     // Loss = A x WTD x Uh; gain = A x STDt x Uc + A x f x S(north) x SF +
-    // (1 - f) x A x S(direction) x SF, each rounded once. Glass that faces no direction
-    // (0, or any code but 1 to 9) has no solar gain, its shaded part included.
+    // (1 - f) x A x S(direction) x SF, each rounded once. A direction code outside 1 to 9
+    // finds no solar row, so the sunlit part gains nothing while the shaded part still
+    // gains as north glass. kNoWall (a window under no wall, outside the data model) gains
+    // no sun at all.
+    static constexpr int32_t kNoWall = INT32_MIN;
     static CommercialLoadTools::LossAndGain Calc(const CResWindow& arCatalogue, Values& arValues,
                                                  int32_t alDir, const CCalcInputsC& arIn);
 

@@ -103,14 +103,17 @@ void CommandButton::ApplyColors() {
         return;
     QString sSheet;
     if (miStyle == vbButtonGraphical) {
-        // The graphical style paints its own back colour flat, as the program chose it.
+        // The graphical style paints its own back colour flat, as the program chose it; a
+        // disabled button's caption is grey whatever its colour, so it reads as disabled.
         const QColor back = QColorFromOle(BackColor());
         const QColor fore = QColorFromOle(ForeColor());
+        const QColor grey = QColorFromOle(vbGrayText);
         sSheet = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px "
                                 "solid #808080; padding: 1px; }"
                                 "QPushButton:pressed { border: 2px inset #808080; }"
-                                "QPushButton:focus { border: 1px solid #000000; }")
-                     .arg(back.name(), fore.name());
+                                "QPushButton:focus { border: 1px solid #000000; }"
+                                "QPushButton:disabled { color: %3; }")
+                     .arg(back.name(), fore.name(), grey.name());
     }
     // Qt polishes the button again at every style sheet it is given, even the one it has;
     // the controller sets the same colours at almost every command.

@@ -5,6 +5,8 @@
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Screen.h"
+#include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Wheel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,9 @@
 namespace plat {
 
 namespace {
+
+// The property of a picture or frame that names the bar its wheel turns.
+constexpr const char* kWheelBar = "qvWheelBar";
 
 const char* const kLightweight = "qvLightweight";
 
@@ -624,10 +629,23 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return HandleMouse(apEvent, watched);
-    case QEvent::Wheel:
-        // The wheel turns only the control that has the focus; over another control it
-        // neither takes the focus nor changes a value.
-        return !mbHasFocus;
+    case QEvent::Wheel: {
+        // The wheel turns the control that has the focus, and a scroll bar under the
+        // pointer. Over a picture or frame that a bar scrolls (or a control inside one) it
+        // turns that bar; over any other control it neither takes the focus nor changes a
+        // value.
+        if (mbHasFocus || dynamic_cast<const ScrollBar*>(this))
+            return false;
+        for (const Control* c = this; c;
+             c = c->GetContainer() ? dynamic_cast<const Control*>(c->GetContainer()) : nullptr) {
+            auto* bar = dynamic_cast<Control*>(c->property(kWheelBar).value<QObject*>());
+            if (bar && bar->Widget() && bar->Visible() && bar->Enabled()) {
+                QApplication::sendEvent(bar->Widget(), apEvent);
+                return true;
+            }
+        }
+        return true;
+    }
     case QEvent::FocusIn: {
         // A window coming back to the front gives the focus back to the control that had
         // it: that is no new GotFocus (mbHasFocus was kept while the window was inactive).
@@ -661,6 +679,14 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
     default:
         return false;
     }
+}
+
+void SetWheelBar(Control& arView, ScrollBar& arBar) {
+    arView.setProperty(kWheelBar, QVariant::fromValue<QObject*>(&arBar));
+    // A bar that goes first leaves the view without one.
+    Control* pView = &arView;
+    QObject::connect(&arBar, &QObject::destroyed, pView,
+                     [pView] { pView->setProperty(kWheelBar, QVariant()); });
 }
 
 } // namespace plat

@@ -440,6 +440,22 @@ void Form::EndModalLoops() {
 
 // ---- showing ----
 
+namespace {
+
+// The program's window that is active now (other than aExcept), or null.
+Form* pActiveForm(const Form* apExcept) {
+    QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return nullptr;
+    for (Form* form : Form::Forms()) {
+        if (form != apExcept && form->Window() == active && form->Visible())
+            return form;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void Form::Show(int aiModal, Form* apOwner) {
     if (Ended())
         return;
@@ -448,6 +464,10 @@ void Form::Show(int aiModal, Form* apOwner) {
     Load();
     if (!IsLoaded())
         return;
+    // A window opened over another of the program's windows is owned by it, so that it
+    // stays above it (a click on the other window does not bury it).
+    if (!apOwner && !mpOwner && !mpWindow->isVisible())
+        apOwner = pActiveForm(this);
     if (apOwner && apOwner != this && apOwner->IsLoaded() && mpOwner != apOwner) {
         mpOwner = apOwner;
         mpWindow->setParent(apOwner->mpWindow, mpWindow->windowFlags());

@@ -3,6 +3,7 @@
 #include "platform/core/Errors.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QScrollBar>
 
 namespace plat {
@@ -43,6 +44,12 @@ ScrollBar::ScrollBar(const QString& asName, int aiOrientation)
         Move(0, 0, 255, 1215);
     else
         Move(0, 0, 1215, 255);
+    ApplyColors();
+}
+
+void ScrollBar::ApplyColors() {
+    if (QWidget* pBar = Widget())
+        pBar->setPalette(QApplication::palette(pBar));
 }
 
 QScrollBar* ScrollBar::Bar() const {

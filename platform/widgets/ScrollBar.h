@@ -43,6 +43,9 @@ public:
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;
+    // A bar keeps the style's own colours: painted in one back colour its thumb and its
+    // trough look alike, and the two ends of the trough read as two thumbs.
+    void ApplyColors() override;
 
 private:
     void MirrorRange();

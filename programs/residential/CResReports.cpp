@@ -78,9 +78,7 @@ void CResReports::Install() {
             mfnAskBaseboard(*this);
         }
     };
-    baseboard.hooks.fnColumnHeader = [this](CReporter&, IReportDevice&) {
-        PrintBaseboardHeader();
-    };
+    baseboard.hooks.fnColumnHeader = [this](CReporter&, IReportDevice&) { PrintBaseboardHeader(); };
     set.kinds.push_back(std::move(baseboard));
 
     ReportKindSpec duct;
@@ -103,6 +101,7 @@ void CResReports::Install() {
                                          CAppWide::rItem infilt;
                                          return arReporter.rModel().rAppWide().bGetInfilt(infilt);
                                      }),
+        ReportRequirement::LoadsCalculated(),
         ReportRequirement::NoErrors(),
     };
     set.fnPreviewPages = mfnPreviewPages;

@@ -30,7 +30,10 @@
 #include "ui/CPropList.h"
 #include "ui/CTempDiff.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -341,6 +344,34 @@ TEST_F(AreaScreen, EachTypeComesBackFromItsPanelAsStoredWithoutTurningRed) {
         itemScreen().UpdateMeFromScreen(*tmpl);
         EXPECT_EQ(Props(*tmpl), stored);
     }
+}
+
+// Each window list is read into its own slot: with choices that differ, two slots swapped
+// show (a round trip through the panel cannot see them).
+TEST_F(AreaScreen, WindowListsAreReadIntoTheirOwnSlots) {
+    MakeRealHouse();
+    auto wall = AddTyped(room, kWall, [] {});
+    brain().ForgetLastClickedNode();
+    Click(Node(wall));
+    PressItemButton(kWindow);
+    auto tmpl = store().rDefaultObj(kWindow);
+    const std::vector<CPropList*> lists = Lists(kWindow);
+    // type, frame, glass, coating, inside shading, outside shading
+    const int16_t aSlots[] = {0, 2, 1, 4, 3, 5};
+    ASSERT_EQ(lists.size(), std::size(aSlots));
+    for (size_t i = 0; i < lists.size(); ++i) {
+        ASSERT_GT(lists[i]->lCount(), 0);
+        lists[i]->lSelectedIndex(
+            std::min<int32_t>(static_cast<int32_t>(i), lists[i]->lCount() - 1));
+    }
+    itemScreen().UpdateMeFromScreen(*tmpl);
+    std::set<int32_t> ids;
+    for (size_t i = 0; i < lists.size(); ++i) {
+        EXPECT_EQ(tmpl->iProps(aSlots[i]), lists[i]->lSelectedID())
+            << lists[i]->sTag().toStdString();
+        ids.insert(lists[i]->lSelectedID());
+    }
+    EXPECT_GE(ids.size(), 4u); // enough different choices to tell the slots apart
 }
 
 TEST_F(AreaScreen, SlabPerimeterReachesTheWidgetAsItsTextShowsIt) {

@@ -5,12 +5,15 @@
 #include "BrainFixture.h"
 
 #include "model/CDataMgr.h"
+#include "model/JobRecords.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Timer.h"
 #include "support/DialogQueue.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
+#include <vector>
 
 namespace {
 
@@ -124,9 +127,21 @@ TEST_F(Brain, DeleteAsksAboutWhatTheComponentOwns) {
 TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
     MakeHouse();
     auto wall = Add(room, kWall, "W");
-    Add(wall, kWindow, "A");
-    Add(wall, kWindow, "B");
+    auto a = Add(wall, kWindow, "A");
+    auto b = Add(wall, kWindow, "B");
     const qint64 iBefore = iSize();
+    // Each component's record as it is on disk now (record numbers are 1-based).
+    const auto record = [this](int16_t aiNumber) {
+        const qint64 iAt =
+            JobFileLayout::kFirstRecordOffset + static_cast<qint64>(aiNumber - 1) * 291;
+        return ItemRecord::Decode(Bytes().mid(static_cast<int>(iAt), 291));
+    };
+    const std::pair<std::shared_ptr<CItem>, int16_t> owned[] = {
+        {wall, wall->iRecordNumber()}, {a, a->iRecordNumber()}, {b, b->iRecordNumber()}};
+    for (const auto& [rItem, iNumber] : owned) {
+        ASSERT_EQ(record(iNumber).sLUID, rItem->sLUID());
+        ASSERT_EQ(record(iNumber).iDeleted, 0);
+    }
     timer().SetEnabled(false);
     Click(Node(wall));
     DialogQueue dialogs;
@@ -138,6 +153,11 @@ TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
     EXPECT_EQ(brain().rObjInView(), room);
     EXPECT_EQ(sACD(), "-CD-");
     EXPECT_EQ(iSize(), iBefore); // flagged, not cut
+    // Every record of the deleted wall and of what it owned is flagged at once, before the
+    // save; the room's is not.
+    for (const auto& [rItem, iNumber] : owned)
+        EXPECT_NE(record(iNumber).iDeleted, 0) << rItem->sProps(0).toStdString();
+    EXPECT_EQ(record(room->iRecordNumber()).iDeleted, 0);
     EXPECT_TRUE(timer().Enabled());
     EXPECT_EQ(dialogs.Shown().size(), 1u); // no renaming was needed
 }
@@ -195,6 +215,10 @@ TEST_F(Brain, RenumberingKeepsBracketsTheUserTyped) {
 TEST_F(BrainFiles, DeletingTheJobReturnsToTheFirstScreen) {
     MakeHouse();
     Add(room, kWall, "W");
+    // Every text of the Job template filled (an Add keeps some of them, a typed comment
+    // none), so that each one emptied shows.
+    for (int16_t i = 0; i <= 7; ++i)
+        store().rDefaultObj(kJob)->SetsProps(i, QStringLiteral("text %1").arg(i));
     Click(Node(job));
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbYes);
@@ -310,6 +334,48 @@ TEST_F(Brain, ChangeAllAsksWithTheChoicesOnScreen) {
         EXPECT_EQ(dialogs.Shown()[0].sPrompt, c.text);
         EXPECT_EQ(dialogs.Shown()[0].sTitle, c.title);
         EXPECT_EQ(dialogs.Shown()[0].iStyle, plat::vbOKCancel | plat::vbDefaultButton2);
+    }
+}
+
+// Exactly the choice slots of each type go to the others; every other slot stays.
+TEST_F(Brain, ChangeAllCopiesExactlyTheChoiceSlotsOfEachType) {
+    MakeHouse();
+    auto zone2 = Add(job, kZone, "Upstairs");
+    auto room2 = Add(zone2, kRoom, "Bed");
+    auto wall = Add(room, kWall, "W");
+    auto wall2 = Add(room2, kWall, "W");
+    auto ceiling = Add(room, kCeiling, "C");
+    auto ceiling2 = Add(room2, kCeiling, "C");
+    const struct {
+        std::shared_ptr<CItem> owner, otherOwner;
+        int iType;
+        std::vector<int16_t> copied;
+    } cases[] = {
+        {room, room2, kCeiling, {0, 2, 4}},        {wall, wall2, kDoor, {0, 1, 2}},
+        {zone, zone2, kDuct, {0, 1, 2}},           {room, room2, kFireplace, {0}},
+        {room, room2, kFloor, {0, 1, 2}},          {wall, wall2, kGlassdoor, {0, 1, 2, 3, 4, 5}},
+        {ceiling, ceiling2, kSkylight, {0, 1, 2}}, {room, room2, kWall, {0, 1, 2}},
+        {wall, wall2, kWindow, {0, 1, 2, 3, 4}},
+    };
+    for (const auto& c : cases) {
+        auto model = Add(c.owner, c.iType, "M", [](CItem& i) {
+            for (int16_t k = 0; k < i.iIPropsCount(); ++k)
+                i.SetiProps(k, 50 + k);
+        });
+        auto other = Add(c.otherOwner, c.iType, "O", [](CItem& i) {
+            for (int16_t k = 0; k < i.iIPropsCount(); ++k)
+                i.SetiProps(k, k);
+        });
+        brain().ForgetLastClickedNode();
+        Click(Node(model));
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        brain().EV_ChangeAll();
+        for (int16_t k = 0; k < other->iIPropsCount(); ++k) {
+            const bool bCopied = std::find(c.copied.begin(), c.copied.end(), k) != c.copied.end();
+            EXPECT_EQ(other->iProps(k), bCopied ? 50 + k : k)
+                << "type " << c.iType << " slot " << k;
+        }
     }
 }
 

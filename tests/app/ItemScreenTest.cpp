@@ -4,6 +4,7 @@
 
 #include "ItemScreenFixture.h"
 
+#include "guidance/CMsgMngr.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
 #include "panels/CDuctPanel.h"
@@ -14,6 +15,7 @@
 #include "panels/CMiscPanel.h"
 #include "panels/CPeoplePanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CWallPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
@@ -25,6 +27,9 @@
 #include "ui/CPropList.h"
 
 #include <functional>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QMouseEvent>
 
 namespace {
 
@@ -246,6 +251,30 @@ TEST_F(ItemScreen, DesignReadsKeepUnusableNumbersAndCorrectTheDailyRange) {
         EXPECT_EQ(tmpl->iProps(4), 75);
         EXPECT_EQ(tmpl->iProps(7), c.storedRange) << c.outSummer.toStdString();
     }
+}
+
+// The message line follows the panel on screen: the help of the control last under the
+// pointer goes with its panel, so another type's panel never shows it.
+TEST_F(ItemScreen, AnotherPanelDropsTheHelpOfTheLastControlUnderThePointer) {
+    MakeRealHouse();
+    auto wall = AddTyped(room, kWall, [] {});
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kWall);
+    QWidget* list = drawer().rWall().rLstWallSheath->rListBox().Widget();
+    auto* area = qobject_cast<QAbstractScrollArea*>(list);
+    QWidget* sheath = area ? area->viewport() : list;
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), sheath->mapToGlobal(QPointF(5, 5)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(sheath, &move);
+    ASSERT_EQ(program->rMsgMngr().sCtrlTag(), "LstWallSheath");
+
+    brain().ForgetLastClickedNode();
+    Click(Node(wall));
+    PressItemButton(kWindow);
+    EXPECT_EQ(program->rMsgMngr().sCtrlTag(), "");
+    EXPECT_FALSE(f().lblMsg().Caption().contains("covering material"))
+        << f().lblMsg().Caption().toStdString();
 }
 
 TEST_F(ItemScreen, DesignPositionsOutsideTheListsShowNoSelection) {

@@ -2,6 +2,7 @@
 
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
+#include "ducts/CCFMMgr.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ListBox.h"
@@ -48,7 +49,15 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     const QString sFile = P().rDataMgr().sJobFile();
     P().rSaving().bFileSaveNeeded(true);
     ASSERT_TRUE(P().rSaving().tmrSaveFile().Enabled());
+    // The equipment airflow of this job, by zone.
+    CCFMMgr* pCFM = P().rBrain().pCFMMgr();
+    ASSERT_NE(pCFM, nullptr);
+    pCFM->bIsByHouse(false);
+    pCFM->iHouseCFM(1200);
     P().rBrain().EV_StartNewJob();
+    // The next job starts with the house airflow unset, by house.
+    EXPECT_TRUE(pCFM->bIsByHouse());
+    EXPECT_EQ(pCFM->iHouseCFM(), 0);
     // No stale tick may write the next job's file.
     EXPECT_FALSE(P().rSaving().tmrSaveFile().Enabled());
     EXPECT_EQ(Nodes().Count(), 0);

@@ -46,6 +46,15 @@ public:
         QTest::keyClick(pTarget,
                         asKey == QLatin1String("Return") ? Qt::Key_Return : Qt::Key_Escape);
     }
+    void KeyInto(QWidget* apBox, const QString& asKey) override {
+        apBox->setFocus(Qt::MouseFocusReason);
+        if (asKey == QLatin1String("End"))
+            QTest::keyClick(apBox, Qt::Key_End);
+        else if (asKey == QLatin1String("shift+Home"))
+            QTest::keyClick(apBox, Qt::Key_Home, Qt::ShiftModifier);
+        else
+            QTest::keyClick(apBox, asKey.at(0).toLatin1());
+    }
     void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) override {
         QAction* pItem = JourneyMenuItem(apWindow, acAccessKey, asItem);
         ASSERT_NE(pItem, nullptr) << asItem.toStdString();

@@ -62,21 +62,33 @@ TEST(DuctLine, TypedAirflowAndLinesWithoutCheckedRoomsAreDirectEntries) {
     }
 }
 
-TEST(DuctLine, LongKeyListsAreCutByScreenClass) {
-    std::vector<CDuctNodeRef> rRooms;
-    for (int i = 1; i <= 20; ++i) {
-        rRooms.push_back(Room(i, QStringLiteral("Room %1").arg(i), 10));
+TEST(DuctLine, LongKeyListsAreCutByScreenClassCountingTheOpeningBracket) {
+    struct Case {
+        int iRooms;
+        bool bLow;
+        const char* sRoomsPart;
+    };
+    const Case aCases[] = {
+        // "[1, ..., 11" is 34 characters: within the low screen's 36
+        {11, true, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]"},
+        {12, true, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, ...]"},
+        {20, true, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, ...]"},
+        // "[1, ..., 14" is 46 characters: exactly the other screens' limit
+        {14, false, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14]"},
+        {20, false, "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14...]"},
+    };
+    for (const Case& rCase : aCases) {
+        std::vector<CDuctNodeRef> rRooms;
+        for (int i = 1; i <= rCase.iRooms; ++i) {
+            rRooms.push_back(Room(i, QStringLiteral("Room %1").arg(i), 10));
+        }
+        CDuctLineSource rSource = Source(rRooms);
+        rSource.bLowScreen = rCase.bLow;
+        CDuctLine rLine;
+        rLine.Constructor(false, rSource);
+        EXPECT_EQ(rLine.sListBoxLine().section(QLatin1Char('\t'), 0, 0), rCase.sRoomsPart)
+            << rCase.iRooms << (rCase.bLow ? " low" : " other");
     }
-    CDuctLineSource rSource = Source(rRooms);
-    rSource.bLowScreen = true;
-    CDuctLine rLow;
-    rLow.Constructor(false, rSource);
-    EXPECT_TRUE(rLow.sListBoxLine().startsWith("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 1...]\t"));
-    rSource.bLowScreen = false;
-    CDuctLine rWide;
-    rWide.Constructor(false, rSource);
-    EXPECT_TRUE(
-        rWide.sListBoxLine().startsWith("[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,...]\t"));
 }
 
 TEST(DuctLine, RoomNamesHoldingCfmOrBracketsStayWhole) {

@@ -1,6 +1,8 @@
 #include "ducts/CCFMMgr.h"
 #include "ducts/CDuctSize.h"
 #include "ducts/frmDuct.h"
+#include "guidance/CMsgMngr.h"
+#include "guidance/IMessageLine.h"
 
 #include "model/ModelFixture.h"
 #include "platform/widgets/CommandButton.h"
@@ -157,6 +159,18 @@ TEST_F(DuctSizeTest, CheckedRoomsFillTheBoxAndMakeReportLines) {
     mTool.EV_MoveUp();
     EXPECT_EQ(F().lstReportSummary->ListIndex(), 1);
     EXPECT_EQ(mTool.ReportLinesInOrder()[1], rLines[2]);
+    // Move down twice in a row: the same line goes to the bottom, selected all the way.
+    using Order = std::vector<const CDuctLine*>;
+    F().lstReportSummary->SetListIndex(0);
+    mTool.EV_MoveDown();
+    EXPECT_EQ(F().lstReportSummary->ListIndex(), 1);
+    mTool.EV_MoveDown();
+    EXPECT_EQ(F().lstReportSummary->ListIndex(), 2);
+    EXPECT_EQ(mTool.ReportLinesInOrder(), (Order{rLines[2], rLines[1], rLines[0]}));
+    mTool.EV_MoveUp();
+    mTool.EV_MoveUp();
+    EXPECT_EQ(F().lstReportSummary->ListIndex(), 0);
+    EXPECT_EQ(mTool.ReportLinesInOrder(), (Order{rLines[0], rLines[2], rLines[1]}));
     F().lstReportSummary->SetListIndex(1);
     mTool.EV_DeleteLine(); // the second of three
     EXPECT_EQ(F().lstReportSummary->ListIndex(), 0);
@@ -187,6 +201,43 @@ TEST_F(DuctSizeTest, NoSelectionAndTinyWindowsAreHarmless) {
     EXPECT_GE(F().treDuct->Height(), 0);
     EXPECT_GE(F().lstReportSummary->Height(), 0);
     EXPECT_GE(F().lblCFM->Width(), 0);
+}
+
+} // namespace
+
+namespace {
+
+class MainLine : public IMessageLine {
+public:
+    void SetHeading(const QString& asCaption, uint32_t) override { msHeading = asCaption; }
+    void SetText(const QString& asCaption) override { msText = asCaption; }
+    int32_t lHeadingWidth() const override { return 0; }
+    int32_t lTextWidth(const QString& asText) const override {
+        return static_cast<int32_t>(asText.size());
+    }
+    QString msHeading, msText;
+};
+
+// The tool's help goes to its own message line while it is open; once it closes, the main
+// window's line shows its own help again and the tool's hover areas no longer answer.
+TEST_F(DuctSizeTest, TheToolsHelpStaysInItsOwnWindow) {
+    CMsgMngr msgs;
+    MainLine main;
+    msgs.SetActiveLine(&main);
+    msgs.SetsCtrlTag("LstWallType");
+    mTool.SetMsgMngr(&msgs);
+    F().Unload();
+    F().Load();
+    EXPECT_EQ(msgs.pActiveLine(), static_cast<IMessageLine*>(&F()));
+    EXPECT_EQ(msgs.sCtrlTag(), "DuctTree");
+    mTool.EV_MouseOver("CFMBox");
+    EXPECT_EQ(msgs.sCtrlTag(), "CFMBox");
+    F().Unload();
+    EXPECT_EQ(msgs.pActiveLine(), &main);
+    EXPECT_EQ(msgs.sCtrlTag(), "LstWallType");
+    mTool.EV_MouseOver("LstDuctReport"); // a hover area of the closed window
+    EXPECT_EQ(msgs.sCtrlTag(), "LstWallType");
+    mTool.SetMsgMngr(nullptr);
 }
 
 } // namespace

@@ -110,6 +110,13 @@ TEST_F(DuctTreeTest, ChangingANodeScalesWhatLiesBelowOnly) {
     EXPECT_EQ(CFM("[1] B"), 150);
     EXPECT_EQ(CFM("z1"), 600);
     EXPECT_EQ(CFM("h"), 600);
+    // The house's airflow reaches down to the outlets of a split room.
+    mTree.ChangeCFM(Node("h"), "1200");
+    EXPECT_EQ(CFM("z1"), 1200);
+    EXPECT_EQ(CFM("[1]"), 600);
+    EXPECT_EQ(CFM("[1] A"), 300);
+    EXPECT_EQ(CFM("[1] B"), 300);
+    EXPECT_EQ(Node("[1] B").Text(), "B CFM: 300");
 
     // A node of 0 scales from 10: its children of 0 become 10.
     mTree.ChangeCFM(Node("z1"), "100");

@@ -15,9 +15,11 @@
 #include "TestHost.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -169,6 +171,34 @@ TEST(ButtonRules, ValueTrueRunsClickValueFalseDoesNot) {
 
 // Rule: element 0 is the hidden design element whose settings new elements copy; Load
 // gives the next index; one handler for the array, told the index.
+// Rule: a disabled button reads as disabled, also in the graphical style with the colours
+// the program chose: its caption turns grey.
+TEST(ButtonRules, ADisabledGraphicalButtonsCaptionIsGrey) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    plat::CommandButton button("cmdChange");
+    button.SetContainer(&host);
+    button.SetStyle(plat::vbButtonGraphical);
+    button.SetBackColor(plat::vbWhite);
+    button.SetForeColor(plat::vbBlack);
+    button.SetCaption(QStringLiteral("WWWWWW"));
+    button.Move(0, 0, 1500, 450);
+    // The darkest grey level of the caption, inside the border.
+    const auto darkest = [&] {
+        const QImage image = button.Widget()->grab().toImage();
+        int level = 255;
+        for (int y = 3; y < image.height() - 3; ++y)
+            for (int x = 3; x < image.width() - 3; ++x)
+                level = std::min(level, qGray(image.pixel(x, y)));
+        return level;
+    };
+    EXPECT_LT(darkest(), 60);
+    button.SetEnabled(false);
+    EXPECT_GT(darkest(), 90);
+    button.SetEnabled(true);
+    EXPECT_LT(darkest(), 60);
+}
+
 TEST(ControlArrays, LoadCopiesTheDesignElementAndSharesHandlers) {
     TestHost host;
     auto design = std::make_unique<plat::Label>("lblSug");

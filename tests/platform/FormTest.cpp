@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -126,6 +127,29 @@ TEST(ModalLoop, OtherWindowsAreServedUnderTheModalForm) {
     dialog.Show(plat::vbModal, &main);
     EXPECT_GE(paints, 1);
     EXPECT_FALSE(dialog.Visible());
+}
+
+// Rule: a window opened over another of the program's windows, with no owner given, is
+// owned by the active one (its transient parent), so that it stays above it; when the
+// owner unloads, the owned window stays loaded on its own.
+TEST(FormOwner, AWindowOpenedOverTheActiveOneIsOwnedByIt) {
+    TestForm main("frmMain");
+    Activate(main);
+    TestForm dialog("frmDialog");
+    dialog.Show(plat::vbModeless);
+    ASSERT_TRUE(dialog.Window()->windowHandle());
+    EXPECT_EQ(dialog.Window()->windowHandle()->transientParent(), main.Window()->windowHandle());
+    EXPECT_TRUE(dialog.Window()->isWindow());
+
+    // Shown again while it is on screen: nothing changes.
+    dialog.Show(plat::vbModeless);
+    EXPECT_EQ(dialog.Window()->windowHandle()->transientParent(), main.Window()->windowHandle());
+
+    main.Unload();
+    EXPECT_TRUE(dialog.IsLoaded());
+    EXPECT_TRUE(dialog.Visible());
+    EXPECT_EQ(dialog.Window()->windowHandle()->transientParent(), nullptr);
+    dialog.Unload();
 }
 
 // Rule: a form's run-time elements are destroyed with it on unload and made afresh at

@@ -1,13 +1,21 @@
 // Scroll bars: values from code raise Change when they differ and are checked against the
 // range; the user's arrows and trough clicks raise Change, a drag raises Scroll per value
-// and one Change when the thumb is let go; a bar whose Min exceeds Max runs reversed.
+// and one Change when the thumb is let go; a bar whose Min exceeds Max runs reversed; the
+// wheel turns a bar under the pointer and the bar of the picture it scrolls.
 
 #include "platform/widgets/ScrollBar.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/Wheel.h"
+#include "TestHost.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QScrollBar>
 #include <QStringList>
+#include <QWheelEvent>
 
 namespace {
 
@@ -70,6 +78,64 @@ TEST(ScrollBar, MinAboveMaxRunsReversedAndArraysShareScroll) {
     EXPECT_EQ(clone.Min(), 100);
     EXPECT_EQ(clone.Max(), 0);
     EXPECT_EQ(clone.Orientation(), plat::vbVertical);
+}
+
+} // namespace
+
+namespace {
+
+// One notch of the wheel, turned towards the user (down the page), over the widget.
+void TurnWheel(QWidget* apWidget) {
+    const QPointF at = QPointF(apWidget->rect().center());
+    QWheelEvent wheel(at, apWidget->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(apWidget, &wheel);
+}
+
+// The wheel turns a scroll bar under the pointer, and a picture scrolled by a bar passes
+// the wheel to it, from itself or a control inside it; any other control without the
+// focus keeps its value.
+TEST(ScrollBarWheel, TheBarUnderThePointerOrOfThePictureTurnsOthersStay) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    plat::TextBox focus("txtFocus");
+    focus.SetContainer(&host);
+    plat::PictureBox view("picView");
+    view.SetContainer(&host);
+    view.Move(0, 600, 3000, 3000);
+    plat::PictureBox paper("picPaper");
+    paper.SetContainer(&view);
+    paper.Move(0, 0, 2500, 6000);
+    plat::ScrollBar bar("VScrollView", plat::vbVertical);
+    bar.SetContainer(&view);
+    bar.Move(2700, 0, 255, 3000);
+    bar.SetMax(100);
+    bar.SetSmallChange(5);
+    plat::ListBox list("lst");
+    list.SetContainer(&host);
+    list.Move(3600, 0, 1200, 1200);
+    for (const char* s : {"a", "b", "c"})
+        list.AddItem(QString::fromLatin1(s));
+    list.SetListIndex(0);
+    focus.SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(focus.Widget()->hasFocus());
+
+    TurnWheel(bar.Widget());
+    const int iOneNotch = bar.Value();
+    EXPECT_GT(iOneNotch, 0); // the bar itself, without the focus
+    TurnWheel(list.Widget());
+    EXPECT_EQ(list.ListIndex(), 0); // not scrolled by a picture: stays
+
+    // Over the picture nothing turns until it names its bar.
+    TurnWheel(view.Widget());
+    EXPECT_EQ(bar.Value(), iOneNotch);
+    plat::SetWheelBar(view, bar);
+    TurnWheel(view.Widget());
+    EXPECT_EQ(bar.Value(), 2 * iOneNotch);
+    TurnWheel(paper.Widget()); // the page inside the picture
+    EXPECT_EQ(bar.Value(), 3 * iOneNotch);
+    EXPECT_TRUE(focus.Widget()->hasFocus()); // the wheel takes no focus
 }
 
 } // namespace

@@ -8,31 +8,38 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
+#include "panels/CItemScreenR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CWallPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/DialogQueue.h"
+#include "ui/CPropList.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace realinput {
 namespace {
 
-enum : int { itDesign = 2, itJob = 9, itRoom = 12, itZone = 16 };
+enum : int { itDesign = 2, itJob = 9, itRoom = 12, itWall = 14, itWindow = 15, itZone = 16 };
 
 class ControllerJourney : public ResidentialJourney {
 protected:
@@ -102,6 +109,74 @@ TEST_F(ControllerJourney, NewJobZoneRoomAndDelete) {
     EXPECT_EQ(sSelected(), "Upstairs");
     EXPECT_EQ(sACD(), "-CD-");
     Screenshot(4);
+}
+
+// The message line follows the panel on screen: once the Window panel replaces the Wall
+// panel, no point of it answers with the wall's help, however the pointer came there.
+TEST_F(ControllerJourney, TheMessageLineShowsTheHelpOfThePanelOnScreen) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    Click(drawer().rJob().txtJob[0]->Widget());
+    Type("Smith");
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 1; }));
+    Click(ItemButton(itZone));
+    TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 2; }));
+    Click(ItemButton(itRoom));
+    TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
+    // The Wall panel, the pointer over its third list, then a wall added and clicked.
+    Click(ItemButton(itWall));
+    Settle(200);
+    CMsgMngr& msgs = mpProgram->rMsgMngr();
+    QWidget* sheath = drawer().rWall().rLstWallSheath->rListBox().Widget();
+    MoveTo(sheath);
+    Settle(150);
+    EXPECT_TRUE(msgs.sCtrlTag().startsWith("LstWall")) << msgs.sCtrlTag().toStdString();
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));
+    ClickNode("N Wall");
+    ASSERT_TRUE(WaitUntil([&] { return sSelected() == "N Wall"; }));
+    Click(ItemButton(itWindow));
+    Settle(200);
+    // Every point of the panel frame on screen, as the pointer crosses it.
+    plat::Frame* pFrame = mpProgram->rItemScreen().CWrFrame(itWindow);
+    ASSERT_NE(pFrame, nullptr);
+    QWidget* frame = pFrame->Widget();
+    QStringList wrong;
+    for (int y = 4; y < frame->height(); y += 60) {
+        for (int x = 4; x < frame->width(); x += 120) {
+            MoveTo(frame, QPoint(x, y));
+            Settle(10);
+            const QString sTag = msgs.sCtrlTag();
+            if (sTag.startsWith("LstWall") || sTag.startsWith("Wall"))
+                wrong << QStringLiteral("%1,%2 %3").arg(x).arg(y).arg(sTag);
+        }
+    }
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(" | ").toStdString();
+    SaveScreen("message-line-window-panel");
+
+    // The window added: at the tree's default width its node shows whole.
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 5; }));
+    Settle(200);
+    QTreeWidget* pTree = f().Tree().TreeWidgetPtr();
+    QTreeWidgetItem* pWindow = nullptr;
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it)
+        if ((*it)->text(0).contains("Window"))
+            pWindow = *it;
+    ASSERT_NE(pWindow, nullptr);
+    pTree->scrollToItem(pWindow);
+    const QRect text = pTree->visualItemRect(pWindow);
+    const int iTextRight = text.left() + pTree->iconSize().width() + 6 +
+                           pTree->fontMetrics().horizontalAdvance(pWindow->text(0));
+    EXPECT_LE(iTextRight, pTree->viewport()->width())
+        << "tree " << pTree->viewport()->width() << " px, item at " << text.left();
+    SaveScreen("tree-window-node");
 }
 
 } // namespace

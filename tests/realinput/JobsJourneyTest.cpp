@@ -20,6 +20,7 @@ public:
         realinput::Type(asText);
     }
     void Key(const QString& asKey) override { realinput::Key(asKey); }
+    void KeyInto(QWidget*, const QString& asKey) override { realinput::Key(asKey); }
     void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) override {
         QAction* pTop = nullptr;
         QAction* pItem = JourneyMenuItem(apWindow, acAccessKey, asItem, &pTop);

@@ -226,8 +226,16 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     const QRect side = help.Window()->frameGeometry();
     EXPECT_NEAR(side.right(), main.right(), 3);
     EXPECT_NEAR(side.top(), main.top(), 3);
-    // Paging down the vertical bar with clicks below its thumb reaches the chart.
     plat::ScrollBar& vbar = *help.VScrollView();
+    // The wheel over the text scrolls it, though nothing in the window has the focus.
+    ASSERT_FALSE(vbar.Widget()->hasFocus());
+    Wheel(help.picPaper()->Widget(), -2);
+    EXPECT_TRUE(WaitUntil([&] { return vbar.Value() > 0; }, 3000));
+    EXPECT_EQ(help.picPaper()->Top(), -vbar.Value());
+    SaveScreen("general-help-wheel");
+    Wheel(help.picPaper()->Widget(), 2);
+    EXPECT_TRUE(WaitUntil([&] { return vbar.Value() == 0; }, 3000));
+    // Paging down the vertical bar with clicks below its thumb reaches the chart.
     QWidget* pBar = vbar.Widget();
     for (int i = 0; i < 4 && vbar.Value() < vbar.Max(); ++i)
         Click(pBar, QPoint(pBar->width() / 2, pBar->height() - 24));

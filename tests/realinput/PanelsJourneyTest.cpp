@@ -17,6 +17,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
 #include "programs/residential/ResidentialEdition.h"
 
@@ -99,6 +100,16 @@ TEST_F(PanelsJourney, EveryPanelFitsItsFrame) {
          {itJob, itDesign, itInfilt, itDuct, itFireplace, itZone, itRoom, itPeople, itMisc}) {
         SCOPED_TRACE(type);
         ShowPanel(type);
+        if (type == itInfilt) {
+            // The recommended air changes, as a job with a floor area shows them.
+            mpDrawer->rInfilt().lblInfiltSummerSug->SetCaption("1.25 ");
+            mpDrawer->rInfilt().lblInfiltWinterSug->SetCaption("0.88 ");
+            Settle(100);
+            for (plat::Label* p :
+                 {mpDrawer->rInfilt().lblInfiltSummerSug, mpDrawer->rInfilt().lblInfiltWinterSug})
+                EXPECT_GE(p->Widget()->height(), p->Widget()->sizeHint().height())
+                    << "a recommended value is cut off at the bottom";
+        }
         QWidget* frame = Frame(type)->Widget();
         ASSERT_TRUE(frame->isVisible());
         for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -13,6 +13,8 @@
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/frmHotWater.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -246,6 +250,65 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     EXPECT_EQ(mpProgram->rResReports().rBodies().iBbBTUH(), 580);
     EXPECT_EQ(mpProgram->rResReports().rBodies().iBbSafety(), 15);
     EXPECT_FALSE(dialog.IsLoaded());
+}
+
+// Reports > By Room > a level, all with the pointer as a user does without keys: the
+// submenu opens under a window manager; in the preview the wheel over the page scrolls it
+// whatever has the focus, and a scroll bar takes the wheel under the pointer.
+TEST_F(ReportsMenuJourney, ByRoomFromTheMenuWithThePointerAndTheWheelScrolls) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
+    auto* preview = dynamic_cast<frmPrint*>(&mpProgram->rReports().rReporter().rPreview());
+    ASSERT_NE(preview, nullptr);
+    auto* bar = mpProgram->rMain().Window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* reports = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == "&Reports")
+            reports = a;
+    ASSERT_NE(reports, nullptr);
+    QAction* byRoom = nullptr;
+    for (QAction* a : reports->menu()->actions())
+        if (a->text() == "By &Room")
+            byRoom = a;
+    ASSERT_TRUE(byRoom && byRoom->menu());
+
+    bool journeyRan = false;
+    int iAfterPage = -1, iAfterBar = -1;
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [&, poll] {
+        if (!preview->IsLoaded() || !preview->Visible() || !preview->Window()->isActiveWindow())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        journeyRan = true;
+        Settle(200);
+        // The focus stays on a button; the wheel goes over the page, then over the bar.
+        EXPECT_GT(preview->VScrollView->Max(), 0);
+        Wheel(preview->picPaper->Widget(), -1);
+        WaitUntil([&] { return preview->VScrollView->Value() > 0; }, 3000);
+        iAfterPage = preview->VScrollView->Value();
+        Wheel(preview->VScrollView->Widget(), 1); // back up, over the bar itself
+        WaitUntil([&] { return preview->VScrollView->Value() < iAfterPage; }, 3000);
+        iAfterBar = preview->VScrollView->Value();
+        SaveScreen("report-preview-wheel");
+        Click(preview->cmdClose->Widget());
+    });
+    poll->start();
+    Click(bar, bar->actionGeometry(reports).center());
+    ASSERT_TRUE(WaitUntil([&] { return reports->menu()->isVisible(); }, 5000));
+    QMenu* pReports = reports->menu();
+    Click(pReports, pReports->actionGeometry(byRoom).center());
+    ASSERT_TRUE(WaitUntil([&] { return byRoom->menu()->isVisible(); }, 5000))
+        << "the By Room submenu did not open with the pointer";
+    SaveScreen("reports-menu-by-room");
+    QMenu* pLevels = byRoom->menu();
+    Click(pLevels, pLevels->actionGeometry(pLevels->actions().value(0)).center());
+    ASSERT_TRUE(WaitUntil([&] { return journeyRan && !preview->Visible(); }, 15000));
+    EXPECT_EQ(mpProgram->rReports().rReporter().iReportSubKind(), 1);
+    EXPECT_GT(iAfterPage, 0);
+    EXPECT_LT(iAfterBar, iAfterPage);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include "reports/CPdfSurface.h"
 
+#include <functional>
+
 namespace {
 
 class PageFrameTest : public ReporterFixture {
@@ -125,6 +127,21 @@ TEST_F(PageFrameTest, HeadingLinesShowWhenNotEmptyAndNotStartingWithNul) {
     mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     EXPECT_EQ(mPreview.mPaper.Find("Report Prepared By:"), nullptr);
     EXPECT_EQ(mPreview.mPaper.Find("55 Main St")->dX, 163);
+
+    // The block's last line, in every kind of report.
+    mHost.masHeading = {"Ace Heating", "", "", "", "Call 555 0100", ""};
+    const std::pair<const char*, std::function<void()>> views[] = {
+        {"by room", [this] { mReporter.EV_ViewReport(ResReportKind::ByRoom, 1); }},
+        {"by component", [this] { mReporter.EV_ViewReport(ResReportKind::ByComponent, 1); }},
+        {"ducts", [this] { mReporter.EV_ViewReport(ResReportKind::Duct, 0); }},
+    };
+    for (const auto& [sKind, view] : views) {
+        view();
+        const SurfaceCall* pLine = mPreview.mPaper.Find("Call 555 0100");
+        ASSERT_NE(pLine, nullptr) << sKind;
+        EXPECT_EQ(pLine->dX, 163) << sKind;
+        EXPECT_GT(pLine->dY, mPreview.mPaper.Find("Ace Heating")->dY) << sKind;
+    }
 }
 
 TEST_F(PageFrameTest, JobBlockLeavesOutWhatIsEmpty) {
@@ -140,6 +157,22 @@ TEST_F(PageFrameTest, JobBlockLeavesOutWhatIsEmpty) {
     EXPECT_EQ(paper.Find(" ")->dX, 163);
     EXPECT_EQ(paper.Find("Unit 4")->dY, 148);
     EXPECT_EQ(paper.Find("Ottawa")->dY, 161);
+
+    // The city's line: ", ", the state, one blank and the zip unless both are empty.
+    const struct {
+        const char* sState;
+        const char* sZip;
+        const char* sLine;
+    } places[] = {{"ON", "", "Ottawa, ON "},
+                  {"", "K1A 0B1", "Ottawa,  K1A 0B1"},
+                  {"ON", "K1A 0B1", "Ottawa, ON K1A 0B1"}};
+    for (const auto& c : places) {
+        mJob->SetsProps(4, c.sState);
+        mJob->SetsProps(5, c.sZip);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
+        ASSERT_NE(mPreview.mPaper.Find(c.sLine), nullptr) << c.sLine;
+        EXPECT_EQ(mPreview.mPaper.Find(c.sLine)->dY, 161) << c.sLine;
+    }
 }
 
 } // namespace

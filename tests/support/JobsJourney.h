@@ -37,6 +37,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OptionButton.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
@@ -60,6 +61,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 
 // What a user does, in one of two kinds of input.
 class JourneyInput {
@@ -73,6 +75,9 @@ public:
     virtual void TypeInto(QWidget* apBox, const QString& asText) = 0;
     // One key ("Return", "Escape") to the widget that has the focus.
     virtual void Key(const QString& asKey) = 0;
+    // One key ("End", "shift+Home", or a character such as "0") to a box the user has
+    // just clicked into.
+    virtual void KeyInto(QWidget* apBox, const QString& asKey) = 0;
     // A menu item: the menu bar's access key, then the item by its text.
     virtual void Menu(QWidget* apWindow, QChar acAccessKey, const QString& asItem) = 0;
     virtual bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 10000) = 0;
@@ -197,6 +202,15 @@ private:
         return arList.rForm().cmd()(aiButton).Widget();
     }
 
+    // Replaces a number box's text as a user does in a box that takes digits only (where
+    // Ctrl+A is no key it takes): click, End, Shift+Home, then the digits one by one.
+    void TypeNumber(QWidget* apBox, const QString& asText) {
+        in.Click(apBox);
+        in.KeyInto(apBox, QStringLiteral("End"));
+        in.KeyInto(apBox, QStringLiteral("shift+Home"));
+        for (const QChar c : asText)
+            in.KeyInto(apBox, QString(c));
+    }
     void TypeInJob(int aiBox, const QString& asText) {
         plat::TextBox* box = drawer().rJob().txtJob[static_cast<size_t>(aiBox)];
         ASSERT_NE(box, nullptr);
@@ -254,7 +268,28 @@ private:
         in.Click(ItemButton(itDesign));
         in.Click(drawer().rDesign().cmdDesUseThisSet->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !drawer().rDesign().txtDesCity->Text().isEmpty(); }));
+        // A summer temperature of 999999: the box refuses the fifth and the sixth digit, each
+        // with its reason, and never shows what could not be stored.
+        plat::TextBox& summer = *drawer().rDesign().txtDesOutSummer;
+        {
+            DialogQueue dialogs;
+            dialogs.ExpectMsgBox(plat::vbOK);
+            dialogs.ExpectMsgBox(plat::vbOK);
+            TypeNumber(summer.Widget(), "999999");
+            ASSERT_TRUE(in.WaitUntil([&] { return dialogs.Shown().size() == 2; }, 5000))
+                << summer.Text().toStdString();
+            EXPECT_EQ(dialogs.sLastPrompt(),
+                      "The summer outdoor temperature can be at most 32,767.");
+            EXPECT_EQ(summer.Text(), "9999");
+        }
+        TypeNumber(summer.Widget(), "91");
+        ASSERT_TRUE(in.WaitUntil([&] { return summer.Text() == "91"; }));
         AddAndWait(2);
+        {
+            CAppWide::rItem rDesign;
+            ASSERT_TRUE(program->rModel().rAppWide().bGetDesign(rDesign));
+            EXPECT_EQ(rDesign->iProps(2), 91);
+        }
         in.Click(ItemButton(itZone));
         TypeInCombo(*drawer().rZone().cmbZoneName, "Upstairs");
         AddAndWait(3);
@@ -270,6 +305,33 @@ private:
         in.Click(area.rCmdPlus()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "80"; }))
             << area.rTxtArea()->Text().toStdString();
+        // An area of 99999999999 would make loads too large to calculate: Add refuses it,
+        // says why and stores nothing.
+        plat::TextBox& areaBox = *area.rTxtArea();
+        TypeNumber(areaBox.Widget(), "99999999999");
+        {
+            DialogQueue dialogs;
+            dialogs.ExpectMsgBox(plat::vbOK);
+            in.Click(Add());
+            ASSERT_TRUE(in.WaitUntil([&] { return dialogs.Shown().size() == 1; }, 5000));
+            EXPECT_TRUE(dialogs.sLastPrompt().contains("too large to calculate"))
+                << dialogs.sLastPrompt().toStdString();
+        }
+        EXPECT_EQ(tree().Count(), 4);
+        EXPECT_EQ(program->rModel().rAppWide().rBldg().Count(), 4);
+        // The area retyped as 8; leaving the box shows it formatted, "8 "; a 0 typed after
+        // it makes 80, as the user means. (The window is active, so clicks move the focus.)
+        f().Window()->activateWindow();
+        ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
+        TypeNumber(areaBox.Widget(), "8");
+        in.Click(area.rTxtFt1()->Widget());
+        ASSERT_TRUE(in.WaitUntil([&] { return areaBox.Text() == "8 "; }))
+            << areaBox.Text().toStdString();
+        in.Click(areaBox.Widget(),
+                 QPoint(areaBox.Widget()->width() - 3, areaBox.Widget()->height() / 2));
+        in.KeyInto(areaBox.Widget(), QStringLiteral("0"));
+        ASSERT_TRUE(in.WaitUntil([&] { return areaBox.Text() == "80"; }))
+            << areaBox.Text().toStdString();
         AddAndWait(5);
         ASSERT_NE(tree().SelectedItem(), nullptr);
         EXPECT_EQ(tree().SelectedItem()->Text(), "N Wall");
@@ -367,17 +429,30 @@ private:
             EXPECT_EQ(file.readAll(), aySource);
         }
 
-        // The heading dialog in both modes.
+        // The heading dialog in both modes, opened over the active main window.
+        f().Window()->activateWindow();
+        ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Heading"));
         frmHeading& heading = program->rSettings().rHeadingForm();
         ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
         EXPECT_EQ(heading.Window()->windowTitle(), "Set the Heading");
         in.Screenshot(QStringLiteral("heading"));
+        // A click on the main window leaves the dialog above it: the main window owns it.
+        in.Click(f().picMsg().Widget());
+        ASSERT_NE(heading.Window()->windowHandle(), nullptr);
+        EXPECT_EQ(heading.Window()->windowHandle()->transientParent(),
+                  f().Window()->windowHandle());
+        EXPECT_TRUE(heading.Visible());
+        in.Screenshot(QStringLiteral("heading-after-main-click"));
         in.Click(program->rSettings().pCancel()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
+        f().Window()->activateWindow();
+        ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Slogan"));
         ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
         EXPECT_EQ(heading.Window()->windowTitle(), "Set the Slogan");
+        EXPECT_EQ(heading.Window()->windowHandle()->transientParent(),
+                  f().Window()->windowHandle());
         in.Screenshot(QStringLiteral("slogan"));
         in.Click(program->rSettings().pCancel()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));

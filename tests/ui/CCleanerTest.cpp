@@ -2,14 +2,18 @@
 
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/TextBox.h"
+#include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
+#include "ui/EntryRule.h"
 #include "ui/IKeyGuard.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QtTest/QTest>
 
+#include <cstring>
 #include <memory>
 #include <ostream>
 
@@ -90,6 +94,15 @@ const KeyCase kKeyCases[] = {
     {"NoKindLetter", 0, "ab", 0, 1, 'x', 'x', "ab"},
     {"KindNineMinus", 9, "ab", 2, 0, '-', '-', "ab"},
     {"KindFourteenLetter", 14, "ab", 2, 0, 'z', 'z', "ab"},
+    // A formatted number's trailing blank goes as soon as a digit or point is typed, so the
+    // key continues the number; the caret stays within it.
+    {"WholeDigitAfterFormatBlank", 10, "4 ", 2, 0, '5', '5', "4"},
+    {"WholeDigitBeforeFormatBlank", 10, "4 ", 0, 0, '5', '5', "4"},
+    {"GroupedDigitAfterFormatBlank", 11, "-1,234 ", 7, 0, '5', '5', "-1,234"},
+    {"DecimalPointAfterFormatBlank", 12, "4 ", 2, 0, '.', '.', "4"},
+    {"SelectedFormatBlankIsReplaced", 12, "4.5 ", 3, 1, '0', '0', "4.5"},
+    {"BackspaceLeavesTheBlankToTheBox", 10, "4 ", 2, 0, 8, 8, "4 "},
+    {"UnfilteredBoxKeepsItsBlank", 0, "4 ", 2, 0, '5', '5', "4 "},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFilter, ::testing::ValuesIn(kKeyCases),
@@ -219,6 +232,28 @@ TEST_F(KeyFilterTyping, TypedKeysFollowTheKindAndSelectionIsReplaced) {
     EXPECT_EQ(form.first->Text(), "-3");
 }
 
+TEST_F(KeyFilterTyping, ADigitTypedAfterAFormattedNumberContinuesIt) {
+    const struct {
+        int kind;
+        const char* shown; // as the program formats it
+        const char* typed;
+        const char* text;
+        double value;
+    } cases[] = {{10, "4 ", "5", "45", 45},
+                 {10, "1,200 ", "0", "1,2000", 12000},
+                 {12, "2.5 ", "5", "2.55", 2.55},
+                 {12, "3 ", ".5", "3.5", 3.5}};
+    for (const auto& c : cases) {
+        form.first->SetHelpContextID(c.kind);
+        form.first->SetText(QString::fromLatin1(c.shown));
+        form.first->SetFocus();
+        form.first->SetSelStart(static_cast<int>(strlen(c.shown)));
+        QTest::keyClicks(form.first->Widget(), c.typed);
+        EXPECT_EQ(form.first->Text(), QString::fromLatin1(c.text)) << c.shown;
+        EXPECT_EQ(EntryRule::dValueOf(form.first->Text()).value_or(-1), c.value) << c.shown;
+    }
+}
+
 TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) {
     form.first->SetHelpContextID(10);
     form.first->SetFocus();
@@ -246,6 +281,118 @@ TEST_F(KeyFilterTyping, WithTheResultsShowingEnterNeitherTypesNorMoves) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.first->Widget()->hasFocus());
     EXPECT_EQ(form.first->Text(), "");
+}
+
+// A box that carries its slot's range refuses, as typed, a key that would take it out of
+// the range, says why, and keeps its text and selection.
+TEST(KeyFilterRange, KeysThatWouldLeaveTheSlotsRangeAreRefusedWithAMessage) {
+    const EntryRange summer = EntryRange::Whole16("The summer outdoor temperature", false);
+    const EntryRange winter = EntryRange::Whole16("The winter outdoor temperature", true);
+    const EntryRange vent = EntryRange::Whole32("The forced ventilation");
+    const EntryRange ach = EntryRange::Single("The winter air changes");
+    struct Case {
+        const char* name;
+        const EntryRange* range;
+        int kind;
+        const char* text;
+        int selStart, selLength;
+        int key;
+        const char* message; // nullptr: the key goes in
+    };
+    const Case cases[] = {
+        {"AtTheLimit", &summer, 10, "3276", 4, 0, '7', nullptr},
+        {"PastTheLimit", &summer, 10, "3276", 4, 0, '8',
+         "The summer outdoor temperature can be at most 32,767."},
+        {"SixthDigit", &summer, 10, "99999", 5, 0, '9',
+         "The summer outdoor temperature can be at most 32,767."},
+        {"DigitInFront", &summer, 10, "9999", 0, 0, '9',
+         "The summer outdoor temperature can be at most 32,767."},
+        {"PastTheLimitAfterTheFormatBlank", &summer, 10, "9,999 ", 6, 0, '9',
+         "The summer outdoor temperature can be at most 32,767."},
+        {"ReplacingTheSelection", &summer, 10, "99999", 0, 5, '1', nullptr},
+        {"BelowTheSignedLimit", &winter, 11, "-3276", 5, 0, '9',
+         "The winter outdoor temperature can be no lower than -32,768."},
+        {"MinusOnASignedValue", &winter, 11, "30000", 5, 0, '-', nullptr},
+        {"MinusPastTheSignedLimit", &winter, 11, "40000", 5, 0, '-',
+         "The winter outdoor temperature can be no lower than -32,768."},
+        {"MinusWhereTheSlotTakesNone", &vent, 11, "12", 2, 0, '-',
+         "The forced ventilation cannot be negative."},
+        {"PastThirtyTwoBits", &vent, 10, "214748364", 9, 0, '8',
+         "The forced ventilation can be at most 2,147,483,647."},
+        {"FloatSlotTakesLargeNumbers", &ach, 12, "99999999999", 11, 0, '9', nullptr},
+        {"NoRangeNoLimit", nullptr, 10, "99999", 5, 0, '9', nullptr},
+    };
+    for (const Case& c : cases) {
+        plat::TextBox box;
+        box.SetHelpContextID(c.kind);
+        if (c.range)
+            EntryRule::SetRange(box, *c.range);
+        box.SetText(QString::fromLatin1(c.text));
+        box.SetSelStart(c.selStart);
+        box.SetSelLength(c.selLength);
+        DialogQueue dialogs;
+        if (c.message)
+            dialogs.ExpectMsgBox(plat::vbOK);
+        int key = c.key;
+        CCleaner().CheckKeyPressed(key, box);
+        if (c.message) {
+            EXPECT_EQ(key, 0) << c.name;
+            EXPECT_EQ(dialogs.sLastPrompt(), QString::fromLatin1(c.message)) << c.name;
+            EXPECT_EQ(box.Text(), QString::fromLatin1(c.text)) << c.name;
+            EXPECT_EQ(box.SelStart(), c.selStart) << c.name;
+            EXPECT_EQ(box.SelLength(), c.selLength) << c.name;
+        } else if (c.key == '-') {
+            // The input kind puts the minus in front of the number itself.
+            EXPECT_EQ(box.Text(), QLatin1Char('-') + QString::fromLatin1(c.text)) << c.name;
+            EXPECT_TRUE(dialogs.Shown().empty()) << c.name;
+        } else {
+            EXPECT_EQ(key, c.key) << c.name;
+            EXPECT_TRUE(dialogs.Shown().empty()) << c.name;
+        }
+    }
+}
+
+// What a panel's boxes hold when it is stored: the first box whose text its slot cannot
+// hold is named; hidden and disabled boxes, and boxes without a range, are not asked.
+TEST(EntryRuleRead, ThePanelsFirstBoxThatCannotBeStoredIsNamed) {
+    const EntryRange required = EntryRange::Whole16("The summer indoor temperature", false, true);
+    const EntryRange optional = EntryRange::Whole32("The number of people");
+    const struct {
+        const EntryRange* range;
+        const char* text;
+        const char* refusal; // "" when it can be stored
+    } cases[] = {
+        {&required, "75", ""},
+        {&required, "1,234 ", ""},
+        {&required, "", "The summer indoor temperature needs a number."},
+        {&required, "40000", "The summer indoor temperature can be at most 32,767."},
+        {&required, "-1", "The summer indoor temperature cannot be negative."},
+        {&required, "4 5", "The summer indoor temperature needs a number."},
+        {&optional, " ", ""},
+        {&optional, "lots", "The number of people needs a number."},
+        {&optional, "99999999999", "The number of people can be at most 2,147,483,647."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EntryRule::sTextRefusal(*c.range, QString::fromLatin1(c.text)),
+                  QString::fromLatin1(c.refusal))
+            << c.text;
+
+    plat::Frame outer(QStringLiteral("outer"));
+    plat::Frame inner(QStringLiteral("inner"));
+    plat::TextBox unranged, hidden, nested;
+    inner.SetContainer(&outer);
+    unranged.SetContainer(&outer);
+    hidden.SetContainer(&outer);
+    nested.SetContainer(&inner);
+    unranged.SetText(QStringLiteral("lots"));
+    EntryRule::SetRange(hidden, required);
+    hidden.SetVisible(false);
+    EntryRule::SetRange(nested, optional);
+    nested.SetText(QStringLiteral("99999999999"));
+    EXPECT_EQ(EntryRule::sFirstRefusal(outer),
+              "The number of people can be at most 2,147,483,647.");
+    nested.SetEnabled(false);
+    EXPECT_EQ(EntryRule::sFirstRefusal(outer), "");
 }
 
 // Lost-focus reformatting.

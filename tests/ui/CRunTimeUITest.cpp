@@ -115,11 +115,14 @@ TEST_F(RunTimeUI, FactoriesGiveEachArrayItsOwnIndexesFromOne) {
     EXPECT_TRUE(ui.rLoadCmbS2Sorted(&panel).Sorted());
     EXPECT_EQ(ui.rLoadCmb(&panel, "MiscQuantity").Tag(), "MiscQuantity");
     EXPECT_EQ(ui.rLoadCtl(&panel, "LstWallType").Index(), 1);
-    // The suggested-value label takes the size of "999,999 " in the window's font.
+    // The suggested-value label takes the size of "999,999 " in the window's font, and is
+    // at least as tall as a value in its own font inside its border: it shows whole.
     plat::Label& sug = ui.rLoadLblSug(&panel, "Sug");
     EXPECT_FLOAT_EQ(sug.Width(), form.TextWidth("999,999 "));
-    EXPECT_FLOAT_EQ(sug.Height(), 1.1f * form.TextHeight("999,999 "));
+    EXPECT_GE(sug.Height(), 1.1f * form.TextHeight("999,999 "));
     EXPECT_EQ(sug.Caption(), "");
+    sug.SetCaption("1.25 ");
+    EXPECT_GE(sug.Widget()->height(), sug.Widget()->sizeHint().height());
     // A property list uses the main window's list and caption arrays.
     auto list = ui.rLoadPropList(&panel, "Wall type", "LstWallType");
     EXPECT_EQ(list->sCaption(), "Wall type");

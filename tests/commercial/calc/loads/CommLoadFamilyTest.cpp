@@ -237,11 +237,16 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"west_job", 2, 2, 1, 1, 3, 40.0f, 4, JobA(), 1612, 1310},
         // drapes, shaded table E between 164 and 160 at latitude 44: 162
         WindowCase{"east_job", 1, 1, 1, 3, 1, 30.0f, 6, JobB(), 1743, 3013},
-        // no wall direction: no solar gain, conduction alone
+        // a code outside 1 to 9: the sunlit part gains nothing, conduction alone
         WindowCase{"no_direction", 1, 2, 1, 1, 1, 10.0f, 0, Worked(40), 770, 208},
-        WindowCase{"direction_264", 1, 2, 1, 1, 4, 10.0f, 264, Worked(40), 770, 208},
-        // facing nowhere, the shaded part gains nothing either
-        WindowCase{"no_direction_shaded", 1, 2, 1, 1, 4, 10.0f, 0, Worked(40), 770, 208}),
+        // ... but the shaded part still gains as north glass: 208 + 10 x 0.3 x 27 x 0.94
+        WindowCase{"direction_264", 1, 2, 1, 1, 4, 10.0f, 264, Worked(40), 770, 284},
+        WindowCase{"no_direction_shaded", 1, 2, 1, 1, 4, 10.0f, 0, Worked(40), 770, 284},
+        // the west job's window in a wall coded 10: 364 conduction plus its shaded fifth as
+        // north glass, 0.2 x 40 x 26 x SF (the sunlit part finds no row and gains nothing)
+        WindowCase{"direction_10_job", 2, 2, 1, 1, 3, 40.0f, 10, JobA(), 1612, 532},
+        // under no wall at all (outside the data model): conduction alone
+        WindowCase{"no_wall", 1, 2, 1, 1, 4, 10.0f, CWindowLoads::kNoWall, Worked(40), 770, 208}),
     [](const auto& info) { return std::string(info.param.sName); });
 
 TEST(WindowLoadsKept, IdsNotInTheTablesKeepTheUFactorsAndGiveNoSolarPart) {
