@@ -42,6 +42,10 @@ struct EditionTypeRow {
     int16_t iLValCount = 0;
     int16_t iChildOrder = 0; // position among the children of one parent node
     bool bHasArea = false;   // the components carry an area record
+    bool bMoves = false;     // the room/zone mover moves it up and down the tree
+    // The lowest level of the tree expander (0 to 3) at which its nodes are open.
+    int16_t iExpanderLevel = 3;
+    bool bChangeAll = false; // Change All is offered while two or more exist
 };
 
 // One node of the hidden ownership tree: which type may own which.
@@ -61,9 +65,20 @@ struct EditionTemplate {
     std::vector<std::pair<int, int32_t>> aProps; // whole-number slot and value
 };
 
+// One item of the main window's menus, in the order the items are made. Items that
+// share a name form a menu array: one command for all, told the item's index.
+struct EditionMenuItem {
+    QString sName;
+    QString sCaption;      // "&" marks the access key; "-" makes a separator line
+    QString sParent;       // the name of the item whose submenu holds it; "" for the menu bar
+    int iIndex = -1;       // the index in a menu array; -1 for a single item
+    bool bChecked = false; // the check mark when the window is made
+    QString sCommand;      // the command a click runs; "" for none (an item that opens a submenu)
+    int iArg = 0;          // the number handed to the command (a menu array hands the index)
+};
+
 struct Edition {
     QString sProgramName;         // title of the message boxes and the job list
-    QString sMainWindowCaption;   // the main window's caption, with the version
     QString sAppName;             // settings application name
     QString sSignature;           // first 12 bytes of the job and defaults files
     QString sExtension;           // job file extension, with its dot
@@ -75,18 +90,26 @@ struct Edition {
     int iVersionMajor = 0;        // the program's version number, in three parts
     int iVersionMinor = 0;
     int iVersionRevision = 0;
-    QString sMakerName;    // the maker's name, the default text of a link label
-    QString sMakerURL;     // the maker's web site, the default address of a link label
-    QString sHelpSiteURL;  // the help site (FAQ)
-    QString sVideoURL;     // the table of contents of the instructional videos
-    QString sReaderURL;    // the download page of the PDF reader
-    QString sContactLines; // the maker's town, country and telephone, lines joined by CR LF
-    QString sDisclaimer;   // the About window's disclaimer
-    int iJobButton = -1;   // the item button pressed on the first screen
-    QString sReportCaption;       // caption of the report preview window
-    QString sReportProgramLine;   // the program's name in every report's footer
-    QString sJobListCaption;      // the job list window's caption
-    QString sReportMakerLine;     // the maker's line beside it
+    QString sMakerName;         // the maker's name, the default text of a link label
+    QString sMakerURL;          // the maker's web site, the default address of a link label
+    QString sHelpSiteURL;       // the help site (FAQ)
+    QString sVideoURL;          // the table of contents of the instructional videos
+    QString sReaderURL;         // the download page of the PDF reader
+    QString sContactLines;      // the maker's town, country and telephone, lines joined by CR LF
+    QString sDisclaimer;        // the About window's disclaimer
+    int iJobButton = -1;        // the item button pressed on the first screen
+    QString sReportCaption;     // caption of the report preview window
+    QString sReportProgramLine; // the program's name in every report's footer
+    QString sJobListCaption;    // the job list window's caption
+    QString sReportMakerLine;   // the maker's line beside it
+
+    // The main window's fixed layout: the splitter's first position (twips), and which of
+    // the bars under the tree exist (a missing bar is never filled, placed or enabled).
+    int iSplitterLeft = 2460;
+    bool bTreeExpanderBar = false;
+    bool bRoomMoverBar = false;
+    // The main window's menus, parents before their items.
+    std::vector<EditionMenuItem> aMenus;
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code
@@ -108,6 +131,8 @@ struct Edition {
     // The key word of a type code, "" for a code outside the program's types.
     QString TypeToKey(int aiType) const;
     bool bIsType(int aiType) const { return aiType >= iFirstType && aiType <= iLastType; }
+    // The per-type row of a type code; an empty row for a code without one.
+    const EditionTypeRow& rTypeRow(int aiType) const;
     int iNumTypes() const { return iLastType - iFirstType + 1; }
     // The default job and report folders under the home folder (the root of the
     // program's drive), ending in '/'.
