@@ -36,8 +36,13 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpCleaner = std::make_unique<CCleaner>();
     mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
     mpCFMMgr = std::make_unique<CCFMMgr>();
-    mpReports = std::make_unique<CAppReports>(*mpModel, *mpCalc, *mpSettings, *mpMain, *mpCleaner,
-                                              *mpCFMMgr);
+    mpReports = std::make_unique<CAppReports>(*mpModel, *mpSettings, *mpMain);
+    mpResReports = std::make_unique<CResAppReports>(
+        mpReports->rReporter(), *mpCalc, *mpCFMMgr,
+        [this](int& aiKeyAscii, plat::Control& arCtl) {
+            mpCleaner->CheckKeyPressed(aiKeyAscii, arCtl);
+        },
+        [this] { return mpSettings->sGetMaxPages(); });
     mpDrawer = std::make_unique<CDrawerR>(*mpMain, *mpRunTimeUI);
     mpScreen = std::make_unique<CItemScreenR>(*mpMain, *mpRunTimeUI, *mpModel, *mpDrawer,
                                               *mpCleaner, *mpBrain);
@@ -73,7 +78,7 @@ void CProgram::Wire() {
     frmMain& f = *mpMain;
     f.SetController(mpBrain.get());
     f.SetReports(mpReports.get());
-    f.SetDialogOpen([this] { return mpReports->bDialogOpen(); });
+    f.SetDialogOpen([this] { return mpResReports->bDialogOpen(); });
     f.SetRunTimeUI(mpRunTimeUI.get());
     f.SetMenuSettings(mpSettings.get());
     f.SetCleaner(mpCleaner.get());
@@ -96,7 +101,7 @@ void CProgram::Wire() {
     mpCFMMgr->SetQuestionContext(mpModel.get(), mpCleaner.get());
     mpBrain->SetCFMMgr(mpCFMMgr.get());
     mpBrain->SetDuctReportView(
-        [this](const CDuctSize& arTool) { mpReports->ViewDuctReport(arTool); });
+        [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
     mpBrain->SetCleaner(mpCleaner.get());
     mpCalc->SetMsgSink(mpMsgMngr.get());
     mpCleaner->SetKeyGuard(mpMain.get());
@@ -125,13 +130,14 @@ void CProgram::RegisterProgramCommands() {
     CCommandTarget& c = mpMain->rCommands();
     CBrain& brain = *mpBrain;
     c.Register(QStringLiteral("TreeExpand"),
-               [&brain](int aiLevel) { brain.EV_TreeExpanding(aiLevel); });
-    c.Register(QStringLiteral("Move"), [&brain](int aiDown) { brain.EV_Move(aiDown); });
-    c.Register(QStringLiteral("SizeDucts"), [&brain](int) { brain.EV_SizeDucts(); });
-    c.Register(QStringLiteral("MobileHome"), [&brain](int) { brain.EV_mnuMobileClicked(); });
-    c.Register(QStringLiteral("PartitionWalls"), [&brain](int) { brain.EV_mnuPartClicked(); });
-    c.Register(QStringLiteral("StoreSlogan"), [&brain](int) { brain.EV_StoreSlogan(); });
-    c.Register(QStringLiteral("SetMaxPages"), [&brain](int) { brain.EV_SetMaxPages(); });
+               [&brain](int, int aiLevel) { brain.EV_TreeExpanding(aiLevel); });
+    c.Register(QStringLiteral("Move"), [&brain](int, int aiDown) { brain.EV_Move(aiDown); });
+    c.Register(QStringLiteral("SizeDucts"), [&brain](int, int) { brain.EV_SizeDucts(); });
+    c.Register(QStringLiteral("MobileHome"), [&brain](int, int) { brain.EV_mnuMobileClicked(); });
+    c.Register(QStringLiteral("PartitionWalls"),
+               [&brain](int, int) { brain.EV_mnuPartClicked(); });
+    c.Register(QStringLiteral("StoreSlogan"), [&brain](int, int) { brain.EV_StoreSlogan(); });
+    c.Register(QStringLiteral("SetMaxPages"), [&brain](int, int) { brain.EV_SetMaxPages(); });
 }
 
 void CProgram::RefreshConstructionList(int aiType) {

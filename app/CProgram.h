@@ -24,6 +24,7 @@
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CResults.h"
+#include "programs/residential/CResAppReports.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -69,6 +70,7 @@ public:
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CAppReports& rReports() { return *mpReports; }
+    CResAppReports& rResReports() { return *mpResReports; }
     CGuidance& rHelpWindows() { return *mpGuidance; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
     std::unique_ptr<CAppReports> mpReports;
+    std::unique_ptr<CResAppReports> mpResReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;

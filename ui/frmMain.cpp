@@ -339,7 +339,7 @@ void frmMain::DesignMenus() {
             // An array's items share one handler, told the clicked item's index.
             item.Events().Click = [this, sCommand = row.sCommand, iArg = row.iArg,
                                    bArray = row.iIndex >= 0](int aiIndex) {
-                mCommands.Run(sCommand, bArray ? aiIndex : iArg);
+                mCommands.Run(sCommand, iArg, bArray ? aiIndex : 0);
             };
         }
         parents[row.sName] = &item;
@@ -348,7 +348,7 @@ void frmMain::DesignMenus() {
 
 void frmMain::RegisterSharedCommands() {
     auto ctl = [this](auto apHandler) {
-        return [this, apHandler](int) {
+        return [this, apHandler](int, int) {
             if (mpController)
                 (mpController->*apHandler)();
         };
@@ -358,7 +358,7 @@ void frmMain::RegisterSharedCommands() {
     c.Register(QStringLiteral("OpenExistingJob"), ctl(&IMainController::EV_OpenExistingJob));
     c.Register(QStringLiteral("MakeACopy"), ctl(&IMainController::EV_MakeACopy));
     c.Register(QStringLiteral("Exit"), ctl(&IMainController::EV_Exit));
-    c.Register(QStringLiteral("Rotate"), [this](int aiDegrees) {
+    c.Register(QStringLiteral("Rotate"), [this](int aiDegrees, int) {
         if (mpController)
             mpController->EV_Rotate(aiDegrees);
     });
@@ -368,34 +368,23 @@ void frmMain::RegisterSharedCommands() {
     c.Register(QStringLiteral("Videos"), ctl(&IMainController::EV_mnuVideoClicked));
     c.Register(QStringLiteral("HelpSite"), ctl(&IMainController::EV_mnuFAQClicked));
     c.Register(QStringLiteral("Reader"), ctl(&IMainController::EV_mnuAdobeClicked));
-    c.Register(QStringLiteral("ShowTons"), [this](int) {
+    c.Register(QStringLiteral("ShowTons"), [this](int, int) {
         ToggleCheck(QStringLiteral("mnubShowTonnage"), &IMenuSettings::SaveMnuShowTons);
     });
-    c.Register(QStringLiteral("PrinterChoice"), [this](int) {
+    c.Register(QStringLiteral("PrinterChoice"), [this](int, int) {
         ToggleCheck(QStringLiteral("mnubPrinterChoice"), &IMenuSettings::SaveMnuPrinterChoice);
     });
-    c.Register(QStringLiteral("ShowTeacher"), [this](int) { mnuTeacher_Click(); });
-    c.Register(QStringLiteral("GeneralHelp"), [this](int) {
+    c.Register(QStringLiteral("ShowTeacher"), [this](int, int) { mnuTeacher_Click(); });
+    c.Register(QStringLiteral("GeneralHelp"), [this](int, int) {
         if (mpHelp)
             mpHelp->ShowGeneralHelp();
     });
-    c.Register(QStringLiteral("About"), [this](int) { ShowAbout(); });
-    // The report menus: the report set of the program makes the report.
-    c.Register(QStringLiteral("ReportByComponent"), [this](int aiSort) {
+    c.Register(QStringLiteral("About"), [this](int, int) { ShowAbout(); });
+    // The report menus: the program's report set makes the report of the kind the menu
+    // table gives, at the sub-kind of the clicked item.
+    c.Register(QStringLiteral("Report"), [this](int aiKind, int aiSubKind) {
         if (mpReports)
-            mpReports->EV_ViewComponentReport(aiSort);
-    });
-    c.Register(QStringLiteral("ReportByRoom"), [this](int aiLevel) {
-        if (mpReports)
-            mpReports->EV_ViewByRoomReport(aiLevel);
-    });
-    c.Register(QStringLiteral("ReportHotWater"), [this](int) {
-        if (mpReports)
-            mpReports->EV_ViewHWReport();
-    });
-    c.Register(QStringLiteral("ReportCFM"), [this](int) {
-        if (mpReports)
-            mpReports->EV_ViewCFMReport();
+            mpReports->EV_ViewReport(aiKind, aiSubKind);
     });
 }
 
@@ -431,10 +420,10 @@ void frmMain::RouteArrays() {
     };
     // The bars under the tree run the program's commands with the button's index.
     c.cmdTreeEx->Events().Click = [this](int aiIndex) {
-        mCommands.Run(QStringLiteral("TreeExpand"), aiIndex);
+        mCommands.Run(QStringLiteral("TreeExpand"), 0, aiIndex);
     };
     c.cmdMove->Events().Click = [this](int aiIndex) {
-        mCommands.Run(QStringLiteral("Move"), aiIndex);
+        mCommands.Run(QStringLiteral("Move"), 0, aiIndex);
     };
     c.lblPlain->Events().DblClick = [this](int aiIndex) {
         if (mpController)

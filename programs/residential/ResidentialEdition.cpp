@@ -2,7 +2,8 @@
 
 namespace {
 // The main window's menus: name, caption, parent, array index, check mark, command, and
-// the command's number.
+// the command's number. A report item's number is the report set's kind (0 by room, 1 by
+// component, 2 room airflow, 3 hot-water baseboard); its array index is the sub-kind.
 std::vector<EditionMenuItem> Menus() {
     std::vector<EditionMenuItem> m = {
         {"mnuFile", "&File", "", -1, false, "", 0},
@@ -13,11 +14,10 @@ std::vector<EditionMenuItem> Menus() {
         {"mnuReports", "&Reports", "", -1, false, "", 0},
         {"mnuByComponent", "&By Component", "mnuReports", 0, false, "", 0},
         {"mnuByComponentSorting", "Sorted by Heat &Gain", "mnuByComponent", 1, false,
-         "ReportByComponent", 0},
+         "Report", 1},
         {"mnuByComponentSorting", "Sorted by Heat &Loss", "mnuByComponent", 2, false,
-         "ReportByComponent", 0},
-        {"mnuByComponentSorting", "&Not Sorted", "mnuByComponent", 3, false, "ReportByComponent",
-         0},
+         "Report", 1},
+        {"mnuByComponentSorting", "&Not Sorted", "mnuByComponent", 3, false, "Report", 1},
         {"mnuReportRoom", "By &Room", "mnuReports", -1, false, "", 0},
     };
     const char* asLevels[] = {"&Totals Only",
@@ -27,13 +27,13 @@ std::vector<EditionMenuItem> Menus() {
                               "Each Component, with &Selections",
                               "Each Component, with Selections, Sq &Ft"};
     for (int i = 1; i <= 6; ++i)
-        m.push_back({"mnuByRoom", asLevels[i - 1], "mnuReportRoom", i, false, "ReportByRoom", 0});
+        m.push_back({"mnuByRoom", asLevels[i - 1], "mnuReportRoom", i, false, "Report", 0});
     m.insert(m.end(), {
                           {"mnuTools", "&Tools", "", -1, false, "", 0},
                           {"mnuHotWater", "Hot Water Baseboard Sizing", "mnuTools", -1, false,
-                           "ReportHotWater", 0},
+                           "Report", 3},
                           {"mnuCFMReport", "CFM per Room Calculation", "mnuTools", -1, false,
-                           "ReportCFM", 0},
+                           "Report", 2},
                           {"mnuDuctSizer", "Size Ducts", "mnuTools", -1, false, "SizeDucts", 0},
                           {"mnuRotate", "Rotate Building", "mnuTools", -1, false, "", 0},
                           {"mnuClockwise", "Clockwise", "mnuRotate", -1, false, "", 0},

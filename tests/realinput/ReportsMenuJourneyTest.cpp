@@ -15,7 +15,7 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
-#include "reports/frmHotWater.h"
+#include "programs/residential/frmHotWater.h"
 #include "reports/frmPrint.h"
 #include "support/CommonDialogQueue.h"
 
@@ -198,7 +198,7 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     CReporter& reporter = mpProgram->rReports().rReporter();
     auto* preview = dynamic_cast<frmPrint*>(&reporter.rPreview());
     ASSERT_NE(preview, nullptr);
-    frmHotWater& dialog = mpProgram->rReports().rHotWater();
+    frmHotWater& dialog = mpProgram->rResReports().rHotWater();
     bool asked = false;
     bool shown = false;
     auto* poll = new QTimer;
@@ -243,8 +243,8 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     Key("alt+t");
     Key("Return"); // the first item: "Hot Water Baseboard Sizing"
     ASSERT_TRUE(WaitUntil([&] { return shown && !preview->Visible(); }, 15000));
-    EXPECT_EQ(reporter.iBbBTUH(), 580);
-    EXPECT_EQ(reporter.iBbSafety(), 15);
+    EXPECT_EQ(mpProgram->rResReports().rBodies().iBbBTUH(), 580);
+    EXPECT_EQ(mpProgram->rResReports().rBodies().iBbSafety(), 15);
     EXPECT_FALSE(dialog.IsLoaded());
 }
 

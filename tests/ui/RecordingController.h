@@ -34,13 +34,13 @@ public:
     // Records the residential program's own commands as the controller operations that
     // carry them out.
     void RecordProgramCommands(CCommandTarget& arCommands) {
-        arCommands.Register("TreeExpand", [this](int i) { Note("EV_TreeExpanding", i); });
-        arCommands.Register("Move", [this](int i) { Note("EV_Move", i); });
-        arCommands.Register("SizeDucts", [this](int) { Note("EV_SizeDucts"); });
-        arCommands.Register("MobileHome", [this](int) { Note("EV_mnuMobileClicked"); });
-        arCommands.Register("PartitionWalls", [this](int) { Note("EV_mnuPartClicked"); });
-        arCommands.Register("StoreSlogan", [this](int) { Note("EV_StoreSlogan"); });
-        arCommands.Register("SetMaxPages", [this](int) { Note("EV_SetMaxPages"); });
+        arCommands.Register("TreeExpand", [this](int, int i) { Note("EV_TreeExpanding", i); });
+        arCommands.Register("Move", [this](int, int i) { Note("EV_Move", i); });
+        arCommands.Register("SizeDucts", [this](int, int) { Note("EV_SizeDucts"); });
+        arCommands.Register("MobileHome", [this](int, int) { Note("EV_mnuMobileClicked"); });
+        arCommands.Register("PartitionWalls", [this](int, int) { Note("EV_mnuPartClicked"); });
+        arCommands.Register("StoreSlogan", [this](int, int) { Note("EV_StoreSlogan"); });
+        arCommands.Register("SetMaxPages", [this](int, int) { Note("EV_SetMaxPages"); });
     }
 
     void EV_AddCurrentObj() override { Note("EV_AddCurrentObj"); }
@@ -86,10 +86,25 @@ public:
     }
     CItem* pObjInView() const override { return nullptr; }
 
-    void EV_ViewComponentReport(int i) override { Note("EV_ViewComponentReport", i); }
-    void EV_ViewByRoomReport(int i) override { Note("EV_ViewByRoomReport", i); }
-    void EV_ViewHWReport() override { Note("EV_ViewHWReport"); }
-    void EV_ViewCFMReport() override { Note("EV_ViewCFMReport"); }
+    // Noted by the residential kinds' command names.
+    void EV_ViewReport(int aiKind, int aiSubKind) override {
+        switch (aiKind) {
+        case 0:
+            Note("EV_ViewByRoomReport", aiSubKind);
+            break;
+        case 1:
+            Note("EV_ViewComponentReport", aiSubKind);
+            break;
+        case 2:
+            Note("EV_ViewCFMReport");
+            break;
+        case 3:
+            Note("EV_ViewHWReport");
+            break;
+        default:
+            Note("EV_ViewReport", aiKind);
+        }
+    }
 
     void SaveMnuShowTons(const QString& s) override { Note("SaveMnuShowTons", s); }
     void SaveMnuShowTeacher(const QString& s) override { Note("SaveMnuShowTeacher", s); }

@@ -157,12 +157,25 @@ TEST_F(MainWindow, ResidentialMenusFromTheMenuTable) {
 // A window whose program lacks the tutorial, the building options and the residential
 // tools: its menus come from its own table, its commands reach the same controller, and
 // the toggles of items it lacks do nothing.
+// The report commands as "Report(kind,sub-kind)".
+class ReportRecorder : public IReportCommands {
+public:
+    explicit ReportRecorder(QStringList& arCalls) : mrCalls(arCalls) {}
+    void EV_ViewReport(int aiKind, int aiSubKind) override {
+        mrCalls << QStringLiteral("Report(%1,%2)").arg(aiKind).arg(aiSubKind);
+    }
+
+private:
+    QStringList& mrCalls;
+};
+
 TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     plat::ScreenOverride screen{15};
     RecordingController rec;
+    ReportRecorder reports{rec.calls};
     frmMain form{CommercialEdition()};
     form.SetController(&rec);
-    form.SetReports(&rec);
+    form.SetReports(&reports);
     form.SetMenuSettings(&rec);
     form.SetHelpWindows(&rec);
     form.Load();
@@ -184,13 +197,13 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     struct Row {
         const char* menu;
         int index;
-        const char* expected; // "" for nothing: no handler in this window yet
+        const char* expected;
     };
     const Row rows[] = {
         {"mnuNewJob", -1, "EV_StartNewJob"},
-        {"mnuByComponentSorting", 2, "EV_ViewComponentReport(2)"},
-        {"mnuReportTotal", -1, ""},
-        {"mnuByIndividualLevel", 2, ""},
+        {"mnuReportTotal", -1, "Report(0,0)"},
+        {"mnuByComponentSorting", 3, "Report(2,3)"},
+        {"mnuByIndividualLevel", 1, "Report(1,1)"},
         {"mnu135Counter", -1, "EV_Rotate(-135)"},
         {"mnubPrinterChoice", -1, "SaveMnuPrinterChoice(True)"},
         {"mnuVideo", -1, "EV_mnuVideoClicked"},
@@ -210,30 +223,35 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     form.Unload();
 }
 
-// Commands run by id with their number; a command without a handler runs nothing.
+// Commands run by id with their two numbers; a command without a handler runs nothing.
 TEST(CommandTarget, RunsRegisteredHandlersByIdAndNothingElse) {
     CCommandTarget target;
     QStringList ran;
-    target.Register("Rotate", [&](int i) { ran << QStringLiteral("Rotate %1").arg(i); });
-    target.Register("Move", [&](int i) { ran << QStringLiteral("Move %1").arg(i); });
-    EXPECT_TRUE(target.Run("Rotate", -90));
-    EXPECT_TRUE(target.Run("Move", 1));
-    EXPECT_FALSE(target.Run("SizeDucts", 0));
-    EXPECT_FALSE(target.Run("rotate", 0));
+    auto note = [&ran](const char* asName) {
+        return [&ran, asName](int aiArg, int aiIndex) {
+            ran << QStringLiteral("%1 %2 %3").arg(asName).arg(aiArg).arg(aiIndex);
+        };
+    };
+    target.Register("Rotate", note("Rotate"));
+    target.Register("Report", note("Report"));
+    EXPECT_TRUE(target.Run("Rotate", -90, 0));
+    EXPECT_TRUE(target.Run("Report", 1, 3));
+    EXPECT_FALSE(target.Run("SizeDucts", 0, 0));
+    EXPECT_FALSE(target.Run("rotate", 0, 0));
     // A new handler replaces the old one; an empty one takes the command away.
-    target.Register("Move", [&](int i) { ran << QStringLiteral("Moved %1").arg(i); });
-    EXPECT_TRUE(target.Run("Move", 0));
+    target.Register("Report", note("Shown"));
+    EXPECT_TRUE(target.Run("Report", 0, 2));
     target.Register("Rotate", {});
     EXPECT_FALSE(target.bHas("Rotate"));
-    EXPECT_FALSE(target.Run("Rotate", 45));
-    // A handler may replace itself while it runs.
-    target.Register("Once", [&](int) {
+    EXPECT_FALSE(target.Run("Rotate", 45, 0));
+    // A handler may take itself away while it runs.
+    target.Register("Once", [&](int, int) {
         ran << "Once";
         target.Register("Once", {});
     });
-    EXPECT_TRUE(target.Run("Once", 0));
-    EXPECT_FALSE(target.Run("Once", 0));
-    EXPECT_EQ(ran, (QStringList{"Rotate -90", "Move 1", "Moved 0", "Once"}));
+    EXPECT_TRUE(target.Run("Once", 0, 0));
+    EXPECT_FALSE(target.Run("Once", 0, 0));
+    EXPECT_EQ(ran, (QStringList{"Rotate -90 0", "Report 1 3", "Shown 0 2", "Once"}));
 }
 
 // A menu table row whose parent was never made is a fault of the table, named.
