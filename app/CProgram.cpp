@@ -134,8 +134,7 @@ void CProgram::RegisterProgramCommands() {
     c.Register(QStringLiteral("Move"), [&brain](int, int aiDown) { brain.EV_Move(aiDown); });
     c.Register(QStringLiteral("SizeDucts"), [&brain](int, int) { brain.EV_SizeDucts(); });
     c.Register(QStringLiteral("MobileHome"), [&brain](int, int) { brain.EV_mnuMobileClicked(); });
-    c.Register(QStringLiteral("PartitionWalls"),
-               [&brain](int, int) { brain.EV_mnuPartClicked(); });
+    c.Register(QStringLiteral("PartitionWalls"), [&brain](int, int) { brain.EV_mnuPartClicked(); });
     c.Register(QStringLiteral("StoreSlogan"), [&brain](int, int) { brain.EV_StoreSlogan(); });
     c.Register(QStringLiteral("SetMaxPages"), [&brain](int, int) { brain.EV_SetMaxPages(); });
 }

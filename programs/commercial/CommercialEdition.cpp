@@ -6,8 +6,8 @@
 namespace {
 // The main window's menus: name, caption, parent, array index, check mark, command, and
 // the command's number. A report item's number is the report kind (0 total only, 1 by
-// individual components, 2 by components summarized); its array index is the sub-kind. No airflow, baseboard, duct-sizing, building-option, slogan,
-// tutorial, page-limit or general-help items.
+// individual components, 2 by components summarized); its array index is the sub-kind. No airflow,
+// baseboard, duct-sizing, building-option, slogan, tutorial, page-limit or general-help items.
 std::vector<EditionMenuItem> Menus() {
     std::vector<EditionMenuItem> m = {
         {"mnuFile", "&File", "", -1, false, "", 0},
@@ -18,14 +18,11 @@ std::vector<EditionMenuItem> Menus() {
         {"mnuReports", "&Reports", "", -1, false, "", 0},
         {"mnuReportTotal", "&Total Only", "mnuReports", -1, false, "Report", 0},
         {"mnuByComponent", "by Components &Summarized", "mnuReports", -1, false, "", 0},
-        {"mnuByComponentSorting", "Sorted By Heat &Gain", "mnuByComponent", 1, false,
-         "Report", 2},
-        {"mnuByComponentSorting", "Sorted By Heat &Loss", "mnuByComponent", 2, false,
-         "Report", 2},
+        {"mnuByComponentSorting", "Sorted By Heat &Gain", "mnuByComponent", 1, false, "Report", 2},
+        {"mnuByComponentSorting", "Sorted By Heat &Loss", "mnuByComponent", 2, false, "Report", 2},
         {"mnuByComponentSorting", "&Not Sorted", "mnuByComponent", 3, false, "Report", 2},
         {"mnuByIndividual", "by Individual  &Components", "mnuReports", -1, false, "", 0},
-        {"mnuByIndividualLevel", "&Each Component", "mnuByIndividual", 1, false,
-         "Report", 1},
+        {"mnuByIndividualLevel", "&Each Component", "mnuByIndividual", 1, false, "Report", 1},
         {"mnuByIndividualLevel", "Each &Component with Sq. Ft.", "mnuByIndividual", 2, false,
          "Report", 1},
         {"mnuTools", "&Tools", "", -1, false, "", 0},

@@ -13,10 +13,8 @@ std::vector<EditionMenuItem> Menus() {
         {"mnuExit", "Exit", "mnuFile", -1, false, "Exit", 0},
         {"mnuReports", "&Reports", "", -1, false, "", 0},
         {"mnuByComponent", "&By Component", "mnuReports", 0, false, "", 0},
-        {"mnuByComponentSorting", "Sorted by Heat &Gain", "mnuByComponent", 1, false,
-         "Report", 1},
-        {"mnuByComponentSorting", "Sorted by Heat &Loss", "mnuByComponent", 2, false,
-         "Report", 1},
+        {"mnuByComponentSorting", "Sorted by Heat &Gain", "mnuByComponent", 1, false, "Report", 1},
+        {"mnuByComponentSorting", "Sorted by Heat &Loss", "mnuByComponent", 2, false, "Report", 1},
         {"mnuByComponentSorting", "&Not Sorted", "mnuByComponent", 3, false, "Report", 1},
         {"mnuReportRoom", "By &Room", "mnuReports", -1, false, "", 0},
     };
@@ -28,17 +26,16 @@ std::vector<EditionMenuItem> Menus() {
                               "Each Component, with Selections, Sq &Ft"};
     for (int i = 1; i <= 6; ++i)
         m.push_back({"mnuByRoom", asLevels[i - 1], "mnuReportRoom", i, false, "Report", 0});
-    m.insert(m.end(), {
-                          {"mnuTools", "&Tools", "", -1, false, "", 0},
-                          {"mnuHotWater", "Hot Water Baseboard Sizing", "mnuTools", -1, false,
-                           "Report", 3},
-                          {"mnuCFMReport", "CFM per Room Calculation", "mnuTools", -1, false,
-                           "Report", 2},
-                          {"mnuDuctSizer", "Size Ducts", "mnuTools", -1, false, "SizeDucts", 0},
-                          {"mnuRotate", "Rotate Building", "mnuTools", -1, false, "", 0},
-                          {"mnuClockwise", "Clockwise", "mnuRotate", -1, false, "", 0},
-                          {"mnuCounterClock", "Counter Clockwise", "mnuRotate", -1, false, "", 0},
-                      });
+    m.insert(m.end(),
+             {
+                 {"mnuTools", "&Tools", "", -1, false, "", 0},
+                 {"mnuHotWater", "Hot Water Baseboard Sizing", "mnuTools", -1, false, "Report", 3},
+                 {"mnuCFMReport", "CFM per Room Calculation", "mnuTools", -1, false, "Report", 2},
+                 {"mnuDuctSizer", "Size Ducts", "mnuTools", -1, false, "SizeDucts", 0},
+                 {"mnuRotate", "Rotate Building", "mnuTools", -1, false, "", 0},
+                 {"mnuClockwise", "Clockwise", "mnuRotate", -1, false, "", 0},
+                 {"mnuCounterClock", "Counter Clockwise", "mnuRotate", -1, false, "", 0},
+             });
     const int aiDegrees[] = {45, 90, 135, 180};
     const char* asClock[] = {"mnu45clock", "mnu90Clock", "mnu135Clock", "mnu180Clock"};
     const char* asCounter[] = {"mnu45Counter", "mnu90Counter", "mnu135Counter", "mnu180Counter"};
