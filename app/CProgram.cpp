@@ -48,6 +48,9 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
                                               *mpCleaner, *mpBrain);
     mpGuidance = std::make_unique<CGuidance>(mEdition, *mpMain, *mpBrain,
                                              QCoreApplication::applicationDirPath());
+    mpMarks = std::make_unique<CSelectionMarks>(*mpMain, *mpModel);
+    mpSaving =
+        std::make_unique<CWholeJobSaving>(*mpDataMgr, [this] { return mpBrain->bInCommand(); });
     Wire();
 }
 
@@ -57,6 +60,8 @@ CProgram::~CProgram() {
     mpMain->SetReports(nullptr);
     mpMain->SetDialogOpen({});
     mpBrain->SetItemScreen(nullptr);
+    mpBrain->SetItemMarks(nullptr);
+    mpBrain->SetSaving(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
@@ -114,6 +119,8 @@ void CProgram::Wire() {
     mpScreen->SetSmartSelect(mpSmartSelect.get());
     mpScreen->SetDesignCatalogue(mpInfDesignR.get());
     mpBrain->SetItemScreen(mpScreen.get());
+    mpBrain->SetItemMarks(mpMarks.get());
+    mpBrain->SetSaving(mpSaving.get());
     mpDrawer->SetResults(mpResults.get());
     mpDrawer->SetChoiceSettings(&mpBrain->rChoiceSettings());
     mpScreen->SetChoiceSettings(&mpBrain->rChoiceSettings());

@@ -12,6 +12,8 @@
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
 #include "app/CGuidance.h"
+#include "app/CItemMarks.h"
+#include "app/CSaving.h"
 #include "app/CSettings.h"
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
@@ -75,6 +77,7 @@ public:
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
+    CWholeJobSaving& rSaving() { return *mpSaving; }
     CResults& rResults() { return *mpResults; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
@@ -109,6 +112,10 @@ private:
     std::unique_ptr<CGuidance> mpGuidance;
     std::unique_ptr<CBuilder> mpBuilder;
     std::unique_ptr<CAppReports> mpReports;
+    // The residential rule of the item buttons' marks.
+    std::unique_ptr<CSelectionMarks> mpMarks;
+    // The residential saving: the whole job two seconds after the last change.
+    std::unique_ptr<CWholeJobSaving> mpSaving;
     std::unique_ptr<CResAppReports> mpResReports;
     // The entry widgets; the controller reaches them through rArea and rPerim.
     std::unique_ptr<CArea> mpArea;

@@ -3,6 +3,8 @@
 // data. Each program's main builds one and hands it down; shared code reads it and never
 // asks which program it is in.
 
+#include "model/ChangeAllRule.h"
+
 #include <cstdint>
 #include <optional>
 #include <QString>
@@ -127,6 +129,8 @@ struct Edition {
     std::vector<EditionTemplate> aBuiltInTemplates;
     // The names of the load categories of the results table, in row order.
     std::vector<QString> asResultNames;
+    // Change All, per type: a type without a rule has none.
+    std::vector<ChangeAllRule> aChangeAll;
 
     // The key word of a type code, "" for a code outside the program's types.
     QString TypeToKey(int aiType) const;

@@ -13,7 +13,6 @@
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ImageList.h"
-#include "platform/widgets/Timer.h"
 #include "ui/CCommandTarget.h"
 #include "ui/IKeyGuard.h"
 #include "ui/IPropListHost.h"
@@ -130,7 +129,6 @@ public:
     plat::Label& lblMsg();
     plat::Image& imgSplitter();
     plat::PictureBox& picSplitter();
-    plat::Timer& tmrSaveFile() { return mTmrSaveFile; }
     plat::CommonDialog& CD1() { return mCD1; }
     URLLink& URLLinkVideo();
     URLLink& URLLinkManual();
@@ -191,7 +189,6 @@ private:
     CCommandTarget mCommands;
 
     plat::TreeNodes mTreeHid;
-    plat::Timer mTmrSaveFile;
     plat::CommonDialog mCD1;
     plat::ImageList mImageListTree;
     plat::ImageList mImageListTab;

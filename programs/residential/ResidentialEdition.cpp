@@ -1,5 +1,7 @@
 #include "programs/residential/ResidentialEdition.h"
 
+#include "programs/residential/ResidentialChangeAll.h"
+
 namespace {
 // The main window's menus: name, caption, parent, array index, check mark, command, and
 // the command's number. A report item's number is the report set's kind (0 by room, 1 by
@@ -213,6 +215,7 @@ Edition build() {
         {c.iWindow, "Window", std::nullopt, {{5, 100}}},
         {c.iZone, "First Floor", std::nullopt, {}},
     };
+    e.aChangeAll = ResidentialChangeAll(c);
     return e;
 }
 } // namespace
