@@ -35,6 +35,7 @@ CProgram::CProgram(const Edition& arEdition, CMsgTexts aTexts)
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCleaner = std::make_unique<CCleaner>();
     mpResults = std::make_unique<CResults>(*mpMain, *mpRunTimeUI, *mpModel);
+    mpResults->SetPresenter(&mResultsPresenter);
     mpCFMMgr = std::make_unique<CCFMMgr>();
     mpReports = std::make_unique<CAppReports>(*mpModel, *mpSettings, *mpMain);
     mpResReports = std::make_unique<CResAppReports>(
@@ -202,7 +203,7 @@ std::shared_ptr<CMessage> CProgram::rGuidance() {
 
 void CProgram::MakeEntryWidgets() {
     frmMain& f = *mpMain;
-    mpArea = std::make_unique<CArea>(f, *mpRunTimeUI, *mpCleaner, mEdition.codes);
+    mpArea = std::make_unique<CArea>(f, *mpRunTimeUI, *mpCleaner, mEdition);
     mpArea->SetController(mpBrain.get());
     mpBrain->SetrArea(mpArea.get());
     mpArea->bALW(true);

@@ -25,11 +25,12 @@
 #include "model/Edition.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
-#include "panels/CResults.h"
+#include "panels/ResultsPresenter.h"
 #include "programs/residential/CResAppReports.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
+#include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
 #include "ui/frmMain.h"
@@ -123,5 +124,6 @@ private:
     // The residential panels and the components' screen half over them.
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
+    ResultsPresenter mResultsPresenter;
     std::unique_ptr<CResults> mpResults;
 };

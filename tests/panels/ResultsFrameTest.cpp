@@ -7,13 +7,13 @@
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/Enums.h"
-#include "panels/CResults.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "ui/CResults.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,13 @@
 #include "app/modMain.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
-#include "panels/CResults.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
+#include "ui/CResults.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
