@@ -12,7 +12,10 @@ CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arM
       mReporter(arModel, *this) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
-    return mrMainWindow.IsLoaded() && mrMainWindow.MenuItem(QString::fromLatin1(asMenu)).Checked();
+    if (!mrMainWindow.IsLoaded())
+        return false;
+    const plat::Menu* pItem = mrMainWindow.pMenuItem(QString::fromLatin1(asMenu));
+    return pItem && pItem->Checked();
 }
 
 QString CAppReports::sHeading(int aiLine) const {

@@ -166,17 +166,19 @@ void CBrain::EV_cmdAClick(plat::CommandButton& arButton) {
             mpPerim->EvtCmdPlus_Click();
     } else if (sTag == QLatin1String("UseThisSetCmd")) {
         EV_cmdUseThisSet();
+    } else if (mpScreen) {
+        mpScreen->EV_cmdAClick(arButton);
     }
 }
 
 void CBrain::EV_lblPlainDblClick(plat::Label& arLabel) {
     const plat::Container* pIn = arLabel.GetContainer();
-    if (!pIn)
-        return;
-    if (mpArea && pIn == mpArea->rPicArea())
+    if (pIn && mpArea && pIn == mpArea->rPicArea())
         mpArea->EvtLbl_DblClick(arLabel);
-    else if (mpPerim && pIn == mpPerim->rPicPerim())
+    else if (pIn && mpPerim && pIn == mpPerim->rPicPerim())
         mpPerim->EvtLbl_DblClick(arLabel);
+    else if (mpScreen)
+        mpScreen->EV_lblPlainDblClick(arLabel);
 }
 
 void CBrain::EV_cmdUseThisSet() {
@@ -190,6 +192,20 @@ void CBrain::EV_LstClick(plat::Control& arCtl) {
         const std::shared_ptr<CItem> rItem = mrObjInView;
         mpScreen->EV_LstClick(*rItem, arCtl);
     }
+}
+
+void CBrain::EV_TextChange(plat::TextBox& arBox) {
+    if (!mpScreen || mpScreen->bTextMarksEdit(arBox))
+        AdjustRedACD(true);
+    if (mpScreen) {
+        const std::shared_ptr<CItem> rItem = mrObjInView;
+        mpScreen->EV_TextChange(rItem.get(), arBox);
+    }
+}
+
+void CBrain::EV_CmbLostFocus(plat::ComboBox& arBox) {
+    if (mpScreen)
+        mpScreen->EV_ComboLostFocus(arBox);
 }
 
 void CBrain::EV_ResultsTabClicked() {

@@ -141,12 +141,14 @@ public:
     // An edit turns Add (template) or Change (component) red; False takes the red back.
     void AdjustRedACD(bool abChanged) override;
     void EV_LstClick(plat::Control& arCtl) override;
+    void EV_TextChange(plat::TextBox& arBox) override;
+    void EV_CmbLostFocus(plat::ComboBox& arBox) override;
     // A first click shows the node's component; each further click the template of the
     // next type it may own; the click after the last shows the component again.
     void EV_TreeNodeClick(plat::TreeNode& arNode) override;
     void EV_TreeDeleteKey() override;
     // Opens the tree to a depth (0 Job, 1 zones, 2 rooms, 3 all) and shows the Job.
-    void EV_TreeExpanding(int aiLevel) override;
+    void EV_TreeExpanding(int aiLevel);
     // Shows the frame of the selected tab alone.
     void EV_TabStripClick() override;
     // Unloads the main window, which runs EV_Unload, closes every other window and ends
@@ -159,7 +161,7 @@ public:
     // Marks every type's panel for a new layout and lays the main window out.
     void EV_ResizeFrmMain(bool abFlag) override;
     // Opens the duct sizing tool modally over the main window.
-    void EV_SizeDucts() override;
+    void EV_SizeDucts();
     // The links: the manual beside the program, the videos, the help site, the reader.
     void EV_mnuManualClicked() override;
     void EV_mnuVideoClicked() override;
@@ -171,6 +173,8 @@ public:
     void EV_AreaCompassClick(float afX, float afY) override;
     void EV_AreaTxtChange(plat::TextBox& arBox) override;
     void EV_PerimTxtChange(plat::TextBox& arBox) override;
+    void EV_WidgetTxtChange(plat::TextBox& arBox) override;
+    void EV_WidgetTxtLostFocus(plat::TextBox& arBox) override;
     CItem* pObjInView() const override { return mrObjInView.get(); }
 
     // ------------------------------------------------------------------------------------
@@ -208,7 +212,7 @@ public:
 
     // Moves the selected room or zone one place up (0) or down (1) with everything below
     // it; a room at the edge of its zone goes into the neighbouring zone.
-    void EV_Move(int aiDown) override;
+    void EV_Move(int aiDown);
     // Turns every wall and skylight by the degrees (+-45, 90, 135, 180; positive is
     // clockwise) and renames it when its name begins with a compass text.
     void EV_Rotate(int aiDegrees) override;
@@ -218,19 +222,19 @@ public:
     // The name after a rotation: a first word that is a compass text becomes asNewDir.
     static QString sRotatedName(const QString& asName, const QString& asNewDir);
 
-    void EV_mnuPartClicked() override;
-    void EV_mnuMobileClicked() override;
+    void EV_mnuPartClicked();
+    void EV_mnuMobileClicked();
     // The first component using a partition (or mobile-home) choice, in store order.
     bool CheckForPart(std::shared_ptr<CItem>& arItemBkt) const;
     bool CheckForMobile(std::shared_ptr<CItem>& arItemBkt) const;
     // After a job load: each option checked exactly when the job uses it.
     void SetPartandMobile() override;
-    void EV_SetMaxPages() override;
+    void EV_SetMaxPages();
     // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
     // that is no 16-bit whole number gives "3", anything else is kept as typed.
     static QString sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent);
     void EV_StoreHeading() override;
-    void EV_StoreSlogan() override;
+    void EV_StoreSlogan();
     void EV_StoreJobDir() override;
     // ------------------------------------------------------------------------------------
 

@@ -29,7 +29,10 @@ bool CBrain::RunJobList(bool abAtStartUp) {
     host.fnStartNewJob = [this] {
         EV_ItemButtonClick(mrMain.cmdItemButton()(rModel().rEdition().iJobButton));
     };
-    host.fnTeacherOn = [this] { return mrMain.MenuItem(QStringLiteral("mnuTeacher")).Checked(); };
+    host.fnTeacherOn = [this] {
+        const plat::Menu* pTeacher = mrMain.pMenuItem(QStringLiteral("mnuTeacher"));
+        return pTeacher && pTeacher->Checked();
+    };
     if (abAtStartUp) {
         // Nothing is open yet: the program ends with nothing written.
         host.fnExit = mStartUpExit ? mStartUpExit : [] { plat::Form::End(0); };
@@ -65,8 +68,10 @@ void CBrain::EV_StartNewJob() {
         mrObjInView->SetbIsDefault(true);
     mrMain.Tree().Nodes().Clear();
     // Nothing is left to move.
-    mrMain.cmdMove()(0).SetEnabled(false);
-    mrMain.cmdMove()(1).SetEnabled(false);
+    if (rModel().rEdition().bRoomMoverBar) {
+        mrMain.cmdMove()(0).SetEnabled(false);
+        mrMain.cmdMove()(1).SetEnabled(false);
+    }
     if (mpBuilder)
         mpBuilder->SetFirstScreen();
 }

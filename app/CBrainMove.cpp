@@ -98,10 +98,9 @@ const std::array<const char*, 9> kCompass = {"SW", "S", "SE", "W", "H", "E", "NW
 void CBrain::ShowTreeAtLevelOne() {
     // The tree expander's first level: the Job and the zones open, everything else shut.
     // Nothing is selected.
-    const EditionTypeCodes& codes = rModel().rCodes();
+    const Edition& e = rModel().rEdition();
     for (plat::TreeNode& node : mrMain.Tree().Nodes()) {
-        const int iType = iTypeOf(&node);
-        const bool bOpen = iType == codes.iJob || iType == codes.iZone;
+        const bool bOpen = e.rTypeRow(iTypeOf(&node)).iExpanderLevel <= 1;
         if (node.Expanded() != bOpen && (node.Children() > 0 || !bOpen))
             node.SetExpanded(bOpen);
     }
@@ -121,8 +120,7 @@ void CBrain::EV_Move(int aiDown) {
     if (!pNode)
         return;
     const EditionTypeCodes& codes = rModel().rCodes();
-    const int iType = iTypeOf(pNode);
-    if (iType != codes.iRoom && iType != codes.iZone)
+    if (!rModel().rEdition().rTypeRow(iTypeOf(pNode)).bMoves)
         return;
     CommandScope scope(*this);
     ShowTreeAtLevelOne();

@@ -82,8 +82,12 @@ bool CBrain::bOptionInUse(bool (CBrain::*apCheck)(std::shared_ptr<CItem>&) const
 
 void CBrain::RefreshConstructionLists(const std::vector<int>& aiTypes) {
     // A panel built later fills its lists with the options as they now stand.
-    mChoices.bMobileHome = mrMain.MenuItem(QStringLiteral("mnuMobile")).Checked();
-    mChoices.bPartitionWalls = mrMain.MenuItem(QStringLiteral("mnuPart")).Checked();
+    auto checked = [this](const char* asMenu) {
+        const plat::Menu* pItem = mrMain.pMenuItem(QString::fromLatin1(asMenu));
+        return pItem && pItem->Checked();
+    };
+    mChoices.bMobileHome = checked("mnuMobile");
+    mChoices.bPartitionWalls = checked("mnuPart");
     if (!mListRefresh || !mrMain.Tree().Visible())
         return;
     for (int iType : aiTypes) {
@@ -120,6 +124,10 @@ void CBrain::EV_mnuMobileClicked() {
 }
 
 void CBrain::SetPartandMobile() {
+    // A program without the building options has nothing to set.
+    if (!mrMain.pMenuItem(QStringLiteral("mnuMobile")) ||
+        !mrMain.pMenuItem(QStringLiteral("mnuPart")))
+        return;
     plat::Menu& mobile = mrMain.MenuItem(QStringLiteral("mnuMobile"));
     plat::Menu& part = mrMain.MenuItem(QStringLiteral("mnuPart"));
     mobile.SetChecked(false);

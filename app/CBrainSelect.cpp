@@ -161,11 +161,8 @@ void CBrain::SetACDButtons(bool abAdd, bool abChange, bool abDelete, bool abChan
 }
 
 bool CBrain::bMoreThanOneOfType(int aiType) const {
-    const EditionTypeCodes& c = rModel().rCodes();
-    for (const int iOnce : {c.iDesign, c.iInfilt, c.iJob, c.iMisc, c.iPeople, c.iRoom, c.iZone}) {
-        if (aiType == iOnce)
-            return false;
-    }
+    if (!rModel().rEdition().rTypeRow(aiType).bChangeAll)
+        return false;
     int iFound = 0;
     for (const plat::TreeNode& node : rTree()) {
         if (iTypeOf(node) == aiType && ++iFound >= 2)
@@ -214,11 +211,14 @@ void CBrain::SetRoomMoverButtons() {
     const plat::TreeNode* pSelected = rTree().SelectedItem();
     if (!pSelected)
         return;
-    const EditionTypeCodes& c = rModel().rCodes();
+    const Edition& e = rModel().rEdition();
+    if (!e.bRoomMoverBar)
+        return;
+    const EditionTypeCodes& c = e.codes;
     const int iType = iTypeOf(*pSelected);
     plat::CommandButton& up = mrMain.cmdMove()(0);
     plat::CommandButton& down = mrMain.cmdMove()(1);
-    const bool bMover = iType == c.iRoom || iType == c.iZone;
+    const bool bMover = e.rTypeRow(iType).bMoves;
     SetEnabledIfChanged(up, bMover);
     SetEnabledIfChanged(down, bMover);
     if (!bMover)

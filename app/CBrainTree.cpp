@@ -250,15 +250,11 @@ void CBrain::EV_TreeDeleteKey() {
 }
 
 void CBrain::EV_TreeExpanding(int aiLevel) {
-    const EditionTypeCodes& c = rModel().rCodes();
+    const Edition& e = rModel().rEdition();
     plat::TreeNodes& tree = rTree();
     if (aiLevel >= 0 && aiLevel <= 3) {
-        for (plat::TreeNode& node : tree) {
-            const int t = iTypeOf(node);
-            const bool bOpen = t == c.iJob || aiLevel == 3 || (aiLevel >= 1 && t == c.iZone) ||
-                               (aiLevel >= 2 && t == c.iRoom);
-            node.SetExpanded(bOpen);
-        }
+        for (plat::TreeNode& node : tree)
+            node.SetExpanded(e.rTypeRow(iTypeOf(node)).iExpanderLevel <= aiLevel);
     }
     if (plat::TreeNode* pFirst = tree.FirstRoot()) {
         pFirst->EnsureVisible();

@@ -6,6 +6,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
+#include "ui/IItemScreen.h"
 
 plat::Container* CBrain::pAreaPicture() const {
     return mpArea ? mpArea->rPicArea() : nullptr;
@@ -28,4 +29,14 @@ void CBrain::EV_AreaTxtChange(plat::TextBox& arBox) {
 void CBrain::EV_PerimTxtChange(plat::TextBox& arBox) {
     if (mpPerim)
         mpPerim->EvtTxtPerim_Change(arBox);
+}
+
+void CBrain::EV_WidgetTxtChange(plat::TextBox& arBox) {
+    if (mpScreen)
+        mpScreen->EV_WidgetTextChange(arBox);
+}
+
+void CBrain::EV_WidgetTxtLostFocus(plat::TextBox& arBox) {
+    if (mpScreen)
+        mpScreen->EV_WidgetLostFocus(arBox);
 }

@@ -25,8 +25,10 @@ void CBuilder::BuildStartup() {
     mrDataMgr.LoadDefaults();
     LoadItemButtons();
     mrRunTimeUI.MakeACDToolButton();
-    mrRunTimeUI.MakeTreeExpander();
-    mrRunTimeUI.MakeRoomMover();
+    if (mrModel.rEdition().bTreeExpanderBar)
+        mrRunTimeUI.MakeTreeExpander();
+    if (mrModel.rEdition().bRoomMoverBar)
+        mrRunTimeUI.MakeRoomMover();
     MarkDefaultsForRedraw();
     SetFirstScreen();
 }
@@ -34,7 +36,8 @@ void CBuilder::BuildStartup() {
 void CBuilder::SetLayout() {
     frmMain& f = mrMain;
     const float fPixelY = static_cast<float>(plat::Screen::TwipsPerPixelY());
-    f.imgSplitter().SetLeft(2460);
+    const Edition& e = mrModel.rEdition();
+    f.imgSplitter().SetLeft(static_cast<float>(e.iSplitterLeft));
     plat::PictureBox& bar = f.picToolBar();
     bar.Move(f.ScaleLeft(), f.ScaleTop(), f.ScaleWidth());
     bar.SetVisible(true);
@@ -63,7 +66,10 @@ void CBuilder::SetLayout() {
     f.cmdACD()(0).Move(0, 0);
     f.Tree().SetLeft(f.ScaleLeft());
     f.picSplitter().ZOrder(0);
-    for (plat::PictureBox* pBar : {&f.picTreeEx(), &f.picBarMove()}) {
+    for (plat::PictureBox* pBar : {e.bTreeExpanderBar ? &f.picTreeEx() : nullptr,
+                                   e.bRoomMoverBar ? &f.picBarMove() : nullptr}) {
+        if (!pBar)
+            continue;
         pBar->SetLeft(f.Tree().Left());
         pBar->SetVisible(true);
         pBar->ZOrder(0);

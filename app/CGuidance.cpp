@@ -47,7 +47,10 @@ CGuidance::~CGuidance() {
 }
 
 bool CGuidance::bTeacherChecked() const {
-    return mrMain.IsLoaded() && mrMain.MenuItem(QStringLiteral("mnuTeacher")).Checked();
+    if (!mrMain.IsLoaded())
+        return false;
+    const plat::Menu* pTeacher = mrMain.pMenuItem(QStringLiteral("mnuTeacher"));
+    return pTeacher && pTeacher->Checked();
 }
 
 void CGuidance::StartUpBeforeJobList() {

@@ -93,6 +93,7 @@ void CProgram::Wire() {
     f.SetResultsView(mpResults.get());
     f.SetHelpWindows(mpGuidance.get());
     f.SetProgramEnd([] { plat::Form::End(0); });
+    RegisterProgramCommands();
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
     mpBrain->SetRunTimeUI(mpRunTimeUI.get());
@@ -133,6 +134,19 @@ void CProgram::Wire() {
         CStartupMgr* pList = mpBrain->rStartupMgr();
         return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
     });
+}
+
+void CProgram::RegisterProgramCommands() {
+    CCommandTarget& c = mpMain->rCommands();
+    CBrain& brain = *mpBrain;
+    c.Register(QStringLiteral("TreeExpand"),
+               [&brain](int, int aiLevel) { brain.EV_TreeExpanding(aiLevel); });
+    c.Register(QStringLiteral("Move"), [&brain](int, int aiDown) { brain.EV_Move(aiDown); });
+    c.Register(QStringLiteral("SizeDucts"), [&brain](int, int) { brain.EV_SizeDucts(); });
+    c.Register(QStringLiteral("MobileHome"), [&brain](int, int) { brain.EV_mnuMobileClicked(); });
+    c.Register(QStringLiteral("PartitionWalls"), [&brain](int, int) { brain.EV_mnuPartClicked(); });
+    c.Register(QStringLiteral("StoreSlogan"), [&brain](int, int) { brain.EV_StoreSlogan(); });
+    c.Register(QStringLiteral("SetMaxPages"), [&brain](int, int) { brain.EV_SetMaxPages(); });
 }
 
 void CProgram::RefreshConstructionList(int aiType) {

@@ -86,6 +86,9 @@ public:
 private:
     void Wire();
     void MakeEntryWidgets();
+    // The residential program's own commands: the tree expander, the room/zone mover, the
+    // duct sizing, the two building options, the slogan and the report page limit.
+    void RegisterProgramCommands();
     // Fills the construction list of a built wall, floor or ceiling panel again with the
     // options as they now stand, keeping the construction chosen when it is still offered.
     void RefreshConstructionList(int aiType);

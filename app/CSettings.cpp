@@ -88,15 +88,20 @@ void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
     for (int i = 0; i <= 5; ++i)
         masHeading[static_cast<size_t>(i)] =
             sGet(QStringLiteral("H%1").arg(i).toLatin1().constData());
+    // A check mark the program's menus lack is not restored.
+    auto check = [&arMainWindow](const char* asMenu, bool abChecked) {
+        if (plat::Menu* pItem = arMainWindow.pMenuItem(QString::fromLatin1(asMenu)))
+            pItem->SetChecked(abChecked);
+    };
     if (const auto bTons = bReadTruth(sGet("ST")))
-        arMainWindow.MenuItem(QStringLiteral("mnubShowTonnage")).SetChecked(*bTons);
+        check("mnubShowTonnage", *bTons);
     if (const auto bPrinter = bReadTruth(sGet("SPrinter")))
-        arMainWindow.MenuItem(QStringLiteral("mnubPrinterChoice")).SetChecked(*bPrinter);
+        check("mnubPrinterChoice", *bPrinter);
     const QString sTeach = sGet("STeach");
     if (sTeach.isEmpty())
-        arMainWindow.MenuItem(QStringLiteral("mnuTeacher")).SetChecked(true);
+        check("mnuTeacher", true);
     else if (const auto bTeach = bReadTruth(sTeach))
-        arMainWindow.MenuItem(QStringLiteral("mnuTeacher")).SetChecked(*bTeach);
+        check("mnuTeacher", *bTeach);
 }
 
 void CSettings::SaveInRegistry() {

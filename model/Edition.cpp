@@ -8,6 +8,13 @@ QString Edition::TypeToKey(int aiType) const {
     return asTypeKeys[aiType];
 }
 
+const EditionTypeRow& Edition::rTypeRow(int aiType) const {
+    static const EditionTypeRow kNone{};
+    if (aiType < 0 || aiType >= static_cast<int>(aTypeRows.size()))
+        return kNone;
+    return aTypeRows[static_cast<size_t>(aiType)];
+}
+
 EditionAreaWidget Edition::AreaWidget(int aiType) const {
     if (aiType < 0 || aiType >= static_cast<int>(aAreaWidgets.size()))
         return {};

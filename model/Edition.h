@@ -58,6 +58,10 @@ struct EditionTypeRow {
     int16_t iLValCount = 0;
     int16_t iChildOrder = 0; // position among the children of one parent node
     bool bHasArea = false;   // the components carry an area record
+    bool bMoves = false;     // the room/zone mover moves it up and down the tree
+    // The lowest level of the tree expander (0 to 3) at which its nodes are open.
+    int16_t iExpanderLevel = 3;
+    bool bChangeAll = false; // Change All is offered while two or more exist
 };
 
 // One node of the hidden ownership tree: which type may own which.
@@ -77,9 +81,20 @@ struct EditionTemplate {
     std::vector<std::pair<int, int32_t>> aProps; // whole-number slot and value
 };
 
+// One item of the main window's menus, in the order the items are made. Items that
+// share a name form a menu array: one command for all, told the item's index.
+struct EditionMenuItem {
+    QString sName;
+    QString sCaption;      // "&" marks the access key; "-" makes a separator line
+    QString sParent;       // the name of the item whose submenu holds it; "" for the menu bar
+    int iIndex = -1;       // the index in a menu array; -1 for a single item
+    bool bChecked = false; // the check mark when the window is made
+    QString sCommand;      // the command a click runs; "" for none (an item that opens a submenu)
+    int iArg = 0;          // the number handed to the command (a menu array hands the index)
+};
+
 struct Edition {
     QString sProgramName;         // title of the message boxes and the job list
-    QString sMainWindowCaption;   // the main window's caption, with the version
     QString sAppName;             // settings application name
     QString sSignature;           // first 12 bytes of the job and defaults files
     QString sExtension;           // job file extension, with its dot
@@ -108,6 +123,13 @@ struct Edition {
     // belongs to the other program, which the user is told; the file is left alone.
     QString sOtherSignature;
     QString sOtherProgramName;
+    // The main window's fixed layout: the splitter's first position (twips), and which of
+    // the bars under the tree exist (a missing bar is never filled, placed or enabled).
+    int iSplitterLeft = 2460;
+    bool bTreeExpanderBar = false;
+    bool bRoomMoverBar = false;
+    // The main window's menus, parents before their items.
+    std::vector<EditionMenuItem> aMenus;
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code
@@ -138,6 +160,8 @@ struct Edition {
     // Gives a type's panel the area widget: length x width or length x height, compass.
     void ShowAreaWidget(int aiType, bool abLengthWidth, EditionAreaWidget::Compass aCompass);
     bool bIsType(int aiType) const { return aiType >= iFirstType && aiType <= iLastType; }
+    // The per-type row of a type code; an empty row for a code without one.
+    const EditionTypeRow& rTypeRow(int aiType) const;
     int iNumTypes() const { return iLastType - iFirstType + 1; }
     // The default job and report folders under the home folder (the root of the
     // program's drive), ending in '/'.

@@ -289,17 +289,29 @@ void CRunTimeUI::SizeTree(int32_t& alWidth) {
     f.Tree().SetWidth(fWidth);
     f.imgSplitter().SetLeft(static_cast<float>(alWidth));
     f.picACD().SetWidth(fWidth);
-    f.picTreeEx().SetWidth(fWidth);
-    f.picBarMove().SetWidth(fWidth);
     mACDBar.ReDraw();
-    mTreeExBar.ReDraw();
-    mMoveBar.ReDraw();
+    // The bars under the tree that the program has, top down.
+    plat::PictureBox* apBars[] = {mrEdition.bTreeExpanderBar ? &f.picTreeEx() : nullptr,
+                                  mrEdition.bRoomMoverBar ? &f.picBarMove() : nullptr};
+    CToolButton* apTools[] = {&mTreeExBar, &mMoveBar};
+    float fBarsHeight = 0;
+    for (size_t i = 0; i < 2; ++i) {
+        if (!apBars[i])
+            continue;
+        apBars[i]->SetWidth(fWidth);
+        apTools[i]->ReDraw();
+        fBarsHeight += apBars[i]->Height();
+    }
     f.Tree().SetTop(f.picACD().Top() + f.picACD().Height());
-    const float fHeight = f.ScaleHeight() - f.Tree().Top() - f.picMsg().Height() -
-                          f.picTreeEx().Height() - f.picBarMove().Height();
+    const float fHeight = f.ScaleHeight() - f.Tree().Top() - f.picMsg().Height() - fBarsHeight;
     f.Tree().SetHeight(std::max(fHeight, 0.0f));
-    f.picTreeEx().SetTop(f.Tree().Top() + f.Tree().Height());
-    f.picBarMove().SetTop(f.picTreeEx().Top() + f.picTreeEx().Height());
+    float fBarTop = f.Tree().Top() + f.Tree().Height();
+    for (plat::PictureBox* pBar : apBars) {
+        if (!pBar)
+            continue;
+        pBar->SetTop(fBarTop);
+        fBarTop += pBar->Height();
+    }
     f.imgSplitter().SetTop(f.Tree().Top());
     f.imgSplitter().SetHeight(f.Tree().Height());
     // The message bar runs along the bottom, the full width of the window.

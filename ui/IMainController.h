@@ -1,7 +1,8 @@
 #pragma once
 // The controller as the main window sees it: every menu command and control event of the
-// window that belongs to the controller is forwarded to exactly one of these operations,
-// with the control (or index) it came from. The application's controller implements it;
+// window that belongs to the shared controller is forwarded to exactly one of these
+// operations, with the control (or index) it came from; a program's own commands are
+// registered handlers (CCommandTarget). The application's controller implements it;
 // tests install a recording double.
 
 #include <QString>
@@ -9,6 +10,7 @@
 class CItem;
 
 namespace plat {
+class ComboBox;
 class CommandButton;
 class Container;
 class Control;
@@ -34,13 +36,16 @@ public:
     // A list or combo box of the panel was clicked or changed: the component in view
     // handles it.
     virtual void EV_LstClick(plat::Control& arCtl) = 0;
+    // A right-aligned box of the panel changed: marks the edit when the screen half counts
+    // it as one, and lets the screen half update what depends on it.
+    virtual void EV_TextChange(plat::TextBox& arBox) = 0;
+    // An editable combo box of the panel lost the focus: the screen half reformats it.
+    virtual void EV_CmbLostFocus(plat::ComboBox& arBox) = 0;
 
     // --- Tree and tab strip
     virtual void EV_TreeNodeClick(plat::TreeNode& arNode) = 0;
     virtual void EV_TreeDeleteKey() = 0;
-    virtual void EV_TreeExpanding(int aiLevel) = 0;
     virtual void EV_TabStripClick() = 0;
-    virtual void EV_Move(int aiDirection) = 0;
 
     // --- Job commands and the window's life
     virtual void EV_StartNewJob() = 0;
@@ -51,14 +56,9 @@ public:
     virtual void EV_ResizeFrmMain(bool abFlag) = 0;
 
     // --- Tools and settings
-    virtual void EV_SizeDucts() = 0;
     virtual void EV_Rotate(int aiDegrees) = 0;
-    virtual void EV_mnuMobileClicked() = 0;
-    virtual void EV_mnuPartClicked() = 0;
     virtual void EV_StoreHeading() = 0;
-    virtual void EV_StoreSlogan() = 0;
     virtual void EV_StoreJobDir() = 0;
-    virtual void EV_SetMaxPages() = 0;
 
     // --- Links
     virtual void EV_mnuManualClicked() = 0;
@@ -73,6 +73,10 @@ public:
     virtual void EV_AreaCompassClick(float afX, float afY) = 0;
     virtual void EV_AreaTxtChange(plat::TextBox& arBox) = 0;
     virtual void EV_PerimTxtChange(plat::TextBox& arBox) = 0;
+    // A widget box in neither of the two widgets (another widget of the program's panels)
+    // changed or lost the focus: the screen half handles it.
+    virtual void EV_WidgetTxtChange(plat::TextBox& arBox) = 0;
+    virtual void EV_WidgetTxtLostFocus(plat::TextBox& arBox) = 0;
 
     // The component or template on screen, or null.
     virtual CItem* pObjInView() const = 0;

@@ -25,6 +25,7 @@
 #include "ui/IWindowCommands.h"
 #include "ui/URLLink.h"
 
+#include <map>
 #include <vector>
 
 namespace {
@@ -33,11 +34,6 @@ constexpr plat::OleColor kBlue = 0x00FF0000;
 constexpr plat::OleColor kGrey = 0x00808080;
 constexpr plat::OleColor kWhite = 0x00FFFFFF;
 constexpr int kWestEastPointer = 9;
-// The report kinds the Reports and Tools menus preview (the residential set's numbers).
-constexpr int kReportByRoom = 0;
-constexpr int kReportByComponent = 1;
-constexpr int kReportAirflow = 2;
-constexpr int kReportBaseboard = 3;
 
 template <class T> std::unique_ptr<T> Hidden(std::unique_ptr<T> apControl) {
     apControl->SetVisible(false);
@@ -91,6 +87,7 @@ frmMain::frmMain(const Edition& arEdition)
     : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mImageListTree(plat::TreeImages()),
       mImageListTab(plat::TabImages()), mImageListArea(plat::AreaImages()),
       mImageListCompass(plat::CompassImages()), mp(std::make_unique<Controls>()) {
+    RegisterSharedCommands();
     SetKeyPreview(true);
     SetClientSize(9600, 7200);
     plat::FormEvents& ev = Events();
@@ -317,148 +314,72 @@ void frmMain::DesignArrays() {
 }
 
 void frmMain::DesignMenus() {
+    // The last item made under each name: the parent of the items that name it.
+    std::map<QString, plat::Menu*> parents;
+    for (const EditionMenuItem& row : mrEdition.aMenus) {
+        plat::Menu* pParent = nullptr;
+        if (!row.sParent.isEmpty()) {
+            const auto it = parents.find(row.sParent);
+            if (it == parents.end())
+                throw plat::QvError(
+                    340,
+                    QStringLiteral("Menu item %1 has no parent %2").arg(row.sName, row.sParent));
+            pParent = it->second;
+        }
+        plat::Menu& item = AddMenu(row.sName, row.sCaption, pParent, row.iIndex);
+        if (row.bChecked)
+            item.SetChecked(true);
+        if (!row.sCommand.isEmpty()) {
+            // An array's items share one handler, told the clicked item's index.
+            item.Events().Click = [this, sCommand = row.sCommand, iArg = row.iArg,
+                                   bArray = row.iIndex >= 0](int aiIndex) {
+                mCommands.Run(sCommand, iArg, bArray ? aiIndex : 0);
+            };
+        }
+        parents[row.sName] = &item;
+    }
+}
+
+void frmMain::RegisterSharedCommands() {
     auto ctl = [this](auto apHandler) {
-        return [this, apHandler](int) {
+        return [this, apHandler](int, int) {
             if (mpController)
                 (mpController->*apHandler)();
         };
     };
-    plat::Menu& file = AddMenu(QStringLiteral("mnuFile"), QStringLiteral("&File"));
-    AddMenu(QStringLiteral("mnuNewJob"), QStringLiteral("Start New Job"), &file).Events().Click =
-        ctl(&IMainController::EV_StartNewJob);
-    AddMenu(QStringLiteral("mnuOpenExisting"), QStringLiteral("Open Existing Job"), &file)
-        .Events()
-        .Click = ctl(&IMainController::EV_OpenExistingJob);
-    AddMenu(QStringLiteral("mnuCopy"), QStringLiteral("Make a Copy of This Job"), &file)
-        .Events()
-        .Click = ctl(&IMainController::EV_MakeACopy);
-    AddMenu(QStringLiteral("mnuExit"), QStringLiteral("Exit"), &file).Events().Click =
-        ctl(&IMainController::EV_Exit);
-
-    plat::Menu& reports = AddMenu(QStringLiteral("mnuReports"), QStringLiteral("&Reports"));
-    plat::Menu& byComp =
-        AddMenu(QStringLiteral("mnuByComponent"), QStringLiteral("&By Component"), &reports, 0);
-    const char* asSorts[] = {"Sorted by Heat &Gain", "Sorted by Heat &Loss", "&Not Sorted"};
-    for (int i = 1; i <= 3; ++i)
-        AddMenu(QStringLiteral("mnuByComponentSorting"), QString::fromLatin1(asSorts[i - 1]),
-                &byComp, i);
-    MenuItem(QStringLiteral("mnuByComponentSorting"), 1).Events().Click = [this](int aiIndex) {
-        if (mpReports)
-            mpReports->EV_ViewReport(kReportByComponent, aiIndex);
-    };
-    plat::Menu& byRoom =
-        AddMenu(QStringLiteral("mnuReportRoom"), QStringLiteral("By &Room"), &reports);
-    const char* asLevels[] = {"&Totals Only",
-                              "Totals &Only with Sq Ft",
-                              "&Each Component",
-                              "Each Component, &with Sq Ft",
-                              "Each Component, with &Selections",
-                              "Each Component, with Selections, Sq &Ft"};
-    for (int i = 1; i <= 6; ++i)
-        AddMenu(QStringLiteral("mnuByRoom"), QString::fromLatin1(asLevels[i - 1]), &byRoom, i);
-    MenuItem(QStringLiteral("mnuByRoom"), 1).Events().Click = [this](int aiIndex) {
-        if (mpReports)
-            mpReports->EV_ViewReport(kReportByRoom, aiIndex);
-    };
-
-    plat::Menu& tools = AddMenu(QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
-    AddMenu(QStringLiteral("mnuHotWater"), QStringLiteral("Hot Water Baseboard Sizing"), &tools)
-        .Events()
-        .Click = [this](int) {
-        if (mpReports)
-            mpReports->EV_ViewReport(kReportBaseboard, 0);
-    };
-    AddMenu(QStringLiteral("mnuCFMReport"), QStringLiteral("CFM per Room Calculation"), &tools)
-        .Events()
-        .Click = [this](int) {
-        if (mpReports)
-            mpReports->EV_ViewReport(kReportAirflow, 0);
-    };
-    AddMenu(QStringLiteral("mnuDuctSizer"), QStringLiteral("Size Ducts"), &tools).Events().Click =
-        ctl(&IMainController::EV_SizeDucts);
-    plat::Menu& rotate =
-        AddMenu(QStringLiteral("mnuRotate"), QStringLiteral("Rotate Building"), &tools);
-    plat::Menu& clock =
-        AddMenu(QStringLiteral("mnuClockwise"), QStringLiteral("Clockwise"), &rotate);
-    plat::Menu& counter =
-        AddMenu(QStringLiteral("mnuCounterClock"), QStringLiteral("Counter Clockwise"), &rotate);
-    const int aiDegrees[] = {45, 90, 135, 180};
-    const char* asClock[] = {"mnu45clock", "mnu90Clock", "mnu135Clock", "mnu180Clock"};
-    const char* asCounter[] = {"mnu45Counter", "mnu90Counter", "mnu135Counter", "mnu180Counter"};
-    for (int i = 0; i < 4; ++i) {
-        const QString sCaption = QStringLiteral("%1 Degrees").arg(aiDegrees[i]);
-        const int iDeg = aiDegrees[i];
-        AddMenu(QString::fromLatin1(asClock[i]), sCaption, &clock).Events().Click = [this,
-                                                                                     iDeg](int) {
-            if (mpController)
-                mpController->EV_Rotate(iDeg);
-        };
-        AddMenu(QString::fromLatin1(asCounter[i]), sCaption, &counter).Events().Click =
-            [this, iDeg](int) {
-                if (mpController)
-                    mpController->EV_Rotate(-iDeg);
-            };
-    }
-
-    plat::Menu& settings = AddMenu(QStringLiteral("mnuSettings"), QStringLiteral("&Settings"));
-    AddMenu(QStringLiteral("mnuMobile"), QStringLiteral("Include Mobile Home Choices"), &settings)
-        .Events()
-        .Click = ctl(&IMainController::EV_mnuMobileClicked);
-    AddMenu(QStringLiteral("mnuPart"), QStringLiteral("Include Partition Wall Choices"), &settings)
-        .Events()
-        .Click = ctl(&IMainController::EV_mnuPartClicked);
-    AddMenu(QStringLiteral("mnuHeading"), QStringLiteral("Set Company &Heading"), &settings)
-        .Events()
-        .Click = ctl(&IMainController::EV_StoreHeading);
-    AddMenu(QStringLiteral("mnuSlogan"), QStringLiteral("Set Company &Slogan"), &settings)
-        .Events()
-        .Click = ctl(&IMainController::EV_StoreSlogan);
-    plat::Menu& tons = AddMenu(QStringLiteral("mnubShowTonnage"),
-                               QStringLiteral("Show Tonnage On Reports"), &settings);
-    tons.SetChecked(true);
-    tons.Events().Click = [this](int) {
+    CCommandTarget& c = mCommands;
+    c.Register(QStringLiteral("StartNewJob"), ctl(&IMainController::EV_StartNewJob));
+    c.Register(QStringLiteral("OpenExistingJob"), ctl(&IMainController::EV_OpenExistingJob));
+    c.Register(QStringLiteral("MakeACopy"), ctl(&IMainController::EV_MakeACopy));
+    c.Register(QStringLiteral("Exit"), ctl(&IMainController::EV_Exit));
+    c.Register(QStringLiteral("Rotate"), [this](int aiDegrees, int) {
+        if (mpController)
+            mpController->EV_Rotate(aiDegrees);
+    });
+    c.Register(QStringLiteral("StoreHeading"), ctl(&IMainController::EV_StoreHeading));
+    c.Register(QStringLiteral("StoreJobDir"), ctl(&IMainController::EV_StoreJobDir));
+    c.Register(QStringLiteral("Manual"), ctl(&IMainController::EV_mnuManualClicked));
+    c.Register(QStringLiteral("Videos"), ctl(&IMainController::EV_mnuVideoClicked));
+    c.Register(QStringLiteral("HelpSite"), ctl(&IMainController::EV_mnuFAQClicked));
+    c.Register(QStringLiteral("Reader"), ctl(&IMainController::EV_mnuAdobeClicked));
+    c.Register(QStringLiteral("ShowTons"), [this](int, int) {
         ToggleCheck(QStringLiteral("mnubShowTonnage"), &IMenuSettings::SaveMnuShowTons);
-    };
-    plat::Menu& teacher =
-        AddMenu(QStringLiteral("mnuTeacher"), QStringLiteral("Show Teacher"), &settings);
-    teacher.SetChecked(true);
-    teacher.Events().Click = [this](int) { mnuTeacher_Click(); };
-    AddMenu(QStringLiteral("mnubPrinterChoice"), QStringLiteral("Allow Printer Choice"), &settings)
-        .Events()
-        .Click = [this](int) {
+    });
+    c.Register(QStringLiteral("PrinterChoice"), [this](int, int) {
         ToggleCheck(QStringLiteral("mnubPrinterChoice"), &IMenuSettings::SaveMnuPrinterChoice);
-    };
-    AddMenu(QStringLiteral("mnuSetMaxPages"), QStringLiteral("Max Screen Pages for Reports"),
-            &settings)
-        .Events()
-        .Click = ctl(&IMainController::EV_SetMaxPages);
-    AddMenu(QStringLiteral("mnuJobDir"), QStringLiteral("Set Job Folder"), &settings)
-        .Events()
-        .Click = ctl(&IMainController::EV_StoreJobDir);
-
-    AddMenu(QStringLiteral("mnuManualTop"), QStringLiteral("&View Manual")).Events().Click =
-        ctl(&IMainController::EV_mnuManualClicked);
-    AddMenu(QStringLiteral("mnuTopVideos"), QStringLiteral("&Watch Videos")).Events().Click =
-        ctl(&IMainController::EV_mnuVideoClicked);
-
-    plat::Menu& help = AddMenu(QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    AddMenu(QStringLiteral("mnuGenHelp"), QStringLiteral("General Help"), &help).Events().Click =
-        [this](int) {
-            if (mpHelp)
-                mpHelp->ShowGeneralHelp();
-        };
-    AddMenu(QStringLiteral("mnuVideo"), QStringLiteral("View Instructional Videos"), &help)
-        .Events()
-        .Click = ctl(&IMainController::EV_mnuVideoClicked);
-    AddMenu(QStringLiteral("mnuManual"), QStringLiteral("View Manual"), &help).Events().Click =
-        ctl(&IMainController::EV_mnuManualClicked);
-    AddMenu(QStringLiteral("mnuFAQ"), QStringLiteral("Help Site (FAQ)"), &help).Events().Click =
-        ctl(&IMainController::EV_mnuFAQClicked);
-    AddMenu(QStringLiteral("mnuAdobe"), QStringLiteral("Get Adobe Reader"), &help).Events().Click =
-        ctl(&IMainController::EV_mnuAdobeClicked);
-    AddMenu(QStringLiteral("sep"), QStringLiteral("-"), &help);
-    AddMenu(QStringLiteral("mnuAbout"), QStringLiteral("&About"), &help).Events().Click =
-        [this](int) { ShowAbout(); };
+    });
+    c.Register(QStringLiteral("ShowTeacher"), [this](int, int) { mnuTeacher_Click(); });
+    c.Register(QStringLiteral("GeneralHelp"), [this](int, int) {
+        if (mpHelp)
+            mpHelp->ShowGeneralHelp();
+    });
+    c.Register(QStringLiteral("About"), [this](int, int) { ShowAbout(); });
+    // The report menus: the program's report set makes the report of the kind the menu
+    // table gives, at the sub-kind of the clicked item.
+    c.Register(QStringLiteral("Report"), [this](int aiKind, int aiSubKind) {
+        if (mpReports)
+            mpReports->EV_ViewReport(aiKind, aiSubKind);
+    });
 }
 
 void frmMain::RouteArrays() {
@@ -491,13 +412,12 @@ void frmMain::RouteArrays() {
         if (mpController)
             mpController->EV_cmdAClick(cmdA()(aiIndex));
     };
+    // The bars under the tree run the program's commands with the button's index.
     c.cmdTreeEx->Events().Click = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_TreeExpanding(aiIndex);
+        mCommands.Run(QStringLiteral("TreeExpand"), 0, aiIndex);
     };
     c.cmdMove->Events().Click = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_Move(aiIndex);
+        mCommands.Run(QStringLiteral("Move"), 0, aiIndex);
     };
     c.lblPlain->Events().DblClick = [this](int aiIndex) {
         if (mpController)
@@ -530,7 +450,10 @@ void frmMain::RouteArrays() {
     };
     c.txt->Events().Change = edited;
     c.txtMultiLine->Events().Change = edited;
-    c.txt3DRt->Events().Change = edited;
+    c.txt3DRt->Events().Change = [this](int aiIndex) {
+        if (mpController)
+            mpController->EV_TextChange(txt3DRt()(aiIndex));
+    };
     c.txtB->Events().Change = [this](int aiIndex) {
         if (!mpController)
             return;
@@ -539,6 +462,8 @@ void frmMain::RouteArrays() {
             mpController->EV_AreaTxtChange(box);
         else if (bInPerimPicture(box))
             mpController->EV_PerimTxtChange(box);
+        else
+            mpController->EV_WidgetTxtChange(box);
         mpController->AdjustRedACD(true);
     };
 
@@ -575,18 +500,17 @@ void frmMain::RouteArrays() {
     };
     c.txtB->Events().LostFocus = [this](int aiIndex) {
         plat::TextBox& box = txtB()(aiIndex);
-        if (mpCleaner && (bInAreaPicture(box) || bInPerimPicture(box)))
-            mpCleaner->FormatCtlAsSng(box, true);
+        if (bInAreaPicture(box) || bInPerimPicture(box)) {
+            if (mpCleaner)
+                mpCleaner->FormatCtlAsSng(box, true);
+        } else if (mpController) {
+            mpController->EV_WidgetTxtLostFocus(box);
+        }
     };
+    // The panel's editable combo boxes are reformatted by the program's screen half.
     c.cmb->Events().LostFocus = [this](int aiIndex) {
-        if (!mpCleaner)
-            return;
-        plat::ComboBox& box = cmb()(aiIndex);
-        if (box.Tag() == QLatin1String("LightsWattsPer") ||
-            box.Tag() == QLatin1String("LightsBulbs"))
-            mpCleaner->FormatCtlAsLng(box, true);
-        else if (box.Tag() == QLatin1String("MiscQuantity"))
-            mpCleaner->FormatCtlAsSng(box, true);
+        if (mpController)
+            mpController->EV_CmbLostFocus(cmb()(aiIndex));
     };
 
     // The help text of the control under the pointer.
@@ -671,18 +595,23 @@ bool frmMain::bInPerimPicture(const plat::Control& arCtl) const {
 }
 
 void frmMain::ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(const QString&)) {
-    plat::Menu& item = MenuItem(asMenu);
-    item.SetChecked(!item.Checked());
+    plat::Menu* pItem = pMenuItem(asMenu);
+    if (!pItem)
+        return;
+    pItem->SetChecked(!pItem->Checked());
     if (mpSettings)
-        (mpSettings->*apSave)(item.Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+        (mpSettings->*apSave)(pItem->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 void frmMain::mnuTeacher_Click() {
     Load();
+    const plat::Menu* pTeacher = pMenuItem(QStringLiteral("mnuTeacher"));
+    if (!pTeacher)
+        return;
     ToggleCheck(QStringLiteral("mnuTeacher"), &IMenuSettings::SaveMnuShowTeacher);
     if (!mpHelp)
         return;
-    if (MenuItem(QStringLiteral("mnuTeacher")).Checked())
+    if (pTeacher->Checked())
         mpHelp->OpenTutorial();
     else
         mpHelp->CloseTutorial();

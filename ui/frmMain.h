@@ -13,6 +13,7 @@
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ImageList.h"
+#include "ui/CCommandTarget.h"
 #include "ui/IKeyGuard.h"
 #include "ui/IPropListHost.h"
 #include "ui/IRunTimeWindow.h"
@@ -72,6 +73,11 @@ public:
     void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
     // Ends the program once the window has unloaded (the application's quit).
     void SetProgramEnd(std::function<void()> aEnd) { mEnd = std::move(aEnd); }
+
+    // The commands the menus and the bars under the tree run. The window registers the
+    // ones every program has; the program registers its own.
+    CCommandTarget& rCommands() { return mCommands; }
+    const CCommandTarget& rCommands() const { return mCommands; }
 
     // The component of the tree's selected node, or null when none is selected.
     CItem* rSelectedObjInTree() const;
@@ -157,6 +163,7 @@ private:
     void DesignArrays();
     void DesignSingles();
     void DesignMenus();
+    void RegisterSharedCommands();
     void RouteArrays();
     void OnLoad();
     void OnUnload();
@@ -179,6 +186,7 @@ private:
     const CAppWide* mpAppWide = nullptr;
     CMsgMngr* mpMsgMngr = nullptr;
     std::function<void()> mEnd;
+    CCommandTarget mCommands;
 
     plat::TreeNodes mTreeHid;
     plat::CommonDialog mCD1;

@@ -1015,11 +1015,17 @@ Menu& Form::AddMenu(const QString& asName, const QString& asCaption, Menu* apPar
     return *mMenus.back();
 }
 
-Menu& Form::MenuItem(const QString& asName, int aiIndex) const {
+Menu* Form::pMenuItem(const QString& asName, int aiIndex) const {
     for (const auto& menu : mMenus) {
         if (menu->Name() == asName && menu->Index() == aiIndex)
-            return *menu;
+            return menu.get();
     }
+    return nullptr;
+}
+
+Menu& Form::MenuItem(const QString& asName, int aiIndex) const {
+    if (Menu* pMenu = pMenuItem(asName, aiIndex))
+        return *pMenu;
     throw QvError(340, QStringLiteral("Menu item %1(%2) doesn't exist").arg(asName).arg(aiIndex));
 }
 

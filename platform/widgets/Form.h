@@ -214,6 +214,8 @@ public:
                   int aiIndex = -1);
     // The menu item of that name (and index); error 340 when there is none.
     Menu& MenuItem(const QString& asName, int aiIndex = -1) const;
+    // The same, or null when the window has no such item (a program without it).
+    Menu* pMenuItem(const QString& asName, int aiIndex = -1) const;
 
     // The window, for platform code and tests (null while unloaded).
     QWidget* Window() const { return mpWindow.data(); }

@@ -4,11 +4,66 @@
 #include "model/Enums.h"
 
 namespace {
+// The main window's menus: name, caption, parent, array index, check mark, command, and
+// the command's number. A report item's number is the report kind (0 total only, 1 by
+// individual components, 2 by components summarized); its array index is the sub-kind. No airflow,
+// baseboard, duct-sizing, building-option, slogan, tutorial, page-limit or general-help items.
+std::vector<EditionMenuItem> Menus() {
+    std::vector<EditionMenuItem> m = {
+        {"mnuFile", "&File", "", -1, false, "", 0},
+        {"mnuNewJob", "Start New Job", "mnuFile", -1, false, "StartNewJob", 0},
+        {"mnuOpenExisting", "Open Existing Job", "mnuFile", -1, false, "OpenExistingJob", 0},
+        {"mnuCopy", "Make a Copy of This Job", "mnuFile", -1, false, "MakeACopy", 0},
+        {"mnuExit", "Exit", "mnuFile", -1, false, "Exit", 0},
+        {"mnuReports", "&Reports", "", -1, false, "", 0},
+        {"mnuReportTotal", "&Total Only", "mnuReports", -1, false, "Report", 0},
+        {"mnuByComponent", "by Components &Summarized", "mnuReports", -1, false, "", 0},
+        {"mnuByComponentSorting", "Sorted By Heat &Gain", "mnuByComponent", 1, false, "Report", 2},
+        {"mnuByComponentSorting", "Sorted By Heat &Loss", "mnuByComponent", 2, false, "Report", 2},
+        {"mnuByComponentSorting", "&Not Sorted", "mnuByComponent", 3, false, "Report", 2},
+        {"mnuByIndividual", "by Individual  &Components", "mnuReports", -1, false, "", 0},
+        {"mnuByIndividualLevel", "&Each Component", "mnuByIndividual", 1, false, "Report", 1},
+        {"mnuByIndividualLevel", "Each &Component with Sq. Ft.", "mnuByIndividual", 2, false,
+         "Report", 1},
+        {"mnuTools", "&Tools", "", -1, false, "", 0},
+        {"mnuRotate", "Rotate Building", "mnuTools", -1, false, "", 0},
+        {"mnuClockwise", "Clockwise", "mnuRotate", -1, false, "", 0},
+        {"mnuCounterClock", "Counter Clockwise", "mnuRotate", -1, false, "", 0},
+    };
+    const int aiDegrees[] = {45, 90, 135, 180};
+    const char* asClock[] = {"mnu45clock", "mnu90Clock", "mnu135Clock", "mnu180Clock"};
+    const char* asCounter[] = {"mnu45Counter", "mnu90Counter", "mnu135Counter", "mnu180Counter"};
+    for (int i = 0; i < 4; ++i) {
+        const QString sCaption = QStringLiteral("%1 degrees").arg(aiDegrees[i]);
+        m.push_back({asClock[i], sCaption, "mnuClockwise", -1, false, "Rotate", aiDegrees[i]});
+        m.push_back(
+            {asCounter[i], sCaption, "mnuCounterClock", -1, false, "Rotate", -aiDegrees[i]});
+    }
+    m.insert(
+        m.end(),
+        {
+            {"mnuSettings", "&Settings", "", -1, false, "", 0},
+            {"mnuHeading", "Set Company &Heading", "mnuSettings", -1, false, "StoreHeading", 0},
+            {"mnubShowTonnage", "Show Tonnage On Reports", "mnuSettings", -1, true, "ShowTons", 0},
+            {"mnubPrinterChoice", "Allow Printer Choice", "mnuSettings", -1, false, "PrinterChoice",
+             0},
+            {"mnuJobDir", "Set Job Folder", "mnuSettings", -1, false, "StoreJobDir", 0},
+            {"mnuManualTop", "&View Manual", "", -1, false, "Manual", 0},
+            {"mnuTopVideos", "&Watch Videos", "", -1, false, "Videos", 0},
+            {"mnuHelp", "&Help", "", -1, false, "", 0},
+            {"mnuVideo", "Watch Instructional Videos", "mnuHelp", -1, false, "Videos", 0},
+            {"mnuManual", "View Manual", "mnuHelp", -1, false, "Manual", 0},
+            {"mnuFAQ", "Help Site (FAQ)", "mnuHelp", -1, false, "HelpSite", 0},
+            {"mnuAdobe", "Get Adobe Reader", "mnuHelp", -1, false, "Reader", 0},
+            {"mnuAbout", "&About", "mnuHelp", -1, false, "About", 0},
+        });
+    return m;
+}
+
 Edition build() {
     Edition e;
     e.sProgramName = QStringLiteral("Quorvent Commercial 4");
     e.sJobListCaption = QStringLiteral("Quorvent Commercial 4.0");
-    e.sMainWindowCaption = QStringLiteral("Quorvent Commercial 4.0.70A");
     e.sAppName = QStringLiteral("QuorventComm4");
     e.sSignature = QStringLiteral("qvntcomm4000");
     e.sOtherSignature = QStringLiteral("qvntresi4000");
@@ -18,6 +73,27 @@ Edition build() {
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Commercial 4/");
     e.sDefaultReportFolder = QStringLiteral("Quorvent Reports/");
     e.sManualFile = QStringLiteral("Manual for Commercial 4.0.pdf");
+    e.sMainCaption = QStringLiteral("Quorvent Commercial 4.0.70A");
+    e.iVersionMajor = 4;
+    e.iVersionMinor = 0;
+    e.iVersionRevision = 70;
+    e.sMakerName = QStringLiteral("Ostrowand");
+    e.sMakerURL = QStringLiteral("https://www.ostrowand.com/");
+    e.sHelpSiteURL = QStringLiteral("https://help.ostrowand.com/");
+    e.sVideoURL = QStringLiteral("https://www.ostrowand.com/videos/");
+    e.sReaderURL = QStringLiteral("https://get.adobe.com/reader/");
+    e.sContactLines = QStringLiteral("Fairhaven\r\nUSA\r\n(555) 010-4477");
+    e.sDisclaimer = QStringLiteral("This program is provided as is, without warranty of any "
+                                   "kind, express or implied.You are responsible for checking "
+                                   "its results before you rely on them.");
+    e.sReportCaption = QStringLiteral("Quorvent Commercial 4.0 Report");
+    e.sReportProgramLine = QStringLiteral("Quorvent Commercial 4.0");
+    e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
+    // The tree is narrower than the residential one and has no expander or mover bar.
+    e.iSplitterLeft = 2250;
+    e.bTreeExpanderBar = false;
+    e.bRoomMoverBar = false;
+    e.aMenus = Menus();
     e.iFirstType = 0;
     e.iLastType = 14;
     EditionTypeCodes& c = e.codes;
@@ -65,6 +141,14 @@ Edition build() {
     row(c.iTime, "Time of Load", true, 1, 1, 0, 0, 2, false);
     row(c.iWall, "Wall", false, 2, 4, 5, 3, 4, true);
     row(c.iWindow, "Window", false, 1, 5, 5, 3, 1, true);
+
+    // Nothing moves between rooms and zones (there are none); Change All is offered for
+    // the construction-bearing types only.
+    e.aTypeRows[c.iJob].iExpanderLevel = 0;
+    for (const int iType :
+         {c.iCeiling, c.iDoor, c.iFloor, c.iPartition, c.iSkylight, c.iWall, c.iWindow})
+        e.aTypeRows[iType].bChangeAll = true;
+    e.iJobButton = c.iJob;
 
     // The area widget of the panels that show it: captions, then the compass. A door's
     // area comes with its type, so its panel has no widget; a window shows the compass of

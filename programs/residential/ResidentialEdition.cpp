@@ -3,11 +3,84 @@
 #include "programs/residential/ResidentialChangeAll.h"
 
 namespace {
+// The main window's menus: name, caption, parent, array index, check mark, command, and
+// the command's number. A report item's number is the report set's kind (0 by room, 1 by
+// component, 2 room airflow, 3 hot-water baseboard); its array index is the sub-kind.
+std::vector<EditionMenuItem> Menus() {
+    std::vector<EditionMenuItem> m = {
+        {"mnuFile", "&File", "", -1, false, "", 0},
+        {"mnuNewJob", "Start New Job", "mnuFile", -1, false, "StartNewJob", 0},
+        {"mnuOpenExisting", "Open Existing Job", "mnuFile", -1, false, "OpenExistingJob", 0},
+        {"mnuCopy", "Make a Copy of This Job", "mnuFile", -1, false, "MakeACopy", 0},
+        {"mnuExit", "Exit", "mnuFile", -1, false, "Exit", 0},
+        {"mnuReports", "&Reports", "", -1, false, "", 0},
+        {"mnuByComponent", "&By Component", "mnuReports", 0, false, "", 0},
+        {"mnuByComponentSorting", "Sorted by Heat &Gain", "mnuByComponent", 1, false, "Report", 1},
+        {"mnuByComponentSorting", "Sorted by Heat &Loss", "mnuByComponent", 2, false, "Report", 1},
+        {"mnuByComponentSorting", "&Not Sorted", "mnuByComponent", 3, false, "Report", 1},
+        {"mnuReportRoom", "By &Room", "mnuReports", -1, false, "", 0},
+    };
+    const char* asLevels[] = {"&Totals Only",
+                              "Totals &Only with Sq Ft",
+                              "&Each Component",
+                              "Each Component, &with Sq Ft",
+                              "Each Component, with &Selections",
+                              "Each Component, with Selections, Sq &Ft"};
+    for (int i = 1; i <= 6; ++i)
+        m.push_back({"mnuByRoom", asLevels[i - 1], "mnuReportRoom", i, false, "Report", 0});
+    m.insert(m.end(),
+             {
+                 {"mnuTools", "&Tools", "", -1, false, "", 0},
+                 {"mnuHotWater", "Hot Water Baseboard Sizing", "mnuTools", -1, false, "Report", 3},
+                 {"mnuCFMReport", "CFM per Room Calculation", "mnuTools", -1, false, "Report", 2},
+                 {"mnuDuctSizer", "Size Ducts", "mnuTools", -1, false, "SizeDucts", 0},
+                 {"mnuRotate", "Rotate Building", "mnuTools", -1, false, "", 0},
+                 {"mnuClockwise", "Clockwise", "mnuRotate", -1, false, "", 0},
+                 {"mnuCounterClock", "Counter Clockwise", "mnuRotate", -1, false, "", 0},
+             });
+    const int aiDegrees[] = {45, 90, 135, 180};
+    const char* asClock[] = {"mnu45clock", "mnu90Clock", "mnu135Clock", "mnu180Clock"};
+    const char* asCounter[] = {"mnu45Counter", "mnu90Counter", "mnu135Counter", "mnu180Counter"};
+    for (int i = 0; i < 4; ++i) {
+        const QString sCaption = QStringLiteral("%1 Degrees").arg(aiDegrees[i]);
+        m.push_back({asClock[i], sCaption, "mnuClockwise", -1, false, "Rotate", aiDegrees[i]});
+        m.push_back(
+            {asCounter[i], sCaption, "mnuCounterClock", -1, false, "Rotate", -aiDegrees[i]});
+    }
+    m.insert(
+        m.end(),
+        {
+            {"mnuSettings", "&Settings", "", -1, false, "", 0},
+            {"mnuMobile", "Include Mobile Home Choices", "mnuSettings", -1, false, "MobileHome", 0},
+            {"mnuPart", "Include Partition Wall Choices", "mnuSettings", -1, false,
+             "PartitionWalls", 0},
+            {"mnuHeading", "Set Company &Heading", "mnuSettings", -1, false, "StoreHeading", 0},
+            {"mnuSlogan", "Set Company &Slogan", "mnuSettings", -1, false, "StoreSlogan", 0},
+            {"mnubShowTonnage", "Show Tonnage On Reports", "mnuSettings", -1, true, "ShowTons", 0},
+            {"mnuTeacher", "Show Teacher", "mnuSettings", -1, true, "ShowTeacher", 0},
+            {"mnubPrinterChoice", "Allow Printer Choice", "mnuSettings", -1, false, "PrinterChoice",
+             0},
+            {"mnuSetMaxPages", "Max Screen Pages for Reports", "mnuSettings", -1, false,
+             "SetMaxPages", 0},
+            {"mnuJobDir", "Set Job Folder", "mnuSettings", -1, false, "StoreJobDir", 0},
+            {"mnuManualTop", "&View Manual", "", -1, false, "Manual", 0},
+            {"mnuTopVideos", "&Watch Videos", "", -1, false, "Videos", 0},
+            {"mnuHelp", "&Help", "", -1, false, "", 0},
+            {"mnuGenHelp", "General Help", "mnuHelp", -1, false, "GeneralHelp", 0},
+            {"mnuVideo", "View Instructional Videos", "mnuHelp", -1, false, "Videos", 0},
+            {"mnuManual", "View Manual", "mnuHelp", -1, false, "Manual", 0},
+            {"mnuFAQ", "Help Site (FAQ)", "mnuHelp", -1, false, "HelpSite", 0},
+            {"mnuAdobe", "Get Adobe Reader", "mnuHelp", -1, false, "Reader", 0},
+            {"sep", "-", "mnuHelp", -1, false, "", 0},
+            {"mnuAbout", "&About", "mnuHelp", -1, false, "About", 0},
+        });
+    return m;
+}
+
 Edition build() {
     Edition e;
     e.sProgramName = QStringLiteral("Quorvent Residential 4");
     e.sJobListCaption = QStringLiteral("Quorvent Residential 4.0");
-    e.sMainWindowCaption = QStringLiteral("Quorvent Residential 4.0.70A");
     e.sAppName = QStringLiteral("QuorventRes4");
     e.sSignature = QStringLiteral("qvntresi4000");
     e.sOtherSignature = QStringLiteral("qvntcomm4000");
@@ -33,6 +106,10 @@ Edition build() {
     e.sReportCaption = QStringLiteral("Quorvent Residential 4.0 Report");
     e.sReportProgramLine = QStringLiteral("Quorvent Residential 4.0");
     e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
+    e.iSplitterLeft = 2460;
+    e.bTreeExpanderBar = true;
+    e.bRoomMoverBar = true;
+    e.aMenus = Menus();
     e.iFirstType = 1;
     e.iLastType = 16;
     EditionTypeCodes& c = e.codes;
@@ -79,6 +156,19 @@ Edition build() {
     row(c.iWall, "Wall", false, 2, 7, 5, 3, 5, true);
     row(c.iWindow, "Window", false, 1, 6, 5, 3, 1, true);
     row(c.iZone, "Zone", false, 0, 0, 3, 0, 3, false);
+
+    // Rooms and zones move up and down the tree; the expander opens the Job at every
+    // level, zones from level 1, rooms from level 2 and everything at level 3.
+    for (const int iType : {c.iRoom, c.iZone})
+        e.aTypeRows[iType].bMoves = true;
+    e.aTypeRows[c.iJob].iExpanderLevel = 0;
+    e.aTypeRows[c.iZone].iExpanderLevel = 1;
+    e.aTypeRows[c.iRoom].iExpanderLevel = 2;
+    // Change All is offered for every type but these.
+    for (int iType = e.iFirstType; iType <= e.iLastType; ++iType)
+        e.aTypeRows[iType].bChangeAll = true;
+    for (const int iType : {c.iDesign, c.iInfilt, c.iJob, c.iMisc, c.iPeople, c.iRoom, c.iZone})
+        e.aTypeRows[iType].bChangeAll = false;
 
     // The area widget of the area types' panels: captions, then the compass. An opening
     // shows the compass of its wall without letting it be turned.

@@ -4,10 +4,15 @@
 // code with "T" for a template; the read runs the test's entry function.
 
 #include "model/CItem.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TextBox.h"
 #include "ui/IItemScreen.h"
 
 #include <functional>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -51,6 +56,33 @@ public:
     }
     void UseThisSet() override { ++iUseThisSet; }
     bool bShown(CItem&, const QString& asTag) override { return !hiddenTags.contains(asTag); }
+
+    // The panel events handed on to the screen half, as "event tag".
+    QStringList hooks;
+    // Tags of right-aligned boxes that are no edit of the panel.
+    QSet<QString> notEdits;
+    // Runs when an editable combo box is left.
+    std::function<void(plat::ComboBox&)> comboLeft;
+
+    bool bTextMarksEdit(const plat::TextBox& arBox) const override {
+        return !notEdits.contains(arBox.Tag());
+    }
+    void EV_TextChange(CItem* apInView, plat::TextBox& arBox) override {
+        hooks << "text " + arBox.Tag() + (apInView ? "" : " (nothing in view)");
+    }
+    void EV_WidgetTextChange(plat::TextBox& arBox) override { hooks << "widget " + arBox.Tag(); }
+    void EV_WidgetLostFocus(plat::TextBox& arBox) override {
+        hooks << "widget left " + arBox.Tag();
+    }
+    void EV_ComboLostFocus(plat::ComboBox& arBox) override {
+        hooks << "combo left " + arBox.Tag();
+        if (comboLeft)
+            comboLeft(arBox);
+    }
+    void EV_cmdAClick(plat::CommandButton& arButton) override {
+        hooks << "button " + arButton.Tag();
+    }
+    void EV_lblPlainDblClick(plat::Label& arLabel) override { hooks << "label " + arLabel.Tag(); }
 
 private:
     IEditSignals& mrSignals;

@@ -128,6 +128,26 @@ TEST_F(AppSettings, CheckMarksAreRestoredFromTruthValuesOnly) {
     }
 }
 
+// A program whose menus lack the tutorial and printer items restores the marks it has and
+// skips the others without a fault.
+TEST_F(AppSettings, CheckMarksOfMenuItemsTheProgramLacksAreSkipped) {
+    Edition edition = ResidentialEdition();
+    std::erase_if(edition.aMenus, [](const EditionMenuItem& m) {
+        return m.sName == "mnuTeacher" || m.sName == "mnubPrinterChoice";
+    });
+    const QString app = edition.sAppName;
+    for (const char* key : {"ST", "STeach", "SPrinter"})
+        plat::SaveSetting(app, "HeadingLines", key, "False");
+    frmMain main(edition);
+    main.Load();
+    ASSERT_EQ(main.pMenuItem("mnuTeacher"), nullptr);
+    EXPECT_NO_THROW(CSettings(edition).RestoreFromRegistry(main));
+    EXPECT_FALSE(main.MenuItem("mnubShowTonnage").Checked());
+    plat::DeleteSetting(app, "HeadingLines", "STeach");
+    EXPECT_NO_THROW(CSettings(edition).RestoreFromRegistry(main));
+    main.Unload();
+}
+
 TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
     const QString app = ResidentialEdition().sAppName;
     for (int i = 0; i <= 5; ++i)

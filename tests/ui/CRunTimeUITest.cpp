@@ -272,3 +272,47 @@ TEST_F(RunTimeUI, SmallGapForLowCeilingAndFloorPanels) {
 }
 
 } // namespace
+
+// A program without the expander and mover bars gives their room to the tree; with them
+// the bars stack under the tree, the expander first.
+TEST(RunTimeUIHidden, BarsUnderTheTreeOnlyWhereTheProgramHasThem) {
+    plat::ScreenOverride screen{15};
+    struct Case {
+        bool bExpander;
+        bool bMover;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}, Case{false, true}}) {
+        Edition e = ResidentialEdition();
+        e.bTreeExpanderBar = c.bExpander;
+        e.bRoomMoverBar = c.bMover;
+        frmMain form{e};
+        CRunTimeUI ui{form, e};
+        form.SetRunTimeUI(&ui);
+        form.Load();
+        form.SetWindowState(plat::vbNormal);
+        form.Move(0, 0, 9000, 6000);
+        form.picTreeEx().SetHeight(300);
+        form.picBarMove().SetHeight(400);
+        const float fTreeEx0 = form.picTreeEx().Top();
+        const float fMove0 = form.picBarMove().Top();
+        int32_t lWidth = 3000;
+        ui.SizeTree(lWidth);
+        const float fTreeBottom = form.Tree().Top() + form.Tree().Height();
+        const float fBars = (c.bExpander ? 300.0f : 0.0f) + (c.bMover ? 400.0f : 0.0f);
+        EXPECT_FLOAT_EQ(fTreeBottom, form.ScaleHeight() - form.picMsg().Height() - fBars)
+            << c.bExpander << c.bMover;
+        if (c.bExpander) {
+            EXPECT_FLOAT_EQ(form.picTreeEx().Top(), fTreeBottom);
+            EXPECT_FLOAT_EQ(form.picTreeEx().Width(), 3000);
+        } else {
+            EXPECT_FLOAT_EQ(form.picTreeEx().Top(), fTreeEx0);
+        }
+        if (c.bMover) {
+            EXPECT_FLOAT_EQ(form.picBarMove().Top(), fTreeBottom + (c.bExpander ? 300.0f : 0.0f));
+        } else {
+            EXPECT_FLOAT_EQ(form.picBarMove().Top(), fMove0);
+        }
+        form.SetRunTimeUI(nullptr);
+        form.Unload();
+    }
+}

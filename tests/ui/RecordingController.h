@@ -2,10 +2,12 @@
 // A controller that records every call the main window makes, as "name" or "name(arg)".
 
 #include "platform/core/TreeNodes.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
+#include "ui/CCommandTarget.h"
 #include "ui/IMainController.h"
 #include "ui/IWindowCommands.h"
 
@@ -29,6 +31,18 @@ public:
     }
     void Note(const char* s, int arg) { Note(s, QString::number(arg)); }
 
+    // Records the residential program's own commands as the controller operations that
+    // carry them out.
+    void RecordProgramCommands(CCommandTarget& arCommands) {
+        arCommands.Register("TreeExpand", [this](int, int i) { Note("EV_TreeExpanding", i); });
+        arCommands.Register("Move", [this](int, int i) { Note("EV_Move", i); });
+        arCommands.Register("SizeDucts", [this](int, int) { Note("EV_SizeDucts"); });
+        arCommands.Register("MobileHome", [this](int, int) { Note("EV_mnuMobileClicked"); });
+        arCommands.Register("PartitionWalls", [this](int, int) { Note("EV_mnuPartClicked"); });
+        arCommands.Register("StoreSlogan", [this](int, int) { Note("EV_StoreSlogan"); });
+        arCommands.Register("SetMaxPages", [this](int, int) { Note("EV_SetMaxPages"); });
+    }
+
     void EV_AddCurrentObj() override { Note("EV_AddCurrentObj"); }
     void EV_ChangeCurrentObj() override { Note("EV_ChangeCurrentObj"); }
     void EV_DeleteCurrentObj() override { Note("EV_DeleteCurrentObj"); }
@@ -40,25 +54,20 @@ public:
     void EV_lblPlainDblClick(plat::Label& l) override { Note("EV_lblPlainDblClick", l.Index()); }
     void AdjustRedACD(bool b) override { Note("AdjustRedACD", b ? 1 : 0); }
     void EV_LstClick(plat::Control& c) override { Note("EV_LstClick", c.Name()); }
+    void EV_TextChange(plat::TextBox& t) override { Note("EV_TextChange", t.Index()); }
+    void EV_CmbLostFocus(plat::ComboBox& c) override { Note("EV_CmbLostFocus", c.Index()); }
     void EV_TreeNodeClick(plat::TreeNode& n) override { Note("EV_TreeNodeClick", n.Key()); }
     void EV_TreeDeleteKey() override { Note("EV_TreeDeleteKey"); }
-    void EV_TreeExpanding(int i) override { Note("EV_TreeExpanding", i); }
     void EV_TabStripClick() override { Note("EV_TabStripClick"); }
-    void EV_Move(int i) override { Note("EV_Move", i); }
     void EV_StartNewJob() override { Note("EV_StartNewJob"); }
     void EV_OpenExistingJob() override { Note("EV_OpenExistingJob"); }
     void EV_MakeACopy() override { Note("EV_MakeACopy"); }
     void EV_Exit() override { Note("EV_Exit"); }
     void EV_Unload() override { Note("EV_Unload"); }
     void EV_ResizeFrmMain(bool) override { Note("EV_ResizeFrmMain"); }
-    void EV_SizeDucts() override { Note("EV_SizeDucts"); }
     void EV_Rotate(int i) override { Note("EV_Rotate", i); }
-    void EV_mnuMobileClicked() override { Note("EV_mnuMobileClicked"); }
-    void EV_mnuPartClicked() override { Note("EV_mnuPartClicked"); }
     void EV_StoreHeading() override { Note("EV_StoreHeading"); }
-    void EV_StoreSlogan() override { Note("EV_StoreSlogan"); }
     void EV_StoreJobDir() override { Note("EV_StoreJobDir"); }
-    void EV_SetMaxPages() override { Note("EV_SetMaxPages"); }
     void EV_mnuManualClicked() override { Note("EV_mnuManualClicked"); }
     void EV_mnuVideoClicked() override { Note("EV_mnuVideoClicked"); }
     void EV_mnuFAQClicked() override { Note("EV_mnuFAQClicked"); }
@@ -70,6 +79,10 @@ public:
     }
     void EV_AreaTxtChange(plat::TextBox& t) override { Note("EV_AreaTxtChange", t.Index()); }
     void EV_PerimTxtChange(plat::TextBox& t) override { Note("EV_PerimTxtChange", t.Index()); }
+    void EV_WidgetTxtChange(plat::TextBox& t) override { Note("EV_WidgetTxtChange", t.Index()); }
+    void EV_WidgetTxtLostFocus(plat::TextBox& t) override {
+        Note("EV_WidgetTxtLostFocus", t.Index());
+    }
     CItem* pObjInView() const override { return nullptr; }
 
     // Noted by the residential kinds' command names.

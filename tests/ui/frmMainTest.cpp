@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "platform/core/Errors.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/KeyCodes.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/commercial/CommercialEdition.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "RecordingController.h"
 #include "support/QtPrinters.h"
@@ -16,7 +18,10 @@
 #include "ui/CRunTimeUI.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QtTest/QTest>
 
 namespace {
@@ -25,6 +30,7 @@ class MainWindow : public ::testing::Test {
 protected:
     MainWindow() {
         form.SetController(&rec);
+        rec.RecordProgramCommands(form.rCommands());
         form.SetReports(&rec);
         form.SetMenuSettings(&rec);
         form.SetHelpWindows(&rec);
@@ -105,6 +111,163 @@ TEST_F(MainWindow, MenuItemsReachTheirTargets) {
     }
 }
 
+// The menus as the user sees them: captions in order, "*" after a checked item, a
+// submenu's items in braces, "-" for a separator line.
+QString MenuShape(const QList<QAction*>& aActions) {
+    QStringList items;
+    for (const QAction* pAction : aActions) {
+        QString s = pAction->isSeparator() ? QStringLiteral("-") : pAction->text();
+        if (pAction->isChecked())
+            s += '*';
+        if (pAction->menu())
+            s += '{' + MenuShape(pAction->menu()->actions()) + '}';
+        items << s;
+    }
+    return items.join('|');
+}
+
+QString MenuBarShape(const frmMain& arForm) {
+    const QMenuBar* pBar = arForm.Window()->findChild<QMenuBar*>();
+    return pBar ? MenuShape(pBar->actions()) : QString();
+}
+
+// The residential menus exactly as the program has always had them.
+TEST_F(MainWindow, ResidentialMenusFromTheMenuTable) {
+    const QString sDegrees = "45 Degrees|90 Degrees|135 Degrees|180 Degrees";
+    const QStringList expected = {
+        "&File{Start New Job|Open Existing Job|Make a Copy of This Job|Exit}",
+        "&Reports{&By Component{Sorted by Heat &Gain|Sorted by Heat &Loss|&Not Sorted}|"
+        "By &Room{&Totals Only|Totals &Only with Sq Ft|&Each Component|"
+        "Each Component, &with Sq Ft|Each Component, with &Selections|"
+        "Each Component, with Selections, Sq &Ft}}",
+        "&Tools{Hot Water Baseboard Sizing|CFM per Room Calculation|Size Ducts|"
+        "Rotate Building{Clockwise{" +
+            sDegrees + "}|Counter Clockwise{" + sDegrees + "}}}",
+        "&Settings{Include Mobile Home Choices|Include Partition Wall Choices|"
+        "Set Company &Heading|Set Company &Slogan|Show Tonnage On Reports*|Show Teacher*|"
+        "Allow Printer Choice|Max Screen Pages for Reports|Set Job Folder}",
+        "&View Manual",
+        "&Watch Videos",
+        "&Help{General Help|View Instructional Videos|View Manual|Help Site (FAQ)|"
+        "Get Adobe Reader|-|&About}",
+    };
+    EXPECT_EQ(MenuBarShape(form), expected.join('|'));
+}
+
+// A window whose program lacks the tutorial, the building options and the residential
+// tools: its menus come from its own table, its commands reach the same controller, and
+// the toggles of items it lacks do nothing.
+// The report commands as "Report(kind,sub-kind)".
+class ReportRecorder : public IReportCommands {
+public:
+    explicit ReportRecorder(QStringList& arCalls) : mrCalls(arCalls) {}
+    void EV_ViewReport(int aiKind, int aiSubKind) override {
+        mrCalls << QStringLiteral("Report(%1,%2)").arg(aiKind).arg(aiSubKind);
+    }
+
+private:
+    QStringList& mrCalls;
+};
+
+TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
+    plat::ScreenOverride screen{15};
+    RecordingController rec;
+    ReportRecorder reports{rec.calls};
+    frmMain form{CommercialEdition()};
+    form.SetController(&rec);
+    form.SetReports(&reports);
+    form.SetMenuSettings(&rec);
+    form.SetHelpWindows(&rec);
+    form.Load();
+    const QString sDegrees = "45 degrees|90 degrees|135 degrees|180 degrees";
+    const QStringList expected = {
+        "&File{Start New Job|Open Existing Job|Make a Copy of This Job|Exit}",
+        "&Reports{&Total Only|by Components &Summarized{Sorted By Heat &Gain|"
+        "Sorted By Heat &Loss|&Not Sorted}|by Individual  &Components{&Each Component|"
+        "Each &Component with Sq. Ft.}}",
+        "&Tools{Rotate Building{Clockwise{" + sDegrees + "}|Counter Clockwise{" + sDegrees + "}}}",
+        "&Settings{Set Company &Heading|Show Tonnage On Reports*|Allow Printer Choice|"
+        "Set Job Folder}",
+        "&View Manual",
+        "&Watch Videos",
+        "&Help{Watch Instructional Videos|View Manual|Help Site (FAQ)|Get Adobe Reader|&About}",
+    };
+    EXPECT_EQ(MenuBarShape(form), expected.join('|'));
+
+    struct Row {
+        const char* menu;
+        int index;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"mnuNewJob", -1, "EV_StartNewJob"},
+        {"mnuReportTotal", -1, "Report(0,0)"},
+        {"mnuByComponentSorting", 3, "Report(2,3)"},
+        {"mnuByIndividualLevel", 1, "Report(1,1)"},
+        {"mnu135Counter", -1, "EV_Rotate(-135)"},
+        {"mnubPrinterChoice", -1, "SaveMnuPrinterChoice(True)"},
+        {"mnuVideo", -1, "EV_mnuVideoClicked"},
+    };
+    for (const Row& r : rows) {
+        rec.calls.clear();
+        form.MenuItem(QString::fromLatin1(r.menu), r.index).Click();
+        EXPECT_EQ(rec.calls.join(','), r.expected) << r.menu;
+    }
+    // The tutorial's toggle, which the tutorial window's close button also calls, finds no
+    // item and does nothing.
+    EXPECT_EQ(form.pMenuItem("mnuTeacher"), nullptr);
+    rec.calls.clear();
+    EXPECT_NO_THROW(form.mnuTeacher_Click());
+    EXPECT_TRUE(rec.calls.isEmpty());
+    form.SetController(nullptr);
+    form.Unload();
+}
+
+// Commands run by id with their two numbers; a command without a handler runs nothing.
+TEST(CommandTarget, RunsRegisteredHandlersByIdAndNothingElse) {
+    CCommandTarget target;
+    QStringList ran;
+    auto note = [&ran](const char* asName) {
+        return [&ran, asName](int aiArg, int aiIndex) {
+            ran << QStringLiteral("%1 %2 %3").arg(asName).arg(aiArg).arg(aiIndex);
+        };
+    };
+    target.Register("Rotate", note("Rotate"));
+    target.Register("Report", note("Report"));
+    EXPECT_TRUE(target.Run("Rotate", -90, 0));
+    EXPECT_TRUE(target.Run("Report", 1, 3));
+    EXPECT_FALSE(target.Run("SizeDucts", 0, 0));
+    EXPECT_FALSE(target.Run("rotate", 0, 0));
+    // A new handler replaces the old one; an empty one takes the command away.
+    target.Register("Report", note("Shown"));
+    EXPECT_TRUE(target.Run("Report", 0, 2));
+    target.Register("Rotate", {});
+    EXPECT_FALSE(target.bHas("Rotate"));
+    EXPECT_FALSE(target.Run("Rotate", 45, 0));
+    // A handler may take itself away while it runs.
+    target.Register("Once", [&](int, int) {
+        ran << "Once";
+        target.Register("Once", {});
+    });
+    EXPECT_TRUE(target.Run("Once", 0, 0));
+    EXPECT_FALSE(target.Run("Once", 0, 0));
+    EXPECT_EQ(ran, (QStringList{"Rotate -90 0", "Report 1 3", "Shown 0 2", "Once"}));
+}
+
+// A menu table row whose parent was never made is a fault of the table, named.
+TEST(MainWindowOtherProgram, AMenuRowWithoutItsParentIsRefused) {
+    plat::ScreenOverride screen{15};
+    Edition e = ResidentialEdition();
+    e.aMenus.push_back({"mnuStray", "Stray", "mnuNowhere", -1, false, "", 0});
+    frmMain form{e};
+    try {
+        form.Load();
+        ADD_FAILURE() << "loaded";
+    } catch (const plat::QvError& err) {
+        EXPECT_TRUE(err.sText().contains("mnuNowhere"));
+    }
+}
+
 TEST_F(MainWindow, MenuCaptionsAndDesignCheckMarks) {
     const char* bar[][2] = {{"mnuFile", "&File"},
                             {"mnuReports", "&Reports"},
@@ -182,12 +345,13 @@ TEST_F(MainWindow, PanelControlsReachTheController) {
     rec.calls.clear();
     editable.SetText("12");
     EXPECT_EQ(rec.calls, QStringList{"EV_LstClick(cmb)"});
-    // Entry boxes mark the panel as edited.
+    // Entry boxes mark the panel as edited; a right-aligned box asks the controller,
+    // whose screen half decides whether it is an edit.
     rec.calls.clear();
     form.txt().Load().SetText("Smith");
     form.txt3DRt().Load().SetText("4");
     form.txtMultiLine().Load().SetText("note");
-    EXPECT_EQ(rec.calls, (QStringList{"AdjustRedACD(1)", "AdjustRedACD(1)", "AdjustRedACD(1)"}));
+    EXPECT_EQ(rec.calls, (QStringList{"AdjustRedACD(1)", "EV_TextChange(1)", "AdjustRedACD(1)"}));
 }
 
 // Dimension boxes and the compass are told apart by their container.
@@ -207,7 +371,7 @@ TEST_F(MainWindow, WidgetControlsRouteByContainer) {
     elsewhere.SetText("4");
     EXPECT_EQ(rec.calls,
               (QStringList{"EV_AreaTxtChange(1)", "AdjustRedACD(1)", "EV_PerimTxtChange(2)",
-                           "AdjustRedACD(1)", "AdjustRedACD(1)"}));
+                           "AdjustRedACD(1)", "EV_WidgetTxtChange(3)", "AdjustRedACD(1)"}));
 }
 
 // Leaving a box reformats it by its array: a numeric box shows zero as "0 ", a widget's
@@ -228,6 +392,7 @@ TEST_F(MainWindow, LeavingABoxReformatsByArray) {
     plat::ComboBox& watts = form.cmb().Load();
     watts.SetTag("LightsWattsPer");
     watts.SetText("1200");
+    rec.calls.clear();
     for (plat::Control* c :
          std::initializer_list<plat::Control*>{&numeric, &dimension, &loose, &plain, &watts})
         if (c->Events().LostFocus)
@@ -236,7 +401,11 @@ TEST_F(MainWindow, LeavingABoxReformatsByArray) {
     EXPECT_EQ(dimension.Text(), "");
     EXPECT_EQ(loose.Text(), "0");
     EXPECT_EQ(plain.Text(), "1234");
-    EXPECT_EQ(watts.Text(), "1,200 ");
+    // A box outside the two widgets and an editable combo box are the screen half's:
+    // the window hands them on untouched.
+    EXPECT_EQ(watts.Text(), "1200");
+    EXPECT_EQ(rec.calls.filter("LostFocus"),
+              (QStringList{"EV_WidgetTxtLostFocus(2)", "EV_CmbLostFocus(1)"}));
 }
 
 TEST_F(MainWindow, TreeEventsAndImages) {

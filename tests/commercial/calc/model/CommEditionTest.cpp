@@ -29,7 +29,7 @@ TEST(CommercialEdition, TypeKeysAndOrder) {
     EXPECT_EQ(e.sDefaultsFile, QString("sysres/sys4000.hdb"));
     EXPECT_EQ(e.sAppName, QString("QuorventComm4"));
     EXPECT_EQ(e.sDefaultJobFolder, QString("Quorvent Jobs/Commercial 4/"));
-    EXPECT_EQ(e.sMainWindowCaption, QString("Quorvent Commercial 4.0.70A"));
+    EXPECT_EQ(e.sMainCaption, QString("Quorvent Commercial 4.0.70A"));
 }
 
 TEST(CommercialEdition, ClassWideTablesHaveSixteenSlots) {

@@ -1,0 +1,84 @@
+// The per-program and per-type values of the main window, filled for both programs.
+
+#include "model/Edition.h"
+#include "programs/commercial/CommercialEdition.h"
+#include "programs/residential/ResidentialEdition.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+std::set<int> TypesWhere(const Edition& arEdition, bool EditionTypeRow::*apFlag) {
+    std::set<int> types;
+    for (int t = arEdition.iFirstType; t <= arEdition.iLastType; ++t) {
+        if (arEdition.rTypeRow(t).*apFlag)
+            types.insert(t);
+    }
+    return types;
+}
+
+TEST(EditionData, WindowCaptionsLinksAndLayoutOfBothPrograms) {
+    struct Case {
+        const Edition& e;
+        const char* caption;
+        const char* report;
+        const char* footer;
+        int splitter;
+        bool bars;
+    };
+    const Case cases[] = {
+        {ResidentialEdition(), "Quorvent Residential 4.0.70A", "Quorvent Residential 4.0 Report",
+         "Quorvent Residential 4.0", 2460, true},
+        {CommercialEdition(), "Quorvent Commercial 4.0.70A", "Quorvent Commercial 4.0 Report",
+         "Quorvent Commercial 4.0", 2250, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.e.sMainCaption, c.caption);
+        EXPECT_EQ(c.e.sReportCaption, c.report);
+        EXPECT_EQ(c.e.sReportProgramLine, c.footer);
+        EXPECT_EQ(c.e.sReportMakerLine, "by Ostrowand Ltd.");
+        EXPECT_EQ(c.e.iSplitterLeft, c.splitter);
+        EXPECT_EQ(c.e.bTreeExpanderBar, c.bars);
+        EXPECT_EQ(c.e.bRoomMoverBar, c.bars);
+        EXPECT_EQ(c.e.iJobButton, c.e.codes.iJob);
+        EXPECT_EQ(QStringLiteral("%1.%2.%3")
+                      .arg(c.e.iVersionMajor)
+                      .arg(c.e.iVersionMinor)
+                      .arg(c.e.iVersionRevision),
+                  "4.0.70");
+        for (const QString& s : {c.e.sMakerName, c.e.sMakerURL, c.e.sHelpSiteURL, c.e.sVideoURL,
+                                 c.e.sReaderURL, c.e.sContactLines, c.e.sDisclaimer})
+            EXPECT_FALSE(s.isEmpty());
+    }
+}
+
+TEST(EditionData, WhichTypesMoveExpandAndOfferChangeAll) {
+    const Edition& r = ResidentialEdition();
+    const EditionTypeCodes& rc = r.codes;
+    EXPECT_EQ(TypesWhere(r, &EditionTypeRow::bMoves), (std::set<int>{rc.iRoom, rc.iZone}));
+    EXPECT_EQ(TypesWhere(r, &EditionTypeRow::bChangeAll),
+              (std::set<int>{rc.iCeiling, rc.iDoor, rc.iDuct, rc.iFireplace, rc.iFloor,
+                             rc.iGlassdoor, rc.iSkylight, rc.iWall, rc.iWindow}));
+    struct Level {
+        int iType;
+        int iLevel;
+    };
+    for (const Level l : {Level{rc.iJob, 0}, Level{rc.iZone, 1}, Level{rc.iRoom, 2},
+                          Level{rc.iWall, 3}, Level{rc.iWindow, 3}})
+        EXPECT_EQ(r.rTypeRow(l.iType).iExpanderLevel, l.iLevel) << l.iType;
+
+    const Edition& c = CommercialEdition();
+    const EditionTypeCodes& cc = c.codes;
+    EXPECT_TRUE(TypesWhere(c, &EditionTypeRow::bMoves).empty());
+    EXPECT_EQ(TypesWhere(c, &EditionTypeRow::bChangeAll),
+              (std::set<int>{cc.iCeiling, cc.iDoor, cc.iFloor, cc.iPartition, cc.iSkylight,
+                             cc.iWall, cc.iWindow}));
+    // A code without a row reads as an empty row.
+    EXPECT_FALSE(c.rTypeRow(15).bChangeAll);
+    EXPECT_FALSE(c.rTypeRow(-1).bMoves);
+    EXPECT_FALSE(r.rTypeRow(99).bMoves);
+}
+
+} // namespace
