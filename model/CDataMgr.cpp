@@ -740,7 +740,7 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
             mrHost.EV_TreeNodeClick(first);
         }
     };
-    step([&] { mrHost.SetPartandMobile(); });
+    step([&] { mrHost.JobRead(); });
     step([&] { mrHost.CalcBldgHLHG(); });
     if (bChecksBeforeFirstClick()) {
         step([&] { mrHost.ErrorCheckBldg(); });

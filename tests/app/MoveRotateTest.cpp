@@ -6,6 +6,7 @@
 #include "panels/CWallPanel.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/Menu.h"
+#include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
 #include "ui/CPropList.h"
 
@@ -252,7 +253,7 @@ TEST_F(Moves, OptionsRefillTheConstructionLists) {
     P().rBrain().ForgetLastClickedNode();
     P().rBrain().EV_TreeNodeClick(Nodes().Item(a->sLUID()));
     P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kWall));
-    CPropList& walls = *P().rDrawer().rWall().rLstWallType;
+    CPropList& walls = *rResidentialKit(P()).rDrawer().rWall().rLstWallType;
     ASSERT_GT(walls.iListCount(), 0);
     EXPECT_FALSE(bOffers(walls, 8));
     EXPECT_FALSE(bOffers(walls, 10));
@@ -289,8 +290,8 @@ TEST_F(Moves, OptionsRefillTheConstructionLists) {
     mobile.Click();
     P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kFloor));
     P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kCeiling));
-    CPropList& floors = *P().rDrawer().rFloor().rLstFloorLoc;
-    CPropList& ceilings = *P().rDrawer().rCeiling().rLstCeilingType;
+    CPropList& floors = *rResidentialKit(P()).rDrawer().rFloor().rLstFloorLoc;
+    CPropList& ceilings = *rResidentialKit(P()).rDrawer().rCeiling().rLstCeilingType;
     EXPECT_TRUE(bOffers(floors, 8));
     EXPECT_TRUE(bOffers(ceilings, 5));
     mobile.Click();

@@ -12,6 +12,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "ui/frmMain.h"
@@ -30,13 +31,13 @@ protected:
     explicit ProgramJourney(bool abFreshJobFolder = false) {
         if (abFreshJobFolder)
             QDir(QDir::homePath() + QStringLiteral("/Quorvent Jobs")).removeRecursively();
-        mpProgram = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+        mpProgram = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
         mpProgram->SetProgramEnd([] {});
     }
     ~ProgramJourney() override { mpProgram->rMain().Unload(); }
 
     frmMain& f() { return mpProgram->rMain(); }
-    CDrawerR& drawer() { return mpProgram->rDrawer(); }
+    CDrawerR& drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
     QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }

@@ -14,6 +14,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "reports/frmHotWater.h"
 #include "reports/frmPrint.h"
@@ -44,7 +45,7 @@ QString PdfText(const QString& asFile, const QString& asToday) {
 class ReportsMenuJourney : public ::testing::Test {
 protected:
     ReportsMenuJourney() {
-        mpProgram = modMain::Main(ResidentialEdition());
+        mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
         AddSampleJob();
     }
@@ -112,7 +113,8 @@ protected:
 TEST_F(ReportsMenuJourney, ByRoomFromTheMenuSavedToPdf) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
-    auto* preview = dynamic_cast<frmPrint*>(&mpProgram->rReports().rReporter().rPreview());
+    auto* preview =
+        dynamic_cast<frmPrint*>(&rResidentialKit(*mpProgram).rReports().rReporter().rPreview());
     ASSERT_NE(preview, nullptr);
 
     QTemporaryDir temp;
@@ -145,7 +147,7 @@ TEST_F(ReportsMenuJourney, ByRoomFromTheMenuSavedToPdf) {
     Key("r");
     Key("f");
     ASSERT_TRUE(WaitUntil([&] { return journeyRan && !preview->Visible(); }, 15000));
-    EXPECT_EQ(mpProgram->rReports().rReporter().iReportSubKind(), 6);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rReports().rReporter().iReportSubKind(), 6);
 
     const QString golden = QStringLiteral(
         R"(Page 1                          Residential Heat Loss and Heat Gain Calculation                                                         <date>
@@ -186,7 +188,7 @@ Whole House                        0 sq.ft.                            18,400   
 Quorvent Residential 4.0                                   by Ostrowand Ltd.
                        Load calculations are estimates only, actual loads may vary due to weather and construction differences.
 )");
-    const QString today = mpProgram->rReports().sShortDate();
+    const QString today = rResidentialKit(*mpProgram).rReports().sShortDate();
     EXPECT_EQ(PdfText(file, today).toStdString(), golden.toStdString());
 }
 
@@ -195,10 +197,10 @@ Quorvent Residential 4.0                                   by Ostrowand Ltd.
 TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
-    CReporter& reporter = mpProgram->rReports().rReporter();
+    CReporter& reporter = rResidentialKit(*mpProgram).rReports().rReporter();
     auto* preview = dynamic_cast<frmPrint*>(&reporter.rPreview());
     ASSERT_NE(preview, nullptr);
-    frmHotWater& dialog = mpProgram->rReports().rHotWater();
+    frmHotWater& dialog = rResidentialKit(*mpProgram).rReports().rHotWater();
     bool asked = false;
     bool shown = false;
     auto* poll = new QTimer;

@@ -36,6 +36,7 @@
 #include "platform/widgets/OptionButton.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/DialogQueue.h"
 #include "ui/CArea.h"
@@ -115,13 +116,13 @@ private:
     int miEnded = 0;
 
     frmMain& f() { return program->rMain(); }
-    CDrawerR& drawer() { return program->rDrawer(); }
+    CDrawerR& drawer() { return rResidentialKit(*program).rDrawer(); }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
     QWidget* Add() { return f().cmdACD()(0).Widget(); }
 
     void Start() {
-        program = modMain::Main(ResidentialEdition());
+        program = modMain::Main(ResidentialKit());
         program->SetProgramEnd([this] { ++miEnded; });
         ASSERT_TRUE(in.WaitUntil([&] { return in.bReady(f().Window()); }, 5000));
     }
