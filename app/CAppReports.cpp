@@ -1,49 +1,15 @@
 #include "app/CAppReports.h"
 
 #include "app/CSettings.h"
-#include "reports/frmHotWater.h"
-#include "reports/IPreviewHost.h"
-#include "ui/CCleaner.h"
-
-#include "ducts/CDuctSize.h"
 
 #include "model/CAppWide.h"
 #include "model/CModel.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 
-CAppReports::CAppReports(CModel& arModel, CCalcR& arCalc, CSettings& arSettings,
-                         plat::Form& arMainWindow, const CCleaner& arCleaner, CCFMMgr& arCFMMgr)
-    : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow), mrCFMMgr(arCFMMgr),
-      mReporter(arModel, *this), mBodies(mReporter, arCalc, mrCFMMgr) {
-    mBodies.Install();
-    mpHotWater = std::make_unique<frmHotWater>(mReporter,
-                                               [&arCleaner](int& aiKeyAscii, plat::Control& arCtl) {
-                                                   arCleaner.CheckKeyPressed(aiKeyAscii, arCtl);
-                                               });
-    // The equipment airflow is asked over the preview; the duct tool reads the same answers.
-    mBodies.SetAirflowQuestion([this] { mrCFMMgr.GetHouseCFM(mReporter.rPreview().pOwnerForm()); });
-    mBodies.SetBaseboardQuestion(
-        [this](CReporter& arReporter) { mpHotWater->Ask(arReporter.rPreview().pOwnerForm()); });
-}
-
-CAppReports::~CAppReports() {
-    if (mpHotWater && mpHotWater->IsLoaded()) {
-        mpHotWater->Unload(plat::vbAppWindows);
-    }
-}
-
-bool CAppReports::bDialogOpen() const {
-    return mpHotWater && mpHotWater->IsLoaded() && mpHotWater->Visible();
-}
-
-void CAppReports::ViewDuctReport(const CDuctSize& arTool) {
-    std::vector<CDuctLine> lines;
-    for (const CDuctLine* line : arTool.ReportLinesInOrder()) {
-        lines.push_back(*line);
-    }
-    mReporter.EV_ViewDuctSizeReport(std::move(lines));
-}
+CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow)
+    : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
+      mReporter(arModel, *this) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
     return mrMainWindow.IsLoaded() && mrMainWindow.MenuItem(QString::fromLatin1(asMenu)).Checked();
@@ -51,10 +17,6 @@ bool CAppReports::bChecked(const char* asMenu) const {
 
 QString CAppReports::sHeading(int aiLine) const {
     return mrSettings.sHeading(aiLine);
-}
-
-QString CAppReports::sGetMaxPages() const {
-    return mrSettings.sGetMaxPages();
 }
 
 QString CAppReports::sGetReportPdfDir() const {
@@ -83,18 +45,6 @@ bool CAppReports::bThereIsAnError() const {
     return false;
 }
 
-void CAppReports::EV_ViewComponentReport(int aiSort) {
-    mReporter.EV_ViewComponentReport(static_cast<int16_t>(aiSort));
-}
-
-void CAppReports::EV_ViewByRoomReport(int aiLevel) {
-    mReporter.EV_ViewByRoomReport(static_cast<int16_t>(aiLevel));
-}
-
-void CAppReports::EV_ViewHWReport() {
-    mReporter.EV_ViewHWReport();
-}
-
-void CAppReports::EV_ViewCFMReport() {
-    mReporter.EV_ViewCFMReport();
+void CAppReports::EV_ViewReport(int aiKind, int aiSubKind) {
+    mReporter.EV_ViewReport(aiKind, static_cast<int16_t>(aiSubKind));
 }

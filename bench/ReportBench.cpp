@@ -5,7 +5,7 @@
 #include "reports/CPdfSurface.h"
 #include "reports/CRecordingSurface.h"
 #include "reports/CReporter.h"
-#include "reports/CResReports.h"
+#include "programs/residential/CResReports.h"
 #include "reports/frmPrint.h"
 #include "reports/IPreviewHost.h"
 
@@ -30,7 +30,6 @@ constexpr int kPages = 50;
 class BenchHost : public IReportHost {
 public:
     QString sHeading(int) const override { return QString(); }
-    QString sGetMaxPages() const override { return msMaxPages; }
     QString sGetReportPdfDir() const override { return msDir; }
     void SaveReportPdfDir(const QString& asDir) override { msDir = asDir; }
     bool bPrinterChoice() const override { return false; }
@@ -76,6 +75,7 @@ struct Fixture {
         store.AddToBldg(job);
         store.AddToBldg(model.rNewItem(model.rCodes().iDesign, QStringLiteral("BD0000000002")));
         store.AddToBldg(model.rNewItem(model.rCodes().iInfilt, QStringLiteral("BI0000000003")));
+        bodies.Install();
         reporter.SetPreviewHost(&preview);
         ReportKindHooks hooks;
         hooks.fnBody = [](CReporter&, IReportDevice& dev) {
@@ -88,19 +88,22 @@ struct Fixture {
                 dev.LF();
             }
         };
-        reporter.SetKindHooks(ReportKind::ByComponent, hooks);
+        reporter.SetKindHooks(ResReportKind::ByComponent, hooks);
     }
     CModel model{ResidentialEdition()};
     BenchHost host;
     BenchPreview preview;
     CReporter reporter{model, host};
+    CCalcR calc{model};
+    CCFMMgr cfm;
+    CResReports bodies{reporter, calc, cfm, [this] { return host.msMaxPages; }};
 };
 
 void BM_PdfFiftyPages(benchmark::State& state) {
     Fixture f;
     QTemporaryDir dir;
     f.host.msDir = dir.path();
-    f.reporter.EV_ViewComponentReport(3);
+    f.reporter.EV_ViewReport(ResReportKind::ByComponent, 3);
     plat::SetCommonDialogHooks(
         [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
             return dir.filePath("bench.pdf");
@@ -125,7 +128,7 @@ void BM_PreviewFiftyPages(benchmark::State& state) {
     DrawnPreview window(f.reporter);
     f.reporter.SetPreviewHost(&window);
     for (auto _ : state) {
-        f.reporter.EV_ViewComponentReport(3);
+        f.reporter.EV_ViewReport(ResReportKind::ByComponent, 3);
     }
     state.counters["pages"] = window.dPaperHeight() / 792;
     window.Unload();
@@ -212,7 +215,7 @@ struct HouseFixture {
     BenchHost host;
     BenchPreview preview;
     CReporter reporter{model, host};
-    CResReports bodies{reporter, calc, cfm};
+    CResReports bodies{reporter, calc, cfm, [this] { return host.msMaxPages; }};
     std::shared_ptr<CItem> job;
     int id = 0;
 };
@@ -221,7 +224,7 @@ void BM_ByRoomLevel6Pdf(benchmark::State& state) {
     HouseFixture f;
     QTemporaryDir dir;
     f.host.msDir = dir.path();
-    f.reporter.EV_ViewByRoomReport(6);
+    f.reporter.EV_ViewReport(ResReportKind::ByRoom, 6);
     plat::SetCommonDialogHooks(
         [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
             return dir.filePath("byroom.pdf");
@@ -243,7 +246,7 @@ void BM_ByRoomLevel6Preview(benchmark::State& state) {
     DrawnPreview window(f.reporter);
     f.reporter.SetPreviewHost(&window);
     for (auto _ : state) {
-        f.reporter.EV_ViewByRoomReport(6);
+        f.reporter.EV_ViewReport(ResReportKind::ByRoom, 6);
     }
     state.counters["reserve"] = f.reporter.mlBottomAdjust;
     window.Unload();

@@ -16,6 +16,8 @@
 #include "platform/widgets/Printer.h"
 #include "platform/widgets/Shell.h"
 
+#include <stdexcept>
+
 namespace {
 constexpr int kFitRenderings = 5;   // at most this many by-room renderings on the preview
 constexpr int32_t kFitPercent = 40; // a last page used less than this is refitted
@@ -31,8 +33,12 @@ CReporter::CReporter(CModel& arModel, IReportHost& arHost) : mrModel(arModel), m
 
 CReporter::~CReporter() = default;
 
-void CReporter::SetKindHooks(ReportKind aeKind, ReportKindHooks aHooks) {
-    mHooks.at(static_cast<size_t>(aeKind)) = std::move(aHooks);
+void CReporter::SetKindHooks(int32_t alKind, ReportKindHooks aHooks) {
+    ReportKindSpec* kind = mSet.pKind(alKind);
+    if (!kind) {
+        throw std::out_of_range("no such report kind");
+    }
+    kind->hooks = std::move(aHooks);
 }
 
 IPreviewHost& CReporter::rPreview() {
@@ -51,31 +57,7 @@ QString CReporter::sJobName() const {
 }
 
 QString CReporter::sReportType() const {
-    switch (meReportKind) {
-    case ReportKind::ByRoom: {
-        static const char* const names[] = {"ByRoomTotalsOnly",
-                                            "ByRoomTotalsSqFt",
-                                            "ByRoomEachComponent",
-                                            "ByRoomEachComponentSqFt",
-                                            "ByRoomEachComponentSelections",
-                                            "ByRoomEachComponentSelectionsSqFt"};
-        return miReportSubKind >= 1 && miReportSubKind <= 6 ? names[miReportSubKind - 1]
-                                                            : QString();
-    }
-    case ReportKind::ByComponent: {
-        static const char* const names[] = {"ByComponentSortedByGain", "ByComponentSortedByLoss",
-                                            "ByComponent"};
-        return miReportSubKind >= 1 && miReportSubKind <= 3 ? names[miReportSubKind - 1]
-                                                            : QString();
-    }
-    case ReportKind::CFM:
-        return QStringLiteral("CFMReport");
-    case ReportKind::Radiator:
-        return QStringLiteral("RadiatorReport");
-    case ReportKind::Duct:
-        return QStringLiteral("DuctReport");
-    }
-    return QString();
+    return mSet.sName(mlReportKind, miReportSubKind);
 }
 
 // --- View commands
@@ -83,8 +65,7 @@ QString CReporter::sReportType() const {
 cDevScreen& CReporter::NewScreenDevice() {
     IPreviewHost& preview = rPreview();
     mpScreen = nullptr;
-    auto screen =
-        std::make_unique<cDevScreen>(*this, preview, [this] { return mrHost.sGetMaxPages(); });
+    auto screen = std::make_unique<cDevScreen>(*this, preview, mSet.fnPreviewPages);
     cDevScreen& device = *screen;
     mpDevice = std::move(screen);
     mpScreen = &device;
@@ -93,70 +74,48 @@ cDevScreen& CReporter::NewScreenDevice() {
     return device;
 }
 
-void CReporter::EV_ViewByRoomReport(int16_t aiDetailLevel) {
-    miReportSubKind = aiDetailLevel;
-    meReportKind = ReportKind::ByRoom;
-    NewScreenDevice();
-    if (bReportAvailable()) {
-        plat::CWaitCursor hourglass;
-        MakeReport();
-    } else {
-        rPreview().SetPrintEnabled(false);
-        rPreview().SetPdfEnabled(false);
-    }
-    rPreview().ShowModal();
-}
-
-void CReporter::ViewOther(ReportKind aeKind, int16_t aiSubKind) {
-    NewScreenDevice();
-    if (bReportAvailable()) {
-        meReportKind = aeKind;
+void CReporter::Choose(int32_t alKind, int16_t aiSubKind) {
+    mlReportKind = alKind;
+    const ReportKindSpec* kind = mSet.pKind(alKind);
+    if (!kind || !kind->asSubKindNames.empty()) {
         miReportSubKind = aiSubKind;
-        MakeReport();
+    }
+}
+
+void CReporter::EV_ViewReport(int32_t alKind, int16_t aiSubKind) {
+    const ReportKindSpec* kind = mSet.pKind(alKind);
+    const bool chosenFirst = kind && kind->bChosenFirst;
+    if (chosenFirst) {
+        Choose(alKind, aiSubKind);
+    }
+    NewScreenDevice();
+    if (bReportAvailable()) {
+        if (chosenFirst) {
+            plat::CWaitCursor hourglass;
+            MakeReport();
+        } else {
+            Choose(alKind, aiSubKind);
+            MakeReport();
+        }
     } else {
-        // The kind stays as it was; the disabled buttons keep it from being printed.
+        // Another kind stays as it was; the disabled buttons keep it from being printed.
         rPreview().SetPrintEnabled(false);
         rPreview().SetPdfEnabled(false);
     }
     rPreview().ShowModal();
-}
-
-void CReporter::EV_ViewComponentReport(int16_t aiSorting) {
-    ViewOther(ReportKind::ByComponent, aiSorting);
-}
-
-void CReporter::EV_ViewCFMReport() {
-    ViewOther(ReportKind::CFM, miReportSubKind);
-}
-
-void CReporter::EV_ViewHWReport() {
-    ViewOther(ReportKind::Radiator, miReportSubKind);
-}
-
-void CReporter::EV_ViewDuctSizeReport(std::vector<CDuctLine> aLines) {
-    mDuctLines = std::move(aLines);
-    ViewOther(ReportKind::Duct, miReportSubKind);
 }
 
 bool CReporter::bReportAvailable() {
-    CAppWide& store = mrModel.rAppWide();
-    CAppWide::rItem item;
-    int reason = 0;
-    if (!store.bGetDesign(item)) {
-        reason = 1;
-    } else if (!store.bGetInfilt(item)) {
-        reason = 3;
-    } else if (mrHost.bThereIsAnError()) {
-        reason = 2;
+    for (const ReportRequirement& need : mSet.availability) {
+        if (need.fnMet && !need.fnMet(*this)) {
+            PrintNotAvailable(need);
+            return false;
+        }
     }
-    if (reason == 0) {
-        return true;
-    }
-    PrintNotAvailable(reason);
-    return false;
+    return true;
 }
 
-void CReporter::PrintNotAvailable(int aiReason) {
+void CReporter::PrintNotAvailable(const ReportRequirement& arMissing) {
     IReportDevice& dev = *mpDevice;
     constexpr int16_t col = 16;
     dev.SetToTopMarg();
@@ -167,78 +126,58 @@ void CReporter::PrintNotAvailable(int aiReason) {
     dev.Separator(0);
     dev.LF();
     dev.SetFontStyle(2);
-    const char* second = aiReason == 1   ? "the Design Conditions component"
-                         : aiReason == 2 ? "the error conditions are cleared."
-                                         : "the Infiltration component";
-    const char* third =
-        aiReason == 2 ? "Look in the Tree for the red circle." : "is added to the job.";
     dev.LPrint(QStringLiteral("Reports are not available until"), col);
     dev.LF(1.2f);
-    dev.LPrint(QString::fromLatin1(second), col);
+    dev.LPrint(arMissing.sWhat, col);
     dev.LF(1.2f);
-    dev.LPrint(QString::fromLatin1(third), col);
+    dev.LPrint(arMissing.sThen, col);
     rPreview().SetPrintEnabled(false);
 }
 
 // --- Building a report
 
-void CReporter::DrawBody() {
-    const auto& hooks = mHooks[static_cast<size_t>(meReportKind)];
-    if (hooks.fnBody) {
-        hooks.fnBody(*this, *mpDevice);
-    }
-}
-
-void CReporter::DrawLoadReport() {
-    PrintPageOneHeader(QString::fromLatin1(kResidentialTitle));
+void CReporter::DrawReport(const ReportKindSpec& arKind, bool abAsk) {
+    PrintPageOneHeader(arKind.sTitle, arKind.sStandardLine);
     PrintJobBlock();
-    PrintDesignConditions();
-    PrintLoadTableHeader();
-    DrawBody();
+    if (arKind.bDesignBlock) {
+        if (mSet.fnDesignBlock) {
+            mSet.fnDesignBlock(*this, *mpDevice);
+        } else {
+            PrintDesignConditions();
+        }
+    }
+    if (arKind.bColumnHeaderFirst) {
+        ColumnHeader();
+    }
+    if (abAsk && mpScreen && arKind.hooks.fnQuestion) {
+        rPreview().ShowModeless();
+        arKind.hooks.fnQuestion(*this);
+        rPreview().Hide();
+    }
+    if (arKind.hooks.fnBody) {
+        arKind.hooks.fnBody(*this, *mpDevice);
+    }
 }
 
 void CReporter::MakeReport() {
-    switch (meReportKind) {
-    case ReportKind::ByRoom:
-        if (mpScreen) {
-            // Redraw with a growing reserve until the last page is not nearly empty. The
-            // reserve only grows when another rendering follows, so it always is the
-            // one the shown preview used, and print and PDF break pages like it.
-            mlBottomAdjust = 0;
-            for (int count = 0; count < kFitRenderings && mpScreen->PageUsed() < kFitPercent;
-                 ++count) {
-                mpScreen->StartAgain();
-                DrawLoadReport();
-                if (mpScreen->PageUsed() < kFitPercent && count + 1 < kFitRenderings) {
-                    mlBottomAdjust += kFitStep;
-                }
+    const ReportKindSpec* kind = mSet.pKind(mlReportKind);
+    if (!kind) {
+        // A kind the program does not have: the footer only.
+    } else if (kind->eAllowance == BottomAllowance::FitOnPreview && mpScreen) {
+        // Redraw with a growing reserve until the last page is not nearly empty. The
+        // reserve only grows when another rendering follows, so it always is the one the
+        // shown preview used, and print and PDF break pages like it.
+        mlBottomAdjust = 0;
+        for (int count = 0; count < kFitRenderings && mpScreen->PageUsed() < kFitPercent;
+             ++count) {
+            mpScreen->StartAgain();
+            DrawReport(*kind, count == 0);
+            if (mpScreen->PageUsed() < kFitPercent && count + 1 < kFitRenderings) {
+                mlBottomAdjust += kFitStep;
             }
-        } else {
-            DrawLoadReport();
         }
-        break;
-    case ReportKind::ByComponent:
-        DrawLoadReport();
-        break;
-    case ReportKind::CFM:
-    case ReportKind::Radiator: {
-        PrintPageOneHeader(QString::fromLatin1(kResidentialTitle));
-        PrintJobBlock();
-        const auto& hooks = mHooks[static_cast<size_t>(meReportKind)];
-        if (mpScreen && hooks.fnQuestion) {
-            rPreview().ShowModeless();
-            hooks.fnQuestion(*this);
-            rPreview().Hide();
-        }
-        DrawBody();
-        break;
-    }
-    case ReportKind::Duct:
-        PrintPageOneHeader(QString::fromLatin1(kDuctTitle));
-        PrintJobBlock();
-        ColumnHeader();
-        DrawBody();
-        break;
+    } else {
+        DrawReport(*kind, true);
     }
     PrintFooter();
 }
@@ -305,10 +244,10 @@ void CReporter::EV_PDF() {
 // --- Later pages
 
 void CReporter::ColumnHeader() {
-    const auto& hooks = mHooks[static_cast<size_t>(meReportKind)];
-    if (hooks.fnColumnHeader) {
-        hooks.fnColumnHeader(*this, *mpDevice);
-    } else if (meReportKind == ReportKind::ByRoom || meReportKind == ReportKind::ByComponent) {
+    const ReportKindSpec* kind = mSet.pKind(mlReportKind);
+    if (kind && kind->hooks.fnColumnHeader) {
+        kind->hooks.fnColumnHeader(*this, *mpDevice);
+    } else {
         PrintLoadTableHeader();
     }
 }
@@ -316,7 +255,9 @@ void CReporter::ColumnHeader() {
 void CReporter::DoNewPage() {
     IReportDevice& dev = *mpDevice;
     dev.StashCurrentFont();
-    dev.SetFontStyle(2);
+    if (mSet.lLaterPageStyle >= 0) {
+        dev.SetFontStyle(mSet.lLaterPageStyle);
+    }
     dev.LPrint("Page " + QString::number(dev.lPageNum()), 0);
     dev.LPrintCenter(sJobName());
     dev.RPrint(mrHost.sShortDate(), 40);

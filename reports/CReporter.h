@@ -1,24 +1,20 @@
 #pragma once
-// The one report generator of the program: answers the report commands of the menus, of
-// the preview window and of the duct sizing tool, decides whether a report can be made,
-// creates the output device of each command (preview, printer or PDF file) and lays the
-// chosen report out on it inside the common page frame. Each kind's body, its question
-// and its later-page column header plug in through ReportKindHooks.
+// The one report generator of the program: answers the report commands of the menus and
+// of the preview window, decides whether a report can be made, creates the output device
+// of each command (preview, printer or PDF file) and lays the chosen report out on it
+// inside the common page frame. What reports there are, and what each draws, is the
+// program's installed report set (ReportSet).
 
 #include "reports/IReportDevice.h"
 #include "reports/IReportHost.h"
 #include "reports/IReportPager.h"
 #include "reports/IReportSurface.h"
-#include "reports/ReportKind.h"
+#include "reports/ReportSet.h"
 
-#include "ducts/CDuctLine.h"
-
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <QString>
-#include <vector>
 
 class CModel;
 class IPreviewHost;
@@ -31,10 +27,6 @@ public:
         std::function<std::unique_ptr<IReportSurface>(const QString& asPrinterName)>;
     using PdfSurfaceMaker = std::function<std::unique_ptr<IReportSurface>()>;
 
-    static constexpr const char* kResidentialTitle =
-        "Residential Heat Loss and Heat Gain Calculation";
-    static constexpr const char* kDuctTitle = "Duct Sizing Report";
-
     CReporter(CModel& arModel, IReportHost& arHost);
     ~CReporter() override;
     CReporter(const CReporter&) = delete;
@@ -44,16 +36,16 @@ public:
     void SetPreviewHost(IPreviewHost* apHost) { mpPreviewHost = apHost; }
     void SetPrinterSurfaceMaker(PrinterSurfaceMaker aMaker) { mMakePrinter = std::move(aMaker); }
     void SetPdfSurfaceMaker(PdfSurfaceMaker aMaker) { mMakePdf = std::move(aMaker); }
-    void SetKindHooks(ReportKind aeKind, ReportKindHooks aHooks);
+    // The program's report set; replaces the one installed before.
+    void SetReportSet(ReportSet aSet) { mSet = std::move(aSet); }
+    const ReportSet& rReportSet() const { return mSet; }
+    // Replaces the drawing of one kind of the set (std::out_of_range for a kind it lacks).
+    void SetKindHooks(int32_t alKind, ReportKindHooks aHooks);
 
     // --- Commands
-    void EV_ViewByRoomReport(int16_t aiDetailLevel);
-    void EV_ViewComponentReport(int16_t aiSorting);
-    void EV_ViewCFMReport();
-    void EV_ViewHWReport();
-    // The duct sizing tool's report: its lines in the order of its report list. Print
-    // and PDF of the preview print the same lines.
-    void EV_ViewDuctSizeReport(std::vector<CDuctLine> aLines = {});
+    // Previews a kind and sub-kind of the set, modally: the report, or why it is not
+    // available. A kind the set does not hold shows the footer only.
+    void EV_ViewReport(int32_t alKind, int16_t aiSubKind);
     // Prints the report last previewed, one job per copy.
     void EV_Print();
     // Writes the report last previewed into a PDF file.
@@ -65,29 +57,24 @@ public:
 
     // The report's type name, for PDF file names.
     QString sReportType() const;
-    void SetiBbBTUH(int32_t aiBbBTUH) { miBbBTUH = aiBbBTUH; }
-    void SetiBbSafety(int32_t aiBbSafety) { miBbSafety = aiBbSafety; }
-    int32_t iBbBTUH() const { return miBbBTUH; }
-    int32_t iBbSafety() const { return miBbSafety; }
 
-    // Points kept free above the bottom margin before a page break. Set by the by-room
-    // preview and kept by every later report until the next by-room preview.
+    // Points kept free above the bottom margin before a page break. Set by the preview of
+    // a fitting kind and kept by every later report until the next such preview.
     int32_t mlBottomAdjust = 0;
 
-    ReportKind lReportKind() const { return meReportKind; }
+    int32_t lReportKind() const { return mlReportKind; }
     int16_t iReportSubKind() const { return miReportSubKind; }
     // The device of the last command (null before the first).
     IReportDevice* rDevice() const { return mpDevice.get(); }
     // The current device is the preview's (questions are asked and told there only).
     bool bOnPreview() const { return mpScreen != nullptr; }
-    // The lines of the last duct report.
-    const std::vector<CDuctLine>& rDuctLines() const { return mDuctLines; }
     IPreviewHost& rPreview();
     IReportHost& rHost() const { return mrHost; }
     CModel& rModel() const { return mrModel; }
 
-    // The page frame, drawn on the current device.
-    void PrintPageOneHeader(const QString& asTitle);
+    // The page frame, drawn on the current device. Page one's header has the title, the
+    // standard line under it ("" for none) and the heading lines spaced as the set says.
+    void PrintPageOneHeader(const QString& asTitle, const QString& asStandardLine = {});
     void PrintJobBlock();
     void PrintDesignConditions();
     void PrintLoadTableHeader();
@@ -96,12 +83,13 @@ public:
 private:
     // A new preview device, made current, laid out and captioned.
     cDevScreen& NewScreenDevice();
-    void ViewOther(ReportKind aeKind, int16_t aiSubKind);
+    // Takes the kind and, when the kind has sub-kinds, the sub-kind.
+    void Choose(int32_t alKind, int16_t aiSubKind);
     bool bReportAvailable();
-    void PrintNotAvailable(int aiReason);
+    void PrintNotAvailable(const ReportRequirement& arMissing);
     void MakeReport();
-    void DrawLoadReport();
-    void DrawBody();
+    // Page one's blocks and the body; the question only when abAsk.
+    void DrawReport(const ReportKindSpec& arKind, bool abAsk);
     void ColumnHeader();
     bool bHeadingShown(int aiLine) const;
     QString sJobName() const;
@@ -112,13 +100,10 @@ private:
     std::unique_ptr<IPreviewHost> mpOwnPreview;
     PrinterSurfaceMaker mMakePrinter;
     PdfSurfaceMaker mMakePdf;
-    std::array<ReportKindHooks, 5> mHooks;
+    ReportSet mSet;
 
     std::unique_ptr<IReportDevice> mpDevice;
     cDevScreen* mpScreen = nullptr; // the current device when it is the preview's
-    ReportKind meReportKind = ReportKind::ByRoom;
+    int32_t mlReportKind = 0;
     int16_t miReportSubKind = 0;
-    int32_t miBbBTUH = 0;
-    int32_t miBbSafety = 0;
-    std::vector<CDuctLine> mDuctLines;
 };

@@ -25,7 +25,7 @@ bool CReporter::bHeadingShown(int aiLine) const {
     return !line.isEmpty() && line.at(0) != QChar(0);
 }
 
-void CReporter::PrintPageOneHeader(const QString& asTitle) {
+void CReporter::PrintPageOneHeader(const QString& asTitle, const QString& asStandardLine) {
     IReportDevice& dev = *rDevice();
     dev.SetToTopMarg();
     dev.LF();
@@ -36,21 +36,22 @@ void CReporter::PrintPageOneHeader(const QString& asTitle) {
     dev.LPrintCenter(asTitle);
     dev.LF(1.1f);
     dev.Separator();
-    if (asTitle == QLatin1String(kResidentialTitle)) {
+    const PageOneStyle& style = mSet.pageOne;
+    if (!asStandardLine.isEmpty()) {
         dev.SetFontStyle(2);
-        dev.LPrintCenter(QStringLiteral("In accordance with ACCA Manual J"));
+        dev.LPrintCenter(asStandardLine);
         dev.LF();
     }
-    if (bHeadingShown(5)) {
+    if (style.bSlogan && bHeadingShown(5)) {
         dev.SetFontStyle(2);
         dev.LPrintCenter(mrHost.sHeading(5));
         dev.LF();
     }
     if (bHeadingShown(0)) {
-        dev.LF(1.2f);
+        dev.LF(style.fBeforePreparedBy);
         dev.SetFontStyle(1);
         dev.LPrint(QStringLiteral("Report Prepared By:"), 0);
-        dev.LF(1.5f);
+        dev.LF(style.fAfterPreparedBy);
         dev.SetFontStyle(0);
         dev.LPrint(mrHost.sHeading(0), 9);
     }

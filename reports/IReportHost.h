@@ -14,8 +14,6 @@ public:
 
     // Heading line 0 to 5 of the report's first page ("H0" to "H5"; 5 is the slogan).
     virtual QString sHeading(int aiLine) const = 0;
-    // The pages the preview shows, as stored ("3" when never set).
-    virtual QString sGetMaxPages() const = 0;
     // The folder of the last PDF report, "" when none.
     virtual QString sGetReportPdfDir() const = 0;
     virtual void SaveReportPdfDir(const QString& asDir) = 0;

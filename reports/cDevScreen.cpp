@@ -35,8 +35,10 @@ int32_t cDevScreen::PageUsed() const {
 }
 
 int32_t cDevScreen::iMaxPages() const {
-    const int32_t pages = mfnMaxPages ? plat::lClng(mfnMaxPages()) : 3;
-    return std::max<int32_t>(pages, 1);
+    if (!mfnMaxPages) {
+        return 0;
+    }
+    return std::max<int32_t>(plat::lClng(mfnMaxPages()), 1);
 }
 
 void cDevScreen::MakeNewPage() {
@@ -48,7 +50,7 @@ void cDevScreen::MakeNewPage() {
     MakeLine(lTab(25), CurY(), kPaperWidth, CurY(), kBreakMarkGrey, 1);
     SetCurY(plat::lCLng(CurY() - mrHost.dWindowLineHeight() / 2.0));
     const int32_t limit = iMaxPages();
-    if (lPageNum() < limit) {
+    if (limit == 0 || lPageNum() < limit) {
         LPrintCenter(QStringLiteral("New Page"));
         mrHost.SetPaperHeight(mrHost.dPaperHeight() + kPageHeight);
         MoveMargins(kPageHeight);

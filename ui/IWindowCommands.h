@@ -9,12 +9,9 @@
 class IReportCommands {
 public:
     virtual ~IReportCommands() = default;
-    // 1 sorted by heat gain, 2 by heat loss, 3 not sorted.
-    virtual void EV_ViewComponentReport(int aiSort) = 0;
-    // Levels 1 (totals only) to 6 (each component with selections and square feet).
-    virtual void EV_ViewByRoomReport(int aiLevel) = 0;
-    virtual void EV_ViewHWReport() = 0;
-    virtual void EV_ViewCFMReport() = 0;
+    // Previews a report of the program's report set: its kind, and its sub-kind (the
+    // sorting or detail level of a kind that has them, else 0).
+    virtual void EV_ViewReport(int aiKind, int aiSubKind) = 0;
 };
 
 class IMenuSettings {

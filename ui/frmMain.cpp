@@ -33,6 +33,11 @@ constexpr plat::OleColor kBlue = 0x00FF0000;
 constexpr plat::OleColor kGrey = 0x00808080;
 constexpr plat::OleColor kWhite = 0x00FFFFFF;
 constexpr int kWestEastPointer = 9;
+// The report kinds the Reports and Tools menus preview (the residential set's numbers).
+constexpr int kReportByRoom = 0;
+constexpr int kReportByComponent = 1;
+constexpr int kReportAirflow = 2;
+constexpr int kReportBaseboard = 3;
 
 template <class T> std::unique_ptr<T> Hidden(std::unique_ptr<T> apControl) {
     apControl->SetVisible(false);
@@ -345,7 +350,7 @@ void frmMain::DesignMenus() {
                 &byComp, i);
     MenuItem(QStringLiteral("mnuByComponentSorting"), 1).Events().Click = [this](int aiIndex) {
         if (mpReports)
-            mpReports->EV_ViewComponentReport(aiIndex);
+            mpReports->EV_ViewReport(kReportByComponent, aiIndex);
     };
     plat::Menu& byRoom =
         AddMenu(QStringLiteral("mnuReportRoom"), QStringLiteral("By &Room"), &reports);
@@ -359,7 +364,7 @@ void frmMain::DesignMenus() {
         AddMenu(QStringLiteral("mnuByRoom"), QString::fromLatin1(asLevels[i - 1]), &byRoom, i);
     MenuItem(QStringLiteral("mnuByRoom"), 1).Events().Click = [this](int aiIndex) {
         if (mpReports)
-            mpReports->EV_ViewByRoomReport(aiIndex);
+            mpReports->EV_ViewReport(kReportByRoom, aiIndex);
     };
 
     plat::Menu& tools = AddMenu(QStringLiteral("mnuTools"), QStringLiteral("&Tools"));
@@ -367,13 +372,13 @@ void frmMain::DesignMenus() {
         .Events()
         .Click = [this](int) {
         if (mpReports)
-            mpReports->EV_ViewHWReport();
+            mpReports->EV_ViewReport(kReportBaseboard, 0);
     };
     AddMenu(QStringLiteral("mnuCFMReport"), QStringLiteral("CFM per Room Calculation"), &tools)
         .Events()
         .Click = [this](int) {
         if (mpReports)
-            mpReports->EV_ViewCFMReport();
+            mpReports->EV_ViewReport(kReportAirflow, 0);
     };
     AddMenu(QStringLiteral("mnuDuctSizer"), QStringLiteral("Size Ducts"), &tools).Events().Click =
         ctl(&IMainController::EV_SizeDucts);

@@ -40,8 +40,15 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
     mpCFMMgr = std::make_unique<CCFMMgr>();
-    mpReports = std::make_unique<CAppReports>(model, *mpCalc, arCore.rSettings(), f,
-                                              arCore.rCleaner(), *mpCFMMgr);
+    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
+    CCleaner& cleaner = arCore.rCleaner();
+    CSettings& settings = arCore.rSettings();
+    mpResReports = std::make_unique<CResAppReports>(
+        mpReports->rReporter(), *mpCalc, *mpCFMMgr,
+        [&cleaner](int& aiKeyAscii, plat::Control& arCtl) {
+            cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
+        },
+        [&settings] { return settings.sGetMaxPages(); });
     mpDrawer = std::make_unique<CDrawerR>(f, runTimeUI);
     mpScreen =
         std::make_unique<CItemScreenR>(f, runTimeUI, model, *mpDrawer, arCore.rCleaner(), brain);
@@ -50,7 +57,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
 
     mpCFMMgr->SetQuestionContext(&model, &arCore.rCleaner());
     brain.SetCFMMgr(mpCFMMgr.get());
-    brain.SetDuctReportView([this](const CDuctSize& arTool) { mpReports->ViewDuctReport(arTool); });
+    brain.SetDuctReportView(
+        [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
     mpCalc->SetMsgSink(&arCore.rMsgMngr());
     mpDrawer->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
     mpDrawer->SetCalc(mpCalc.get());
@@ -76,7 +84,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    parts.reportDialogOpen = [this] { return mpReports->bDialogOpen(); };
+    parts.reportDialogOpen = [this] { return mpResReports->bDialogOpen(); };
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.jobRead = [&brain] { brain.SetPartandMobile(); };

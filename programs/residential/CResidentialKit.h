@@ -2,7 +2,8 @@
 // The residential program's kit: its Edition and message-line texts, and its own parts
 // over the shared core (CProgram): the load calculation with its catalogues, the design
 // catalogue and its panel lists, the sixteen panels and the components' screen half over
-// them, the results frame, the equipment airflow, the report host and commands, and the
+// them, the results frame, the equipment airflow, the report host and commands with the
+// residential report set, and the
 // general help and tutorial. It owns them for the run; the core asks for them once and
 // installs them.
 //
@@ -20,6 +21,7 @@
 #include "panels/CItemScreenR.h"
 #include "panels/CResults.h"
 #include "programs/residential/CGuidance.h"
+#include "programs/residential/CResAppReports.h"
 
 #include <memory>
 
@@ -41,6 +43,7 @@ public:
     CCalcR& rCalc() { return *mpCalc; }
     CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CAppReports& rReports() { return *mpReports; }
+    CResAppReports& rResReports() { return *mpResReports; }
     CGuidance& rHelpWindows() { return *mpGuidance; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CAppReports> mpReports;
+    std::unique_ptr<CResAppReports> mpResReports;
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
     std::unique_ptr<CGuidance> mpGuidance;

@@ -4,7 +4,7 @@
 // After each Add the stored component is checked. With QV_SCREENSHOT_DIR set, each step
 // is saved there as area-<n>.png for a look by eye.
 
-#include "ProgramJourney.h"
+#include "ResidentialJourney.h"
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
@@ -39,7 +39,7 @@ namespace {
 
 enum : int { itFloor = 6, itJob = 9, itRoom = 12, itWall = 14, itWindow = 15, itZone = 16 };
 
-class AreaScreenJourney : public ProgramJourney {
+class AreaScreenJourney : public ResidentialJourney {
 protected:
     CArea& area() { return mpProgram->rArea(); }
     std::shared_ptr<CItem> Last() {
@@ -48,7 +48,7 @@ protected:
             r = p;
         return r;
     }
-    using ProgramJourney::TypeInto;
+    using ResidentialJourney::TypeInto;
     void TypeInto(plat::TextBox& arBox, const QString& asText) {
         Click(arBox.Widget());
         Key("ctrl+a");

@@ -4,7 +4,7 @@
 // tree, the selection and the command buttons are checked. With QV_SCREENSHOT_DIR set,
 // each step is saved there as journey-<n>.png for a look by eye.
 
-#include "ProgramJourney.h"
+#include "ResidentialJourney.h"
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
@@ -34,7 +34,7 @@ namespace {
 
 enum : int { itDesign = 2, itJob = 9, itRoom = 12, itZone = 16 };
 
-class ControllerJourney : public ProgramJourney {
+class ControllerJourney : public ResidentialJourney {
 protected:
     void Screenshot(int aiStep) const {
         const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");

@@ -2,6 +2,7 @@
 // against the event log they must give. Each row runs on a fresh, shown window.
 
 #include "EventLog.h"
+#include "JourneySteps.h"
 #include "LayerForm.h"
 #include "RealInput.h"
 
@@ -99,19 +100,7 @@ private:
 // dialog the steps failed to close is hidden after a while, so the row fails on its event
 // log instead of hanging.
 void ShowModalThen(DialogForm& aDialog, const std::function<void()>& aSteps) {
-    QTimer::singleShot(0, [&aDialog, aSteps] {
-        WaitUntil([&] { return aDialog.Window() && aDialog.Window()->isActiveWindow(); });
-        Settle(50);
-        aSteps();
-        if (QWidget* pWindow = aDialog.Window()) {
-            QTimer::singleShot(15000, pWindow, [&aDialog] {
-                if (aDialog.Window() && aDialog.Window()->isVisible()) {
-                    ADD_FAILURE() << "the modal dialog was still open";
-                    aDialog.Hide();
-                }
-            });
-        }
-    });
+    WhenFormActive(aDialog, aSteps);
     aDialog.Show(plat::vbModal);
 }
 

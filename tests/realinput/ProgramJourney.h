@@ -1,43 +1,42 @@
 #pragma once
-// The residential program started for a real-input journey on its real main window, with
-// what the journeys share: the main window, the panels, the tree, the item and command
-// buttons and the user's ways of reaching them.
+// A real-input journey on one program's real main window: what the journeys share
+// whatever program they start (the main window, the tree, the item and command buttons
+// and the user's ways of reaching them). Each program's fixture starts its program
+// (ResidentialJourney.h).
 
+#include "JourneySteps.h"
 #include "RealInput.h"
 
 #include "app/CProgram.h"
-#include "app/modMain.h"
-#include "panels/CDrawerR.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
-#include "programs/residential/CResidentialKit.h"
-#include "programs/residential/ResidentialEdition.h"
-#include "programs/residential/ResidentialMsgTexts.h"
 #include "ui/frmMain.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
 #include <QLineEdit>
-#include <QTreeWidget>
 
 namespace realinput {
 
 class ProgramJourney : public ::testing::Test {
 protected:
+    // Makes the program, its main window shown.
+    using Start = std::function<std::unique_ptr<CProgram>()>;
+
     // A fresh job folder starts from an empty job list.
-    explicit ProgramJourney(bool abFreshJobFolder = false) {
+    ProgramJourney(const Start& aStart, const QString& asJobFolder, bool abFreshJobFolder) {
         if (abFreshJobFolder)
-            QDir(QDir::homePath() + QStringLiteral("/Quorvent Jobs")).removeRecursively();
-        mpProgram = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
+            QDir(QDir::homePath() + QLatin1Char('/') + asJobFolder).removeRecursively();
+        mpProgram = aStart();
         mpProgram->SetProgramEnd([] {});
     }
     ~ProgramJourney() override { mpProgram->rMain().Unload(); }
 
     frmMain& f() { return mpProgram->rMain(); }
-    CDrawerR& drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
     QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }
@@ -72,17 +71,8 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return arCombo.Text() == asText; }))
             << arCombo.Text().toStdString();
     }
-    // Clicks the tree node showing the text.
-    void ClickNode(const QString& asText) {
-        for (plat::TreeNode& n : tree()) {
-            if (n.Text() == asText) {
-                EXPECT_TRUE(ClickTreeItem(f().Tree().TreeWidgetPtr(), f().Tree().ItemOf(n)))
-                    << asText.toStdString();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no node " << asText.toStdString();
-    }
+    // Clicks the main window's tree node showing the text.
+    void ClickNode(const QString& asText) { realinput::ClickNode(f().Tree(), asText); }
 
     std::unique_ptr<CProgram> mpProgram;
 };

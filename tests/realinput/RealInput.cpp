@@ -12,6 +12,8 @@
 #include <QTreeWidget>
 #include <QWidget>
 
+#include <mutex>
+
 namespace realinput {
 
 namespace {
@@ -21,6 +23,16 @@ QString& Error() {
     return error;
 }
 
+std::mutex& InputMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+QString& Input() {
+    static QString input;
+    return input;
+}
+
 QPoint GlobalPoint(QWidget* apWidget, QPoint aAt) {
     const QPoint local = aAt.x() < 0 ? apWidget->rect().center() : aAt;
     return apWidget->mapToGlobal(local);
@@ -28,6 +40,10 @@ QPoint GlobalPoint(QWidget* apWidget, QPoint aAt) {
 
 // Runs xdotool while the program goes on handling events (a popup's grab, a timer).
 void Xdotool(const QStringList& aArgs) {
+    {
+        std::lock_guard<std::mutex> lock(InputMutex());
+        Input() = aArgs.join(QLatin1Char(' '));
+    }
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -68,6 +84,11 @@ void Pointer(QWidget* apWidget, QPoint aAt) {
 
 QString LastError() {
     return Error();
+}
+
+QString LastInput() {
+    std::lock_guard<std::mutex> lock(InputMutex());
+    return Input();
 }
 
 void Settle(int aiMilliseconds) {

@@ -61,5 +61,8 @@ bool WaitUntil(const std::function<bool()>& aCondition, int aiMilliseconds = 100
 
 // Why the last step failed ("" when none did).
 QString LastError();
+// The last input sent to the X server, as xdotool was asked for it ("" before any); any
+// thread may ask (the row watchdog names it).
+QString LastInput();
 
 } // namespace realinput

@@ -22,7 +22,7 @@ protected:
     ReportPreviewJourney() {
         mReporter.SetPreviewHost(&mForm);
         AddSmallHouse();
-        mReporter.SetKindHooks(ReportKind::ByComponent, Lines(120));
+        mReporter.SetKindHooks(ResReportKind::ByComponent, Lines(120));
     }
     int V() const { return mForm.VScrollView->Value(); }
 
@@ -69,7 +69,7 @@ TEST_F(ReportPreviewJourney, KeysScrollThePaperWithinItsRange) {
             mForm.cmdClose->SetValue(true);
         }
     });
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     EXPECT_TRUE(journeyRan);
     EXPECT_FALSE(mForm.IsLoaded());
 }

@@ -15,8 +15,8 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/CResidentialKit.h"
+#include "programs/residential/frmHotWater.h"
 #include "programs/residential/ResidentialEdition.h"
-#include "reports/frmHotWater.h"
 #include "reports/frmPrint.h"
 #include "support/CommonDialogQueue.h"
 
@@ -200,7 +200,7 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     CReporter& reporter = rResidentialKit(*mpProgram).rReports().rReporter();
     auto* preview = dynamic_cast<frmPrint*>(&reporter.rPreview());
     ASSERT_NE(preview, nullptr);
-    frmHotWater& dialog = rResidentialKit(*mpProgram).rReports().rHotWater();
+    frmHotWater& dialog = rResidentialKit(*mpProgram).rResReports().rHotWater();
     bool asked = false;
     bool shown = false;
     auto* poll = new QTimer;
@@ -245,8 +245,8 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     Key("alt+t");
     Key("Return"); // the first item: "Hot Water Baseboard Sizing"
     ASSERT_TRUE(WaitUntil([&] { return shown && !preview->Visible(); }, 15000));
-    EXPECT_EQ(reporter.iBbBTUH(), 580);
-    EXPECT_EQ(reporter.iBbSafety(), 15);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rResReports().rBodies().iBbBTUH(), 580);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rResReports().rBodies().iBbSafety(), 15);
     EXPECT_FALSE(dialog.IsLoaded());
 }
 

@@ -6,7 +6,7 @@
 // buttons and the results are checked (the job file's bytes are the offscreen journey's
 // part). With QV_SCREENSHOT_DIR set, each step is saved there as wall-<n>.png.
 
-#include "ProgramJourney.h"
+#include "ResidentialJourney.h"
 
 #include "app/CProgram.h"
 #include "app/CStartupMgr.h"
@@ -50,9 +50,9 @@ namespace {
 
 enum : int { itDesign = 2, itInfilt = 8, itJob = 9, itRoom = 12, itWall = 14, itZone = 16 };
 
-class WallJourney : public ProgramJourney {
+class WallJourney : public ResidentialJourney {
 protected:
-    WallJourney() : ProgramJourney(true) {}
+    WallJourney() : ResidentialJourney(true) {}
 
     bool bRed(int i) { return f().cmdACD()(i).BackColor() == plat::vbRed; }
     QString sBold() {

@@ -24,7 +24,7 @@ protected:
     ~AirflowReport() override { mModel.SetPrompts(nullptr); }
 
     QStringList Preview() {
-        mReporter.EV_ViewCFMReport();
+        mReporter.EV_ViewReport(ResReportKind::CFM, 0);
         return Body(mPreview.mPaper, "Total CFM: ");
     }
 
@@ -152,10 +152,10 @@ TEST(BaseboardFeet, SinglePrecisionRoundedHalvesToEven) {
 class BaseboardReport : public AirflowReport {
 protected:
     BaseboardReport() {
-        mBodies.SetBaseboardQuestion([this](CReporter& arReporter) {
+        mBodies.SetBaseboardQuestion([this](CResReports& arReports) {
             ++miAsked;
-            arReporter.SetiBbBTUH(miBTUH);
-            arReporter.SetiBbSafety(20);
+            arReports.SetiBbBTUH(miBTUH);
+            arReports.SetiBbSafety(20);
         });
     }
     int miAsked = 0;
@@ -164,7 +164,7 @@ protected:
 
 TEST_F(BaseboardReport, HeaderAndRoomsFeet) {
     mZone->rMyNode().SetText("First Floor (tree)"); // the zone prints its node's text
-    mReporter.EV_ViewHWReport();
+    mReporter.EV_ViewReport(ResReportKind::Radiator, 0);
     const QStringList expected = {
         "BTUH per linear foot of baseboard: 600 ",
         "A safety factor of 20 % was used.",
@@ -186,11 +186,11 @@ TEST_F(BaseboardReport, HeaderAndRoomsFeet) {
 
 TEST_F(BaseboardReport, ZeroPerFootStandsFor600AndSaysSo) {
     miBTUH = 0;
-    mReporter.EV_ViewHWReport();
+    mReporter.EV_ViewReport(ResReportKind::Radiator, 0);
     const QStringList body = Body(mPreview.mPaper, "BTUH per");
     EXPECT_EQ(body.first(), "BTUH per linear foot of baseboard: 600 ");
     EXPECT_EQ(body.at(7), "Kitchen | 30,000  | 60 ");
-    EXPECT_EQ(mReporter.iBbBTUH(), 600);
+    EXPECT_EQ(mBodies.iBbBTUH(), 600);
 }
 
 // --- Ducts
@@ -211,7 +211,7 @@ protected:
 };
 
 TEST_F(DuctReport, RoomsUnderTheFiguresThenTheRule) {
-    mReporter.EV_ViewDuctSizeReport({Line("Kitchen||Den||", "1620"), Line(" ", "300")});
+    mBodies.EV_ViewDuctSizeReport({Line("Kitchen||Den||", "1620"), Line(" ", "300")});
     const CRecordingSurface& paper = mPreview.mPaper;
     const QStringList expected = {
         "====", // the table's top
@@ -261,7 +261,7 @@ TEST_F(DuctReport, LaterPagesRepeatTheTableWithItsRules) {
     for (int i = 1; i <= 30; ++i) {
         lines.push_back(Line("Room||", "100"));
     }
-    mReporter.EV_ViewDuctSizeReport(std::move(lines));
+    mBodies.EV_ViewDuctSizeReport(std::move(lines));
     const QStringList body = PdfBody("For:");
     const qsizetype page = body.indexOf("<page>");
     ASSERT_GT(page, 0);
@@ -279,7 +279,7 @@ TEST_F(DuctReport, LaterPagesRepeatTheTableWithItsRules) {
                                   "or Return",
                                   "===="};
     EXPECT_EQ(body.mid(page, expected.size()), expected);
-    EXPECT_EQ(mReporter.rDuctLines().size(), 30u);
+    EXPECT_EQ(mBodies.rDuctLines().size(), 30u);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ protected:
 };
 
 TEST_F(ByRoomSmallHouse, TotalsOnly) {
-    mReporter.EV_ViewByRoomReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     const QStringList expected = {
         "Whole House | 18,400  | 2,100  | 20,500  | 45,230 ",
         "====",
@@ -35,7 +35,7 @@ TEST_F(ByRoomSmallHouse, TotalsOnly) {
 
 TEST_F(ByRoomSmallHouse, TonnageUnderEachWholeHouseLine) {
     mHost.mbShowTonnage = true;
-    mReporter.EV_ViewByRoomReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     const QStringList body = Body(mPreview.mPaper, "Whole House");
     ASSERT_EQ(body.size(), 11);
     EXPECT_EQ(body[1], "( 1.5 tons )");
@@ -53,7 +53,7 @@ TEST_F(ByRoomSmallHouse, PdfPositions) {
         mHost.mbShowTonnage = tonnage;
         mReporter.SetPdfSurfaceMaker(
             []() -> std::unique_ptr<IReportSurface> { return std::make_unique<CPdfSurface>(); });
-        mReporter.EV_ViewByRoomReport(1);
+        mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
         CommonDialogQueue dialogs;
         const QString file = mTemp.filePath(tonnage ? "tons.pdf" : "level1.pdf");
         dialogs.ExpectSave(file);
@@ -244,13 +244,13 @@ TEST_F(ByRoomLevels, EachLevelAsGolden) {
             }
             expected << text;
         }
-        mReporter.EV_ViewByRoomReport(level);
+        mReporter.EV_ViewReport(ResReportKind::ByRoom, level);
         EXPECT_EQ(WithoutPageHeaders(PdfBody("Whole House")), expected);
     }
 }
 
 TEST_F(ByRoomLevels, LaterPagesRepeatTheLoadTableHeader) {
-    mReporter.EV_ViewByRoomReport(6);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 6);
     const QStringList body = PdfBody("Whole House");
     const qsizetype page = body.indexOf("<page>");
     ASSERT_GT(page, 0);
@@ -286,7 +286,7 @@ protected:
         }
     }
     QStringList Names(int16_t aiOrder) {
-        mReporter.EV_ViewComponentReport(aiOrder);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, aiOrder);
         QStringList names;
         for (const QString& line : Body(mPreview.mPaper, "Building Component").mid(4, 12)) {
             names << line.section(" | ", 0, 0);
@@ -316,7 +316,7 @@ TEST_F(ByComponent, ThreeOrders) {
 
 TEST_F(ByComponent, LinesAndTheClosingWholeHouseLine) {
     mHost.mbShowTonnage = true;
-    mReporter.EV_ViewComponentReport(3);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 3);
     const QStringList body = Body(mPreview.mPaper, "Infiltration");
     const QStringList expected = {
         "Infiltration | 1,100  | 1,400  | 2,500  | 5,000 ",

@@ -15,7 +15,7 @@ protected:
     std::vector<PdfWord> WritePdf() {
         mReporter.SetPdfSurfaceMaker(
             []() -> std::unique_ptr<IReportSurface> { return std::make_unique<CPdfSurface>(); });
-        mReporter.EV_ViewComponentReport(1);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
         CommonDialogQueue dialogs;
         const QString file = mTemp.filePath("frame.pdf");
         dialogs.ExpectSave(file);
@@ -61,7 +61,7 @@ TEST_F(PageFrameTest, SmallHouseInAPdf) {
 }
 
 TEST_F(PageFrameTest, RulesAndValuesOnTheRecording) {
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     CommonDialogQueue dialogs;
     dialogs.ExpectSave(mTemp.filePath("frame.pdf"));
     mReporter.EV_PDF();
@@ -108,7 +108,7 @@ TEST_F(PageFrameTest, RulesAndValuesOnTheRecording) {
 TEST_F(PageFrameTest, HeadingLinesShowWhenNotEmptyAndNotStartingWithNul) {
     mHost.masHeading = {"Ace Heating",     "", "55 Main St", QString(QChar(0)) + "hidden", "",
                         "We keep you warm"};
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     const CRecordingSurface& paper = mPreview.mPaper;
     ASSERT_NE(paper.Find("We keep you warm"), nullptr);
     EXPECT_EQ(paper.Find("We keep you warm")->dY, 94);
@@ -122,7 +122,7 @@ TEST_F(PageFrameTest, HeadingLinesShowWhenNotEmptyAndNotStartingWithNul) {
 
     // Heading 0 empty: no label, line 2 still at column 9.
     mHost.masHeading = {"", "", "55 Main St", "", "", ""};
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     EXPECT_EQ(mPreview.mPaper.Find("Report Prepared By:"), nullptr);
     EXPECT_EQ(mPreview.mPaper.Find("55 Main St")->dX, 163);
 }
@@ -134,7 +134,7 @@ TEST_F(PageFrameTest, JobBlockLeavesOutWhatIsEmpty) {
     mJob->SetsProps(3, "Ottawa");
     mJob->SetsProps(4, "");
     mJob->SetsProps(5, "");
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     const CRecordingSurface& paper = mPreview.mPaper;
     ASSERT_NE(paper.Find(" "), nullptr); // the empty street row is one blank
     EXPECT_EQ(paper.Find(" ")->dX, 163);

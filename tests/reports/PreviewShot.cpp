@@ -6,6 +6,10 @@
 
 #include "reports/CReporter.h"
 #include "reports/frmPrint.h"
+#include "programs/residential/CResReports.h"
+
+#include "calc/CCalcR.h"
+#include "ducts/CCFMMgr.h"
 
 #include "model/CAppWide.h"
 #include "model/CModel.h"
@@ -27,7 +31,6 @@ public:
     QString sHeading(int aiLine) const override {
         return aiLine == 0 ? QStringLiteral("Ace Heating and Cooling") : QString();
     }
-    QString sGetMaxPages() const override { return QStringLiteral("3"); }
     QString sGetReportPdfDir() const override { return QString(); }
     void SaveReportPdfDir(const QString&) override {}
     bool bPrinterChoice() const override { return false; }
@@ -62,6 +65,10 @@ int main(int argc, char** argv) {
 
     ShotHost host;
     CReporter reporter(model, host);
+    CCalcR calc(model);
+    CCFMMgr cfm;
+    CResReports bodies(reporter, calc, cfm, [] { return QStringLiteral("3"); });
+    bodies.Install();
     frmPrint preview(reporter);
     reporter.SetPreviewHost(&preview);
     ReportKindHooks hooks;
@@ -75,7 +82,7 @@ int main(int argc, char** argv) {
             dev.LF();
         }
     };
-    reporter.SetKindHooks(ReportKind::ByComponent, hooks);
+    reporter.SetKindHooks(ResReportKind::ByComponent, hooks);
 
     bool saved = false;
     QTimer::singleShot(1500, [&] {
@@ -87,6 +94,6 @@ int main(int argc, char** argv) {
             preview.cmdClose->SetValue(true);
         });
     });
-    reporter.EV_ViewComponentReport(1);
+    reporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     return saved ? 0 : 1;
 }

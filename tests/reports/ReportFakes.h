@@ -72,7 +72,6 @@ public:
 class FakeReportHost : public IReportHost {
 public:
     QString sHeading(int aiLine) const override { return masHeading.at(aiLine); }
-    QString sGetMaxPages() const override { return msMaxPages; }
     QString sGetReportPdfDir() const override { return msPdfDir; }
     void SaveReportPdfDir(const QString& asDir) override { msPdfDir = asDir; }
     bool bPrinterChoice() const override { return mbPrinterChoice; }
@@ -81,7 +80,7 @@ public:
     QString sShortDate() const override { return msDate; }
 
     std::array<QString, 6> masHeading;
-    QString msMaxPages = "3";
+    QString msMaxPages = "3"; // the residential preview's page limit
     QString msPdfDir;
     bool mbPrinterChoice = false;
     bool mbShowTonnage = false;

@@ -1,12 +1,17 @@
 #pragma once
-// A residential job with a report generator whose preview is recorded, and helpers that
-// print to files and write PDF files into a temporary folder.
+// A residential job with a report generator whose preview is recorded, the residential
+// report set installed, and helpers that print to files and write PDF files into a
+// temporary folder.
 
 #include "ReportFakes.h"
 
 #include "reports/cDevScreen.h"
 #include "reports/CPrinterSurface.h"
 #include "reports/CReporter.h"
+#include "programs/residential/CResReports.h"
+
+#include "calc/CCalcR.h"
+#include "ducts/CCFMMgr.h"
 
 #include "model/ModelFixture.h"
 #include "platform/PdfProbe.h"
@@ -39,6 +44,7 @@ private:
 class ReporterFixture : public ModelFixture {
 protected:
     ReporterFixture() {
+        mBodies.Install();
         mReporter.SetPreviewHost(&mPreview);
         mReporter.SetPdfSurfaceMaker([this]() -> std::unique_ptr<IReportSurface> {
             auto surface = std::make_unique<CRecordingSurface>();
@@ -81,6 +87,9 @@ protected:
     FakeReportHost mHost;
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
+    CCalcR mCalc{mModel};
+    CCFMMgr mCFM;
+    CResReports mBodies{mReporter, mCalc, mCFM, [this] { return mHost.msMaxPages; }};
     CRecordingSurface* mpPdfRecording = nullptr;
     std::shared_ptr<CItem> mJob;
     std::shared_ptr<CItem> mDesign;

@@ -49,7 +49,7 @@ TEST_F(ReporterTest, NotAvailablePageGivesTheFirstMissingPieceInOrder) {
         }
         mHost.mbError = c.bError;
 
-        mReporter.EV_ViewComponentReport(1);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
         const CRecordingSurface& paper = mPreview.mPaper;
         const SurfaceCall* title = paper.Find("Report Not Available");
         ASSERT_NE(title, nullptr);
@@ -72,16 +72,16 @@ TEST_F(ReporterTest, NotAvailablePageGivesTheFirstMissingPieceInOrder) {
 
 TEST_F(ReporterTest, ANotAvailableViewOfAnotherKindKeepsTheKindShown) {
     AddSmallHouse();
-    mReporter.EV_ViewByRoomReport(4);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 4);
     EXPECT_TRUE(mPreview.mbPrint && mPreview.mbPdf);
     mHost.mbError = true;
-    mReporter.EV_ViewComponentReport(2);
-    EXPECT_EQ(mReporter.lReportKind(), ReportKind::ByRoom);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 2);
+    EXPECT_EQ(mReporter.lReportKind(), ResReportKind::ByRoom);
     EXPECT_EQ(mReporter.iReportSubKind(), 4);
     EXPECT_EQ(mReporter.sReportType(), "ByRoomEachComponentSqFt");
     EXPECT_FALSE(mPreview.mbPrint || mPreview.mbPdf);
     // The by-room view takes its kind whatever the availability.
-    mReporter.EV_ViewByRoomReport(6);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 6);
     EXPECT_EQ(mReporter.sReportType(), "ByRoomEachComponentSelectionsSqFt");
 }
 
@@ -94,20 +94,20 @@ TEST_F(ReporterTest, ReportTypeNames) {
                             "ByRoomEachComponentSelections",
                             "ByRoomEachComponentSelectionsSqFt"};
     for (int16_t level = 1; level <= 6; ++level) {
-        mReporter.EV_ViewByRoomReport(level);
+        mReporter.EV_ViewReport(ResReportKind::ByRoom, level);
         EXPECT_EQ(mReporter.sReportType(), byRoom[level - 1]);
     }
     const char* byComponent[] = {"ByComponentSortedByGain", "ByComponentSortedByLoss",
                                  "ByComponent"};
     for (int16_t sorting = 1; sorting <= 3; ++sorting) {
-        mReporter.EV_ViewComponentReport(sorting);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, sorting);
         EXPECT_EQ(mReporter.sReportType(), byComponent[sorting - 1]);
     }
-    mReporter.EV_ViewCFMReport();
+    mReporter.EV_ViewReport(ResReportKind::CFM, 0);
     EXPECT_EQ(mReporter.sReportType(), "CFMReport");
-    mReporter.EV_ViewHWReport();
+    mReporter.EV_ViewReport(ResReportKind::Radiator, 0);
     EXPECT_EQ(mReporter.sReportType(), "RadiatorReport");
-    mReporter.EV_ViewDuctSizeReport();
+    mBodies.EV_ViewDuctSizeReport();
     EXPECT_EQ(mReporter.sReportType(), "DuctReport");
 }
 
@@ -129,8 +129,8 @@ TEST_F(ReporterTest, ByRoomFittingRaisesTheReserveOnlyBeforeAnotherRendering) {
         dev.LF();
         used.push_back(dynamic_cast<cDevScreen&>(dev).PageUsed());
     };
-    mReporter.SetKindHooks(ReportKind::ByRoom, alwaysNearlyEmpty);
-    mReporter.EV_ViewByRoomReport(1);
+    mReporter.SetKindHooks(ResReportKind::ByRoom, alwaysNearlyEmpty);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     EXPECT_EQ(reserves, (std::vector<int32_t>{0, 72, 144, 216, 288}));
     EXPECT_EQ(mReporter.mlBottomAdjust, 288);
     for (int32_t u : used) {
@@ -146,8 +146,8 @@ TEST_F(ReporterTest, ByRoomFittingRaisesTheReserveOnlyBeforeAnotherRendering) {
         inner(r, dev);
         used.push_back(dynamic_cast<cDevScreen&>(dev).PageUsed());
     };
-    mReporter.SetKindHooks(ReportKind::ByRoom, forty);
-    mReporter.EV_ViewByRoomReport(1);
+    mReporter.SetKindHooks(ResReportKind::ByRoom, forty);
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     ASSERT_GE(reserves.size(), 2u);
     ASSERT_LT(reserves.size(), 5u);
     for (size_t i = 0; i + 1 < used.size(); ++i) {
@@ -158,19 +158,19 @@ TEST_F(ReporterTest, ByRoomFittingRaisesTheReserveOnlyBeforeAnotherRendering) {
     EXPECT_EQ(mReporter.mlBottomAdjust, reserves.back());
 
     // Another kind keeps the reserve the by-room preview left.
-    mReporter.SetKindHooks(ReportKind::ByComponent, Lines(40));
+    mReporter.SetKindHooks(ResReportKind::ByComponent, Lines(40));
     int32_t seen = -1;
     ReportKindHooks probe;
     probe.fnBody = [&](CReporter& r, IReportDevice&) { seen = r.mlBottomAdjust; };
-    mReporter.SetKindHooks(ReportKind::ByComponent, probe);
-    mReporter.EV_ViewComponentReport(3);
+    mReporter.SetKindHooks(ResReportKind::ByComponent, probe);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 3);
     EXPECT_EQ(seen, reserves.back());
 }
 
 TEST_F(ReporterTest, SecondPageOfALoadReportOnPdfAndScreen) {
     AddSmallHouse();
-    mReporter.SetKindHooks(ReportKind::ByRoom, Lines(60));
-    mReporter.EV_ViewByRoomReport(1);
+    mReporter.SetKindHooks(ResReportKind::ByRoom, Lines(60));
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     {
         // Screen: page 2 starts at 846; its first load line lands at 926.
         const CRecordingSurface& paper = mPreview.mPaper;
@@ -234,8 +234,8 @@ TEST_F(ReporterTest, FooterOfABodyPastTheMarginGoesOnANewPage) {
         dev.LPrint("Last line", 0, 0, false);
         dev.SetCurY(720);
     };
-    mReporter.SetKindHooks(ReportKind::ByComponent, overrun);
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.SetKindHooks(ResReportKind::ByComponent, overrun);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     CommonDialogQueue dialogs;
     dialogs.ExpectSave(mTemp.filePath("overrun.pdf"));
     mReporter.EV_PDF();
@@ -252,7 +252,7 @@ TEST_F(ReporterTest, FooterOfABodyPastTheMarginGoesOnANewPage) {
 
     // A body that ends above the margin has its footer on its own last page.
     overrun.fnBody = [](CReporter&, IReportDevice& dev) { dev.SetCurY(690); };
-    mReporter.SetKindHooks(ReportKind::ByComponent, overrun);
+    mReporter.SetKindHooks(ResReportKind::ByComponent, overrun);
     dialogs.ExpectSave(mTemp.filePath("fits.pdf"));
     mReporter.EV_PDF();
     EXPECT_EQ(mpPdfRecording->Find("Page 2"), nullptr);
@@ -263,15 +263,15 @@ TEST_F(ReporterTest, TheQuestionIsAskedOnThePreviewOnly) {
     AddSmallHouse();
     int asked = 0;
     ReportKindHooks hooks;
-    hooks.fnQuestion = [&](CReporter& r) {
+    hooks.fnQuestion = [&](CReporter&) {
         ++asked;
-        r.SetiBbBTUH(575);
-        r.SetiBbSafety(20);
+        mBodies.SetiBbBTUH(575);
+        mBodies.SetiBbSafety(20);
     };
     int32_t btuhSeen = 0;
-    hooks.fnBody = [&](CReporter& r, IReportDevice&) { btuhSeen = r.iBbBTUH(); };
-    mReporter.SetKindHooks(ReportKind::Radiator, hooks);
-    mReporter.EV_ViewHWReport();
+    hooks.fnBody = [&](CReporter&, IReportDevice&) { btuhSeen = mBodies.iBbBTUH(); };
+    mReporter.SetKindHooks(ResReportKind::Radiator, hooks);
+    mReporter.EV_ViewReport(ResReportKind::Radiator, 0);
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(mPreview.miModeless, 1);
     EXPECT_EQ(mPreview.miHidden, 1);
@@ -289,8 +289,8 @@ TEST_F(ReporterTest, TheQuestionIsAskedOnThePreviewOnly) {
 
 TEST_F(ReporterTest, ThreeCopiesAreThreeJobsEachFromPageOne) {
     AddSmallHouse();
-    mReporter.SetKindHooks(ReportKind::ByRoom, Lines(60));
-    mReporter.EV_ViewByRoomReport(1);
+    mReporter.SetKindHooks(ResReportKind::ByRoom, Lines(60));
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     FilePrinterSurface* printer = nullptr;
     QString printerAsked;
     mReporter.SetPrinterSurfaceMaker([&](const QString& asName) {
@@ -320,7 +320,7 @@ TEST_F(ReporterTest, ThreeCopiesAreThreeJobsEachFromPageOne) {
 
 TEST_F(ReporterTest, PrinterChoiceCancelledOrOffAsksAsItShould) {
     AddSmallHouse();
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     int made = 0;
     mReporter.SetPrinterSurfaceMaker([&](const QString&) -> std::unique_ptr<IReportSurface> {
         ++made;
@@ -341,7 +341,7 @@ TEST_F(ReporterTest, PrinterChoiceCancelledOrOffAsksAsItShould) {
 
 TEST_F(ReporterTest, APrinterThatCannotPrintIsToldOnceAndNoMoreCopiesGo) {
     AddSmallHouse();
-    mReporter.EV_ViewComponentReport(1);
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     mReporter.SetPrinterSurfaceMaker([](const QString&) -> std::unique_ptr<IReportSurface> {
         return std::make_unique<CPrinterSurface>(
             std::make_unique<plat::Printer>("No Such Printer In This Test"));
@@ -364,8 +364,8 @@ protected:
         mReporter.SetPdfSurfaceMaker(
             []() -> std::unique_ptr<IReportSurface> { return std::make_unique<CPdfSurface>(); });
         AddSmallHouse();
-        mReporter.SetKindHooks(ReportKind::ByRoom, Lines(10));
-        mReporter.EV_ViewByRoomReport(1);
+        mReporter.SetKindHooks(ResReportKind::ByRoom, Lines(10));
+        mReporter.EV_ViewReport(ResReportKind::ByRoom, 1);
     }
     static QByteArray Contents(const QString& asFile) {
         QFile f(asFile);

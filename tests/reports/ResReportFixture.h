@@ -6,10 +6,6 @@
 
 #include "ReporterFixture.h"
 
-#include "reports/CResReports.h"
-
-#include "calc/CCalcR.h"
-#include "ducts/CCFMMgr.h"
 #include "model/CItem.h"
 
 #include <cmath>
@@ -90,8 +86,6 @@ inline QStringList WithoutPageHeaders(QStringList aBody) {
 
 class ResReportFixture : public ReporterFixture {
 protected:
-    ResReportFixture() { mBodies.Install(); }
-
     // The report last previewed, saved to a PDF recording; its entries from asFrom on.
     QStringList PdfBody(const QString& asFrom) {
         CommonDialogQueue dialogs;
@@ -125,9 +119,6 @@ protected:
         }
     }
 
-    CCalcR mCalc{mModel};
-    CCFMMgr mCFM;
-    CResReports mBodies{mReporter, mCalc, mCFM};
     std::shared_ptr<CItem> mZone;
     std::shared_ptr<CItem> mRoom;
 };

@@ -4,7 +4,11 @@
 #include "ReportFakes.h"
 
 #include "reports/CReporter.h"
-#include "reports/frmHotWater.h"
+#include "programs/residential/CResReports.h"
+
+#include "calc/CCalcR.h"
+#include "ducts/CCFMMgr.h"
+#include "programs/residential/frmHotWater.h"
 
 #include "model/ModelFixture.h"
 #include "platform/widgets/ComboBox.h"
@@ -31,8 +35,11 @@ protected:
     FakeReportHost mHost;
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
+    CCalcR mCalc{mModel};
+    CCFMMgr mCFM;
+    CResReports mBodies{mReporter, mCalc, mCFM, {}};
     CCleaner mCleaner;
-    frmHotWater mForm{mReporter, [this](int& aiKey, plat::Control& arCtl) {
+    frmHotWater mForm{mBodies, [this](int& aiKey, plat::Control& arCtl) {
                           mCleaner.CheckKeyPressed(aiKey, arCtl);
                       }};
 };
@@ -84,8 +91,8 @@ TEST_F(HotWaterDialog, TypedValuesReachTheGeneratorAndDefaultsComeBack) {
         });
         mForm.Ask(nullptr);
         EXPECT_FALSE(mForm.IsLoaded()) << c.sName;
-        EXPECT_EQ(mReporter.iBbBTUH(), c.lBTUH) << c.sName;
-        EXPECT_EQ(mReporter.iBbSafety(), c.lSafety) << c.sName;
+        EXPECT_EQ(mBodies.iBbBTUH(), c.lBTUH) << c.sName;
+        EXPECT_EQ(mBodies.iBbSafety(), c.lSafety) << c.sName;
     }
 }
 
@@ -100,7 +107,7 @@ TEST_F(HotWaterDialog, CloseRequestsAndEscLeaveItOpen) {
     });
     mForm.Ask(nullptr);
     EXPECT_FALSE(mForm.IsLoaded());
-    EXPECT_EQ(mReporter.iBbBTUH(), 600);
+    EXPECT_EQ(mBodies.iBbBTUH(), 600);
 }
 
 } // namespace

@@ -24,14 +24,14 @@ protected:
 
     // Runs the view command; aAct runs once the modal window is up, then it is closed.
     void View(const std::function<void()>& aAct, int aiLines = 60) {
-        mReporter.SetKindHooks(ReportKind::ByComponent, Lines(aiLines));
+        mReporter.SetKindHooks(ResReportKind::ByComponent, Lines(aiLines));
         QTimer::singleShot(0, [this, aAct] {
             aAct();
             if (mForm.IsLoaded()) {
                 mForm.cmdClose->SetValue(true);
             }
         });
-        mReporter.EV_ViewComponentReport(1);
+        mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     }
 
     void Key(int aiKeyCode, int aiShift = 0) {

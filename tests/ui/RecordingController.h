@@ -73,10 +73,25 @@ public:
     void EV_PerimTxtChange(plat::TextBox& t) override { Note("EV_PerimTxtChange", t.Index()); }
     CItem* pObjInView() const override { return nullptr; }
 
-    void EV_ViewComponentReport(int i) override { Note("EV_ViewComponentReport", i); }
-    void EV_ViewByRoomReport(int i) override { Note("EV_ViewByRoomReport", i); }
-    void EV_ViewHWReport() override { Note("EV_ViewHWReport"); }
-    void EV_ViewCFMReport() override { Note("EV_ViewCFMReport"); }
+    // Noted by the residential kinds' command names.
+    void EV_ViewReport(int aiKind, int aiSubKind) override {
+        switch (aiKind) {
+        case 0:
+            Note("EV_ViewByRoomReport", aiSubKind);
+            break;
+        case 1:
+            Note("EV_ViewComponentReport", aiSubKind);
+            break;
+        case 2:
+            Note("EV_ViewCFMReport");
+            break;
+        case 3:
+            Note("EV_ViewHWReport");
+            break;
+        default:
+            Note("EV_ViewReport", aiKind);
+        }
+    }
 
     void SaveMnuShowTons(const QString& s) override { Note("SaveMnuShowTons", s); }
     void SaveMnuShowTeacher(const QString& s) override { Note("SaveMnuShowTeacher", s); }

@@ -1,6 +1,6 @@
 // The by-room and by-component reports and the line printers they share.
 
-#include "reports/CResReports.h"
+#include "programs/residential/CResReports.h"
 
 #include "reports/CReporter.h"
 

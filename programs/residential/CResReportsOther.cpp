@@ -1,6 +1,6 @@
 // The room airflow, hot-water baseboard and duct sizing reports.
 
-#include "reports/CResReports.h"
+#include "programs/residential/CResReports.h"
 
 #include "reports/CReporter.h"
 
@@ -142,9 +142,9 @@ void CResReports::PrintBaseboardHeader() {
     IReportDevice& dev = Dev();
     dev.SetFontStyle(1);
     dev.LF(2);
-    dev.LPrint("BTUH per linear foot of baseboard: " + sLng(mrReporter.iBbBTUH()), 0);
+    dev.LPrint("BTUH per linear foot of baseboard: " + sLng(miBbBTUH), 0);
     dev.LF();
-    dev.LPrint("A safety factor of " + sLng(mrReporter.iBbSafety()) + "% was used.", 0);
+    dev.LPrint("A safety factor of " + sLng(miBbSafety) + "% was used.", 0);
     dev.LF();
     dev.Separator();
     dev.LPrint(QStringLiteral("Room"), 2);
@@ -157,8 +157,8 @@ void CResReports::PrintBaseboardHeader() {
 
 void CResReports::PrintBaseboardBody() {
     // An empty or zero answer stands for 600, and the header says so.
-    if (mrReporter.iBbBTUH() == 0) {
-        mrReporter.SetiBbBTUH(kDefaultBTUH);
+    if (miBbBTUH == 0) {
+        miBbBTUH = kDefaultBTUH;
     }
     PrintBaseboardHeader();
     IReportDevice& dev = Dev();
@@ -178,7 +178,7 @@ void CResReports::PrintBaseboardBody() {
             const int32_t loss = room->lVal(0);
             dev.LPrint(room->sProps(0), 2);
             dev.RPrint(sLng(loss), 28);
-            dev.RPrint(sLng(lBaseboardFeet(loss, mrReporter.iBbBTUH(), mrReporter.iBbSafety())),
+            dev.RPrint(sLng(lBaseboardFeet(loss, miBbBTUH, miBbSafety)),
                        40);
             dev.LF();
             dev.Separator(kGrey);
@@ -217,7 +217,7 @@ void CResReports::PrintDuctLines() {
     IReportDevice& dev = Dev();
     CAppWide& store = Model().rAppWide();
     const QString delim = QStringLiteral("||");
-    for (const CDuctLine& line : mrReporter.rDuctLines()) {
+    for (const CDuctLine& line : mDuctLines) {
         QString room;
         // An empty text would carry on with the tokenizer's earlier rest.
         const QString& rooms = line.sRoomsServiced();

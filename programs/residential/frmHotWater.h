@@ -1,7 +1,7 @@
 #pragma once
 // The baseboard sizing dialog: asks the heat output of the baseboard in BTUH per linear
 // foot and a safety factor in percent, each from an editable list, and hands both to the
-// report generator on OK. Every showing starts from "600" and "20". OK is the only way
+// residential reports on OK. Every showing starts from "600" and "20". OK is the only way
 // out: the close box, Alt+F4 and Esc leave the dialog open, since the report cannot go
 // on without its two values.
 
@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class CReporter;
+class CResReports;
 
 namespace plat {
 class ComboBox;
@@ -24,7 +24,7 @@ public:
     // number filter; it reads the input kind each list carries).
     using KeyFilter = std::function<void(int& aiKeyAscii, plat::Control& arCtl)>;
 
-    frmHotWater(CReporter& arReporter, KeyFilter aFilter);
+    frmHotWater(CResReports& arReports, KeyFilter aFilter);
 
     // Loads the dialog, gives both lists the unsigned whole-number input kind and shows
     // it modally over the owner; returns once OK has handed the values over.
@@ -41,7 +41,7 @@ protected:
     void Design() override;
 
 private:
-    CReporter& mrReporter;
+    CResReports& mrReports;
     KeyFilter mfnFilter;
     bool mbOK = false; // the unload comes from OK
 };

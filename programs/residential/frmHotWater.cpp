@@ -1,6 +1,6 @@
-#include "reports/frmHotWater.h"
+#include "programs/residential/frmHotWater.h"
 
-#include "reports/CReporter.h"
+#include "programs/residential/CResReports.h"
 
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
@@ -15,8 +15,8 @@ constexpr int kInputWhole = 10;                    // the key filter's unsigned 
 constexpr plat::OleColor kPaleYellow = 0x00C0FFFF; // RGB(255, 255, 192)
 } // namespace
 
-frmHotWater::frmHotWater(CReporter& arReporter, KeyFilter aFilter)
-    : Form(QStringLiteral("frmHotWater")), mrReporter(arReporter), mfnFilter(std::move(aFilter)) {
+frmHotWater::frmHotWater(CResReports& arReports, KeyFilter aFilter)
+    : Form(QStringLiteral("frmHotWater")), mrReports(arReports), mfnFilter(std::move(aFilter)) {
     SetCaption(QStringLiteral("Quorvent Baseboard Sizing Report"));
     SetBorderStyle(plat::vbFixedDialog);
     SetControlBox(false);
@@ -93,8 +93,8 @@ void frmHotWater::Design() {
         };
     }
     cmdOK->Events().Click = [this](int) {
-        mrReporter.SetiBbBTUH(plat::lClng(cmbBTUHPFt->Text()));
-        mrReporter.SetiBbSafety(plat::lClng(cmbSafety->Text()));
+        mrReports.SetiBbBTUH(plat::lClng(cmbBTUHPFt->Text()));
+        mrReports.SetiBbSafety(plat::lClng(cmbSafety->Text()));
         mbOK = true;
         Unload();
     };

@@ -1,16 +1,20 @@
 #pragma once
-// The bodies of the residential program's reports, plugged into the report generator
-// per kind: the by-room report (detail levels 1 to 6), the by-component report (sorted by
-// gain, by loss, or in table order), the room airflow report (by house or by zone), the
-// hot-water baseboard report and the duct sizing report; with the three line printers the
-// load reports share (a component's line, its construction descriptions and the
-// whole-house line) and the column headers of the later pages.
+// The residential program's report set, installed in the report generator: the by-room
+// report (detail levels 1 to 6), the by-component report (sorted by gain, by loss, or in
+// table order), the room airflow report (by house or by zone), the hot-water baseboard
+// report and the duct sizing report, with their names, titles and bodies; a report needs
+// the Design Conditions and the Infiltration component and no error; the preview shows
+// at most the pages the "MP" setting allows. Also the three line printers the load
+// reports share (a component's line, its construction descriptions and the whole-house
+// line), the column headers of the later pages, and the answers of the baseboard
+// question and the duct tool's lines that the baseboard and duct reports print.
 
-#include "reports/ReportKind.h"
+#include "ducts/CDuctLine.h"
 
 #include <cstdint>
 #include <functional>
 #include <QString>
+#include <vector>
 
 class CCalcR;
 class CCFMMgr;
@@ -22,24 +26,51 @@ namespace plat {
 class TreeNode;
 }
 
+// The residential report kinds (the generator's kind numbers) and their sub-kinds.
+namespace ResReportKind {
+enum : int32_t {
+    ByRoom = 0,      // detail levels 1 to 6
+    ByComponent = 1, // sorting 1 to 3
+    CFM = 2,         // room airflow
+    Radiator = 3,    // hot-water baseboard
+    Duct = 4,        // duct sizing
+};
+} // namespace ResReportKind
+
 class CResReports {
 public:
+    static constexpr const char* kTitle = "Residential Heat Loss and Heat Gain Calculation";
+    static constexpr const char* kDuctTitle = "Duct Sizing Report";
+
     // Asked on the preview before the airflow report: the equipment airflow.
     using AirflowQuestion = std::function<void()>;
     // Asked on the preview before the baseboard report: BTUH per foot and safety percent,
-    // handed to the generator (SetiBbBTUH, SetiBbSafety).
-    using BaseboardQuestion = std::function<void(CReporter&)>;
+    // handed over through SetiBbBTUH and SetiBbSafety.
+    using BaseboardQuestion = std::function<void(CResReports&)>;
 
-    CResReports(CReporter& arReporter, CCalcR& arCalc, CCFMMgr& arCFMMgr);
+    // afnPreviewPages: the maximum preview pages setting as stored ("MP").
+    CResReports(CReporter& arReporter, CCalcR& arCalc, CCFMMgr& arCFMMgr,
+                std::function<QString()> afnPreviewPages);
     CResReports(const CResReports&) = delete;
     CResReports& operator=(const CResReports&) = delete;
 
-    // Plugs every residential body, column header and question into the generator.
+    // Installs the residential report set in the generator.
     void Install();
     void SetAirflowQuestion(AirflowQuestion aQuestion) { mfnAskAirflow = std::move(aQuestion); }
     void SetBaseboardQuestion(BaseboardQuestion aQuestion) {
         mfnAskBaseboard = std::move(aQuestion);
     }
+
+    // The duct sizing tool's report: its lines in the order of its report list. Print
+    // and PDF of the preview print the same lines.
+    void EV_ViewDuctSizeReport(std::vector<CDuctLine> aLines = {});
+    const std::vector<CDuctLine>& rDuctLines() const { return mDuctLines; }
+
+    // The baseboard question's answers, kept for the rest of the run.
+    void SetiBbBTUH(int32_t aiBbBTUH) { miBbBTUH = aiBbBTUH; }
+    void SetiBbSafety(int32_t aiBbSafety) { miBbSafety = aiBbSafety; }
+    int32_t iBbBTUH() const { return miBbBTUH; }
+    int32_t iBbSafety() const { return miBbSafety; }
 
     // --- Load reports
     void PrintByRoomBody();
@@ -79,6 +110,10 @@ private:
     CReporter& mrReporter;
     CCalcR& mrCalc;
     CCFMMgr& mrCFMMgr;
+    std::function<QString()> mfnPreviewPages;
     AirflowQuestion mfnAskAirflow;
     BaseboardQuestion mfnAskBaseboard;
+    std::vector<CDuctLine> mDuctLines;
+    int32_t miBbBTUH = 0;
+    int32_t miBbSafety = 0;
 };

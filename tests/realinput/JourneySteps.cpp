@@ -1,0 +1,42 @@
+#include "JourneySteps.h"
+
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/TreeView.h"
+
+#include <gtest/gtest.h>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+namespace realinput {
+
+void ClickNode(plat::TreeView& arTree, const QString& asText) {
+    for (plat::TreeNode& node : arTree.Nodes()) {
+        if (node.Text() == asText) {
+            EXPECT_TRUE(ClickTreeItem(arTree.TreeWidgetPtr(), arTree.ItemOf(node)))
+                << asText.toStdString() << ": " << LastError().toStdString();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no node " << asText.toStdString();
+}
+
+void WhenFormActive(plat::Form& arForm, std::function<void()> aSteps, int aiGiveUpMs) {
+    QTimer::singleShot(0, [&arForm, aSteps = std::move(aSteps), aiGiveUpMs] {
+        WaitUntil([&] { return arForm.Window() && arForm.Window()->isActiveWindow(); });
+        Settle(50);
+        aSteps();
+        if (QWidget* pWindow = arForm.Window()) {
+            QTimer::singleShot(aiGiveUpMs, pWindow, [&arForm] {
+                if (arForm.Window() && arForm.Window()->isVisible()) {
+                    ADD_FAILURE() << "the modal window " << arForm.Name().toStdString()
+                                  << " was still open";
+                    arForm.Hide();
+                }
+            });
+        }
+    });
+}
+
+} // namespace realinput

@@ -1,0 +1,27 @@
+#pragma once
+// Steps the real-input journeys share whatever program they drive: clicking a tree's
+// node by the text it shows, and acting in a modal window once it is up. The X property
+// reader (XProperty, AllowedActions) and the input itself are in RealInput.h.
+
+#include "RealInput.h"
+
+#include <functional>
+#include <QString>
+
+namespace plat {
+class Form;
+class TreeView;
+} // namespace plat
+
+namespace realinput {
+
+// Clicks the node of the tree that shows the text, once the tree has laid it out; a
+// failure of the row when no node shows it or the click cannot land.
+void ClickNode(plat::TreeView& arTree, const QString& asText);
+
+// Queues the steps to run once the form is shown and active (call it before showing the
+// form modally: its own event loop runs them). A form the steps leave open is hidden after
+// aiGiveUpMs, so the row fails on what it finds instead of hanging in the modal loop.
+void WhenFormActive(plat::Form& arForm, std::function<void()> aSteps, int aiGiveUpMs = 15000);
+
+} // namespace realinput
