@@ -19,7 +19,7 @@
 #include <stdexcept>
 
 namespace {
-constexpr int kFitRenderings = 5;   // at most this many by-room renderings on the preview
+constexpr int kFitRenderings = 5;   // at most this many renderings of a fitting preview
 constexpr int32_t kFitPercent = 40; // a last page used less than this is refitted
 constexpr int32_t kFitStep = 72;    // points added to the reserve per refit
 } // namespace

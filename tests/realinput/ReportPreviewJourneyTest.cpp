@@ -1,6 +1,7 @@
 // The report preview under real keys: a three-page report in the preview window, scrolled
 // with Page Down, Ctrl+End, Ctrl+Home and the arrows as a user types them, then closed
-// with a click on "Close".
+// with a click on "Close"; and a report of sixty pages in a preview without a page limit,
+// whose last page Ctrl+End brings into view.
 
 #include "RealInput.h"
 
@@ -12,6 +13,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
 
+#include <cmath>
 #include <QTimer>
 
 namespace realinput {
@@ -72,6 +74,52 @@ TEST_F(ReportPreviewJourney, KeysScrollThePaperWithinItsRange) {
     mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
     EXPECT_TRUE(journeyRan);
     EXPECT_FALSE(mForm.IsLoaded());
+}
+
+// Sixty pages lie far past what a 16-bit scroll range could reach (about 41 pages).
+TEST_F(ReportPreviewJourney, APreviewWithoutALimitReachesItsLastPage) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    constexpr int kPages = 60;
+    ReportSet set = mReporter.rReportSet();
+    set.fnPreviewPages = {};
+    mReporter.SetReportSet(std::move(set));
+    ReportKindHooks hooks;
+    hooks.fnBody = [](CReporter&, IReportDevice& dev) {
+        // Lines down to 600 points into the last page.
+        for (int i = 1; dev.lPageNum() < kPages || dev.CurY() < 792 * (kPages - 1) + 600; ++i) {
+            dev.LPrint("Line " + QString::number(i), 0);
+            dev.LF();
+        }
+        dev.LPrint(QStringLiteral("The last line"), 0);
+    };
+    mReporter.SetKindHooks(ResReportKind::ByComponent, hooks);
+    bool journeyRan = false;
+    QTimer::singleShot(0, [&] {
+        if (!WaitUntil([&] { return mForm.Visible() && mForm.Window()->isActiveWindow(); }, 5000)) {
+            ADD_FAILURE() << "the preview did not become the active window";
+            mForm.cmdClose->SetValue(true);
+            return;
+        }
+        journeyRan = true;
+        EXPECT_EQ(mForm.picPaper->Height(), kPages * 792);
+        const int vmax = mForm.VScrollView->Max();
+        EXPECT_EQ(vmax, static_cast<int>(std::lround(kPages * 792 - mForm.picView->Height())));
+        Key("ctrl+End");
+        EXPECT_EQ(V(), vmax);
+        EXPECT_EQ(mForm.picPaper->Top(), -vmax);
+        Settle(150);
+        SaveScreen(QStringLiteral("preview-last-of-sixty-pages"));
+        Key("ctrl+Home");
+        EXPECT_EQ(V(), 0);
+        Click(mForm.cmdClose->Widget());
+        if (!WaitUntil([&] { return !mForm.IsLoaded(); })) {
+            ADD_FAILURE() << "Close did not close the preview";
+            mForm.cmdClose->SetValue(true);
+        }
+    });
+    mReporter.EV_ViewReport(ResReportKind::ByComponent, 1);
+    EXPECT_TRUE(journeyRan);
+    EXPECT_EQ(mReporter.rDevice()->lPageNum(), kPages);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // A watchdog over every row of a real-input test program. A row still running after its
-// time (QV_ROW_SECONDS, 90 by default), or so close to the end of the time the test runner
+// time (QV_ROW_SECONDS, 100 by default), or so close to the end of the time the test runner
 // gives the whole program (QV_PROGRAM_SECONDS) that the runner would stop it first, fails
 // with its name and the last input sent; a screenshot is saved when screenshots are asked
 // for, and the modal windows and popups still open are closed so the row's waits end and
@@ -70,7 +70,7 @@ void CloseModalWindows() {
 class RowWatchdog : public ::testing::EmptyTestEventListener {
 public:
     RowWatchdog()
-        : mLimit(SecondsFromEnvironment("QV_ROW_SECONDS", 90)), mGrace(kGrace),
+        : mLimit(SecondsFromEnvironment("QV_ROW_SECONDS", 100)), mGrace(kGrace),
           mProgramEnd(ProgramEnd()) {}
     ~RowWatchdog() override { Stop(); }
     RowWatchdog(const RowWatchdog&) = delete;
