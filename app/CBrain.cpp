@@ -1,5 +1,6 @@
 #include "app/CBrain.h"
 
+#include "app/CSaving.h"
 #include "app/CStartupMgr.h"
 #include "ducts/CDuctSize.h"
 
@@ -29,27 +30,6 @@ CBrain::CBrain(CModel& arModel, frmMain& arMain) : CJobHost(arModel), mrMain(arM
 
 CBrain::~CBrain() = default;
 
-void CBrain::bFileSaveNeeded(bool abRHS) {
-    plat::Timer& timer = mrMain.tmrSaveFile();
-    timer.SetEnabled(false);
-    if (abRHS) {
-        timer.SetInterval(2000);
-        timer.SetEnabled(true);
-    }
-}
-
-void CBrain::EV_SaveFileTimerFired() {
-    // A tick under a box that a command shows part way would write a half-changed job:
-    // the save waits until two seconds after the command.
-    if (bInCommand()) {
-        bFileSaveNeeded(true);
-        return;
-    }
-    if (mpDataMgr)
-        mpDataMgr->SaveAll();
-    bFileSaveNeeded(false);
-}
-
 void CBrain::EV_AddCurrentObj() {
     if (!mrObjInView || !mrObjInView->bIsDefault())
         return;
@@ -65,6 +45,7 @@ void CBrain::EV_AddCurrentObj() {
         aw.AddToBldg(rNew);
         if (CAreaInfo* pArea = tmpl.rAreaInfo())
             pArea->SetToZero();
+        RegisterAsDone(*rNew);
         plat::TreeNode& node = rAddToTree(*rNew);
         MakeNameUnique(node, *rNew);
         plat::TreeNode* pSelected = rTree().SelectedItem();
@@ -77,11 +58,12 @@ void CBrain::EV_AddCurrentObj() {
         SelectFirstTab();
         UpdateACDButtons();
         EnableItemButtons();
-        UnderlineItemButtons();
+        MarksSelectionChanged();
         SetRoomMoverButtons();
         if (mpDataMgr)
             mpDataMgr->UpdateDB(*rNew);
-        bFileSaveNeeded(true);
+        if (mpSaving)
+            mpSaving->TreeChanged();
         rNew->UpdateDefaultObjToMe();
         if (pSelected)
             pSelected->EnsureVisible();
@@ -226,7 +208,8 @@ void CBrain::EV_Unload() {
     if (!mpDataMgr)
         return;
     mpDataMgr->SaveDefaults();
-    mpDataMgr->SaveAll();
+    if (mpSaving)
+        mpSaving->AtUnload();
 }
 
 void CBrain::EV_ResizeFrmMain(bool) {

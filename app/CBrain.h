@@ -23,6 +23,9 @@
 
 class CArea;
 class CCFMMgr;
+class IItemMarks;
+struct ChangeAllRule;
+class ISaving;
 class CCleaner;
 class CDuctSize;
 class CBuilder;
@@ -68,6 +71,12 @@ public:
     CDuctSize* pDuctSize() const { return mpDuctSize.get(); }
     // The screen half of the components (the panels); nothing is shown or read without.
     void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
+    // The program's rule for the item buttons' marks; without one nothing is marked and
+    // no type counts as already present.
+    void SetItemMarks(IItemMarks* apMarks) { mpMarks = apMarks; }
+    // The program's saving strategy, told of every change of the job's tree and of every
+    // command that leaves the job; without one only the records are written.
+    void SetSaving(ISaving* apSaving) { mpSaving = apSaving; }
     // The results frame: its refresh, and its frame among the panel frames (to tell the
     // results tab apart). Either may be empty until the frame exists.
     void SetResultsDisplay(std::function<void()> aDisplay) {
@@ -90,13 +99,10 @@ public:
     // The object whose panel is on screen: a component of the job or a type's template.
     const std::shared_ptr<CItem>& rObjInView() const { return mrObjInView; }
     void SetrObjInView(const std::shared_ptr<CItem>& arItem) { mrObjInView = arItem; }
-    // True (re)starts the two-second wait of the autosave; False stops it.
-    void bFileSaveNeeded(bool abRHS);
-
     // Marks a command that changes the job (Add, Change, Change All, Delete, Move, Rotate,
-    // Make a Copy, Start New Job) as running for its lifetime. A tick of the autosave that
-    // arrives meanwhile (under a message box the command shows) must only restart the
-    // wait, so the job is never written half changed. Scopes nest.
+    // Make a Copy, Start New Job) as running for its lifetime. A saving strategy's tick
+    // that arrives meanwhile (under a message box the command shows) must only restart
+    // its wait, so the job is never written half changed. Scopes nest.
     class CommandScope {
     public:
         explicit CommandScope(CBrain& arBrain) : mrBrain(arBrain) { ++mrBrain.miCommandDepth; }
@@ -146,11 +152,8 @@ public:
     // Unloads the main window, which runs EV_Unload, closes every other window and ends
     // the program.
     void EV_Exit() override;
-    // Writes the defaults file, then the open job (nothing without one).
+    // Writes the defaults file, then lets the saving strategy write the open job.
     void EV_Unload() override;
-    // The autosave: rewrites the job, then stops the timer. Inside a running command it
-    // only restarts the wait.
-    void EV_SaveFileTimerFired() override;
     // The results tab was clicked: the results and the message line are refreshed.
     void EV_ResultsTabClicked();
     // Marks every type's panel for a new layout and lays the main window out.
@@ -246,13 +249,14 @@ public:
     void CalcBldgHLHG() override;
     void ErrorCheckBldg() override;
     void ScrollTreeLeft() override;
+    // A component read from the job file: its item button's marks.
+    void RegisterAsDone(CItem& arItem) override;
 
     // --- Selection and button states
     void UpdateACDButtons();
     void SetACDButtons(bool abAdd, bool abChange, bool abDelete, bool abChangeAll);
     bool bMoreThanOneOfType(int aiType) const;
     void EnableItemButtons();
-    void UnderlineItemButtons();
     void SetRoomMoverButtons();
     void UnboldTreeNodes();
     void SetTheFocus();
@@ -284,6 +288,8 @@ private:
     std::function<void(const CDuctSize&)> mViewDuctReport;
     std::unique_ptr<CDuctSize> mpDuctSize;
     IItemScreen* mpScreen = nullptr;
+    IItemMarks* mpMarks = nullptr;
+    ISaving* mpSaving = nullptr;
     std::function<void()> mResultsDisplay;
     std::function<plat::Frame*()> mResultsFrame;
 
@@ -303,6 +309,15 @@ private:
     void DisplayMsg();
     void SelectFirstTab();
     void RemoveNode(plat::TreeNode& arNode);
+    // The installed marks' answers and updates (nothing without marks).
+    bool bAlreadyThere(int aiType) const;
+    void MarksSelectionChanged();
+
+    // --- Change All
+    // The program's rule for the type, or null when the type has no Change All.
+    const ChangeAllRule* pChangeAllRule(int aiType) const;
+    // The confirmation: the first line, the lines quoted from the panel, the closing.
+    QString sChangeAllText(const ChangeAllRule& arRule, CItem& arInView) const;
 
     // --- Whole-job commands
     void ShowTreeAtLevelOne();

@@ -3,6 +3,7 @@
 
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
+#include "app/CSaving.h"
 #include "app/CStartupMgr.h"
 #include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
@@ -50,11 +51,8 @@ void CBrain::EV_StartNewJob() {
     if (!appWide.rBuildingItem())
         return;
     CommandScope scope(*this);
-    if (mpDataMgr)
-        mpDataMgr->SaveAll();
-    // The whole job is written: a pending autosave would only write it again, or worse,
-    // write into the next job's file.
-    bFileSaveNeeded(false);
+    if (mpSaving)
+        mpSaving->BeforeNewJob();
     if (mpCalc)
         mpCalc->ClearBldgHLHG();
     if (mpCFMMgr) {
@@ -145,8 +143,8 @@ void CBrain::EV_MakeACopy() {
     CommandScope scope(*this);
     IHostPrompts& prompts = rModel().rPrompts();
     prompts.BeginBusy();
-    if (mpDataMgr)
-        mpDataMgr->SaveAll();
+    if (mpSaving)
+        mpSaving->BeforeCopy();
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
     const QString sOldName = rJob->sProps(0);

@@ -1,6 +1,7 @@
 // Moving rooms and zones in the component tree, and rotating the building.
 
 #include "app/CBrain.h"
+#include "app/CSaving.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
@@ -145,7 +146,8 @@ void CBrain::EV_Move(int aiDown) {
 
     if (rMoved && mpDataMgr)
         mpDataMgr->UpdateDB(*rMoved);
-    bFileSaveNeeded(true);
+    if (mpSaving)
+        mpSaving->TreeChanged();
     CalcBldgHLHG();
     DisplayResults();
     // The moved component is selected, shown and in view; the mover buttons follow.

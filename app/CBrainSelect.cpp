@@ -3,9 +3,12 @@
 
 #include "app/CBrain.h"
 
+#include "app/CItemMarks.h"
+
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/CNodePlacement.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TabStrip.h"
@@ -24,16 +27,8 @@ void SetEnabledIfChanged(plat::CommandButton& arButton, bool abOn) {
         arButton.SetEnabled(abOn);
 }
 
-void SetUnderlineIfChanged(plat::CommandButton& arButton, bool abOn) {
-    if (arButton.FontUnderline() != abOn)
-        arButton.SetFontUnderline(abOn);
-}
-
-// The type code a node carries in its tag; -1 when it carries none.
 int iTypeOf(const plat::TreeNode& arNode) {
-    bool bOK = false;
-    const int i = arNode.Tag().toInt(&bOK);
-    return bOK ? i : -1;
+    return iNodeType(arNode);
 }
 
 } // namespace
@@ -76,7 +71,7 @@ void CBrain::EV_TreeNodeClick(plat::TreeNode& arNode) {
         if (!pCursor)
             return;
         int iType = iTypeOf(*pCursor);
-        while (pCursor && aw.bIsOneOfAndIsDone(iType)) {
+        while (pCursor && bAlreadyThere(iType)) {
             pCursor = pCursor->Next();
             if (pCursor)
                 iType = iTypeOf(*pCursor);
@@ -94,7 +89,7 @@ void CBrain::EV_TreeNodeClick(plat::TreeNode& arNode) {
     UpdateACDButtons();
     SetRoomMoverButtons();
     EnableItemButtons();
-    UnderlineItemButtons();
+    MarksSelectionChanged();
     ShowInView();
     // The results stay in front while the user walks the tree.
     plat::TabStrip& tabs = mrMain.TabStrip();
@@ -119,7 +114,7 @@ void CBrain::EV_ItemButtonClick(plat::CommandButton& arButton) {
             mrObjInView = aw.rGetItemByKey(pSelected->Key());
             if (mrObjInView)
                 mrObjInView->UpdateDefaultObjToMe();
-        } else if (rModel().rEdition().bIsType(iType) && aw.bIsOneOfAndIsDone(iType)) {
+        } else if (bAlreadyThere(iType)) {
             // The one component of a single-instance type already under the node.
             for (plat::TreeNode* p = pSelected->Child(); p; p = p->Next()) {
                 if (iTypeOf(*p) == iType) {
@@ -201,25 +196,18 @@ void CBrain::EnableItemButtons() {
         SetEnabledIfChanged(buttons(i), abOn[static_cast<size_t>(i)]);
 }
 
-void CBrain::UnderlineItemButtons() {
-    const plat::TreeNode* pSelected = rTree().SelectedItem();
-    if (!pSelected)
-        return;
-    plat::ControlArray<plat::CommandButton>& buttons = mrMain.cmdItemButton();
-    const CAppWide& aw = rModel().rAppWide();
-    const Edition& e = rModel().rEdition();
-    for (int i = buttons.LBound(); i <= buttons.UBound(); ++i) {
-        // A single-instance type already present keeps its underline.
-        if (!e.bIsType(i) || !aw.bIsOneOfAndIsDone(i))
-            SetUnderlineIfChanged(buttons(i), false);
-    }
-    const auto underline = [&](int aiType) {
-        if (aiType >= buttons.LBound() && aiType <= buttons.UBound())
-            SetUnderlineIfChanged(buttons(aiType), true);
-    };
-    underline(iTypeOf(*pSelected));
-    for (const plat::TreeNode* p = pSelected->Child(); p; p = p->Next())
-        underline(iTypeOf(*p));
+bool CBrain::bAlreadyThere(int aiType) const {
+    return mpMarks && mpMarks->bAlreadyThere(aiType);
+}
+
+void CBrain::MarksSelectionChanged() {
+    if (mpMarks)
+        mpMarks->SelectionChanged();
+}
+
+void CBrain::RegisterAsDone(CItem& arItem) {
+    if (mpMarks)
+        mpMarks->RegisterAsDone(arItem);
 }
 
 void CBrain::SetRoomMoverButtons() {

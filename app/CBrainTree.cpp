@@ -5,11 +5,14 @@
 #include "app/CBrain.h"
 
 #include "app/CBuilder.h"
+#include "app/CItemMarks.h"
+#include "app/CSaving.h"
 #include "model/CAppWide.h"
 #include "model/CClassWides.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/CNodePlacement.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Dialogs.h"
@@ -25,9 +28,7 @@
 namespace {
 
 int iTypeOf(const plat::TreeNode& arNode) {
-    bool bOK = false;
-    const int i = arNode.Tag().toInt(&bOK);
-    return bOK ? i : -1;
+    return iNodeType(arNode);
 }
 
 } // namespace
@@ -142,6 +143,8 @@ void CBrain::RemoveNode(plat::TreeNode& arNode) {
     if (rItem)
         rModel().rAppWide().RemoveFromBldg(*rItem);
     rTree().Remove(arNode);
+    if (rItem && mpMarks)
+        mpMarks->UnregisterType(*rItem);
     if (rItem && mpDataMgr)
         mpDataMgr->DeleteItem(*rItem);
 }
@@ -180,6 +183,8 @@ void CBrain::EV_DeleteCurrentObj() {
     CAppWide& aw = rModel().rAppWide();
     aw.RemoveFromBldg(*rItem);
     rTree().Remove(*pNode);
+    if (mpMarks)
+        mpMarks->UnregisterType(*rItem);
     if (mpDataMgr)
         mpDataMgr->DeleteItem(*rItem);
 
@@ -189,7 +194,8 @@ void CBrain::EV_DeleteCurrentObj() {
                 rTemplate->SetsProps(i, QString());
         }
         // The job and its file are gone: no save may follow.
-        bFileSaveNeeded(false);
+        if (mpSaving)
+            mpSaving->JobDeleted();
         SetNoLastClicked();
         if (mpBuilder)
             mpBuilder->SetFirstScreen();
@@ -211,7 +217,8 @@ void CBrain::EV_DeleteCurrentObj() {
     CalcBldgHLHG();
     ErrorCheckBldg();
     DisplayMsg();
-    bFileSaveNeeded(true);
+    if (mpSaving)
+        mpSaving->TreeChanged();
 }
 
 void CBrain::EV_TabStripClick() {

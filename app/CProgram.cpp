@@ -30,6 +30,8 @@ QStringList ProgramParts::Missing() const {
     };
     need(pCalc, "calculation");
     need(pItemScreen, "screen half");
+    need(pItemMarks, "item button marks");
+    need(pSaving, "saving");
     need(pResultsView, "results view");
     need(pResults, "results frame");
     need(bool(resultsDisplay), "results display");
@@ -73,6 +75,8 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     } catch (...) {
         mParts = ProgramParts();
         mpBrain->SetItemScreen(nullptr);
+        mpBrain->SetItemMarks(nullptr);
+        mpBrain->SetSaving(nullptr);
         mpBrain->SetCalc(nullptr);
         mpMsgMngr->SetGuidance({});
         mpKit.reset();
@@ -88,6 +92,8 @@ CProgram::~CProgram() {
     mpMain->SetReports(nullptr);
     mpMain->SetDialogOpen({});
     mpBrain->SetItemScreen(nullptr);
+    mpBrain->SetItemMarks(nullptr);
+    mpBrain->SetSaving(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
@@ -140,6 +146,8 @@ void CProgram::InstallParts() {
     f.SetHelpWindows(mParts.pHelpWindows);
     mpBrain->SetCalc(mParts.pCalc);
     mpBrain->SetItemScreen(mParts.pItemScreen);
+    mpBrain->SetItemMarks(mParts.pItemMarks);
+    mpBrain->SetSaving(mParts.pSaving);
     mpBrain->SetResultsDisplay(mParts.resultsDisplay);
     mpBrain->SetResultsFrame(mParts.resultsFrame);
     mpMsgMngr->SetGuidance(mParts.guidance);

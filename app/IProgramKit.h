@@ -19,9 +19,11 @@ class CProgram;
 class CResults;
 class IBldgCalc;
 class IHelpWindows;
+class IItemMarks;
 class IItemScreen;
 class IReportCommands;
 class IResultsView;
+class ISaving;
 struct Edition;
 namespace plat {
 class Frame;
@@ -34,6 +36,9 @@ struct ProgramParts {
     IBldgCalc* pCalc = nullptr;
     // The screen half of the components (panels filled and read back).
     IItemScreen* pItemScreen = nullptr;
+    // The item buttons' marks, and how the job is written as it changes.
+    IItemMarks* pItemMarks = nullptr;
+    ISaving* pSaving = nullptr;
     // The results frame: as the main window sees it, as the screen builder places it.
     IResultsView* pResultsView = nullptr;
     CResults* pResults = nullptr;

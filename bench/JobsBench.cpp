@@ -137,7 +137,7 @@ void BM_MoveDownARoom(benchmark::State& aState) {
         aState.PauseTiming();
         // The moved room is selected: back to where it was.
         j.Brain().EV_Move(0);
-        j.Brain().bFileSaveNeeded(false);
+        rResidentialKit(*j.program).rSaving().bFileSaveNeeded(false);
         aState.ResumeTiming();
     }
     aState.counters["components"] = j.program->rModel().rAppWide().rBldg().Count();

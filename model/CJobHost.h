@@ -4,7 +4,11 @@
 // calculation and validation, and the tree's repaint. The controller derives from it and
 // forwards to its own operations; the defaults here are what a program without a window
 // needs (images by the tree rules, placement by the type order, nothing else), so the
-// model's tests and tools can read jobs on their own.
+// model's tests and tools can read jobs on their own. Where a node goes among its
+// siblings is a separate rule object (CNodePlacement) the program installs; without one
+// the forward scan of the type order serves.
+
+#include "model/CNodePlacement.h"
 
 #include <QString>
 
@@ -16,7 +20,7 @@ class TreeNode;
 
 class CJobHost {
 public:
-    explicit CJobHost(CModel& arModel) : mrModel(arModel) {}
+    explicit CJobHost(CModel& arModel) : mrModel(arModel), mDefaultPlacement(arModel) {}
     virtual ~CJobHost() = default;
     CJobHost(const CJobHost&) = delete;
     CJobHost& operator=(const CJobHost&) = delete;
@@ -25,9 +29,17 @@ public:
     // "Collapsed" without children, else "Expanded" when expanded, else
     // "CollapsedWithKids"; every other type "Leaf".
     virtual void AdjustNodeImage(CItem& arItem);
-    // Adds the component's node under the tree's selected node, before the first
-    // sibling whose child order is greater (else last); key id, text name, tag type.
+    // Adds the component's node under the tree's selected node where the placement rule
+    // puts it; key id, text name, tag type; its image and its parent's image are set and
+    // it is scrolled into view.
     virtual plat::TreeNode& rAddToTree(CItem& arItem);
+
+    // The placement rule in force; null goes back to the forward scan. The rule must
+    // outlive the host or be replaced first.
+    void SetPlacement(const CNodePlacement* apPlacement) { mpPlacement = apPlacement; }
+    const CNodePlacement& rPlacement() const {
+        return mpPlacement ? *mpPlacement : mDefaultPlacement;
+    }
 
     // A component (the Job included) has entered the job from its file: the controller
     // marks its type's item button.
@@ -49,4 +61,6 @@ protected:
 
 private:
     CModel& mrModel;
+    CForwardPlacement mDefaultPlacement;
+    const CNodePlacement* mpPlacement = nullptr;
 };

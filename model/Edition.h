@@ -3,6 +3,8 @@
 // data. Each program's main builds one and hands it down; shared code reads it and never
 // asks which program it is in.
 
+#include "model/ChangeAllRule.h"
+
 #include <cstdint>
 #include <optional>
 #include <QString>
@@ -75,18 +77,18 @@ struct Edition {
     int iVersionMajor = 0;        // the program's version number, in three parts
     int iVersionMinor = 0;
     int iVersionRevision = 0;
-    QString sMakerName;    // the maker's name, the default text of a link label
-    QString sMakerURL;     // the maker's web site, the default address of a link label
-    QString sHelpSiteURL;  // the help site (FAQ)
-    QString sVideoURL;     // the table of contents of the instructional videos
-    QString sReaderURL;    // the download page of the PDF reader
-    QString sContactLines; // the maker's town, country and telephone, lines joined by CR LF
-    QString sDisclaimer;   // the About window's disclaimer
-    int iJobButton = -1;   // the item button pressed on the first screen
-    QString sReportCaption;       // caption of the report preview window
-    QString sReportProgramLine;   // the program's name in every report's footer
-    QString sJobListCaption;      // the job list window's caption
-    QString sReportMakerLine;     // the maker's line beside it
+    QString sMakerName;         // the maker's name, the default text of a link label
+    QString sMakerURL;          // the maker's web site, the default address of a link label
+    QString sHelpSiteURL;       // the help site (FAQ)
+    QString sVideoURL;          // the table of contents of the instructional videos
+    QString sReaderURL;         // the download page of the PDF reader
+    QString sContactLines;      // the maker's town, country and telephone, lines joined by CR LF
+    QString sDisclaimer;        // the About window's disclaimer
+    int iJobButton = -1;        // the item button pressed on the first screen
+    QString sReportCaption;     // caption of the report preview window
+    QString sReportProgramLine; // the program's name in every report's footer
+    QString sJobListCaption;    // the job list window's caption
+    QString sReportMakerLine;   // the maker's line beside it
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code
@@ -104,6 +106,8 @@ struct Edition {
     std::vector<EditionTemplate> aBuiltInTemplates;
     // The names of the load categories of the results table, in row order.
     std::vector<QString> asResultNames;
+    // Change All, per type: a type without a rule has none.
+    std::vector<ChangeAllRule> aChangeAll;
 
     // The key word of a type code, "" for a code outside the program's types.
     QString TypeToKey(int aiType) const;

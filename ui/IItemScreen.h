@@ -35,6 +35,14 @@ public:
     // The selected text of the property list with that tag on the item's panel ("" when
     // the panel has no such list).
     virtual QString sSelectedText(CItem& arItem, const QString& asListTag) = 0;
+    // Whether the item's panel shows the control with that tag (Change All leaves out the
+    // lines and sentences of controls not shown); a screen half that never hides one
+    // answers True.
+    virtual bool bShown(CItem& arItem, const QString& asTag) {
+        (void)arItem;
+        (void)asTag;
+        return true;
+    }
     // The Design Conditions panel's "Use this set ->": copies the chosen city's design
     // data into the panel's boxes.
     virtual void UseThisSet() = 0;

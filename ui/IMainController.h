@@ -48,7 +48,6 @@ public:
     virtual void EV_MakeACopy() = 0;
     virtual void EV_Exit() = 0;
     virtual void EV_Unload() = 0;
-    virtual void EV_SaveFileTimerFired() = 0;
     virtual void EV_ResizeFrmMain(bool abFlag) = 0;
 
     // --- Tools and settings

@@ -93,12 +93,6 @@ frmMain::frmMain(const Edition& arEdition)
       mImageListCompass(plat::CompassImages()), mp(std::make_unique<Controls>()) {
     SetKeyPreview(true);
     SetClientSize(9600, 7200);
-    mTmrSaveFile.SetEnabled(false);
-    mTmrSaveFile.SetInterval(0);
-    mTmrSaveFile.onTimer = [this] {
-        if (mpController)
-            mpController->EV_SaveFileTimerFired();
-    };
     plat::FormEvents& ev = Events();
     ev.Load = [this] { OnLoad(); };
     ev.Resize = [this] { Form_Resize(); };

@@ -13,7 +13,6 @@
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ImageList.h"
-#include "platform/widgets/Timer.h"
 #include "ui/IKeyGuard.h"
 #include "ui/IPropListHost.h"
 #include "ui/IRunTimeWindow.h"
@@ -124,7 +123,6 @@ public:
     plat::Label& lblMsg();
     plat::Image& imgSplitter();
     plat::PictureBox& picSplitter();
-    plat::Timer& tmrSaveFile() { return mTmrSaveFile; }
     plat::CommonDialog& CD1() { return mCD1; }
     URLLink& URLLinkVideo();
     URLLink& URLLinkManual();
@@ -183,7 +181,6 @@ private:
     std::function<void()> mEnd;
 
     plat::TreeNodes mTreeHid;
-    plat::Timer mTmrSaveFile;
     plat::CommonDialog mCD1;
     plat::ImageList mImageListTree;
     plat::ImageList mImageListTab;

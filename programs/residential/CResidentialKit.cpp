@@ -54,6 +54,9 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         std::make_unique<CItemScreenR>(f, runTimeUI, model, *mpDrawer, arCore.rCleaner(), brain);
     mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain,
                                              QCoreApplication::applicationDirPath());
+    mpMarks = std::make_unique<CSelectionMarks>(f, model);
+    mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
+                                                 [&brain] { return brain.bInCommand(); });
 
     mpCFMMgr->SetQuestionContext(&model, &arCore.rCleaner());
     brain.SetCFMMgr(mpCFMMgr.get());
@@ -79,6 +82,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     ProgramParts parts;
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
+    parts.pItemMarks = mpMarks.get();
+    parts.pSaving = mpSaving.get();
     parts.pResultsView = mpResults.get();
     parts.pResults = mpResults.get();
     parts.resultsDisplay = [this] { mpResults->Display(); };

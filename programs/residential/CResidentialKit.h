@@ -4,14 +4,16 @@
 // catalogue and its panel lists, the sixteen panels and the components' screen half over
 // them, the results frame, the equipment airflow, the report host and commands with the
 // residential report set, and the
-// general help and tutorial. It owns them for the run; the core asks for them once and
-// installs them.
+// general help and tutorial, the item buttons' marks and the saving of the whole job. It owns them
+// for the run; the core asks for them once and installs them.
 //
 // Its start-up hooks: the entry widgets tied to the panels (area captions, the type's
 // frame, the skylight angle refill, the floor panel's new layout); the tutorial beside
 // the main window once it is shown (with "Show Teacher" checked) and on the first job.
 
 #include "app/CAppReports.h"
+#include "app/CItemMarks.h"
+#include "app/CSaving.h"
 #include "app/IProgramKit.h"
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
@@ -49,6 +51,7 @@ public:
     CItemScreenR& rItemScreen() { return *mpScreen; }
     CResults& rResults() { return *mpResults; }
     CCFMMgr& rCFMMgr() { return *mpCFMMgr; }
+    CWholeJobSaving& rSaving() { return *mpSaving; }
 
 private:
     // Fills the construction list of a built wall, floor or ceiling panel again with the
@@ -70,6 +73,10 @@ private:
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
     std::unique_ptr<CGuidance> mpGuidance;
+    // The item buttons underlined while a component of the type is selected.
+    std::unique_ptr<CSelectionMarks> mpMarks;
+    // The whole job written two seconds after the last change.
+    std::unique_ptr<CWholeJobSaving> mpSaving;
 };
 
 // A residential kit to start a program with (modMain::Main(ResidentialKit())).

@@ -1,5 +1,7 @@
 #include "programs/residential/ResidentialEdition.h"
 
+#include "programs/residential/ResidentialChangeAll.h"
+
 namespace {
 Edition build() {
     Edition e;
@@ -123,6 +125,7 @@ Edition build() {
         {c.iWindow, "Window", std::nullopt, {{5, 100}}},
         {c.iZone, "First Floor", std::nullopt, {}},
     };
+    e.aChangeAll = ResidentialChangeAll(c);
     return e;
 }
 } // namespace

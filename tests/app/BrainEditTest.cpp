@@ -7,6 +7,7 @@
 #include "model/CDataMgr.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Timer.h"
+#include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
 
 #include <QFile>
@@ -25,7 +26,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString sBackup() { return QFileInfo(sJobFile()).absoluteDir().filePath("current.bak"); }
-    plat::Timer& timer() { return f().tmrSaveFile(); }
+    plat::Timer& timer() { return rResidentialKit(*program).rSaving().tmrSaveFile(); }
 };
 
 TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
@@ -59,7 +60,7 @@ TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
 
     // The tick rewrites the whole job, keeping the previous file, and stops the wait.
     timer().SetEnabled(true);
-    brain().EV_SaveFileTimerFired();
+    rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
     EXPECT_FALSE(timer().Enabled());
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
 
@@ -224,7 +225,7 @@ TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
     plat::SetDialogHooks(
         [&](const plat::MsgBoxCall& c) {
             if (c.sTitle == "Renamed Components") {
-                brain().EV_SaveFileTimerFired();
+                rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
                 bBackupDuringBox = QFileInfo::exists(sBackup());
                 bTimerDuringBox = timer().Enabled();
                 return static_cast<int>(plat::vbOK);
@@ -237,7 +238,7 @@ TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
     EXPECT_FALSE(bBackupDuringBox);
     EXPECT_TRUE(bTimerDuringBox);
     EXPECT_TRUE(timer().Enabled());
-    brain().EV_SaveFileTimerFired();
+    rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
     EXPECT_FALSE(timer().Enabled());
 }

@@ -26,6 +26,8 @@ public:
     QMap<QString, QString> selectedTexts;
     // Runs while the panel is being filled (its writes raise change events).
     std::function<void()> whileFilling;
+    // The tags of the controls the panel does not show.
+    QStringList hiddenTags;
 
     void XferMyDataToScreen(CItem& arItem) override {
         mrSignals.bACDRedEnabled(false);
@@ -48,6 +50,7 @@ public:
         return selectedTexts.value(asListTag, "<" + asListTag + ">");
     }
     void UseThisSet() override { ++iUseThisSet; }
+    bool bShown(CItem&, const QString& asTag) override { return !hiddenTags.contains(asTag); }
 
 private:
     IEditSignals& mrSignals;

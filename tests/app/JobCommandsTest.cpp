@@ -7,6 +7,7 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/Menu.h"
+#include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
 
 #include <functional>
@@ -74,11 +75,11 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     P().rMain().cmdMove()(0).SetEnabled(true); // as a selected zone leaves them
     P().rMain().cmdMove()(1).SetEnabled(true);
     const QString sFile = P().rDataMgr().sJobFile();
-    P().rBrain().bFileSaveNeeded(true);
-    ASSERT_TRUE(P().rMain().tmrSaveFile().Enabled());
+    rResidentialKit(P()).rSaving().bFileSaveNeeded(true);
+    ASSERT_TRUE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     P().rBrain().EV_StartNewJob();
     // No stale tick may write the next job's file.
-    EXPECT_FALSE(P().rMain().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     EXPECT_EQ(Nodes().Count(), 0);
     EXPECT_EQ(Store().rBuildingItem(), nullptr);
     EXPECT_EQ(P().rDataMgr().sJobFile(), "");

@@ -134,16 +134,16 @@ TEST_F(Moves, MoveAsksForASaveAndTheFileLoadsBackInTheNewOrder) {
     Move(b, 1);
     // The moved room is the component on screen.
     EXPECT_EQ(P().rBrain().rObjInView(), b);
-    EXPECT_TRUE(P().rMain().tmrSaveFile().Enabled());
-    EXPECT_EQ(P().rMain().tmrSaveFile().Interval(), 2000);
+    EXPECT_TRUE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
+    EXPECT_EQ(rResidentialKit(P()).rSaving().tmrSaveFile().Interval(), 2000);
     const QString sShape = Shape();
     const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
     // The timer's own tick rewrites the file, two seconds later.
     QElapsedTimer waited;
     waited.start();
-    while (P().rMain().tmrSaveFile().Enabled() && waited.elapsed() < 5000)
+    while (rResidentialKit(P()).rSaving().tmrSaveFile().Enabled() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_FALSE(P().rMain().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     // Not at once (a coarse timer may tick a few per cent early).
     EXPECT_GE(waited.elapsed(), 1000);
     P().rDataMgr().CloseCurrentJob();

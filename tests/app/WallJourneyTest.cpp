@@ -346,7 +346,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // (a coarse timer may fire up to 5 % early).
     EXPECT_GE(sinceRoom.elapsed(), 1800);
     EXPECT_EQ(Bytes(sBackup()), ayBeforeSave);
-    EXPECT_FALSE(f().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled());
     const ino_t iSaved = iFileId();
     QTest::qWait(300);
     EXPECT_EQ(iFileId(), iSaved);
@@ -406,7 +406,8 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     EXPECT_TRUE(rResidentialKit(*mpProgram).rResults().bResultsVisible());
     EXPECT_EQ(Results(), (QStringList{sWall + "  ", "2,629 ", "775 ", "2,629 ", "775 "}));
     // The wall's Add asked for the full save; it comes while the user looks.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f().tmrSaveFile().Enabled(); }, 4000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled(); }, 4000));
 
     // --- 6. The area changed to 150 on the panel, then Change: the record is rewritten
     // in place; Change asks for no full save.
@@ -420,7 +421,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     EXPECT_FALSE(bRed(1));
     EXPECT_EQ(sACD(), "-CD-");
     EXPECT_EQ(sSelected(), sWall);
-    EXPECT_FALSE(f().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled());
     ay = Bytes();
     ASSERT_EQ(ay.size(), 514 + iRecords * 291);
     EXPECT_EQ(dModified(ay), mdNow);

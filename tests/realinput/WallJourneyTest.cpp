@@ -215,7 +215,8 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // 8. Two seconds later the job is rewritten; the file before is kept.
     const QString sBackup =
         QFileInfo(mpProgram->rDataMgr().sJobFile()).absoluteDir().filePath("current.bak");
-    EXPECT_TRUE(WaitUntil([&] { return !f().tmrSaveFile().Enabled(); }, 4000));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return !rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled(); }, 4000));
     EXPECT_TRUE(QFileInfo::exists(sBackup));
 }
 

@@ -357,8 +357,9 @@ private:
         in.Click(ItemButton(itZone));
         TypeInCombo(*drawer().rZone().cmbZoneName, "Downstairs");
         AddAndWait(6);
-        ASSERT_TRUE(
-            in.WaitUntil([&] { return !f().tmrSaveFile().Enabled(); }, 5000)); // the autosave ran
+        ASSERT_TRUE(in.WaitUntil(
+            [&] { return !rResidentialKit(*program).rSaving().tmrSaveFile().Enabled(); },
+            5000)); // the autosave ran
         {
             QFile file(sSource);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -50,7 +50,6 @@ public:
     void EV_MakeACopy() override { Note("EV_MakeACopy"); }
     void EV_Exit() override { Note("EV_Exit"); }
     void EV_Unload() override { Note("EV_Unload"); }
-    void EV_SaveFileTimerFired() override { Note("EV_SaveFileTimerFired"); }
     void EV_ResizeFrmMain(bool) override { Note("EV_ResizeFrmMain"); }
     void EV_SizeDucts() override { Note("EV_SizeDucts"); }
     void EV_Rotate(int i) override { Note("EV_Rotate", i); }

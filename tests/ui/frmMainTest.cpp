@@ -320,7 +320,6 @@ TEST_F(MainWindow, DesignElementsAndSettings) {
     EXPECT_TRUE(form.LstSorted()(0).Sorted());
     EXPECT_EQ(form.ImageListTree().Key(4), "Error");
     EXPECT_EQ(form.ImageListCompass().Count(), 18);
-    EXPECT_FALSE(form.tmrSaveFile().Enabled());
     EXPECT_TRUE(form.KeyPreview());
     EXPECT_EQ(form.rSelectedObjInTree(), nullptr);
 }

@@ -1,0 +1,44 @@
+#include "app/CSaving.h"
+
+#include "model/CDataMgr.h"
+
+#include <utility>
+
+CWholeJobSaving::CWholeJobSaving(CDataMgr& arDataMgr, std::function<bool()> abInCommand)
+    : mrDataMgr(arDataMgr), mbInCommand(std::move(abInCommand)) {
+    mTmrSaveFile.SetEnabled(false);
+    mTmrSaveFile.SetInterval(0);
+    mTmrSaveFile.onTimer = [this] { EV_SaveFileTimerFired(); };
+}
+
+void CWholeJobSaving::bFileSaveNeeded(bool abRHS) {
+    mTmrSaveFile.SetEnabled(false);
+    if (abRHS) {
+        mTmrSaveFile.SetInterval(2000);
+        mTmrSaveFile.SetEnabled(true);
+    }
+}
+
+void CWholeJobSaving::EV_SaveFileTimerFired() {
+    if (mbInCommand && mbInCommand()) {
+        bFileSaveNeeded(true);
+        return;
+    }
+    mrDataMgr.SaveAll();
+    bFileSaveNeeded(false);
+}
+
+void CWholeJobSaving::BeforeNewJob() {
+    mrDataMgr.SaveAll();
+    // The whole job is written: a pending tick would only write it again, or worse,
+    // write into the next job's file.
+    bFileSaveNeeded(false);
+}
+
+void CWholeJobSaving::BeforeCopy() {
+    mrDataMgr.SaveAll();
+}
+
+void CWholeJobSaving::AtUnload() {
+    mrDataMgr.SaveAll();
+}
