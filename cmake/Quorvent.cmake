@@ -26,3 +26,12 @@ function(qv_test name)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
+
+# qv_compile_apart(<folder of the target> <source> ...)
+# Keeps sources out of their target's unity batches: their file-scope names clash with
+# another source of the target. Sources are given from the repository root.
+function(qv_compile_apart folder)
+    list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/)
+    set_source_files_properties(${ARGN} DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}
+                                PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

@@ -127,11 +127,12 @@ bool CItem::bHasError() const {
 
 plat::TreeNode* CItem::pMyNode() const {
     const plat::TreeNodes& tree = mrModel.rTree();
-    if (mpMyNode && mlMyNodeGeneration == tree.lKeyGeneration())
-        return mpMyNode;
-    mpMyNode = tree.Find(msLUID);
-    mlMyNodeGeneration = tree.lKeyGeneration();
-    return mpMyNode;
+    plat::TreeNode* pNode = mMyNode.Node();
+    if (pNode && &pNode->Nodes() == &tree)
+        return pNode;
+    pNode = tree.Find(msLUID);
+    mMyNode.Set(pNode);
+    return pNode;
 }
 
 plat::TreeNode& CItem::rMyNode() const {

@@ -11,6 +11,7 @@
 
 #include "model/CAreaInfo.h"
 #include "model/CorruptJobError.h"
+#include "platform/core/TreeNodeLink.h"
 
 #include <array>
 #include <cstdint>
@@ -19,9 +20,6 @@
 #include <vector>
 
 class CModel;
-namespace plat {
-class TreeNode;
-}
 
 class CItem {
 public:
@@ -47,7 +45,7 @@ public:
     // Only the record readers set it (or "DefaultObj" for a template).
     void SetsLUID(const QString& asRHS) {
         msLUID = asRHS;
-        mpMyNode = nullptr;
+        mMyNode.Reset();
     }
 
     // One element of a value array; an index outside the array throws
@@ -86,8 +84,8 @@ public:
     // The item's node in the main window's tree (key = sLUID). An item without a node
     // (a template, a component not yet in the tree) throws plat::ElementNotFoundError.
     plat::TreeNode& rMyNode() const;
-    // The same, nullptr when the item has no node. Both remember the node found while
-    // the tree's keys stay as they were, so a walk over the job searches no key.
+    // The same, nullptr when the item has no node. Both remember the node found until
+    // the tree removes it or gives it another key, so no walk over the job searches a key.
     plat::TreeNode* pMyNode() const;
     // The component of the parent node, or no object when the store has none under its
     // key; the Job, whose node has no parent, throws plat::ObjectMissingError.
@@ -130,8 +128,7 @@ private:
     int16_t miRecordNumber = 0;
     std::unique_ptr<CAreaInfo> mrAreaInfo;
     bool mbInReadRule = false; // inside IItemCalc::BeforeFValRead
-    // The node last found under msLUID, valid while the tree's key generation is the
-    // one noted.
-    mutable plat::TreeNode* mpMyNode = nullptr;
-    mutable uint64_t mlMyNodeGeneration = 0;
+    // The node last found under msLUID; the tree clears the link when the node goes or
+    // takes another key.
+    mutable plat::TreeNodeLink mMyNode;
 };

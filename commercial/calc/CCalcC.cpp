@@ -116,7 +116,7 @@ void CCalcC::BeginPass() {
     if (pTree)
         mPassItems.assign(static_cast<size_t>(pTree->Count()) + 1, nullptr);
     for (const auto& r : bldg) {
-        plat::TreeNode* pNode = pTree ? pTree->Find(r->sLUID()) : nullptr;
+        plat::TreeNode* pNode = pTree ? r->pMyNode() : nullptr;
         if (pNode)
             mPassItems[static_cast<size_t>(pNode->Index())] = r.get();
         mPassEntries.push_back(PassEntry{r.get(), pNode});
@@ -145,7 +145,7 @@ plat::TreeNode* CCalcC::pNodeOf(const CItem& arItem) const {
         return mpCurrent->pNode;
     if (!mrModel.bHasTree() || arItem.bIsDefault())
         return nullptr;
-    return mrModel.rTree().Find(arItem.sLUID());
+    return arItem.pMyNode();
 }
 
 int32_t CCalcC::lParentWallDirection(const CItem& arItem) const {

@@ -4,7 +4,34 @@
 
 namespace plat {
 
+// ---- TreeNodeLink -----------------------------------------------------------------
+
+void TreeNodeLink::Set(TreeNode* apNode) {
+    if (apNode == mpNode) {
+        return;
+    }
+    if (mpNode) {
+        mpNode->mpLink = nullptr;
+    }
+    mpNode = apNode;
+    if (apNode) {
+        apNode->DropLink();
+        apNode->mpLink = this;
+    }
+}
+
 // ---- TreeNode ---------------------------------------------------------------------
+
+TreeNode::~TreeNode() {
+    DropLink();
+}
+
+void TreeNode::DropLink() {
+    if (mpLink) {
+        mpLink->mpNode = nullptr;
+        mpLink = nullptr;
+    }
+}
 
 void TreeNode::SetKey(const QString& asKey) {
     if (asKey == msKey) {
@@ -21,6 +48,7 @@ void TreeNode::SetKey(const QString& asKey) {
     if (!msKey.isEmpty()) {
         byKey.insert(msKey, this);
     }
+    DropLink(); // its holder is known by the old key
     mpOwner->NewKeyGeneration();
 }
 

@@ -19,6 +19,7 @@
 //   ancestor of it) leaves no node selected.
 
 #include "platform/core/Errors.h"
+#include "platform/core/TreeNodeLink.h"
 
 #include <cstdint>
 #include <functional>
@@ -76,6 +77,8 @@ class TreeNode {
 public:
     TreeNode(const TreeNode&) = delete;
     TreeNode& operator=(const TreeNode&) = delete;
+    // Clears the link that holds the node.
+    ~TreeNode();
 
     const QString& Key() const { return msKey; }
     // Throws KeyNotUniqueError when another node has the key; "" removes the key.
@@ -118,7 +121,9 @@ public:
 
 private:
     friend class TreeNodes;
+    friend class TreeNodeLink;
     explicit TreeNode(TreeNodes* apOwner) : mpOwner(apOwner) {}
+    void DropLink();
 
     TreeNodes* mpOwner;
     QString msKey;
@@ -135,6 +140,7 @@ private:
     TreeNode* mpNext = nullptr;
     TreeNode* mpPrev = nullptr;
     int miChildren = 0;
+    TreeNodeLink* mpLink = nullptr; // the one link that holds the node, if any
 };
 
 // Told of every change, so a shown tree can mirror the collection. Nothing here is an

@@ -98,22 +98,26 @@ void CommandButton::Press() {
 }
 
 void CommandButton::ApplyColors() {
-    if (!Button())
+    QPushButton* pButton = Button();
+    if (!pButton)
         return;
+    QString sSheet;
     if (miStyle == vbButtonGraphical) {
         // The graphical style paints its own back colour flat, as the program chose it.
         const QColor back = QColorFromOle(BackColor());
         const QColor fore = QColorFromOle(ForeColor());
-        Button()->setStyleSheet(
-            QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid "
-                           "#808080; padding: 1px; }"
-                           "QPushButton:pressed { border: 2px inset #808080; }"
-                           "QPushButton:focus { border: 1px solid #000000; }")
-                .arg(back.name(), fore.name()));
-    } else {
-        Button()->setStyleSheet(QString());
-        Control::ApplyColors();
+        sSheet = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px "
+                                "solid #808080; padding: 1px; }"
+                                "QPushButton:pressed { border: 2px inset #808080; }"
+                                "QPushButton:focus { border: 1px solid #000000; }")
+                     .arg(back.name(), fore.name());
     }
+    // Qt polishes the button again at every style sheet it is given, even the one it has;
+    // the controller sets the same colours at almost every command.
+    if (pButton->styleSheet() != sSheet)
+        pButton->setStyleSheet(sSheet);
+    if (miStyle != vbButtonGraphical)
+        Control::ApplyColors();
 }
 
 std::unique_ptr<Control> CommandButton::NewOfSameKind() const {

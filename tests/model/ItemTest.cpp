@@ -3,7 +3,11 @@
 #include "ModelFixture.h"
 #include "support/QtPrinters.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <QHash>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -284,6 +288,77 @@ TEST_F(Item, TheRememberedNodeFollowsTheTree) {
     EXPECT_EQ(job->pMyNode(), nullptr);
     EXPECT_EQ(room->pMyNode(), nullptr);
 }
+
+// Random tree changes on a generated job (adds, deletes of subtrees, moves of subtrees
+// to another parent, new ids): after every step each component's remembered node is the
+// one its id names, and a deleted component's is none, so a kept node never goes stale.
+class ItemRandomTree : public ModelFixture, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(ItemRandomTree, RememberedNodesFollowEveryChange) {
+    std::mt19937 random(GetParam());
+    const auto pick = [&](size_t n) {
+        return static_cast<size_t>(std::uniform_int_distribution<size_t>(0, n - 1)(random));
+    };
+    QHash<QString, std::shared_ptr<CItem>> byId; // the components in the tree
+    std::vector<std::shared_ptr<CItem>> deleted;
+    const auto add = [&](const std::shared_ptr<CItem>& arParent) {
+        auto r = Add(12, "n", arParent);
+        byId.insert(r->sLUID(), r);
+    };
+    const auto subtree = [](plat::TreeNode& arNode) { // parents before children
+        std::vector<plat::TreeNode*> nodes{&arNode};
+        for (size_t i = 0; i < nodes.size(); ++i)
+            for (plat::TreeNode* p = nodes[i]->Child(); p; p = p->Next())
+                nodes.push_back(p);
+        return nodes;
+    };
+    add(nullptr);
+    for (int i = 0; i < 150; ++i)
+        add(byId.values()[static_cast<qsizetype>(pick(static_cast<size_t>(byId.size())))]);
+
+    int iNextId = 0;
+    for (int step = 0; step < 300; ++step) {
+        const QList<std::shared_ptr<CItem>> items = byId.values();
+        CItem& item = *items[static_cast<qsizetype>(pick(static_cast<size_t>(items.size())))];
+        plat::TreeNode& node = mTree.Item(item.sLUID());
+        const int iOp = static_cast<int>(pick(4));
+        if (iOp == 0) {
+            add(byId.value(item.sLUID()));
+        } else if (iOp == 1 && node.Parent()) { // delete the subtree
+            for (plat::TreeNode* p : subtree(node))
+                deleted.push_back(byId.take(p->Key()));
+            mTree.Remove(node);
+        } else if (iOp == 2 && node.Parent()) { // move the subtree under another node
+            const std::vector<plat::TreeNode*> moved = subtree(node);
+            QString sTarget =
+                items[static_cast<qsizetype>(pick(static_cast<size_t>(items.size())))]->sLUID();
+            const bool bInside = std::any_of(
+                moved.begin(), moved.end(), [&](plat::TreeNode* p) { return p->Key() == sTarget; });
+            if (bInside)
+                sTarget = node.Parent()->Key();
+            std::vector<std::pair<QString, QString>> keys; // key, parent key
+            for (plat::TreeNode* p : moved)
+                keys.emplace_back(p->Key(), p == &node ? sTarget : p->Parent()->Key());
+            mTree.Remove(node);
+            for (const auto& [sKey, sParent] : keys)
+                mTree.Add(sParent, plat::tvwChild, sKey, "n").SetTag(12);
+        } else { // a new id
+            const QString sOld = item.sLUID();
+            const QString sNew = QStringLiteral("New%1").arg(++iNextId);
+            node.SetKey(sNew);
+            item.SetsLUID(sNew);
+            byId.insert(sNew, byId.take(sOld));
+        }
+        for (const auto& r : byId) {
+            ASSERT_EQ(r->pMyNode(), mTree.Find(r->sLUID())) << "step " << step;
+            ASSERT_NE(r->pMyNode(), nullptr);
+        }
+        for (const auto& r : deleted)
+            ASSERT_EQ(r->pMyNode(), nullptr) << "step " << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ItemRandomTree, ::testing::Values(1u, 7u, 2024u));
 
 class RecordingCalc : public IItemCalc {
 public:

@@ -265,6 +265,40 @@ TEST(ControlArrays, EveryKindCopiesItsDesignSettings) {
     EXPECT_EQ(entry.TabIndex(), 0); // no form: tab order is the form's business
 }
 
+// A graphical button is restyled only when its colours change: Qt polishes a button
+// again at every style sheet it is given, and the controller sets the same colours at
+// almost every command.
+TEST(CommandButtons, AGraphicalButtonIsRestyledOnlyWhenItsColoursChange) {
+    struct StyleChanges : QObject {
+        int iCount = 0;
+        bool eventFilter(QObject*, QEvent* apEvent) override {
+            if (apEvent->type() == QEvent::StyleChange)
+                ++iCount;
+            return false;
+        }
+    };
+    TestHost host;
+    plat::CommandButton button("cmdACD");
+    button.SetContainer(&host);
+    button.SetStyle(plat::vbButtonGraphical);
+    button.SetBackColor(plat::vbWhite);
+    StyleChanges changes;
+    button.Widget()->installEventFilter(&changes);
+    const QString sWhite = button.Widget()->styleSheet();
+    ASSERT_TRUE(sWhite.contains("#ffffff"));
+
+    button.SetBackColor(plat::vbWhite);
+    button.SetForeColor(button.ForeColor());
+    EXPECT_EQ(changes.iCount, 0);
+    EXPECT_EQ(button.Widget()->styleSheet(), sWhite);
+
+    button.SetBackColor(0x0000FF00); // green
+    EXPECT_GT(changes.iCount, 0);
+    EXPECT_TRUE(button.Widget()->styleSheet().contains("#00ff00"));
+    button.SetStyle(plat::vbButtonStandard);
+    EXPECT_TRUE(button.Widget()->styleSheet().isEmpty());
+}
+
 // Rule: a button takes the focus on a mouse click, even when it is no tab stop, so the
 // LostFocus of the box being left runs before the button's Click.
 TEST(FocusOrder, LostFocusOfTheBoxRunsBeforeTheButtonsClick) {

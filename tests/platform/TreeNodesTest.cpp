@@ -2,6 +2,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 #include <QStringList>
 
@@ -363,6 +364,49 @@ TEST(TreeNodes, KeyGenerationChangesWhenAKeyCouldNameAnotherNode) {
     EXPECT_TRUE(changed());
     nodes.Clear();
     EXPECT_TRUE(changed());
+}
+
+// A link holds its node until the node leaves the collection (with its subtree, by a
+// clearing or with the collection) or takes another key; a second link takes the node
+// over, and a link that goes lets go of its node.
+TEST(TreeNodes, ALinkIsClearedWhenItsNodeGoesOrTakesAnotherKey) {
+    auto nodes = std::make_unique<plat::TreeNodes>();
+    plat::TreeNode& a = nodes->Add(QString(), plat::tvwLast, "A", "a");
+    plat::TreeNode& b = nodes->Add("A", plat::tvwChild, "B", "b");
+    plat::TreeNode& c = nodes->Add("B", plat::tvwChild, "C", "c");
+    plat::TreeNodeLink toA, toB, toC;
+    toA.Set(&a);
+    toB.Set(&b);
+    toC.Set(&c);
+
+    nodes->Add("A", plat::tvwChild, "D", "d"); // adding moves no node
+    EXPECT_EQ(toB.Node(), &b);
+    nodes->Remove("B"); // B and C below it
+    EXPECT_EQ(toB.Node(), nullptr);
+    EXPECT_EQ(toC.Node(), nullptr);
+    EXPECT_EQ(toA.Node(), &a);
+
+    a.SetKey("A"); // the same key keeps the link
+    EXPECT_EQ(toA.Node(), &a);
+    a.SetKey("A2");
+    EXPECT_EQ(toA.Node(), nullptr);
+
+    plat::TreeNode& d = nodes->Item("D");
+    toA.Set(&d);
+    {
+        plat::TreeNodeLink other;
+        other.Set(&d);
+        EXPECT_EQ(toA.Node(), nullptr);
+        EXPECT_EQ(other.Node(), &d);
+    }
+    toA.Set(&d); // the node is free again once the other link is gone
+    EXPECT_EQ(toA.Node(), &d);
+    nodes->Clear();
+    EXPECT_EQ(toA.Node(), nullptr);
+
+    toA.Set(&nodes->Add(QString(), plat::tvwLast, "E", "e"));
+    nodes.reset();
+    EXPECT_EQ(toA.Node(), nullptr);
 }
 
 } // namespace
