@@ -3,7 +3,6 @@
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
-#include "panels/CResults.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Image.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/TreeView.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/IResultsFrame.h"
 #include "ui/TheFont.h"
 
 CBuilder::CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr)

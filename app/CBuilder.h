@@ -9,7 +9,7 @@
 #include <QString>
 
 class CDataMgr;
-class CResults;
+class IResultsFrame;
 class CModel;
 class CRunTimeUI;
 class frmMain;
@@ -19,7 +19,7 @@ public:
     CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr);
 
     // The results frame, made by SetLayout once the Results tab exists.
-    void SetResults(CResults* apResults) { mpResults = apResults; }
+    void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
 
     void BuildStartup();
     // The initial layout of the tool bar, tab strip, splitter and tree column.
@@ -41,5 +41,5 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
     CDataMgr& mrDataMgr;
-    CResults* mpResults = nullptr;
+    IResultsFrame* mpResults = nullptr;
 };

@@ -156,7 +156,7 @@ void CProgram::InstallParts() {
 
 void CProgram::MakeEntryWidgets() {
     frmMain& f = *mpMain;
-    mpArea = std::make_unique<CArea>(f, *mpRunTimeUI, *mpCleaner, mEdition.codes);
+    mpArea = std::make_unique<CArea>(f, *mpRunTimeUI, *mpCleaner, mEdition);
     mpArea->SetController(mpBrain.get());
     mpBrain->SetrArea(mpArea.get());
     mpArea->bALW(true);

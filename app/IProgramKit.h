@@ -16,11 +16,11 @@ class CArea;
 class CMessage;
 class CPerimeter;
 class CProgram;
-class CResults;
 class IBldgCalc;
 class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
+class IResultsFrame;
 class IReportCommands;
 class IResultsView;
 class ISaving;
@@ -41,7 +41,7 @@ struct ProgramParts {
     ISaving* pSaving = nullptr;
     // The results frame: as the main window sees it, as the screen builder places it.
     IResultsView* pResultsView = nullptr;
-    CResults* pResults = nullptr;
+    IResultsFrame* pResults = nullptr;
     // Refreshes the results frame; the frame's container.
     std::function<void()> resultsDisplay;
     std::function<plat::Frame*()> resultsFrame;

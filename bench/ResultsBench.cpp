@@ -8,12 +8,12 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/Enums.h"
-#include "panels/CResults.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
+#include "ui/CResults.h"
 
 #include "programs/residential/CResidentialKit.h"
 #include "WindowBenchMain.h"

@@ -34,6 +34,20 @@ struct EditionTypeCodes {
     int iZone = -1;
 };
 
+// How the area widget is set up for a type's panel: whether the panel shows it, its
+// dimension captions and its compass.
+struct EditionAreaWidget {
+    enum class Compass {
+        Hidden,        // not shown (its enabled state stays as it was)
+        Disabled,      // shown, not to be clicked (an opening faces the way of its wall)
+        Enabled,       // shown and clickable
+        EnabledRedrawn // shown and clickable, redrawn for the direction at once
+    };
+    bool bShown = false;       // false: the widget is hidden and nothing else changes
+    bool bLengthWidth = false; // length x width; otherwise length x height
+    Compass compass = Compass::Hidden;
+};
+
 // One row of the per-type tables: what the program knows about a kind of component.
 struct EditionTypeRow {
     QString sItemButtonCaption;
@@ -121,6 +135,9 @@ struct Edition {
     // The built-in templates of the defaults file, one per type (the Job's gives only
     // its name); a type without one gets a template with no name and zero values.
     std::vector<EditionTemplate> aBuiltInTemplates;
+    // The area widget of each type's panel, index = type code; a code without an entry
+    // has no widget.
+    std::vector<EditionAreaWidget> aAreaWidgets;
     // The names of the load categories of the results table, in row order.
     std::vector<QString> asResultNames;
     // Change All, per type: a type without a rule has none.
@@ -130,6 +147,10 @@ struct Edition {
 
     // The key word of a type code, "" for a code outside the program's types.
     QString TypeToKey(int aiType) const;
+    // The area widget of a type's panel; none for a code without an entry.
+    EditionAreaWidget AreaWidget(int aiType) const;
+    // Gives a type's panel the area widget: length x width or length x height, compass.
+    void ShowAreaWidget(int aiType, bool abLengthWidth, EditionAreaWidget::Compass aCompass);
     bool bIsType(int aiType) const { return aiType >= iFirstType && aiType <= iLastType; }
     int iNumTypes() const { return iLastType - iFirstType + 1; }
     // The default job and report folders under the home folder (the root of the

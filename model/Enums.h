@@ -55,6 +55,22 @@ enum enLoadSlot : int16_t {
     lsSensible = 2,
 };
 
+// The texts (sProps) of every component: its name first.
+enum enTextSlot : int16_t { tsName = 0 };
+// The second text of the Design Conditions component: the city shown in its box.
+enum enDesignText : int16_t { dtCity = 1 };
+// The texts of the residential Job component, by slot (its name is tsName).
+enum enJobText : int16_t {
+    jtStreetNumber = 1,
+    jtAddress2 = 2,
+    jtCity = 3,
+    jtState = 4,
+    jtZip = 5,
+    jtPhone = 6,
+    jtComment = 7,
+    jtStreetName = 8,
+};
+
 // The whole numbers of the Design Conditions component.
 enum enDesignProp : int16_t {
     dpState = 0,     // list position in the catalogue's states, -1 for none

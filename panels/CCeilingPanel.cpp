@@ -1,17 +1,17 @@
 #include "panels/CCeilingPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/AreaPanelLayout.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/PanelGrid.h"
 
 CCeilingPanel::CCeilingPanel() = default;
 CCeilingPanel::~CCeilingPanel() = default;
 
-void CCeilingPanel::LoadControls(PanelContext& arCtx) {
+void CCeilingPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& ui = arCtx.rRunTimeUI;
     plat::Frame* pFrame = &arCtx.rFrame;
     rLstCeilingType = ui.rLoadPropList(pFrame, QStringLiteral("2. Select ceiling type"),
@@ -28,17 +28,13 @@ void CCeilingPanel::LoadControls(PanelContext& arCtx) {
                          QStringLiteral("LstCeilingInsul"));
 }
 
-void CCeilingPanel::DrawControls(PanelContext& arCtx) {
+void CCeilingPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const int32_t lLeft = X(f, 3);
-    const int32_t lRight = X(f, 97);
-    const int32_t lGap = Y(f, 4);
+    const AreaPanelLayout::Rows r = AreaPanelLayout::Begin(arCtx, Y(f, 4));
     const int32_t lWidth = X(f, 43);
-    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), lRight, lGap);
-    auto fl = [](int32_t alValue) { return static_cast<float>(alValue); };
     const float fW = fl(lWidth);
-    rLstCeilingType->Move(fl(lLeft), fl(lTop), fW);
-    rLstCeilingColor->Move(fl(lLeft), fl(rLstCeilingType->lBottom() + lGap), fW);
-    rLstCeilingInsul->Move(fl(lRight - lWidth), fl(rLstCeilingType->lTop()), fW);
+    rLstCeilingType->Move(fl(r.lLeft), fl(r.lTop), fW);
+    rLstCeilingColor->Move(fl(r.lLeft), fl(rLstCeilingType->lBottom() + r.lGap), fW);
+    rLstCeilingInsul->Move(fl(r.lRight - lWidth), fl(rLstCeilingType->lTop()), fW);
 }

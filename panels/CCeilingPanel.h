@@ -2,18 +2,18 @@
 // The Ceiling panel: the area widget (length x width, no compass) and the ceiling type,
 // roof colour and insulation lists in two columns.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
 class CPropList;
 
-class CCeilingPanel : public IPanel {
+class CCeilingPanel : public IPanelR {
 public:
     CCeilingPanel();
     ~CCeilingPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     std::unique_ptr<CPropList> rLstCeilingType;
     std::unique_ptr<CPropList> rLstCeilingColor;

@@ -2,9 +2,7 @@
 
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
-#include "panels/SimpleCombo.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ControlArray.h"
@@ -14,6 +12,8 @@
 #include "ui/CChoiceBox.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelGrid.h"
+#include "ui/SimpleCombo.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ CDesignPanel::~CDesignPanel() {
         mpLists->rCityCmb = nullptr;
 }
 
-void CDesignPanel::LoadControls(PanelContext& arCtx) {
+void CDesignPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& rt = arCtx.rRunTimeUI;
     plat::Frame* pPanel = &arCtx.rFrame;
     const QString sCity = QStringLiteral("DesCityFra");
@@ -120,7 +120,7 @@ void CDesignPanel::LoadControls(PanelContext& arCtx) {
     SimpleCombo::Fill(*cmbDesRH, {{QStringLiteral("50% RH"), 50}, {QStringLiteral("55% RH"), 55}});
 }
 
-void CDesignPanel::DrawControls(PanelContext& arCtx) {
+void CDesignPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
     const auto H = static_cast<float>(arCtx.H);

@@ -9,7 +9,7 @@
 // The state and city lists are handed to the design catalogue through its
 // DesignPanelLists record when the panel is built, and taken back when the panel goes.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
@@ -24,12 +24,12 @@ class Label;
 class TextBox;
 } // namespace plat
 
-class CDesignPanel : public IPanel {
+class CDesignPanel : public IPanelR {
 public:
     CDesignPanel();
     ~CDesignPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     plat::Frame* fraDesCity = nullptr;
     plat::Frame* fraDesOutside = nullptr;

@@ -1,17 +1,17 @@
 #include "panels/CDoorPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/AreaPanelLayout.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/PanelGrid.h"
 
 CDoorPanel::CDoorPanel() = default;
 CDoorPanel::~CDoorPanel() = default;
 
-void CDoorPanel::LoadControls(PanelContext& arCtx) {
+void CDoorPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& ui = arCtx.rRunTimeUI;
     plat::Frame* pFrame = &arCtx.rFrame;
     rLstDoorType = ui.rLoadPropList(pFrame, QStringLiteral("2. Select material door is made of"),
@@ -24,17 +24,13 @@ void CDoorPanel::LoadControls(PanelContext& arCtx) {
                                      QStringLiteral("LstDoorStorm"));
 }
 
-void CDoorPanel::DrawControls(PanelContext& arCtx) {
+void CDoorPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const int32_t lLeft = X(f, 3);
-    const int32_t lRight = X(f, 97);
-    const int32_t lGap = Y(f, 5);
+    const AreaPanelLayout::Rows r = AreaPanelLayout::Begin(arCtx, Y(f, 5));
     const int32_t lWidth = X(f, 43);
-    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), lRight, lGap);
-    auto fl = [](int32_t alValue) { return static_cast<float>(alValue); };
     const float fW = fl(lWidth);
-    rLstDoorType->Move(fl(lLeft), fl(lTop), fW);
-    rLstDoorCore->Move(fl(lLeft), fl(rLstDoorType->lBottom() + lGap), fW);
-    rLstDoorStorm->Move(fl(lRight - lWidth), fl(rLstDoorType->lTop()), fW);
+    rLstDoorType->Move(fl(r.lLeft), fl(r.lTop), fW);
+    rLstDoorCore->Move(fl(r.lLeft), fl(rLstDoorType->lBottom() + r.lGap), fW);
+    rLstDoorStorm->Move(fl(r.lRight - lWidth), fl(rLstDoorType->lTop()), fW);
 }

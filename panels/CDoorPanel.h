@@ -3,18 +3,18 @@
 // the material, core and storm door lists in two columns. The core list's caption is
 // empty until a material is picked: its question depends on the material.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
 class CPropList;
 
-class CDoorPanel : public IPanel {
+class CDoorPanel : public IPanelR {
 public:
     CDoorPanel();
     ~CDoorPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     std::unique_ptr<CPropList> rLstDoorType;
     std::unique_ptr<CPropList> rLstDoorCore;

@@ -54,7 +54,7 @@ std::unique_ptr<TPanel> CDrawerR::Make(int32_t aiType, TArgs&&... aArgs) {
     return p;
 }
 
-IPanel* CDrawerR::pPanel(int32_t aiType) const {
+IPanelR* CDrawerR::pPanel(int32_t aiType) const {
     return bPanelType(aiType) ? mPanels[static_cast<size_t>(aiType)] : nullptr;
 }
 
@@ -62,12 +62,12 @@ bool CDrawerR::bLoaded(int32_t aiType) const {
     return bPanelType(aiType) && mLoaded[static_cast<size_t>(aiType)];
 }
 
-std::unique_ptr<PanelContext> CDrawerR::Context(int32_t aiType) const {
+std::unique_ptr<PanelContextR> CDrawerR::Context(int32_t aiType) const {
     plat::Frame* pFrame = mFrameOf ? mFrameOf(aiType) : nullptr;
     if (!pFrame)
         return nullptr;
-    auto p = std::unique_ptr<PanelContext>(
-        new PanelContext{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()});
+    auto p = std::make_unique<PanelContextR>(
+        PanelContext{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()});
     p->pArea = mpArea;
     p->pPerimeter = mpPerimeter;
     p->pTempDiff = mpTempDiff;
@@ -84,10 +84,10 @@ void CDrawerR::LoadControls(const CItem& arItem) {
 }
 
 void CDrawerR::LoadControls(int32_t aiType) {
-    IPanel* pPanelOf = pPanel(aiType);
+    IPanelR* pPanelOf = pPanel(aiType);
     if (!pPanelOf || mLoaded[static_cast<size_t>(aiType)])
         return;
-    std::unique_ptr<PanelContext> pCtx = Context(aiType);
+    std::unique_ptr<PanelContextR> pCtx = Context(aiType);
     if (!pCtx)
         return;
     // Marked first: a fault half-way through must not build a second set of controls.
@@ -100,12 +100,12 @@ void CDrawerR::DrawControls(const CItem& arItem) {
 }
 
 void CDrawerR::DrawControls(int32_t aiType) {
-    IPanel* pPanelOf = pPanel(aiType);
+    IPanelR* pPanelOf = pPanel(aiType);
     if (!pPanelOf)
         return;
     // A panel is always built before its first layout.
     LoadControls(aiType);
-    std::unique_ptr<PanelContext> pCtx = Context(aiType);
+    std::unique_ptr<PanelContextR> pCtx = Context(aiType);
     if (pCtx && mLoaded[static_cast<size_t>(aiType)])
         pPanelOf->DrawControls(*pCtx);
 }

@@ -7,7 +7,8 @@
 // accessors. A type outside 1 to 16, a type without a panel and a type whose frame does
 // not exist do nothing.
 
-#include "panels/PanelContext.h"
+#include "panels/PanelContextR.h"
+#include "ui/IPanelBuilder.h"
 
 #include <array>
 #include <cstdint>
@@ -16,7 +17,6 @@
 #include <QString>
 
 class CItem;
-class IPanel;
 class CDesignPanel;
 class CDuctPanel;
 class CFireplacePanel;
@@ -33,7 +33,7 @@ class CSkylightPanel;
 class CWallPanel;
 class CWindowPanel;
 
-class CDrawerR {
+class CDrawerR : public IPanelBuilder {
 public:
     CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI);
     ~CDrawerR();
@@ -58,19 +58,19 @@ public:
 
     // Builds the panel of the component's type, once per run: a second call does nothing.
     void LoadControls(const CItem& arItem);
-    void LoadControls(int32_t aiType);
+    void LoadControls(int32_t aiType) override;
     // Lays the panel of the component's type out at its frame's current size, building it
     // first when it has not been built.
     void DrawControls(const CItem& arItem);
-    void DrawControls(int32_t aiType);
+    void DrawControls(int32_t aiType) override;
     // Whether the type's panel has been built.
-    bool bLoaded(int32_t aiType) const;
+    bool bLoaded(int32_t aiType) const override;
 
     // The area widget's step-1 caption of a type; "" for a type without an area.
     static QString sAreaCaption(int32_t aiType);
 
     // The panel object of a type, null for a type without one.
-    IPanel* pPanel(int32_t aiType) const;
+    IPanelR* pPanel(int32_t aiType) const;
 
     // --- The panels, for the component's screen half and the controller
     CDesignPanel& rDesign() { return *mpDesign; }
@@ -95,7 +95,7 @@ private:
     template <class TPanel, class... TArgs>
     std::unique_ptr<TPanel> Make(int32_t aiType, TArgs&&... aArgs);
     // The context of one call on a type's frame, null when the frame does not exist.
-    std::unique_ptr<PanelContext> Context(int32_t aiType) const;
+    std::unique_ptr<PanelContextR> Context(int32_t aiType) const;
 
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
@@ -110,7 +110,7 @@ private:
     const CChoiceSettings* mpChoices = nullptr;
 
     // By type code; 0 unused.
-    std::array<IPanel*, 17> mPanels{};
+    std::array<IPanelR*, 17> mPanels{};
     std::array<bool, 17> mLoaded{};
 
     std::unique_ptr<CDesignPanel> mpDesign;

@@ -1,16 +1,16 @@
 #include "panels/CDuctPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/PanelGrid.h"
 
 CDuctPanel::CDuctPanel() = default;
 CDuctPanel::~CDuctPanel() = default;
 
-void CDuctPanel::LoadControls(PanelContext& arCtx) {
+void CDuctPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& rt = arCtx.rRunTimeUI;
     rLstDuctSupplyAir = rt.rLoadPropList(
         &arCtx.rFrame, QStringLiteral("1. Select temperature of supply air (heating season)"),
@@ -34,7 +34,7 @@ void CDuctPanel::LoadControls(PanelContext& arCtx) {
                                      QStringLiteral("LstDuctInsul"));
 }
 
-void CDuctPanel::DrawControls(PanelContext& arCtx) {
+void CDuctPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
     const auto left = static_cast<float>(X(f, 10));

@@ -3,18 +3,18 @@
 // duct's location and its insulation. The insulation list depends on the location and
 // stays empty until a location is chosen.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
 class CPropList;
 
-class CDuctPanel : public IPanel {
+class CDuctPanel : public IPanelR {
 public:
     CDuctPanel();
     ~CDuctPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     std::unique_ptr<CPropList> rLstDuctSupplyAir;
     std::unique_ptr<CPropList> rLstDuctLoc;

@@ -2,18 +2,18 @@
 // The Fireplace panel: the fireplace's quality as it affects air leakage, one choice from
 // the fireplace catalogue.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
 class CPropList;
 
-class CFireplacePanel : public IPanel {
+class CFireplacePanel : public IPanelR {
 public:
     CFireplacePanel();
     ~CFireplacePanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     std::unique_ptr<CPropList> rLstFireplace;
 };

@@ -1,21 +1,21 @@
 #include "panels/CFloorPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/AreaPanelLayout.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"
+#include "ui/AreaPanelLayout.h"
 #include "ui/CPerimeter.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelGrid.h"
 
 CFloorPanel::CFloorPanel() = default;
 CFloorPanel::~CFloorPanel() = default;
 
-void CFloorPanel::LoadControls(PanelContext& arCtx) {
+void CFloorPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& ui = arCtx.rRunTimeUI;
     plat::Frame* pFrame = &arCtx.rFrame;
     rLstFloorLoc = ui.rLoadPropList(pFrame, QStringLiteral("2. Select floor location"),
@@ -42,16 +42,12 @@ void CFloorPanel::LoadControls(PanelContext& arCtx) {
     }
 }
 
-void CFloorPanel::DrawControls(PanelContext& arCtx) {
+void CFloorPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const int32_t lLeft = X(f, 3);
-    const int32_t lRight = X(f, 97);
-    const int32_t lGap = Y(f, 4);
+    const auto [lLeft, lRight, lGap, lTop] = AreaPanelLayout::Begin(arCtx, Y(f, 4));
     const int32_t lWidth = X(f, 43);
     const int32_t lK2 = lRight - lWidth;
-    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), lRight, lGap);
-    auto fl = [](int32_t alValue) { return static_cast<float>(alValue); };
     const float fW = fl(lWidth);
     rLstFloorLoc->Move(fl(lLeft), fl(lTop), fW);
     rLstFloorType->Move(fl(lK2), fl(lTop), fW);

@@ -3,7 +3,7 @@
 // insulation lists in two columns, and under the location list the step label and the
 // slab perimeter widget, shown while the floor is a slab.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
@@ -13,12 +13,12 @@ namespace plat {
 class Label;
 }
 
-class CFloorPanel : public IPanel {
+class CFloorPanel : public IPanelR {
 public:
     CFloorPanel();
     ~CFloorPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     std::unique_ptr<CPropList> rLstFloorLoc;
     std::unique_ptr<CPropList> rLstFloorType;

@@ -1,9 +1,7 @@
 #include "panels/CInfiltPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
-#include "panels/SimpleCombo.h"
+#include "panels/PanelContextR.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ControlArray.h"
@@ -14,6 +12,8 @@
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelGrid.h"
+#include "ui/SimpleCombo.h"
 
 namespace {
 // Space between an override box and its caption, twips.
@@ -36,7 +36,7 @@ void CInfiltPanel::ShowFloorArea(float afFloorArea) {
         lblInfiltFloorArea->SetCaption(sFloorAreaCaption(afFloorArea));
 }
 
-void CInfiltPanel::LoadControls(PanelContext& arCtx) {
+void CInfiltPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& rt = arCtx.rRunTimeUI;
     plat::Frame* pIn = &arCtx.rFrame;
     const auto H = static_cast<float>(arCtx.H);
@@ -110,7 +110,7 @@ void CInfiltPanel::LoadControls(PanelContext& arCtx) {
     plainTemplate.SetHeight(H);
 }
 
-void CInfiltPanel::DrawControls(PanelContext& arCtx) {
+void CInfiltPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
     const int32_t H = arCtx.H;

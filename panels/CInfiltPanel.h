@@ -4,7 +4,7 @@
 // house's floor area, the choice between using them and typing one's own, and the two
 // override boxes with their captions.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 #include <QString>
@@ -18,12 +18,12 @@ class ListBox;
 class TextBox;
 } // namespace plat
 
-class CInfiltPanel : public IPanel {
+class CInfiltPanel : public IPanelR {
 public:
     CInfiltPanel();
     ~CInfiltPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     // The floor-area sentence of the yellow box: the area as "###,###" (nothing for 0).
     static QString sFloorAreaCaption(float afFloorArea);

@@ -41,31 +41,6 @@
 
 namespace {
 
-// A list position read back from a combo: its index, or -1 for none.
-int32_t iPosition(const plat::ListControl& arList) {
-    return arList.ListIndex();
-}
-
-// Selects a stored list position; one outside the list (only a damaged file holds one)
-// shows no selection and leaves the stored value alone.
-void SelectPosition(plat::ListControl& arList, int32_t alPosition) {
-    if (alPosition >= 0 && alPosition < arList.ListCount())
-        arList.SetListIndex(alPosition);
-    else if (arList.ListIndex() != -1)
-        arList.SetListIndex(-1);
-}
-
-// A Design box's text as a 16-bit whole number, or nothing when it holds none.
-std::optional<int32_t> iDesignNumber(const QString& asText) {
-    double d = 0;
-    if (asText.trimmed().isEmpty() || !plat::bParseNumber(asText, d))
-        return std::nullopt;
-    const double r = plat::dRoundHalfEven(d);
-    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
-        return std::nullopt;
-    return static_cast<int32_t>(r);
-}
-
 // The number a suggestion caption shows, or nothing when it shows none.
 std::optional<float> fCaptionNumber(const QString& asCaption) {
     double d = 0;
@@ -74,130 +49,128 @@ std::optional<float> fCaptionNumber(const QString& asCaption) {
     return static_cast<float>(d);
 }
 
+// The summer design difference above which the daily range is high, and below which a
+// high range is taken down to medium.
+constexpr int32_t kHighRangeDiff = 25;
+constexpr int32_t kLowRangeDiff = 15;
+constexpr int32_t kRangeMedium = 2;
+constexpr int32_t kRangeHigh = 3;
+// The infiltration mode whose air changes follow the tightness and the floor area.
+constexpr int32_t kAutoACH = 1;
+
 } // namespace
 
 CItemScreenR::CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
                            CDrawerR& arDrawer, const CCleaner& arCleaner, IEditSignals& arSignals)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel), mrDrawer(arDrawer),
-      mrCleaner(arCleaner), mrSignals(arSignals) {}
-
-plat::Frame* CItemScreenR::CWrFrame(int aiType) const {
-    if (aiType < 0 || aiType >= static_cast<int>(mFrames.size()))
-        return nullptr;
-    return mFrames[static_cast<size_t>(aiType)];
-}
-
-void CItemScreenR::DrawFrame(CItem& arItem) {
-    const int iType = arItem.iType();
-    if (iType < 0 || iType >= static_cast<int>(mFrames.size()))
-        return;
-    plat::Frame*& pFrame = mFrames[static_cast<size_t>(iType)];
-    if (!arItem.CWbLoaded() || !pFrame) {
-        plat::Frame& frame = mrRunTimeUI.rLoadTypeFrame();
-        pFrame = &frame;
-        frame.SetVisible(true);
-        mrDrawer.LoadControls(arItem);
-        arItem.SetCWbLoaded(true);
-    }
-    // The area widget goes into the frame before the panel lays it out there.
-    if (mpArea)
-        mpArea->Prepare(arItem);
-    mrRunTimeUI.ResizeFrame(pFrame);
-    mrDrawer.DrawControls(arItem);
-    arItem.SetCWbNeedsRedraw(false);
-}
-
-void CItemScreenR::SetTabStrip(CItem& arItem) {
-    plat::TabStrip& tabs = mrMain.TabStrip();
-    if (tabs.Count() < 1)
-        return;
-    plat::Tab& tab = tabs.Tabs(1);
-    tab.SetCaption(arItem.CWsItemTabCaption());
-    if (const plat::Frame* pFrame = CWrFrame(arItem.iType()))
-        tab.SetTag(pFrame->Index());
-    tab.SetImage(arItem.bIsDefault() ? QStringLiteral("NoCheckMark") : QStringLiteral("CheckMark"));
-}
-
-void CItemScreenR::SelectListByItemData(plat::ListControl& arList, int32_t alID) {
-    if (arList.ListCount() == 0)
-        return;
-    int iFound = 0;
-    for (int i = 0; i < arList.ListCount(); ++i) {
-        if (arList.ItemData(i) == alID) {
-            iFound = i;
-            break;
-        }
-    }
-    arList.SetListIndex(iFound);
-}
+    : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arDrawer, arSignals), mrModel(arModel),
+      mrDrawer(arDrawer), mrCleaner(arCleaner) {}
 
 void CItemScreenR::XferMyDataToScreen(CItem& arItem) {
-    mrSignals.bACDRedEnabled(false);
-    mrSignals.bEqualsRedEnabled(false);
-    if (arItem.CWbNeedsRedraw())
-        DrawFrame(arItem);
-    SetTabStrip(arItem);
+    const FillGuard guard(mrSignals);
+    ShowFrameAndTab(arItem);
+    // No panel for the type yet: nothing to show.
+    if (mrDrawer.bLoaded(arItem.iType()))
+        ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
+}
+
+void CItemScreenR::UpdateMeFromScreen(CItem& arItem) {
+    if (mrDrawer.bLoaded(arItem.iType()))
+        ScreenTransfer::Read(TransferTable(arItem.iType()), arItem, mrCleaner);
+}
+
+ScreenTransfer::Table CItemScreenR::TransferTable(int aiType) {
+    using namespace ScreenTransfer;
     const EditionTypeCodes& c = mrModel.rCodes();
-    const int t = arItem.iType();
-    if (!mrDrawer.bLoaded(t)) {
-        // No panel for the type yet: nothing to show.
-    } else if (t == c.iJob) {
+    const int t = aiType;
+    if (!mrDrawer.bLoaded(t))
+        return {};
+    if (t == c.iJob) {
         CJobPanel& p = mrDrawer.rJob();
-        for (int16_t i = 0; i < static_cast<int16_t>(p.txtJob.size()); ++i) {
-            if (p.txtJob[static_cast<size_t>(i)] && i < arItem.iSPropsCount())
-                p.txtJob[static_cast<size_t>(i)]->SetText(arItem.sProps(i));
-        }
-    } else if (t == c.iZone) {
-        mrDrawer.rZone().cmbZoneName->SetText(arItem.sProps(0));
-    } else if (t == c.iRoom) {
-        mrDrawer.rRoom().cmbRoomName->SetText(arItem.sProps(0));
-    } else if (t == c.iMisc) {
-        mrDrawer.rMisc().cmbMisc->SetText(mrCleaner.sFormatLng(arItem.iProps(0), true));
-    } else if (t == c.iPeople) {
-        mrDrawer.rPeople().cmbPeople->SetText(mrCleaner.sFormatLng(arItem.iProps(0), true));
-    } else if (t == c.iFireplace) {
-        mrDrawer.rFireplace().rLstFireplace->SelectThisID(arItem.iProps(0));
-    } else if (t == c.iDuct) {
-        CDuctPanel& p = mrDrawer.rDuct();
-        p.rLstDuctSupplyAir->SelectThisID(arItem.iProps(0));
-        p.rLstDuctLoc->SelectThisID(arItem.iProps(1));
-        p.rLstDuctInsul->SelectThisID(arItem.iProps(2));
-    } else if (t == c.iDesign) {
-        XferDesign(arItem);
-    } else if (t == c.iInfilt) {
-        XferInfilt(arItem);
-    } else {
-        bXferAreaType(arItem);
+        Table rows;
+        for (size_t i = 0; i < p.txtJob.size(); ++i)
+            rows.push_back(Text(static_cast<int16_t>(i), p.txtJob[i]));
+        rows.push_back(Step(nullptr, [](CItem& arItem) {
+            if (arItem.sProps(tsName).isEmpty())
+                arItem.SetsProps(tsName, QStringLiteral("Job name is missing"));
+        }));
+        return rows;
     }
-    mrSignals.bACDRedEnabled(true);
-    mrSignals.bEqualsRedEnabled(true);
+    if (t == c.iZone)
+        return {Text(tsName, mrDrawer.rZone().cmbZoneName)};
+    if (t == c.iRoom)
+        return {Text(tsName, mrDrawer.rRoom().cmbRoomName)};
+    if (t == c.iMisc)
+        return {Whole(mpSensible, mrDrawer.rMisc().cmbMisc, true)};
+    if (t == c.iPeople)
+        return {Whole(ppPeople, mrDrawer.rPeople().cmbPeople, true)};
+    if (t == c.iFireplace)
+        return {Choice(fpQuality, mrDrawer.rFireplace().rLstFireplace.get())};
+    if (t == c.iDuct) {
+        CDuctPanel& p = mrDrawer.rDuct();
+        return {Choice(duSupplyAir, p.rLstDuctSupplyAir.get()),
+                Choice(duLocation, p.rLstDuctLoc.get()), Choice(duInsul, p.rLstDuctInsul.get())};
+    }
+    if (t == c.iDesign)
+        return DesignTable();
+    if (t == c.iInfilt)
+        return InfiltTable();
+    return AreaTable(t);
 }
 
-void CItemScreenR::XferDesign(CItem& arItem) {
+ScreenTransfer::Table CItemScreenR::DesignTable() {
+    using namespace ScreenTransfer;
     CDesignPanel& p = mrDrawer.rDesign();
-    p.txtDesCity->SetText(arItem.sProps(1));
-    // The state's click fills the cities before the city is chosen.
-    SelectPosition(*p.cmbDesState, arItem.iProps(0));
-    SelectPosition(*p.cmbDesCity, arItem.iProps(1));
-    p.txtDesOutSummer->SetText(mrCleaner.sFormatLng(arItem.iProps(2), false));
-    p.txtDesOutWinter->SetText(mrCleaner.sFormatLng(arItem.iProps(3), false));
-    p.txtDesInSummer->SetText(mrCleaner.sFormatLng(arItem.iProps(4), false));
-    p.txtDesInWinter->SetText(mrCleaner.sFormatLng(arItem.iProps(5), false));
-    p.txtDesGrains->SetText(mrCleaner.sFormatLng(arItem.iProps(6), false));
-    SelectListByItemData(*p.cmbDesRange, arItem.iProps(7));
-    SelectListByItemData(*p.cmbDesRH, arItem.iProps(8));
+    return {
+        Text(dtCity, p.txtDesCity),
+        // The state's click fills the cities before the city is chosen.
+        Position(dpState, p.cmbDesState),
+        Position(dpCity, p.cmbDesCity),
+        Whole16(dpSummerOut, p.txtDesOutSummer),
+        Whole16(dpWinterOut, p.txtDesOutWinter),
+        Whole16(dpSummerIn, p.txtDesInSummer),
+        Whole16(dpWinterIn, p.txtDesInWinter),
+        Whole16(dpGrains, p.txtDesGrains),
+        ItemData(dpDailyRange, p.cmbDesRange),
+        // The daily range follows the summer design difference.
+        Step(nullptr,
+             [](CItem& arItem) {
+                 const int32_t lDiff = arItem.iProps(dpSummerOut) - arItem.iProps(dpSummerIn);
+                 if (lDiff > kHighRangeDiff)
+                     arItem.SetiProps(dpDailyRange, kRangeHigh);
+                 if (lDiff < kLowRangeDiff && arItem.iProps(dpDailyRange) == kRangeHigh)
+                     arItem.SetiProps(dpDailyRange, kRangeMedium);
+             }),
+        ItemData(dpRH, p.cmbDesRH),
+    };
 }
 
-void CItemScreenR::XferInfilt(CItem& arItem) {
+ScreenTransfer::Table CItemScreenR::InfiltTable() {
+    using namespace ScreenTransfer;
     CInfiltPanel& p = mrDrawer.rInfilt();
-    p.ShowFloorArea(CGeometryR::fGetFloorArea(mrModel));
-    p.rLstInfiltTightness->SelectThisID(arItem.iProps(0));
-    SelectListByItemData(*p.lstInfiltACHSelect, arItem.iProps(2));
-    p.cmbInfiltVent->SetText(mrCleaner.sFormatLng(arItem.iProps(1), false));
-    // The boxes show the air changes as stored, not as the automatic mode recomputes them.
-    p.txtInfiltSummerACH->SetText(mrCleaner.sFormatSng2Dec(arItem.fValStored(0), false));
-    p.txtInfiltWinterACH->SetText(mrCleaner.sFormatSng2Dec(arItem.fValStored(1), false));
-    ShowSuggestedACH();
+    const auto bAuto = [](const CItem& arItem) { return arItem.iProps(ipAutoACH) == kAutoACH; };
+    const auto bManual = [bAuto](const CItem& arItem) { return !bAuto(arItem); };
+    return {
+        Step([this](
+                 CItem&) { mrDrawer.rInfilt().ShowFloorArea(CGeometryR::fGetFloorArea(mrModel)); },
+             nullptr),
+        Choice(ipTightness, p.rLstInfiltTightness.get()),
+        ItemData(ipAutoACH, p.lstInfiltACHSelect),
+        Whole(ipFreshAir, p.cmbInfiltVent, false),
+        // The boxes show the air changes as stored, not as the automatic mode recomputes
+        // them; they are read only in the manual mode.
+        ReadWhen(Decimal2(ivSummerACH, p.txtInfiltSummerACH), bManual),
+        ReadWhen(Decimal2(ivWinterACH, p.txtInfiltWinterACH), bManual),
+        // The automatic mode stores the recommended values on show.
+        ReadWhen(Step([this](CItem&) { ShowSuggestedACH(); },
+                      [this](CItem& arItem) {
+                          CInfiltPanel& q = mrDrawer.rInfilt();
+                          if (const auto f = fCaptionNumber(q.lblInfiltWinterSug->Caption()))
+                              arItem.SetfVal(ivWinterACH, *f);
+                          if (const auto f = fCaptionNumber(q.lblInfiltSummerSug->Caption()))
+                              arItem.SetfVal(ivSummerACH, *f);
+                      }),
+                 bAuto),
+    };
 }
 
 void CItemScreenR::ShowSuggestedACH() {
@@ -212,144 +185,16 @@ void CItemScreenR::ShowSuggestedACH() {
     p.lblInfiltSummerSug->SetCaption(mrCleaner.sFormatSng2Dec(fSummer, false));
 }
 
-void CItemScreenR::UpdateMeFromScreen(CItem& arItem) {
-    const EditionTypeCodes& c = mrModel.rCodes();
-    const int t = arItem.iType();
-    if (!mrDrawer.bLoaded(t))
-        return;
-    // A property list read without entries stores nothing for its value.
-    const auto readList = [&](CPropList* apList, int16_t aiSlot) {
-        if (apList && apList->lCount() > 0)
-            arItem.SetiProps(aiSlot, apList->lSelectedID());
-    };
-    if (t == c.iJob) {
-        CJobPanel& p = mrDrawer.rJob();
-        for (int16_t i = 0; i < static_cast<int16_t>(p.txtJob.size()); ++i) {
-            if (p.txtJob[static_cast<size_t>(i)] && i < arItem.iSPropsCount())
-                arItem.SetsProps(i, p.txtJob[static_cast<size_t>(i)]->Text());
-        }
-        if (arItem.sProps(0).isEmpty())
-            arItem.SetsProps(0, QStringLiteral("Job name is missing"));
-    } else if (t == c.iZone) {
-        arItem.SetsProps(0, mrDrawer.rZone().cmbZoneName->Text());
-    } else if (t == c.iRoom) {
-        arItem.SetsProps(0, mrDrawer.rRoom().cmbRoomName->Text());
-    } else if (t == c.iMisc) {
-        arItem.SetiProps(0, mrCleaner.lClng(mrDrawer.rMisc().cmbMisc->Text()));
-    } else if (t == c.iPeople) {
-        arItem.SetiProps(0, mrCleaner.lClng(mrDrawer.rPeople().cmbPeople->Text()));
-    } else if (t == c.iFireplace) {
-        readList(mrDrawer.rFireplace().rLstFireplace.get(), 0);
-    } else if (t == c.iDuct) {
-        CDuctPanel& p = mrDrawer.rDuct();
-        readList(p.rLstDuctSupplyAir.get(), 0);
-        readList(p.rLstDuctLoc.get(), 1);
-        readList(p.rLstDuctInsul.get(), 2);
-    } else if (t == c.iDesign) {
-        ReadDesign(arItem);
-    } else if (t == c.iInfilt) {
-        ReadInfilt(arItem);
-    } else {
-        bReadAreaType(arItem);
+std::vector<CPropList*> CItemScreenR::vLists(int aiType) {
+    std::vector<CPropList*> lists;
+    for (const ScreenTransfer::Row& r : TransferTable(aiType)) {
+        if (r.pChoice)
+            lists.push_back(r.pChoice);
     }
+    return lists;
 }
 
-void CItemScreenR::ReadDesign(CItem& arItem) {
-    CDesignPanel& p = mrDrawer.rDesign();
-    arItem.SetsProps(1, p.txtDesCity->Text());
-    arItem.SetiProps(0, iPosition(*p.cmbDesState));
-    arItem.SetiProps(1, iPosition(*p.cmbDesCity));
-    // A box without a usable number keeps the stored value.
-    const std::pair<plat::TextBox*, int16_t> boxes[] = {{p.txtDesOutSummer, 2},
-                                                        {p.txtDesOutWinter, 3},
-                                                        {p.txtDesInSummer, 4},
-                                                        {p.txtDesInWinter, 5},
-                                                        {p.txtDesGrains, 6}};
-    for (const auto& [pBox, iSlot] : boxes) {
-        if (const std::optional<int32_t> v = iDesignNumber(pBox->Text()))
-            arItem.SetiProps(iSlot, *v);
-    }
-    if (p.cmbDesRange->ListIndex() >= 0)
-        arItem.SetiProps(7, p.cmbDesRange->ItemData(p.cmbDesRange->ListIndex()));
-    // The daily range follows the summer design difference.
-    const int32_t lDiff = arItem.iProps(2) - arItem.iProps(4);
-    if (lDiff > 25)
-        arItem.SetiProps(7, 3);
-    if (lDiff < 15 && arItem.iProps(7) == 3)
-        arItem.SetiProps(7, 2);
-    if (p.cmbDesRH->ListIndex() >= 0)
-        arItem.SetiProps(8, p.cmbDesRH->ItemData(p.cmbDesRH->ListIndex()));
-}
-
-void CItemScreenR::ReadInfilt(CItem& arItem) {
-    CInfiltPanel& p = mrDrawer.rInfilt();
-    if (p.rLstInfiltTightness->lCount() > 0)
-        arItem.SetiProps(0, p.rLstInfiltTightness->lSelectedID());
-    plat::ListBox& mode = *p.lstInfiltACHSelect;
-    if (mode.ListIndex() >= 0)
-        arItem.SetiProps(2, mode.ItemData(mode.ListIndex()));
-    arItem.SetiProps(1, mrCleaner.lClng(p.cmbInfiltVent->Text()));
-    if (arItem.iProps(2) == 1) {
-        // The recommended values on show.
-        if (const std::optional<float> f = fCaptionNumber(p.lblInfiltWinterSug->Caption()))
-            arItem.SetfVal(1, *f);
-        if (const std::optional<float> f = fCaptionNumber(p.lblInfiltSummerSug->Caption()))
-            arItem.SetfVal(0, *f);
-    } else {
-        arItem.SetfVal(1, mrCleaner.fCsng(p.txtInfiltWinterACH->Text()));
-        arItem.SetfVal(0, mrCleaner.fCsng(p.txtInfiltSummerACH->Text()));
-    }
-}
-
-std::vector<CPropList*> CItemScreenR::vLists(int aiType) const {
-    const EditionTypeCodes& c = mrModel.rCodes();
-    if (!mrDrawer.bLoaded(aiType))
-        return {};
-    if (aiType == c.iDuct) {
-        CDuctPanel& p = mrDrawer.rDuct();
-        return {p.rLstDuctSupplyAir.get(), p.rLstDuctLoc.get(), p.rLstDuctInsul.get()};
-    }
-    if (aiType == c.iFireplace)
-        return {mrDrawer.rFireplace().rLstFireplace.get()};
-    if (aiType == c.iInfilt)
-        return {mrDrawer.rInfilt().rLstInfiltTightness.get()};
-    if (aiType == c.iCeiling) {
-        CCeilingPanel& p = mrDrawer.rCeiling();
-        return {p.rLstCeilingType.get(), p.rLstCeilingColor.get(), p.rLstCeilingInsul.get()};
-    }
-    if (aiType == c.iDoor) {
-        CDoorPanel& p = mrDrawer.rDoor();
-        return {p.rLstDoorType.get(), p.rLstDoorCore.get(), p.rLstDoorStorm.get()};
-    }
-    if (aiType == c.iFloor) {
-        CFloorPanel& p = mrDrawer.rFloor();
-        return {p.rLstFloorLoc.get(), p.rLstFloorType.get(), p.rLstFloorInsul.get()};
-    }
-    if (aiType == c.iGlassdoor) {
-        CWindowPanel& p = mrDrawer.rGlassdoor();
-        return {p.rLstGlassdoorStyle.get(),     p.rLstGlassdoorType.get(),
-                p.rLstGlassdoorEmittance.get(), p.rLstGlassdoorFrame.get(),
-                p.rLstGlassdoorInShade.get(),   p.rLstGlassdoorCoating.get(),
-                p.rLstGlassdoorOutShade.get()};
-    }
-    if (aiType == c.iSkylight) {
-        CSkylightPanel& p = mrDrawer.rSkylight();
-        return {p.rLstSkylightType.get(), p.rLstSkylightFrame.get(), p.rLstSkylightTreatment.get(),
-                p.rLstSkylightAngle.get()};
-    }
-    if (aiType == c.iWall) {
-        CWallPanel& p = mrDrawer.rWall();
-        return {p.rLstWallType.get(), p.rLstWallInsul.get(), p.rLstWallSheath.get()};
-    }
-    if (aiType == c.iWindow) {
-        CWindowPanel& p = mrDrawer.rWindow();
-        return {p.rLstWindowType.get(),    p.rLstWindowEmittance.get(), p.rLstWindowFrame.get(),
-                p.rLstWindowInShade.get(), p.rLstWindowCoating.get(),   p.rLstWindowOutShade.get()};
-    }
-    return {};
-}
-
-CPropList* CItemScreenR::pList(int aiType, const QString& asTag) const {
+CPropList* CItemScreenR::pList(int aiType, const QString& asTag) {
     for (CPropList* p : vLists(aiType)) {
         if (p && p->sTag() == asTag)
             return p;

@@ -1,8 +1,7 @@
 #pragma once
 // The residential screen half of the components: how a component or a type's template
-// meets its input panel. It keeps each type's panel frame (CWrFrame: a TypeFra element
-// made on the type's first showing and kept for the run), has the panel builder make and
-// lay out the panel, labels the panel tab, and carries the values between the component
+// meets its input panel. The shared base keeps each type's panel frame and has the panel
+// builder make and lay out the panel; this class carries the values between the component
 // and the panel's controls both ways, with the panels' list reactions in between.
 //
 // Types whose panel is not built yet are shown as an empty frame and read as nothing.
@@ -11,7 +10,8 @@
 // differences through the shared area and perimeter widgets and the wall's
 // temperature-difference widget.
 
-#include "ui/IItemScreen.h"
+#include "ui/CItemScreen.h"
+#include "ui/ScreenTransfer.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +38,7 @@ class Frame;
 class ListControl;
 } // namespace plat
 
-class CItemScreenR : public IItemScreen {
+class CItemScreenR : public CItemScreen {
 public:
     CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDrawerR& arDrawer,
                  const CCleaner& arCleaner, IEditSignals& arSignals);
@@ -47,24 +47,12 @@ public:
     void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
     void SetSmartSelect(CSmartSelect* apSmart) { mpSmart = apSmart; }
     void SetDesignCatalogue(const CInfDesignR* apDesign) { mpDesign = apDesign; }
-    // The shared area and slab perimeter widgets (a missing one is neither shown nor read).
-    void SetArea(CArea* apArea) { mpArea = apArea; }
+    // The shared slab perimeter widget (a missing one is neither shown nor read); the
+    // area widget is the base's (SetArea).
     void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
     // The Settings switches that decide which wall, ceiling and floor choices the refilled
     // lists offer (null: both off).
     void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
-
-    // The panel frame of a type, null until the type is first shown or outside 0..16.
-    plat::Frame* CWrFrame(int aiType) const;
-    // Makes the type's frame and panel on its first showing, sets the area widget up for
-    // the type (moving it into the frame), then places the frame and lays the panel out.
-    void DrawFrame(CItem& arItem) override;
-    // The first tab names the item's type and shows its frame; a check mark for a
-    // component of the job.
-    void SetTabStrip(CItem& arItem);
-    // Selects the first entry whose item data is the id (entry 0 when none is); a list
-    // without entries stays without a selection.
-    static void SelectListByItemData(plat::ListControl& arList, int32_t alID);
 
     // --- IItemScreen
     void XferMyDataToScreen(CItem& arItem) override;
@@ -74,20 +62,21 @@ public:
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
     void UseThisSet() override;
 
+    // How a type's panel shows a component and reads it back, one row per value in the
+    // order the panel is filled; empty while the type's panel is not built.
+    ScreenTransfer::Table TransferTable(int aiType);
+
 private:
-    void XferDesign(CItem& arItem);
-    void ReadDesign(CItem& arItem);
-    void XferInfilt(CItem& arItem);
-    void ReadInfilt(CItem& arItem);
+    ScreenTransfer::Table DesignTable();
+    ScreenTransfer::Table InfiltTable();
+    // The area-bearing types (CItemScreenRArea.cpp); empty for any other type.
+    ScreenTransfer::Table AreaTable(int aiType);
     void ShowSuggestedACH();
     // The property lists of a type's panel (none while it is not built).
-    std::vector<CPropList*> vLists(int aiType) const;
-    CPropList* pList(int aiType, const QString& asTag) const;
+    std::vector<CPropList*> vLists(int aiType);
+    CPropList* pList(int aiType, const QString& asTag);
 
-    // --- The area-bearing types (CItemScreenRArea.cpp); each answers whether the type
-    // was one of them.
-    bool bXferAreaType(CItem& arItem);
-    bool bReadAreaType(CItem& arItem);
+    // The list reactions of the area-bearing types; answers whether the type was one.
     bool bAreaLstClick(int aiType, const QString& asTag);
     // The component's area record into the area widget and back.
     void AreaInfoToScreen(CItem& arItem);
@@ -96,17 +85,12 @@ private:
     // component, the selected node's for a template; nothing when no wall is found.
     std::optional<int32_t> iWallDir(const CItem& arItem) const;
 
-    frmMain& mrMain;
-    CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
     CDrawerR& mrDrawer;
     const CCleaner& mrCleaner;
-    IEditSignals& mrSignals;
     CCalcR* mpCalc = nullptr;
     CSmartSelect* mpSmart = nullptr;
     const CInfDesignR* mpDesign = nullptr;
-    CArea* mpArea = nullptr;
     CPerimeter* mpPerimeter = nullptr;
     const CChoiceSettings* mpChoices = nullptr;
-    std::array<plat::Frame*, 17> mFrames{};
 };

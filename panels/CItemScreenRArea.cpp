@@ -20,7 +20,6 @@
 #include "panels/CDrawerR.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
-#include "panels/CTempDiff.h"
 #include "panels/CWallPanel.h"
 #include "panels/CWindowPanel.h"
 #include "platform/core/TreeNodes.h"
@@ -31,6 +30,7 @@
 #include "ui/CPerimeter.h"
 #include "ui/CPropList.h"
 #include "ui/CSmartSelect.h"
+#include "ui/CTempDiff.h"
 #include "ui/frmMain.h"
 
 namespace {
@@ -48,14 +48,8 @@ bool bSlab(int32_t alLocation) {
     return alLocation == kSlabLocation1 || alLocation == kSlabLocation2;
 }
 
-// Selects the stored choice; a list without entries keeps no selection.
-void Show(const std::unique_ptr<CPropList>& arList, int32_t alID) {
-    if (arList && arList->lCount() > 0)
-        arList->SelectThisID(alID);
-}
-
 bool bPartition(int32_t alWallType) {
-    return alWallType == 9 || alWallType == 10;
+    return alWallType == wtPartitionFrame || alWallType == wtPartitionMasonry;
 }
 
 } // namespace
@@ -112,178 +106,149 @@ void CItemScreenR::AreaInfoFromScreen(CItem& arItem) {
     pInfo->SetfIn2(a.fIn2());
 }
 
-bool CItemScreenR::bXferAreaType(CItem& arItem) {
+ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
+    using namespace ScreenTransfer;
     const EditionTypeCodes& c = mrModel.rCodes();
-    const int t = arItem.iType();
-    const auto showWallDir = [&] {
-        // No wall found: the compass keeps the direction it shows.
-        if (const std::optional<int32_t> iDir = iWallDir(arItem); iDir && mpArea)
-            mpArea->iDir(*iDir);
+    const int t = aiType;
+    // The area record into the area widget and back.
+    const Row area = Step([this](CItem& arItem) { AreaInfoToScreen(arItem); },
+                          [this](CItem& arItem) { AreaInfoFromScreen(arItem); });
+    // The compass and the component's own direction.
+    const auto direction = [this](int16_t aiSlot) {
+        return Step(
+            [this, aiSlot](CItem& arItem) {
+                if (mpArea)
+                    mpArea->iDir(arItem.iProps(aiSlot));
+            },
+            [this, aiSlot](CItem& arItem) {
+                if (mpArea)
+                    arItem.SetiProps(aiSlot, mpArea->iDir());
+            });
     };
-    if (t == c.iCeiling) {
-        CCeilingPanel& p = mrDrawer.rCeiling();
-        AreaInfoToScreen(arItem);
-        Show(p.rLstCeilingType, arItem.iProps(0));
-        Show(p.rLstCeilingColor, arItem.iProps(2));
-        Show(p.rLstCeilingInsul, arItem.iProps(4));
-    } else if (t == c.iDoor) {
-        CDoorPanel& p = mrDrawer.rDoor();
-        if (arItem.bIsDefault() && arItem.rAreaInfo())
-            arItem.rAreaInfo()->SetfArea(kStandardDoorArea);
-        showWallDir();
-        AreaInfoToScreen(arItem);
-        Show(p.rLstDoorType, arItem.iProps(0));
-        Show(p.rLstDoorCore, arItem.iProps(1));
-        Show(p.rLstDoorStorm, arItem.iProps(2));
-    } else if (t == c.iFloor) {
-        CFloorPanel& p = mrDrawer.rFloor();
-        Show(p.rLstFloorLoc, arItem.iProps(0));
-        Show(p.rLstFloorType, arItem.iProps(1));
-        Show(p.rLstFloorInsul, arItem.iProps(2));
-        AreaInfoToScreen(arItem);
-        // The widget gets the perimeter as its one-decimal text shows it.
-        if (mpPerimeter)
-            mpPerimeter->fPerim(mrCleaner.fCsng(mrCleaner.sFormatSng(arItem.fValStored(1), false)));
-    } else if (t == c.iGlassdoor) {
-        CWindowPanel& p = mrDrawer.rGlassdoor();
-        showWallDir();
-        AreaInfoToScreen(arItem);
-        Show(p.rLstGlassdoorStyle, arItem.iProps(0));
-        Show(p.rLstGlassdoorType, arItem.iProps(1));
-        Show(p.rLstGlassdoorFrame, arItem.iProps(3));
-        Show(p.rLstGlassdoorEmittance, arItem.iProps(2));
-        Show(p.rLstGlassdoorCoating, arItem.iProps(5));
-        Show(p.rLstGlassdoorInShade, arItem.iProps(4));
-        Show(p.rLstGlassdoorOutShade, arItem.iProps(6));
-    } else if (t == c.iSkylight) {
-        CSkylightPanel& p = mrDrawer.rSkylight();
-        Show(p.rLstSkylightType, arItem.iProps(0));
-        Show(p.rLstSkylightFrame, arItem.iProps(1));
-        Show(p.rLstSkylightTreatment, arItem.iProps(2));
-        if (mpArea)
-            mpArea->iDir(arItem.iProps(4));
-        AreaInfoToScreen(arItem);
-        // The angles that exist for the skylight's direction, before its angle is chosen.
-        if (mpCalc && p.rLstSkylightAngle)
-            mpCalc->rSkylights().PopulatePropsList(*p.rLstSkylightAngle, arItem.iProps(4));
-        Show(p.rLstSkylightAngle, arItem.iProps(3));
-    } else if (t == c.iWall) {
-        CWallPanel& p = mrDrawer.rWall();
-        Show(p.rLstWallType, arItem.iProps(0));
-        Show(p.rLstWallInsul, arItem.iProps(1));
-        Show(p.rLstWallSheath, arItem.iProps(2));
-        if (mpArea)
-            mpArea->iDir(arItem.iProps(3));
-        if (p.rWallTempDiff) {
-            p.rWallTempDiff->sSummerTD(mrCleaner.sFormatLng(arItem.iProps(5), false));
-            p.rWallTempDiff->sWinterTD(mrCleaner.sFormatLng(arItem.iProps(4), false));
-        }
-        AreaInfoToScreen(arItem);
-    } else if (t == c.iWindow) {
-        CWindowPanel& p = mrDrawer.rWindow();
-        showWallDir();
-        AreaInfoToScreen(arItem);
-        Show(p.rLstWindowType, arItem.iProps(0));
-        Show(p.rLstWindowFrame, arItem.iProps(2));
-        Show(p.rLstWindowEmittance, arItem.iProps(1));
-        Show(p.rLstWindowCoating, arItem.iProps(4));
-        Show(p.rLstWindowInShade, arItem.iProps(3));
-        Show(p.rLstWindowOutShade, arItem.iProps(5));
-    } else {
-        return false;
-    }
-    return true;
-}
+    // A door, glass door or window shows the direction of its wall; no wall found: the
+    // compass keeps the direction it shows. Nothing is read back: an opening keeps no
+    // direction of its own.
+    const Row wallDir = Step(
+        [this](CItem& arItem) {
+            if (const std::optional<int32_t> iDir = iWallDir(arItem); iDir && mpArea)
+                mpArea->iDir(*iDir);
+        },
+        nullptr);
+    const auto list = [](int16_t aiSlot, const std::unique_ptr<CPropList>& arList) {
+        return ChoiceIfFilled(aiSlot, arList.get());
+    };
 
-bool CItemScreenR::bReadAreaType(CItem& arItem) {
-    const EditionTypeCodes& c = mrModel.rCodes();
-    const int t = arItem.iType();
-    // A list without entries stores nothing for its value.
-    const auto read = [&](const std::unique_ptr<CPropList>& arList, int16_t aiSlot) {
-        if (arList && arList->lCount() > 0)
-            arItem.SetiProps(aiSlot, arList->lSelectedID());
-    };
     if (t == c.iCeiling) {
         CCeilingPanel& p = mrDrawer.rCeiling();
-        AreaInfoFromScreen(arItem);
-        read(p.rLstCeilingType, 0);
-        read(p.rLstCeilingColor, 2);
-        read(p.rLstCeilingInsul, 4);
-    } else if (t == c.iDoor) {
-        // The compass shows the wall's direction: a door keeps none of its own.
-        CDoorPanel& p = mrDrawer.rDoor();
-        read(p.rLstDoorType, 0);
-        read(p.rLstDoorCore, 1);
-        read(p.rLstDoorStorm, 2);
-        AreaInfoFromScreen(arItem);
-    } else if (t == c.iFloor) {
-        CFloorPanel& p = mrDrawer.rFloor();
-        read(p.rLstFloorLoc, 0);
-        read(p.rLstFloorType, 1);
-        read(p.rLstFloorInsul, 2);
-        AreaInfoFromScreen(arItem);
-        // Only a slab has a perimeter.
-        float fPerim = 0;
-        if (bSlab(arItem.iProps(0)) && mpPerimeter)
-            fPerim = mpPerimeter->fPerim();
-        arItem.SetfVal(1, fPerim);
-    } else if (t == c.iGlassdoor) {
-        CWindowPanel& p = mrDrawer.rGlassdoor();
-        AreaInfoFromScreen(arItem);
-        read(p.rLstGlassdoorStyle, 0);
-        read(p.rLstGlassdoorType, 1);
-        read(p.rLstGlassdoorEmittance, 2);
-        read(p.rLstGlassdoorFrame, 3);
-        read(p.rLstGlassdoorCoating, 5);
-        read(p.rLstGlassdoorInShade, 4);
-        read(p.rLstGlassdoorOutShade, 6);
-    } else if (t == c.iSkylight) {
-        CSkylightPanel& p = mrDrawer.rSkylight();
-        read(p.rLstSkylightType, 0);
-        read(p.rLstSkylightFrame, 1);
-        read(p.rLstSkylightTreatment, 2);
-        read(p.rLstSkylightAngle, 3);
-        if (mpArea)
-            arItem.SetiProps(4, mpArea->iDir());
-        AreaInfoFromScreen(arItem);
-        // A horizontal skylight faces no compass direction.
-        if (arItem.iProps(3) == kHorizontalAngle) {
-            if (mpArea)
-                mpArea->iDir(kHorizontal);
-            arItem.SetiProps(4, kHorizontal);
-        }
-        if (mpArea)
-            arItem.SetsProps(0, mpArea->sDir() + QStringLiteral(" Skylight"));
-    } else if (t == c.iWall) {
-        CWallPanel& p = mrDrawer.rWall();
-        read(p.rLstWallType, 0);
-        read(p.rLstWallInsul, 1);
-        read(p.rLstWallSheath, 2);
-        if (mpArea)
-            arItem.SetiProps(3, mpArea->iDir());
-        AreaInfoFromScreen(arItem);
-        // The name says where the wall faces and what kind it is; only a partition reads
-        // the temperature differences, any other wall keeps the ones it had.
-        const int32_t lType = arItem.iProps(0);
-        if (const std::optional<QString> sKind = CInfWallR41::sNameSuffix(lType); sKind && mpArea)
-            arItem.SetsProps(0, mpArea->sDir() + *sKind);
-        if (bPartition(lType) && p.rWallTempDiff) {
-            arItem.SetiProps(4, mrCleaner.lClng(p.rWallTempDiff->sWinterTD()));
-            arItem.SetiProps(5, mrCleaner.lClng(p.rWallTempDiff->sSummerTD()));
-        }
-    } else if (t == c.iWindow) {
-        CWindowPanel& p = mrDrawer.rWindow();
-        AreaInfoFromScreen(arItem);
-        read(p.rLstWindowType, 0);
-        read(p.rLstWindowEmittance, 1);
-        read(p.rLstWindowFrame, 2);
-        read(p.rLstWindowCoating, 4);
-        read(p.rLstWindowInShade, 3);
-        read(p.rLstWindowOutShade, 5);
-    } else {
-        return false;
+        return {area, list(cpType, p.rLstCeilingType), list(cpRoofColor, p.rLstCeilingColor),
+                list(cpInsul, p.rLstCeilingInsul)};
     }
-    return true;
+    if (t == c.iDoor) {
+        CDoorPanel& p = mrDrawer.rDoor();
+        return {Step(
+                    [](CItem& arItem) {
+                        if (arItem.bIsDefault() && arItem.rAreaInfo())
+                            arItem.rAreaInfo()->SetfArea(kStandardDoorArea);
+                    },
+                    nullptr),
+                wallDir,
+                area,
+                list(drMaterial, p.rLstDoorType),
+                list(drCore, p.rLstDoorCore),
+                list(drStorm, p.rLstDoorStorm)};
+    }
+    if (t == c.iFloor) {
+        CFloorPanel& p = mrDrawer.rFloor();
+        return {list(flLocation, p.rLstFloorLoc), list(flType, p.rLstFloorType),
+                list(flInsul, p.rLstFloorInsul), area,
+                Step(
+                    [this](CItem& arItem) {
+                        // The widget gets the perimeter as its one-decimal text shows it.
+                        if (mpPerimeter)
+                            mpPerimeter->fPerim(mrCleaner.fCsng(
+                                mrCleaner.sFormatSng(arItem.fValStored(fvPerimeter), false)));
+                    },
+                    [this](CItem& arItem) {
+                        // Only a slab has a perimeter.
+                        float fPerim = 0;
+                        if (bSlab(arItem.iProps(flLocation)) && mpPerimeter)
+                            fPerim = mpPerimeter->fPerim();
+                        arItem.SetfVal(fvPerimeter, fPerim);
+                    })};
+    }
+    if (t == c.iGlassdoor) {
+        CWindowPanel& p = mrDrawer.rGlassdoor();
+        return {wallDir,
+                area,
+                list(gdStyle, p.rLstGlassdoorStyle),
+                list(gdType, p.rLstGlassdoorType),
+                list(gdFrame, p.rLstGlassdoorFrame),
+                list(gdGlass, p.rLstGlassdoorEmittance),
+                list(gdCoating, p.rLstGlassdoorCoating),
+                list(gdInShade, p.rLstGlassdoorInShade),
+                list(gdUnshaded, p.rLstGlassdoorOutShade)};
+    }
+    if (t == c.iSkylight) {
+        CSkylightPanel& p = mrDrawer.rSkylight();
+        return {list(skType, p.rLstSkylightType), list(skFrame, p.rLstSkylightFrame),
+                list(skTreatment, p.rLstSkylightTreatment), direction(skDirection), area,
+                // The angles that exist for the skylight's direction, before its angle is
+                // chosen.
+                Step(
+                    [this](CItem& arItem) {
+                        CSkylightPanel& q = mrDrawer.rSkylight();
+                        if (mpCalc && q.rLstSkylightAngle)
+                            mpCalc->rSkylights().PopulatePropsList(*q.rLstSkylightAngle,
+                                                                   arItem.iProps(skDirection));
+                    },
+                    nullptr),
+                list(skAngle, p.rLstSkylightAngle), Step(nullptr, [this](CItem& arItem) {
+                    // A horizontal skylight faces no compass direction.
+                    if (arItem.iProps(skAngle) == kHorizontalAngle) {
+                        if (mpArea)
+                            mpArea->iDir(kHorizontal);
+                        arItem.SetiProps(skDirection, kHorizontal);
+                    }
+                    if (mpArea)
+                        arItem.SetsProps(tsName, mpArea->sDir() + QStringLiteral(" Skylight"));
+                })};
+    }
+    if (t == c.iWall) {
+        CWallPanel& p = mrDrawer.rWall();
+        CTempDiff* pTD = p.rWallTempDiff.get();
+        // Only a partition reads the temperature differences; any other wall keeps the
+        // ones it had.
+        const auto bPartitionWall = [](const CItem& arItem) {
+            return bPartition(arItem.iProps(wpType));
+        };
+        return {
+            list(wpType, p.rLstWallType),
+            list(wpCavity, p.rLstWallInsul),
+            list(wpExterior, p.rLstWallSheath),
+            direction(wpDirection),
+            ReadWhen(Whole(wpSummerTD, pTD ? pTD->rSummerList() : nullptr, false), bPartitionWall),
+            ReadWhen(Whole(wpWinterTD, pTD ? pTD->rWinterList() : nullptr, false), bPartitionWall),
+            area,
+            Step(nullptr, [this](CItem& arItem) {
+                // The name says where the wall faces and what kind it is.
+                const int32_t lType = arItem.iProps(wpType);
+                if (const std::optional<QString> sKind = CInfWallR41::sNameSuffix(lType);
+                    sKind && mpArea)
+                    arItem.SetsProps(tsName, mpArea->sDir() + *sKind);
+            })};
+    }
+    if (t == c.iWindow) {
+        CWindowPanel& p = mrDrawer.rWindow();
+        return {wallDir,
+                area,
+                list(wnType, p.rLstWindowType),
+                list(wnFrame, p.rLstWindowFrame),
+                list(wnGlass, p.rLstWindowEmittance),
+                list(wnCoating, p.rLstWindowCoating),
+                list(wnInShade, p.rLstWindowInShade),
+                list(wnUnshaded, p.rLstWindowOutShade)};
+    }
+    return {};
 }
 
 bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {

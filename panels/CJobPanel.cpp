@@ -1,12 +1,12 @@
 #include "panels/CJobPanel.h"
 
-#include "panels/IResultsFrame.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/IResultsFrame.h"
+#include "ui/PanelGrid.h"
 
 namespace {
 constexpr int32_t kStreetNumberWidth = 800;
@@ -18,7 +18,7 @@ CJobPanel::Metrics CJobPanel::CurrentMetrics() {
     return {lPixelsX(271), lPixelsY(19), lPixelsY(10), lPixelsX(10)};
 }
 
-void CJobPanel::LoadControls(PanelContext& arCtx) {
+void CJobPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& rt = arCtx.rRunTimeUI;
     plat::Frame* pIn = &arCtx.rFrame;
     const QString sTag = QStringLiteral("Job");
@@ -46,7 +46,7 @@ void CJobPanel::LoadControls(PanelContext& arCtx) {
         arCtx.pResults->LoadControls();
 }
 
-void CJobPanel::DrawControls(PanelContext& arCtx) {
+void CJobPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
     const Metrics m = CurrentMetrics();

@@ -4,7 +4,7 @@
 // so they keep their size when the window grows; the captions fill the column before them.
 // The results frame is built and laid out with this panel.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <array>
 #include <cstdint>
@@ -14,10 +14,10 @@ class Label;
 class TextBox;
 } // namespace plat
 
-class CJobPanel : public IPanel {
+class CJobPanel : public IPanelR {
 public:
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     // The layout's sizes in twips at the current screen: box width, row height, row and
     // column gap (271, 19, 10 and 10 pixels).

@@ -1,10 +1,10 @@
 #include "panels/CMiscPanel.h"
 
-#include "panels/SimpleCombo.h"
+#include "ui/SimpleCombo.h"
 
 #include <QString>
 
-void CMiscPanel::LoadControls(PanelContext& arCtx) {
+void CMiscPanel::LoadControls(PanelContextR& arCtx) {
     SimpleCombo::LoadCaptioned(
         arCtx, QStringLiteral("Misc"),
         QStringLiteral("1. Enter any miscellaneous cooling load in this room (BTUH)\r\n"
@@ -12,6 +12,6 @@ void CMiscPanel::LoadControls(PanelContext& arCtx) {
         {{QStringLiteral("1200"), 1}}, 10, lblMisc, cmbMisc);
 }
 
-void CMiscPanel::DrawControls(PanelContext& arCtx) {
+void CMiscPanel::DrawControls(PanelContextR& arCtx) {
     SimpleCombo::PlaceCaptioned(arCtx, *lblMisc, *cmbMisc, 15, 20, 70, 2);
 }

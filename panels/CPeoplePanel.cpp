@@ -1,10 +1,10 @@
 #include "panels/CPeoplePanel.h"
 
-#include "panels/SimpleCombo.h"
+#include "ui/SimpleCombo.h"
 
 #include <QString>
 
-void CPeoplePanel::LoadControls(PanelContext& arCtx) {
+void CPeoplePanel::LoadControls(PanelContextR& arCtx) {
     // The leading blank of each count is the sign place of a positive number.
     SimpleCombo::LoadCaptioned(arCtx, QStringLiteral("People"),
                                QStringLiteral("1. Select the number of people in this room\r\n"
@@ -17,6 +17,6 @@ void CPeoplePanel::LoadControls(PanelContext& arCtx) {
                                10, lblPeople, cmbPeople);
 }
 
-void CPeoplePanel::DrawControls(PanelContext& arCtx) {
+void CPeoplePanel::DrawControls(PanelContextR& arCtx) {
     SimpleCombo::PlaceCaptioned(arCtx, *lblPeople, *cmbPeople, 15, 20, 70, 2);
 }

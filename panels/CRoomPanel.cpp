@@ -1,10 +1,10 @@
 #include "panels/CRoomPanel.h"
 
-#include "panels/SimpleCombo.h"
+#include "ui/SimpleCombo.h"
 
 #include <QString>
 
-void CRoomPanel::LoadControls(PanelContext& arCtx) {
+void CRoomPanel::LoadControls(PanelContextR& arCtx) {
     SimpleCombo::LoadCaptioned(arCtx, QStringLiteral("Room"),
                                QStringLiteral("1. Select or enter a name for this Room."),
                                {{QStringLiteral("All Rooms"), 0},
@@ -27,6 +27,6 @@ void CRoomPanel::LoadControls(PanelContext& arCtx) {
                                0, lblRoomName, cmbRoomName);
 }
 
-void CRoomPanel::DrawControls(PanelContext& arCtx) {
+void CRoomPanel::DrawControls(PanelContextR& arCtx) {
     SimpleCombo::PlaceCaptioned(arCtx, *lblRoomName, *cmbRoomName, 20, 10, 60, 1);
 }

@@ -2,17 +2,17 @@
 // The Room panel: a step caption above a simple combo of suggested room names; the
 // user picks one or types any other name.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 namespace plat {
 class ComboBox;
 class Label;
 } // namespace plat
 
-class CRoomPanel : public IPanel {
+class CRoomPanel : public IPanelR {
 public:
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     plat::Label* lblRoomName = nullptr;
     plat::ComboBox* cmbRoomName = nullptr;

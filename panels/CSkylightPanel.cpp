@@ -1,18 +1,18 @@
 #include "panels/CSkylightPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/AreaPanelLayout.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
+#include "ui/PanelGrid.h"
 
 CSkylightPanel::CSkylightPanel() = default;
 CSkylightPanel::~CSkylightPanel() = default;
 
-void CSkylightPanel::LoadControls(PanelContext& arCtx) {
+void CSkylightPanel::LoadControls(PanelContextR& arCtx) {
     struct Spec {
         std::unique_ptr<CPropList>* pRef;
         const char* caption;
@@ -37,16 +37,12 @@ void CSkylightPanel::LoadControls(PanelContext& arCtx) {
     }
 }
 
-void CSkylightPanel::DrawControls(PanelContext& arCtx) {
+void CSkylightPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const int32_t lLeft = X(f, 3);
-    const int32_t lRight = X(f, 97);
-    const int32_t lGap = Y(f, 5);
+    const auto [lLeft, lRight, lGap, lTop] = AreaPanelLayout::Begin(arCtx, Y(f, 5));
     const int32_t lWidth = X(f, 43);
     const int32_t lK2 = lRight - lWidth;
-    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), lRight, lGap);
-    auto fl = [](int32_t alValue) { return static_cast<float>(alValue); };
     const float fW = fl(lWidth);
     rLstSkylightType->Move(fl(lLeft), fl(lTop), fW);
     rLstSkylightFrame->Move(fl(lLeft), fl(rLstSkylightType->lBottom() + lGap), fW);

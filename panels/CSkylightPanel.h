@@ -3,7 +3,7 @@
 // skylight) and four property lists in two columns: type, frame, gain-reducing treatment
 // and the angle above horizontal, which the compass refills for the direction chosen.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,12 +12,12 @@ class CInfSkylightR;
 class CPropList;
 class CSmartSelect;
 
-class CSkylightPanel : public IPanel {
+class CSkylightPanel : public IPanelR {
 public:
     CSkylightPanel();
     ~CSkylightPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
     // Refills the angle list for a direction (only "Horizontal" for the horizontal one),
     // keeping the remembered choice: saved before, selected again after. Nothing before
     // the panel is built.

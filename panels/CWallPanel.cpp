@@ -1,18 +1,22 @@
 #include "panels/CWallPanel.h"
 
 #include "calc/CCalcR.h"
-#include "panels/AreaPanelLayout.h"
-#include "panels/CTempDiff.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/CTempDiff.h"
+#include "ui/PanelGrid.h"
 
 CWallPanel::CWallPanel() = default;
+
+TempDiffCaption CWallPanel::TempDiffText() {
+    return {QStringLiteral("5. Enter actual temperature difference."), QStringLiteral("TempD")};
+}
 CWallPanel::~CWallPanel() = default;
 
-void CWallPanel::LoadControls(PanelContext& arCtx) {
+void CWallPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& ui = arCtx.rRunTimeUI;
     plat::Frame* pFrame = &arCtx.rFrame;
     const CChoiceSettings choices = arCtx.pChoices ? *arCtx.pChoices : CChoiceSettings{};
@@ -30,20 +34,17 @@ void CWallPanel::LoadControls(PanelContext& arCtx) {
     rLstWallSheath->SetHeight(10);
     rLstWallSheath->SetListTabsByPixel(24, 0, 0);
 
-    rWallTempDiff = CTempDiff::rLoadTD(arCtx.rMain, ui, pFrame);
+    rWallTempDiff = CTempDiff::rLoadTD(arCtx.rMain, ui, TempDiffText(), pFrame);
 }
 
-void CWallPanel::DrawControls(PanelContext& arCtx) {
+void CWallPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const int32_t lLeft = X(f, 3);
-    const int32_t lRight = X(f, 97);
     // Low screens are short: a tighter gap under the area widget.
-    const int32_t lGap = CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? Y(f, 2) : Y(f, 4);
+    const auto [lLeft, lRight, lGap, lTop] = AreaPanelLayout::Begin(
+        arCtx, CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? Y(f, 2) : Y(f, 4));
     const int32_t lColumn2 = X(f, 45);
-    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), lRight, lGap);
 
-    auto fl = [](int32_t alValue) { return static_cast<float>(alValue); };
     rLstWallType->Move(fl(lLeft), fl(lTop), fl(X(f, 41)));
     rLstWallInsul->Move(fl(lColumn2), fl(lTop), fl(X(f, 22)));
     const int32_t lWidth3 = X(f, 29);

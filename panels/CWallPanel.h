@@ -3,19 +3,23 @@
 // exterior lists of the wall catalogue, and the temperature-difference widget that a
 // partition wall needs, laid out in three columns under the area widget.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <memory>
 
 class CPropList;
 class CTempDiff;
+struct TempDiffCaption;
 
-class CWallPanel : public IPanel {
+class CWallPanel : public IPanelR {
 public:
     CWallPanel();
     ~CWallPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
+
+    // The caption of a partition wall's temperature-difference widget.
+    static TempDiffCaption TempDiffText();
 
     std::unique_ptr<CPropList> rLstWallType;
     std::unique_ptr<CPropList> rLstWallInsul;

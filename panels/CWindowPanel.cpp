@@ -2,13 +2,13 @@
 
 #include "calc/CCalcR.h"
 #include "model/Enums.h"
-#include "panels/AreaPanelLayout.h"
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
+#include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelGrid.h"
 
 namespace {
 // Made, filled by the catalogue when asked, then sized: to its entries (kNotGiven) or to
@@ -27,14 +27,14 @@ constexpr int16_t kUnsized = 0;
 CWindowPanel::CWindowPanel(int32_t aiType) : miType(aiType) {}
 CWindowPanel::~CWindowPanel() = default;
 
-void CWindowPanel::LoadControls(PanelContext& arCtx) {
+void CWindowPanel::LoadControls(PanelContextR& arCtx) {
     if (miType == itGlassdoor)
         LoadGlassdoor(arCtx);
     else
         LoadWindow(arCtx);
 }
 
-void CWindowPanel::LoadWindow(PanelContext& arCtx) {
+void CWindowPanel::LoadWindow(PanelContextR& arCtx) {
     const ListSpec specs[] = {
         {&rLstWindowType, "2. Type of window.", "LstWindowType", true, kFit},
         {&rLstWindowEmittance, "4. Emittance of glass.", "LstWindowEmittance", false, kUnsized},
@@ -57,7 +57,7 @@ void CWindowPanel::LoadWindow(PanelContext& arCtx) {
     }
 }
 
-void CWindowPanel::LoadGlassdoor(PanelContext& arCtx) {
+void CWindowPanel::LoadGlassdoor(PanelContextR& arCtx) {
     const ListSpec specs[] = {
         {&rLstGlassdoorStyle, "2. Style of glassdoor.", "LstGlassdoorStyle", true, kFit},
         {&rLstGlassdoorType, "3. Type of glassdoor.", "LstGlassdoorType", false, 6},
@@ -77,20 +77,17 @@ void CWindowPanel::LoadGlassdoor(PanelContext& arCtx) {
     }
 }
 
-void CWindowPanel::DrawControls(PanelContext& arCtx) {
+void CWindowPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const int32_t lLeft = X(f, 3);
-    const int32_t lGap = Y(f, 4);
+    const auto [lLeft, lRight, lGap, lTop] = AreaPanelLayout::Begin(arCtx, Y(f, 4));
     const int32_t lWidth = X(f, 29);
     // The gap between columns: CLng((100 - 2 x 3 - 3 x 29) / 2) = CLng(3.5) = 4 percent.
     const int32_t lColumnGap = X(f, plat::lCLng((100 - 2 * 3 - 29 - 29 - 29) / 2.0));
     const int32_t lK1 = lLeft;
     const int32_t lK2 = lK1 + lWidth + lColumnGap;
     const int32_t lK3 = lK2 + lWidth + lColumnGap;
-    const int32_t lTop = AreaPanelLayout::lFirstRowTop(arCtx, lLeft, Y(f, 3), X(f, 97), lGap);
 
-    auto fl = [](double adValue) { return static_cast<float>(adValue); };
     const float fW = fl(lWidth);
     if (miType == itGlassdoor) {
         rLstGlassdoorStyle->Move(fl(lK1), fl(lTop), fW);

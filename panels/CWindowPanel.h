@@ -4,20 +4,20 @@
 // One class serves both types: the object made for the window fills the window lists,
 // the one made for the glass door the glass door lists; the other set stays empty.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 #include <cstdint>
 #include <memory>
 
 class CPropList;
 
-class CWindowPanel : public IPanel {
+class CWindowPanel : public IPanelR {
 public:
     // The type code: itWindow or itGlassdoor.
     explicit CWindowPanel(int32_t aiType);
     ~CWindowPanel() override;
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
     int32_t iType() const { return miType; }
 
     // Window panel.
@@ -38,8 +38,8 @@ public:
     std::unique_ptr<CPropList> rLstGlassdoorOutShade;
 
 private:
-    void LoadWindow(PanelContext& arCtx);
-    void LoadGlassdoor(PanelContext& arCtx);
+    void LoadWindow(PanelContextR& arCtx);
+    void LoadGlassdoor(PanelContextR& arCtx);
 
     int32_t miType;
 };

@@ -1,10 +1,10 @@
 #include "panels/CZonePanel.h"
 
-#include "panels/SimpleCombo.h"
+#include "ui/SimpleCombo.h"
 
 #include <QString>
 
-void CZonePanel::LoadControls(PanelContext& arCtx) {
+void CZonePanel::LoadControls(PanelContextR& arCtx) {
     SimpleCombo::LoadCaptioned(arCtx, QString(),
                                QStringLiteral("1. Select or enter a name for this zone."),
                                {{QStringLiteral("First Floor"), 0},
@@ -17,6 +17,6 @@ void CZonePanel::LoadControls(PanelContext& arCtx) {
                                0, lblZoneName, cmbZoneName);
 }
 
-void CZonePanel::DrawControls(PanelContext& arCtx) {
+void CZonePanel::DrawControls(PanelContextR& arCtx) {
     SimpleCombo::PlaceCaptioned(arCtx, *lblZoneName, *cmbZoneName, 20, 10, 60, 1);
 }

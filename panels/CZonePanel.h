@@ -3,17 +3,17 @@
 // the user may also type a name of his own. Both controls carry an empty tag, so the
 // message line shows the Zone type's general help.
 
-#include "panels/IPanel.h"
+#include "panels/PanelContextR.h"
 
 namespace plat {
 class ComboBox;
 class Label;
 } // namespace plat
 
-class CZonePanel : public IPanel {
+class CZonePanel : public IPanelR {
 public:
-    void LoadControls(PanelContext& arCtx) override;
-    void DrawControls(PanelContext& arCtx) override;
+    void LoadControls(PanelContextR& arCtx) override;
+    void DrawControls(PanelContextR& arCtx) override;
 
     plat::Label* lblZoneName = nullptr;
     plat::ComboBox* cmbZoneName = nullptr;

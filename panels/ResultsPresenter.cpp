@@ -5,6 +5,7 @@
 #include "model/CItem.h"
 #include "model/Enums.h"
 #include "platform/core/Numbers.h"
+#include "ui/CResults.h"
 
 #include <initializer_list>
 #include <limits>
@@ -58,11 +59,7 @@ const QString& ResultsPresenter::sTextD() {
 }
 
 bool ResultsPresenter::bThereIsAnError(const CAppWide& arStore) {
-    for (const auto& entry : arStore.rBldg().Entries()) {
-        if (entry.rItem && entry.rItem->bHasError())
-            return true;
-    }
-    return false;
+    return CResults::bThereIsAnError(arStore);
 }
 
 QString ResultsPresenter::sLoad(int64_t allValue) {

@@ -3,29 +3,13 @@
 // component's and the building's loss and gain, the load categories, or the text that
 // says why results are not available. No window is needed, so every case tests headless.
 
-#include <array>
+#include "ui/IResultsPresenter.h"
+
 #include <cstdint>
 #include <QString>
 #include <vector>
 
-class CAppWide;
-class CItem;
-struct CResultsRow;
-
-struct ResultsLabels {
-    // The not-available text covers the category values while it shows.
-    bool bMessageVisible = false;
-    QString sMessage;
-    // The current-component line and the building line; empty while the message shows.
-    QString sCurName, sCurLoss, sCurGain;
-    QString sBldgLoss, sBldgGain;
-    // Written only when results are available: per row of the results table its name,
-    // gain and loss. Otherwise the category labels keep what they show.
-    bool bCategoriesFilled = false;
-    std::vector<std::array<QString, 3>> aCategories;
-};
-
-class ResultsPresenter {
+class ResultsPresenter : public IResultsPresenter {
 public:
     // The four not-available texts: no Design Conditions and no Infiltration component,
     // no Design Conditions, no Infiltration, a component in error.
@@ -46,4 +30,10 @@ public:
     // A load with thousands separators and one trailing blank, "0 " for zero; a gain
     // (latent plus sensible) is summed without overflow.
     static QString sLoad(int64_t allValue);
+
+    // IResultsPresenter: Labels.
+    ResultsLabels Present(const CAppWide& arStore, const std::vector<CResultsRow>& arTable,
+                          const CItem* apSelected) const override {
+        return Labels(arStore, arTable, apSelected);
+    }
 };

@@ -32,8 +32,8 @@ constexpr int kUnitBaseline = 26;
 } // namespace
 
 CArea::CArea(frmMain& arHost, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner,
-             const EditionTypeCodes& arCodes)
-    : mrHost(arHost), mrRunTimeUI(arRunTimeUI), mrCleaner(arCleaner), mrCodes(arCodes) {}
+             const Edition& arEdition)
+    : mrHost(arHost), mrRunTimeUI(arRunTimeUI), mrCleaner(arCleaner), mrEdition(arEdition) {}
 
 CArea::~CArea() = default;
 
@@ -145,6 +145,8 @@ void CArea::CalcArea() {
     // Feet may be negative (a rectangle to take away); inches are not limited to 12.
     const float fLength = fRead(mpFt1) + fRead(mpIn1) / 12.0f;
     const float fOther = fRead(mpFt2) + fRead(mpIn2) / 12.0f;
+    if (mfnRectangleAdded)
+        mfnRectangleAdded(fLength, fOther);
     const float fSum = fRead(mpTxtArea) + fLength * fOther;
     Write(mpTxtArea, fSum);
 }
@@ -340,7 +342,7 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
         iColumn = 2;
     const int iCode = iBase + iColumn;
     const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
-    const bool bSkylight = pItem && pItem->iType() == mrCodes.iSkylight;
+    const bool bSkylight = pItem && pItem->iType() == mrEdition.codes.iSkylight;
     if (iCode == dirH && !bSkylight) {
         // The centre stands for horizontal, which only a skylight can face.
         ShowCompassImage(miDir);
@@ -357,31 +359,33 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
 // --- Set-up per type and moving between panels
 
 void CArea::Prepare(const CItem& arItem) {
+    using Compass = EditionAreaWidget::Compass;
     const int iType = arItem.iType();
-    const EditionTypeCodes& c = mrCodes;
-    if (iType == c.iCeiling || iType == c.iFloor) {
-        bAreaVisible(true);
-        bALW(true);
-        bCompassVisible(false);
-    } else if (iType == c.iDoor || iType == c.iGlassdoor || iType == c.iWindow) {
-        bAreaVisible(true);
-        bALH(true);
-        bCompassEnabled(false);
-        bCompassVisible(true);
-    } else if (iType == c.iSkylight) {
-        bAreaVisible(true);
-        bALW(true);
-        bCompassEnabled(true);
-        bCompassVisible(true);
-        RefreshCompass();
-    } else if (iType == c.iWall) {
-        bAreaVisible(true);
-        bALH(true);
-        bCompassEnabled(true);
-        bCompassVisible(true);
-    } else {
+    const EditionAreaWidget row = mrEdition.AreaWidget(iType);
+    if (!row.bShown) {
         bAreaVisible(false);
         return;
+    }
+    bAreaVisible(true);
+    if (row.bLengthWidth)
+        bALW(true);
+    else
+        bALH(true);
+    switch (row.compass) {
+    case Compass::Hidden:
+        bCompassVisible(false);
+        break;
+    case Compass::Disabled:
+        bCompassEnabled(false);
+        bCompassVisible(true);
+        break;
+    case Compass::Enabled:
+    case Compass::EnabledRedrawn:
+        bCompassEnabled(true);
+        bCompassVisible(true);
+        if (row.compass == Compass::EnabledRedrawn)
+            RefreshCompass();
+        break;
     }
     sCaption(mfnAreaCaption ? mfnAreaCaption(iType) : QString());
     TurnRedPlusOff();

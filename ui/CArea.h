@@ -21,7 +21,7 @@ class CItem;
 class CRunTimeUI;
 class IMainController;
 class frmMain;
-struct EditionTypeCodes;
+struct Edition;
 
 namespace plat {
 class CommandButton;
@@ -35,7 +35,7 @@ class CArea {
 public:
     // Keeps the host window and its helpers; makes no control (the first Draw does).
     CArea(frmMain& arHost, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner,
-          const EditionTypeCodes& arCodes);
+          const Edition& arEdition);
     ~CArea();
     CArea(const CArea&) = delete;
     CArea& operator=(const CArea&) = delete;
@@ -55,6 +55,11 @@ public:
     // choice (saved before, selected again after).
     void SetSkylightAngleRefill(std::function<void(int)> aRefill) {
         mfnSkylightAngles = std::move(aRefill);
+    }
+    // Told of every rectangle the plus button adds, before the area grows: its two
+    // dimensions in feet (inches as twelfths), as typed.
+    void SetRectangleAdded(std::function<void(float, float)> aHook) {
+        mfnRectangleAdded = std::move(aHook);
     }
 
     // --- Caption modes: length x width (ceilings, floors, skylights) or length x height.
@@ -107,7 +112,8 @@ public:
     void Draw(int32_t& alLeft, int32_t& alTop, int32_t& alRight);
     // A click on the compass at (x, y) pixels of the compass picture.
     void EvtPicCompass_Click(float afX, float afY);
-    // Sets the widget up for the item's type and moves it into the type's panel frame.
+    // Sets the widget up for the item's type as the edition's per-type row says and moves
+    // it into the type's panel frame; a type without the widget only hides it.
     void Prepare(const CItem& arItem);
     void Refresh();
     void RefreshCompass();
@@ -148,11 +154,12 @@ private:
     frmMain& mrHost;
     CRunTimeUI& mrRunTimeUI;
     const CCleaner& mrCleaner;
-    const EditionTypeCodes& mrCodes;
+    const Edition& mrEdition;
     IMainController* mpController = nullptr;
     std::function<QString(int)> mfnAreaCaption;
     std::function<plat::Container*(int)> mfnTypeFrame;
     std::function<void(int)> mfnSkylightAngles;
+    std::function<void(float, float)> mfnRectangleAdded;
 
     bool mbALW = true;
     bool mbALH = false;

@@ -64,6 +64,20 @@ Edition build() {
     row(c.iWall, "Wall", false, 2, 4, 5, 3, 4, true);
     row(c.iWindow, "Window", false, 1, 5, 5, 3, 1, true);
 
+    // The area widget of the panels that show it: captions, then the compass. A door's
+    // area comes with its type, so its panel has no widget; a window shows the compass of
+    // its wall without letting it be turned.
+    using Compass = EditionAreaWidget::Compass;
+    auto area = [&e](int aiType, bool abLengthWidth, Compass aCompass) {
+        e.ShowAreaWidget(aiType, abLengthWidth, aCompass);
+    };
+    area(c.iCeiling, true, Compass::Hidden);
+    area(c.iFloor, true, Compass::Hidden);
+    area(c.iPartition, false, Compass::Hidden);
+    area(c.iSkylight, true, Compass::EnabledRedrawn);
+    area(c.iWall, false, Compass::Enabled);
+    area(c.iWindow, false, Compass::Disabled);
+
     e.aiTypeOrder = {c.iJob,    c.iDesign, c.iTime,      c.iFloor,   c.iWall,
                      c.iWindow, c.iDoor,   c.iPartition, c.iCeiling, c.iSkylight,
                      c.iDuct,   c.iPeople, c.iInfilt,    c.iLights,  c.iMisc};

@@ -39,6 +39,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpCalc = std::make_unique<CCalcR>(model);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
+    mpResults->SetPresenter(&mResultsPresenter);
     mpCFMMgr = std::make_unique<CCFMMgr>();
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
     CCleaner& cleaner = arCore.rCleaner();

@@ -21,9 +21,10 @@
 #include "ducts/CCFMMgr.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
-#include "panels/CResults.h"
+#include "panels/ResultsPresenter.h"
 #include "programs/residential/CGuidance.h"
 #include "programs/residential/CResAppReports.h"
+#include "ui/CResults.h"
 
 #include <memory>
 
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<CCalcR> mpCalc;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
+    ResultsPresenter mResultsPresenter;
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
     std::unique_ptr<CAppReports> mpReports;

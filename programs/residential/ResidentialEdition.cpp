@@ -78,6 +78,20 @@ Edition build() {
     row(c.iWindow, "Window", false, 1, 6, 5, 3, 1, true);
     row(c.iZone, "Zone", false, 0, 0, 3, 0, 3, false);
 
+    // The area widget of the area types' panels: captions, then the compass. An opening
+    // shows the compass of its wall without letting it be turned.
+    using Compass = EditionAreaWidget::Compass;
+    auto area = [&e](int aiType, bool abLengthWidth, Compass aCompass) {
+        e.ShowAreaWidget(aiType, abLengthWidth, aCompass);
+    };
+    area(c.iCeiling, true, Compass::Hidden);
+    area(c.iFloor, true, Compass::Hidden);
+    area(c.iDoor, false, Compass::Disabled);
+    area(c.iGlassdoor, false, Compass::Disabled);
+    area(c.iWindow, false, Compass::Disabled);
+    area(c.iSkylight, true, Compass::EnabledRedrawn);
+    area(c.iWall, false, Compass::Enabled);
+
     e.iJobButton = c.iJob;
     e.aOwnershipTree = {{"Job", "Job Name", c.iJob, ""},
                         {"Design", "Design Conditions", c.iDesign, "Job"},

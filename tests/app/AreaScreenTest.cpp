@@ -16,7 +16,6 @@
 #include "panels/CItemScreenR.h"
 #include "panels/CRoomPanel.h"
 #include "panels/CSkylightPanel.h"
-#include "panels/CTempDiff.h"
 #include "panels/CWallPanel.h"
 #include "panels/CWindowPanel.h"
 #include "panels/CZonePanel.h"
@@ -30,6 +29,7 @@
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
 #include "ui/CPropList.h"
+#include "ui/CTempDiff.h"
 
 #include <map>
 

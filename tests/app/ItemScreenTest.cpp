@@ -7,6 +7,7 @@
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
 #include "panels/CDuctPanel.h"
+#include "panels/CFireplacePanel.h"
 #include "panels/CInfiltPanel.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CJobPanel.h"
@@ -22,6 +23,8 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CPropList.h"
+
+#include <functional>
 
 namespace {
 
@@ -65,6 +68,110 @@ TEST_F(ItemScreen, JobNamesAndTheirRoundTrip) {
         drawer().rJob().txtJob[0]->SetText("other");
         itemScreen().XferMyDataToScreen(*tmpl);
         EXPECT_EQ(drawer().rJob().txtJob[0]->Text(), c.stored);
+    }
+}
+
+// Every type without an area: a component read from a panel the user set, then shown
+// after another component, reads back into a new component slot for slot.
+TEST_F(ItemScreen, EveryPanelReadsBackWhatItShowsOfAStoredComponent) {
+    MakeRealHouse();
+    const auto last = [](CPropList& arList) { arList.lSelectedIndex(arList.lCount() - 1); };
+    struct Slots {
+        std::vector<int16_t> texts, wholes, decimals;
+    };
+    const struct {
+        int type;
+        std::shared_ptr<CItem>* owner;
+        std::function<void()> choose;
+        Slots shown;
+    } cases[] = {
+        {kJob,
+         &job,
+         [&] {
+             for (size_t i = 0; i < drawer().rJob().txtJob.size(); ++i)
+                 drawer().rJob().txtJob[i]->SetText(QStringLiteral("J%1").arg(i));
+         },
+         {{tsName, jtStreetNumber, jtAddress2, jtCity, jtState, jtZip, jtPhone, jtComment,
+           jtStreetName},
+          {},
+          {}}},
+        {kZone,
+         &job,
+         [&] { drawer().rZone().cmbZoneName->SetText("Upstairs"); },
+         {{tsName}, {}, {}}},
+        {kRoom, &zone, [&] { drawer().rRoom().cmbRoomName->SetText("Den"); }, {{tsName}, {}, {}}},
+        {kMisc, &room, [&] { drawer().rMisc().cmbMisc->SetText("1,234"); }, {{}, {mpSensible}, {}}},
+        {kPeople, &room, [&] { drawer().rPeople().cmbPeople->SetText("7"); }, {{}, {ppPeople}, {}}},
+        {kFireplace,
+         &room,
+         [&] { last(*drawer().rFireplace().rLstFireplace); },
+         {{}, {fpQuality}, {}}},
+        {kDuct,
+         &zone,
+         [&] {
+             CDuctPanel& p = drawer().rDuct();
+             last(*p.rLstDuctSupplyAir);
+             last(*p.rLstDuctLoc);
+             last(*p.rLstDuctInsul);
+         },
+         {{}, {duSupplyAir, duLocation, duInsul}, {}}},
+        {kDesign,
+         &job,
+         [&] {
+             CDesignPanel& p = drawer().rDesign();
+             p.cmbDesState->SetListIndex(3);
+             p.cmbDesCity->SetListIndex(1);
+             p.txtDesCity->SetText("Here");
+             p.txtDesOutSummer->SetText("95");
+             p.txtDesOutWinter->SetText("12");
+             p.txtDesInSummer->SetText("75");
+             p.txtDesInWinter->SetText("70");
+             p.txtDesGrains->SetText("110");
+             p.cmbDesRange->SetListIndex(1);
+             p.cmbDesRH->SetListIndex(p.cmbDesRH->ListCount() - 1);
+         },
+         {{dtCity},
+          {dpState, dpCity, dpSummerOut, dpWinterOut, dpSummerIn, dpWinterIn, dpGrains,
+           dpDailyRange, dpRH},
+          {}}},
+        {kInfilt,
+         &job,
+         [&] {
+             CInfiltPanel& p = drawer().rInfilt();
+             last(*p.rLstInfiltTightness);
+             p.lstInfiltACHSelect->SetListIndex(1); // manual
+             p.cmbInfiltVent->SetText("150");
+             p.txtInfiltSummerACH->SetText(".35");
+             p.txtInfiltWinterACH->SetText(".5");
+         },
+         {{}, {ipTightness, ipFreshAir, ipAutoACH}, {ivSummerACH, ivWinterACH}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        brain().ForgetLastClickedNode();
+        Click(Node(*c.owner));
+        PressItemButton(c.type);
+        auto tmpl = store().rDefaultObj(c.type);
+        c.choose();
+        itemScreen().UpdateMeFromScreen(*tmpl);
+        // Another component on the panel, then the stored one again.
+        CItem blank(program->rModel(), c.type, QStringLiteral("blank"));
+        itemScreen().XferMyDataToScreen(blank);
+        itemScreen().XferMyDataToScreen(*tmpl);
+        CItem read(program->rModel(), c.type, QStringLiteral("read"));
+        itemScreen().UpdateMeFromScreen(read);
+        for (int16_t i : c.shown.texts) {
+            EXPECT_EQ(read.sProps(i), tmpl->sProps(i)) << "text " << i;
+            EXPECT_NE(tmpl->sProps(i), blank.sProps(i)) << "text " << i;
+        }
+        for (int16_t i : c.shown.wholes) {
+            EXPECT_EQ(read.iProps(i), tmpl->iProps(i)) << "whole " << i;
+            EXPECT_NE(tmpl->iProps(i), blank.iProps(i)) << "whole " << i;
+        }
+        for (int16_t i : c.shown.decimals) {
+            EXPECT_FLOAT_EQ(read.fValStored(i), tmpl->fValStored(i)) << "decimal " << i;
+            EXPECT_NE(tmpl->fValStored(i), blank.fValStored(i)) << "decimal " << i;
+        }
     }
 }
 

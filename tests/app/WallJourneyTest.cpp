@@ -17,7 +17,6 @@
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
-#include "panels/CResults.h"
 #include "panels/CRoomPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/core/TreeNodes.h"
@@ -36,6 +35,7 @@
 #include "support/QtPrinters.h"
 #include "support/WhenModalShown.h"
 #include "ui/CArea.h"
+#include "ui/CResults.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -6,7 +6,6 @@
 #include "panels/CDoorPanel.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
-#include "panels/CTempDiff.h"
 #include "panels/CWallPanel.h"
 #include "panels/CWindowPanel.h"
 #include "platform/widgets/ComboBox.h"
@@ -18,6 +17,7 @@
 #include "ui/CPerimeter.h"
 #include "ui/CPropList.h"
 #include "ui/CSmartSelect.h"
+#include "ui/CTempDiff.h"
 
 #include <cmath>
 
@@ -49,7 +49,7 @@ struct AreaWindow : PanelWindow {
             std::lround(arList.rListBox().Height() / mMain.TextHeight(QStringLiteral("HH"))));
     }
     CCleaner mCleaner;
-    CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition.codes};
+    CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition};
     CPerimeter mPerim{mMain, mRunTimeUI, mCleaner, mArea};
 };
 

@@ -3,10 +3,9 @@
 #include "model/Enums.h"
 #include "panels/CJobPanel.h"
 #include "panels/CZonePanel.h"
-#include "panels/IPanel.h"
-#include "panels/IResultsFrame.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
+#include "ui/IResultsFrame.h"
 
 namespace {
 
@@ -70,6 +69,7 @@ TEST_F(Drawer, TypesOutsideTheRangeOrWithoutAFrameDoNothing) {
 TEST_F(Drawer, JobPanelCarriesTheResultsFrame) {
     struct Results : IResultsFrame {
         QStringList calls;
+        void LoadFrame() override { calls << "Frame"; }
         void LoadControls() override { calls << "Load"; }
         void DrawControls() override { calls << "Draw"; }
     } results;

@@ -7,7 +7,6 @@
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/Enums.h"
-#include "panels/CResults.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Screen.h"
@@ -15,6 +14,7 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "ui/CResults.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "PanelFixture.h"
 
-#include "panels/CTempDiff.h"
+#include "panels/CWallPanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
 #include "ui/CCleaner.h"
+#include "ui/CTempDiff.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST(TempDiffHalf, ColumnsSplitTheWidthLessTheGapHalvesToEven) {
 }
 
 TEST_F(TempDiff, BuildsHiddenWithTwoListsOfDegrees) {
-    auto td = CTempDiff::rLoadTD(mMain, mRunTimeUI, &Wall());
+    auto td = CTempDiff::rLoadTD(mMain, mRunTimeUI, CWallPanel::TempDiffText(), &Wall());
     EXPECT_FALSE(td->bVisible());
     EXPECT_EQ(td->rTempDiffFra()->GetContainer(), &Wall());
     EXPECT_EQ(td->rCaption()->Tag(), "TempD");
@@ -53,7 +54,7 @@ TEST_F(TempDiff, BuildsHiddenWithTwoListsOfDegrees) {
 }
 
 TEST_F(TempDiff, DrawLoadsOnceAndLaysTwoColumnsUnderTheCaption) {
-    CTempDiff td(mMain, mRunTimeUI);
+    CTempDiff td(mMain, mRunTimeUI, CWallPanel::TempDiffText());
     const int frames = mMain.RegFra().Count();
     td.Draw(4200, 3000, 3000, &Wall());
     td.Draw(4200, 3100, 3000, &Wall());

@@ -11,7 +11,6 @@
 #include "model/Enums.h"
 #include "panels/CDrawerR.h"
 #include "panels/CFloorPanel.h"
-#include "panels/CTempDiff.h"
 #include "panels/CWallPanel.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
@@ -26,6 +25,7 @@
 #include "ui/CPerimeter.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/CTempDiff.h"
 #include "ui/RecordingController.h"
 
 #include <functional>

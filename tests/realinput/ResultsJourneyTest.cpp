@@ -10,7 +10,6 @@
 #include "app/modMain.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
-#include "panels/CResults.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TabStrip.h"
@@ -18,6 +17,7 @@
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
+#include "ui/CResults.h"
 
 #include <gtest/gtest.h>
 #include <QDir>

@@ -8,6 +8,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
+#include "programs/commercial/CommercialEdition.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "RecordingController.h"
 #include "ui/CCleaner.h"
@@ -82,12 +83,13 @@ protected:
     }
 
     plat::ScreenOverride screen{15, 1400, 1000};
-    CModel model{ResidentialEdition()};
+    const Edition edition = ResidentialEdition();
+    CModel model{edition};
     WidgetController rec;
-    frmMain form{ResidentialEdition()};
-    CRunTimeUI ui{form, ResidentialEdition()};
+    frmMain form{edition};
+    CRunTimeUI ui{form, edition};
     CCleaner cleaner;
-    CArea area{form, ui, cleaner, ResidentialEdition().codes};
+    CArea area{form, ui, cleaner, edition};
     CPerimeter perim{form, ui, cleaner, area};
 };
 
@@ -126,6 +128,28 @@ TEST_F(EntryWidgets, PlusAddsTheRectangleAndKeepsTheDimensions) {
         area.EvtCmdPlus_Click();
         EXPECT_EQ(area.rTxtArea()->Text(), c.twice) << c.area << " " << c.ft1;
     }
+}
+
+// Whoever listens (the commercial volume widget) hears of every rectangle the plus button
+// adds, in feet, before the area grows; pressing again reports the same rectangle again.
+TEST_F(EntryWidgets, PlusReportsEachRectangleItAdds) {
+    std::vector<std::pair<float, float>> heard;
+    QString areaWhenHeard;
+    area.SetRectangleAdded([&](float afLength, float afOther) {
+        heard.emplace_back(afLength, afOther);
+        areaWhenHeard = area.rTxtArea()->Text();
+    });
+    Type("", "40", "6", "20", "");
+    area.EvtCmdPlus_Click();
+    EXPECT_EQ(areaWhenHeard, "");
+    area.EvtCmdPlus_Click();
+    EXPECT_EQ(areaWhenHeard, "810 ");
+    EXPECT_EQ(area.rTxtArea()->Text(), "1,620 ");
+    Type("", "30", "", "9", "6");
+    area.EvtCmdPlus_Click();
+    const std::vector<std::pair<float, float>> expected = {
+        {40.5f, 20.0f}, {40.5f, 20.0f}, {30.0f, 9.5f}};
+    EXPECT_EQ(heard, expected);
 }
 
 TEST_F(EntryWidgets, ReadingAnEmptyAreaAddsTheTypedRectangleFirst) {
@@ -308,6 +332,37 @@ TEST_F(EntryWidgets, PrepareSetsTheWidgetUpPerType) {
         EXPECT_EQ(area.rPicArea()->GetContainer(), frames[p.type]);
         EXPECT_EQ(area.rStepLabel()->GetContainer(), frames[p.type]);
         EXPECT_FALSE(bAreaRed()) << p.type;
+    }
+}
+
+// The set-up per type is the edition's data: the commercial program has no area widget
+// on its Door panel and a Partition without a compass.
+TEST_F(EntryWidgets, PrepareFollowsTheCommercialRows) {
+    const Edition commercial = CommercialEdition();
+    CModel commercialModel{commercial};
+    CArea widget{form, ui, cleaner, commercial};
+    int32_t l = 2310, t = 500, r = 9570;
+    widget.Draw(l, t, r);
+    const EditionTypeCodes& c = commercial.codes;
+    const PrepareCase cases[] = {
+        {c.iWall, true, false, true, true, ""},
+        {c.iPartition, true, false, true, false, ""}, // enabled stays as it was
+        {c.iWindow, true, false, false, true, ""},
+        {c.iCeiling, true, true, false, false, ""},
+        {c.iSkylight, true, true, true, true, ""},
+        {c.iDoor, false, true, true, true, ""}, // only hidden
+        {c.iFloor, true, true, true, false, ""},
+        {c.iLights, false, true, true, false, ""},
+        {c.iTime, false, true, true, false, ""},
+        {c.iJob, false, true, true, false, ""},
+    };
+    for (const PrepareCase& p : cases) {
+        widget.Prepare(CItem(commercialModel, p.type, QStringLiteral("T")));
+        EXPECT_EQ(widget.rPicArea()->Visible(), p.visible) << p.type;
+        EXPECT_EQ(widget.bCompassEnabled(), p.compassEnabled) << p.type;
+        EXPECT_EQ(widget.bCompassVisible(), p.compassVisible) << p.type;
+        EXPECT_EQ(widget.bALW(), p.alw) << p.type;
+        EXPECT_EQ(widget.bALH(), !p.alw) << p.type;
     }
 }
 

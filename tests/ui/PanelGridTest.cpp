@@ -1,4 +1,4 @@
-#include "panels/PanelGrid.h"
+#include "ui/PanelGrid.h"
 
 #include "platform/widgets/Frame.h"
 

@@ -1,12 +1,12 @@
-#include "panels/SimpleCombo.h"
+#include "ui/SimpleCombo.h"
 
-#include "panels/PanelContext.h"
-#include "panels/PanelGrid.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelContext.h"
+#include "ui/PanelGrid.h"
 
 namespace SimpleCombo {
 

@@ -1,6 +1,8 @@
-#include "panels/CResults.h"
+#include "ui/CResults.h"
 
+#include "model/CAppWide.h"
 #include "model/CClassWides.h"
+#include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ControlArray.h"
@@ -53,7 +55,15 @@ CResults::CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel) {}
 
 bool CResults::bThereIsAnError() const {
-    return ResultsPresenter::bThereIsAnError(mrModel.rAppWide());
+    return bThereIsAnError(mrModel.rAppWide());
+}
+
+bool CResults::bThereIsAnError(const CAppWide& arStore) {
+    for (const auto& entry : arStore.rBldg().Entries()) {
+        if (entry.rItem && entry.rItem->bHasError())
+            return true;
+    }
+    return false;
 }
 
 bool CResults::bResultsVisible() const {
@@ -152,9 +162,9 @@ void CResults::DrawControls() {
 }
 
 void CResults::Display() {
-    if (!mpMessage)
+    if (!mpMessage || !mpPresenter)
         return;
-    const ResultsLabels labels = ResultsPresenter::Labels(
+    const ResultsLabels labels = mpPresenter->Present(
         mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree());
     mLines[4]->SetCaption(labels.sBldgLoss);
     mLines[5]->SetCaption(labels.sBldgGain);

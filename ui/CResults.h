@@ -7,16 +7,19 @@
 // The frame is made at start-up (LoadFrame); its labels are made with the Job panel's
 // controls (LoadControls) and laid out with them (DrawControls); Display refreshes the
 // texts and is called by the controller on the Results tab click and after Change,
-// Change All, Move and Rotate. What the labels say is decided by ResultsPresenter.
+// Change All, Move and Rotate. What the labels say is decided by the program's installed
+// presenter (IResultsPresenter); without one Display changes nothing. The frame has one
+// category row per row of the model's results table.
 
-#include "panels/IResultsFrame.h"
-#include "panels/ResultsPresenter.h"
+#include "ui/IResultsFrame.h"
+#include "ui/IResultsPresenter.h"
 #include "ui/IWindowCommands.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+class CAppWide;
 class CModel;
 class CRunTimeUI;
 class frmMain;
@@ -55,11 +58,15 @@ public:
     CResults(const CResults&) = delete;
     CResults& operator=(const CResults&) = delete;
 
+    // The program's presenter (not owned; null: Display changes nothing).
+    void SetPresenter(const IResultsPresenter* apPresenter) { mpPresenter = apPresenter; }
+
     // The frame (null before LoadFrame): the tab-strip handler, the key filter and the
     // tutorial compare the selected tab's frame with it.
     plat::Frame* rResFrame() const { return mpFrame; }
     // True when a component of the open job has an error (warnings do not count).
     bool bThereIsAnError() const;
+    static bool bThereIsAnError(const CAppWide& arStore);
     // Refreshes the texts for the job and the tree's selected node. Needs LoadControls.
     void Display();
     // IResultsFrame: lays the labels out at the frame's current size; makes them, once.
@@ -67,7 +74,7 @@ public:
     void LoadControls() override;
     // Makes the frame, a new panel frame tagged "results", and writes its index into the
     // Results tab's tag. Once, at start-up, after the tab exists.
-    void LoadFrame();
+    void LoadFrame() override;
     // IResultsView: the frame is on screen (visible, its tab selected).
     bool bResultsVisible() const override;
 
@@ -84,6 +91,7 @@ private:
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
+    const IResultsPresenter* mpPresenter = nullptr;
     plat::Frame* mpFrame = nullptr;
     std::array<plat::Label*, 3> mHeadings{};
     std::array<plat::Label*, 6> mLines{};

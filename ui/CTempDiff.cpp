@@ -1,4 +1,4 @@
-#include "panels/CTempDiff.h"
+#include "ui/CTempDiff.h"
 
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
@@ -9,14 +9,17 @@
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 
-CTempDiff::CTempDiff(frmMain& arMain, CRunTimeUI& arRunTimeUI)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI) {}
+#include <utility>
+
+CTempDiff::CTempDiff(frmMain& arMain, CRunTimeUI& arRunTimeUI, TempDiffCaption aCaption)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mCaption(std::move(aCaption)) {}
 
 CTempDiff::~CTempDiff() = default;
 
 std::unique_ptr<CTempDiff> CTempDiff::rLoadTD(frmMain& arMain, CRunTimeUI& arRunTimeUI,
+                                              TempDiffCaption aCaption,
                                               plat::Container* apContainer) {
-    auto p = std::make_unique<CTempDiff>(arMain, arRunTimeUI);
+    auto p = std::make_unique<CTempDiff>(arMain, arRunTimeUI, std::move(aCaption));
     p->LoadControls(apContainer);
     return p;
 }
@@ -53,8 +56,8 @@ void CTempDiff::LoadControls(plat::Container* apContainer) {
         mpFrame->SetContainer(apContainer);
     mpFrame->SetVisible(false);
 
-    mpCaption = &mrRunTimeUI.rLoadLbl(mpFrame, QStringLiteral("TempD"));
-    mpCaption->SetCaption(QStringLiteral("5. Enter actual temperature difference."));
+    mpCaption = &mrRunTimeUI.rLoadLbl(mpFrame, mCaption.sTag);
+    mpCaption->SetCaption(mCaption.sText);
     auto label = [this](const char* asText) {
         plat::Label& l = mrRunTimeUI.rLoadLbl(mpFrame, QString());
         l.SetTag(QString::fromLatin1(asText[0] == 'W' ? "TempDWinter" : "TempDSummer"));

@@ -5,6 +5,7 @@
 // with the screen's twips per pixel; every other figure stays in twips.
 
 #include "platform/core/Numbers.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/Screen.h"
 #include "ui/CRunTimeUI.h"
 
@@ -26,6 +27,11 @@ inline int32_t lPixelsX(int32_t alPixels) {
 }
 inline int32_t lPixelsY(int32_t alPixels) {
     return alPixels * plat::Screen::TwipsPerPixelY();
+}
+
+// A position or size in twips as the controls' Move takes it.
+inline float fl(double adTwips) {
+    return static_cast<float>(adTwips);
 }
 
 // A computed length taken to a whole number of twips, halves to the even neighbour.

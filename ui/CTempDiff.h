@@ -1,8 +1,9 @@
 #pragma once
-// The actual-temperature-difference entry of a partition wall: a caption, "Winter" and
+// The actual-temperature-difference entry of a partition: a caption, "Winter" and
 // "Summer" labels and two editable lists of whole degrees F ("0" to "50" in steps of 5),
-// grouped in a frame of their own that is shown only while the wall is a partition. The
-// lists take only digits; a value that is not among the items may be typed.
+// grouped in a frame of their own that the panel shows only while the component is a
+// partition. The lists take only digits; a value that is not among the items may be
+// typed. The caption's text and tag are the program's (the tag keys its help text).
 
 #include <cstdint>
 #include <memory>
@@ -18,15 +19,22 @@ class Frame;
 class Label;
 } // namespace plat
 
+// The caption above the two lists and its tag ("" for none).
+struct TempDiffCaption {
+    QString sText;
+    QString sTag;
+};
+
 class CTempDiff {
 public:
-    CTempDiff(frmMain& arMain, CRunTimeUI& arRunTimeUI);
+    CTempDiff(frmMain& arMain, CRunTimeUI& arRunTimeUI, TempDiffCaption aCaption);
     ~CTempDiff();
     CTempDiff(const CTempDiff&) = delete;
     CTempDiff& operator=(const CTempDiff&) = delete;
 
-    // A new widget with its controls made in the container (the wall frame).
+    // A new widget with its controls made in the container (the panel's frame).
     static std::unique_ptr<CTempDiff> rLoadTD(frmMain& arMain, CRunTimeUI& arRunTimeUI,
+                                              TempDiffCaption aCaption,
                                               plat::Container* apContainer);
 
     // Shows or hides the frame, and with it the whole widget.
@@ -57,6 +65,7 @@ public:
 private:
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
+    TempDiffCaption mCaption;
     bool mbLoaded = false;
     plat::Frame* mpFrame = nullptr;
     plat::Label* mpCaption = nullptr;

@@ -1,0 +1,97 @@
+#include "ui/CItemScreen.h"
+
+#include "model/CItem.h"
+#include "model/Edition.h"
+#include "platform/core/Numbers.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/ListControl.h"
+#include "platform/widgets/TabStrip.h"
+#include "ui/CArea.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/frmMain.h"
+#include "ui/IPanelBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+
+CItemScreen::CItemScreen(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
+                         IPanelBuilder& arPanels, IEditSignals& arSignals)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrEdition(arEdition), mrPanels(arPanels),
+      mrSignals(arSignals),
+      mFrames(static_cast<size_t>(std::max(arEdition.iNumTypes(), 0)), nullptr) {}
+
+CItemScreen::FillGuard::FillGuard(IEditSignals& arSignals) : mrSignals(arSignals) {
+    mrSignals.bACDRedEnabled(false);
+    mrSignals.bEqualsRedEnabled(false);
+}
+
+CItemScreen::FillGuard::~FillGuard() {
+    mrSignals.bACDRedEnabled(true);
+    mrSignals.bEqualsRedEnabled(true);
+}
+
+plat::Frame* CItemScreen::CWrFrame(int aiType) const {
+    if (!mrEdition.bIsType(aiType))
+        return nullptr;
+    return mFrames[static_cast<size_t>(aiType - mrEdition.iFirstType)];
+}
+
+void CItemScreen::DrawFrame(CItem& arItem) {
+    const int iType = arItem.iType();
+    if (!mrEdition.bIsType(iType))
+        return;
+    plat::Frame*& pFrame = mFrames[static_cast<size_t>(iType - mrEdition.iFirstType)];
+    if (!arItem.CWbLoaded() || !pFrame) {
+        plat::Frame& frame = mrRunTimeUI.rLoadTypeFrame();
+        pFrame = &frame;
+        frame.SetVisible(true);
+        mrPanels.LoadControls(iType);
+        arItem.SetCWbLoaded(true);
+    }
+    // The area widget goes into the frame before the panel lays it out there.
+    if (mpArea)
+        mpArea->Prepare(arItem);
+    mrRunTimeUI.ResizeFrame(pFrame);
+    mrPanels.DrawControls(iType);
+    arItem.SetCWbNeedsRedraw(false);
+}
+
+void CItemScreen::SetTabStrip(CItem& arItem) {
+    plat::TabStrip& tabs = mrMain.TabStrip();
+    if (tabs.Count() < 1)
+        return;
+    plat::Tab& tab = tabs.Tabs(1);
+    tab.SetCaption(arItem.CWsItemTabCaption());
+    if (const plat::Frame* pFrame = CWrFrame(arItem.iType()))
+        tab.SetTag(pFrame->Index());
+    tab.SetImage(arItem.bIsDefault() ? QStringLiteral("NoCheckMark") : QStringLiteral("CheckMark"));
+}
+
+void CItemScreen::ShowFrameAndTab(CItem& arItem) {
+    if (arItem.CWbNeedsRedraw())
+        DrawFrame(arItem);
+    SetTabStrip(arItem);
+}
+
+void CItemScreen::SelectListByItemData(plat::ListControl& arList, int32_t alID) {
+    if (arList.ListCount() == 0)
+        return;
+    int iFound = 0;
+    for (int i = 0; i < arList.ListCount(); ++i) {
+        if (arList.ItemData(i) == alID) {
+            iFound = i;
+            break;
+        }
+    }
+    arList.SetListIndex(iFound);
+}
+
+std::optional<int32_t> CItemScreen::iNumber16(const QString& asText) {
+    double d = 0;
+    if (asText.trimmed().isEmpty() || !plat::bParseNumber(asText, d))
+        return std::nullopt;
+    const double r = plat::dRoundHalfEven(d);
+    if (!std::isfinite(r) || r < -32768.0 || r > 32767.0)
+        return std::nullopt;
+    return static_cast<int32_t>(r);
+}

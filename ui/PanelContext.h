@@ -1,0 +1,35 @@
+#pragma once
+// What any panel needs to build and lay itself out: the main window with its control
+// arrays, the run-time factories and layout grid, the panel frame of the type, the label
+// height and the shared widgets it may carry. The panel builder makes one for each call;
+// a pointer left null means that object is not installed (a panel then leaves out what
+// depends on it). A program adds its own catalogues in a context derived from this one.
+
+#include <cstdint>
+
+class CArea;
+class CPerimeter;
+class CRunTimeUI;
+class CTempDiff;
+class IResultsFrame;
+class frmMain;
+
+namespace plat {
+class Frame;
+}
+
+struct PanelContext {
+    frmMain& rMain;
+    CRunTimeUI& rRunTimeUI;
+    // The type's panel frame (a TypeFra element of the main window).
+    plat::Frame& rFrame;
+    // The label height, twips (CRunTimeUI::lLblHt at the start of the call).
+    int32_t H = 0;
+
+    // Shared widgets placed by the panels that show them.
+    CArea* pArea = nullptr;
+    CPerimeter* pPerimeter = nullptr;
+    CTempDiff* pTempDiff = nullptr;
+    // Built and laid out with the Job panel.
+    IResultsFrame* pResults = nullptr;
+};
