@@ -4,12 +4,12 @@
 #include "app/CStartupMgr.h"
 #include "ducts/CDuctSize.h"
 
-#include "calc/CCalcR.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/IBldgCalc.h"
 #include "platform/core/Errors.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Dialogs.h"

@@ -30,7 +30,7 @@ class CCleaner;
 class CDuctSize;
 class CBuilder;
 class CPerimeter;
-class CCalcR;
+class IBldgCalc;
 class CStartupMgr;
 class CDataMgr;
 class CItem;
@@ -53,7 +53,7 @@ public:
     // The program-wide objects the controller works with, installed by start-up.
     void SetRunTimeUI(CRunTimeUI* apRunTimeUI) { mpRunTimeUI = apRunTimeUI; }
     void SetDataMgr(CDataMgr* apDataMgr) { mpDataMgr = apDataMgr; }
-    void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
+    void SetCalc(IBldgCalc* apCalc) { mpCalc = apCalc; }
     void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
     void SetSettings(CSettings* apSettings) { mpSettings = apSettings; }
     // The screen builder, whose first screen follows the Job's deletion.
@@ -206,8 +206,10 @@ public:
     void EV_OpenExistingJob() override;
     void EV_MakeACopy() override;
     // The name of a copy: "Smith" gives "Smith [Copy 1]", "Smith [Copy 1]" gives
-    // "Smith [Copy 2]". The base loses its last character only when that is a blank; a
-    // number beyond a 32-bit whole number counts as 0.
+    // "Smith [Copy 2]", "[Copy 1]" gives "[Copy 2]". The base loses its last character
+    // only when that is a blank; a number beyond a 32-bit whole number counts as 0. A name
+    // too long for the job's 50-character name field keeps its marker: the base is
+    // shortened (and loses its trailing blanks) so that the whole name fits.
     static QString sCopyName(const QString& asName);
 
     // Moves the selected room or zone one place up (0) or down (1) with everything below
@@ -228,7 +230,13 @@ public:
     bool CheckForPart(std::shared_ptr<CItem>& arItemBkt) const;
     bool CheckForMobile(std::shared_ptr<CItem>& arItemBkt) const;
     // After a job load: each option checked exactly when the job uses it.
-    void SetPartandMobile() override;
+    void SetPartandMobile();
+    // A job's components are all read: the program's step installed by start-up.
+    void JobRead() override {
+        if (mJobRead)
+            mJobRead();
+    }
+    void SetJobReadStep(std::function<void()> aStep) { mJobRead = std::move(aStep); }
     void EV_SetMaxPages();
     // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
     // that is no 16-bit whole number gives "3", anything else is kept as typed.
@@ -278,7 +286,8 @@ private:
     frmMain& mrMain;
     CRunTimeUI* mpRunTimeUI = nullptr;
     CDataMgr* mpDataMgr = nullptr;
-    CCalcR* mpCalc = nullptr;
+    IBldgCalc* mpCalc = nullptr;
+    std::function<void()> mJobRead;
     CMsgMngr* mpMsgMngr = nullptr;
     CSettings* mpSettings = nullptr;
     CBuilder* mpBuilder = nullptr;

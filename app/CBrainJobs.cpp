@@ -5,19 +5,22 @@
 #include "app/CBuilder.h"
 #include "app/CSaving.h"
 #include "app/CStartupMgr.h"
-#include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/IBldgCalc.h"
 #include "model/IHostPrompts.h"
+#include "model/JobRecords.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/frmMain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -60,6 +63,11 @@ void CBrain::EV_StartNewJob() {
         mpCFMMgr->bIsByHouse(true);
         mpCFMMgr->iHouseCFM(0);
     }
+    // The job's findings go with it: none may show on the next job's line or results.
+    if (mpMsgMngr) {
+        for (const auto& rItem : appWide.rBldg())
+            mpMsgMngr->ClearFindingsOf(*rItem);
+    }
     appWide.ClearBldg();
     if (mpDataMgr)
         mpDataMgr->CloseCurrentJob();
@@ -80,6 +88,11 @@ void CBrain::EV_OpenExistingJob() {
     EV_StartNewJob();
     RunJobList(false);
 }
+
+namespace {
+// The width of the Job's name in the job file.
+constexpr qsizetype kNameWidth = JobHeaderRecord::kTextWidths[0];
+} // namespace
 
 QString CBrain::sCopyName(const QString& asName) {
     static const QString kMark = QStringLiteral("[Copy");
@@ -114,7 +127,18 @@ QString CBrain::sCopyName(const QString& asName) {
                 lNumber = static_cast<int64_t>(dWhole);
         }
     }
-    return sBase + QStringLiteral(" [Copy ") + QString::number(lNumber + 1) + QLatin1Char(']');
+    // The marker is the name's end and must survive storing: a name longer than the
+    // job's name field gives up the end of its base, never the marker. An empty base
+    // gives the marker alone, without a leading blank.
+    const QString sMark =
+        QStringLiteral("[Copy ") + QString::number(lNumber + 1) + QLatin1Char(']');
+    const qsizetype iRoom = kNameWidth - sMark.size() - 1;
+    if (sBase.size() > iRoom) {
+        sBase = sBase.left(std::max<qsizetype>(iRoom, 0));
+        while (sBase.endsWith(QLatin1Char(' ')))
+            sBase.chop(1);
+    }
+    return sBase.isEmpty() ? sMark : sBase + QLatin1Char(' ') + sMark;
 }
 
 void CBrain::EV_MakeACopy() {

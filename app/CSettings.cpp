@@ -15,7 +15,8 @@ const QString kSectionText = QString::fromLatin1(CSettings::kSection);
 }
 
 CSettings::CSettings(const Edition& aEdition)
-    : msAppName(aEdition.sAppName), msDefaultJobFolder(aEdition.sDefaultJobFolder) {}
+    : msAppName(aEdition.sAppName), mProfile(aEdition.settings),
+      msDefaultJobFolder(aEdition.sDefaultJobFolder) {}
 
 QString CSettings::sJobDir() {
     QString sDir = plat::GetSetting(msAppName, kSectionText, QStringLiteral("jobdir"));
@@ -85,7 +86,9 @@ std::optional<bool> CSettings::bReadTruth(const QString& asText) {
 }
 
 void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
-    for (int i = 0; i <= 5; ++i)
+    // The slogan is line 5, kept only by a program that has one.
+    const int iLastLine = mProfile.bSlogan ? 5 : 4;
+    for (int i = 0; i <= iLastLine; ++i)
         masHeading[static_cast<size_t>(i)] =
             sGet(QStringLiteral("H%1").arg(i).toLatin1().constData());
     // A check mark the program's menus lack is not restored.
@@ -95,18 +98,23 @@ void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
     };
     if (const auto bTons = bReadTruth(sGet("ST")))
         check("mnubShowTonnage", *bTons);
-    if (const auto bPrinter = bReadTruth(sGet("SPrinter")))
-        check("mnubPrinterChoice", *bPrinter);
-    const QString sTeach = sGet("STeach");
-    if (sTeach.isEmpty())
-        check("mnuTeacher", true);
-    else if (const auto bTeach = bReadTruth(sTeach))
-        check("mnuTeacher", *bTeach);
+    if (mProfile.bRestorePrinterChoice) {
+        if (const auto bPrinter = bReadTruth(sGet("SPrinter")))
+            check("mnubPrinterChoice", *bPrinter);
+    }
+    if (mProfile.bTeacher) {
+        const QString sTeach = sGet("STeach");
+        if (sTeach.isEmpty())
+            check("mnuTeacher", true);
+        else if (const auto bTeach = bReadTruth(sTeach))
+            check("mnuTeacher", *bTeach);
+    }
 }
 
 void CSettings::SaveInRegistry() {
     if (meMode == DialogMode::Slogan) {
-        Put("H5", masHeading[5]);
+        if (mProfile.bSlogan)
+            Put("H5", masHeading[5]);
         return;
     }
     Put("H2", masHeading[2]);
@@ -118,20 +126,22 @@ void CSettings::SaveMnuShowTons(const QString& asState) {
     Put("ST", asState);
 }
 void CSettings::SaveMnuShowTeacher(const QString& asState) {
-    Put("STeach", asState);
+    if (mProfile.bTeacher)
+        Put("STeach", asState);
 }
 void CSettings::SaveMnuPrinterChoice(const QString& asState) {
     Put("SPrinter", asState);
 }
 void CSettings::SaveMnuMaxPages(const QString& asPages) {
-    Put("MP", asPages);
+    if (mProfile.bMaxPages)
+        Put("MP", asPages);
 }
 void CSettings::SaveReportPdfDir(const QString& asDir) {
     Put("pdfdir", asDir);
 }
 
 QString CSettings::sGetMaxPages() const {
-    const QString sPages = sGet("MP");
+    const QString sPages = mProfile.bMaxPages ? sGet("MP") : QString();
     return sPages.isEmpty() ? QStringLiteral("3") : sPages;
 }
 

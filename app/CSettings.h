@@ -31,6 +31,9 @@ class TextBox;
 
 class CSettings : public IAppSettings, public IMenuSettings {
 public:
+    // The edition gives the application name, the default job folder and the settings the
+    // program keeps (EditionSettingsProfile): a value the program does not keep is never
+    // read or written.
     explicit CSettings(const Edition& aEdition);
     ~CSettings() override;
     CSettings(const CSettings&) = delete;
@@ -144,6 +147,8 @@ private:
     void Put(const char* asKey, const QString& asValue);
 
     QString msAppName;
+
+    EditionSettingsProfile mProfile;
     QString msDefaultJobFolder; // relative to the home folder, ending in '/'
     std::array<QString, 6> masHeading;
     DialogMode meMode = DialogMode::Heading;

@@ -192,7 +192,8 @@ void CSettings::UpdateMeFromScreen() {
 void CSettings::EV_KeyUp(int aiKeyCode, int aiShift) {
     switch (aiKeyCode) {
     case kF7:
-        FormatResidenceLine();
+        if (mProfile.bResidenceLineKey)
+            FormatResidenceLine();
         break;
     case kF8:
         CapitalizeFirstLine();

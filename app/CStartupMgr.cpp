@@ -348,16 +348,19 @@ void CStartupMgr::PrepareForm() {
 
 void CStartupMgr::PositionForm() {
     frmStartup& f = *mpForm;
-    if (mHost.fnTeacherOn && mHost.fnTeacherOn()) {
-        int32_t lLeft = 5;
-        int32_t lTop = 15;
-        CRunTimeUI::GridToTwipXY(lLeft, lTop, ScreenBox{});
-        f.Move(static_cast<float>(lLeft), static_cast<float>(lTop));
-    } else {
+    static const EditionSettingsProfile kPlain;
+    const EditionSettingsProfile& where = mHost.pModel ? mHost.pModel->rEdition().settings : kPlain;
+    const bool bTeacherOn = mHost.fnTeacherOn && mHost.fnTeacherOn();
+    if (where.bJobListCentredWithoutTutorial && !bTeacherOn) {
         const double dLeft = (static_cast<double>(plat::Screen::Width()) - f.Width()) / 2;
         const double dTop = (static_cast<double>(plat::Screen::Height()) - f.Height()) / 2;
         f.Move(static_cast<float>(plat::lCLng(dLeft)), static_cast<float>(plat::lCLng(dTop)));
+        return;
     }
+    int32_t lLeft = where.iJobListLeftPercent;
+    int32_t lTop = where.iJobListTopPercent;
+    CRunTimeUI::GridToTwipXY(lLeft, lTop, ScreenBox{});
+    f.Move(static_cast<float>(lLeft), static_cast<float>(lTop));
 }
 
 void CStartupMgr::SetButtons() {

@@ -6,14 +6,10 @@
 
 namespace modMain {
 
-std::unique_ptr<CProgram> Main(const Edition& arEdition, CMsgTexts aTexts) {
-    auto program = std::make_unique<CProgram>(arEdition, std::move(aTexts));
+std::unique_ptr<CProgram> Main(std::unique_ptr<IProgramKit> apKit) {
+    auto program = std::make_unique<CProgram>(std::move(apKit));
     program->Start();
     return program;
-}
-
-std::unique_ptr<CProgram> Main(const Edition& arEdition) {
-    return Main(arEdition, CMsgTexts());
 }
 
 } // namespace modMain

@@ -1,18 +1,16 @@
 #pragma once
-// The program's start: makes the application object with every program-wide object and
-// shows the maximised main window. The command line is not read. A fault while starting
+// The program's start: makes the application object over the program's kit (the shared
+// objects, then the kit's parts) and shows the maximised main window. The command line
+// is not read. A fault while starting (StartUpError: a part the kit could not make)
 // reaches the caller, which tells the user and ends the program (nothing is open yet).
 
 #include <memory>
 
-class CMsgTexts;
 class CProgram;
-struct Edition;
+class IProgramKit;
 
 namespace modMain {
 
-// aTexts: the program's message-line texts (validation and help texts).
-std::unique_ptr<CProgram> Main(const Edition& arEdition, CMsgTexts aTexts);
-std::unique_ptr<CProgram> Main(const Edition& arEdition);
+std::unique_ptr<CProgram> Main(std::unique_ptr<IProgramKit> apKit);
 
 } // namespace modMain

@@ -18,6 +18,7 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include "programs/residential/CResidentialKit.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -29,7 +30,7 @@ namespace {
 using benchjob::rItem;
 
 void BM_AddWallToRoom(benchmark::State& aState) {
-    auto program = modMain::Main(ResidentialEdition());
+    auto program = modMain::Main(ResidentialKit());
     program->SetProgramEnd([] {});
     CModel& model = program->rModel();
     CAppWide& store = model.rAppWide();

@@ -23,6 +23,7 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include "programs/residential/CResidentialKit.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +39,7 @@ using benchjob::rItem;
 // The program over a job folder of its own.
 std::unique_ptr<CProgram> StartProgram(const QString& asJobDir) {
     QDir().mkpath(asJobDir + QStringLiteral("sysres"));
-    auto program = modMain::Main(ResidentialEdition());
+    auto program = modMain::Main(ResidentialKit());
     program->SetProgramEnd([] {});
     program->rSettings().SetsJobDir(asJobDir);
     return program;
@@ -136,7 +137,7 @@ void BM_MoveDownARoom(benchmark::State& aState) {
         aState.PauseTiming();
         // The moved room is selected: back to where it was.
         j.Brain().EV_Move(0);
-        j.program->rSaving().bFileSaveNeeded(false);
+        rResidentialKit(*j.program).rSaving().bFileSaveNeeded(false);
         aState.ResumeTiming();
     }
     aState.counters["components"] = j.program->rModel().rAppWide().rBldg().Count();

@@ -12,6 +12,7 @@
 #include "platform/widgets/Frame.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include "programs/residential/CResidentialKit.h"
 #include "WindowBenchMain.h"
 #include <array>
 
@@ -24,11 +25,11 @@ namespace {
 // A started program with a panel builder of its own, each type's frame made on first use
 // and fitted to the tab strip.
 struct PanelHost {
-    PanelHost() : mpProgram(modMain::Main(ResidentialEdition())) {
+    PanelHost() : mpProgram(modMain::Main(ResidentialKit())) {
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(mpProgram->rMain(), mpProgram->rRunTimeUI());
         mpDrawer->SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mpDrawer->SetCalc(&mpProgram->rCalc());
+        mpDrawer->SetCalc(&rResidentialKit(*mpProgram).rCalc());
         mpDrawer->SetDesign(&mDesign, &mLists);
         mpDrawer->SetArea(&mpProgram->rArea());
         mpDrawer->SetPerimeter(&mpProgram->rPerim());

@@ -15,6 +15,7 @@
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "ui/CResults.h"
 
+#include "programs/residential/CResidentialKit.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +49,7 @@ private:
 };
 
 void BM_DisplayMsg(benchmark::State& state) {
-    auto program = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+    auto program = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
     Job job(*program);
     auto house = job.Add(itJob, nullptr);
     auto wall = job.Add(itWall, house, QStringLiteral("North wall of the upstairs guest bedroom"));
@@ -60,7 +61,7 @@ void BM_DisplayMsg(benchmark::State& state) {
 }
 
 void BM_ResultsDisplay(benchmark::State& state) {
-    auto program = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+    auto program = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
     Job job(*program);
     auto house = job.Add(itJob, nullptr);
     job.Add(itDesign, house);
@@ -86,7 +87,7 @@ void BM_ResultsDisplay(benchmark::State& state) {
     }
     program->rMain().Tree().Nodes().SetSelectedItem(
         &program->rMain().Tree().Nodes()(selected->sLUID()));
-    CResults& results = program->rResults();
+    CResults& results = rResidentialKit(*program).rResults();
     results.LoadControls();
     for (auto _ : state)
         results.Display();

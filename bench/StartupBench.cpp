@@ -7,6 +7,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include "programs/residential/CResidentialKit.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
@@ -17,9 +18,9 @@ namespace {
 
 void BM_StartUp(benchmark::State& state) {
     // The defaults file is written by a first start, so every measured start reads one.
-    modMain::Main(ResidentialEdition()).reset();
+    modMain::Main(ResidentialKit()).reset();
     for (auto _ : state) {
-        auto program = modMain::Main(ResidentialEdition());
+        auto program = modMain::Main(ResidentialKit());
         benchmark::DoNotOptimize(program.get());
         state.PauseTiming();
         program.reset();

@@ -24,6 +24,7 @@
 #include "calc/CInfWallR41.h"
 #include "calc/CInfWindowR.h"
 #include "calc/CItemCalcR.h"
+#include "model/IBldgCalc.h"
 
 #include <memory>
 #include <optional>
@@ -36,10 +37,10 @@ namespace plat {
 class TreeNode;
 }
 
-class CCalcR {
+class CCalcR : public IBldgCalc {
 public:
     explicit CCalcR(CModel& arModel);
-    ~CCalcR();
+    ~CCalcR() override;
     CCalcR(const CCalcR&) = delete;
     CCalcR& operator=(const CCalcR&) = delete;
 
@@ -49,12 +50,12 @@ public:
     // load categories and the building totals. Does nothing while the job has no Design
     // Conditions. A sum or product beyond 32 bits throws plat::OverflowError and leaves
     // the loads as far as they were computed.
-    void CalcBldgHLHG() { mBldgCalc.CalcBldgHLHG(); }
+    void CalcBldgHLHG() override { mBldgCalc.CalcBldgHLHG(); }
     // Validates every component of the job except the Design Conditions, Infiltration
     // and Job, and sets every node image.
-    void ErrorCheckBldg() { mBldgCalc.ErrorCheckBldg(); }
+    void ErrorCheckBldg() override { mBldgCalc.ErrorCheckBldg(); }
     // Zeroes every result (also used when a new job is started).
-    void ClearBldgHLHG() { mBldgCalc.ClearBldgHLHG(); }
+    void ClearBldgHLHG() override { mBldgCalc.ClearBldgHLHG(); }
     CBldgCalcR& rBldgCalc() { return mBldgCalc; }
     CItemCalcR& rItemCalc() { return mItemCalc; }
 

@@ -43,6 +43,17 @@ void CMsgMngr::RemoveError(const QString& asErrorKey, const CItem& arItem, int16
     mErrors.Remove(sFindingKey(arItem, asErrorKey));
 }
 
+void CMsgMngr::ClearFindingsOf(const CItem& arItem) {
+    const QString sPrefix = arItem.sLUID() + kSep;
+    std::vector<QString> keys;
+    for (const auto& entry : mErrors.Entries()) {
+        if (entry.sKey.startsWith(sPrefix, Qt::CaseInsensitive))
+            keys.push_back(entry.sKey);
+    }
+    for (const QString& sKey : keys)
+        mErrors.Remove(sKey);
+}
+
 std::vector<std::shared_ptr<CMessage>> CMsgMngr::FindingsOf(const CItem& arItem) const {
     const QString sPrefix = arItem.sLUID() + kSep;
     std::vector<std::shared_ptr<CMessage>> found;

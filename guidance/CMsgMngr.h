@@ -55,6 +55,9 @@ public:
     std::shared_ptr<CMessage> rErrorOf(const CItem& arItem) const;
     // Every finding of the component in the order the line would show them.
     std::vector<std::shared_ptr<CMessage>> FindingsOf(const CItem& arItem) const;
+    // Removes every finding of the component (a job being closed takes its findings
+    // with it).
+    void ClearFindingsOf(const CItem& arItem);
 
     // --- Help texts and the message line
 

@@ -977,7 +977,7 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
             mrHost.EV_TreeNodeClick(first);
         }
     };
-    step([&] { mrHost.SetPartandMobile(); });
+    step([&] { mrHost.JobRead(); });
     step([&] { mrHost.CalcBldgHLHG(); });
     if (bChecksBeforeFirstClick()) {
         step([&] { mrHost.ErrorCheckBldg(); });

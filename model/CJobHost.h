@@ -1,6 +1,6 @@
 #pragma once
 // What the job files need of the program above the model while a job is read: the tree
-// images, placing a component among its siblings, the menu checks, the building
+// images, placing a component among its siblings, what the program takes from the job, the building
 // calculation and validation, and the tree's repaint. The controller derives from it and
 // forwards to its own operations; the defaults here are what a program without a window
 // needs (images by the tree rules, placement by the type order, nothing else), so the
@@ -45,10 +45,12 @@ public:
     // marks its type's item button.
     virtual void RegisterAsDone(CItem& arItem) { (void)arItem; }
 
-    // The steps around a job load, in the order the loader calls them.
+    // The steps around a job load, in the order the loader calls them. JobRead: every
+    // component is in, nothing calculated yet; the program takes what it keeps from the
+    // job (the residential program its two building options).
     virtual void RefreshMainWindow() {}
     virtual void SetTreeVisible(bool abVisible) { (void)abVisible; }
-    virtual void SetPartandMobile() {}
+    virtual void JobRead() {}
     virtual void CalcBldgHLHG() {}
     virtual void EV_TreeNodeClick(plat::TreeNode& arNode) { (void)arNode; }
     virtual void ErrorCheckBldg() {}

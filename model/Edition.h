@@ -93,6 +93,23 @@ struct EditionMenuItem {
     int iArg = 0;          // the number handed to the command (a menu array hands the index)
 };
 
+// What a program keeps in its settings beyond the shared values ("H0" to "H4", "ST",
+// "SPrinter" as written, "jobdir", "FT", "pdfdir"), its heading dialog's keys, and where
+// its job list stands. The defaults are a program with none of the extras.
+struct EditionSettingsProfile {
+    bool bSlogan = false;               // "H5": the slogan line and its dialog
+    bool bTeacher = false;              // "STeach": the "Show Teacher" check mark
+    bool bMaxPages = false;             // "MP": the preview's page limit
+    bool bRestorePrinterChoice = false; // "SPrinter" read back at start-up
+    bool bResidenceLineKey = false;     // F7 in the heading dialog fills the residence line
+    // The job list's top left corner in percent of the screen's width and height, snapped
+    // down to whole pixels; with bJobListCentredWithoutTutorial only while the tutorial
+    // is on, the list being centred otherwise.
+    int iJobListLeftPercent = 10;
+    int iJobListTopPercent = 15;
+    bool bJobListCentredWithoutTutorial = false;
+};
+
 struct Edition {
     QString sProgramName;         // title of the message boxes and the job list
     QString sAppName;             // settings application name
@@ -152,6 +169,8 @@ struct Edition {
     std::vector<QString> asResultNames;
     // Change All, per type: a type without a rule has none.
     std::vector<ChangeAllRule> aChangeAll;
+    // The settings the program keeps and where its job list stands.
+    EditionSettingsProfile settings;
 
     // The key word of a type code, "" for a code outside the program's types.
     QString TypeToKey(int aiType) const;

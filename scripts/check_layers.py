@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Checks the include structure of the libraries against the layer table.
 
-Every #include of every source file of the library folders named in the table is read.
-It fails (exit 1, one line per fault) when a library includes one of a higher layer or a
-sibling of its own layer, when an engine library includes a library that is not an engine
-library, or a Qt header outside QtCore, and when a folder holding sources is missing from
-the table. With --qtcore-only it instead checks that the programs given link no Qt
-library but QtCore (read from their dynamic section).
+Every #include of every source file of the library folders named in the table is read,
+and every library a folder's CMakeLists.txt links. It fails (exit 1, one line per fault)
+when a library includes one of a higher layer or a sibling of its own layer, when an
+engine library includes a library that is not an engine library, or a Qt header outside
+QtCore, when a shared library includes or links a library of one edition (residential,
+commercial), when one edition's library includes or links the other edition's, and when
+a folder holding sources is missing from the table. An allowed pair carries its reason.
+With --qtcore-only it instead checks that the programs given link no Qt library but
+QtCore (read from their dynamic section).
 """
 
 import argparse
@@ -19,11 +22,17 @@ SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
 # Folders that hold no library: tests, benchmarks, tools and build output.
 NOT_LIBRARIES = ("tests", "bench", "scripts", "cmake", "docs", ".git", ".ci")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+EDITIONS = ("shared", "residential", "commercial")
+# A library defined in a folder's CMakeLists.txt, and the libraries a target links.
+LIBRARY = re.compile(r"\bqv_library\s*\(\s*(\w+)")
+LINKS = re.compile(r"\b(?:qv_library\s*\(\s*(\w+)[^)]*?\bLIBS\b|"
+                   r"target_link_libraries\s*\(\s*([\w-]+))([^)]*)\)", re.S)
 
 
 class Table:
     def __init__(self):
         self.layer = {}  # folder -> layer number
+        self.edition = {}  # folder -> "shared", "residential" or "commercial"
         self.engine = set()
         self.allowed = set()  # (folder, folder or Qt module)
 
@@ -32,20 +41,26 @@ def read_table(path):
     table = Table()
     with open(path, encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
-            words = line.split("#", 1)[0].split()
+            text, _, reason = line.partition("#")
+            words = text.split()
             if not words:
                 continue
             if words[0] == "allow":
                 if len(words) != 4 or words[2] != "->":
                     sys.exit(f"{path}:{number}: expected 'allow <folder> -> <folder or Qt module>'")
+                if not reason.strip():
+                    sys.exit(f"{path}:{number}: an allowed pair needs its reason after '#'")
                 table.allowed.add((words[1], words[3]))
                 continue
-            if len(words) not in (2, 3) or not words[1].isdigit():
-                sys.exit(f"{path}:{number}: expected '<folder> <layer> [engine]'")
+            if len(words) not in (3, 4) or not words[1].isdigit():
+                sys.exit(f"{path}:{number}: expected '<folder> <layer> <edition> [engine]'")
+            if words[2] not in EDITIONS:
+                sys.exit(f"{path}:{number}: unknown edition '{words[2]}'")
             table.layer[words[0]] = int(words[1])
-            if len(words) == 3:
-                if words[2] != "engine":
-                    sys.exit(f"{path}:{number}: unknown kind '{words[2]}'")
+            table.edition[words[0]] = words[2]
+            if len(words) == 4:
+                if words[3] != "engine":
+                    sys.exit(f"{path}:{number}: unknown kind '{words[3]}'")
                 table.engine.add(words[0])
     return table
 
@@ -108,6 +123,9 @@ def check_includes(root, table, qtcore_dir):
                 target = folder_of(header, table)
                 if target is None or target == source or (source, target) in table.allowed:
                     continue
+                crossing = edition_fault(source, target, table)
+                if crossing:
+                    faults.append(f"{where}: {crossing}")
                 if source in table.engine and target not in table.engine:
                     faults.append(f"{where}: an engine library includes a library that draws")
                 elif table.layer[target] > table.layer[source]:
@@ -116,6 +134,43 @@ def check_includes(root, table, qtcore_dir):
                 elif table.layer[target] == table.layer[source]:
                     faults.append(f"{where}: a sibling of the same layer "
                                   f"({table.layer[source]})")
+    return faults
+
+
+def edition_fault(source, target, table):
+    """Why a library of folder source may not use one of folder target, or None."""
+    have, want = table.edition[source], table.edition[target]
+    if want == "shared" or have == want:
+        return None
+    if have == "shared":
+        return f"a shared library uses the {want} edition's library"
+    return f"the {have} edition uses the {want} edition's library"
+
+
+def check_cmake_links(root, table):
+    """Every library a table folder's CMakeLists.txt links, against the editions."""
+    defined = {}  # library name -> folder
+    texts = {}
+    for folder in table.layer:
+        path = os.path.join(root, folder, "CMakeLists.txt")
+        if os.path.exists(path):
+            with open(path, encoding="utf-8") as f:
+                texts[folder] = f.read()
+            for name in LIBRARY.findall(texts[folder]):
+                defined[name] = folder
+    faults = []
+    for source, text in texts.items():
+        for match in LINKS.finditer(text):
+            target_name = match.group(1) or match.group(2)
+            line = text.count("\n", 0, match.start()) + 1
+            for name in match.group(3).split():
+                target = defined.get(name)
+                if target is None or target == source or (source, target) in table.allowed:
+                    continue
+                crossing = edition_fault(source, target, table)
+                if crossing:
+                    faults.append(f"{source}/CMakeLists.txt:{line}: {target_name} links "
+                                  f"{name}: {crossing}")
     return faults
 
 
@@ -145,6 +200,7 @@ def main():
             parser.error("--root and --qtcore are needed to check the includes")
         table = read_table(args.table or os.path.join(args.root, "cmake", "layers.txt"))
         faults = check_includes(args.root, table, args.qtcore)
+        faults += check_cmake_links(args.root, table)
     for fault in faults:
         print(fault)
     if faults:

@@ -27,6 +27,7 @@
 #include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CItemCalcC.h"
 #include "commercial/calc/CJobHostC.h"
+#include "model/IBldgCalc.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,13 +42,13 @@ namespace plat {
 class TreeNode;
 }
 
-class CCalcC {
+class CCalcC : public IBldgCalc {
 public:
     // The sizer is the run-time UI's list height rule for the skylight angle list (none
     // headless). Throws plat::ObjectMissingError when the model's store is not the
     // commercial one.
     explicit CCalcC(CModel& arModel, CResSkylight::ListSizer aSkylightSizer = {});
-    ~CCalcC();
+    ~CCalcC() override;
     CCalcC(const CCalcC&) = delete;
     CCalcC& operator=(const CCalcC&) = delete;
 
@@ -56,12 +57,12 @@ public:
     // Recomputes every component's loads, the 14 rows of the results table and the Job's
     // totals; does nothing while the job lacks its Design Conditions or Time of Peak Load.
     // A load or sum beyond 32 bits throws plat::OverflowError; the next run starts clean.
-    void CalcBldgHLHG() { mBldgCalc.CalcBldgHLHG(); }
+    void CalcBldgHLHG() override { mBldgCalc.CalcBldgHLHG(); }
     // Zeroes the results table and the Job's totals (a job without a Job keeps none).
-    void ClearBldgHLHG() { mBldgCalc.ClearBldgHLHG(); }
+    void ClearBldgHLHG() override { mBldgCalc.ClearBldgHLHG(); }
     // Checks every component (CValidationC) and refreshes its node image; runs after
     // CalcBldgHLHG whether or not that could calculate.
-    void ErrorCheckBldg();
+    void ErrorCheckBldg() override;
 
     // What gives a node its ordinary image when a check finds nothing: the controller;
     // until one is set (and in tools and tests) the commercial tree rules of CJobHostC.

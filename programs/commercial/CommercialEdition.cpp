@@ -209,6 +209,9 @@ Edition build() {
          {{W::iType, 1}, {W::iInsul, 1}, {W::iColor, 1}, {W::iDirection, dirN}}},
         {c.iWindow, "Window", std::nullopt, {}},
     };
+    // Only the shared settings; F7 does nothing; the job list stands at 10 % and 15 %
+    // of the screen, tutorial or not (the defaults of EditionSettingsProfile).
+    e.settings = EditionSettingsProfile();
     return e;
 }
 } // namespace

@@ -232,6 +232,16 @@ Edition build() {
         {c.iZone, "First Floor", std::nullopt, {}},
     };
     e.aChangeAll = ResidentialChangeAll(c);
+    // The slogan, the tutorial, the preview's page limit and the printer choice are kept;
+    // F7 fills the residence line; the job list stands beside the tutorial, else centred.
+    e.settings.bSlogan = true;
+    e.settings.bTeacher = true;
+    e.settings.bMaxPages = true;
+    e.settings.bRestorePrinterChoice = true;
+    e.settings.bResidenceLineKey = true;
+    e.settings.iJobListLeftPercent = 5;
+    e.settings.iJobListTopPercent = 15;
+    e.settings.bJobListCentredWithoutTutorial = true;
     return e;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ProgramIcon.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<CProgram> program;
     try {
-        program = modMain::Main(edition, ResidentialMsgTexts());
+        program = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
         program->OpenFirstJob();
     } catch (const std::exception& e) {
         // Nothing is open yet: tell the user and end.

@@ -25,6 +25,7 @@
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
+#include "programs/residential/CResidentialKit.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
 #include "ui/CPropList.h"
@@ -232,7 +233,7 @@ TEST_F(AreaScreen, EveryWallTypeLeavesTheThreeListsConsistent) {
     PressItemButton(kWall);
     OfferPartitions();
     CWallPanel& p = drawer().rWall();
-    CInfWallR41& walls = program->rCalc().rWalls();
+    CInfWallR41& walls = rResidentialKit(*program).rCalc().rWalls();
     for (int i = 0; i < p.rLstWallType->lCount(); ++i) {
         p.rLstWallType->lSelectedIndex(i);
         ASSERT_GE(p.rLstWallInsul->lSelectedIndex(), 0);

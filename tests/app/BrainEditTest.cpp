@@ -8,6 +8,7 @@
 #include "model/JobRecords.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Timer.h"
+#include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString sBackup() { return QFileInfo(sJobFile()).absoluteDir().filePath("current.bak"); }
-    plat::Timer& timer() { return program->rSaving().tmrSaveFile(); }
+    plat::Timer& timer() { return rResidentialKit(*program).rSaving().tmrSaveFile(); }
 };
 
 TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
@@ -62,7 +63,7 @@ TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
 
     // The tick rewrites the whole job, keeping the previous file, and stops the wait.
     timer().SetEnabled(true);
-    program->rSaving().EV_SaveFileTimerFired();
+    rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
     EXPECT_FALSE(timer().Enabled());
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
 
@@ -248,7 +249,7 @@ TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
     plat::SetDialogHooks(
         [&](const plat::MsgBoxCall& c) {
             if (c.sTitle == "Renamed Components") {
-                program->rSaving().EV_SaveFileTimerFired();
+                rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
                 bBackupDuringBox = QFileInfo::exists(sBackup());
                 bTimerDuringBox = timer().Enabled();
                 return static_cast<int>(plat::vbOK);
@@ -261,7 +262,7 @@ TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
     EXPECT_FALSE(bBackupDuringBox);
     EXPECT_TRUE(bTimerDuringBox);
     EXPECT_TRUE(timer().Enabled());
-    program->rSaving().EV_SaveFileTimerFired();
+    rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
     EXPECT_FALSE(timer().Enabled());
 }

@@ -12,6 +12,7 @@
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
     void SetUp() override {
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        program = modMain::Main(ResidentialEdition());
+        program = modMain::Main(ResidentialKit());
         program->SetProgramEnd([] {});
         screen = std::make_unique<FakeItemScreen>(brain());
         brain().SetItemScreen(screen.get());

@@ -136,6 +136,27 @@ TEST_F(Heading, FunctionKeys) {
     EXPECT_EQ(Stored("H5"), "");
 }
 
+// F7 fills the residence line only in a program that has it; F8 works in every program.
+TEST_F(Heading, F7OnlyWhereTheProgramHasIt) {
+    Edition plain = ResidentialEdition();
+    plain.settings = EditionSettingsProfile();
+    CSettings settings(plain);
+    settings.SetDialogServices(&P().rRunTimeUI(), &P().rModel(), &P().rDataMgr(),
+                               &P().rMain().CD1());
+    const struct {
+        int iKey;
+        const char* sExpected;
+    } cases[] = {{118, "smith"}, {119, "Smith"}};
+    for (const auto& c : cases) {
+        settings.EV_StoreHeading();
+        settings.pRowBox(0)->SetText("smith");
+        int iKey = c.iKey;
+        settings.rHeadingForm().Events().KeyUp(iKey, 0);
+        EXPECT_EQ(settings.pRowBox(0)->Text(), c.sExpected) << c.iKey;
+        settings.pCancel()->Press();
+    }
+}
+
 TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
     plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "sChar", "Zz");
     plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "lLuid", "7");

@@ -12,6 +12,7 @@
 #include "panels/CZonePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/TextBox.h"
+#include "programs/residential/CResidentialKit.h"
 
 #include <functional>
 
@@ -19,10 +20,10 @@ class ItemScreenFixture : public BrainFixture {
 protected:
     void SetUp() override {
         BrainFixture::SetUp();
-        brain().SetItemScreen(&program->rItemScreen());
+        brain().SetItemScreen(&rResidentialKit(*program).rItemScreen());
     }
-    CDrawerR& drawer() { return program->rDrawer(); }
-    CItemScreenR& itemScreen() { return program->rItemScreen(); }
+    CDrawerR& drawer() { return rResidentialKit(*program).rDrawer(); }
+    CItemScreenR& itemScreen() { return rResidentialKit(*program).rItemScreen(); }
     // Adds a component of the type under the owner (a fresh click on it first; none for
     // the Job) with what the user typed.
     std::shared_ptr<CItem> AddTyped(const std::shared_ptr<CItem>& arOwner, int aiType,

@@ -3,12 +3,15 @@
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "ducts/CCFMMgr.h"
+#include "guidance/CMsgMngr.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/Menu.h"
+#include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
 
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -20,17 +23,43 @@ TEST(CopyName, Table) {
         {"Smith", "Smith [Copy 1]"},
         {"Smith [Copy 1]", "Smith [Copy 2]"},
         {"Smith [Copy 9]", "Smith [Copy 10]"},
-        {"Smith [copy 1]", "Smith [copy 1] [Copy 1]"}, // small letters are not the mark
-        {"[Copy 2]", " [Copy 3]"},
+        {"Smith [copy 1]", "Smith [copy 1] [Copy 1]"},  // small letters are not the mark
+        {"[Copy 2]", "[Copy 3]"},                       // nothing before the mark: no leading blank
         {"Smith[Copy 1]", "Smith [Copy 2]"},            // no blank before the mark: kept
         {"Smith [Copy]", "Smith [Copy 1]"},             // no digits: 0
         {"Smith [Copy  2.6]", "Smith [Copy 4]"},        // rounded
         {"Smith [Copy 99999999999]", "Smith [Copy 1]"}, // beyond 32 bits: 0
         {"Smith [Copy 2147483647]", "Smith [Copy 2147483648]"},
-        {"", " [Copy 1]"},
+        {"", "[Copy 1]"},
     };
     for (const auto& [sIn, sOut] : cases)
         EXPECT_EQ(CBrain::sCopyName(sIn), sOut) << sIn;
+}
+
+TEST(CopyName, AWholeNameFitsTheFiftyCharacterField) {
+    const QString s40(40, QLatin1Char('A'));
+    const QString s50(50, QLatin1Char('B'));
+    const struct {
+        QString sIn;
+        QString sOut;
+    } cases[] = {
+        // 41 characters + " [Copy 1]" is 50: still fits whole.
+        {s40 + "C", s40 + "C [Copy 1]"},
+        // One more and the base gives way, not the marker.
+        {s40 + "CD", s40 + "C [Copy 1]"},
+        {s50, QString(41, QLatin1Char('B')) + " [Copy 1]"},
+        // A longer number takes more of the base.
+        {QString(40, QLatin1Char('B')) + " [Copy 9]", QString(40, QLatin1Char('B')) + " [Copy 10]"},
+        // A blank left at the cut is not kept before the marker.
+        {QString(40, QLatin1Char('E')) + " F" + s40, QString(40, QLatin1Char('E')) + " [Copy 1]"},
+        // The longest marker still leaves room for part of the base.
+        {s50 + " [Copy 2147483647]", QString(32, QLatin1Char('B')) + " [Copy 2147483648]"},
+    };
+    for (const auto& c : cases) {
+        const QString sName = CBrain::sCopyName(c.sIn);
+        EXPECT_EQ(sName, c.sOut) << c.sIn.toStdString();
+        EXPECT_LE(sName.size(), 50);
+    }
 }
 
 using JobCommands = JobFixture;
@@ -47,8 +76,8 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     P().rMain().cmdMove()(0).SetEnabled(true); // as a selected zone leaves them
     P().rMain().cmdMove()(1).SetEnabled(true);
     const QString sFile = P().rDataMgr().sJobFile();
-    P().rSaving().bFileSaveNeeded(true);
-    ASSERT_TRUE(P().rSaving().tmrSaveFile().Enabled());
+    rResidentialKit(P()).rSaving().bFileSaveNeeded(true);
+    ASSERT_TRUE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     // The equipment airflow of this job, by zone.
     CCFMMgr* pCFM = P().rBrain().pCFMMgr();
     ASSERT_NE(pCFM, nullptr);
@@ -59,7 +88,7 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     EXPECT_TRUE(pCFM->bIsByHouse());
     EXPECT_EQ(pCFM->iHouseCFM(), 0);
     // No stale tick may write the next job's file.
-    EXPECT_FALSE(P().rSaving().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     EXPECT_EQ(Nodes().Count(), 0);
     EXPECT_EQ(Store().rBuildingItem(), nullptr);
     EXPECT_EQ(P().rDataMgr().sJobFile(), "");
@@ -122,6 +151,49 @@ TEST_F(JobCommands, MakeACopySwitchesToANewFile) {
     EXPECT_EQ(header.asTexts[0].value_or("").trimmed(), "Smith");
     EXPECT_TRUE(P().rDataMgr().bReadJobHeader(P().rDataMgr().sJobFile(), header));
     EXPECT_EQ(header.asTexts[0].value_or("").trimmed(), "Smith [Copy 1]");
+}
+
+// Closing a job takes its findings with it, whether a new job is started or another one
+// opened; a template's findings belong to no job and stay.
+TEST_F(JobCommands, TheJobsFindingsGoWithIt) {
+    const struct {
+        const char* sCommand;
+        std::function<void()> run;
+    } commands[] = {
+        {"Start New Job", [this] { P().rBrain().EV_StartNewJob(); }},
+        {"Open Existing Job",
+         [this] {
+             QTimer::singleShot(0, [this] {
+                 CStartupMgr* pList = P().rBrain().rStartupMgr();
+                 ASSERT_NE(pList, nullptr);
+                 // The job of the first row, never the one being closed.
+                 plat::ListBox& jobs = pList->rForm().lstJobs();
+                 for (int i = 0; i < jobs.ListCount(); ++i) {
+                     if (jobs.List(i).startsWith("Job of Start"))
+                         jobs.SetListIndex(i);
+                 }
+                 pList->rForm().cmd()(frmStartup::kLoad).Press();
+             });
+             P().rMain().MenuItem("mnuOpenExisting").Click();
+         }},
+    };
+    CMsgMngr& msgs = P().rMsgMngr();
+    auto rTemplate = Store().rDefaultObj(kWall);
+    ASSERT_NE(rTemplate, nullptr);
+    msgs.HaveError("AreaZero", *rTemplate, 1, 0);
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.sCommand);
+        auto rJob = NewJob(QStringLiteral("Job of ") + c.sCommand);
+        auto rWall = Add(kWall, "Wall", rJob->sLUID());
+        msgs.HaveError("AreaZero", *rWall, 1, 0);
+        msgs.HaveError("NoTD", *rWall, 1, 1);
+        msgs.HaveError("AreaZero", *rJob, 1, 0);
+        ASSERT_EQ(msgs.FindingsOf(*rWall).size(), 2u);
+        c.run();
+        EXPECT_TRUE(msgs.FindingsOf(*rWall).empty());
+        EXPECT_TRUE(msgs.FindingsOf(*rJob).empty());
+        EXPECT_EQ(msgs.FindingsOf(*rTemplate).size(), 1u);
+    }
 }
 
 // Leaving the job list at start-up writes nothing; from Open Existing Job it closes the

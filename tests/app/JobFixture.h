@@ -10,6 +10,7 @@
 #include "model/CItem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         // "Show Teacher" off: the job list is centred.
         plat::SaveSetting(ResidentialEdition().sAppName, QStringLiteral("HeadingLines"),
                           QStringLiteral("STeach"), QStringLiteral("False"));
-        mpProgram = std::make_unique<CProgram>(ResidentialEdition());
+        mpProgram = std::make_unique<CProgram>(ResidentialKit());
         mpProgram->SetProgramEnd([this] { ++miEnded; });
         mpProgram->rBrain().SetStartUpExit([this] { ++miStartUpExits; });
         mpProgram->Start();

@@ -353,6 +353,27 @@ TEST_F(JobList, PositionFollowsTheTutorial) {
     EXPECT_EQ(f.Top(), 1725); // 15 % of 11520
 }
 
+// A program with the plain profile (the commercial one) puts the list at 10 % and 15 % of
+// the screen, tutorial or not.
+TEST_F(JobList, PositionComesFromTheProgram) {
+    plat::ScreenOverride screen(15, 1024, 768);
+    Edition plain = ResidentialEdition();
+    plain.settings = EditionSettingsProfile();
+    CModel model(plain);
+    for (bool bTeacher : {false, true}) {
+        mbTeacher = bTeacher;
+        CStartupMgr::Host host;
+        host.pModel = &model;
+        host.pDataMgr = &P().rDataMgr();
+        host.fnTeacherOn = [this] { return mbTeacher; };
+        CStartupMgr plainList(std::move(host));
+        plainList.PrepareForm();
+        plainList.PositionForm();
+        EXPECT_EQ(plainList.rForm().Left(), 1530) << bTeacher; // 10 % of 15360, whole pixels
+        EXPECT_EQ(plainList.rForm().Top(), 1725) << bTeacher;  // 15 % of 11520
+    }
+}
+
 // The modal run: each case presses buttons once the window is up.
 TEST_F(JobList, RunLoadsAJobOrStartsANewOne) {
     const QString sFile = WriteJob("Carter", "3", "Pine", 46000);

@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 
@@ -21,7 +22,7 @@ namespace {
 class MessageLine : public ::testing::Test {
 protected:
     void SetUp() override {
-        program = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+        program = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
         program->SetProgramEnd([] {});
     }
     void TearDown() override { program.reset(); }

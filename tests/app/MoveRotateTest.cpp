@@ -6,6 +6,7 @@
 #include "panels/CWallPanel.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/Menu.h"
+#include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
 #include "ui/CPropList.h"
 
@@ -133,16 +134,16 @@ TEST_F(Moves, MoveAsksForASaveAndTheFileLoadsBackInTheNewOrder) {
     Move(b, 1);
     // The moved room is the component on screen.
     EXPECT_EQ(P().rBrain().rObjInView(), b);
-    EXPECT_TRUE(P().rSaving().tmrSaveFile().Enabled());
-    EXPECT_EQ(P().rSaving().tmrSaveFile().Interval(), 2000);
+    EXPECT_TRUE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
+    EXPECT_EQ(rResidentialKit(P()).rSaving().tmrSaveFile().Interval(), 2000);
     const QString sShape = Shape();
     const QString sFile = QFileInfo(P().rDataMgr().sJobFile()).fileName();
     // The timer's own tick rewrites the file, two seconds later.
     QElapsedTimer waited;
     waited.start();
-    while (P().rSaving().tmrSaveFile().Enabled() && waited.elapsed() < 5000)
+    while (rResidentialKit(P()).rSaving().tmrSaveFile().Enabled() && waited.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    EXPECT_FALSE(P().rSaving().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     // Not at once (a coarse timer may tick a few per cent early).
     EXPECT_GE(waited.elapsed(), 1000);
     P().rDataMgr().CloseCurrentJob();
@@ -252,7 +253,7 @@ TEST_F(Moves, OptionsRefillTheConstructionLists) {
     P().rBrain().ForgetLastClickedNode();
     P().rBrain().EV_TreeNodeClick(Nodes().Item(a->sLUID()));
     P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kWall));
-    CPropList& walls = *P().rDrawer().rWall().rLstWallType;
+    CPropList& walls = *rResidentialKit(P()).rDrawer().rWall().rLstWallType;
     ASSERT_GT(walls.iListCount(), 0);
     EXPECT_FALSE(bOffers(walls, 8));
     EXPECT_FALSE(bOffers(walls, 10));
@@ -289,8 +290,8 @@ TEST_F(Moves, OptionsRefillTheConstructionLists) {
     mobile.Click();
     P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kFloor));
     P().rBrain().EV_ItemButtonClick(P().rMain().cmdItemButton()(kCeiling));
-    CPropList& floors = *P().rDrawer().rFloor().rLstFloorLoc;
-    CPropList& ceilings = *P().rDrawer().rCeiling().rLstCeilingType;
+    CPropList& floors = *rResidentialKit(P()).rDrawer().rFloor().rLstFloorLoc;
+    CPropList& ceilings = *rResidentialKit(P()).rDrawer().rCeiling().rLstCeilingType;
     EXPECT_TRUE(bOffers(floors, 8));
     EXPECT_TRUE(bOffers(ceilings, 5));
     mobile.Click();

@@ -19,6 +19,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/QtPrinters.h"
 #include "support/WhenModalShown.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        program = modMain::Main(ResidentialEdition());
+        program = modMain::Main(ResidentialKit());
         program->SetProgramEnd([this] { ++iEnded; });
     }
     void TearDown() override { program.reset(); }
@@ -199,7 +200,7 @@ TEST_F(StartUp, RememberedChoicesRoundTripThroughTheDefaultsFile) {
 // item closes and reopens it and stores the choice.
 TEST_F(StartUp, TutorialFollowsTheTreeAndTheShowTeacherItem) {
     frmMain& f = program->rMain();
-    CGuidance& g = program->rHelpWindows();
+    CGuidance& g = rResidentialKit(*program).rHelpWindows();
     frmTeach& teach = g.rTeachForm();
     ASSERT_TRUE(teach.Visible());
     // Beside the job list it waits; a new job chosen there starts it.
@@ -272,18 +273,18 @@ TEST_F(StartUp, TutorialFollowsTheTreeAndTheShowTeacherItem) {
 TEST(StartUpTeacherOff, NoTutorialWindow) {
     plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
     plat::SaveSetting(ResidentialEdition().sAppName, "HeadingLines", "STeach", "False");
-    auto program = modMain::Main(ResidentialEdition());
+    auto program = modMain::Main(ResidentialKit());
     program->SetProgramEnd([] {});
     EXPECT_FALSE(program->rMain().MenuItem("mnuTeacher").Checked());
-    EXPECT_FALSE(program->rHelpWindows().rTeachForm().IsLoaded());
-    EXPECT_EQ(program->rHelpWindows().rTeach().lState(), 0);
+    EXPECT_FALSE(rResidentialKit(*program).rHelpWindows().rTeachForm().IsLoaded());
+    EXPECT_EQ(rResidentialKit(*program).rHelpWindows().rTeach().lState(), 0);
 }
 
 // "General Help" opens the help window beside the main window; a second time only brings
 // it forward. Closing the main window closes it and the tutorial too.
 TEST_F(StartUp, GeneralHelpAndClosingEverything) {
     frmMain& f = program->rMain();
-    frmHelpGen& help = program->rHelpWindows().rHelp().Window();
+    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
     f.MenuItem("mnuGenHelp").Click();
     ASSERT_TRUE(help.Visible());
     EXPECT_NEAR(help.Left() + help.Width(), f.Width(), 15);
@@ -292,13 +293,13 @@ TEST_F(StartUp, GeneralHelpAndClosingEverything) {
     f.MenuItem("mnuGenHelp").Click();
     EXPECT_EQ(help.VScrollView()->Value(), 600);
     // The manual link is the program's hyperlink to the manual beside the program.
-    ASSERT_NE(program->rHelpWindows().rHelp().pManualLink(), nullptr);
+    ASSERT_NE(rResidentialKit(*program).rHelpWindows().rHelp().pManualLink(), nullptr);
     EXPECT_EQ(help.URLManual()->Caption(), "Complete Instruction Manual");
 
-    ASSERT_TRUE(program->rHelpWindows().rTeachForm().IsLoaded());
+    ASSERT_TRUE(rResidentialKit(*program).rHelpWindows().rTeachForm().IsLoaded());
     ASSERT_TRUE(f.Unload(plat::vbFormControlMenu));
     EXPECT_FALSE(help.IsLoaded());
-    EXPECT_FALSE(program->rHelpWindows().rTeachForm().IsLoaded());
+    EXPECT_FALSE(rResidentialKit(*program).rHelpWindows().rTeachForm().IsLoaded());
     EXPECT_EQ(iEnded, 1);
 }
 

@@ -6,6 +6,7 @@
 #include "app/CSaving.h"
 #include "model/CDataMgr.h"
 #include "platform/widgets/Timer.h"
+#include "programs/residential/CResidentialKit.h"
 
 #include <functional>
 #include <QFile>
@@ -35,7 +36,7 @@ TEST_F(Saving, EachEventWritesWhatTheStrategySays) {
         {"AtUnload", [](ISaving& s) { s.AtUnload(); }, true, true},
     };
     MakeHouse();
-    CWholeJobSaving& whole = program->rSaving();
+    CWholeJobSaving& whole = rResidentialKit(*program).rSaving();
     CRecordSaving records;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sEvent);
@@ -62,12 +63,12 @@ TEST_F(Saving, TheControllerUsesTheInstalledStrategy) {
     brain().SetSaving(&records);
     MakeHouse();
     Add(room, kWall, "Wall");
-    EXPECT_FALSE(program->rSaving().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(*program).rSaving().tmrSaveFile().Enabled());
     EXPECT_FALSE(QFileInfo::exists(sBackup()));
     const QString sJob = program->rDataMgr().sJobFile();
     brain().EV_StartNewJob();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(sJob).absoluteDir().filePath("current.bak")));
-    brain().SetSaving(&program->rSaving());
+    brain().SetSaving(&rResidentialKit(*program).rSaving());
 }
 
 } // namespace

@@ -148,6 +148,62 @@ TEST_F(AppSettings, CheckMarksOfMenuItemsTheProgramLacksAreSkipped) {
     main.Unload();
 }
 
+// What a program keeps comes from its profile: the residential program reads and writes
+// the slogan, the teacher, the page limit and the printer choice; a program with the plain
+// profile (the commercial one) never reads or writes them, and writes the printer choice
+// without reading it back.
+TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
+    Edition plain = ResidentialEdition();
+    plain.settings = EditionSettingsProfile();
+    const struct {
+        const char* sProgram;
+        const Edition& edition;
+        const char* sSlogan;   // heading line 5 after the restore
+        bool bPrinter;         // "Allow Printer Choice" after the restore
+        bool bTeacher;         // "Show Teacher" after the restore
+        const char* sStoredH5; // after the slogan dialog's OK, "Show Teacher" and the pages
+        const char* sStoredSTeach;
+        const char* sStoredMP;
+        const char* sMaxPages;
+    } cases[] = {
+        {"residential", ResidentialEdition(), "line 5", true, false, "new 5", "True", "9", "9"},
+        {"plain", plain, "", false, true, "line 5", "False", "7", "3"},
+    };
+    const QString app = ResidentialEdition().sAppName;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sProgram);
+        plat::DeleteSetting(app, "HeadingLines");
+        for (int i = 0; i <= 5; ++i)
+            plat::SaveSetting(app, "HeadingLines", QStringLiteral("H%1").arg(i),
+                              QStringLiteral("line %1").arg(i));
+        plat::SaveSetting(app, "HeadingLines", "STeach", "False");
+        plat::SaveSetting(app, "HeadingLines", "SPrinter", "True");
+        plat::SaveSetting(app, "HeadingLines", "MP", "7");
+        frmMain main(c.edition);
+        main.Load();
+        main.MenuItem("mnuTeacher").SetChecked(true);
+        CSettings settings(c.edition);
+        settings.RestoreFromRegistry(main);
+        EXPECT_EQ(settings.sHeading(4), "line 4");
+        EXPECT_EQ(settings.sHeading(5), c.sSlogan);
+        EXPECT_EQ(main.MenuItem("mnubPrinterChoice").Checked(), c.bPrinter);
+        EXPECT_EQ(main.MenuItem("mnuTeacher").Checked(), c.bTeacher);
+        main.Unload();
+
+        settings.SetsHeading(5, "new 5");
+        settings.SetDialogMode(CSettings::DialogMode::Slogan);
+        settings.SaveInRegistry();
+        settings.SaveMnuShowTeacher("True");
+        settings.SaveMnuMaxPages("9");
+        settings.SaveMnuPrinterChoice("False");
+        EXPECT_EQ(Stored("H5"), c.sStoredH5);
+        EXPECT_EQ(Stored("STeach"), c.sStoredSTeach);
+        EXPECT_EQ(Stored("MP"), c.sStoredMP);
+        EXPECT_EQ(settings.sGetMaxPages(), c.sMaxPages);
+        EXPECT_EQ(Stored("SPrinter"), "False");
+    }
+}
+
 TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
     const QString app = ResidentialEdition().sAppName;
     for (int i = 0; i <= 5; ++i)

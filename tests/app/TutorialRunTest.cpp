@@ -24,6 +24,7 @@
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/DialogQueue.h"
 #include "support/WhenModalShown.h"
@@ -51,15 +52,15 @@ protected:
         // "Show Teacher" is on by default.
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        mpProgram = modMain::Main(ResidentialEdition());
+        mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
     }
     void TearDown() override { mpProgram.reset(); }
 
     frmMain& Main() { return mpProgram->rMain(); }
-    CTeach& Teach() { return mpProgram->rHelpWindows().rTeach(); }
-    frmTeach& TeachForm() { return mpProgram->rHelpWindows().rTeachForm(); }
-    CDrawerR& Drawer() { return mpProgram->rDrawer(); }
+    CTeach& Teach() { return rResidentialKit(*mpProgram).rHelpWindows().rTeach(); }
+    frmTeach& TeachForm() { return rResidentialKit(*mpProgram).rHelpWindows().rTeachForm(); }
+    CDrawerR& Drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
     QString sText() { return TeachForm().lblTeach()->Caption(); }
 
     static void Click(plat::Control& arControl) {
@@ -200,7 +201,7 @@ TEST_F(TutorialRun, OpeningTheJobListFreezesTheTextUntilItCloses) {
 // user which file could not be opened; the window stays as it was.
 TEST_F(TutorialRun, TheHelpWindowsManualLinkWithNoManualTellsTheUser) {
     Main().MenuItem("mnuGenHelp").Click();
-    frmHelpGen& help = mpProgram->rHelpWindows().rHelp().Window();
+    frmHelpGen& help = rResidentialKit(*mpProgram).rHelpWindows().rHelp().Window();
     ASSERT_TRUE(help.Visible());
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbOK);

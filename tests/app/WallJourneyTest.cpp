@@ -28,6 +28,7 @@
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "support/DialogQueue.h"
@@ -69,7 +70,7 @@ class WallJourney : public ::testing::Test {
 protected:
     WallJourney() {
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        mpProgram = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+        mpProgram = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
         mpProgram->SetProgramEnd([] {});
         // Every write stamps the header with this clock; each step moves it on a minute.
         mpProgram->rDataMgr().SetClock([this] { return mdNow; });
@@ -77,7 +78,7 @@ protected:
     ~WallJourney() override { mpProgram->rMain().Unload(); }
 
     frmMain& f() { return mpProgram->rMain(); }
-    CDrawerR& drawer() { return mpProgram->rDrawer(); }
+    CDrawerR& drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     CAppWide& store() { return mpProgram->rModel().rAppWide(); }
     QString sJobFile() { return mpProgram->rDataMgr().sJobFile(); }
@@ -189,7 +190,7 @@ protected:
     // The results frame's component and building lines: name, loss, gain, building
     // loss and gain.
     QStringList Results() {
-        const auto& lines = mpProgram->rResults().Lines();
+        const auto& lines = rResidentialKit(*mpProgram).rResults().Lines();
         QStringList texts;
         for (int i : {0, 1, 2, 4, 5})
             texts << (lines[i] ? lines[i]->Caption() : QString("<none>"));
@@ -345,7 +346,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // (a coarse timer may fire up to 5 % early).
     EXPECT_GE(sinceRoom.elapsed(), 1800);
     EXPECT_EQ(Bytes(sBackup()), ayBeforeSave);
-    EXPECT_FALSE(mpProgram->rSaving().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled());
     const ino_t iSaved = iFileId();
     QTest::qWait(300);
     EXPECT_EQ(iFileId(), iSaved);
@@ -402,11 +403,11 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     EXPECT_EQ(wall->lVal(0), 2629);
     EXPECT_EQ(wall->lVal(2), 775);
     ClickTab(2);
-    EXPECT_TRUE(mpProgram->rResults().bResultsVisible());
+    EXPECT_TRUE(rResidentialKit(*mpProgram).rResults().bResultsVisible());
     EXPECT_EQ(Results(), (QStringList{sWall + "  ", "2,629 ", "775 ", "2,629 ", "775 "}));
     // The wall's Add asked for the full save; it comes while the user looks.
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !mpProgram->rSaving().tmrSaveFile().Enabled(); }, 4000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled(); }, 4000));
 
     // --- 6. The area changed to 150 on the panel, then Change: the record is rewritten
     // in place; Change asks for no full save.
@@ -420,7 +421,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     EXPECT_FALSE(bRed(1));
     EXPECT_EQ(sACD(), "-CD-");
     EXPECT_EQ(sSelected(), sWall);
-    EXPECT_FALSE(mpProgram->rSaving().tmrSaveFile().Enabled());
+    EXPECT_FALSE(rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled());
     ay = Bytes();
     ASSERT_EQ(ay.size(), 514 + iRecords * 291);
     EXPECT_EQ(dModified(ay), mdNow);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The layering check on small fixture trees: each rule fails on a planted include, a clean
-tree and an allowed include pass."""
+"""The layering check on small fixture trees: each rule fails on a planted include or link, a
+clean tree and an allowed include pass."""
 
 import os
 import subprocess
@@ -13,12 +13,16 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "
                        "check_layers.py")
 
 TABLE = """
-platform/core     0  engine
-platform/widgets  1
-model             1  engine
-calc              2  engine
-design            2  engine
-ui                3
+platform/core       0  shared       engine
+platform/widgets    1  shared
+model               1  shared       engine
+calc                2  residential  engine
+design              2  shared       engine
+commercial/calc     2  commercial   engine
+ui                  3  shared
+app                 4  shared
+programs/res        5  residential
+programs/comm       5  commercial
 """
 
 
@@ -37,7 +41,21 @@ class LayeringCheck(unittest.TestCase):
                     '#include "platform/core/Numbers.h"\n#include <QWidget>\n')
         self.source("model/CItem.h", '#include "platform/core/Numbers.h"\n#include <vector>\n')
         self.source("calc/CCalc.cpp", '#include "model/CItem.h"\n#include "CCalc.h"\n')
-        self.source("ui/frmMain.cpp", '#include "calc/CCalc.h"\n#include "platform/widgets/Form.h"\n')
+        self.source("ui/frmMain.cpp", '#include "platform/widgets/Form.h"\n')
+        self.source("app/CProgram.cpp", '#include "ui/frmMain.h"\n#include "model/CItem.h"\n')
+        self.source("commercial/calc/CCalcC.cpp", '#include "model/CItem.h"\n')
+        self.source("programs/res/Kit.cpp", '#include "calc/CCalc.h"\n#include "app/CProgram.h"\n')
+        self.source("programs/comm/Kit.cpp",
+                    '#include "commercial/calc/CCalcC.h"\n#include "app/CProgram.h"\n')
+        self.source("app/CMakeLists.txt", "qv_library(qv_app\n    SOURCES CProgram.cpp\n"
+                    "    LIBS qv_ui qv_model)\n")
+        self.source("calc/CMakeLists.txt", "qv_library(qv_calc SOURCES CCalc.cpp LIBS qv_model)\n")
+        self.source("commercial/calc/CMakeLists.txt",
+                    "qv_library(qv_calc_comm SOURCES CCalcC.cpp LIBS qv_model)\n")
+        self.source("programs/res/CMakeLists.txt",
+                    "qv_library(qv_res SOURCES Kit.cpp LIBS qv_app qv_calc)\n"
+                    "add_executable(res main.cpp)\n"
+                    "target_link_libraries(res PRIVATE qv_res)\n")
         self.source("tests/calc/CalcTest.cpp", '#include "ui/frmMain.h"\n')  # tests are free
 
     def tearDown(self):
@@ -96,6 +114,58 @@ class LayeringCheck(unittest.TestCase):
         self.assertEqual(code, 0, out)
         self.source("calc/CList.cpp", '#include "platform/widgets/Form.h"\n')
         self.assertFails("calc/CList.cpp:1")
+
+    def test_include_into_an_edition_fails(self):
+        cases = (
+            ("app/CBrain.cpp", '#include "calc/CCalc.h"\n',
+             'app/CBrain.cpp:1: app includes "calc/CCalc.h": '
+             "a shared library uses the residential edition's library"),
+            ("app/CBrainC.cpp", '#include "commercial/calc/CCalcC.h"\n',
+             "a shared library uses the commercial edition's library"),
+            ("programs/res/Kit2.cpp", '#include "commercial/calc/CCalcC.h"\n',
+             'programs/res/Kit2.cpp:1: programs/res includes "commercial/calc/CCalcC.h": '
+             "the residential edition uses the commercial edition's library"),
+            ("programs/comm/Kit2.cpp", '#include "calc/CCalc.h"\n',
+             "the commercial edition uses the residential edition's library"),
+        )
+        for path, text, expected in cases:
+            with self.subTest(path=path):
+                self.source(path, text)
+                self.assertFails(expected)
+                os.remove(os.path.join(self.root, path))
+
+    def test_link_into_an_edition_fails(self):
+        cases = (
+            ("app/CMakeLists.txt",
+             "qv_library(qv_app\n    SOURCES CProgram.cpp\n    LIBS qv_ui qv_calc qv_model)\n",
+             "app/CMakeLists.txt:1: qv_app links qv_calc: "
+             "a shared library uses the residential edition's library"),
+            ("programs/res/CMakeLists.txt",
+             "qv_library(qv_res SOURCES Kit.cpp LIBS qv_app)\n"
+             "add_executable(res main.cpp)\n"
+             "target_link_libraries(res PRIVATE qv_res qv_calc_comm)\n",
+             "programs/res/CMakeLists.txt:3: res links qv_calc_comm: "
+             "the residential edition uses the commercial edition's library"),
+        )
+        for path, text, expected in cases:
+            with self.subTest(path=path):
+                with open(os.path.join(self.root, path), encoding="utf-8") as f:
+                    clean = f.read()
+                self.source(path, text)
+                self.assertFails(expected)
+                self.source(path, clean)
+
+    def test_allowed_pair_needs_its_reason(self):
+        self.source("app/CBrain.cpp", '#include "calc/CCalc.h"\n')
+        table = os.path.join(self.root, "cmake", "layers.txt")
+        with open(table, "a", encoding="utf-8") as f:
+            f.write("allow app -> calc  # the building options still live in the controller\n")
+        code, out = self.run_check()
+        self.assertEqual(code, 0, out)
+        with open(table, "a", encoding="utf-8") as f:
+            f.write("allow app -> commercial/calc\n")
+        code, _ = self.run_check()
+        self.assertNotEqual(code, 0)
 
     def test_folder_missing_from_the_table_fails(self):
         self.source("tools/Tool.cpp", '#include "model/CItem.h"\n')

@@ -51,7 +51,7 @@ private:
 class RecordingHost : public CJobHost {
 public:
     using CJobHost::CJobHost;
-    void SetPartandMobile() override { Steps << "SetPartandMobile"; }
+    void JobRead() override { Steps << "JobRead"; }
     void CalcBldgHLHG() override {
         Steps << "CalcBldgHLHG";
         if (bFailCalc)

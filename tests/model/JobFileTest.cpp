@@ -306,9 +306,8 @@ TEST_F(JobFile, LoadRunsTheCalculationAndValidationInOrder) {
     Mgr().CloseCurrentJob();
     auto run2 = NewRun();
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(run2->Host.Steps,
-              QStringList({"SetPartandMobile", "CalcBldgHLHG", "Click AB0000000123",
-                           "ErrorCheckBldg", "ScrollTreeLeft"}));
+    EXPECT_EQ(run2->Host.Steps, QStringList({"JobRead", "CalcBldgHLHG", "Click AB0000000123",
+                                             "ErrorCheckBldg", "ScrollTreeLeft"}));
     EXPECT_EQ(run2->DataMgr->sJobFile(), JobPath());
     EXPECT_EQ(run2->Tree.SelectedItem()->Key(), "AB0000000123");
 }

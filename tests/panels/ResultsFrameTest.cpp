@@ -12,6 +12,7 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "ui/CResults.h"
 
@@ -48,12 +49,12 @@ TEST(ResultsGrid, LowAndOtherScreens) {
 class ResultsFrame : public ::testing::Test {
 protected:
     void SetUp() override {
-        program = modMain::Main(ResidentialEdition());
+        program = modMain::Main(ResidentialKit());
         program->SetProgramEnd([] {});
     }
     void TearDown() override { program.reset(); }
 
-    CResults& Results() { return program->rResults(); }
+    CResults& Results() { return rResidentialKit(*program).rResults(); }
     // A component in the program's store and tree.
     std::shared_ptr<CItem> Add(int aiType, const QString& asName,
                                const std::shared_ptr<CItem>& arParent = nullptr) {

@@ -19,6 +19,7 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
@@ -71,7 +72,7 @@ public:
 class AreaPanelsJourney : public ::testing::Test {
 protected:
     AreaPanelsJourney() {
-        mProgram = modMain::Main(ResidentialEdition());
+        mProgram = modMain::Main(ResidentialKit());
         mProgram->SetProgramEnd([] {});
         frmMain& f = mProgram->rMain();
         mRoutes.pAreaWidget = &mProgram->rArea();
@@ -89,7 +90,7 @@ protected:
         mProgram->rArea().SetTypeFrameSource([this](int t) { return Frame(t); });
         mDrawer = std::make_unique<CDrawerR>(f, mProgram->rRunTimeUI());
         mDrawer->SetFrameLookup([this](int t) { return Frame(t); });
-        mDrawer->SetCalc(&mProgram->rCalc());
+        mDrawer->SetCalc(&rResidentialKit(*mProgram).rCalc());
         mDrawer->SetArea(&mProgram->rArea());
         mDrawer->SetPerimeter(&mProgram->rPerim());
     }

@@ -18,6 +18,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "ui/frmMain.h"
 
@@ -36,7 +37,7 @@ namespace {
 class DuctsProgramJourney : public ::testing::Test {
 protected:
     DuctsProgramJourney() {
-        mpProgram = modMain::Main(ResidentialEdition());
+        mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
         CModel& rModel = mpProgram->rModel();
         const EditionTypeCodes& t = rModel.rCodes();

@@ -20,6 +20,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        program = modMain::Main(ResidentialEdition());
+        program = modMain::Main(ResidentialKit());
         program->SetProgramEnd([this] { ++iEnded; });
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -88,7 +89,7 @@ protected:
         Settle(20);
     }
     frmMain& Main() { return program->rMain(); }
-    frmTeach& Teach() { return program->rHelpWindows().rTeachForm(); }
+    frmTeach& Teach() { return rResidentialKit(*program).rHelpWindows().rTeachForm(); }
 
     std::unique_ptr<CProgram> program;
     int iEnded = 0;
@@ -219,7 +220,7 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     Key("alt+h");
     ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
     ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = program->rHelpWindows().rHelp().Window();
+    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
     ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
     Settle(200);
     const QRect main = f.Window()->frameGeometry();
@@ -283,7 +284,7 @@ TEST_F(MainWindowJourney, ClosingThroughTheWindowManagerWritesTheDefaultsFile) {
     EXPECT_TRUE(QFileInfo(sDefaults).isFile());
     EXPECT_GT(QFileInfo(sDefaults).size(), 0);
     EXPECT_FALSE(Teach().IsLoaded());
-    EXPECT_FALSE(program->rHelpWindows().rHelp().Window().IsLoaded());
+    EXPECT_FALSE(rResidentialKit(*program).rHelpWindows().rHelp().Window().IsLoaded());
     EXPECT_EQ(iEnded, 1);
 }
 

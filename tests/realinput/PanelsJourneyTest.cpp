@@ -19,6 +19,7 @@
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <array>
@@ -48,11 +49,11 @@ enum PanelType : int {
 class PanelsJourney : public ::testing::Test {
 protected:
     PanelsJourney() {
-        mpProgram = modMain::Main(ResidentialEdition());
+        mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(mpProgram->rMain(), mpProgram->rRunTimeUI());
         mpDrawer->SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mpDrawer->SetCalc(&mpProgram->rCalc());
+        mpDrawer->SetCalc(&rResidentialKit(*mpProgram).rCalc());
         mpDrawer->SetDesign(&mDesign, &mLists);
     }
     ~PanelsJourney() override { mpProgram->rMain().Unload(); }

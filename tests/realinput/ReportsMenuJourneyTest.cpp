@@ -16,8 +16,9 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/TreeView.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/frmHotWater.h"
+#include "programs/residential/ResidentialEdition.h"
 #include "reports/frmPrint.h"
 #include "support/CommonDialogQueue.h"
 
@@ -48,7 +49,7 @@ QString PdfText(const QString& asFile, const QString& asToday) {
 class ReportsMenuJourney : public ::testing::Test {
 protected:
     ReportsMenuJourney() {
-        mpProgram = modMain::Main(ResidentialEdition());
+        mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
         AddSampleJob();
     }
@@ -116,7 +117,8 @@ protected:
 TEST_F(ReportsMenuJourney, ByRoomFromTheMenuSavedToPdf) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
-    auto* preview = dynamic_cast<frmPrint*>(&mpProgram->rReports().rReporter().rPreview());
+    auto* preview =
+        dynamic_cast<frmPrint*>(&rResidentialKit(*mpProgram).rReports().rReporter().rPreview());
     ASSERT_NE(preview, nullptr);
 
     QTemporaryDir temp;
@@ -149,7 +151,7 @@ TEST_F(ReportsMenuJourney, ByRoomFromTheMenuSavedToPdf) {
     Key("r");
     Key("f");
     ASSERT_TRUE(WaitUntil([&] { return journeyRan && !preview->Visible(); }, 15000));
-    EXPECT_EQ(mpProgram->rReports().rReporter().iReportSubKind(), 6);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rReports().rReporter().iReportSubKind(), 6);
 
     const QString golden = QStringLiteral(
         R"(Page 1                          Residential Heat Loss and Heat Gain Calculation                                                         <date>
@@ -190,7 +192,7 @@ Whole House                        0 sq.ft.                            18,400   
 Quorvent Residential 4.0                                   by Ostrowand Ltd.
                        Load calculations are estimates only, actual loads may vary due to weather and construction differences.
 )");
-    const QString today = mpProgram->rReports().sShortDate();
+    const QString today = rResidentialKit(*mpProgram).rReports().sShortDate();
     EXPECT_EQ(PdfText(file, today).toStdString(), golden.toStdString());
 }
 
@@ -199,10 +201,10 @@ Quorvent Residential 4.0                                   by Ostrowand Ltd.
 TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
-    CReporter& reporter = mpProgram->rReports().rReporter();
+    CReporter& reporter = rResidentialKit(*mpProgram).rReports().rReporter();
     auto* preview = dynamic_cast<frmPrint*>(&reporter.rPreview());
     ASSERT_NE(preview, nullptr);
-    frmHotWater& dialog = mpProgram->rResReports().rHotWater();
+    frmHotWater& dialog = rResidentialKit(*mpProgram).rResReports().rHotWater();
     bool asked = false;
     bool shown = false;
     auto* poll = new QTimer;
@@ -247,8 +249,8 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
     Key("alt+t");
     Key("Return"); // the first item: "Hot Water Baseboard Sizing"
     ASSERT_TRUE(WaitUntil([&] { return shown && !preview->Visible(); }, 15000));
-    EXPECT_EQ(mpProgram->rResReports().rBodies().iBbBTUH(), 580);
-    EXPECT_EQ(mpProgram->rResReports().rBodies().iBbSafety(), 15);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rResReports().rBodies().iBbBTUH(), 580);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rResReports().rBodies().iBbSafety(), 15);
     EXPECT_FALSE(dialog.IsLoaded());
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/modMain.h"
 #include "panels/CDrawerR.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 
@@ -15,10 +16,10 @@ class ResidentialJourney : public ProgramJourney {
 protected:
     // A fresh job folder starts from an empty job list.
     explicit ResidentialJourney(bool abFreshJobFolder = false)
-        : ProgramJourney([] { return modMain::Main(ResidentialEdition(), ResidentialMsgTexts()); },
+        : ProgramJourney([] { return modMain::Main(ResidentialKit(ResidentialMsgTexts())); },
                          QStringLiteral("Quorvent Jobs"), abFreshJobFolder) {}
 
-    CDrawerR& drawer() { return mpProgram->rDrawer(); }
+    CDrawerR& drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
 };
 
 } // namespace realinput

@@ -14,6 +14,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "ui/CResults.h"
@@ -32,7 +33,7 @@ enum Type : int { itDesign = 2, itInfilt = 8, itJob = 9, itRoom = 12, itWall = 1
 class ResultsJourney : public ::testing::Test {
 protected:
     ResultsJourney() {
-        mpProgram = modMain::Main(ResidentialEdition(), ResidentialMsgTexts());
+        mpProgram = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
         mpProgram->SetProgramEnd([] {});
     }
     ~ResultsJourney() override { mpProgram->rMain().Unload(); }
@@ -82,12 +83,12 @@ TEST_F(ResultsJourney, LineFollowsThePointer) {
     for (auto [slot, value] : {std::pair{0, 1}, {1, 3}, {2, 1}, {3, 8}})
         wall->SetiProps(static_cast<int16_t>(slot), value);
     wall->rAreaInfo()->SetfArea(320.0f);
-    mpProgram->rCalc().CalcBldgHLHG();
+    rResidentialKit(*mpProgram).rCalc().CalcBldgHLHG();
     plat::TreeNodes& nodes = f.Tree().Nodes();
     nodes.SetSelectedItem(&nodes(job->sLUID()));
 
     // The Results tab shows the frame.
-    CResults& results = mpProgram->rResults();
+    CResults& results = rResidentialKit(*mpProgram).rResults();
     results.LoadControls();
     f.TabStrip().SetSelectedItem(&f.TabStrip().Tabs(2));
     results.rResFrame()->SetVisible(true);

@@ -25,6 +25,7 @@
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 
 #include <cstdlib>
@@ -48,7 +49,7 @@ protected:
         // "Show Teacher" is on by default.
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        mpProgram = modMain::Main(ResidentialEdition());
+        mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -65,9 +66,9 @@ protected:
     }
 
     frmMain& Main() { return mpProgram->rMain(); }
-    CTeach& Teach() { return mpProgram->rHelpWindows().rTeach(); }
-    frmTeach& TeachForm() { return mpProgram->rHelpWindows().rTeachForm(); }
-    CDrawerR& Drawer() { return mpProgram->rDrawer(); }
+    CTeach& Teach() { return rResidentialKit(*mpProgram).rHelpWindows().rTeach(); }
+    frmTeach& TeachForm() { return rResidentialKit(*mpProgram).rHelpWindows().rTeachForm(); }
+    CDrawerR& Drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
     QString sText() { return TeachForm().lblTeach()->Caption(); }
     QRect TeachFrame() { return TeachForm().Window()->frameGeometry(); }
 

@@ -29,6 +29,7 @@
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "support/DialogQueue.h"
@@ -65,7 +66,7 @@ protected:
         Click(bar, bar->tabRect(aiIndex - 1).center());
     }
     QString sResult(int i) {
-        plat::Label* p = mpProgram->rResults().Lines()[static_cast<size_t>(i)];
+        plat::Label* p = rResidentialKit(*mpProgram).rResults().Lines()[static_cast<size_t>(i)];
         return p ? p->Caption() : QString();
     }
     std::shared_ptr<CItem> Newest() {
@@ -177,7 +178,8 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // The results tab: the wall's and the building's loads (worked by hand in the
     // offscreen journey): loss 2,629, gain 775 BTUH.
     ClickTab(2);
-    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rResults().bResultsVisible(); }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return rResidentialKit(*mpProgram).rResults().bResultsVisible(); }));
     EXPECT_EQ(sResult(0), sWall + "  ");
     EXPECT_EQ(sResult(1), "2,629 ");
     EXPECT_EQ(sResult(2), "775 ");
@@ -213,7 +215,8 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // 8. Two seconds later the job is rewritten; the file before is kept.
     const QString sBackup =
         QFileInfo(mpProgram->rDataMgr().sJobFile()).absoluteDir().filePath("current.bak");
-    EXPECT_TRUE(WaitUntil([&] { return !mpProgram->rSaving().tmrSaveFile().Enabled(); }, 4000));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return !rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled(); }, 4000));
     EXPECT_TRUE(QFileInfo::exists(sBackup));
 }
 

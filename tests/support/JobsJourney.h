@@ -40,6 +40,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/DialogQueue.h"
 #include "ui/CArea.h"
@@ -123,13 +124,13 @@ private:
     int miEnded = 0;
 
     frmMain& f() { return program->rMain(); }
-    CDrawerR& drawer() { return program->rDrawer(); }
+    CDrawerR& drawer() { return rResidentialKit(*program).rDrawer(); }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
     QWidget* Add() { return f().cmdACD()(0).Widget(); }
 
     void Start() {
-        program = modMain::Main(ResidentialEdition());
+        program = modMain::Main(ResidentialKit());
         program->SetProgramEnd([this] { ++miEnded; });
         ASSERT_TRUE(in.WaitUntil([&] { return in.bReady(f().Window()); }, 5000));
     }
@@ -421,8 +422,9 @@ private:
         in.Click(ItemButton(itZone));
         TypeInCombo(*drawer().rZone().cmbZoneName, "Downstairs");
         AddAndWait(6);
-        ASSERT_TRUE(in.WaitUntil([&] { return !program->rSaving().tmrSaveFile().Enabled(); },
-                                 5000)); // the autosave ran
+        ASSERT_TRUE(in.WaitUntil(
+            [&] { return !rResidentialKit(*program).rSaving().tmrSaveFile().Enabled(); },
+            5000)); // the autosave ran
         {
             QFile file(sSource);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -1,4 +1,4 @@
-#include "app/CGuidance.h"
+#include "programs/residential/CGuidance.h"
 
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"

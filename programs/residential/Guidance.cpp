@@ -1,4 +1,4 @@
-#include "guidance/Guidance.h"
+#include "programs/residential/Guidance.h"
 
 #include "model/Enums.h"
 #include "platform/core/TreeNodes.h"

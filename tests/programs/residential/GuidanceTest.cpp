@@ -1,7 +1,7 @@
 // The "What's Next?" guidance: texts by type and state, the names read from the tree, and
 // the line it gives over the component tree.
 
-#include "guidance/Guidance.h"
+#include "programs/residential/Guidance.h"
 #include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 

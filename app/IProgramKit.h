@@ -1,0 +1,91 @@
+#pragma once
+// What one program brings to the shared application object (CProgram): its Edition, its
+// message-line texts and, once the shared objects exist, its own parts. The kit makes
+// them over the shared objects (it owns what it makes, for the run) and hands them over
+// once, as one ProgramParts value; the shared core installs them and runs start-up. A
+// part or hook left empty stops start-up with a message naming it.
+
+#include "guidance/CMsgTexts.h"
+
+#include <functional>
+#include <memory>
+#include <QString>
+#include <QStringList>
+
+class CArea;
+class CMessage;
+class CPerimeter;
+class CProgram;
+class IBldgCalc;
+class IHelpWindows;
+class IItemMarks;
+class IItemScreen;
+class IResultsFrame;
+class IReportCommands;
+class IResultsView;
+class ISaving;
+struct Edition;
+namespace plat {
+class Frame;
+}
+
+// The program's own parts, as the shared objects see them. Every pointer and hook is
+// required; the kit that made them keeps them alive until it is destroyed.
+struct ProgramParts {
+    // The whole-job calculation the controller runs.
+    IBldgCalc* pCalc = nullptr;
+    // The screen half of the components (panels filled and read back).
+    IItemScreen* pItemScreen = nullptr;
+    // The item buttons' marks, and how the job is written as it changes.
+    IItemMarks* pItemMarks = nullptr;
+    ISaving* pSaving = nullptr;
+    // The results frame: as the main window sees it, as the screen builder places it.
+    IResultsView* pResultsView = nullptr;
+    IResultsFrame* pResults = nullptr;
+    // Refreshes the results frame; the frame's container.
+    std::function<void()> resultsDisplay;
+    std::function<plat::Frame*()> resultsFrame;
+    // The report commands of the main window's menus, and whether one of their dialogs is
+    // open (the main window then refuses to close).
+    IReportCommands* pReports = nullptr;
+    std::function<bool()> reportDialogOpen;
+    // The help windows of the main window's menus.
+    IHelpWindows* pHelpWindows = nullptr;
+    // The guidance the message line shows over the component tree.
+    std::function<std::shared_ptr<CMessage>()> guidance;
+    // What the program takes from a job once its components are read, before the job is
+    // calculated (the residential building options).
+    std::function<void()> jobRead;
+
+    // Start-up hooks, in the order they run:
+    // the shared entry widgets are made (main window loaded, still hidden): the kit ties
+    // them to its panels and may make its own;
+    std::function<void(CArea&, CPerimeter&)> entryWidgets;
+    // the settings are restored and the first-run marker read, the main screen is not
+    // built yet;
+    std::function<void()> beforeMainScreen;
+    // the main window is shown, maximised, before the job list;
+    std::function<void()> mainScreenShown;
+    // the first job list has closed (true: a job is open).
+    std::function<void(bool abJobOpen)> afterFirstJobList;
+
+    // The names of the parts and hooks left empty, in the order above.
+    QStringList Missing() const;
+};
+
+class IProgramKit {
+public:
+    virtual ~IProgramKit() = default;
+
+    virtual const Edition& rEdition() const = 0;
+    // The program's message-line texts (validation and help texts).
+    virtual CMsgTexts MsgTexts() const = 0;
+    // Makes the program's parts over the shared objects of arCore, which exist and are
+    // tied together (the main window is not loaded yet). Called once.
+    virtual ProgramParts MakeParts(CProgram& arCore) = 0;
+
+protected:
+    IProgramKit() = default;
+    IProgramKit(const IProgramKit&) = default;
+    IProgramKit& operator=(const IProgramKit&) = default;
+};

@@ -1,0 +1,212 @@
+#include "programs/residential/CResidentialKit.h"
+
+#include "app/CProgram.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "model/CItem.h"
+#include "panels/CCeilingPanel.h"
+#include "panels/CFloorPanel.h"
+#include "panels/CSkylightPanel.h"
+#include "panels/CWallPanel.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/TreeView.h"
+#include "programs/residential/Guidance.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "ui/CPropList.h"
+
+#include <QCoreApplication>
+#include <utility>
+
+namespace {
+
+// The residential program's own commands: the tree expander, the room/zone mover, the duct
+// sizing, the two building options, the slogan and the report page limit.
+void RegisterResidentialCommands(CCommandTarget& arCommands, CBrain& arBrain) {
+    arCommands.Register(QStringLiteral("TreeExpand"),
+                        [&arBrain](int, int aiLevel) { arBrain.EV_TreeExpanding(aiLevel); });
+    arCommands.Register(QStringLiteral("Move"),
+                        [&arBrain](int, int aiDown) { arBrain.EV_Move(aiDown); });
+    arCommands.Register(QStringLiteral("SizeDucts"), [&arBrain](int, int) { arBrain.EV_SizeDucts(); });
+    arCommands.Register(QStringLiteral("MobileHome"),
+                        [&arBrain](int, int) { arBrain.EV_mnuMobileClicked(); });
+    arCommands.Register(QStringLiteral("PartitionWalls"),
+                        [&arBrain](int, int) { arBrain.EV_mnuPartClicked(); });
+    arCommands.Register(QStringLiteral("StoreSlogan"),
+                        [&arBrain](int, int) { arBrain.EV_StoreSlogan(); });
+    arCommands.Register(QStringLiteral("SetMaxPages"),
+                        [&arBrain](int, int) { arBrain.EV_SetMaxPages(); });
+}
+
+} // namespace
+
+CResidentialKit::CResidentialKit(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {}
+
+CResidentialKit::~CResidentialKit() {
+    // The tutorial and help windows go first; they read the panels and the main window.
+    mpGuidance.reset();
+}
+
+const Edition& CResidentialKit::rEdition() const {
+    return ResidentialEdition();
+}
+
+ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
+    mpCore = &arCore;
+    frmMain& f = arCore.rMain();
+    CModel& model = arCore.rModel();
+    CBrain& brain = arCore.rBrain();
+    CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
+    mpCalc = std::make_unique<CCalcR>(model);
+    mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
+    mpResults = std::make_unique<CResults>(f, runTimeUI, model);
+    mpResults->SetPresenter(&mResultsPresenter);
+    mpCFMMgr = std::make_unique<CCFMMgr>();
+    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
+    CCleaner& cleaner = arCore.rCleaner();
+    CSettings& settings = arCore.rSettings();
+    mpResReports = std::make_unique<CResAppReports>(
+        mpReports->rReporter(), *mpCalc, *mpCFMMgr,
+        [&cleaner](int& aiKeyAscii, plat::Control& arCtl) {
+            cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
+        },
+        [&settings] { return settings.sGetMaxPages(); });
+    mpDrawer = std::make_unique<CDrawerR>(f, runTimeUI);
+    mpScreen =
+        std::make_unique<CItemScreenR>(f, runTimeUI, model, *mpDrawer, arCore.rCleaner(), brain);
+    mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain,
+                                             QCoreApplication::applicationDirPath());
+    mpMarks = std::make_unique<CSelectionMarks>(f, model);
+    mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
+                                                 [&brain] { return brain.bInCommand(); });
+
+    mpCFMMgr->SetQuestionContext(&model, &arCore.rCleaner());
+    brain.SetCFMMgr(mpCFMMgr.get());
+    brain.SetDuctReportView(
+        [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
+    mpCalc->SetMsgSink(&arCore.rMsgMngr());
+    mpDrawer->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
+    mpDrawer->SetCalc(mpCalc.get());
+    mpDrawer->SetDesign(mpInfDesignR.get(), &mDesignLists);
+    mpScreen->SetCalc(mpCalc.get());
+    mpScreen->SetSmartSelect(&arCore.rSmartSelect());
+    mpScreen->SetDesignCatalogue(mpInfDesignR.get());
+    mpDrawer->SetResults(mpResults.get());
+    mpDrawer->SetChoiceSettings(&brain.rChoiceSettings());
+    mpScreen->SetChoiceSettings(&brain.rChoiceSettings());
+    brain.SetConstructionListRefresh([this](int aiType) { RefreshConstructionList(aiType); });
+    // Loads that cannot be calculated are shown as not available, with the reason.
+    mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
+    mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
+    RegisterResidentialCommands(f.rCommands(), brain);
+    // While the job list is on screen the tutorial waits at its first step, its text frozen.
+    mpGuidance->SetJobListVisible([&brain] {
+        CStartupMgr* pList = brain.rStartupMgr();
+        return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
+    });
+
+    ProgramParts parts;
+    parts.pCalc = mpCalc.get();
+    parts.pItemScreen = mpScreen.get();
+    parts.pItemMarks = mpMarks.get();
+    parts.pSaving = mpSaving.get();
+    parts.pResultsView = mpResults.get();
+    parts.pResults = mpResults.get();
+    parts.resultsDisplay = [this] { mpResults->Display(); };
+    parts.resultsFrame = [this] { return mpResults->rResFrame(); };
+    parts.pReports = mpReports.get();
+    parts.reportDialogOpen = [this] { return mpResReports->bDialogOpen(); };
+    parts.pHelpWindows = mpGuidance.get();
+    parts.guidance = [this] { return rGuidance(); };
+    parts.jobRead = [&brain] { brain.SetPartandMobile(); };
+    parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
+        TieEntryWidgets(arArea, arPerim);
+    };
+    parts.beforeMainScreen = [] {};
+    // The tutorial, when on, stands beside the job list at its first step, timers stopped.
+    parts.mainScreenShown = [this] { mpGuidance->StartUpBeforeJobList(); };
+    // Once a job is open the tutorial starts on it.
+    parts.afterFirstJobList = [this](bool abJobOpen) {
+        if (abJobOpen)
+            mpGuidance->StartUpAfterJobList();
+    };
+    return parts;
+}
+
+void CResidentialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
+    // What the widgets need of the panels: a type's step caption and frame, the skylight
+    // angle refill of the compass, and a new layout of the floor panel.
+    arArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
+    arArea.SetTypeFrameSource(
+        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
+    arArea.SetSkylightAngleRefill([this](int aiDir) {
+        mpDrawer->rSkylight().RefillAngles(mpCalc->rSkylights(), mpCore->rSmartSelect(), aiDir);
+    });
+    arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
+    mpDrawer->SetArea(&arArea);
+    mpDrawer->SetPerimeter(&arPerim);
+    mpScreen->SetArea(&arArea);
+    mpScreen->SetPerimeter(&arPerim);
+}
+void CResidentialKit::RefreshConstructionList(int aiType) {
+    const EditionTypeCodes& codes = mpCore->rEdition().codes;
+    const CChoiceSettings& choices = mpCore->rBrain().rChoiceSettings();
+    CPropList* pList = nullptr;
+    if (aiType == codes.iWall)
+        pList = mpDrawer->rWall().rLstWallType.get();
+    else if (aiType == codes.iFloor)
+        pList = mpDrawer->rFloor().rLstFloorLoc.get();
+    else if (aiType == codes.iCeiling)
+        pList = mpDrawer->rCeiling().rLstCeilingType.get();
+    if (!pList)
+        return;
+    // The choice on screen is remembered; the list is filled again with the options now
+    // in force and the same construction selected again, found by its id: a choice that
+    // comes or goes changes the positions of those after it. A construction no longer
+    // offered gives way to the remembered position.
+    mpCore->rSmartSelect().SaveSelectionsNew(*pList);
+    const int iWasAt = pList->iListIndex();
+    const int32_t lWasID = iWasAt >= 0 ? pList->rListBox().ItemData(iWasAt) : -1;
+    if (aiType == codes.iWall) {
+        mpCalc->rWalls().PopulatePropsList(*pList, nullptr, nullptr, choices);
+        pList->SetHeight(IPropList::kNotGiven);
+    } else if (aiType == codes.iFloor) {
+        mpCalc->rFloors().PopulatePropsList(*pList, nullptr, choices);
+    } else {
+        mpCalc->rCeilings().PopulatePropsList(*pList, nullptr, choices);
+    }
+    for (int i = 0; i < pList->iListCount(); ++i) {
+        if (lWasID >= 0 && pList->rListBox().ItemData(i) == lWasID) {
+            pList->lSelectedIndex(i);
+            return;
+        }
+    }
+    mpCore->rSmartSelect().MakeSelectionNew(*pList);
+}
+
+std::shared_ptr<CMessage> CResidentialKit::rGuidance() {
+    // With nothing in view there is nothing to guide: the line over the tree stays blank.
+    const CItem* pInView = mpCore->rBrain().rObjInView().get();
+    if (!pInView)
+        return nullptr;
+    GuidanceInputs in;
+    in.iType = pInView->iType();
+    in.bIsDefault = pInView->bIsDefault();
+    frmMain& f = mpCore->rMain();
+    if (f.IsLoaded()) {
+        ReadTreeNames(f.Tree().SelectedItem(), in);
+        const plat::ControlArray<plat::CommandButton>& buttons = f.cmdItemButton();
+        in.bButtonUnderlined = in.iType >= buttons.LBound() && in.iType <= buttons.UBound() &&
+                               buttons(in.iType).FontUnderline();
+    }
+    return rGuidanceMsg(in);
+}
+
+std::unique_ptr<IProgramKit> ResidentialKit(CMsgTexts aTexts) {
+    return std::make_unique<CResidentialKit>(std::move(aTexts));
+}
+
+CResidentialKit& rResidentialKit(CProgram& arProgram) {
+    return arProgram.rKit<CResidentialKit>();
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The residential program's kit: its Edition and message-line texts, and its own parts
+// over the shared core (CProgram): the load calculation with its catalogues, the design
+// catalogue and its panel lists, the sixteen panels and the components' screen half over
+// them, the results frame, the equipment airflow, the report host and commands with the
+// residential report set, and the
+// general help and tutorial, the item buttons' marks and the saving of the whole job. It owns them
+// for the run; the core asks for them once and installs them.
+//
+// Its start-up hooks: the entry widgets tied to the panels (area captions, the type's
+// frame, the skylight angle refill, the floor panel's new layout); the tutorial beside
+// the main window once it is shown (with "Show Teacher" checked) and on the first job.
+
+#include "app/CAppReports.h"
+#include "app/CItemMarks.h"
+#include "app/CSaving.h"
+#include "app/IProgramKit.h"
+#include "calc/CCalcR.h"
+#include "design/CInfDesignR.h"
+#include "design/DesignPanelLists.h"
+#include "ducts/CCFMMgr.h"
+#include "panels/CDrawerR.h"
+#include "panels/CItemScreenR.h"
+#include "panels/ResultsPresenter.h"
+#include "programs/residential/CGuidance.h"
+#include "programs/residential/CResAppReports.h"
+#include "ui/CResults.h"
+
+#include <memory>
+
+class CMessage;
+
+class CResidentialKit : public IProgramKit {
+public:
+    // aTexts: the message-line texts (the program passes ResidentialMsgTexts()).
+    explicit CResidentialKit(CMsgTexts aTexts = {});
+    ~CResidentialKit() override;
+    CResidentialKit(const CResidentialKit&) = delete;
+    CResidentialKit& operator=(const CResidentialKit&) = delete;
+
+    const Edition& rEdition() const override;
+    CMsgTexts MsgTexts() const override { return mTexts; }
+    ProgramParts MakeParts(CProgram& arCore) override;
+
+    // The parts, once made.
+    CCalcR& rCalc() { return *mpCalc; }
+    CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
+    CAppReports& rReports() { return *mpReports; }
+    CResAppReports& rResReports() { return *mpResReports; }
+    CGuidance& rHelpWindows() { return *mpGuidance; }
+    CDrawerR& rDrawer() { return *mpDrawer; }
+    CItemScreenR& rItemScreen() { return *mpScreen; }
+    CResults& rResults() { return *mpResults; }
+    CCFMMgr& rCFMMgr() { return *mpCFMMgr; }
+    CWholeJobSaving& rSaving() { return *mpSaving; }
+
+private:
+    // Fills the construction list of a built wall, floor or ceiling panel again with the
+    // options as they now stand, keeping the construction chosen when it is still offered.
+    void RefreshConstructionList(int aiType);
+    // The guidance over the tree for the component in view and the tree's selection.
+    std::shared_ptr<CMessage> rGuidance();
+    void TieEntryWidgets(CArea& arArea, CPerimeter& arPerim);
+
+    CMsgTexts mTexts;
+    CProgram* mpCore = nullptr;
+    std::unique_ptr<CCalcR> mpCalc;
+    DesignPanelLists mDesignLists;
+    std::unique_ptr<CInfDesignR> mpInfDesignR;
+    ResultsPresenter mResultsPresenter;
+    std::unique_ptr<CResults> mpResults;
+    std::unique_ptr<CCFMMgr> mpCFMMgr;
+    std::unique_ptr<CAppReports> mpReports;
+    std::unique_ptr<CResAppReports> mpResReports;
+    std::unique_ptr<CDrawerR> mpDrawer;
+    std::unique_ptr<CItemScreenR> mpScreen;
+    std::unique_ptr<CGuidance> mpGuidance;
+    // The item buttons underlined while a component of the type is selected.
+    std::unique_ptr<CSelectionMarks> mpMarks;
+    // The whole job written two seconds after the last change.
+    std::unique_ptr<CWholeJobSaving> mpSaving;
+};
+
+// A residential kit to start a program with (modMain::Main(ResidentialKit())).
+std::unique_ptr<IProgramKit> ResidentialKit(CMsgTexts aTexts = {});
+// The residential kit of a program started with one.
+CResidentialKit& rResidentialKit(CProgram& arProgram);

@@ -1,0 +1,148 @@
+// Start-up over a program's kit: every part and hook is made, the hooks run in start-up
+// order, and a kit that leaves a part out or fails stops start-up with a message naming
+// what is missing, before anything is shown.
+
+#include "app/CBrain.h"
+#include "app/CProgram.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "app/modMain.h"
+#include "platform/core/Settings.h"
+#include "platform/widgets/CommandButton.h"
+#include "programs/residential/CResidentialKit.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialMsgTexts.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <QTimer>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+// Each program's kit; the commercial program's joins this table with its windows.
+const struct {
+    const char* sName;
+    std::function<std::unique_ptr<IProgramKit>()> make;
+} kKits[] = {
+    {"residential", [] { return ResidentialKit(ResidentialMsgTexts()); }},
+};
+
+// A kit that hands over another kit's parts after a change.
+class EditedKit : public IProgramKit {
+public:
+    EditedKit(std::unique_ptr<IProgramKit> apInner, std::function<void(ProgramParts&)> aEdit)
+        : mpInner(std::move(apInner)), mEdit(std::move(aEdit)) {}
+    const Edition& rEdition() const override { return mpInner->rEdition(); }
+    CMsgTexts MsgTexts() const override { return mpInner->MsgTexts(); }
+    ProgramParts MakeParts(CProgram& arCore) override {
+        ProgramParts parts = mpInner->MakeParts(arCore);
+        mEdit(parts);
+        return parts;
+    }
+
+private:
+    std::unique_ptr<IProgramKit> mpInner;
+    std::function<void(ProgramParts&)> mEdit;
+};
+
+class ProgramKit : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& kit : kKits) {
+            const QString sApp = kit.make()->rEdition().sAppName;
+            plat::DeleteSetting(sApp, "HeadingLines");
+            // The tutorial off: the job list alone.
+            plat::SaveSetting(sApp, "HeadingLines", "STeach", "False");
+        }
+    }
+    // Leaves the first job list as soon as it shows.
+    static void LeaveTheJobList(CProgram& arProgram) {
+        arProgram.rBrain().SetStartUpExit([] {});
+        QTimer::singleShot(0, [&arProgram] {
+            CStartupMgr* pList = arProgram.rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            pList->rForm().cmd()(frmStartup::kExit).Press();
+        });
+    }
+};
+
+TEST_F(ProgramKit, EachKitMakesEveryPartAndRunsItsHooksInStartUpOrder) {
+    for (const auto& kit : kKits) {
+        SCOPED_TRACE(kit.sName);
+        std::vector<std::string> ran;
+        auto recorded = std::make_unique<EditedKit>(kit.make(), [&ran](ProgramParts& p) {
+            // Nothing may be left out by the kit itself.
+            EXPECT_EQ(p.Missing().join(", ").toStdString(), "");
+            p.entryWidgets = [&ran, inner = p.entryWidgets](CArea& a, CPerimeter& b) {
+                ran.push_back("entry widgets");
+                inner(a, b);
+            };
+            p.beforeMainScreen = [&ran, inner = p.beforeMainScreen] {
+                ran.push_back("before main screen");
+                inner();
+            };
+            p.mainScreenShown = [&ran, inner = p.mainScreenShown] {
+                ran.push_back("main screen shown");
+                inner();
+            };
+            p.afterFirstJobList = [&ran, inner = p.afterFirstJobList](bool abOpen) {
+                ran.push_back(abOpen ? "after job list: open" : "after job list: none");
+                inner(abOpen);
+            };
+        });
+        std::unique_ptr<CProgram> program;
+        ASSERT_NO_THROW(program = modMain::Main(std::move(recorded)));
+        program->SetProgramEnd([] {});
+        EXPECT_TRUE(program->rMain().Visible());
+        LeaveTheJobList(*program);
+        EXPECT_FALSE(program->OpenFirstJob());
+        EXPECT_EQ(ran, (std::vector<std::string>{"entry widgets", "before main screen",
+                                                 "main screen shown", "after job list: none"}));
+        EXPECT_EQ(program->rKit().rEdition().sAppName, kit.make()->rEdition().sAppName);
+    }
+}
+
+TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
+    const struct {
+        const char* sPart;
+        std::function<void(ProgramParts&)> drop;
+    } cases[] = {
+        {"calculation", [](ProgramParts& p) { p.pCalc = nullptr; }},
+        {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
+        {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},
+        {"hook before the main screen", [](ProgramParts& p) { p.beforeMainScreen = nullptr; }},
+        {"hook after the first job list", [](ProgramParts& p) { p.afterFirstJobList = nullptr; }},
+    };
+    for (const auto& kit : kKits) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(kit.sName) + ": " + c.sPart);
+            try {
+                modMain::Main(std::make_unique<EditedKit>(kit.make(), c.drop));
+                ADD_FAILURE() << "started without its " << c.sPart;
+            } catch (const StartUpError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          std::string("The program could not make its ") + c.sPart + ".");
+            }
+        }
+    }
+}
+
+// A kit that fails while making its parts, and no kit at all, stop start-up the same way:
+// the fault reaches the caller, which tells the user; nothing is left half made.
+TEST_F(ProgramKit, AKitThatFailsStopsStartUp) {
+    for (const auto& kit : kKits) {
+        SCOPED_TRACE(kit.sName);
+        auto failing = std::make_unique<EditedKit>(kit.make(), [](ProgramParts&) {
+            throw StartUpError("The program could not make its report set.");
+        });
+        EXPECT_THROW(modMain::Main(std::move(failing)), StartUpError);
+        // The program starts afterwards as ever.
+        auto program = modMain::Main(kit.make());
+        EXPECT_TRUE(program->rMain().Visible());
+    }
+    EXPECT_THROW(modMain::Main(nullptr), StartUpError);
+}
+
+} // namespace
