@@ -123,7 +123,7 @@ TEST_F(Refusal, ChangeAndChangeAllKeepTheComponentsAsTheyWere) {
             for (int e = 1; e <= 12; ++e) {
                 float fU = 0;
                 int32_t lGroup = 0;
-                program->rCalc().rWalls().FetchU(static_cast<uint8_t>(t), static_cast<uint8_t>(c),
+                rResidentialKit(*program).rCalc().rWalls().FetchU(static_cast<uint8_t>(t), static_cast<uint8_t>(c),
                                                  static_cast<uint8_t>(e), fU, lGroup);
                 if (fU <= 0)
                     continue;

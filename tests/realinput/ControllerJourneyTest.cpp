@@ -144,7 +144,7 @@ TEST_F(ControllerJourney, TheMessageLineShowsTheHelpOfThePanelOnScreen) {
     Click(ItemButton(itWindow));
     Settle(200);
     // Every point of the panel frame on screen, as the pointer crosses it.
-    plat::Frame* pFrame = mpProgram->rItemScreen().CWrFrame(itWindow);
+    plat::Frame* pFrame = rResidentialKit(*mpProgram).rItemScreen().CWrFrame(itWindow);
     ASSERT_NE(pFrame, nullptr);
     QWidget* frame = pFrame->Widget();
     QStringList wrong;

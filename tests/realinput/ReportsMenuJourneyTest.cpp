@@ -260,7 +260,7 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
 TEST_F(ReportsMenuJourney, ByRoomFromTheMenuWithThePointerAndTheWheelScrolls) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
-    auto* preview = dynamic_cast<frmPrint*>(&mpProgram->rReports().rReporter().rPreview());
+    auto* preview = dynamic_cast<frmPrint*>(&rResidentialKit(*mpProgram).rReports().rReporter().rPreview());
     ASSERT_NE(preview, nullptr);
     auto* bar = mpProgram->rMain().Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
@@ -308,7 +308,7 @@ TEST_F(ReportsMenuJourney, ByRoomFromTheMenuWithThePointerAndTheWheelScrolls) {
     QMenu* pLevels = byRoom->menu();
     Click(pLevels, pLevels->actionGeometry(pLevels->actions().value(0)).center());
     ASSERT_TRUE(WaitUntil([&] { return journeyRan && !preview->Visible(); }, 15000));
-    EXPECT_EQ(mpProgram->rReports().rReporter().iReportSubKind(), 1);
+    EXPECT_EQ(rResidentialKit(*mpProgram).rReports().rReporter().iReportSubKind(), 1);
     EXPECT_GT(iAfterPage, 0);
     EXPECT_LT(iAfterBar, iAfterPage);
 }
