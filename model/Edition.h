@@ -104,6 +104,11 @@ struct Edition {
     QString sJobListCaption;    // the job list window's caption
     QString sReportMakerLine;   // the maker's line beside it
 
+    // The other program's signature and name: a file that starts with that signature
+    // belongs to the other program, which the user is told; the file is left alone.
+    QString sOtherSignature;
+    QString sOtherProgramName;
+
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code
     EditionTypeCodes codes;

@@ -11,6 +11,8 @@ Edition build() {
     e.sMainWindowCaption = QStringLiteral("Quorvent Commercial 4.0.70A");
     e.sAppName = QStringLiteral("QuorventComm4");
     e.sSignature = QStringLiteral("qvntcomm4000");
+    e.sOtherSignature = QStringLiteral("qvntresi4000");
+    e.sOtherProgramName = QStringLiteral("Quorvent Residential 4");
     e.sExtension = QStringLiteral(".hdb");
     e.sDefaultsFile = QStringLiteral("sysres/sys4000.hdb");
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Commercial 4/");

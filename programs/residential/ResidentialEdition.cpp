@@ -10,6 +10,8 @@ Edition build() {
     e.sMainWindowCaption = QStringLiteral("Quorvent Residential 4.0.70A");
     e.sAppName = QStringLiteral("QuorventRes4");
     e.sSignature = QStringLiteral("qvntresi4000");
+    e.sOtherSignature = QStringLiteral("qvntcomm4000");
+    e.sOtherProgramName = QStringLiteral("Quorvent Commercial 4");
     e.sExtension = QStringLiteral(".rld");
     e.sDefaultsFile = QStringLiteral("sysres/sysRes4000.rld");
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Residential 4/");
