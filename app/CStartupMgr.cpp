@@ -6,7 +6,6 @@
 #include "model/Edition.h"
 #include "model/IAppSettings.h"
 #include "platform/core/Codec.h"
-#include "platform/core/FileSystem.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
@@ -121,8 +120,9 @@ QString CStartupMgr::sViewFolder() const {
 
 void CStartupMgr::FillJobList() {
     const QString sFolder = sViewFolder();
-    const QString sPattern = QStringLiteral("*_*") + mHost.pModel->rEdition().sExtension;
-    const QStringList asFiles = plat::Dir(sFolder, sPattern);
+    // Of two files of one job only the newer comes (the data manager sets the other
+    // aside), so a job is never listed twice.
+    const QStringList asFiles = mHost.pDataMgr->ListJobFiles(menCurrentView);
 
     mRows.assign(1, JobListRow{});
     masRowText.assign(1, QString());

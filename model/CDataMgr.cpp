@@ -19,6 +19,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+#include <tuple>
 
 namespace {
 
@@ -48,6 +50,18 @@ const QString kDeleteFailed = QStringLiteral("The file could NOT be deleted, sor
 const QString kKeptAside =
     QStringLiteral("The Job file could not be read completely. A copy of the file as it was "
                    "is kept as ");
+const QString kOtherProgram = QStringLiteral(
+    "This Job was made with %1 and can only be opened there. Its file was left as it is:\n%2");
+const QString kDefaultsDamaged =
+    QStringLiteral("The file that keeps your component templates and list choices is damaged. "
+                   "The program starts again from its built-in templates.\n");
+const QString kDefaultsOther =
+    QStringLiteral("The file where this program keeps its component templates and list choices "
+                   "holds those of %1. This program starts again from its built-in "
+                   "templates.\n");
+const QString kDefaultsKept = QStringLiteral("The file as it was is kept as ");
+const QString kDefaultsLeft =
+    QStringLiteral("The file could not be copied, so it was left as it is: ");
 const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its file was left as "
                                            "it was.");
 
@@ -57,8 +71,18 @@ const QString kTempSuffix = QStringLiteral(".saving");
 const QString kCopySuffix = QStringLiteral(".copying");
 const QString kAsideSuffix = QStringLiteral(".as-found");
 const QString kLockSuffix = QStringLiteral(".lock");
-const QString kReadOnly =
-    QStringLiteral("This Job cannot be opened because its file or its folder cannot be written:\n");
+const QString kOlderSuffix = QStringLiteral(".older");
+const QString kTwinsSetAside = QStringLiteral(
+    "A job was found in two files, because saving it under a new name was cut short. The "
+    "newer file is used. The older one is kept, out of the job list, as:\n");
+// What keeps a job from being opened when nobody else has it open.
+const QString kFileReadOnly =
+    QStringLiteral("This Job cannot be opened because its file cannot be written:\n");
+const QString kFolderReadOnly =
+    QStringLiteral("This Job cannot be opened because its folder cannot be written:\n");
+const QString kLockBlocked = QStringLiteral(
+    "This Job cannot be opened because another user's marker that it is open cannot be "
+    "used or replaced. Ask that user or your administrator to delete this file:\n");
 // The longest job file name: the file system's 255 bytes less the longest suffix a file
 // beside it gets (".as-found-999").
 constexpr int kMaxJobFileName = 255 - 13;
@@ -171,11 +195,15 @@ int32_t CDataMgr::lNumRecords(int64_t alFileLength) {
 }
 
 QString CDataMgr::sJobFileName(const CItem& arJob) const {
+    return sJobFileName(arJob.sLUID(), arJob.sProps(0));
+}
+
+QString CDataMgr::sJobFileName(const QString& asId, const QString& asName) const {
     // The name part is cut so that the whole name, and the names of the files made beside
     // it, fit the file system; the id in front keeps it unique.
     const QString& sExtension = mrModel.rEdition().sExtension;
-    const qsizetype iRoom = kMaxJobFileName - arJob.sLUID().size() - 1 - sExtension.size();
-    return arJob.sLUID() + QLatin1Char('_') + sCleanName(arJob.sProps(0)).left(iRoom) + sExtension;
+    const qsizetype iRoom = kMaxJobFileName - asId.size() - 1 - sExtension.size();
+    return asId + QLatin1Char('_') + sCleanName(asName).left(iRoom) + sExtension;
 }
 
 bool CDataMgr::bIsPlainFileName(const QString& asName) {
@@ -197,6 +225,135 @@ bool CDataMgr::bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt
     } catch (const plat::QvError&) {
         return false;
     }
+}
+
+// ---------------------------------------------------------------- twins
+
+QString CDataMgr::KeepNewestTwin(const QString& asFolder, const QStringList& asNames,
+                                 QStringList& asAsideBkt) {
+    struct Candidate {
+        QString sName;
+        double dModified;
+        qint64 lFileTime;
+        bool bOwnName;
+    };
+    std::vector<Candidate> found;
+    for (const QString& sName : asNames) {
+        JobHeaderRecord h;
+        if (!bReadJobHeader(asFolder + sName, h))
+            continue;
+        const QString sOwn =
+            sJobFileName(h.sLUID.trimmed(), h.asTexts[0].value_or(QString()).trimmed());
+        found.push_back(Candidate{sName, h.dModified,
+                                  QFileInfo(asFolder + sName).lastModified().toMSecsSinceEpoch(),
+                                  sOwn == sName});
+    }
+    if (found.empty())
+        return QString();
+    // The open job's file is the one this program saves: it stays.
+    const auto newer = [this, &asFolder](const Candidate& a, const Candidate& b) {
+        const bool bOpenA = asFolder + a.sName == msJobFile;
+        const bool bOpenB = asFolder + b.sName == msJobFile;
+        return std::tie(bOpenA, a.dModified, a.lFileTime, a.bOwnName) >
+               std::tie(bOpenB, b.dModified, b.lFileTime, b.bOwnName);
+    };
+    const Candidate kept = *std::min_element(found.begin(), found.end(), newer);
+    if (found.size() < 2)
+        return kept.sName;
+
+    // Only while nobody has the job open: the lock is this program's or taken now.
+    const QString sKept = asFolder + kept.sName;
+    const QString sLock = sLockFile(sKept);
+    plat::CLockFile lock;
+    if (!mrJobLock || !mrJobLock->bHeld() || mrJobLock->sPath() != sLock) {
+        try {
+            lock.Take(sLock, sKept);
+        } catch (const plat::QvError&) {
+            return kept.sName;
+        }
+    }
+    for (const Candidate& c : found) {
+        if (c.sName == kept.sName)
+            continue;
+        const QString sPath = asFolder + c.sName;
+        QString sAside = sPath + kOlderSuffix;
+        for (int i = 2; plat::bFileExists(sAside) && i < 1000; ++i)
+            sAside = sPath + kOlderSuffix + QLatin1Char('-') + QString::number(i);
+        try {
+            plat::Name(sPath, sAside);
+            asAsideBkt << sAside;
+        } catch (const plat::QvError&) {
+            // Left where it is; the list still shows only the newer file.
+        }
+    }
+    try {
+        FlushFolder(asFolder);
+    } catch (const plat::QvError&) {
+    }
+    return kept.sName;
+}
+
+QStringList CDataMgr::TwinsOf(const QString& asJobPath) const {
+    const QFileInfo fi(asJobPath);
+    const QString sId = fi.fileName().left(12);
+    QStringList out;
+    if (!CRecordCodec::bIsLUID(sId))
+        return out;
+    const QString sFolder = withSlash(fi.path());
+    const QString sPrefix = sId + QLatin1Char('_');
+    const QString sPattern = sPrefix + QLatin1Char('*') + mrModel.rEdition().sExtension;
+    for (const QString& sName : plat::Dir(sFolder, sPattern)) {
+        JobHeaderRecord h;
+        // Ids differ in letter case: names and ids compare exactly.
+        if (sName != fi.fileName() && sName.startsWith(sPrefix) &&
+            bReadJobHeader(sFolder + sName, h) && h.sLUID.trimmed() == sId)
+            out << sName;
+    }
+    return out;
+}
+
+void CDataMgr::ShowTwinsSetAside(const QStringList& asAside) const {
+    if (!asAside.isEmpty())
+        Prompts().Notice(kTwinsSetAside + asAside.join(QLatin1Char('\n')), piExclamation);
+}
+
+QStringList CDataMgr::ListJobFiles(enJobListView aenView) {
+    const QString sFolder = sPlaceFolder(aenView);
+    const QStringList asFiles =
+        plat::Dir(sFolder, QStringLiteral("*_*") + mrModel.rEdition().sExtension);
+    // Only names that share an id are read here; the list reads every header anyway.
+    QHash<QString, QStringList> byId;
+    for (const QString& sName : asFiles) {
+        const QString sId = sName.left(12);
+        if (sName.size() > 12 && sName.at(12) == QLatin1Char('_') && CRecordCodec::bIsLUID(sId))
+            byId[sId] << sName;
+    }
+    QSet<QString> hidden;
+    QStringList asAside;
+    for (auto it = byId.cbegin(); it != byId.cend(); ++it) {
+        if (it->size() < 2)
+            continue;
+        QStringList asSame;
+        for (const QString& sName : *it) {
+            JobHeaderRecord h;
+            if (bReadJobHeader(sFolder + sName, h) && h.sLUID.trimmed() == it.key())
+                asSame << sName;
+        }
+        if (asSame.size() < 2)
+            continue;
+        const QString sKept = KeepNewestTwin(sFolder, asSame, asAside);
+        for (const QString& sName : asSame) {
+            if (sName != sKept)
+                hidden.insert(sName);
+        }
+    }
+    ShowTwinsSetAside(asAside);
+    QStringList out;
+    for (const QString& sName : asFiles) {
+        if (!hidden.contains(sName))
+            out << sName;
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------- the open job file
@@ -224,8 +381,8 @@ void CDataMgr::TakeJobLock(const QString& asJobPath) {
     const QString sLock = sLockFile(asJobPath);
     if (mrJobLock && mrJobLock->sPath() == sLock)
         return;
-    auto rLock = std::make_unique<plat::CBinaryFile>();
-    OpenJobFile(*rLock, sLock, plat::ShareMode::Exclusive);
+    auto rLock = std::make_unique<plat::CLockFile>();
+    rLock->Take(sLock, asJobPath);
     mrJobLock = std::move(rLock);
 }
 
@@ -247,6 +404,29 @@ void CDataMgr::CloseCurrentJob() {
     mrJobFile.reset();
     mrJobLock.reset();
     msJobFile.clear();
+}
+
+void CDataMgr::RemoveSavingLeftovers(const QString& asJobPath) {
+    // A full rewrite or copy stopped part way (the program killed) leaves its new file
+    // under its temporary name. While the job's lock is held nobody else writes one, so
+    // every such file of the job's id goes; ids differ in letter case, names compare
+    // exactly.
+    const QFileInfo fi(asJobPath);
+    const QString sPrefix = fi.fileName().left(12) + QLatin1Char('_');
+    if (!CRecordCodec::bIsLUID(sPrefix.left(12)))
+        return;
+    const QString sFolder = withSlash(fi.path());
+    const QString sPattern =
+        sPrefix + QLatin1Char('*') + mrModel.rEdition().sExtension + kTempSuffix;
+    for (const QString& sName : plat::Dir(sFolder, sPattern)) {
+        if (!sName.startsWith(sPrefix))
+            continue;
+        try {
+            RemoveFile(sFolder + sName);
+        } catch (const plat::QvError&) {
+            // Left for the next time: a leftover harms nothing but space.
+        }
+    }
 }
 
 bool CDataMgr::CreateJobFile(CItem& arJob) {
@@ -439,7 +619,8 @@ bool CDataMgr::DeleteItem(CItem& arItem) {
         }
         if (arItem.iRecordNumber() > lNumRecords(pFile->lLength()))
             return true;
-        PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset, i16Bytes(-1));
+        PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
+                 i16Bytes(kDeletedFlag));
         return true;
     } catch (const plat::QvError& e) {
         ShowSaveFailed(e.sText());
@@ -536,6 +717,9 @@ QString CDataMgr::WriteTempFile(const QString& asFinal, const QByteArray& ayImag
 void CDataMgr::ReplaceWithTemp(const QString& asTemp, const QString& asFinal,
                                const QString& asBackupOf, const QString& asBackup) {
     try {
+        // The new file keeps the permissions and group of the one it replaces, so every
+        // account that could write it still can.
+        plat::KeepModeAndGroup(asBackupOf.isEmpty() ? asFinal : asBackupOf, asTemp);
         // The backup is a second name of the old file, which keeps its own name until
         // the new file replaces it in one step: the job's name never stands empty.
         if (!asBackupOf.isEmpty() && plat::bFileExists(asBackupOf)) {
@@ -579,9 +763,19 @@ bool CDataMgr::SaveAll() {
     const QString sOld = msJobFile;
 
     std::vector<WalkEntry> order;
+    // The new file is held from before it bears the job's name, so that name never
+    // names a file nobody holds while the job is open: another account tells by that
+    // whether it may replace a lock it cannot read.
+    plat::CBinaryFile newFile;
     try {
         TakeJobLock(sFinal);
+        RemoveSavingLeftovers(sFinal);
         const QString sTemp = WriteTempFile(sFinal, BuildJobImage(*rJob, order));
+        try {
+            newFile.Open(sTemp, plat::ShareMode::Unrestricted);
+        } catch (const plat::QvError&) {
+            // Only the lock then says the job is open.
+        }
         // The previous version of the job becomes "current.bak".
         ReplaceWithTemp(sTemp, sFinal, sOld.isEmpty() ? sFinal : sOld, sDir + kCurrentBak);
         // A renamed Job: the file under the old name goes once the new one stands.
@@ -617,9 +811,10 @@ bool CDataMgr::CopyFile(CItem& arNewJobItem) {
     }
     const QString sFinal = sJobDir() + sJobFileName(arNewJobItem);
     std::vector<WalkEntry> order;
-    std::unique_ptr<plat::CBinaryFile> rOldLock = std::move(mrJobLock);
+    std::unique_ptr<plat::CLockFile> rOldLock = std::move(mrJobLock);
     try {
         TakeJobLock(sFinal);
+        RemoveSavingLeftovers(sFinal);
         WriteWholeFile(sFinal, BuildJobImage(arNewJobItem, order));
     } catch (const plat::QvError& e) {
         mrJobLock = std::move(rOldLock);
@@ -659,7 +854,7 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         ShowCannotUse();
         return false;
     }
-    const QString sPath = sJobDir() + asFileName;
+    QString sPath = sJobDir() + asFileName;
     if (!plat::bFileExists(sPath)) {
         ShowCannotUse();
         return false;
@@ -668,9 +863,42 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
     // The job's lock first, held from before the first read until the job is closed:
     // another running copy that has the job open holds it, and then the job is in use.
     // The file itself is read under an exclusive lock and then held open.
-    QByteArray ay;
+    const QString sFolder = QFileInfo(sPath).path();
+    const auto refuse = [this](const QString& asText) {
+        CloseCurrentJob();
+        Prompts().Notice(asText, piExclamation);
+        return false;
+    };
     try {
         TakeJobLock(sPath);
+    } catch (const plat::SharingViolation&) {
+        CloseCurrentJob();
+        Prompts().Notice(kInUse);
+        return false;
+    } catch (const plat::LockBlocked& e) {
+        return refuse((e.bFolder() ? kFolderReadOnly : kLockBlocked) + e.sObstacle());
+    } catch (const plat::QvError&) {
+        return refuse(kFolderReadOnly + sFolder);
+    }
+    // Every save writes a new file beside the old one: in a folder that cannot be
+    // written every change would be lost.
+    if (!plat::bFolderWritable(sFolder))
+        return refuse(kFolderReadOnly + sFolder);
+    // Another file of the same job (a renamed Job whose old file outlived a stopped full
+    // rewrite): the newer is opened, the older set aside. The lock, named after the id,
+    // covers both.
+    const QStringList asTwins = TwinsOf(sPath);
+    if (!asTwins.isEmpty()) {
+        QStringList asAside;
+        const QString sKept = KeepNewestTwin(
+            withSlash(sFolder), asTwins + QStringList{QFileInfo(sPath).fileName()}, asAside);
+        ShowTwinsSetAside(asAside);
+        if (!sKept.isEmpty())
+            sPath = withSlash(sFolder) + sKept;
+    }
+    QByteArray ay;
+    try {
+        RemoveSavingLeftovers(sPath);
         plat::CBinaryFile probe;
         OpenJobFile(probe, sPath, plat::ShareMode::Exclusive);
         // Nothing longer than a job file can be is read.
@@ -684,21 +912,30 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         ay = probe.Get(1, lLength);
         probe.Close();
         HoldJobFile(sPath);
+        // Another account that could not read the lock replaces it only while nobody
+        // holds the job file: if that happened before this program held it, the other
+        // account has the job.
+        if (!mrJobLock->bStillNamed())
+            throw plat::SharingViolation(sPath);
     } catch (const plat::SharingViolation&) {
         CloseCurrentJob();
         Prompts().Notice(kInUse);
         return false;
     } catch (const plat::QvError&) {
-        // Not someone else: the file or its folder cannot be written.
-        CloseCurrentJob();
-        Prompts().Notice(kReadOnly + sPath, piExclamation);
-        return false;
+        // Not someone else: the job file cannot be written.
+        return refuse(kFileReadOnly + sPath);
     }
 
     CJobReader::Result read = CJobReader(mrModel).Read(ay);
     if (!read.bUsable) {
         CloseCurrentJob();
-        ShowCannotUse();
+        const Edition& edition = mrModel.rEdition();
+        const QByteArray yOther = plat::fixedText(edition.sOtherSignature, kSignatureLength);
+        // The other program's job is not damaged: it is said whose it is and left alone.
+        if (!edition.sOtherSignature.isEmpty() && ay.startsWith(yOther))
+            Prompts().Notice(kOtherProgram.arg(edition.sOtherProgramName, sPath));
+        else
+            ShowCannotUse();
         return false;
     }
     msJobFile = sPath;
@@ -1007,13 +1244,40 @@ bool CDataMgr::ReadDefaults(const QString& asPath) {
     } catch (const plat::QvError&) {
         return false;
     }
-    if (ParseDefaults(ay, true))
+    bool bParsed = false;
+    try {
+        bParsed = ParseDefaults(ay, true);
+    } catch (const std::exception&) {
+        // Values no template can take: a damaged file like any other.
+    }
+    if (bParsed)
         return true;
-    // Missing, empty, foreign or short: made again from the built-in templates. Should
-    // that fail, the built-in templates serve this run.
+    // Missing or empty: made from the built-in templates, silently, as nothing is lost.
+    // Anything else (damaged, or the other program's) is first kept beside it as found,
+    // and the user is told; a file that cannot be kept stays as it is.
+    if (!ay.isEmpty() && !KeepUnusableDefaults(asPath, ay)) {
+        UseBuiltInDefaults();
+        return true;
+    }
+    // Should the rebuild fail, the built-in templates serve this run.
     RebuildDefaults(asPath);
     UseBuiltInDefaults();
     return true;
+}
+
+bool CDataMgr::KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound) {
+    const Edition& edition = mrModel.rEdition();
+    const bool bOther =
+        !edition.sOtherSignature.isEmpty() &&
+        ayFound.startsWith(plat::fixedText(edition.sOtherSignature, kSignatureLength));
+    const QString sAside = CopyAside(asPath);
+    QString sText = bOther ? kDefaultsOther.arg(edition.sOtherProgramName) : kDefaultsDamaged;
+    if (sAside.isEmpty())
+        sText += kDefaultsLeft + asPath;
+    else
+        sText += kDefaultsKept + sAside;
+    Prompts().Notice(sText, piExclamation);
+    return !sAside.isEmpty();
 }
 
 void CDataMgr::LoadDefaults() {

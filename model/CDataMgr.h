@@ -17,6 +17,7 @@
 #include "model/CSelection.h"
 #include "model/JobRecords.h"
 #include "platform/core/BinaryFile.h"
+#include "platform/core/SharedFolder.h"
 
 #include <cstdint>
 #include <functional>
@@ -87,14 +88,22 @@ public:
 
     // The job file name of a Job: its id, "_", the cleaned name and the extension.
     QString sJobFileName(const CItem& arJob) const;
+    QString sJobFileName(const QString& asId, const QString& asName) const;
     // The header of a job file, for the job list; false when it is not one of the
     // program's job files or cannot be read.
     bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
+    // The job files of a place as the job list shows them, in the folder listing's
+    // order. Of two or more files of one job (a renamed Job whose old file outlived a
+    // full rewrite that was stopped) only the newest is listed; the others are set aside
+    // under a name no list shows, nothing deleted, and the user is told once. While the
+    // job is open in another program its files are left as they are.
+    QStringList ListJobFiles(enJobListView aenView);
 
     // --- Defaults file
 
-    // Reads the templates and the remembered choices; a missing, foreign or short file is
-    // made again from the built-in templates. A file that cannot be read resets the job
+    // Reads the templates and the remembered choices; a missing or empty file is made
+    // again from the built-in templates, and so is a damaged one or the other program's,
+    // once it is kept beside as found (the user told). A file that cannot be read resets the job
     // folder (with a message) and reads the new folder's file, else uses the built-in
     // templates, so every type always has its template.
     void LoadDefaults();
@@ -175,9 +184,14 @@ private:
     // The lock that says the job is open in a program: a file beside the job named after
     // its id, held exclusively (an advisory lock, which dies with its program) from
     // before the first read until the job is closed, whichever file bears the job's name
-    // meanwhile. Throws plat::SharingViolation when another program holds it.
+    // meanwhile. Any account that may write the job can take it (plat::CLockFile).
+    // Throws plat::SharingViolation when another program holds it, plat::LockBlocked
+    // when it cannot be made or replaced.
     static QString sLockFile(const QString& asJobPath);
     void TakeJobLock(const QString& asJobPath);
+    // Removes what killed full rewrites or copies of the job left under their temporary
+    // names; run with the job's lock held.
+    void RemoveSavingLeftovers(const QString& asJobPath);
     bool CreateJobFile(CItem& arJob);
     // Whether a record write names the component's next sibling as the node it stands
     // before: a first child with a next sibling whose record is already in the file.
@@ -192,7 +206,8 @@ private:
     // Writes a whole job file under a temporary name beside asFinal, flushes it and gives
     // the temporary path back; throws on failure (the temporary file is then gone).
     QString WriteTempFile(const QString& asFinal, const QByteArray& ayImage);
-    // Makes asBackup a copy of asBackupOf (when given and there) without removing it,
+    // Gives the temporary file the permissions and group of asBackupOf (else of asFinal),
+    // makes asBackup a copy of asBackupOf (when given and there) without removing it,
     // renames the temporary file over asFinal in one step and flushes the folder; throws
     // on failure (the temporary file is then gone and asFinal as it was).
     void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
@@ -207,11 +222,24 @@ private:
     QString CopyAside(const QString& asPath) const;
 
     bool ReadDefaults(const QString& asPath);
+    // Keeps a defaults file that cannot be used beside it as found and tells the user;
+    // false when it could not be copied (it must then stay as it is).
+    bool KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound);
     bool ParseDefaults(const QByteArray& ayBytes, bool abWithSelections);
     void UseBuiltInDefaults();
     bool RebuildDefaults(const QString& asPath);
     bool bCopyFileChecked(const QString& asSource, const QString& asDest);
     QString sPlaceFolder(enJobListView aenPlace) const;
+
+    // Of the files of one job in the folder (two or more), the one kept: the newest by
+    // the header's date, then the file's, then the one named after its header. The
+    // others are set aside when the job's lock is this program's or can be taken; the
+    // paths they got are added to asAsideBkt.
+    QString KeepNewestTwin(const QString& asFolder, const QStringList& asNames,
+                           QStringList& asAsideBkt);
+    // The other job files in the folder whose header carries the job's id.
+    QStringList TwinsOf(const QString& asJobPath) const;
+    void ShowTwinsSetAside(const QStringList& asAside) const;
 
     CModel& mrModel;
     CJobHost& mrHost;
@@ -219,7 +247,7 @@ private:
     QByteArray mySignature;
     QString msJobFile;
     std::unique_ptr<plat::CBinaryFile> mrJobFile; // held while the job is open
-    std::unique_ptr<plat::CBinaryFile> mrJobLock; // the job's lock file, the same
+    std::unique_ptr<plat::CLockFile> mrJobLock;   // the job's lock file, the same
     std::function<double()> mNow;
     QString msSupportPhone;
 };

@@ -45,12 +45,14 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
     for (qsizetype i = 1; i <= n; ++i) {
         ItemRecord rec =
             ItemRecord::Decode(ay.mid(kFirstRecordOffset + (i - 1) * kItemSize, kItemSize));
-        if (rec.iDeleted != 0) {
+        if (rec.iDeleted == kDeletedFlag) {
             result.deletedPlacements.insert(rec.sLUID, rec.asTexts[2].value_or(QString()));
             continue;
         }
-        // Only the program's own component types with ids of its own form, each once.
-        if (!edition.bIsType(rec.lType) || rec.lType == iJobType ||
+        // Only the program's own component types with ids of its own form, each once,
+        // and a deleted field the program writes (0 or the flag): any other value is
+        // damage, never a deletion.
+        if (rec.iDeleted != 0 || !edition.bIsType(rec.lType) || rec.lType == iJobType ||
             !CRecordCodec::bIsLUID(rec.sLUID) || ids.contains(rec.sLUID)) {
             result.NoteBad();
             continue;

@@ -38,8 +38,9 @@ public:
         std::vector<Component> components; // file order
         // Flagged records: id -> placement text, for the neighbours that still name them.
         QHash<QString, QString> deletedPlacements;
-        // Live records refused: a type that is not the program's, the Job's type, an id
-        // not of the generator's form, a repeated id, values that cannot be taken.
+        // Records refused: a deleted field that is neither 0 nor the deleted flag, a type
+        // that is not the program's, the Job's type, an id not of the generator's form, a
+        // repeated id, values that cannot be taken.
         int iBadRecords = 0;
         // How many components were read before the first refused record (all of them
         // when none was refused): a program that reads in file order stops there.

@@ -126,6 +126,10 @@ struct Edition {
     bool bRoomMoverBar = false;
     // The main window's menus, parents before their items.
     std::vector<EditionMenuItem> aMenus;
+    // The other program's signature and name: a file that starts with that signature
+    // belongs to the other program, which the user is told; the file is left alone.
+    QString sOtherSignature;
+    QString sOtherProgramName;
 
     int iFirstType = 0; // lowest type code
     int iLastType = 0;  // highest type code

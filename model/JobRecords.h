@@ -25,8 +25,10 @@ constexpr int kMaxRecords = 32767;
 // Offset of dCreated and dModified inside the job header.
 constexpr int kCreatedOffset = 486;
 constexpr int kModifiedOffset = 494;
-// Offset of iDeleted inside a component record.
+// Offset of iDeleted inside a component record, and the value that flags a record
+// deleted (a live record holds 0; nothing else is ever written there).
 constexpr int kDeletedOffset = 3;
+constexpr int16_t kDeletedFlag = -1;
 } // namespace JobFileLayout
 
 // The Job component: 502 bytes.

@@ -66,6 +66,8 @@ Edition build() {
     e.sJobListCaption = QStringLiteral("Quorvent Commercial 4.0");
     e.sAppName = QStringLiteral("QuorventComm4");
     e.sSignature = QStringLiteral("qvntcomm4000");
+    e.sOtherSignature = QStringLiteral("qvntresi4000");
+    e.sOtherProgramName = QStringLiteral("Quorvent Residential 4");
     e.sExtension = QStringLiteral(".hdb");
     e.sDefaultsFile = QStringLiteral("sysres/sys4000.hdb");
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Commercial 4/");

@@ -83,6 +83,8 @@ Edition build() {
     e.sJobListCaption = QStringLiteral("Quorvent Residential 4.0");
     e.sAppName = QStringLiteral("QuorventRes4");
     e.sSignature = QStringLiteral("qvntresi4000");
+    e.sOtherSignature = QStringLiteral("qvntcomm4000");
+    e.sOtherProgramName = QStringLiteral("Quorvent Commercial 4");
     e.sExtension = QStringLiteral(".rld");
     e.sDefaultsFile = QStringLiteral("sysres/sysRes4000.rld");
     e.sDefaultJobFolder = QStringLiteral("Quorvent Jobs/Residential 4/");

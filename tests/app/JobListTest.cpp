@@ -2,6 +2,7 @@
 
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
+#include "model/JobRecords.h"
 #include "platform/core/Codec.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
@@ -93,6 +94,99 @@ TEST_F(JobList, RowsAndTheThreeSortOrders) {
     EXPECT_EQ(f.lblComment().Caption(), "Two storeys");
     f.lstJobs().SetListIndex(0);
     EXPECT_EQ(f.lblComment().Caption(), "");
+}
+
+// What damage, a stopped save or the other program leave in the job folder: the list
+// shows each of this program's jobs once, each thing is told once, and the job opens
+// with what was whole.
+TEST_F(JobList, DamageAndLeftoversListEachJobOnce) {
+    const QString sFile = WriteJob("Smith", "12", "Oak Lane", 46001.0);
+    const QString sPath = msJobDir + sFile;
+    const QString sId = sFile.left(12);
+    const auto read = [](const QString& asPath) {
+        QFile f(asPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto write = [](const QString& asPath, const QByteArray& ay) {
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ay);
+    };
+    // The job with one zone whose record's deleted field holds aiDeleted.
+    const auto withZone = [&](int16_t aiDeleted) {
+        ItemRecord r;
+        r.iDeleted = aiDeleted;
+        r.lType = kZone;
+        r.sLUID = "ZN0000000001";
+        r.sParentLUID = sId;
+        r.asTexts[0] = QString("Main");
+        r.asTexts[2] = sId + "|4|False|";
+        return read(sPath).left(514) + r.Encode();
+    };
+    const QByteArray ayJob = withZone(0);
+    QByteArray ayOlder = ayJob;
+    {
+        QByteArray ayDate;
+        plat::putF64(ayDate, 0, 46000.0);
+        ayOlder.replace(12 + 494, 8, ayDate);
+    }
+    QByteArray ayOther = ayJob;
+    ayOther.replace(0, 12, "qvntcomm4000");
+    ayOther.replace(19, 12, "CD0000000001");
+
+    struct Case {
+        const char* sName;
+        QString sExtraFile; // written beside the job
+        QByteArray ayExtra;
+        QByteArray ayJob;
+        int iListBoxes; // boxes the listing shows
+        int iLoadBoxes; // boxes opening the job shows
+        int iZones;     // zones the opened job has
+    };
+    const Case cases[] = {
+        {"a twin left by a stopped rename", sId + "_Old_Smith.rld", ayOlder, ayJob, 1, 0, 1},
+        {"the other program's job", "CD0000000001_Office.rld", ayOther, ayJob, 0, 0, 1},
+        {"a leftover of a stopped save", sFile + ".saving", QByteArray(300, 'x'), ayJob, 0, 0, 1},
+        {"a damaged deleted field", QString(), QByteArray(), withZone(0x0101), 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        write(sPath, c.ayJob);
+        if (!c.sExtraFile.isEmpty())
+            write(msJobDir + c.sExtraFile, c.ayExtra);
+
+        DialogQueue dialogs;
+        for (int i = 0; i < c.iListBoxes + c.iLoadBoxes; ++i)
+            dialogs.ExpectMsgBox(plat::vbOK);
+        auto list = MakeList();
+        list->FillJobList();
+        EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Smith"}));
+        EXPECT_EQ(dialogs.Shown().size(), static_cast<size_t>(c.iListBoxes));
+        list->FillJobList(); // told once
+        EXPECT_EQ(dialogs.Shown().size(), static_cast<size_t>(c.iListBoxes));
+
+        list->rForm().lstJobs().SetListIndex(1);
+        QString sPicked;
+        QString sLUID;
+        list->GetSelectedJob(sPicked, sLUID);
+        EXPECT_EQ(sPicked, sFile);
+        ASSERT_TRUE(P().rDataMgr().bLoadJob(sPicked));
+        EXPECT_EQ(dialogs.Shown().size(), static_cast<size_t>(c.iListBoxes + c.iLoadBoxes));
+        EXPECT_EQ(Nodes().Count(), 1 + c.iZones);
+        EXPECT_FALSE(QFile::exists(sPath + ".saving"));
+        if (c.sExtraFile.startsWith("CD")) {
+            EXPECT_EQ(read(msJobDir + c.sExtraFile), c.ayExtra);
+        }
+        if (c.iListBoxes > 0) {
+            EXPECT_EQ(read(msJobDir + c.sExtraFile + ".older"), c.ayExtra);
+        }
+        if (c.iLoadBoxes > 0) {
+            EXPECT_EQ(read(sPath + ".as-found"), c.ayJob);
+        }
+        CloseJob();
+    }
 }
 
 TEST_F(JobList, EqualKeysKeepTheListingOrder) {

@@ -87,19 +87,55 @@ TEST_F(DefaultsFile, FirstStartWritesTheBuiltInTemplates) {
     EXPECT_EQ(Tree().Count(), 0); // templates have no node
 }
 
-// Files that are not a whole defaults file of this program are made again, silently.
-TEST_F(DefaultsFile, ForeignEmptyOrShortFilesAreMadeAgain) {
+// A missing or empty file is made again silently: nothing is lost. Any other file that
+// is not a whole defaults file of this program (damaged, or the other program's) is kept
+// beside it as found, the user told once, and the built-in templates written.
+TEST_F(DefaultsFile, UnusableFilesAreKeptAsFoundThenMadeAgain) {
     const QByteArray good = builtInFile();
     QByteArray wrongType = good;
     wrongType[templateOffset(3) + 7] = 4; // the Door template says it is a Duct
-    for (const QByteArray& bad :
-         {QByteArray(), QByteArray("qvntcomm4000") + good.mid(12), good.left(3000), wrongType}) {
-        WriteAll(DefaultsPath(), bad);
+    struct Case {
+        const char* sName;
+        QByteArray ayFile;
+        const char* sSays; // "" when nothing is said
+    };
+    const Case cases[] = {
+        {"missing", QByteArray(), ""},
+        {"empty", QByteArray(), ""},
+        {"the other program's", QByteArray("qvntcomm4000") + good.mid(12),
+         "holds those of Quorvent Commercial 4."},
+        {"short", good.left(3000), "is damaged."},
+        {"a template of another type", wrongType, "is damaged."},
+        {"garbage after the signature", QByteArray("qvntresi4000") + QByteArray(5000, '\x01'),
+         "is damaged."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        QDir(msJobDir + "sysres").removeRecursively();
+        QDir().mkpath(msJobDir + "sysres");
+        if (std::string(c.sName) != "missing")
+            WriteAll(DefaultsPath(), c.ayFile);
+        PromptQueue prompts;
+        Model().SetPrompts(&prompts);
         Mgr().LoadDefaults();
-        EXPECT_EQ(ReadAll(DefaultsPath()), good) << bad.size();
+        EXPECT_EQ(ReadAll(DefaultsPath()), good);
         EXPECT_EQ(Store().rDefaultObj(itDoor)->sProps(0), "Door");
+        const QString sAside = DefaultsPath() + ".as-found";
+        if (*c.sSays == '\0') {
+            EXPECT_TRUE(prompts.Shown().empty());
+            EXPECT_FALSE(QFile::exists(sAside));
+        } else {
+            ASSERT_EQ(prompts.Shown().size(), 1u);
+            EXPECT_TRUE(prompts.Shown()[0].sText.contains(c.sSays));
+            EXPECT_TRUE(
+                prompts.Shown()[0].sText.endsWith("The file as it was is kept as " + sAside));
+            EXPECT_EQ(ReadAll(sAside), c.ayFile);
+        }
+        // Told once: the next start finds a whole file.
+        Mgr().LoadDefaults();
+        EXPECT_LE(prompts.Shown().size(), 1u);
+        Model().SetPrompts(&mPrompts);
     }
-    EXPECT_TRUE(mPrompts.Shown().empty());
 }
 
 TEST_F(DefaultsFile, ChoicesAreReadUpToTheLastWholeRecord) {

@@ -2,8 +2,10 @@
 // while it writes, and a second program opening the job meanwhile. A child process
 // loads a generated job of about a thousand components and changes it as the program
 // does; it is killed right before or after single writes, renames, truncations and
-// flushes (the data manager's hooks), or at a random moment. After each kill every job
-// file in the folder loads whole and equals the job before or after one of the changes.
+// flushes (the data manager's hooks), or at a random moment. After each kill the job
+// list shows no job twice (a renamed Job's old file that outlived the kill is set
+// aside), and every job file in the folder loads whole and equals the job before or
+// after one of the changes. The renaming change is also killed at every one of its steps.
 //
 // QV_JOB_KILLS sets the number of kills (a few hundred by default; thousands for a long
 // run outside the regular test run).
@@ -13,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <QSet>
 #include <random>
 #include <set>
 #include <sys/wait.h>
@@ -109,6 +112,7 @@ void Remove(ProgramRun& arRun, CItem& arItem) {
 struct Change {
     const char* sName;
     void (*Apply)(ProgramRun&);
+    bool bEveryStep = false; // killed once at each step besides the random kills
 };
 
 const Change kChanges[] = {
@@ -143,7 +147,8 @@ const Change kChanges[] = {
          Done();
          r.DataMgr->SaveAll();
          Done();
-     }},
+     },
+     true},
     {"ChangeAndRewrite",
      [](ProgramRun& r) {
          auto zone = Nth(r, itZone, 2);
@@ -241,12 +246,28 @@ protected:
                                             mTemp.path() + "/default jobs/", apPrompts);
     }
 
-    // Every job file in the folder, each loaded in a run of its own, as a dump; a file
-    // that does not load whole gives its message instead.
-    QStringList Loaded(const QString& asDir = {}) {
+    // Every job file the job list shows for the folder, each loaded in a run of its own,
+    // as a dump; a file that does not load whole gives its message instead. The list
+    // shows no job twice: of two files of one job it sets the older aside (apTwins
+    // counts the listings that did).
+    QStringList Loaded(const QString& asDir = {}, int* apTwins = nullptr) {
         const QString sDir = asDir.isEmpty() ? msJobDir : asDir;
+        QStringList listed;
+        {
+            PromptQueue prompts;
+            auto run = NewRun(&prompts, sDir);
+            listed = run->DataMgr->ListJobFiles(jlvActive);
+            if (apTwins && !prompts.Shown().empty())
+                ++*apTwins;
+        }
+        QSet<QString> ids;
+        for (const QString& s : listed) {
+            EXPECT_FALSE(ids.contains(s.left(12))) << "listed twice: " << s.toStdString();
+            ids.insert(s.left(12));
+        }
+        listed.sort();
         QStringList out;
-        for (const QString& s : QDir(sDir).entryList({"*.rld"}, QDir::Files, QDir::Name)) {
+        for (const QString& s : listed) {
             // The clock is fixed, so a state's bytes are always the same: a file seen and
             // loaded before needs no second load.
             const QByteArray ayFile = ReadAll(sDir + s);
@@ -343,6 +364,13 @@ TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
                              std::chrono::steady_clock::now() - t0)
                              .count();
 
+        int iTwins = 0;
+        const auto check = [&](int i) {
+            const QStringList loaded = Loaded({}, &iTwins);
+            ASSERT_FALSE(loaded.isEmpty()) << "kill " << i << ": no job file left";
+            for (const QString& s : loaded)
+                ASSERT_TRUE(states.count(s)) << "kill " << i << ": " << sNearest(s, states);
+        };
         for (int i = 0; i < iPerChange; ++i) {
             Reset();
             if (i % 2 == 0)
@@ -350,11 +378,17 @@ TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
             else
                 RunChild(change, 0,
                          1 + static_cast<int>(random() % static_cast<unsigned>(iUs + 1)));
-            const QStringList loaded = Loaded();
-            ASSERT_FALSE(loaded.isEmpty()) << "kill " << i << ": no job file left";
-            for (const QString& s : loaded)
-                ASSERT_TRUE(states.count(s)) << "kill " << i << ": " << sNearest(s, states);
+            check(i);
         }
+        if (!change.bEveryStep)
+            continue;
+        for (int iStep = 1; iStep <= iSteps; ++iStep) {
+            Reset();
+            RunChild(change, iStep, 0);
+            check(iPerChange + iStep);
+        }
+        // Some kill fell between the renamed file's arrival and the old one's removal.
+        EXPECT_GT(iTwins, 0);
     }
 }
 

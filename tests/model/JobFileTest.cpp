@@ -382,7 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, JobFileRefused,
     ::testing::Values(
         BadFileCase{"Empty", [](const QByteArray&) { return QByteArray(); }},
-        BadFileCase{"Foreign", [](QByteArray ay) { return ay.replace(0, 12, "qvntcomm4000"); }},
+        BadFileCase{"Unknown", [](QByteArray ay) { return ay.replace(0, 12, "qvntxxxx4000"); }},
         BadFileCase{"HeaderCut", [](const QByteArray& ay) { return ay.left(400); }},
         BadFileCase{"JobIdIsAPath",
                     [](QByteArray ay) { return ay.replace(19, 12, "../../etc/xx"); }},

@@ -8,7 +8,9 @@
 // wall), then File > Exit. Second run: both jobs are listed with name, street and date and
 // sort by Name, Street and Last Modified; Smith is loaded and copied (the message, the
 // source file unchanged by later edits); Open Existing Job lists all three jobs; Adams
-// goes to cold storage and back; the copy is deleted; Smith is loaded again and File >
+// goes to cold storage and back (an older file of Adams, left by a rename cut short, is
+// set aside with one message, and Adams listed once); the copy is deleted; Smith is
+// loaded again and File >
 // Start New Job leaves an empty tree with only the Job button enabled. The heading dialog
 // is opened in both modes. Screenshots are taken where the input can take them.
 
@@ -27,6 +29,7 @@
 #include "panels/CRoomPanel.h"
 #include "panels/CWallPanel.h"
 #include "panels/CZonePanel.h"
+#include "platform/core/Codec.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
@@ -379,12 +382,35 @@ private:
         in.Click(program->rSettings().pCancel()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
 
+        // An older file of Adams beside its own, as a rename cut short leaves it: the list
+        // sets it aside, says so once and shows Adams once.
+        const QStringList asAdams = QDir(JobDir()).entryList({"*_Adams.rld"}, QDir::Files);
+        ASSERT_EQ(asAdams.size(), 1);
+        const QString sOlderAdams = JobDir() + asAdams[0].left(12) + "_Adams_Before.rld";
+        {
+            QFile file(JobDir() + asAdams[0]);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QByteArray ay = file.readAll();
+            QByteArray ayDate;
+            plat::putF64(ayDate, 0, plat::getF64(ay, 12 + 494) - 1.0);
+            ay.replace(12 + 494, 8, ayDate);
+            QFile older(sOlderAdams);
+            ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+            older.write(ay);
+        }
+        DialogQueue twins;
+        twins.ExpectMsgBox(plat::vbOK);
+
         // File > Open Existing Job: all three jobs; Adams to cold storage and back; the
         // copy deleted; Smith loaded.
         bRan = false;
         WhenJobListUp(
             [&](CStartupMgr& list) {
                 EXPECT_EQ(Names(list).mid(1), QStringList({"Smith [Copy 1]", "Smith", "Adams"}));
+                EXPECT_EQ(twins.Shown().size(), 1u);
+                EXPECT_TRUE(twins.sLastPrompt().startsWith("A job was found in two files"))
+                    << twins.sLastPrompt().toStdString();
+                EXPECT_TRUE(QFileInfo::exists(sOlderAdams + ".older"));
                 ClickRow(list, "Adams");
                 in.Click(Cmd(list, frmStartup::kMove));
                 EXPECT_TRUE(in.WaitUntil([&] { return !Names(list).contains("Adams"); }));

@@ -108,10 +108,44 @@ TEST_F(CommDefaults, NewDefaultsFileHoldsTheBuiltInTemplates) {
     EXPECT_TRUE(Store().rDefaultObj(ctJob)->sProps(cip::sName).isEmpty());
 }
 
-TEST_F(CommDefaults, ResidentialDefaultsFileIsMadeAgain) {
-    WriteAll(msJobDir + "sysres/sys4000.hdb", QByteArray("qvntresi4000") + QByteArray(5000, 'x'));
-    mDataMgr.LoadDefaults();
-    EXPECT_TRUE(ReadAll(msJobDir + "sysres/sys4000.hdb") == GoldenDefaults().ay);
+// A defaults file that cannot be used is kept beside as found, the user told once, and
+// made again from the built-in templates; an empty one is made again silently.
+TEST_F(CommDefaults, UnusableDefaultsFilesAreKeptAsFoundThenMadeAgain) {
+    const QByteArray good = GoldenDefaults().ay;
+    QByteArray wrongType = good;
+    wrongType[12 + 2 * 291 + 7] = 3; // the Door template says it is a Duct
+    struct Case {
+        const char* sName;
+        QByteArray ayFile;
+        const char* sSays; // "" when nothing is said
+    };
+    const Case cases[] = {
+        {"empty", QByteArray(), ""},
+        {"residential", QByteArray("qvntresi4000") + QByteArray(5000, 'x'),
+         "holds those of Quorvent Residential 4."},
+        {"a template of another type", wrongType, "is damaged."},
+        {"short", good.left(2000), "is damaged."},
+    };
+    const QString sPath = msJobDir + "sysres/sys4000.hdb";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        QFile::remove(sPath + ".as-found");
+        WriteAll(sPath, c.ayFile);
+        const size_t iBefore = mPrompts.Shown().size();
+        mDataMgr.LoadDefaults();
+        EXPECT_TRUE(ReadAll(sPath) == good);
+        if (*c.sSays == '\0') {
+            EXPECT_EQ(mPrompts.Shown().size(), iBefore);
+            EXPECT_FALSE(QFile::exists(sPath + ".as-found"));
+            continue;
+        }
+        ASSERT_EQ(mPrompts.Shown().size(), iBefore + 1);
+        EXPECT_TRUE(mPrompts.sLastPrompt().contains(c.sSays));
+        EXPECT_TRUE(mPrompts.sLastPrompt().endsWith("kept as " + sPath + ".as-found"));
+        EXPECT_TRUE(ReadAll(sPath + ".as-found") == c.ayFile);
+        mDataMgr.LoadDefaults();
+        EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
+    }
 }
 
 // Every commercial type with a value in each of its slots, written into a job file

@@ -22,9 +22,9 @@ protected:
         return h.Encode();
     }
     static QByteArray Record(int aiType, const QString& asId, const QString& asParent,
-                             const QString& asName, bool abDeleted = false) {
+                             const QString& asName, int16_t aiDeleted = 0) {
         ItemRecord r;
-        r.iDeleted = abDeleted ? -1 : 0;
+        r.iDeleted = aiDeleted;
         r.lType = aiType;
         r.iRecordNumber = 77; // never the number a component gets
         r.sLUID = asId;
@@ -57,7 +57,7 @@ TEST_F(CommLoad, HeaderAloneGivesTheJobAndOneNode) {
 
 TEST_F(CommLoad, FlaggedRecordsAreSkippedAndComponentsNumberedByPosition) {
     const QString sName = Job(Header() + Record(ctWall, "CD0000000001", "AB0000000001", "N Wall") +
-                              Record(ctFloor, "CD0000000002", "AB0000000001", "Old Floor", true) +
+                              Record(ctFloor, "CD0000000002", "AB0000000001", "Old Floor", -1) +
                               Record(ctWindow, "CD0000000003", "CD0000000001", "Window"));
     ASSERT_TRUE(mDataMgr.bLoadJob(sName));
     EXPECT_EQ(Store().rBldg().Count(), 3);
@@ -131,18 +131,24 @@ TEST_F(CommLoad, ForeignAndDamagedFilesAreRefused) {
     struct Case {
         const char* sName;
         QByteArray ayFile;
+        QString sSays;
     };
+    const QString sFile = QStringLiteral("AB0000000001_Offices.hdb");
+    // The residential program's job is not damaged: it is said whose it is.
+    const QString sResidential = "This Job was made with Quorvent Residential 4 and can only be "
+                                 "opened there. Its file was left as it is:\n" +
+                                 msJobDir + sFile;
     const Case cases[] = {
-        {"residential", QByteArray("qvntresi4000") + Header()},
-        {"truncated header", QByteArray("qvntcomm4000") + Header().left(300)},
-        {"empty", QByteArray()},
-        {"id not generated", QByteArray("qvntcomm4000") + Header("../../etc/x")},
+        {"residential", QByteArray("qvntresi4000") + Header(), sResidential},
+        {"truncated header", QByteArray("qvntcomm4000") + Header().left(300), kCannotUse},
+        {"empty", QByteArray(), kCannotUse},
+        {"id not generated", QByteArray("qvntcomm4000") + Header("../../etc/x"), kCannotUse},
     };
     for (const Case& c : cases) {
-        const QString sFile = QStringLiteral("AB0000000001_Offices.hdb");
         WriteAll(msJobDir + sFile, c.ayFile);
         EXPECT_FALSE(mDataMgr.bLoadJob(sFile)) << c.sName;
-        EXPECT_EQ(mPrompts.sLastPrompt(), kCannotUse) << c.sName;
+        EXPECT_EQ(mPrompts.sLastPrompt(), c.sSays) << c.sName;
+        EXPECT_FALSE(QFile::exists(msJobDir + sFile + ".as-found")) << c.sName;
         EXPECT_EQ(Store().rBldg().Count(), 0) << c.sName;
         EXPECT_EQ(ReadAll(msJobDir + sFile), c.ayFile) << c.sName;
     }
@@ -153,6 +159,7 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
         const char* sName;
         int iType;
         const char* sId;
+        int16_t iDeleted = 0;
     };
     const Case cases[] = {
         {"type 15", 15, "CD0000000002"},
@@ -160,6 +167,10 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
         {"a second Job", int(ctJob), "CD0000000002"},
         {"an id not generated", int(ctFloor), "../x"},
         {"a repeated id", int(ctFloor), "CD0000000001"},
+        // The program writes only 0 or -1 there: anything else is damage, not a deletion.
+        {"deleted field 0x0101", int(ctFloor), "CD0000000002", 0x0101},
+        {"deleted field 1", int(ctFloor), "CD0000000002", 1},
+        {"deleted field -2", int(ctFloor), "CD0000000002", -2},
     };
     for (const Case& c : cases) {
         mTree.Clear();
@@ -167,7 +178,7 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
         const qsizetype iShownBefore = Shown().size();
         const QString sName =
             Job(Header() + Record(ctFloor, "CD0000000001", "AB0000000001", "Floor") +
-                Record(c.iType, c.sId, "AB0000000001", "Odd") +
+                Record(c.iType, c.sId, "AB0000000001", "Odd", c.iDeleted) +
                 Record(ctFloor, "CD0000000003", "AB0000000001", "Floor 2"));
         const QByteArray ayBefore = ReadAll(msJobDir + sName);
         ASSERT_TRUE(mDataMgr.bLoadJob(sName)) << c.sName;
@@ -182,6 +193,53 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
         EXPECT_EQ(ReadAll(msJobDir + sName + ".as-found"), ayBefore) << c.sName;
         EXPECT_EQ(ReadAll(msJobDir + sName), ayBefore) << c.sName;
         QFile::remove(msJobDir + sName + ".as-found");
+    }
+}
+
+// Two files of one job: the newer is listed and opened, the older set aside with one
+// notice; a job's own leftovers of a stopped rewrite go at its load, no one else's.
+TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
+    const auto header = [](const char* asName, double adModified) {
+        JobHeaderRecord h;
+        h.sLUID = "AB0000000001";
+        h.asTexts[0] = QString(asName);
+        h.dModified = adModified;
+        return QByteArray("qvntcomm4000") + h.Encode() +
+               Record(ctFloor, "CD0000000001", "AB0000000001", asName);
+    };
+    const QString sNewer = msJobDir + "AB0000000001_Offices.hdb";
+    const QString sOlder = msJobDir + "AB0000000001_Old_Offices.hdb";
+    const QString sTwins = "A job was found in two files, because saving it under a new name was "
+                           "cut short. The newer file is used. The older one is kept, out of the "
+                           "job list, as:\n" +
+                           sOlder + ".older";
+    for (const bool bByLoad : {false, true}) {
+        SCOPED_TRACE(bByLoad ? "opened" : "listed");
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        WriteAll(sNewer, header("Offices", 46001.0));
+        WriteAll(sOlder, header("Old Offices", 46000.0));
+        WriteAll(sNewer + ".saving", "left by a stopped rewrite");
+        WriteAll(msJobDir + "CD0000000009_Other.hdb.saving", "another job's");
+        const size_t iBefore = mPrompts.Shown().size();
+        if (bByLoad) {
+            mTree.Clear();
+            Store().ClearBldg();
+            ASSERT_TRUE(mDataMgr.bLoadJob("AB0000000001_Old_Offices.hdb"));
+            EXPECT_EQ(mDataMgr.sJobFile(), sNewer);
+            EXPECT_EQ(Store().rBuildingItem()->sProps(cip::sName), QString("Offices"));
+            EXPECT_FALSE(QFile::exists(sNewer + ".saving"));
+            mDataMgr.CloseCurrentJob();
+        } else {
+            EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
+        }
+        ASSERT_EQ(mPrompts.Shown().size(), iBefore + 1);
+        EXPECT_EQ(mPrompts.sLastPrompt(), sTwins);
+        EXPECT_FALSE(QFile::exists(sOlder));
+        EXPECT_EQ(ReadAll(sOlder + ".older"), header("Old Offices", 46000.0));
+        EXPECT_EQ(ReadAll(msJobDir + "CD0000000009_Other.hdb.saving"), QByteArray("another job's"));
+        EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
+        EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
     }
 }
 

@@ -1,0 +1,67 @@
+#pragma once
+// Files in a folder that several accounts share: a lock file that every account able to
+// write the file it guards can take, and a new file that keeps the permissions and group
+// of the file it replaces, so that a save by one account never shuts another out.
+
+#include "platform/core/Errors.h"
+
+#include <QString>
+
+namespace plat {
+
+// The lock file cannot be taken, for a reason no other program causes: its folder may
+// not be written (no lock can be made), or the lock file belongs to another account,
+// may not be opened and cannot be replaced. sObstacle() names the folder or the file.
+class LockBlocked : public FileError {
+public:
+    LockBlocked(const QString& asObstacle, bool abFolder, const QString& asText)
+        : FileError(errPermissionDenied, asText), msObstacle(asObstacle), mbFolder(abFolder) {}
+    const QString& sObstacle() const { return msObstacle; }
+    bool bFolder() const { return mbFolder; }
+
+private:
+    QString msObstacle;
+    bool mbFolder;
+};
+
+// An exclusive advisory lock (flock) on a file that holds nothing: it dies with its
+// program, and it is released when the object goes.
+class CLockFile {
+public:
+    CLockFile() = default;
+    ~CLockFile();
+    CLockFile(const CLockFile&) = delete;
+    CLockFile& operator=(const CLockFile&) = delete;
+
+    // Takes the lock at asPath without waiting. asGuarded is the file the lock guards,
+    // which every holder of the lock also holds open (with a shared advisory lock).
+    // - A missing lock file is made with asGuarded's permissions and group (the folder's
+    //   when asGuarded does not exist), readable wherever writable, whatever the umask.
+    // - An existing one is opened for writing or, where this account may not write it,
+    //   for reading: a lock needs no more.
+    // - One this account may not even read is replaced by a new one, only when the folder
+    //   may be written and nobody holds asGuarded: then nobody holds the lock either.
+    // Throws SharingViolation when another opener holds the lock (or asGuarded), and
+    // LockBlocked or FileError when it cannot be taken.
+    void Take(const QString& asPath, const QString& asGuarded);
+    void Release();
+    bool bHeld() const { return miFd >= 0; }
+    const QString& sPath() const { return msPath; }
+    // Whether the lock's name still names the file held: another account may replace a
+    // lock file nobody seemed to hold, and a holder checks this once it holds asGuarded.
+    bool bStillNamed() const;
+
+private:
+    int miFd = -1;
+    QString msPath;
+};
+
+// Gives asTo the permission bits and the group of asFrom, as far as this account may;
+// does nothing when asFrom does not exist. Never throws: the new file stays usable by
+// its writer either way.
+void KeepModeAndGroup(const QString& asFrom, const QString& asTo);
+
+// Whether this account may make, rename and remove files in the folder.
+bool bFolderWritable(const QString& asFolder);
+
+} // namespace plat

@@ -1,0 +1,335 @@
+// A job folder as users' machines leave it: a record whose deleted field holds neither 0
+// nor the deleted flag, two files of one job (a renamed Job whose old file outlived a
+// stopped full rewrite), new files a stopped rewrite left under their temporary names,
+// the other program's job file, and the permissions a lock file and a rewritten job file
+// get. Each keeps the bytes as found, tells the user once and loses nothing that was
+// whole.
+
+#include "FilesFixture.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+class JobFileDamage : public FilesFixture {
+protected:
+    static inline const QString kCorrupt =
+        "This Job file is corrupt. Please make a copy and delete this one.";
+    static inline const QString kCorruptComponent =
+        "This Job has a corrupt component. Please make a copy of this job.";
+    static inline const QString kTwins =
+        "A job was found in two files, because saving it under a new name was cut short. The "
+        "newer file is used. The older one is kept, out of the job list, as:\n";
+    static constexpr const char* kJobFile = "AB0000000123_Smith_House.rld";
+    static constexpr int kHeaderModified = 12 + 494;
+
+    static QStringList Texts(const PromptQueue& arPrompts) {
+        QStringList as;
+        for (const PromptQueue::Call& c : arPrompts.Shown())
+            as << c.sText;
+        return as;
+    }
+
+    QString JobPath() const { return msJobDir + kJobFile; }
+
+    // Job; zone "Main" with room "Kitchen" and its walls "North" and "East"; zone
+    // "Upstairs". Rewritten in tree order: records 1 Main, 2 Kitchen, 3 North, 4 East,
+    // 5 Upstairs. The job is closed afterwards.
+    void BuildJob() {
+        auto job = NewJob("Smith House");
+        ASSERT_TRUE(Mgr().UpdateDB(*job));
+        auto zone = Add(itZone, "Main", job);
+        auto room = Add(itRoom, "Kitchen", zone);
+        Add(itWall, "North", room);
+        Add(itWall, "East", room);
+        Add(itZone, "Upstairs", job);
+        ASSERT_TRUE(Mgr().SaveAll());
+        Mgr().CloseCurrentJob();
+    }
+
+    std::unique_ptr<ProgramRun> NewRun(PromptQueue& arPrompts) {
+        return std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &arPrompts);
+    }
+
+    // The names of the loaded components in tree order.
+    static QStringList Names(ProgramRun& arRun) {
+        QStringList as;
+        for (const plat::TreeNode* p = arRun.Tree.FirstRoot(); p;) {
+            as << arRun.Store().rGetItemByKey(p->Key())->sProps(0);
+            if (p->Child()) {
+                p = p->Child();
+                continue;
+            }
+            while (p && !p->Next())
+                p = p->Parent();
+            p = p ? p->Next() : nullptr;
+        }
+        return as;
+    }
+
+    QStringList AllFiles() const {
+        return QDir(msJobDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+// The program writes only 0 (live) or -1 (deleted) there. Any other value is damage: the
+// record is a bad record, with the corrupt notice and the file kept as found, and what
+// was whole loads. A later full rewrite cannot take the record from the kept copy.
+TEST_F(JobFileDamage, ADeletedFieldOfAnyOtherValueIsABadRecordNeverADeletion) {
+    struct Case {
+        const char* sName;
+        int iRecord;
+        int16_t iValue;
+        QStringList loaded; // "" when the flag: a plain deletion, nothing said
+        bool bBad;
+    };
+    const QStringList all{"Smith House", "Main", "Kitchen", "North", "East", "Upstairs"};
+    const Case cases[] = {
+        {"last record 0x0101",
+         5,
+         0x0101,
+         {"Smith House", "Main", "Kitchen", "North", "East"},
+         true},
+        {"last record 1", 5, 1, {"Smith House", "Main", "Kitchen", "North", "East"}, true},
+        {"wall -2", 3, -2, {"Smith House", "Main", "Kitchen", "East", "Upstairs"}, true},
+        {"wall 0x7FFF", 3, 0x7FFF, {"Smith House", "Main", "Kitchen", "East", "Upstairs"}, true},
+        // A zone's components cannot stand without it: they stay in the kept copy.
+        {"zone 0x0100", 1, 0x0100, {"Smith House", "Upstairs"}, true},
+        {"last record flagged", 5, -1, {"Smith House", "Main", "Kitchen", "North", "East"}, false},
+    };
+    BuildJob();
+    const QByteArray ayWhole = ReadAll(JobPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        for (const QString& s : AllFiles())
+            QFile::remove(msJobDir + s);
+        QByteArray ay = ayWhole;
+        const int iAt = 514 + (c.iRecord - 1) * 291 + 3;
+        ay[iAt] = static_cast<char>(c.iValue & 0xFF);
+        ay[iAt + 1] = static_cast<char>((c.iValue >> 8) & 0xFF);
+        WriteAll(JobPath(), ay);
+
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        EXPECT_EQ(Names(*run), c.loaded);
+        ExpectStoreMatchesTree(*run);
+        const QString sAside = JobPath() + ".as-found";
+        if (!c.bBad) {
+            EXPECT_TRUE(prompts.Shown().empty());
+            EXPECT_FALSE(QFile::exists(sAside));
+            continue;
+        }
+        const QStringList shown = Texts(prompts);
+        ASSERT_EQ(shown.size(), 3) << shown.join(" / ").toStdString();
+        EXPECT_EQ(shown[0], kCorrupt);
+        EXPECT_TRUE(shown[1].contains(sAside));
+        EXPECT_EQ(shown[2], kCorruptComponent);
+        EXPECT_EQ(ReadAll(sAside), ay);
+        // The autosave and the next save: the kept copy still holds every record.
+        ASSERT_TRUE(run->DataMgr->SaveAll());
+        ASSERT_TRUE(run->DataMgr->SaveAll());
+        EXPECT_EQ(ReadAll(sAside), ay);
+        EXPECT_EQ(prompts.Shown().size(), 3u);
+    }
+}
+
+// Of two files of one job the newer is listed and opened, the older set aside beside it
+// under a name no list shows, and the user told once; files of other jobs (also ids
+// that differ only in letter case) are no twins.
+TEST_F(JobFileDamage, TwoFilesOfOneJobKeepTheNewerAndSetTheOlderAside) {
+    struct Case {
+        const char* sName;
+        const char* sOtherFile;  // the second file's name
+        double dOtherModified;   // its header's date against the job's 46000.25
+        int iOtherFileSecs;      // its file time against the job's
+        const char* sOtherJobId; // the id its header carries
+        bool bOtherNewer;
+        bool bTwin;
+    };
+    const Case cases[] = {
+        {"renamed, newer date", "AB0000000123_Smith_Residence.rld", 46000.5, -100, "AB0000000123",
+         true, true},
+        {"renamed, older date", "AB0000000123_Smith_Residence.rld", 46000.0, 100, "AB0000000123",
+         false, true},
+        {"same date, later file", "AB0000000123_Smith_Residence.rld", 46000.25, 100, "AB0000000123",
+         true, true},
+        {"same date and time: the one named after its header", "AB0000000123_Old_Name.rld",
+         46000.25, 0, "AB0000000123", false, true},
+        {"an id differing in case", "aB0000000123_Smith_House.rld", 46000.5, 100, "aB0000000123",
+         true, false},
+        {"another job", "CD0000000001_Smith_House.rld", 46000.5, 100, "CD0000000001", true, false},
+    };
+    BuildJob();
+    const QByteArray ayJob = ReadAll(JobPath());
+    const QDateTime dtFile = QDateTime::currentDateTime().addSecs(-1000);
+    for (const Case& c : cases) {
+        for (const bool bByLoad : {false, true}) {
+            SCOPED_TRACE(std::string(c.sName) + (bByLoad ? ", opened" : ", listed"));
+            for (const QString& s : AllFiles())
+                QFile::remove(msJobDir + s);
+            WriteAll(JobPath(), ayJob);
+            // The other file: the same job, named and dated as the case says; its header
+            // keeps the name "Smith House" but for the case named after it.
+            QByteArray ayOther = ayJob;
+            ayOther.replace(19, 12, c.sOtherJobId);
+            const bool bNamedAfterHeader = QString(c.sOtherFile).contains("Smith_Residence");
+            if (bNamedAfterHeader)
+                ayOther.replace(31, 50, QByteArray("Smith Residence").leftJustified(50, ' '));
+            Bytes date(8);
+            date.f64(0, c.dOtherModified);
+            ayOther.replace(kHeaderModified, 8, date.ay);
+            const QString sOther = msJobDir + c.sOtherFile;
+            WriteAll(sOther, ayOther);
+            for (const auto& [sPath, iSecs] :
+                 {std::pair{JobPath(), 0}, {sOther, c.iOtherFileSecs}}) {
+                QFile f(sPath);
+                ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+                ASSERT_TRUE(
+                    f.setFileTime(dtFile.addSecs(iSecs), QFileDevice::FileModificationTime));
+            }
+            const QString sNewer = c.bOtherNewer ? sOther : JobPath();
+            const QString sOlder = c.bOtherNewer ? JobPath() : sOther;
+            const QByteArray ayNewer = ReadAll(sNewer);
+            const QByteArray ayOlder = ReadAll(sOlder);
+
+            PromptQueue prompts;
+            auto run = NewRun(prompts);
+            if (bByLoad) {
+                // The user picks the older file (or, with no twin, the job's own).
+                const QString sPick = QFileInfo(c.bTwin ? sOlder : JobPath()).fileName();
+                ASSERT_TRUE(run->DataMgr->bLoadJob(sPick));
+                EXPECT_EQ(run->DataMgr->sJobFile(), c.bTwin ? sNewer : JobPath());
+            } else {
+                QStringList listed = run->DataMgr->ListJobFiles(jlvActive);
+                listed.sort();
+                QStringList want{QFileInfo(sNewer).fileName()};
+                if (!c.bTwin)
+                    want << QFileInfo(sOlder).fileName();
+                want.sort();
+                EXPECT_EQ(listed, want);
+            }
+            if (!c.bTwin) {
+                EXPECT_TRUE(prompts.Shown().empty());
+                EXPECT_EQ(ReadAll(sOther), ayOther);
+                continue;
+            }
+            ASSERT_EQ(prompts.Shown().size(), 1u);
+            EXPECT_EQ(prompts.Shown()[0].sText, kTwins + sOlder + ".older");
+            EXPECT_FALSE(QFile::exists(sOlder));
+            EXPECT_EQ(ReadAll(sOlder + ".older"), ayOlder);
+            EXPECT_EQ(ReadAll(sNewer), ayNewer);
+            // Told once: the next listing finds one file.
+            run->DataMgr->CloseCurrentJob();
+            EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive),
+                      QStringList{QFileInfo(sNewer).fileName()});
+            EXPECT_EQ(prompts.Shown().size(), 1u);
+        }
+    }
+}
+
+// While another program has the job open its files are its own: the list shows the
+// newer only and moves nothing.
+TEST_F(JobFileDamage, TwinsOfAJobOpenElsewhereAreOnlyHidden) {
+    BuildJob();
+    PromptQueue prompts2;
+    auto holder = NewRun(prompts2);
+    ASSERT_TRUE(holder->DataMgr->bLoadJob(kJobFile));
+    QByteArray ayOld = ReadAll(JobPath());
+    Bytes date(8);
+    date.f64(0, 45000.0);
+    ayOld.replace(kHeaderModified, 8, date.ay);
+    WriteAll(msJobDir + "AB0000000123_Old_Name.rld", ayOld);
+
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
+    EXPECT_TRUE(prompts.Shown().empty());
+    EXPECT_EQ(ReadAll(msJobDir + "AB0000000123_Old_Name.rld"), ayOld);
+}
+
+// A full rewrite or copy stopped before its new file took the job's name leaves that
+// file under its temporary name; the next load or save of the job removes those of its
+// own id, and no other file.
+TEST_F(JobFileDamage, LeftoversOfAStoppedRewriteGoAtTheNextLoadOrSave) {
+    const QStringList own{"AB0000000123_Smith_House.rld.saving",
+                          "AB0000000123_Old_Name.rld.saving"};
+    const QStringList others{"aB0000000123_Smith_House.rld.saving", "CD0000000001_Other.rld.saving",
+                             "AB0000000123_Smith_House.rld.as-found"};
+    BuildJob();
+    for (const bool bLoad : {true, false}) {
+        SCOPED_TRACE(bLoad ? "load" : "save");
+        for (const QString& s : own + others)
+            WriteAll(msJobDir + s, QByteArray(300, 'x'));
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        if (bLoad) {
+            ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        } else {
+            // A job open since before the leftovers were made.
+            for (const QString& s : own + others)
+                QFile::remove(msJobDir + s);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+            for (const QString& s : own + others)
+                WriteAll(msJobDir + s, QByteArray(300, 'x'));
+            ASSERT_TRUE(run->DataMgr->SaveAll());
+        }
+        for (const QString& s : own)
+            EXPECT_FALSE(QFile::exists(msJobDir + s)) << s.toStdString();
+        for (const QString& s : others)
+            EXPECT_EQ(ReadAll(msJobDir + s), QByteArray(300, 'x')) << s.toStdString();
+        EXPECT_TRUE(prompts.Shown().empty());
+        for (const QString& s : others)
+            QFile::remove(msJobDir + s);
+    }
+}
+
+// The commercial program's job file is no damaged file: the user is told whose it is and
+// the file is left as it is, with no copy beside it.
+TEST_F(JobFileDamage, TheOtherProgramsJobIsNamedAndLeftAlone) {
+    BuildJob();
+    QByteArray ay = ReadAll(JobPath());
+    ay.replace(0, 12, "qvntcomm4000");
+    WriteAll(JobPath(), ay);
+    const QStringList before = Files(msJobDir);
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    EXPECT_FALSE(run->DataMgr->bLoadJob(kJobFile));
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(prompts.Shown()[0].sText,
+              "This Job was made with Quorvent Commercial 4 and can only be opened there. Its "
+              "file was left as it is:\n" +
+                  JobPath());
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+    EXPECT_EQ(Files(msJobDir), before);
+    EXPECT_TRUE(run->DataMgr->sJobFile().isEmpty());
+    EXPECT_EQ(run->Store().rBldg().Count(), 0);
+}
+
+// A lock file gets the job file's permissions and group, whatever the umask, so every
+// account that may write the job may take it; a full rewrite keeps the job file's
+// permissions and group.
+TEST_F(JobFileDamage, TheLockAndTheRewrittenFileKeepTheJobFilesPermissions) {
+    BuildJob();
+    QFile::remove(msJobDir + ".AB0000000123.lock");
+    // A group of another account, where this one may give files to it.
+    const gid_t gOther = ::geteuid() == 0 ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(QFile::encodeName(JobPath()).constData(), static_cast<uid_t>(-1), gOther), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(JobPath()).constData(), 0660), 0);
+    const mode_t oldMask = ::umask(077);
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    const bool bLoaded = run->DataMgr->bLoadJob(kJobFile);
+    ::umask(oldMask);
+    ASSERT_TRUE(bLoaded);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(msJobDir + ".AB0000000123.lock").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0660u);
+    EXPECT_EQ(st.st_gid, gOther);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(JobPath()).constData(), 0640), 0);
+    ASSERT_TRUE(run->DataMgr->SaveAll());
+    ASSERT_EQ(::stat(QFile::encodeName(JobPath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_gid, gOther);
+    EXPECT_TRUE(prompts.Shown().empty());
+}
