@@ -2,8 +2,8 @@
 // component whose loads would go beyond what the calculation can hold.
 
 #include "app/CBrain.h"
+#include "model/IBldgCalc.h"
 
-#include "calc/CCalcR.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/Errors.h"
