@@ -36,3 +36,17 @@ QString Edition::sDefaultJobPath() const {
 QString Edition::sDefaultReportPath() const {
     return QDir::homePath() + '/' + sDefaultReportFolder;
 }
+
+void SetMakerDetails(Edition& arEdition) {
+    arEdition.sMakerName = QStringLiteral("Ostrowand");
+    arEdition.sMakerURL = QStringLiteral("https://www.ostrowand.com/");
+    arEdition.sHelpSiteURL = QStringLiteral("https://help.ostrowand.com/");
+    arEdition.sVideoURL = QStringLiteral("https://www.ostrowand.com/videos/");
+    arEdition.sReaderURL = QStringLiteral("https://get.adobe.com/reader/");
+    arEdition.sContactLines = QStringLiteral("Fairhaven\r\nUSA\r\n(555) 010-4477");
+    arEdition.sDisclaimer =
+        QStringLiteral("This program is provided as is, without warranty of any "
+                       "kind, express or implied.You are responsible for checking "
+                       "its results before you rely on them.");
+    arEdition.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
+}

@@ -187,3 +187,7 @@ struct Edition {
     QString sDefaultJobPath() const;
     QString sDefaultReportPath() const;
 };
+
+// Fills what both programs say of their maker: name, web site, help site, videos, the PDF
+// reader's page, contact lines, disclaimer and the report's maker line.
+void SetMakerDetails(Edition& arEdition);

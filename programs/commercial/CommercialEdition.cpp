@@ -77,18 +77,9 @@ Edition build() {
     e.iVersionMajor = 4;
     e.iVersionMinor = 0;
     e.iVersionRevision = 70;
-    e.sMakerName = QStringLiteral("Ostrowand");
-    e.sMakerURL = QStringLiteral("https://www.ostrowand.com/");
-    e.sHelpSiteURL = QStringLiteral("https://help.ostrowand.com/");
-    e.sVideoURL = QStringLiteral("https://www.ostrowand.com/videos/");
-    e.sReaderURL = QStringLiteral("https://get.adobe.com/reader/");
-    e.sContactLines = QStringLiteral("Fairhaven\r\nUSA\r\n(555) 010-4477");
-    e.sDisclaimer = QStringLiteral("This program is provided as is, without warranty of any "
-                                   "kind, express or implied.You are responsible for checking "
-                                   "its results before you rely on them.");
+    SetMakerDetails(e);
     e.sReportCaption = QStringLiteral("Quorvent Commercial 4.0 Report");
     e.sReportProgramLine = QStringLiteral("Quorvent Commercial 4.0");
-    e.sReportMakerLine = QStringLiteral("by Ostrowand Ltd.");
     // The tree is narrower than the residential one and has no expander or mover bar.
     e.iSplitterLeft = 2250;
     e.bTreeExpanderBar = false;
