@@ -38,36 +38,48 @@ QPoint GlobalPoint(QWidget* apWidget, QPoint aAt) {
     return apWidget->mapToGlobal(local);
 }
 
-// Runs xdotool while the program goes on handling events (a popup's grab, a timer).
-void Xdotool(const QStringList& aArgs) {
+// Runs an X tool while the program goes on handling events (a popup's grab, a timer), for
+// at most aiMilliseconds; false (with the reason in Error) when it does not start, does not
+// end in time or fails. Every wait here is bounded, so a tool that hangs fails the step
+// rather than the whole row.
+bool RunTool(const QString& asTool, const QStringList& aArgs, int aiMilliseconds,
+             QByteArray* apOutput = nullptr) {
     {
         std::lock_guard<std::mutex> lock(InputMutex());
-        Input() = aArgs.join(QLatin1Char(' '));
+        Input() = asTool + QLatin1Char(' ') + aArgs.join(QLatin1Char(' '));
     }
+    const QString sCall = asTool + QLatin1Char(' ') + aArgs.join(QLatin1Char(' '));
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(apOutput ? QProcess::SeparateChannels : QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(QStringLiteral("xdotool"), aArgs);
+    process.start(asTool, aArgs);
     if (!process.waitForStarted(5000)) {
-        Error() = QStringLiteral("xdotool did not start");
-        return;
+        Error() = QStringLiteral("%1 did not start: %2").arg(asTool, process.errorString());
+        return false;
     }
-    // xdotool sometimes stays after its input went out while the program holds a pointer
-    // grab (a drag, a popup); the input is in the server by then.
-    QDeadlineTimer deadline(1500);
-    while (!process.waitForFinished(5)) {
+    QDeadlineTimer deadline(aiMilliseconds);
+    while (process.state() != QProcess::NotRunning && !process.waitForFinished(5)) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         if (deadline.hasExpired()) {
             process.kill();
             process.waitForFinished(1000);
-            Error() = QStringLiteral("xdotool %1: no answer within 1.5 s")
-                          .arg(aArgs.join(QLatin1Char(' ')));
-            return;
+            Error() = QStringLiteral("%1: no answer within %2 ms").arg(sCall).arg(aiMilliseconds);
+            return false;
         }
     }
-    if (process.exitCode() != 0)
-        Error() = QStringLiteral("xdotool %1: %2")
-                      .arg(aArgs.join(QLatin1Char(' ')), QString::fromLocal8Bit(process.readAll()));
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        Error() = QStringLiteral("%1: %2").arg(sCall, QString::fromLocal8Bit(process.readAll()));
+        return false;
+    }
+    if (apOutput)
+        *apOutput = process.readAllStandardOutput();
+    return true;
+}
+
+// xdotool sometimes stays after its input went out while the program holds a pointer grab
+// (a drag, a popup); the input is in the server by then.
+void Xdotool(const QStringList& aArgs) {
+    RunTool(QStringLiteral("xdotool"), aArgs, 1500);
 }
 
 void Pointer(QWidget* apWidget, QPoint aAt) {
@@ -229,12 +241,14 @@ bool ClickTreeItem(QTreeWidget* apTree, QTreeWidgetItem* apItem, int aiDx) {
 }
 
 QString XProperty(QWidget* apWindow, const QString& asAtom) {
-    QProcess process;
-    process.start(QStringLiteral("xprop"),
-                  {QStringLiteral("-id"), QString::number(apWindow->winId()), asAtom});
-    while (!process.waitForFinished(5))
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
-    return QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('='), 1);
+    // One more try when the first gets no answer (a stalled xprop on a loaded machine hung a
+    // whole row before the waits here were bounded).
+    QByteArray output;
+    const QStringList args{QStringLiteral("-id"), QString::number(apWindow->winId()), asAtom};
+    if (!RunTool(QStringLiteral("xprop"), args, 5000, &output) &&
+        !RunTool(QStringLiteral("xprop"), args, 5000, &output))
+        return QString();
+    return QString::fromLocal8Bit(output).section(QLatin1Char('='), 1);
 }
 
 QStringList AllowedActions(QWidget* apWindow) {
