@@ -39,6 +39,11 @@ public:
         : mpInner(std::move(apInner)), mEdit(std::move(aEdit)) {}
     const Edition& rEdition() const override { return mpInner->rEdition(); }
     CMsgTexts MsgTexts() const override { return mpInner->MsgTexts(); }
+    CModel::StoreMaker StoreMaker() const override { return mpInner->StoreMaker(); }
+    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                          CCollection<CSelection>& arSelections) const override {
+        return mpInner->MakeDataMgr(arModel, arHost, arSelections);
+    }
     ProgramParts MakeParts(CProgram& arCore) override {
         ProgramParts parts = mpInner->MakeParts(arCore);
         mEdit(parts);
