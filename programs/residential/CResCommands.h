@@ -73,10 +73,14 @@ private:
     // The tree expander's first level: the Job and the zones open, everything else shut.
     void ShowTreeAtLevelOne();
     void RefreshConstructionLists(const std::vector<int>& aiTypes);
+    using OptionCheck = bool (CResCommands::*)(std::shared_ptr<CItem>&) const;
     // Whether the check finds a component using the option; it is then shown and the
     // user told (asText follows the parent's and the component's names).
-    bool bOptionInUse(bool (CResCommands::*apCheck)(std::shared_ptr<CItem>&) const,
-                      const QString& asTitle, const QString& asText);
+    bool bOptionInUse(OptionCheck apCheck, const QString& asTitle, const QString& asText);
+    // An option's menu command: checked, it comes off unless in use; unchecked, it goes
+    // on; the construction lists of the types follow.
+    void ToggleOption(const QString& asMenu, OptionCheck apCheck, const QString& asTitle,
+                      const QString& asText, const std::vector<int>& aiTypes);
 
     CProgram& mrCore;
     CCFMMgr& mrCFMMgr;

@@ -61,8 +61,8 @@ bool CResCommands::CheckForMobile(std::shared_ptr<CItem>& arItemBkt) const {
     return false;
 }
 
-bool CResCommands::bOptionInUse(bool (CResCommands::*apCheck)(std::shared_ptr<CItem>&) const,
-                                const QString& asTitle, const QString& asText) {
+bool CResCommands::bOptionInUse(OptionCheck apCheck, const QString& asTitle,
+                                const QString& asText) {
     std::shared_ptr<CItem> rUser;
     if (!(this->*apCheck)(rUser))
         return false;
@@ -96,31 +96,32 @@ void CResCommands::RefreshConstructionLists(const std::vector<int>& aiTypes) {
     }
 }
 
-void CResCommands::EV_mnuPartClicked() {
-    plat::Menu& menu = mrCore.rMain().MenuItem(QStringLiteral("mnuPart"));
+void CResCommands::ToggleOption(const QString& asMenu, OptionCheck apCheck, const QString& asTitle,
+                                const QString& asText, const std::vector<int>& aiTypes) {
+    plat::Menu& menu = mrCore.rMain().MenuItem(asMenu);
     if (menu.Checked()) {
-        if (bOptionInUse(&CResCommands::CheckForPart, QStringLiteral("Partition in use"),
-                         QStringLiteral(" uses Partitions so you cannot turn it off.")))
+        if (bOptionInUse(apCheck, asTitle, asText))
             return;
         menu.SetChecked(false);
     } else {
         menu.SetChecked(true);
     }
-    RefreshConstructionLists({mrCore.rModel().rCodes().iWall});
+    RefreshConstructionLists(aiTypes);
+}
+
+void CResCommands::EV_mnuPartClicked() {
+    ToggleOption(QStringLiteral("mnuPart"), &CResCommands::CheckForPart,
+                 QStringLiteral("Partition in use"),
+                 QStringLiteral(" uses Partitions so you cannot turn it off."),
+                 {mrCore.rModel().rCodes().iWall});
 }
 
 void CResCommands::EV_mnuMobileClicked() {
-    plat::Menu& menu = mrCore.rMain().MenuItem(QStringLiteral("mnuMobile"));
-    if (menu.Checked()) {
-        if (bOptionInUse(&CResCommands::CheckForMobile, QStringLiteral("Mobile in use"),
-                         QStringLiteral(" uses a Mobile choice, so you cannot turn it off.")))
-            return;
-        menu.SetChecked(false);
-    } else {
-        menu.SetChecked(true);
-    }
     const EditionTypeCodes& codes = mrCore.rModel().rCodes();
-    RefreshConstructionLists({codes.iWall, codes.iFloor, codes.iCeiling});
+    ToggleOption(QStringLiteral("mnuMobile"), &CResCommands::CheckForMobile,
+                 QStringLiteral("Mobile in use"),
+                 QStringLiteral(" uses a Mobile choice, so you cannot turn it off."),
+                 {codes.iWall, codes.iFloor, codes.iCeiling});
 }
 
 void CResCommands::SetPartandMobile() {
