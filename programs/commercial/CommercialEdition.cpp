@@ -154,6 +154,8 @@ Edition build() {
     area(c.iSkylight, true, Compass::EnabledRedrawn);
     area(c.iWall, false, Compass::Enabled);
     area(c.iWindow, false, Compass::Disabled);
+    // Each commercial panel captions the widget with its own step 1.
+    e.bAreaStepLabel = false;
 
     e.aiTypeOrder = {c.iJob,    c.iDesign, c.iTime,      c.iFloor,   c.iWall,
                      c.iWindow, c.iDoor,   c.iPartition, c.iCeiling, c.iSkylight,
