@@ -33,6 +33,9 @@ CBrain::~CBrain() = default;
 void CBrain::EV_AddCurrentObj() {
     if (!mrObjInView || !mrObjInView->bIsDefault())
         return;
+    // A second component of a type the job may hold once is never made.
+    if (bTemplateRefused(mrObjInView->iType()))
+        return;
     CommandScope scope(*this);
     if (!bEntriesAccepted(*mrObjInView))
         return;

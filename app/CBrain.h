@@ -329,6 +329,7 @@ private:
     void RemoveNode(plat::TreeNode& arNode);
     // The installed marks' answers and updates (nothing without marks).
     bool bAlreadyThere(int aiType) const;
+    bool bTemplateRefused(int aiType) const;
     void MarksSelectionChanged();
 
     // --- Change All

@@ -153,6 +153,8 @@ void CBrain::EV_MakeACopy() {
         mpSaving->BeforeCopy();
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
+    // The Job as it stands, to come back when the copy cannot be written.
+    const std::shared_ptr<CItem> rJobBefore = rJob->rCopyConstructor();
     const QString sOldName = rJob->sProps(0);
     const QString sNewName = sCopyName(sOldName);
     rCopy->SetsProps(0, sNewName);
@@ -166,8 +168,21 @@ void CBrain::EV_MakeACopy() {
     }
     mrObjInView = rCopy;
     ShowInView();
-    if (mpDataMgr)
-        mpDataMgr->CopyFile(*rCopy);
+    if (mpDataMgr && !mpDataMgr->CopyFile(*rCopy)) {
+        // The copy could not be written (the user was told why): the job goes on as it
+        // was, on its old file, and no copy is announced.
+        appWide.RemoveFromBldg(*rCopy);
+        appWide.AddToBldg(rJob);
+        RestoreValues(*rJob, *rJobBefore);
+        if (pRoot) {
+            pRoot->SetKey(rJob->sLUID());
+            pRoot->SetText(sOldName);
+        }
+        mrObjInView = rJob;
+        ShowInView();
+        prompts.EndBusy();
+        return;
+    }
 
     // The Job panel of the copy, as if the user had chosen the root and the Job button.
     if (pRoot) {

@@ -176,6 +176,10 @@ void CBrain::EV_DeleteCurrentObj() {
         return;
 
     std::optional<plat::CWaitCursor> wait(std::in_place);
+    // The Job goes with its file: while the file cannot be deleted (the user gave up
+    // retrying) the job stays open as it is.
+    if (bJob && mpDataMgr && !mpDataMgr->DeleteItem(*rItem))
+        return;
     const bool bRenumber = bRenumberNeeded(*pNode);
     while (plat::TreeNode* pChild = pNode->Child())
         RemoveNode(*pChild);
@@ -185,7 +189,7 @@ void CBrain::EV_DeleteCurrentObj() {
     rTree().Remove(*pNode);
     if (mpMarks)
         mpMarks->UnregisterType(*rItem);
-    if (mpDataMgr)
+    if (mpDataMgr && !bJob)
         mpDataMgr->DeleteItem(*rItem);
 
     if (bJob) {

@@ -22,6 +22,11 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
 
 } // namespace
 
+std::unique_ptr<CDataMgr> IProgramKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                                   CCollection<CSelection>& arSelections) const {
+    return std::make_unique<CDataMgr>(arModel, arHost, arSelections);
+}
+
 QStringList ProgramParts::Missing() const {
     QStringList missing;
     const auto need = [&missing](bool abThere, const char* asName) {
@@ -50,7 +55,8 @@ QStringList ProgramParts::Missing() const {
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
-      mpMain(std::make_unique<frmMain>(mEdition)), mpModel(std::make_unique<CModel>(mEdition)),
+      mpMain(std::make_unique<frmMain>(mEdition)),
+      mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
       mpPrompts(std::make_unique<CBoxPrompts>()),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
@@ -58,7 +64,9 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpSmartSelect(std::make_unique<CSmartSelect>()) {
     mpModel->SetPrompts(mpPrompts.get());
     mpSmartSelect->Constructor();
-    mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
+    mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
+    if (!mpDataMgr)
+        throw StartUpError("The program could not make its job files.");
     mpSettings = std::make_unique<CSettings>(mEdition);
     mpModel->SetSettings(mpSettings.get());
     mpCleaner = std::make_unique<CCleaner>();
@@ -188,7 +196,7 @@ void CProgram::Start() {
     MakeEntryWidgets();
     f.SetCaption(mEdition.sMainCaption);
     mpSettings->RestoreFromRegistry(f);
-    mpSettings->bIsFirstTime();
+    mbFirstRun = mpSettings->bIsFirstTime();
     mParts.beforeMainScreen();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
     mpBuilder->SetResults(mParts.pResults);
