@@ -1,8 +1,14 @@
 #include "commercial/panels/CItemScreenC.h"
 
+#include "commercial/calc/CommItemProps.h"
+#include "commercial/calc/CCalcC.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
+#include "design/CDesignCatalogue.h"
 #include "model/CItem.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/OleColor.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"
@@ -12,24 +18,149 @@
 CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                            CPanelsC& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner)
     : CItemScreen(arMain, arRunTimeUI, arEdition, arPanels, arSignals), mrPanelsC(arPanels),
-      mrCleaner(arCleaner) {}
+      mrCleaner(arCleaner), mRows(arPanels.rCalc().rMisc(), arSignals) {}
 
 void CItemScreenC::LoadListBox(CItem& arItem, plat::ListControl& arList) {
     mrPanelsC.rLists().LoadListBox(arItem.iType(), arList);
 }
 
 void CItemScreenC::XferMyDataToScreen(CItem& arItem) {
-    FillGuard guard(mrSignals);
+    const FillGuard guard(mrSignals);
     ShowFrameAndTab(arItem);
+    // No panel for the type yet: nothing to show.
+    if (mrPanelsC.bLoaded(arItem.iType()))
+        ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
 }
 
 void CItemScreenC::UpdateMeFromScreen(CItem& arItem) {
-    (void)arItem;
+    if (mrPanelsC.bLoaded(arItem.iType()))
+        ScreenTransfer::Read(TransferTable(arItem.iType()), arItem, mrCleaner);
+}
+
+void CItemScreenC::Refill(const CItem& arItem, plat::ListControl* apList) {
+    if (!apList)
+        return;
+    mrPanelsC.rLists().LoadListBox(arItem.iType(), *apList);
+    if (apList->ListCount() > 0)
+        apList->SetListIndex(0);
 }
 
 void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
-    (void)arItem;
-    (void)arCtl;
+    PanelControls& c = mrPanelsC.rControls();
+    const QString sTag = arCtl.Tag();
+    const auto is = [&arCtl](const plat::Control* apCtl) { return apCtl == &arCtl; };
+    switch (arItem.iType()) {
+    case ctCeiling:
+        if (is(c.ceiling.lstType)) {
+            Refill(arItem, c.ceiling.lstConstr);
+            Refill(arItem, c.ceiling.lstThird);
+            Refill(arItem, c.ceiling.lstInsul);
+        }
+        break;
+    case ctDesign:
+        if (is(c.design.cmbState)) {
+            if (const CDesignCatalogue* pDesign = mrPanelsC.pDesign(); pDesign && c.design.cmbCity) {
+                pDesign->LoadCities(static_cast<int16_t>(c.design.cmbState->ListIndex()));
+                if (c.design.cmbCity->ListCount() > 0)
+                    c.design.cmbCity->SetListIndex(0);
+            }
+        }
+        if ((is(c.design.cmbState) || is(c.design.cmbCity)) && c.design.cmdUseThisSet)
+            c.design.cmdUseThisSet->SetBackColor(255);
+        break;
+    case ctDoor:
+        if (is(c.door.lstType))
+            Refill(arItem, c.door.lstConstr); // the storm doors with it
+        if (is(c.door.lstType) && c.door.lstStorm && c.door.lstStorm->ListCount() > 0)
+            c.door.lstStorm->SetListIndex(0);
+        break;
+    case ctFloor:
+        if (is(c.floor.lstLoc))
+            Refill(arItem, c.floor.lstType);
+        else if (is(c.floor.lstType))
+            Refill(arItem, c.floor.lstInsul);
+        break;
+    case ctInfilt:
+        ShowSuggestedACH(arItem);
+        break;
+    case ctLights:
+        mRows.CalcLightRow(CBrainRowsC::iRowOf(arCtl));
+        break;
+    case ctMisc:
+        mRows.CalcMiscRow(CBrainRowsC::iRowOf(arCtl));
+        break;
+    case ctPartition:
+        if (is(c.partition.lstConstr))
+            Refill(arItem, c.partition.lstFinish);
+        else if (is(c.partition.lstFinish))
+            Refill(arItem, c.partition.lstInsul);
+        break;
+    case ctWall:
+        if (is(c.wall.lstType)) {
+            Refill(arItem, c.wall.lstInsul);
+            Refill(arItem, c.wall.lstColor);
+        }
+        break;
+    default:
+        break;
+    }
+    if (sTag != QLatin1String("BuiltInStateCmb") && sTag != QLatin1String("BuiltInCityCmb"))
+        mrSignals.AdjustRedACD(true);
+}
+
+bool CItemScreenC::bTextMarksEdit(const plat::TextBox& arBox) const {
+    return arBox.Tag() != QLatin1String("LightsFixtures");
+}
+
+void CItemScreenC::EV_TextChange(CItem* apInView, plat::TextBox& arBox) {
+    if (!apInView)
+        return;
+    const PanelControls& c = mrPanelsC.rControls();
+    const QString& sTag = arBox.Tag();
+    if (&arBox == c.infilt.txtExhaust)
+        ShowSuggestedACH(*apInView);
+    else if (sTag == QLatin1String("LightsFixtures"))
+        mRows.CalcLightRow(CBrainRowsC::iRowOf(arBox));
+    else if (&arBox == c.misc.txtOtherSensible || &arBox == c.misc.txtOtherLatent)
+        mRows.CalcMiscRow(0);
+}
+
+CItemScreenC::SuggestedACH CItemScreenC::SuggestedACHFor(int32_t alTightness,
+                                                         bool abVentAboveExhaust) {
+    // Tight, average, poor, loose: summer and winter air changes per hour.
+    struct RowACH {
+        SuggestedACH atOrBelow;
+        SuggestedACH above;
+    };
+    static constexpr RowACH kRows[] = {
+        {{0.2f, 0.3f}, {0.0f, 0.0f}},
+        {{0.4f, 0.6f}, {0.0f, 0.3f}},
+        {{0.6f, 1.0f}, {0.3f, 0.5f}},
+        {{1.5f, 2.5f}, {1.5f, 2.5f}},
+    };
+    if (alTightness < 1 || alTightness > 4)
+        return {};
+    const RowACH& r = kRows[alTightness - 1];
+    return abVentAboveExhaust ? r.above : r.atOrBelow;
+}
+
+void CItemScreenC::ShowSuggestedACH(const CItem& arItem) {
+    PanelControls::Infilt& p = mrPanelsC.rControls().infilt;
+    const int32_t lExhaust = p.txtExhaust ? mrCleaner.lClng(p.txtExhaust->Text()) : 0;
+    const int32_t lVent = p.lblVentCFM ? mrCleaner.lClng(p.lblVentCFM->Caption()) : 0;
+    const SuggestedACH ach = SuggestedACHFor(lIdOf(p.lstTightness), lVent > lExhaust);
+    const QString sSummer = mrCleaner.sFormatSng(ach.fSummer, false);
+    const QString sWinter = mrCleaner.sFormatSng(ach.fWinter, false);
+    if (p.lblSugSummer)
+        p.lblSugSummer->SetCaption(sSummer);
+    if (p.lblSugWinter)
+        p.lblSugWinter->SetCaption(sWinter);
+    if (arItem.bIsDefault()) {
+        if (p.txtWinter)
+            p.txtWinter->SetText(sWinter);
+        if (p.txtSummer)
+            p.txtSummer->SetText(sSummer);
+    }
 }
 
 void CItemScreenC::SetTheFocus(CItem& arItem) {

@@ -6,6 +6,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "ui/CCleaner.h"
 #include "ui/SimpleCombo.h"
+#include "ui/frmMain.h"
 
 using namespace LoaderTools;
 

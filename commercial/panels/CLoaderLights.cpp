@@ -65,6 +65,8 @@ void CLoaderLights::LoadControls(PanelContextC& arCtx) {
         tmpl.SetAutoSize(false);
         plat::Label& load = ui.rLoadLblPlain(pFrame, QStringLiteral("LightsBTUHRowTotal"));
         load.SetHeight(static_cast<float>(L));
+        // The live rows find a row's load by its row number.
+        load.SetDataField(sRow);
         c.cmbType[r] = &type;
         c.cmbWatts[r] = &watts;
         c.cmbBulbs[r] = &bulbs;

@@ -71,6 +71,9 @@ void CLoaderMisc::LoadControls(PanelContextC& arCtx) {
         tmpl.SetAutoSize(false);
         c.lblSensibleCell[r] = &MiscPlain(arCtx, "MiscLoad");
         c.lblLatentCell[r] = &MiscPlain(arCtx, "MiscLoad");
+        // The live rows find a row's loads by its row number.
+        c.lblSensibleCell[r]->SetDataField(sRow);
+        c.lblLatentCell[r]->SetDataField(sRow);
     }
     c.txtOtherSensible = &ui.rLoadtxt3DRt(pFrame, QStringLiteral("MiscOtherSensible"));
     c.txtOtherLatent = &ui.rLoadtxt3DRt(pFrame, QStringLiteral("MiscOtherLatent"));

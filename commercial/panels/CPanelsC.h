@@ -57,6 +57,9 @@ public:
 
     PanelControls& rControls() { return mControls; }
     CListFillC& rLists() { return mLists; }
+    CCalcC& rCalc() const { return mrCalc; }
+    const CDesignCatalogue* pDesign() const { return mpDesign; }
+    CPerimeter* pPerimeter() const { return mpPerimeter; }
 
     static constexpr int kTypes = 15;
 

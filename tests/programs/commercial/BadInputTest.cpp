@@ -151,7 +151,7 @@ TEST_F(CommercialBadInput, AWindowDirectlyUnderTheJobShowsAndDeletes) {
     EXPECT_FALSE(Children(*Tree().FirstRoot()).contains("Stray window"));
     Brain().EV_StartNewJob();
     ASSERT_TRUE(Files().bLoadJob(sName));
-    EXPECT_EQ(Children(*Tree().FirstRoot()), QStringList({"Design Conditions", "4:00 P.M."}));
+    EXPECT_EQ(Children(*Tree().FirstRoot()), QStringList({"Design Conditions", "Time 4:00 PM"}));
 }
 
 // A job file of the residential program is named as such and left alone.

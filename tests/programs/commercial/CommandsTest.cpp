@@ -61,7 +61,7 @@ TEST_F(CommercialCommands, AddWritesTheRecordAtOnceAndLeavesTheOwnerInView) {
     Reload();
     ASSERT_NE(Tree().FirstRoot(), nullptr);
     EXPECT_EQ(Children(*Tree().FirstRoot()),
-              QStringList({"Design Conditions", "4:00 P.M.", "Floor", "N Wall"}));
+              QStringList({"Design Conditions", "Time 4:00 PM", "Floor", "N Wall"}));
 }
 
 // Deleting the first of three like-named walls renumbers the others, writes both and
@@ -71,19 +71,19 @@ TEST_F(CommercialCommands, DeletingTheFirstOfThreeLikeNamedWallsRenumbersTheOthe
     auto w1 = Add(job, kWall, "Wall");
     Add(job, kWall, "Wall");
     Add(job, kWall, "Wall");
-    EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"Wall", "Wall (2)", "Wall (3)"}));
+    EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"N Wall", "N Wall (2)", "N Wall (3)"}));
     const qint64 iSize = iJobFileSize();
     const auto shown = Delete(w1, {plat::vbYes, plat::vbOK});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].sTitle, "Renamed Components");
     EXPECT_EQ(shown[1].sPrompt,
-              "I renamed the components to fill the gap left by the deleted Wall");
+              "I renamed the components to fill the gap left by the deleted N Wall");
     EXPECT_EQ(shown[1].iStyle, plat::vbOKOnly | plat::vbInformation);
-    EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"Wall", "Wall (2)"}));
+    EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"N Wall", "N Wall (2)"}));
     EXPECT_EQ(Brain().rObjInView(), job);
     EXPECT_EQ(iJobFileSize(), iSize);
     Reload();
-    EXPECT_EQ(Children(*Tree().FirstRoot()).mid(2), QStringList({"Wall", "Wall (2)"}));
+    EXPECT_EQ(Children(*Tree().FirstRoot()).mid(2), QStringList({"N Wall", "N Wall (2)"}));
 }
 
 // The question names what the component owns; No changes nothing; Yes removes the
@@ -94,7 +94,7 @@ TEST_F(CommercialCommands, DeleteAsksAboutWhatTheComponentOwns) {
     Add(north, kWindow, "Window");
     Add(north, kWindow, "Window");
     Add(north, kDoor, "Door");
-    auto south = Add(job, kWall, "S Wall");
+    auto south = Add(job, kWall, "S Wall", [](CItem& i) { i.SetiProps(cip::Wall::iDirection, dirS); });
     Add(south, kDoor, "Door");
     auto floor = Add(job, kFloor, "Floor");
     const int iAll = Store().rBldg().Count();
@@ -122,7 +122,7 @@ TEST_F(CommercialCommands, DeleteAsksAboutWhatTheComponentOwns) {
         iLeft -= r.iGone;
         EXPECT_EQ(Store().rBldg().Count(), iLeft);
     }
-    EXPECT_EQ(Children(Node(job)), QStringList({"Design Conditions", "4:00 P.M."}));
+    EXPECT_EQ(Children(Node(job)), QStringList({"Design Conditions", "Time 4:00 PM "}));
     Reload();
     EXPECT_EQ(Store().rBldg().Count(), 3);
     EXPECT_EQ(Tree().Count(), 3);
@@ -243,19 +243,25 @@ TEST_F(CommercialCommands, RotateTurnsWallsAndSkylights) {
     auto dir = [](int aiDir) {
         return [aiDir](CItem& i) { i.SetiProps(cip::Wall::iDirection, aiDir); };
     };
-    auto north = Add(job, kWall, "N Wall 2", dir(dirN));
-    auto kitchen = Add(job, kWall, "Kitchen", dir(dirN));
+    auto north = Add(job, kWall, "N Wall", dir(dirN));
+    auto kitchen = Add(job, kWall, "N Wall", dir(dirN));
+    // A job file may hold a name that does not begin with a direction.
+    kitchen->SetsProps(0, "Kitchen");
+    Node(kitchen).SetText("Kitchen");
     auto ne = Add(job, kWall, "NE Wall", dir(dirNE));
     auto ceiling = Add(job, kCeiling, "Ceiling");
     auto flat = Add(ceiling, kSkylight, "H Skylight", dir(dirH));
-    auto west = Add(ceiling, kSkylight, "W Skylight", dir(dirW));
+    auto west = Add(ceiling, kSkylight, "W Skylight", [](CItem& i) {
+        i.SetiProps(cip::Skylight::iDirection, dirW);
+        i.SetiProps(cip::Skylight::iAngle, 3); // 45 degrees: it keeps its direction
+    });
     Brain().EV_Rotate(90);
     const struct {
         std::shared_ptr<CItem> item;
         int iDir;
         const char* sName;
     } rows[] = {
-        {north, dirE, "E Wall 2"},  {kitchen, dirE, "Kitchen"}, {ne, dirSE, "SE Wall"},
+        {north, dirE, "E Wall"},    {kitchen, dirE, "Kitchen"}, {ne, dirSE, "SE Wall"},
         {flat, dirH, "H Skylight"}, {west, dirN, "N Skylight"},
     };
     for (const auto& r : rows) {
@@ -271,7 +277,7 @@ TEST_F(CommercialCommands, RotateTurnsWallsAndSkylights) {
     }
     names.sort();
     EXPECT_EQ(names, QStringList(
-                         {"E Wall 2@6", "H Skylight@5", "Kitchen@6", "N Skylight@8", "SE Wall@3"}));
+                         {"E Wall@6", "H Skylight@5", "Kitchen@6", "N Skylight@8", "SE Wall@3"}));
 }
 
 } // namespace

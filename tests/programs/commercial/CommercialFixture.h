@@ -101,6 +101,7 @@ protected:
         rTemplate->SetsProps(0, asName);
         if (aSet)
             aSet(*rTemplate);
+        rCommercialKit(*program).rScreen().XferMyDataToScreen(*rTemplate);
         const int iBefore = Store().rBldg().Count();
         Brain().EV_AddCurrentObj();
         if (Store().rBldg().Count() == iBefore)

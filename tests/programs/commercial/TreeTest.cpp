@@ -4,6 +4,8 @@
 
 #include "CommercialFixture.h"
 
+#include "commercial/calc/CommItemProps.h"
+#include "model/Enums.h"
 #include "support/DialogQueue.h"
 
 namespace {
@@ -42,7 +44,7 @@ TEST_F(CommercialTree, AddRefusesASecondTimeOfPeakLoad) {
     for (const auto& r : Store().rBldg())
         iTimes += r->iType() == kTime;
     EXPECT_EQ(iTimes, 1);
-    EXPECT_EQ(Children(Node(job)), QStringList({"4:00 P.M."}));
+    EXPECT_EQ(Children(Node(job)), QStringList({"Time 4:00 PM "}));
 }
 
 // Underline while a component of the type is in the job; "AlreadyThere" for a
@@ -56,7 +58,8 @@ TEST_F(CommercialTree, ItemButtonMarksFollowTheJobsContent) {
     EXPECT_EQ(marks(kJob), "UA");
     EXPECT_EQ(marks(kTime), "UA");
     auto w1 = Add(job, kWall, "North");
-    auto w2 = Add(job, kWall, "South");
+    auto w2 = Add(job, kWall, "South",
+                  [](CItem& i) { i.SetiProps(CommItemProps::Wall::iDirection, dirS); });
     EXPECT_EQ(marks(kWall), "U-");
     const struct {
         std::function<std::shared_ptr<CItem>()> item;
@@ -91,8 +94,10 @@ TEST_F(CommercialTree, NewNodesTakeTheirPlaceAmongTheirSiblings) {
     Add(job, kWall, "Back wall");
     Add(job, kMisc, "Misc");
     Add(job, kDesign, "Ignored"); // the Design is there: refused
-    EXPECT_EQ(Children(Node(job)), QStringList({"Design Conditions", "4:00 P.M.", "Floor", "Wall",
-                                                "Back wall", "Partition", "Misc"}));
+    // The walls are named by their direction.
+    EXPECT_EQ(Children(Node(job)),
+              QStringList({"Design Conditions", "Time 4:00 PM ", "Floor", "N Wall", "N Wall (2)",
+                           "Partition", "Misc"}));
     Add(wall, kWindow, "Window");
     Add(wall, kDoor, "Door");
     Add(wall, kWindow, "Window");

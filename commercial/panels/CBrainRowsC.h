@@ -1,14 +1,15 @@
 #pragma once
 // The commercial controller's live worksheet rows: CalcLightRow and CalcMiscRow recompute
 // the row just changed on the Lights or Misc panel, and the panel's totals, on the panel
-// itself, before anything is stored in the component. The controller owns one of these
-// and forwards the panels' events to it; the arithmetic is CPanelRowsC's.
+// itself, before anything is stored in the component. The commercial screen half owns one
+// of these and forwards the panels' events to it; the arithmetic is CPanelRowsC's.
 //
 // The row controls are found in the panel (the panel's frame, searched with every frame or
 // picture box inside it) by their Tag and by the row number each one carries as text in
 // DataField (blanks around it ignored). A tag carried by two controls of a row or of the
 // panel ("MiscLoad", "MiscTotals") names the sensible one first and the latent one second,
-// in the order they were placed in the panel.
+// in the order they were placed in the panel; the panel's totals are the last controls of
+// their tag, so a caption placed before them with the same tag keeps its text.
 //
 // A number that cannot be held in 32 bits (a Lights or Misc row load, a panel total) is
 // refused with "This number is too big!": the labels and totals keep what they showed, and

@@ -1,4 +1,4 @@
-#include "commercial/app/CBrainRowsC.h"
+#include "commercial/panels/CBrainRowsC.h"
 
 #include "commercial/calc/CPanelRowsC.h"
 #include "platform/widgets/ComboBox.h"
@@ -10,7 +10,9 @@
 #include "ui/IItemScreen.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -54,6 +56,14 @@ std::vector<plat::Control*> Find(const plat::Container& arPanel, const char* asT
 
 plat::Control* pNth(const std::vector<plat::Control*>& arFound, size_t aiNth) {
     return aiNth < arFound.size() ? arFound[aiNth] : nullptr;
+}
+
+// The last n of the controls found: a panel's totals are placed after the caption that
+// carries their tag ("Total BTUH", "  Totals (BTUH)  "), which must keep its text.
+std::vector<plat::Control*> Last(std::vector<plat::Control*> aFound, size_t aiCount) {
+    if (aFound.size() > aiCount)
+        aFound.erase(aFound.begin(), aFound.end() - static_cast<std::ptrdiff_t>(aiCount));
+    return aFound;
 }
 
 // What the user reads in a control: a box's or list's text, a label's caption.
@@ -146,7 +156,7 @@ void CBrainRowsC::CalcLightRow(int aiRow) {
         row.sFixtures = sTextOf(pNth(Find(rPanel, "LightsFixtures", r), 0));
         row.sLoad = sTextOf(pNth(Find(rPanel, "LightsBTUHRowTotal", r), 0));
     }
-    plat::Control* pTotal = pNth(Find(rPanel, "LightsTotalBTUH", -1), 0);
+    plat::Control* pTotal = pNth(Last(Find(rPanel, "LightsTotalBTUH", -1), 1), 0);
     panel.sTotal = sTextOf(pTotal);
 
     static constexpr PanelKind kLights{kLightsEntryTags, kLightsCaptionTags};
@@ -178,7 +188,7 @@ void CBrainRowsC::CalcMiscRow(int aiRow) {
     }
     panel.sOtherSensible = sTextOf(pNth(Find(rPanel, "MiscOtherSensible", -1), 0));
     panel.sOtherLatent = sTextOf(pNth(Find(rPanel, "MiscOtherLatent", -1), 0));
-    const std::vector<plat::Control*> totals = Find(rPanel, "MiscTotals", -1);
+    const std::vector<plat::Control*> totals = Last(Find(rPanel, "MiscTotals", -1), 2);
     panel.sTotalSensible = sTextOf(pNth(totals, 0));
     panel.sTotalLatent = sTextOf(pNth(totals, 1));
 

@@ -2,7 +2,7 @@
 // builder makes them (tags, row numbers in DataField, events calling the operations), with
 // a recording of the edit signal and the message boxes.
 
-#include "commercial/app/CBrainRowsC.h"
+#include "commercial/panels/CBrainRowsC.h"
 #include "commercial/calc/catalogues/CResMisc.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
