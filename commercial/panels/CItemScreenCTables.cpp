@@ -398,8 +398,7 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     case ctCeiling: {
         PanelControls::Ceiling& p = c.ceiling;
         namespace ce = cp::Ceiling;
-        // The third list is read through the registry at each use: its tag changes with
-        // the ceiling type, the control stays.
+        // The third list's tag follows the ceiling type; the control stays the same.
         return {area,
                 Id(ce::iType, p.lstType),
                 Id(ce::iConstr, p.lstConstr),
