@@ -1,16 +1,16 @@
 #include "commercial/panels/CItemScreenC.h"
 
-#include "commercial/calc/CommItemProps.h"
 #include "commercial/calc/CCalcC.h"
+#include "commercial/calc/CommItemProps.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "design/CDesignCatalogue.h"
 #include "model/CItem.h"
 #include "platform/widgets/ComboBox.h"
-#include "platform/widgets/ListBox.h"
-#include "platform/widgets/OleColor.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/OleColor.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
@@ -59,7 +59,8 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
         break;
     case ctDesign:
         if (is(c.design.cmbState)) {
-            if (const CDesignCatalogue* pDesign = mrPanelsC.pDesign(); pDesign && c.design.cmbCity) {
+            if (const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
+                pDesign && c.design.cmbCity) {
                 pDesign->LoadCities(static_cast<int16_t>(c.design.cmbState->ListIndex()));
                 if (c.design.cmbCity->ListCount() > 0)
                     c.design.cmbCity->SetListIndex(0);

@@ -10,7 +10,6 @@
 #include "ui/CItemScreen.h"
 #include "ui/ScreenTransfer.h"
 
-
 class CCleaner;
 class CPanelsC;
 class CVolume;

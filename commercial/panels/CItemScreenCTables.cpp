@@ -57,8 +57,8 @@ Row Short(int16_t aiSlot, TextControl aControl) {
 }
 
 // The summer and winter texts of a temperature-difference frame.
-Row TempDiff(const std::unique_ptr<CTempDiff>& arTD, const CCleaner& arCleaner,
-             int16_t aiSummer, int16_t aiWinter) {
+Row TempDiff(const std::unique_ptr<CTempDiff>& arTD, const CCleaner& arCleaner, int16_t aiSummer,
+             int16_t aiWinter) {
     CTempDiff* pTD = arTD.get();
     return Step(
         [pTD, &arCleaner, aiSummer, aiWinter](CItem& arItem) {
@@ -136,18 +136,15 @@ ScreenTransfer::Table CItemScreenC::TransferTable(int aiType) {
     case ctTime:
         return {Id(cp::Time::iPeakHour, c.time.lstTime),
                 Step(nullptr, [pList = c.time.lstTime](CItem& arItem) {
-                    arItem.SetsProps(cp::sName,
-                                     QStringLiteral("Time ") + (pList ? pList->Text().left(8)
-                                                                      : QString()));
+                    arItem.SetsProps(cp::sName, QStringLiteral("Time ") +
+                                                    (pList ? pList->Text().left(8) : QString()));
                 })};
     case ctDoor: {
         const PanelControls::Door& d = c.door;
         return {Short(cp::Door::iQuantity, d.cmbQ),
                 // Pick-only lists: a failed read keeps the slot.
-                ItemData(cp::Door::iType, d.lstType),
-                ItemData(cp::Door::iConstr, d.lstConstr),
-                ItemData(cp::Door::iStorm, d.lstStorm),
-                Short(cp::Door::iOpenings, d.cmbOpens),
+                ItemData(cp::Door::iType, d.lstType), ItemData(cp::Door::iConstr, d.lstConstr),
+                ItemData(cp::Door::iStorm, d.lstStorm), Short(cp::Door::iOpenings, d.cmbOpens),
                 // The area is the doors' number times the type's area per door; the area
                 // widget is neither shown nor read.
                 Step(nullptr, [this](CItem& arItem) {
@@ -268,8 +265,8 @@ ScreenTransfer::Table CItemScreenC::RowsTable(int aiType) {
                         pItem->SetListIndex(0);
                 }
                 // Tenths, halves to even: 2.25 is 22.
-                arItem.SetiProps(iQty, plat::lCLng(static_cast<double>(k.fCsng(pQty->Text())) *
-                                                   10.0));
+                arItem.SetiProps(iQty,
+                                 plat::lCLng(static_cast<double>(k.fCsng(pQty->Text())) * 10.0));
             }));
         rows.push_back(Id(cp::Misc::iItem(r), m.cmbItem[u]));
     }
@@ -283,7 +280,8 @@ ScreenTransfer::Table CItemScreenC::RowsTable(int aiType) {
         [&m, &k](CItem& arItem) {
             arItem.SetlVal(cp::lSensible,
                            m.lblTotalSensible ? k.lClng(m.lblTotalSensible->Caption()) : 0);
-            arItem.SetlVal(cp::lLatent, m.lblTotalLatent ? k.lClng(m.lblTotalLatent->Caption()) : 0);
+            arItem.SetlVal(cp::lLatent,
+                           m.lblTotalLatent ? k.lClng(m.lblTotalLatent->Caption()) : 0);
         }));
     return rows;
 }
@@ -410,9 +408,7 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     case ctFloor: {
         PanelControls::Floor& p = c.floor;
         namespace fl = cp::Floor;
-        return {Id(fl::iLocation, p.lstLoc),
-                Id(fl::iConstr, p.lstType),
-                Id(fl::iInsul, p.lstInsul),
+        return {Id(fl::iLocation, p.lstLoc), Id(fl::iConstr, p.lstType), Id(fl::iInsul, p.lstInsul),
                 area,
                 Step(
                     [this](CItem& arItem) {
@@ -451,8 +447,7 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     case ctSkylight: {
         PanelControls::Skylight& p = c.skylight;
         namespace sk = cp::Skylight;
-        return {Id(sk::iType, p.lstType),
-                Id(sk::iTreatment, p.lstTreatment),
+        return {Id(sk::iType, p.lstType), Id(sk::iTreatment, p.lstTreatment),
                 // The angles offered follow the direction: only "Horizontal" for 5.
                 Step(
                     [this, &p](CItem& arItem) {
@@ -464,18 +459,15 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
                         CItemScreen::SelectListByItemData(*p.lstAngle, arItem.iProps(sk::iAngle));
                     },
                     [&p](CItem& arItem) { arItem.SetiProps(sk::iAngle, lIdOf(p.lstAngle)); }),
-                direction(sk::iDirection),
-                area,
-                Step(nullptr,
-                     [this](CItem& arItem) {
-                         if (!mpArea)
-                             return;
-                         if (arItem.iProps(sk::iAngle) == sk::iAngleHorizontal) {
-                             mpArea->iDir(dirH);
-                             arItem.SetiProps(sk::iDirection, dirH);
-                         }
-                         arItem.SetsProps(cp::sName, mpArea->sDir() + QStringLiteral(" Skylight"));
-                     })};
+                direction(sk::iDirection), area, Step(nullptr, [this](CItem& arItem) {
+                    if (!mpArea)
+                        return;
+                    if (arItem.iProps(sk::iAngle) == sk::iAngleHorizontal) {
+                        mpArea->iDir(dirH);
+                        arItem.SetiProps(sk::iDirection, dirH);
+                    }
+                    arItem.SetsProps(cp::sName, mpArea->sDir() + QStringLiteral(" Skylight"));
+                })};
     }
     case ctWall: {
         PanelControls::Wall& p = c.wall;

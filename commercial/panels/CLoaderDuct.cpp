@@ -5,8 +5,8 @@
 #include "commercial/panels/PanelControls.h"
 #include "platform/widgets/ComboBox.h"
 #include "ui/CCleaner.h"
-#include "ui/SimpleCombo.h"
 #include "ui/frmMain.h"
+#include "ui/SimpleCombo.h"
 
 using namespace LoaderTools;
 

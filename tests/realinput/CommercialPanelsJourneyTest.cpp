@@ -79,7 +79,11 @@ protected:
             const auto& r = mpProgram->rBrain().rObjInView();
             return r && r->iType() == aiType;
         }));
-        mpProgram->rModel().rAppWide().rDefaultObj(aiType)->SetsProps(0, asName);
+        CItem& tmpl = *mpProgram->rModel().rAppWide().rDefaultObj(aiType);
+        tmpl.SetsProps(0, asName);
+        // Shown again, so Add reads the name back from the panel (a wall is named by its
+        // direction instead).
+        kit().rScreen().XferMyDataToScreen(tmpl);
         Click(Acd(0));
         ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; })) << aiType;
     }
@@ -110,13 +114,13 @@ protected:
         ClickNode(QStringLiteral("Warehouse"));
         AddNamed(kTime, QStringLiteral("4:00 P.M."));
         ClickNode(QStringLiteral("Warehouse"));
-        AddNamed(kWall, QStringLiteral("North wall"));
+        AddNamed(kWall, QStringLiteral("N Wall"));
         ClickNode(QStringLiteral("Warehouse"));
         AddNamed(kCeiling, QStringLiteral("Roof"));
     }
     // Clicks the type's button under its owner's node; waits for its panel.
     void ShowPanel(int aiType) {
-        const char* sOwner = aiType == kWindow || aiType == kDoor ? "North wall"
+        const char* sOwner = aiType == kWindow || aiType == kDoor ? "N Wall"
                              : aiType == kSkylight                ? "Roof"
                                                                   : "Warehouse";
         ClickNode(QString::fromLatin1(sOwner));
@@ -169,9 +173,13 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
     {
         DialogQueue dialogs;
         dialogs.ExpectMsgBox(plat::vbOK);
-        TypeInto(door.cmbQ->Widget(), QString());
+        // The box shows the template's count: emptied first.
         QLineEdit* pEdit = door.cmbQ->Widget()->findChild<QLineEdit*>();
         ASSERT_NE(pEdit, nullptr);
+        Click(pEdit);
+        Key("End shift+Home BackSpace");
+        ASSERT_TRUE(WaitUntil([&] { return pEdit->text().isEmpty(); }))
+            << pEdit->text().toStdString();
         Type(QStringLiteral("ab40000"));
         EXPECT_TRUE(WaitUntil([&] { return door.cmbQ->Text() == QLatin1String("4000"); }))
             << door.cmbQ->Text().toStdString();

@@ -94,7 +94,8 @@ TEST_F(CommercialCommands, DeleteAsksAboutWhatTheComponentOwns) {
     Add(north, kWindow, "Window");
     Add(north, kWindow, "Window");
     Add(north, kDoor, "Door");
-    auto south = Add(job, kWall, "S Wall", [](CItem& i) { i.SetiProps(cip::Wall::iDirection, dirS); });
+    auto south =
+        Add(job, kWall, "S Wall", [](CItem& i) { i.SetiProps(cip::Wall::iDirection, dirS); });
     Add(south, kDoor, "Door");
     auto floor = Add(job, kFloor, "Floor");
     const int iAll = Store().rBldg().Count();
@@ -276,8 +277,8 @@ TEST_F(CommercialCommands, RotateTurnsWallsAndSkylights) {
             names << r->sProps(0) + "@" + QString::number(r->iProps(cip::Wall::iDirection));
     }
     names.sort();
-    EXPECT_EQ(names, QStringList(
-                         {"E Wall@6", "H Skylight@5", "Kitchen@6", "N Skylight@8", "SE Wall@3"}));
+    EXPECT_EQ(names,
+              QStringList({"E Wall@6", "H Skylight@5", "Kitchen@6", "N Skylight@8", "SE Wall@3"}));
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 
 #include "CommercialFixture.h"
 
+#include "commercial/calc/catalogues/CResDoor.h"
+#include "commercial/calc/catalogues/CResMisc.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CLightsLoads.h"
-#include "commercial/calc/catalogues/CResMisc.h"
 #include "commercial/calc/CommItemProps.h"
-#include "commercial/calc/catalogues/CResDoor.h"
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
@@ -22,11 +22,11 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/TextBox.h"
+#include "support/DialogQueue.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
 #include "ui/CTempDiff.h"
-#include "support/DialogQueue.h"
 #include "ui/ScreenTransfer.h"
 
 #include <map>
@@ -191,28 +191,42 @@ std::vector<TypeCase> Cases() {
     std::vector<TypeCase> v;
     v.push_back({kJob, -1, {}, nullptr, nullptr});
     for (int16_t i = 0; i < 9; ++i)
-        v.back().entries.push_back(
-            W(i, [i](PC& c) { return TextControl(c.job.txt[static_cast<size_t>(i)]); },
-              i == 0 ? "Office" : "text"));
+        v.back().entries.push_back(W(
+            i, [i](PC& c) { return TextControl(c.job.txt[static_cast<size_t>(i)]); },
+            i == 0 ? "Office" : "text"));
     v.back().entries[1].sTyped = "12";
     v.back().entries[8].sTyped = "Main Street";
-    v.push_back({kDesign,
+    v.push_back(
+        {kDesign,
+         kJob,
+         {W(
+              de::sLocation, [](PC& c) { return TextControl(c.design.txtCity); }, "Here"),
+          P(
+              de::iState, [](PC& c) { return c.design.cmbState; }, 3),
+          P(
+              de::iCity, [](PC& c) { return c.design.cmbCity; }, 1),
+          N(
+              de::iSummerOut, [](PC& c) { return TextControl(c.design.txtOutSummer); }, "95", 95),
+          N(
+              de::iWinterOut, [](PC& c) { return TextControl(c.design.txtOutWinter); }, "-5", -5),
+          N(
+              de::iSummerIn, [](PC& c) { return TextControl(c.design.txtInSummer); }, "76", 76),
+          N(
+              de::iWinterIn, [](PC& c) { return TextControl(c.design.txtInWinter); }, "69", 69),
+          N(
+              de::iGrains, [](PC& c) { return TextControl(c.design.txtGrains); }, "1,05", 105),
+          N(
+              de::iLatitude, [](PC& c) { return TextControl(c.design.txtLatitude); }, "41", 41),
+          N(
+              de::iDailyRange, [](PC& c) { return TextControl(c.design.txtRange); }, "23", 23),
+          L(de::iRH, [](PC& c) { return c.design.cmbRH; })},
+         nullptr,
+         nullptr});
+    v.push_back({kTime,
                  kJob,
-                 {W(de::sLocation, [](PC& c) { return TextControl(c.design.txtCity); }, "Here"),
-                  P(de::iState, [](PC& c) { return c.design.cmbState; }, 3),
-                  P(de::iCity, [](PC& c) { return c.design.cmbCity; }, 1),
-                  N(de::iSummerOut, [](PC& c) { return TextControl(c.design.txtOutSummer); }, "95", 95),
-                  N(de::iWinterOut, [](PC& c) { return TextControl(c.design.txtOutWinter); }, "-5", -5),
-                  N(de::iSummerIn, [](PC& c) { return TextControl(c.design.txtInSummer); }, "76", 76),
-                  N(de::iWinterIn, [](PC& c) { return TextControl(c.design.txtInWinter); }, "69", 69),
-                  N(de::iGrains, [](PC& c) { return TextControl(c.design.txtGrains); }, "1,05", 105),
-                  N(de::iLatitude, [](PC& c) { return TextControl(c.design.txtLatitude); }, "41", 41),
-                  N(de::iDailyRange, [](PC& c) { return TextControl(c.design.txtRange); }, "23", 23),
-                  L(de::iRH, [](PC& c) { return c.design.cmbRH; })},
+                 {L(cip::Time::iPeakHour, [](PC& c) { return c.time.lstTime; })},
                  nullptr,
-                 nullptr});
-    v.push_back({kTime, kJob, {L(cip::Time::iPeakHour, [](PC& c) { return c.time.lstTime; })},
-                 nullptr, [](const CItem& arItem, PC& c) {
+                 [](const CItem& arItem, PC& c) {
                      EXPECT_EQ(arItem.sProps(cip::sName), "Time " + c.time.lstTime->Text().left(8));
                  }});
     v.push_back({kWall,
@@ -229,35 +243,44 @@ std::vector<TypeCase> Cases() {
                      EXPECT_EQ(arItem.sProps(cip::sName), "E Wall");
                      EXPECT_FLOAT_EQ(arItem.rAreaInfo()->fArea(), 320);
                  }});
-    v.push_back({kWindow,
-                 kWall,
-                 {L(wi::iPanes, [](PC& c) { return c.window.lst[0]; }),
-                  L(wi::iThickness, [](PC& c) { return c.window.lst[1]; }),
-                  L(wi::iTreatment, [](PC& c) { return c.window.lst[2]; }),
-                  L(wi::iInsideShading, [](PC& c) { return c.window.lst[3]; }),
-                  L(wi::iOutsideShading, [](PC& c) { return c.window.lst[4]; })},
-                 area(24),
-                 [](const CItem& arItem, PC&) { EXPECT_FLOAT_EQ(arItem.rAreaInfo()->fArea(), 24); }});
-    v.push_back({kDoor,
-                 kWall,
-                 {L(dr::iType, [](PC& c) { return c.door.lstType; }),
-                  L(dr::iConstr, [](PC& c) { return c.door.lstConstr; }),
-                  L(dr::iStorm, [](PC& c) { return c.door.lstStorm; }),
-                  N(dr::iQuantity, [](PC& c) { return TextControl(c.door.cmbQ); }, "3", 3),
-                  N(dr::iOpenings, [](PC& c) { return TextControl(c.door.cmbOpens); }, "1,200", 1200)},
-                 nullptr,
-                 nullptr});
-    v.push_back({kCeiling,
-                 kJob,
-                 {L(ce::iType, [](PC& c) { return c.ceiling.lstType; }),
-                  L(ce::iConstr, [](PC& c) { return c.ceiling.lstConstr; }),
-                  L(ce::iColor, [](PC& c) { return c.ceiling.lstColor; }),
-                  L(ce::iThird, [](PC& c) { return c.ceiling.lstThird; }),
-                  L(ce::iInsul, [](PC& c) { return c.ceiling.lstInsul; }),
-                  N(ce::iSummerTD, [](PC& c) { return TextControl(c.ceiling.pTD->rSummerList()); }, "15", 15),
-                  N(ce::iWinterTD, [](PC& c) { return TextControl(c.ceiling.pTD->rWinterList()); }, "25", 25)},
-                 area(900),
-                 [](const CItem& arItem, PC&) { EXPECT_FLOAT_EQ(arItem.rAreaInfo()->fArea(), 900); }});
+    v.push_back(
+        {kWindow,
+         kWall,
+         {L(wi::iPanes, [](PC& c) { return c.window.lst[0]; }),
+          L(wi::iThickness, [](PC& c) { return c.window.lst[1]; }),
+          L(wi::iTreatment, [](PC& c) { return c.window.lst[2]; }),
+          L(wi::iInsideShading, [](PC& c) { return c.window.lst[3]; }),
+          L(wi::iOutsideShading, [](PC& c) { return c.window.lst[4]; })},
+         area(24),
+         [](const CItem& arItem, PC&) { EXPECT_FLOAT_EQ(arItem.rAreaInfo()->fArea(), 24); }});
+    v.push_back(
+        {kDoor,
+         kWall,
+         {L(dr::iType, [](PC& c) { return c.door.lstType; }),
+          L(dr::iConstr, [](PC& c) { return c.door.lstConstr; }),
+          L(dr::iStorm, [](PC& c) { return c.door.lstStorm; }),
+          N(
+              dr::iQuantity, [](PC& c) { return TextControl(c.door.cmbQ); }, "3", 3),
+          N(
+              dr::iOpenings, [](PC& c) { return TextControl(c.door.cmbOpens); }, "1,200", 1200)},
+         nullptr,
+         nullptr});
+    v.push_back(
+        {kCeiling,
+         kJob,
+         {L(ce::iType, [](PC& c) { return c.ceiling.lstType; }),
+          L(ce::iConstr, [](PC& c) { return c.ceiling.lstConstr; }),
+          L(ce::iColor, [](PC& c) { return c.ceiling.lstColor; }),
+          L(ce::iThird, [](PC& c) { return c.ceiling.lstThird; }),
+          L(ce::iInsul, [](PC& c) { return c.ceiling.lstInsul; }),
+          N(
+              ce::iSummerTD, [](PC& c) { return TextControl(c.ceiling.pTD->rSummerList()); }, "15",
+              15),
+          N(
+              ce::iWinterTD, [](PC& c) { return TextControl(c.ceiling.pTD->rWinterList()); }, "25",
+              25)},
+         area(900),
+         [](const CItem& arItem, PC&) { EXPECT_FLOAT_EQ(arItem.rAreaInfo()->fArea(), 900); }});
     v.push_back({kSkylight,
                  kCeiling,
                  {L(sk::iType, [](PC& c) { return c.skylight.lstType; }),
@@ -292,54 +315,76 @@ std::vector<TypeCase> Cases() {
                  {L(pa::iConstr, [](PC& c) { return c.partition.lstConstr; }),
                   L(pa::iFinish, [](PC& c) { return c.partition.lstFinish; }),
                   L(pa::iInsul, [](PC& c) { return c.partition.lstInsul; }),
-                  N(pa::iSummerTD, [](PC& c) { return TextControl(c.partition.pTD->rSummerList()); }, "10", 10),
-                  N(pa::iWinterTD, [](PC& c) { return TextControl(c.partition.pTD->rWinterList()); }, "35", 35)},
+                  N(
+                      pa::iSummerTD,
+                      [](PC& c) { return TextControl(c.partition.pTD->rSummerList()); }, "10", 10),
+                  N(
+                      pa::iWinterTD,
+                      [](PC& c) { return TextControl(c.partition.pTD->rWinterList()); }, "35", 35)},
                  area(150),
                  nullptr});
-    v.push_back({kPeople,
-                 kJob,
-                 {L(pe::iApplication, [](PC& c) { return c.people.lstApplication; }),
-                  L(pe::iActivity, [](PC& c) { return c.people.cmbAct; }),
-                  N(pe::iQuantity, [](PC& c) { return TextControl(c.people.txtPeople); }, "25", 25),
-                  N(pe::iFreshAirCFM, [](PC& c) { return TextControl(c.people.txtFA); }, "400", 400)},
-                 nullptr,
-                 nullptr});
-    v.push_back({kInfilt,
-                 kJob,
-                 {L(in::iTightness, [](PC& c) { return c.infilt.lstTightness; }),
-                  N(in::iExhaust, [](PC& c) { return TextControl(c.infilt.txtExhaust); }, "450", 450)},
-                 [](CProgram& arProgram) {
-                     CCommercialKit& kit = rCommercialKit(arProgram);
-                     kit.rVolume().fVolume(12000.5f);
-                     kit.rPanels().rControls().infilt.txtSummer->SetText("0.7");
-                     kit.rPanels().rControls().infilt.txtWinter->SetText("1.2");
-                 },
-                 [](const CItem& arItem, PC&) {
-                     EXPECT_EQ(arItem.iProps(in::iVolume), 12000); // half to even
-                     EXPECT_FLOAT_EQ(arItem.fValStored(in::fSummerACH), 0.7f);
-                     EXPECT_FLOAT_EQ(arItem.fValStored(in::fWinterACH), 1.2f);
-                 }});
+    v.push_back(
+        {kPeople,
+         kJob,
+         {L(pe::iApplication, [](PC& c) { return c.people.lstApplication; }),
+          L(pe::iActivity, [](PC& c) { return c.people.cmbAct; }),
+          N(
+              pe::iQuantity, [](PC& c) { return TextControl(c.people.txtPeople); }, "25", 25),
+          N(
+              pe::iFreshAirCFM, [](PC& c) { return TextControl(c.people.txtFA); }, "400", 400)},
+         nullptr,
+         nullptr});
+    v.push_back(
+        {kInfilt,
+         kJob,
+         {L(in::iTightness, [](PC& c) { return c.infilt.lstTightness; }),
+          N(
+              in::iExhaust, [](PC& c) { return TextControl(c.infilt.txtExhaust); }, "450", 450)},
+         [](CProgram& arProgram) {
+             CCommercialKit& kit = rCommercialKit(arProgram);
+             kit.rVolume().fVolume(12000.5f);
+             kit.rPanels().rControls().infilt.txtSummer->SetText("0.7");
+             kit.rPanels().rControls().infilt.txtWinter->SetText("1.2");
+         },
+         [](const CItem& arItem, PC&) {
+             EXPECT_EQ(arItem.iProps(in::iVolume), 12000); // half to even
+             EXPECT_FLOAT_EQ(arItem.fValStored(in::fSummerACH), 0.7f);
+             EXPECT_FLOAT_EQ(arItem.fValStored(in::fWinterACH), 1.2f);
+         }});
     v.push_back({kDuct, kJob, {}, nullptr, nullptr});
     for (int16_t r = 0; r < du::iRows; ++r) {
         const auto u = static_cast<size_t>(r);
-        v.back().entries.push_back(L(du::iSlot(r, du::iPercent), [u](PC& c) { return c.duct.cmbPerc[u]; }));
-        v.back().entries.push_back(L(du::iSlot(r, du::iSupplyOrReturn), [u](PC& c) { return c.duct.cmbSorR[u]; }));
-        v.back().entries.push_back(L(du::iSlot(r, du::iLocation), [u](PC& c) { return c.duct.cmbLoc[u]; }));
-        v.back().entries.push_back(L(du::iSlot(r, du::iInsul), [u](PC& c) { return c.duct.cmbInsul[u]; }));
+        v.back().entries.push_back(
+            L(du::iSlot(r, du::iPercent), [u](PC& c) { return c.duct.cmbPerc[u]; }));
+        v.back().entries.push_back(
+            L(du::iSlot(r, du::iSupplyOrReturn), [u](PC& c) { return c.duct.cmbSorR[u]; }));
+        v.back().entries.push_back(
+            L(du::iSlot(r, du::iLocation), [u](PC& c) { return c.duct.cmbLoc[u]; }));
+        v.back().entries.push_back(
+            L(du::iSlot(r, du::iInsul), [u](PC& c) { return c.duct.cmbInsul[u]; }));
     }
     v.push_back({kLights, kJob, {}, nullptr, [](const CItem& arItem, PC& c) {
                      for (int16_t r = 0; r < li::iRows; ++r) {
                          const int32_t lLoad = arItem.iProps(li::iSlot(r, li::iRowBTUH));
                          EXPECT_GT(lLoad, 0) << r;
-                         EXPECT_EQ(lLoad, CCleaner().lClng(c.lights.lblLoad[static_cast<size_t>(r)]->Caption()));
+                         EXPECT_EQ(lLoad, CCleaner().lClng(
+                                              c.lights.lblLoad[static_cast<size_t>(r)]->Caption()));
                      }
                  }});
     for (int16_t r = 0; r < li::iRows; ++r) {
         const auto u = static_cast<size_t>(r);
-        v.back().entries.push_back(L(li::iSlot(r, li::iType), [u](PC& c) { return c.lights.cmbType[u]; }));
-        v.back().entries.push_back(N(li::iSlot(r, li::iWattsPer), [u](PC& c) { return TextControl(c.lights.cmbWatts[u]); }, "100", 100));
-        v.back().entries.push_back(N(li::iSlot(r, li::iBulbs), [u](PC& c) { return TextControl(c.lights.cmbBulbs[u]); }, "2", 2));
-        v.back().entries.push_back(N(li::iSlot(r, li::iFixtures), [u](PC& c) { return TextControl(c.lights.txtFixtures[u]); }, QString::number(10 + r), 10 + r));
+        v.back().entries.push_back(
+            L(li::iSlot(r, li::iType), [u](PC& c) { return c.lights.cmbType[u]; }));
+        v.back().entries.push_back(N(
+            li::iSlot(r, li::iWattsPer), [u](PC& c) { return TextControl(c.lights.cmbWatts[u]); },
+            "100", 100));
+        v.back().entries.push_back(N(
+            li::iSlot(r, li::iBulbs), [u](PC& c) { return TextControl(c.lights.cmbBulbs[u]); }, "2",
+            2));
+        v.back().entries.push_back(N(
+            li::iSlot(r, li::iFixtures),
+            [u](PC& c) { return TextControl(c.lights.txtFixtures[u]); }, QString::number(10 + r),
+            10 + r));
     }
     v.push_back({kMisc, kJob, {}, nullptr, nullptr});
     for (int16_t r = 0; r < mi::iRows; ++r) {
@@ -348,11 +393,16 @@ std::vector<TypeCase> Cases() {
         // Tenths, halves to even: 2.25 is 22.
         const char* asQty[] = {"2.25", ".5", "3"};
         const int32_t alQty[] = {22, 5, 30};
-        v.back().entries.push_back(N(mi::iQuantity(r), [u](PC& c) { return TextControl(c.misc.cmbQuantity[u]); }, asQty[u], alQty[u]));
+        v.back().entries.push_back(N(
+            mi::iQuantity(r), [u](PC& c) { return TextControl(c.misc.cmbQuantity[u]); }, asQty[u],
+            alQty[u]));
         v.back().entries.back().dScale = 10;
     }
-    v.back().entries.push_back(N(mi::iOtherSensible, [](PC& c) { return TextControl(c.misc.txtOtherSensible); }, "300", 300));
-    v.back().entries.push_back(N(mi::iOtherLatent, [](PC& c) { return TextControl(c.misc.txtOtherLatent); }, "120", 120));
+    v.back().entries.push_back(N(
+        mi::iOtherSensible, [](PC& c) { return TextControl(c.misc.txtOtherSensible); }, "300",
+        300));
+    v.back().entries.push_back(N(
+        mi::iOtherLatent, [](PC& c) { return TextControl(c.misc.txtOtherLatent); }, "120", 120));
     return v;
 }
 

@@ -95,9 +95,8 @@ TEST_F(CommercialTree, NewNodesTakeTheirPlaceAmongTheirSiblings) {
     Add(job, kMisc, "Misc");
     Add(job, kDesign, "Ignored"); // the Design is there: refused
     // The walls are named by their direction.
-    EXPECT_EQ(Children(Node(job)),
-              QStringList({"Design Conditions", "Time 4:00 PM ", "Floor", "N Wall", "N Wall (2)",
-                           "Partition", "Misc"}));
+    EXPECT_EQ(Children(Node(job)), QStringList({"Design Conditions", "Time 4:00 PM ", "Floor",
+                                                "N Wall", "N Wall (2)", "Partition", "Misc"}));
     Add(wall, kWindow, "Window");
     Add(wall, kDoor, "Door");
     Add(wall, kWindow, "Window");
