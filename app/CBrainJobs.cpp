@@ -5,7 +5,6 @@
 #include "app/CBuilder.h"
 #include "app/CSaving.h"
 #include "app/CStartupMgr.h"
-#include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
@@ -59,10 +58,8 @@ void CBrain::EV_StartNewJob() {
     if (mpCalc)
         mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
-    if (mpCFMMgr) {
-        mpCFMMgr->bIsByHouse(true);
-        mpCFMMgr->iHouseCFM(0);
-    }
+    if (mJobClosed)
+        mJobClosed();
     // The job's findings go with it: none may show on the next job's line or results.
     if (mpMsgMngr) {
         for (const auto& rItem : appWide.rBldg())

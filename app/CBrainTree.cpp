@@ -252,22 +252,3 @@ void CBrain::EV_TreeDeleteKey() {
     if (mrMain.cmdACD()(2).Enabled())
         EV_DeleteCurrentObj();
 }
-
-void CBrain::EV_TreeExpanding(int aiLevel) {
-    const Edition& e = rModel().rEdition();
-    plat::TreeNodes& tree = rTree();
-    if (aiLevel >= 0 && aiLevel <= 3) {
-        for (plat::TreeNode& node : tree)
-            node.SetExpanded(e.rTypeRow(iTypeOf(node)).iExpanderLevel <= aiLevel);
-    }
-    if (plat::TreeNode* pFirst = tree.FirstRoot()) {
-        pFirst->EnsureVisible();
-        plat::TreeView& view = mrMain.Tree();
-        if (view.Visible())
-            view.SetFocus();
-        SetNoLastClicked();
-        tree.SetSelectedItem(pFirst);
-        EV_TreeNodeClick(*pFirst);
-    }
-    ScrollTreeLeft();
-}

@@ -46,6 +46,7 @@ QStringList ProgramParts::Missing() const {
     need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
     need(bool(jobRead), "step after a job is read");
+    need(bool(jobClosed), "step after a job is closed");
     need(bool(entryWidgets), "entry widgets hook");
     need(bool(beforeMainScreen), "hook before the main screen");
     need(bool(mainScreenShown), "hook after the main screen is shown");
@@ -117,6 +118,7 @@ CProgram::~CProgram() {
     // Then the program's own parts, which may still reach the shared objects as they go.
     mpBrain->SetCalc(nullptr);
     mpBrain->SetJobReadStep({});
+    mpBrain->SetJobClosedStep({});
     mpMsgMngr->SetGuidance({});
     mParts = ProgramParts();
     mpKit.reset();
@@ -140,7 +142,6 @@ void CProgram::Wire() {
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
-    mpBrain->SetCleaner(mpCleaner.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
@@ -160,6 +161,7 @@ void CProgram::InstallParts() {
     mpBrain->SetResultsFrame(mParts.resultsFrame);
     mpMsgMngr->SetGuidance(mParts.guidance);
     mpBrain->SetJobReadStep(mParts.jobRead);
+    mpBrain->SetJobClosedStep(mParts.jobClosed);
 }
 
 void CProgram::MakeEntryWidgets() {

@@ -61,6 +61,9 @@ struct ProgramParts {
     // What the program takes from a job once its components are read, before the job is
     // calculated (the residential building options).
     std::function<void()> jobRead;
+    // What the program forgets when a job is closed by Start New Job or Open Existing Job
+    // (the residential equipment airflow).
+    std::function<void()> jobClosed;
 
     // Start-up hooks, in the order they run:
     // the shared entry widgets are made (main window loaded, still hidden): the kit ties

@@ -64,6 +64,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     // The guidance over the tree comes with the commercial message texts.
     parts.guidance = [] { return std::shared_ptr<CMessage>(); };
     parts.jobRead = [] {};
+    parts.jobClosed = [] {};
     parts.entryWidgets = [](CArea&, CPerimeter&) {};
     parts.beforeMainScreen = [this] { ImportOnFirstRun(); };
     parts.mainScreenShown = [] {};

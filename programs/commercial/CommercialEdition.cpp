@@ -156,6 +156,8 @@ Edition build() {
     area(c.iSkylight, true, Compass::EnabledRedrawn);
     area(c.iWall, false, Compass::Enabled);
     area(c.iWindow, false, Compass::Disabled);
+    // Each commercial panel captions the widget with its own step 1.
+    e.bAreaStepLabel = false;
 
     // Which type may own which: a Job owns every type but Window, Door and Skylight; a
     // Wall owns Windows and Doors; a Ceiling owns Skylights. Read depth first, the type
