@@ -88,6 +88,17 @@ QRect Geometry(const QString& asId) {
     return QRect(v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]);
 }
 
+// Chooses the item of the File menu that many places below its first, key by key.
+void FileMenu(int aiBelowFirst) {
+    Key("alt+f");
+    Settle(300);
+    for (int i = 0; i < aiBelowFirst; ++i) {
+        Key("Down");
+        Settle(120);
+    }
+    Key("Return");
+}
+
 QStringList JobFiles(const QString& asFolder) {
     return QDir(asFolder).entryList({"*_*.hdb"}, QDir::Files, QDir::Name);
 }
@@ -235,9 +246,7 @@ TEST_F(CommercialProgram, AFirstRunFromTheJobListToExit) {
     // Open Existing Job: the job list again, sorted by name: "New Job", the job just made
     // (no name yet), the prepared one.
     ASSERT_TRUE(QFile::copy(sPrepared, sJobs + QFileInfo(sPrepared).fileName()));
-    Key("alt+f");
-    Settle(250);
-    Key("Down Return");
+    FileMenu(1); // Open Existing Job
     ASSERT_TRUE(WindowShown(sList)) << "Open Existing Job showed no job list";
     Settle(300);
     // The "Name" option (at 90, 1845 twips in the window) sorts and gives the list the
@@ -264,9 +273,7 @@ TEST_F(CommercialProgram, AFirstRunFromTheJobListToExit) {
 
     // Make a Copy: a new file beside the old one, and the note that says so.
     const QStringList before = JobFiles(sJobs);
-    Key("alt+f");
-    Settle(250);
-    Key("Down Down Return");
+    FileMenu(2); // Make a Copy of This Job
     ASSERT_TRUE(WindowShown("Make A Copy")) << "no note of the copy";
     Key("Return");
     ASSERT_TRUE(WindowGone("Make A Copy"));
@@ -280,9 +287,7 @@ TEST_F(CommercialProgram, AFirstRunFromTheJobListToExit) {
 
     // Start New Job writes nothing.
     const QByteArray oldBytes = Bytes(sWarehouse);
-    Key("alt+f");
-    Settle(250);
-    Key("Return");
+    FileMenu(0); // Start New Job
     Settle(500);
     EXPECT_EQ(Bytes(sCopy), copyBytes);
 
@@ -290,10 +295,10 @@ TEST_F(CommercialProgram, AFirstRunFromTheJobListToExit) {
     const QString sDefaults = sJobs + "sysres/sys4000.hdb";
     ASSERT_TRUE(QFile::exists(sDefaults));
     ASSERT_TRUE(QFile::remove(sDefaults));
-    Key("alt+f");
-    Settle(250);
-    Key("Down Down Down Return");
-    EXPECT_TRUE(program.waitForFinished(15000)) << "the program did not end";
+    FileMenu(3); // Exit
+    // (The run may have ended already while this test handled its events.)
+    const bool bEnded = WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 15000);
+    EXPECT_TRUE(bEnded) << "the program did not end";
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(sDefaults));
 
