@@ -1,10 +1,21 @@
 #include "commercial/app/CCommercialKit.h"
 
 #include "app/CProgram.h"
+#include "commercial/app/CommercialGuidance.h"
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CItemRulesC.h"
+#include "commercial/panels/AreaTransferC.h"
+#include "model/CItem.h"
 #include "model/IHostPrompts.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TreeView.h"
+#include "ui/CArea.h"
+#include "ui/CChoiceBox.h"
+#include "ui/CPerimeter.h"
+#include "ui/frmMain.h"
 
 #include <exception>
 #include <utility>
@@ -45,13 +56,25 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
-    mpEmptyScreen = std::make_unique<CEmptyItemScreenC>(f, runTimeUI, model.rEdition(), brain);
+    mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
+    mpCommReports->Install();
+    mpPanels = std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc);
+    mpScreen = std::make_unique<CItemScreenC>(f, runTimeUI, model.rEdition(), *mpPanels, brain,
+                                              arCore.rCleaner());
+    mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
+    mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
+    mpScreen->SetVolume(mpVolume.get());
+    mpPanels->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
+    mpPanels->SetInView([&brain]() -> const CItem* { return brain.pObjInView(); });
+    mpPanels->SetResults(mpResults.get());
+    mpPanels->SetVolume(mpVolume.get());
+    mpPanels->SetDesign(mpDesign.get(), &mDesignLists);
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
 
     ProgramParts parts;
     parts.pCalc = mpCalc.get();
-    parts.pItemScreen = mpEmptyScreen.get();
+    parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
     parts.pResultsView = mpResults.get();
@@ -61,15 +84,51 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.pReports = mpReports.get();
     parts.reportDialogOpen = [] { return false; };
     parts.pHelpWindows = &mNoHelp;
-    // The guidance over the tree comes with the commercial message texts.
-    parts.guidance = [] { return std::shared_ptr<CMessage>(); };
+    parts.guidance = [this] { return rGuidance(); };
     parts.jobRead = [] {};
     parts.jobClosed = [] {};
-    parts.entryWidgets = [](CArea&, CPerimeter&) {};
+    parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
+        TieEntryWidgets(arArea, arPerim);
+    };
     parts.beforeMainScreen = [this] { ImportOnFirstRun(); };
     parts.mainScreenShown = [] {};
     parts.afterFirstJobList = [](bool) {};
     return parts;
+}
+
+void CCommercialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
+    CBrain& brain = mpCore->rBrain();
+    arArea.SetTypeFrameSource(
+        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
+    arArea.SetSkylightAngleRefill([this](int aiDir) {
+        if (plat::ListBox* pAngles = mpPanels->rControls().skylight.lstAngle) {
+            CChoiceBox angles(*pAngles);
+            mpCalc->rSkylights().LoadBox(angles, aiDir);
+        }
+    });
+    arArea.SetRectangleAdded([this, &brain](float afDim1, float afDim2) {
+        if (const CItem* pItem = brain.pObjInView())
+            AreaTransferC::RectangleAdded(*mpVolume, pItem->iType(), afDim1, afDim2);
+    });
+    arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
+    mpPanels->SetArea(&arArea);
+    mpPanels->SetPerimeter(&arPerim);
+    mpScreen->SetArea(&arArea);
+    // Drawn once beside the other two widgets, which makes its controls, then hidden.
+    int32_t lLeft = CVolume::kStartLeft;
+    int32_t lTop = CVolume::kStartTop;
+    int32_t lRight = CVolume::kStartRight;
+    mpVolume->Draw(lLeft, lTop, lRight);
+    mpVolume->rPicVolume()->SetVisible(false);
+}
+
+std::shared_ptr<CMessage> CCommercialKit::rGuidance() const {
+    // With nothing in view there is nothing to guide: the line over the tree stays blank.
+    const CItem* pInView = mpCore->rBrain().rObjInView().get();
+    if (!pInView)
+        return nullptr;
+    frmMain& f = mpCore->rMain();
+    return rCommGuidanceMsg(CommGuidanceInputsFor(*pInView, mpCore->rModel(), f.Tree().Nodes()));
 }
 
 void CCommercialKit::ImportOnFirstRun() {

@@ -5,9 +5,9 @@
 // CCalcC with its eleven catalogues, beside the design catalogue CResDesign; the
 // controller places nodes by the commercial sibling order (CBackwardPlacement), marks
 // the item buttons by the job's content (CContentMarks) and writes records as they
-// change, with no timer (CRecordSaving). There is no general help, tutorial, airflow
-// or panel-builder object. Until the commercial panels are installed the screen half
-// is CEmptyItemScreenC, which shows nothing.
+// change, with no timer (CRecordSaving). There is no general help, tutorial or airflow
+// object. The screen half is CItemScreenC over the commercial panels (CPanelsC), with
+// the volume widget drawn once beside the area and perimeter widgets and hidden.
 //
 // Its start-up hook before the main screen runs the first-run import when this run
 // found the first-run marker empty, so an imported defaults file is the one the main
@@ -17,8 +17,11 @@
 #include "app/CItemMarks.h"
 #include "app/CSaving.h"
 #include "app/IProgramKit.h"
-#include "commercial/app/CEmptyItemScreenC.h"
+#include "commercial/app/CCommReports.h"
 #include "commercial/calc/CCalcC.h"
+#include "commercial/panels/CItemScreenC.h"
+#include "commercial/panels/CPanelsC.h"
+#include "commercial/panels/CVolume.h"
 #include "design/CResDesign.h"
 #include "design/DesignPanelLists.h"
 #include "model/CNodePlacement.h"
@@ -51,12 +54,21 @@ public:
     DesignPanelLists& rDesignLists() { return mDesignLists; }
     CResults& rResults() { return *mpResults; }
     CAppReports& rReports() { return *mpReports; }
+    CCommReports& rCommReports() { return *mpCommReports; }
     CContentMarks& rMarks() { return *mpMarks; }
     CDataMgrC& rDataMgr();
+    CPanelsC& rPanels() { return *mpPanels; }
+    CItemScreenC& rScreen() { return *mpScreen; }
+    CVolume& rVolume() { return *mpVolume; }
 
 private:
+    // The "What's Next?" guidance for the object in view (none with nothing in view).
+    std::shared_ptr<CMessage> rGuidance() const;
     // The first run's import of an older installation (before the main screen).
     void ImportOnFirstRun();
+    // Ties the entry widgets to the panels: frames, the skylight's angles, the perimeter's
+    // new layouts, the rectangles fed to the volume suggestions; draws the volume widget.
+    void TieEntryWidgets(CArea& arArea, CPerimeter& arPerim);
 
     // The commercial program has no general help window and no tutorial.
     class NoHelpWindows : public IHelpWindows {
@@ -75,7 +87,10 @@ private:
     std::unique_ptr<CBackwardPlacement> mpPlacement;
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CAppReports> mpReports;
-    std::unique_ptr<CEmptyItemScreenC> mpEmptyScreen;
+    std::unique_ptr<CCommReports> mpCommReports;
+    std::unique_ptr<CPanelsC> mpPanels;
+    std::unique_ptr<CItemScreenC> mpScreen;
+    std::unique_ptr<CVolume> mpVolume;
     std::unique_ptr<CContentMarks> mpMarks;
     std::unique_ptr<CRecordSaving> mpSaving;
     NoHelpWindows mNoHelp;

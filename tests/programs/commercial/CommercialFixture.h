@@ -1,9 +1,9 @@
 #pragma once
 // The commercial program as the user meets it, made by its own kit, with a fresh job
 // folder and settings: components added through the real controller, the way the item
-// buttons and the tree reach them. Until the commercial panels are installed the screen
-// half reads nothing, so a component is added as its type's template stands; a test
-// sets the template's values first.
+// buttons and the tree reach them. The screen half does not read its panels back yet,
+// so a component is added as its type's template stands; a test sets the template's
+// values first.
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
