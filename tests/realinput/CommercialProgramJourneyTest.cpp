@@ -13,10 +13,13 @@
 #include "app/CProgram.h"
 #include "app/modMain.h"
 #include "commercial/app/CCommercialKit.h"
+#include "commercial/calc/CommItemProps.h"
+#include "commercial/panels/CItemScreenC.h"
 #include "model/CAppWide.h"
 #include "model/CAreaInfo.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
+#include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"
@@ -128,9 +131,16 @@ protected:
                 brain.EV_TreeNodeClick(*apOwner);
             }
             brain.EV_ItemButtonClick(f.cmdItemButton()(aiType));
-            store.rDefaultObj(aiType)->SetsProps(0, asName);
-            if (CAreaInfo* pArea = store.rDefaultObj(aiType)->rAreaInfo())
+            CItem& tmpl = *store.rDefaultObj(aiType);
+            tmpl.SetsProps(0, asName);
+            if (CAreaInfo* pArea = tmpl.rAreaInfo())
                 pArea->SetfArea(400);
+            // A wall is named by its direction.
+            if (aiType == kWall)
+                tmpl.SetiProps(CommItemProps::Wall::iDirection,
+                               asName.startsWith('S') ? dirS : dirN);
+            // Shown again, so Add reads these values back from the panel.
+            rCommercialKit(*model).rScreen().XferMyDataToScreen(tmpl);
             brain.EV_AddCurrentObj();
         };
         add(nullptr, kJob, "Warehouse");
