@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <random>
@@ -53,8 +54,8 @@ private:
 };
 
 // One program run over a job folder, without a window.
-struct Run {
-    explicit Run(const QString& asDir) : Settings(asDir), Host(Model, Calc) {
+struct ProgramRun {
+    explicit ProgramRun(const QString& asDir) : Settings(asDir), Host(Model, Calc) {
         Model.SetSettings(&Settings);
         Model.SetTree(&Tree);
         Files = std::make_unique<CDataMgr>(Model, Host, Selections);
@@ -71,7 +72,7 @@ struct Run {
         Tree.onExpand = [showState](plat::TreeNode& n) { showState(n, true); };
         Tree.onCollapse = [showState](plat::TreeNode& n) { showState(n, false); };
     }
-    ~Run() {
+    ~ProgramRun() {
         Files.reset();
         Tree.Clear();
         Model.rAppWide().ClearBldg();
@@ -93,13 +94,14 @@ class EditsAndReload : public ::testing::TestWithParam<unsigned> {
 protected:
     EditsAndReload() : mRandom(GetParam()) {
         QDir().mkpath(mDir.path() + "/sysres");
-        mpRun = std::make_unique<Run>(mDir.path() + QLatin1Char('/'));
+        QDir().mkpath(mFreshDir.path() + "/sysres");
+        mpRun = std::make_unique<ProgramRun>(mDir.path() + QLatin1Char('/'));
     }
 
     int Pick(int aiFrom, int aiTo) { return std::uniform_int_distribution<int>(aiFrom, aiTo)(mRandom); }
     bool Chance(int aiPercent) { return Pick(1, 100) <= aiPercent; }
 
-    Run& R() { return *mpRun; }
+    ProgramRun& R() { return *mpRun; }
 
     rItem Add(int aiType, const rItem& arParent) {
         auto r = R().Model.rNewItem(aiType, QStringLiteral("fixed"));
@@ -262,8 +264,13 @@ protected:
             mbSaved = true;
         }
         ASSERT_TRUE(R().Files->SaveAll());
-        Run fresh(mDir.path() + QLatin1Char('/'));
-        ASSERT_TRUE(fresh.Files->bLoadJob(QFileInfo(R().Files->sJobFile()).fileName()));
+        // A copy in a folder of its own: the editing run keeps its job locked.
+        const QString sName = QFileInfo(R().Files->sJobFile()).fileName();
+        const QString sFreshDir = mFreshDir.path() + QLatin1Char('/');
+        QFile::remove(sFreshDir + sName);
+        ASSERT_TRUE(QFile::copy(R().Files->sJobFile(), sFreshDir + sName));
+        ProgramRun fresh(sFreshDir);
+        ASSERT_TRUE(fresh.Files->bLoadJob(sName));
         ASSERT_EQ(fresh.Store().rBldg().Count(), R().Store().rBldg().Count());
         for (const auto& r : R().Store().rBldg()) {
             const rItem f = fresh.Store().rGetItemByKey(r->sLUID());
@@ -275,7 +282,11 @@ protected:
                 EXPECT_EQ(f->fValStored(i), r->fValStored(i)) << "fVal " << i;
             for (int slot = 0; slot < 3; ++slot)
                 EXPECT_EQ(f->yErrorState(slot), r->yErrorState(slot)) << "finding " << slot;
-            EXPECT_EQ(f->rMyNode().Image(), r->rMyNode().Image());
+            // The validation sets the image of every type but these three, whose images
+            // the controller sets when it places them.
+            if (r->iType() != itJob && r->iType() != itDesign && r->iType() != itInfilt) {
+                EXPECT_EQ(f->rMyNode().Image(), r->rMyNode().Image());
+            }
             EXPECT_EQ(&r->rMyNode(), R().Tree.Find(r->sLUID()));
         }
         const auto& rows = R().Model.rClassWides().ResultsTable;
@@ -289,8 +300,9 @@ protected:
     }
 
     QTemporaryDir mDir;
+    QTemporaryDir mFreshDir;
     std::mt19937 mRandom;
-    std::unique_ptr<Run> mpRun;
+    std::unique_ptr<ProgramRun> mpRun;
     rItem mJob;
     int miNextId = 0;
     bool mbSaved = false;
@@ -302,7 +314,7 @@ TEST_P(EditsAndReload, EveryStepAgreesWithAFreshLoad) {
     R().Calc.CalcBldgHLHG();
     R().Calc.ErrorCheckBldg();
     ExpectTheReloadAgrees(0);
-    for (int step = 1; step <= 40 && !HasFatalFailure(); ++step) {
+    for (int step = 1; step <= 60 && !HasFatalFailure(); ++step) {
         Edit();
         ExpectTheReloadAgrees(step);
     }
