@@ -1,8 +1,8 @@
 #include "app/CBrain.h"
 
 #include "app/CSaving.h"
+#include "app/CSettings.h"
 #include "app/CStartupMgr.h"
-#include "ducts/CDuctSize.h"
 
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
@@ -32,6 +32,9 @@ CBrain::~CBrain() = default;
 
 void CBrain::EV_AddCurrentObj() {
     if (!mrObjInView || !mrObjInView->bIsDefault())
+        return;
+    // A second component of a type the job may hold once is never made.
+    if (bTemplateRefused(mrObjInView->iType()))
         return;
     CommandScope scope(*this);
     if (!bEntriesAccepted(*mrObjInView))
@@ -276,6 +279,17 @@ void CBrain::EV_ResizeFrmMain(bool) {
         if (mpScreen && mrObjInView)
             mpScreen->DrawFrame(*mrObjInView);
     });
+}
+
+// The settings commands the main window passes on.
+void CBrain::EV_StoreHeading() {
+    if (mpSettings)
+        mpSettings->EV_StoreHeading();
+}
+
+void CBrain::EV_StoreJobDir() {
+    if (mpSettings)
+        mpSettings->EV_StoreJobDir();
 }
 
 void CBrain::EV_mnuManualClicked() {

@@ -7,11 +7,13 @@
 // The editing commands (Add, Change, Change All, Delete), the selection (tree clicks,
 // item buttons, the command buttons' states), the tree's insertion and naming, the red
 // marking of unsaved edits and the autosave tick live in CBrain.cpp and its sister files
-// CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp; the job commands, moving and
-// rotating, and the options in CBrainJobs.cpp, CBrainMove.cpp and CBrainOptions.cpp. The panels are
-// reached only through IItemScreen, installed by start-up; without one nothing is shown or read.
+// CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp; the job commands and
+// rotating in CBrainJobs.cpp and CBrainMove.cpp.
+// The panels are reached only through IItemScreen, installed by start-up; without one
+// nothing is shown or read. A program's own commands (the residential tree expander,
+// mover, duct tool and building options) live with the program and work through the
+// public operations here.
 
-#include "calc/CChoiceSettings.h"
 #include "model/CJobHost.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
@@ -22,12 +24,9 @@
 #include <vector>
 
 class CArea;
-class CCFMMgr;
 class IItemMarks;
 struct ChangeAllRule;
 class ISaving;
-class CCleaner;
-class CDuctSize;
 class CBuilder;
 class CPerimeter;
 class IBldgCalc;
@@ -60,15 +59,6 @@ public:
     void SetBuilder(CBuilder* apBuilder) { mpBuilder = apBuilder; }
     // The folder of the running program, where the manual is installed.
     void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
-    // The airflow of the equipment, the key filter and the duct report for the duct tool.
-    void SetCFMMgr(CCFMMgr* apCFMMgr) { mpCFMMgr = apCFMMgr; }
-    CCFMMgr* pCFMMgr() const { return mpCFMMgr; }
-    void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
-    void SetDuctReportView(std::function<void(const CDuctSize&)> aView) {
-        mViewDuctReport = std::move(aView);
-    }
-    // The duct sizing tool while it is open (rDuctSize), or null.
-    CDuctSize* pDuctSize() const { return mpDuctSize.get(); }
     // The screen half of the components (the panels); nothing is shown or read without.
     void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
     // The program's rule for the item buttons' marks; without one nothing is marked and
@@ -147,8 +137,6 @@ public:
     // next type it may own; the click after the last shows the component again.
     void EV_TreeNodeClick(plat::TreeNode& arNode) override;
     void EV_TreeDeleteKey() override;
-    // Opens the tree to a depth (0 Job, 1 zones, 2 rooms, 3 all) and shows the Job.
-    void EV_TreeExpanding(int aiLevel);
     // Shows the frame of the selected tab alone.
     void EV_TabStripClick() override;
     // Unloads the main window, which runs EV_Unload, closes every other window and ends
@@ -160,8 +148,6 @@ public:
     void EV_ResultsTabClicked();
     // Marks every type's panel for a new layout and lays the main window out.
     void EV_ResizeFrmMain(bool abFlag) override;
-    // Opens the duct sizing tool modally over the main window.
-    void EV_SizeDucts();
     // The links: the manual beside the program, the videos, the help site, the reader.
     void EV_mnuManualClicked() override;
     void EV_mnuVideoClicked() override;
@@ -178,22 +164,15 @@ public:
     CItem* pObjInView() const override { return mrObjInView.get(); }
 
     // ------------------------------------------------------------------------------------
-    // Whole-job commands: the job list, new job, open, copy (CBrainJobs.cpp); moving rooms
-    // and zones and rotating the building (CBrainMove.cpp); the building options and the
-    // settings commands (CBrainOptions.cpp).
+    // Whole-job commands: the job list, new job, open, copy (CBrainJobs.cpp); rotating the
+    // building and the tree rearranged (CBrainMove.cpp); the settings commands.
 
     // What leaving the job list at start-up does (the program ends, nothing written);
     // tests record it instead.
     void SetStartUpExit(std::function<void()> aExit) { mStartUpExit = std::move(aExit); }
-    // Rebuilds the construction list of a type's built panel after an option changed
-    // (wall, floor or ceiling); installed by start-up.
-    void SetConstructionListRefresh(std::function<void(int aiType)> aRefresh) {
-        mListRefresh = std::move(aRefresh);
-    }
-    // The two options as the construction lists offer them: the check marks of
-    // "Include Mobile Home Choices" and "Include Partition Wall Choices" as of the last
-    // option command or job load. The panels read it at every fill of those lists.
-    const CChoiceSettings& rChoiceSettings() const { return mChoices; }
+    // What the program forgets of a job that is closed (Start New Job, Open Existing
+    // Job), installed by start-up.
+    void SetJobClosedStep(std::function<void()> aStep) { mJobClosed = std::move(aStep); }
 
     // Runs the job list until a job is loaded or a new one started (true), or the user
     // left it (false: at start-up the program ends without writing anything; from Open
@@ -212,9 +191,13 @@ public:
     // shortened (and loses its trailing blanks) so that the whole name fits.
     static QString sCopyName(const QString& asName);
 
-    // Moves the selected room or zone one place up (0) or down (1) with everything below
-    // it; a room at the edge of its zone goes into the neighbouring zone.
-    void EV_Move(int aiDown);
+    // A node the program moved within the tree, with all it owns, under its own key: the
+    // moved component's record is written, the saving told, the job calculated, and the
+    // node selected and shown as by a first click, the mover buttons brought into line.
+    void NodeMoved(plat::TreeNode& arNode, CItem* apMoved);
+    // Selects the node and shows its component, as a first click on it, and brings it
+    // into view.
+    void SelectAndShow(plat::TreeNode& arNode);
     // Turns every wall and skylight by the degrees (+-45, 90, 135, 180; positive is
     // clockwise) and renames it when its name begins with a compass text.
     void EV_Rotate(int aiDegrees) override;
@@ -224,25 +207,13 @@ public:
     // The name after a rotation: a first word that is a compass text becomes asNewDir.
     static QString sRotatedName(const QString& asName, const QString& asNewDir);
 
-    void EV_mnuPartClicked();
-    void EV_mnuMobileClicked();
-    // The first component using a partition (or mobile-home) choice, in store order.
-    bool CheckForPart(std::shared_ptr<CItem>& arItemBkt) const;
-    bool CheckForMobile(std::shared_ptr<CItem>& arItemBkt) const;
-    // After a job load: each option checked exactly when the job uses it.
-    void SetPartandMobile();
     // A job's components are all read: the program's step installed by start-up.
     void JobRead() override {
         if (mJobRead)
             mJobRead();
     }
     void SetJobReadStep(std::function<void()> aStep) { mJobRead = std::move(aStep); }
-    void EV_SetMaxPages();
-    // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
-    // that is no 16-bit whole number gives "3", anything else is kept as typed.
-    static QString sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent);
     void EV_StoreHeading() override;
-    void EV_StoreSlogan();
     void EV_StoreJobDir() override;
     // ------------------------------------------------------------------------------------
 
@@ -292,10 +263,6 @@ private:
     CSettings* mpSettings = nullptr;
     CBuilder* mpBuilder = nullptr;
     QString msProgramFolder;
-    CCFMMgr* mpCFMMgr = nullptr;
-    const CCleaner* mpCleaner = nullptr;
-    std::function<void(const CDuctSize&)> mViewDuctReport;
-    std::unique_ptr<CDuctSize> mpDuctSize;
     IItemScreen* mpScreen = nullptr;
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled
@@ -329,6 +296,7 @@ private:
     void RemoveNode(plat::TreeNode& arNode);
     // The installed marks' answers and updates (nothing without marks).
     bool bAlreadyThere(int aiType) const;
+    bool bTemplateRefused(int aiType) const;
     void MarksSelectionChanged();
 
     // --- Change All
@@ -338,18 +306,9 @@ private:
     QString sChangeAllText(const ChangeAllRule& arRule, CItem& arInView) const;
 
     // --- Whole-job commands
-    void ShowTreeAtLevelOne();
-    // Selects the node and shows its component, as a first click on it.
-    void SelectAndShow(plat::TreeNode& arNode);
-    void RefreshConstructionLists(const std::vector<int>& aiTypes);
-    // Whether the check finds a component using the option; it is then shown and the
-    // user told (asText follows the parent's and the component's names).
-    bool bOptionInUse(bool (CBrain::*apCheck)(std::shared_ptr<CItem>&) const,
-                      const QString& asTitle, const QString& asText);
     std::unique_ptr<CStartupMgr> mpStartupMgr;
     std::function<void()> mStartUpExit;
-    std::function<void(int)> mListRefresh;
-    CChoiceSettings mChoices;
+    std::function<void()> mJobClosed;
 
     std::shared_ptr<CItem> mrObjInView;
     CArea* mpArea = nullptr;

@@ -5,7 +5,6 @@
 #include "app/CBuilder.h"
 #include "app/CSaving.h"
 #include "app/CStartupMgr.h"
-#include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
@@ -59,10 +58,8 @@ void CBrain::EV_StartNewJob() {
     if (mpCalc)
         mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
-    if (mpCFMMgr) {
-        mpCFMMgr->bIsByHouse(true);
-        mpCFMMgr->iHouseCFM(0);
-    }
+    if (mJobClosed)
+        mJobClosed();
     // The job's findings go with it: none may show on the next job's line or results.
     if (mpMsgMngr) {
         for (const auto& rItem : appWide.rBldg())
@@ -153,6 +150,8 @@ void CBrain::EV_MakeACopy() {
         mpSaving->BeforeCopy();
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
+    // The Job as it stands, to come back when the copy cannot be written.
+    const std::shared_ptr<CItem> rJobBefore = rJob->rCopyConstructor();
     const QString sOldName = rJob->sProps(0);
     const QString sNewName = sCopyName(sOldName);
     rCopy->SetsProps(0, sNewName);
@@ -166,8 +165,21 @@ void CBrain::EV_MakeACopy() {
     }
     mrObjInView = rCopy;
     ShowInView();
-    if (mpDataMgr)
-        mpDataMgr->CopyFile(*rCopy);
+    if (mpDataMgr && !mpDataMgr->CopyFile(*rCopy)) {
+        // The copy could not be written (the user was told why): the job goes on as it
+        // was, on its old file, and no copy is announced.
+        appWide.RemoveFromBldg(*rCopy);
+        appWide.AddToBldg(rJob);
+        RestoreValues(*rJob, *rJobBefore);
+        if (pRoot) {
+            pRoot->SetKey(rJob->sLUID());
+            pRoot->SetText(sOldName);
+        }
+        mrObjInView = rJob;
+        ShowInView();
+        prompts.EndBusy();
+        return;
+    }
 
     // The Job panel of the copy, as if the user had chosen the root and the Job button.
     if (pRoot) {

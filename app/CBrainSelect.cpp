@@ -142,6 +142,8 @@ void CBrain::UpdateACDButtons() {
     const int iType = mrObjInView ? mrObjInView->iType() : -1;
     if (pSelected && iTypeOf(*pSelected) == iType)
         SetACDButtons(false, true, true, bMoreThanOneOfType(iType));
+    else if (mrObjInView && mrObjInView->bIsDefault() && bTemplateRefused(iType))
+        SetACDButtons(false, false, false, false);
     else
         SetACDButtons(true, false, false, false);
 }
@@ -195,6 +197,10 @@ void CBrain::EnableItemButtons() {
 
 bool CBrain::bAlreadyThere(int aiType) const {
     return mpMarks && mpMarks->bAlreadyThere(aiType);
+}
+
+bool CBrain::bTemplateRefused(int aiType) const {
+    return mpMarks && mpMarks->bTemplateRefused(aiType);
 }
 
 void CBrain::MarksSelectionChanged() {

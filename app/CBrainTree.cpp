@@ -176,6 +176,10 @@ void CBrain::EV_DeleteCurrentObj() {
         return;
 
     std::optional<plat::CWaitCursor> wait(std::in_place);
+    // The Job goes with its file: while the file cannot be deleted (the user gave up
+    // retrying) the job stays open as it is.
+    if (bJob && mpDataMgr && !mpDataMgr->DeleteItem(*rItem))
+        return;
     const bool bRenumber = bRenumberNeeded(*pNode);
     while (plat::TreeNode* pChild = pNode->Child())
         RemoveNode(*pChild);
@@ -185,7 +189,7 @@ void CBrain::EV_DeleteCurrentObj() {
     rTree().Remove(*pNode);
     if (mpMarks)
         mpMarks->UnregisterType(*rItem);
-    if (mpDataMgr)
+    if (mpDataMgr && !bJob)
         mpDataMgr->DeleteItem(*rItem);
 
     if (bJob) {
@@ -247,23 +251,4 @@ void CBrain::EV_TabStripClick() {
 void CBrain::EV_TreeDeleteKey() {
     if (mrMain.cmdACD()(2).Enabled())
         EV_DeleteCurrentObj();
-}
-
-void CBrain::EV_TreeExpanding(int aiLevel) {
-    const Edition& e = rModel().rEdition();
-    plat::TreeNodes& tree = rTree();
-    if (aiLevel >= 0 && aiLevel <= 3) {
-        for (plat::TreeNode& node : tree)
-            node.SetExpanded(e.rTypeRow(iTypeOf(node)).iExpanderLevel <= aiLevel);
-    }
-    if (plat::TreeNode* pFirst = tree.FirstRoot()) {
-        pFirst->EnsureVisible();
-        plat::TreeView& view = mrMain.Tree();
-        if (view.Visible())
-            view.SetFocus();
-        SetNoLastClicked();
-        tree.SetSelectedItem(pFirst);
-        EV_TreeNodeClick(*pFirst);
-    }
-    ScrollTreeLeft();
 }

@@ -22,6 +22,13 @@ public:
     virtual void SelectionChanged() = 0;
     // Whether the type may be added only once and its one component is already there.
     virtual bool bAlreadyThere(int aiType) const = 0;
+    // Whether the type's template, when in view, must not be added (nor changed or
+    // deleted, being no component): the controller then offers none of the four commands
+    // and Add refuses it. No rule refuses one unless it says so.
+    virtual bool bTemplateRefused(int aiType) const {
+        (void)aiType;
+        return false;
+    }
 };
 
 // The residential rule: the marks follow the selection. The selected node's type and the
@@ -56,6 +63,8 @@ public:
     void UnregisterType(const CItem& arItem) override;
     void SelectionChanged() override {}
     bool bAlreadyThere(int aiType) const override;
+    // The template of a single-instance type already in the job: a second one is refused.
+    bool bTemplateRefused(int aiType) const override { return bAlreadyThere(aiType); }
 
     static constexpr const char* kAlreadyThere = "AlreadyThere";
 

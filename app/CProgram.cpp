@@ -22,6 +22,11 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
 
 } // namespace
 
+std::unique_ptr<CDataMgr> IProgramKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                                   CCollection<CSelection>& arSelections) const {
+    return std::make_unique<CDataMgr>(arModel, arHost, arSelections);
+}
+
 QStringList ProgramParts::Missing() const {
     QStringList missing;
     const auto need = [&missing](bool abThere, const char* asName) {
@@ -41,6 +46,7 @@ QStringList ProgramParts::Missing() const {
     need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
     need(bool(jobRead), "step after a job is read");
+    need(bool(jobClosed), "step after a job is closed");
     need(bool(entryWidgets), "entry widgets hook");
     need(bool(beforeMainScreen), "hook before the main screen");
     need(bool(mainScreenShown), "hook after the main screen is shown");
@@ -50,7 +56,8 @@ QStringList ProgramParts::Missing() const {
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
-      mpMain(std::make_unique<frmMain>(mEdition)), mpModel(std::make_unique<CModel>(mEdition)),
+      mpMain(std::make_unique<frmMain>(mEdition)),
+      mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
       mpPrompts(std::make_unique<CBoxPrompts>()),
       mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
@@ -58,7 +65,9 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpSmartSelect(std::make_unique<CSmartSelect>()) {
     mpModel->SetPrompts(mpPrompts.get());
     mpSmartSelect->Constructor();
-    mpDataMgr = std::make_unique<CDataMgr>(*mpModel, *mpBrain, mpSmartSelect->rSelections());
+    mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
+    if (!mpDataMgr)
+        throw StartUpError("The program could not make its job files.");
     mpSettings = std::make_unique<CSettings>(mEdition);
     mpModel->SetSettings(mpSettings.get());
     mpCleaner = std::make_unique<CCleaner>();
@@ -109,6 +118,7 @@ CProgram::~CProgram() {
     // Then the program's own parts, which may still reach the shared objects as they go.
     mpBrain->SetCalc(nullptr);
     mpBrain->SetJobReadStep({});
+    mpBrain->SetJobClosedStep({});
     mpMsgMngr->SetGuidance({});
     mParts = ProgramParts();
     mpKit.reset();
@@ -132,7 +142,6 @@ void CProgram::Wire() {
     mpBrain->SetMsgMngr(mpMsgMngr.get());
     mpBrain->SetSettings(mpSettings.get());
     mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
-    mpBrain->SetCleaner(mpCleaner.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
@@ -152,6 +161,7 @@ void CProgram::InstallParts() {
     mpBrain->SetResultsFrame(mParts.resultsFrame);
     mpMsgMngr->SetGuidance(mParts.guidance);
     mpBrain->SetJobReadStep(mParts.jobRead);
+    mpBrain->SetJobClosedStep(mParts.jobClosed);
 }
 
 void CProgram::MakeEntryWidgets() {
@@ -188,7 +198,7 @@ void CProgram::Start() {
     MakeEntryWidgets();
     f.SetCaption(mEdition.sMainCaption);
     mpSettings->RestoreFromRegistry(f);
-    mpSettings->bIsFirstTime();
+    mbFirstRun = mpSettings->bIsFirstTime();
     mParts.beforeMainScreen();
     mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
     mpBuilder->SetResults(mParts.pResults);

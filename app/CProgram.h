@@ -61,6 +61,9 @@ public:
     void SetProgramEnd(std::function<void()> aEnd);
 
     const Edition& rEdition() const { return mEdition; }
+    // Whether this run found the first-run marker empty (and wrote it); known from Start
+    // on, before the kit's hook before the main screen.
+    bool bFirstRun() const { return mbFirstRun; }
     // The kit this program was made with; rKit<K>() the kit as its own class (throws
     // StartUpError when it is another).
     IProgramKit& rKit() { return *mpKit; }
@@ -108,4 +111,5 @@ private:
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
     ProgramParts mParts;
+    bool mbFirstRun = false;
 };

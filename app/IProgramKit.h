@@ -6,6 +6,7 @@
 // part or hook left empty stops start-up with a message naming it.
 
 #include "guidance/CMsgTexts.h"
+#include "model/CModel.h"
 
 #include <functional>
 #include <memory>
@@ -13,6 +14,10 @@
 #include <QStringList>
 
 class CArea;
+class CDataMgr;
+class CJobHost;
+class CSelection;
+template <class T> class CCollection;
 class CMessage;
 class CPerimeter;
 class CProgram;
@@ -56,6 +61,9 @@ struct ProgramParts {
     // What the program takes from a job once its components are read, before the job is
     // calculated (the residential building options).
     std::function<void()> jobRead;
+    // What the program forgets when a job is closed by Start New Job or Open Existing Job
+    // (the residential equipment airflow).
+    std::function<void()> jobClosed;
 
     // Start-up hooks, in the order they run:
     // the shared entry widgets are made (main window loaded, still hidden): the kit ties
@@ -80,6 +88,13 @@ public:
     virtual const Edition& rEdition() const = 0;
     // The program's message-line texts (validation and help texts).
     virtual CMsgTexts MsgTexts() const = 0;
+    // The building store the model makes (the shared store when empty) and the job files
+    // over the model, the controller and the remembered choices (the shared ones unless
+    // the program reads and writes its files its own way). Asked once each, before the
+    // parts.
+    virtual CModel::StoreMaker StoreMaker() const { return {}; }
+    virtual std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                                  CCollection<CSelection>& arSelections) const;
     // Makes the program's parts over the shared objects of arCore, which exist and are
     // tied together (the main window is not loaded yet). Called once.
     virtual ProgramParts MakeParts(CProgram& arCore) = 0;

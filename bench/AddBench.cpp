@@ -55,7 +55,7 @@ void BM_AddWallToRoom(benchmark::State& aState) {
     program->rBrain().CalcBldgHLHG();
     program->rBrain().ErrorCheckBldg();
     // The tree opened to its rooms, as a user works in it.
-    program->rBrain().EV_TreeExpanding(1);
+    rResidentialKit(*program).rCommands().EV_TreeExpanding(1);
 
     CBrain& brain = program->rBrain();
     frmMain& f = program->rMain();

@@ -117,7 +117,7 @@ struct LargeJob {
         CBrain& brain = program->rBrain();
         brain.CalcBldgHLHG();
         brain.ErrorCheckBldg();
-        brain.EV_TreeExpanding(1);
+        rResidentialKit(*program).rCommands().EV_TreeExpanding(1);
         store.SetsBuildingLUID(job->sLUID());
     }
     CBrain& Brain() { return program->rBrain(); }
@@ -136,7 +136,7 @@ void BM_MoveDownARoom(benchmark::State& aState) {
 
         aState.PauseTiming();
         // The moved room is selected: back to where it was.
-        j.Brain().EV_Move(0);
+        rResidentialKit(*j.program).rCommands().EV_Move(0);
         rResidentialKit(*j.program).rSaving().bFileSaveNeeded(false);
         aState.ResumeTiming();
     }

@@ -165,6 +165,9 @@ struct Edition {
     // The area widget of each type's panel, index = type code; a code without an entry
     // has no widget.
     std::vector<EditionAreaWidget> aAreaWidgets;
+    // Whether the area widget carries its own step label above its picture; without one
+    // each panel captions the widget with a step label of its own.
+    bool bAreaStepLabel = true;
     // The names of the load categories of the results table, in row order.
     std::vector<QString> asResultNames;
     // Change All, per type: a type without a rule has none.

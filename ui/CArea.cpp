@@ -74,7 +74,7 @@ void CArea::bAreaVisible(bool abRHS) {
     if (mpPic)
         mpPic->SetVisible(abRHS);
     if (mpStep)
-        mpStep->SetVisible(abRHS);
+        mpStep->SetVisible(abRHS && mrEdition.bAreaStepLabel);
 }
 
 void CArea::bCompassVisible(bool abRHS) {
@@ -236,14 +236,24 @@ void CArea::Redraw() {
 void CArea::Draw(int32_t& alLeft, int32_t& alTop, int32_t& alRight) {
     if (!mbLoaded)
         LoadControls();
-    if (alRight == 0) {
-        alLeft = plat::lCLng(mpStep->Left());
-        alTop = plat::lCLng(mpStep->Top());
-        alRight = plat::lCLng(mpStep->Left() + mpStep->Width());
+    if (!mrEdition.bAreaStepLabel) {
+        // The picture stands at the top given; the panel captions it.
+        if (alRight == 0) {
+            alLeft = plat::lCLng(mpPic->Left());
+            alTop = plat::lCLng(mpPic->Top());
+            alRight = plat::lCLng(mpPic->Left() + mpPic->Width());
+        }
+    } else {
+        if (alRight == 0) {
+            alLeft = plat::lCLng(mpStep->Left());
+            alTop = plat::lCLng(mpStep->Top());
+            alRight = plat::lCLng(mpStep->Left() + mpStep->Width());
+        }
+        mpStep->Move(static_cast<float>(alLeft), static_cast<float>(alTop),
+                     static_cast<float>(alRight - alLeft),
+                     static_cast<float>(CRunTimeUI::lLblHt()));
+        alTop = plat::lCLng(alTop + mpStep->Height());
     }
-    mpStep->Move(static_cast<float>(alLeft), static_cast<float>(alTop),
-                 static_cast<float>(alRight - alLeft), static_cast<float>(CRunTimeUI::lLblHt()));
-    alTop = plat::lCLng(alTop + mpStep->Height());
 
     const double dPixel = plat::Screen::TwipsPerPixelX();
     const double dWidth = alRight / dPixel - alLeft / dPixel;

@@ -2,6 +2,7 @@
 
 #include "model/CItem.h"
 #include "model/Edition.h"
+#include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Form.h"
@@ -205,6 +206,11 @@ std::unique_ptr<CPropList> CRunTimeUI::rLoadPropList(IPropListHost& arHost, plat
 void CRunTimeUI::SetHeight(plat::ListBox& arList) const {
     const int32_t lRows = std::max<int32_t>(3, arList.ListCount() + 1);
     arList.SetHeight(mrMain.TextHeight(QStringLiteral("HH")) * static_cast<float>(lRows));
+}
+
+int32_t CRunTimeUI::lListBoxHt(int aiRows) const {
+    return plat::lCLng(static_cast<double>(mrMain.TextHeight(QStringLiteral("HH"))) *
+                       (static_cast<double>(aiRows) + 1));
 }
 
 void CRunTimeUI::SetListTabsByPixel(plat::ListBox& arList, int32_t alFirst, int32_t alSecond,

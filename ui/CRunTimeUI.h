@@ -82,6 +82,9 @@ public:
 
     // List height := the main window's text height of "HH" x max(3, items + 1).
     void SetHeight(plat::ListBox& arList) const;
+    // The height in twips of a list box that shows aiRows rows: the main window's text
+    // height of "HH" x (aiRows + 1), to the nearest twip (halves to even).
+    int32_t lListBoxHt(int aiRows) const;
     // Tab stops: the first always, the second and third when above 0 (a third with no
     // second keeps a 0 in second place). Passed unchanged.
     static void SetListTabsByPixel(plat::ListBox& arList, int32_t alFirst, int32_t alSecond,

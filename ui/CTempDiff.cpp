@@ -86,6 +86,14 @@ void CTempDiff::LoadControls(plat::Container* apContainer) {
     mbLoaded = true;
 }
 
+void CTempDiff::SetCaption(const TempDiffCaption& aCaption) {
+    mCaption = aCaption;
+    if (!mpCaption)
+        return;
+    mpCaption->SetCaption(mCaption.sText);
+    mpCaption->SetTag(mCaption.sTag);
+}
+
 int32_t CTempDiff::lHalfWidth(int32_t alWidth) {
     return plat::lCLng((alWidth - kColumnGap) / 2.0);
 }

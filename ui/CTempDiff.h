@@ -46,6 +46,10 @@ public:
     QString sSummerTD() const;
     void sSummerTD(const QString& asRHS);
 
+    // The caption above the two lists and its tag, now or once the controls exist.
+    void SetCaption(const TempDiffCaption& aCaption);
+    const TempDiffCaption& rCaptionText() const { return mCaption; }
+
     // Makes the frame (hidden) in the container and the controls inside it; once only.
     void LoadControls(plat::Container* apContainer);
     // Lays the widget out at (left, top), width twips: two columns half as wide as the

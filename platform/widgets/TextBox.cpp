@@ -2,6 +2,7 @@
 
 #include "platform/widgets/Label.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -85,6 +86,21 @@ void TextBox::UserChanged() {
     const QString text = WidgetText();
     if (text == msText)
         return;
+    if (mpMulti && miMaxLength > 0 && text.size() > miMaxLength) {
+        // The limit counts a line break as its two characters CR LF, which the widget
+        // cannot: an edit that would pass it is undone, and the box keeps what it had.
+        const QSignalBlocker blocker(mpMulti);
+        const int iTyped =
+            mpMulti->toPlainText().size() -
+            static_cast<int>(
+                QString(msText).replace(QLatin1String("\r\n"), QLatin1String("\n")).size());
+        const int iAt = mpMulti->textCursor().position() - iTyped;
+        mpMulti->setPlainText(QString(msText).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        QTextCursor cursor = mpMulti->textCursor();
+        cursor.setPosition(std::clamp(iAt, 0, static_cast<int>(mpMulti->toPlainText().size())));
+        mpMulti->setTextCursor(cursor);
+        return;
+    }
     msText = text;
     RaiseFromUser(&ControlEvents::Change);
 }

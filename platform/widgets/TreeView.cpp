@@ -118,6 +118,10 @@ TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)
     tree->setColumnCount(1);
     tree->header()->hide();
     tree->setRootIsDecorated(true);
+    // One level steps in by the width of a node image, as the common tree control does,
+    // so a component's default name at the deepest level (a window under its wall) shows
+    // whole at the tree's default width.
+    tree->setIndentation(16);
     tree->setUniformRowHeights(true);
     tree->setSelectionMode(QAbstractItemView::SingleSelection);
     tree->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,6 +2,7 @@
 
 #include "commercial/calc/CommItemProps.h"
 #include "model/Enums.h"
+#include "programs/commercial/CommercialChangeAll.h"
 
 namespace {
 // The main window's menus: name, caption, parent, array index, check mark, command, and
@@ -140,6 +141,7 @@ Edition build() {
          {c.iCeiling, c.iDoor, c.iFloor, c.iPartition, c.iSkylight, c.iWall, c.iWindow})
         e.aTypeRows[iType].bChangeAll = true;
     e.iJobButton = c.iJob;
+    e.aChangeAll = CommercialChangeAll(c);
 
     // The area widget of the panels that show it: captions, then the compass. A door's
     // area comes with its type, so its panel has no widget; a window shows the compass of
@@ -154,7 +156,27 @@ Edition build() {
     area(c.iSkylight, true, Compass::EnabledRedrawn);
     area(c.iWall, false, Compass::Enabled);
     area(c.iWindow, false, Compass::Disabled);
+    // Each commercial panel captions the widget with its own step 1.
+    e.bAreaStepLabel = false;
 
+    // Which type may own which: a Job owns every type but Window, Door and Skylight; a
+    // Wall owns Windows and Doors; a Ceiling owns Skylights. Read depth first, the type
+    // order; Misc is added last under the Job.
+    e.aOwnershipTree = {{"Job", "Job Name", c.iJob, ""},
+                        {"Design", "Design Conditions", c.iDesign, "Job"},
+                        {"Time", "Time of Peak Load", c.iTime, "Job"},
+                        {"Floor", "Floor", c.iFloor, "Job"},
+                        {"Wall", "Wall", c.iWall, "Job"},
+                        {"Window", "Window", c.iWindow, "Wall"},
+                        {"Door", "Door", c.iDoor, "Wall"},
+                        {"Partition", "Partition", c.iPartition, "Job"},
+                        {"Ceiling", "Ceiling", c.iCeiling, "Job"},
+                        {"Skylight", "Skylight", c.iSkylight, "Ceiling"},
+                        {"Duct", "Duct", c.iDuct, "Job"},
+                        {"People", "People", c.iPeople, "Job"},
+                        {"Infilt", "Infiltration/Ventilation", c.iInfilt, "Job"},
+                        {"Lights", "Lights", c.iLights, "Job"},
+                        {"Misc", "Misc", c.iMisc, "Job"}};
     e.aiTypeOrder = {c.iJob,    c.iDesign, c.iTime,      c.iFloor,   c.iWall,
                      c.iWindow, c.iDoor,   c.iPartition, c.iCeiling, c.iSkylight,
                      c.iDuct,   c.iPeople, c.iInfilt,    c.iLights,  c.iMisc};

@@ -19,28 +19,6 @@
 #include <QCoreApplication>
 #include <utility>
 
-namespace {
-
-// The residential program's own commands: the tree expander, the room/zone mover, the duct
-// sizing, the two building options, the slogan and the report page limit.
-void RegisterResidentialCommands(CCommandTarget& arCommands, CBrain& arBrain) {
-    arCommands.Register(QStringLiteral("TreeExpand"),
-                        [&arBrain](int, int aiLevel) { arBrain.EV_TreeExpanding(aiLevel); });
-    arCommands.Register(QStringLiteral("Move"),
-                        [&arBrain](int, int aiDown) { arBrain.EV_Move(aiDown); });
-    arCommands.Register(QStringLiteral("SizeDucts"), [&arBrain](int, int) { arBrain.EV_SizeDucts(); });
-    arCommands.Register(QStringLiteral("MobileHome"),
-                        [&arBrain](int, int) { arBrain.EV_mnuMobileClicked(); });
-    arCommands.Register(QStringLiteral("PartitionWalls"),
-                        [&arBrain](int, int) { arBrain.EV_mnuPartClicked(); });
-    arCommands.Register(QStringLiteral("StoreSlogan"),
-                        [&arBrain](int, int) { arBrain.EV_StoreSlogan(); });
-    arCommands.Register(QStringLiteral("SetMaxPages"),
-                        [&arBrain](int, int) { arBrain.EV_SetMaxPages(); });
-}
-
-} // namespace
-
 CResidentialKit::CResidentialKit(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {}
 
 CResidentialKit::~CResidentialKit() {
@@ -82,8 +60,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
                                                  [&brain] { return brain.bInCommand(); });
 
     mpCFMMgr->SetQuestionContext(&model, &arCore.rCleaner());
-    brain.SetCFMMgr(mpCFMMgr.get());
-    brain.SetDuctReportView(
+    mpCommands = std::make_unique<CResCommands>(
+        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); },
         [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
     mpCalc->SetMsgSink(&arCore.rMsgMngr());
     mpDrawer->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
@@ -93,13 +71,12 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpScreen->SetSmartSelect(&arCore.rSmartSelect());
     mpScreen->SetDesignCatalogue(mpInfDesignR.get());
     mpDrawer->SetResults(mpResults.get());
-    mpDrawer->SetChoiceSettings(&brain.rChoiceSettings());
-    mpScreen->SetChoiceSettings(&brain.rChoiceSettings());
-    brain.SetConstructionListRefresh([this](int aiType) { RefreshConstructionList(aiType); });
+    mpDrawer->SetChoiceSettings(&mpCommands->rChoiceSettings());
+    mpScreen->SetChoiceSettings(&mpCommands->rChoiceSettings());
     // Loads that cannot be calculated are shown as not available, with the reason.
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
-    RegisterResidentialCommands(f.rCommands(), brain);
+    mpCommands->Register(f.rCommands());
     // While the job list is on screen the tutorial waits at its first step, its text frozen.
     mpGuidance->SetJobListVisible([&brain] {
         CStartupMgr* pList = brain.rStartupMgr();
@@ -119,7 +96,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.reportDialogOpen = [this] { return mpResReports->bDialogOpen(); };
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
-    parts.jobRead = [&brain] { brain.SetPartandMobile(); };
+    parts.jobRead = [this] { mpCommands->SetPartandMobile(); };
+    parts.jobClosed = [this] { mpCommands->JobClosed(); };
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
         TieEntryWidgets(arArea, arPerim);
     };
@@ -151,7 +129,7 @@ void CResidentialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
 }
 void CResidentialKit::RefreshConstructionList(int aiType) {
     const EditionTypeCodes& codes = mpCore->rEdition().codes;
-    const CChoiceSettings& choices = mpCore->rBrain().rChoiceSettings();
+    const CChoiceSettings& choices = mpCommands->rChoiceSettings();
     CPropList* pList = nullptr;
     if (aiType == codes.iWall)
         pList = mpDrawer->rWall().rLstWallType.get();

@@ -3,9 +3,9 @@
 // over the shared core (CProgram): the load calculation with its catalogues, the design
 // catalogue and its panel lists, the sixteen panels and the components' screen half over
 // them, the results frame, the equipment airflow, the report host and commands with the
-// residential report set, and the
-// general help and tutorial, the item buttons' marks and the saving of the whole job. It owns them
-// for the run; the core asks for them once and installs them.
+// residential report set, the general help and tutorial, the item buttons' marks, the
+// saving of the whole job and the program's own commands (CResCommands). It owns them for
+// the run; the core asks for them once and installs them.
 //
 // Its start-up hooks: the entry widgets tied to the panels (area captions, the type's
 // frame, the skylight angle refill, the floor panel's new layout); the tutorial beside
@@ -24,6 +24,7 @@
 #include "panels/ResultsPresenter.h"
 #include "programs/residential/CGuidance.h"
 #include "programs/residential/CResAppReports.h"
+#include "programs/residential/CResCommands.h"
 #include "ui/CResults.h"
 
 #include <memory>
@@ -52,6 +53,7 @@ public:
     CItemScreenR& rItemScreen() { return *mpScreen; }
     CResults& rResults() { return *mpResults; }
     CCFMMgr& rCFMMgr() { return *mpCFMMgr; }
+    CResCommands& rCommands() { return *mpCommands; }
     CWholeJobSaving& rSaving() { return *mpSaving; }
 
 private:
@@ -70,6 +72,8 @@ private:
     ResultsPresenter mResultsPresenter;
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
+    // The program's own commands; they use the airflow and the report set.
+    std::unique_ptr<CResCommands> mpCommands;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CResAppReports> mpResReports;
     std::unique_ptr<CDrawerR> mpDrawer;

@@ -64,8 +64,8 @@ protected:
     }
     // The Settings menu offers the partition walls.
     void OfferPartitions() {
-        brain().EV_mnuPartClicked();
-        ASSERT_TRUE(brain().rChoiceSettings().bPartitionWalls);
+        rResidentialKit(*program).rCommands().EV_mnuPartClicked();
+        ASSERT_TRUE(rResidentialKit(*program).rCommands().rChoiceSettings().bPartitionWalls);
     }
     bool bPlusRed() const {
         return program->rArea().rCmdPlus()->Picture().toImage() ==

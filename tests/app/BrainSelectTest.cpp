@@ -358,7 +358,7 @@ TEST_F(Brain, ExpanderOpensTheTreeToALevel) {
     };
     for (const Case& c : cases) {
         screen->shown.clear();
-        brain().EV_TreeExpanding(c.iLevel);
+        rResidentialKit(*program).rCommands().EV_TreeExpanding(c.iLevel);
         EXPECT_TRUE(Node(job).Expanded()) << c.iLevel;
         EXPECT_EQ(Node(zone).Expanded(), c.bZone) << c.iLevel;
         EXPECT_EQ(Node(room).Expanded(), c.bRoom) << c.iLevel;
@@ -368,7 +368,7 @@ TEST_F(Brain, ExpanderOpensTheTreeToALevel) {
         EXPECT_EQ(screen->shown, QStringList{"9"});
     }
     // Another level leaves the nodes as they are and still shows the Job.
-    brain().EV_TreeExpanding(7);
+    rResidentialKit(*program).rCommands().EV_TreeExpanding(7);
     EXPECT_TRUE(Node(wall).Expanded());
     EXPECT_EQ(brain().rObjInView(), job);
     (void)window;

@@ -79,7 +79,7 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     rResidentialKit(P()).rSaving().bFileSaveNeeded(true);
     ASSERT_TRUE(rResidentialKit(P()).rSaving().tmrSaveFile().Enabled());
     // The equipment airflow of this job, by zone.
-    CCFMMgr* pCFM = P().rBrain().pCFMMgr();
+    CCFMMgr* pCFM = &rResidentialKit(P()).rCFMMgr();
     ASSERT_NE(pCFM, nullptr);
     pCFM->bIsByHouse(false);
     pCFM->iHouseCFM(1200);

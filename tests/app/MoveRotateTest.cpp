@@ -89,7 +89,7 @@ protected:
     }
     void Move(const std::shared_ptr<CItem>& arItem, int aiDown) {
         Nodes().Item(arItem->sLUID()).SetSelected(true);
-        P().rBrain().EV_Move(aiDown);
+        rResidentialKit(P()).rCommands().EV_Move(aiDown);
     }
 
     std::shared_ptr<CItem> mJob, z1, a, wa, b, z2, c, z3;
@@ -196,21 +196,21 @@ TEST_F(Moves, LoadingAJobSetsTheOptions) {
     ASSERT_TRUE(P().rDataMgr().bLoadJob(sFile));
     EXPECT_TRUE(mobile.Checked());
     EXPECT_FALSE(part.Checked());
-    EXPECT_TRUE(P().rBrain().rChoiceSettings().bMobileHome);
-    EXPECT_FALSE(P().rBrain().rChoiceSettings().bPartitionWalls);
+    EXPECT_TRUE(rResidentialKit(P()).rCommands().rChoiceSettings().bMobileHome);
+    EXPECT_FALSE(rResidentialKit(P()).rCommands().rChoiceSettings().bPartitionWalls);
 }
 
 TEST_F(Moves, OptionsFollowTheJob) {
     plat::Menu& mobile = P().rMain().MenuItem("mnuMobile");
     plat::Menu& part = P().rMain().MenuItem("mnuPart");
-    P().rBrain().SetPartandMobile();
+    rResidentialKit(P()).rCommands().SetPartandMobile();
     EXPECT_FALSE(mobile.Checked());
     EXPECT_FALSE(part.Checked());
 
     wa->SetiProps(0, 8); // Metal (mobile home)
     auto wp = Add(kWall, "Wall P", b->sLUID());
     wp->SetiProps(0, 10); // Partition, masonry
-    P().rBrain().SetPartandMobile();
+    rResidentialKit(P()).rCommands().SetPartandMobile();
     EXPECT_TRUE(mobile.Checked());
     EXPECT_TRUE(part.Checked());
 
@@ -305,7 +305,7 @@ TEST(MaxPages, Answers) {
         {"2.6", "2.6"}, {"7", "7"},  {"0.4", "1"}, {"32767", "32767"},
     };
     for (const auto& [sIn, sOut] : cases)
-        EXPECT_EQ(CBrain::sMaxPagesAnswer(sIn, "5"), sOut) << sIn;
+        EXPECT_EQ(CResCommands::sMaxPagesAnswer(sIn, "5"), sOut) << sIn;
 }
 
 TEST_F(Moves, MaxPagesAsksAndStores) {

@@ -3,7 +3,9 @@
 // Spaces, a Space owning Panels), built from the shared objects alone with its own
 // rules installed: records written as they change and no save timer, every node
 // appended under its parent whatever its type, item-button marks that follow the job's
-// content, and its own Change All. No residential object is made.
+// content, its own Change All, its own menus whose commands run the handlers it
+// registers, and no bars under the tree. No residential object is made: the test links
+// the shared libraries only.
 
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
@@ -20,6 +22,8 @@
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TreeView.h"
 #include "support/DialogQueue.h"
 #include "ui/CRunTimeUI.h"
@@ -71,6 +75,15 @@ Edition MakeSecondEdition() {
                         {"Panel", "Panel", kPanel, "Space"}};
     e.aiTypeOrder = {kJob, kTime, kSpace, kPanel};
     e.asResultNames = {"Spaces"};
+    // Its menus: a shared job command and two commands of its own, one a menu array.
+    e.aMenus = {{"mnuFile", "&File", "", -1, false, "", 0},
+                {"mnuNewJob", "&Start New Job", "mnuFile", -1, false, "StartNewJob", 0},
+                {"mnuRecount", "&Recount Spaces", "mnuFile", -1, false, "Recount", 7},
+                {"mnuView", "&View", "", -1, false, "", 0},
+                {"mnuZoom", "Small", "mnuView", 0, true, "Zoom", 0},
+                {"mnuZoom", "Large", "mnuView", 1, false, "Zoom", 0}};
+    e.bTreeExpanderBar = false;
+    e.bRoomMoverBar = false;
     e.aBuiltInTemplates = {{kJob, "", std::nullopt, {}},
                            {kTime, "Time", std::nullopt, {}},
                            {kSpace, "Space", std::nullopt, {}},
@@ -110,14 +123,14 @@ protected:
         mBrain.SetSaving(&mSaving);
         mBrain.SetPlacement(&mPlacement);
         mBrain.SetBuilder(&mBuilder);
-        // The main screen of a program without tree bars.
-        mBuilder.BuildTreeHid();
-        mBuilder.SetTabCaptions();
-        mDataMgr.LoadDefaults();
-        mBuilder.LoadItemButtons();
-        mRunTimeUI.MakeACDToolButton();
-        mBuilder.MarkDefaultsForRedraw();
-        mBuilder.SetFirstScreen();
+        // The program's own commands, as its kit would register them.
+        for (const char* sCommand : {"Recount", "Zoom"}) {
+            mMain.rCommands().Register(sCommand, [this, sCommand](int aiArg, int aiIndex) {
+                mRan << QStringLiteral("%1 %2 %3").arg(sCommand).arg(aiArg).arg(aiIndex);
+            });
+        }
+        // The main screen as the shared builder makes it for this edition.
+        mBuilder.BuildStartup();
     }
     void TearDown() override {
         mMain.SetController(nullptr);
@@ -192,6 +205,7 @@ protected:
     CContentMarks mMarks{mMain, mModel};
     CRecordSaving mSaving;
     AppendPlacement mPlacement;
+    QStringList mRan; // the program's own commands run, as "command number index"
 };
 
 TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndController) {
@@ -300,6 +314,60 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     EXPECT_EQ(Store().rBldg().Count(), 1);
     EXPECT_EQ(iFileSize(), iAfterAdds);
     EXPECT_FALSE(QFileInfo::exists(sBackup()));
+}
+
+TEST_F(SecondEdition, ItsOwnMenusRunItsHandlersAndNoBarStandsUnderTheTree) {
+    // The menus are its table's, captions and check marks as given.
+    struct Row {
+        const char* sName;
+        int iIndex;
+        const char* sCaption;
+        bool bChecked;
+    };
+    const Row rows[] = {{"mnuFile", -1, "&File", false},
+                        {"mnuNewJob", -1, "&Start New Job", false},
+                        {"mnuRecount", -1, "&Recount Spaces", false},
+                        {"mnuView", -1, "&View", false},
+                        {"mnuZoom", 0, "Small", true},
+                        {"mnuZoom", 1, "Large", false}};
+    for (const Row& r : rows) {
+        const plat::Menu* pItem = mMain.pMenuItem(r.sName, r.iIndex);
+        ASSERT_NE(pItem, nullptr) << r.sName << r.iIndex;
+        EXPECT_EQ(pItem->Caption(), r.sCaption) << r.sName << r.iIndex;
+        EXPECT_EQ(pItem->Checked(), r.bChecked) << r.sName << r.iIndex;
+    }
+    // None of the residential program's items or commands exists here.
+    for (const char* sName : {"mnuPart", "mnuMobile", "mnuTeacher", "mnuDuctSizer",
+                              "mnuSetMaxPages", "mnuSlogan", "mnubShowTonnage"})
+        EXPECT_EQ(mMain.pMenuItem(sName), nullptr) << sName;
+    for (const char* sCommand : {"TreeExpand", "Move", "SizeDucts", "MobileHome", "PartitionWalls",
+                                 "StoreSlogan", "SetMaxPages"}) {
+        EXPECT_FALSE(mMain.rCommands().bHas(sCommand)) << sCommand;
+        EXPECT_FALSE(mMain.rCommands().Run(sCommand, 0, 0)) << sCommand;
+    }
+
+    // Its own items run the handlers it registered, with the row's number and the index
+    // of the clicked array item.
+    mMain.MenuItem("mnuRecount").Click();
+    mMain.MenuItem("mnuZoom", 1).Click();
+    mMain.MenuItem("mnuZoom", 0).Click();
+    EXPECT_EQ(mRan, QStringList({"Recount 7 0", "Zoom 0 1", "Zoom 0 0"}));
+    // A shared command in its table runs the shared controller.
+    auto job = Add(nullptr, kJob, "Depot");
+    Add(job, kSpace, "Hall");
+    ASSERT_EQ(Tree().Count(), 2);
+    mMain.MenuItem("mnuNewJob").Click();
+    EXPECT_EQ(Tree().Count(), 0);
+    EXPECT_EQ(Store().rBldg().Count(), 0);
+    ASSERT_NE(mBrain.rObjInView(), nullptr);
+    EXPECT_TRUE(mBrain.rObjInView()->bIsDefault());
+
+    // No bar under the tree, before and after a resize: the tree reaches the message line.
+    mRunTimeUI.ResizeFrmMain({});
+    EXPECT_FALSE(mMain.picTreeEx().Visible());
+    EXPECT_FALSE(mMain.picBarMove().Visible());
+    EXPECT_FLOAT_EQ(mMain.Tree().Top() + mMain.Tree().Height(),
+                    mMain.ScaleHeight() - mMain.picMsg().Height());
 }
 
 TEST_F(SecondEdition, AJobReadBackMarksItsTypesAndStartNewJobClearsThem) {

@@ -31,8 +31,10 @@
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -171,11 +173,12 @@ TEST_F(ControllerJourney, TheMessageLineShowsTheHelpOfThePanelOnScreen) {
             pWindow = *it;
     ASSERT_NE(pWindow, nullptr);
     pTree->scrollToItem(pWindow);
-    const QRect text = pTree->visualItemRect(pWindow);
-    const int iTextRight = text.left() + pTree->iconSize().width() + 6 +
-                           pTree->fontMetrics().horizontalAdvance(pWindow->text(0));
-    EXPECT_LE(iTextRight, pTree->viewport()->width())
-        << "tree " << pTree->viewport()->width() << " px, item at " << text.left();
+    // The column is as wide as its widest row (indentation, image and text): it fits the
+    // tree, so no row is clipped and no horizontal bar is needed.
+    EXPECT_LE(pTree->header()->sectionSize(0), pTree->viewport()->width())
+        << "tree " << pTree->viewport()->width() << " px, item at "
+        << pTree->visualItemRect(pWindow).left();
+    EXPECT_EQ(pTree->horizontalScrollBar()->maximum(), 0);
     SaveScreen("tree-window-node");
 }
 

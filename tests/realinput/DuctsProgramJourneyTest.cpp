@@ -47,7 +47,7 @@ protected:
         Add(t.iRoom, QStringLiteral("Kitchen"), rZone.get(), 7500, 4000);
         Add(t.iRoom, QStringLiteral("Den"), rZone.get(), 2500, 6000);
         // The airflow question answered for the house: 1200 CFM.
-        mpProgram->rBrain().pCFMMgr()->iHouseCFM(1200);
+        rResidentialKit(*mpProgram).rCFMMgr().iHouseCFM(1200);
     }
     ~DuctsProgramJourney() override { mpProgram->rMain().Unload(); }
 
@@ -109,7 +109,7 @@ TEST_F(DuctsProgramJourney, ToolsSizeDuctsOpensTheToolOverTheMainWindow) {
         poll->deleteLater();
         bToolSeen = true;
         Settle(200);
-        CDuctSize* pDuctSize = mpProgram->rBrain().pDuctSize();
+        CDuctSize* pDuctSize = rResidentialKit(*mpProgram).rCommands().pDuctSize();
         frmDuct* pForm = pDuctSize ? &pDuctSize->rForm() : nullptr;
         if (!pForm) {
             ADD_FAILURE() << "the tool's window is not known";

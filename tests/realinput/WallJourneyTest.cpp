@@ -13,6 +13,7 @@
 #include "app/frmStartup.h"
 #include "app/modMain.h"
 #include "model/CAppWide.h"
+#include "model/CAreaInfo.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "panels/CDesignPanel.h"
@@ -37,6 +38,7 @@
 #include "ui/CArea.h"
 #include "ui/CResults.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFileInfo>
@@ -76,78 +78,88 @@ protected:
         return r;
     }
     void Shot(int aiStep) { SaveScreen(QStringLiteral("wall-%1").arg(aiStep)); }
+    // Steps 0 to 4: from the job list's "New Job" row to a job with its Design Conditions,
+    // Infiltration, a zone "Upstairs" and a room "Bedroom" selected.
+    void NewJobToARoom(const std::function<void()>& aBeforeDesignAdd = nullptr) {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+        Settle(200);
+
+        // 0. The job list: the "New Job" row clicked, then Load.
+        bool bListSeen = false;
+        WhenModalShown([&](QWidget* apList) {
+            bListSeen = true;
+            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            Settle(200);
+            QWidget* pBox = pList->rForm().lstJobs().Widget();
+            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+            if (!jobs)
+                jobs = pBox->findChild<QListWidget*>();
+            ASSERT_NE(jobs, nullptr);
+            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
+            Shot(0);
+            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+            if (apList->isVisible())
+                ADD_FAILURE() << "the job list is still up";
+        });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        ASSERT_TRUE(bListSeen);
+        Settle(200);
+        EXPECT_EQ(sACD(), "A---");
+
+        // 1. The job's name, Add.
+        TypeInto(drawer().rJob().txtJob[0]->Widget(), "Smith & Sons");
+        EXPECT_TRUE(bRed(0));
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 1; }));
+        EXPECT_EQ(sSelected(), "Smith & Sons");
+        EXPECT_EQ(sBold(), "Smith & Sons");
+        EXPECT_EQ(sACD(), "-CD-");
+        EXPECT_FALSE(mpProgram->rDataMgr().sJobFile().isEmpty());
+        Shot(1);
+
+        // 2. Design Conditions: "Use this set ->" with the template's city (and whatever the
+        // row does to the panel before it is added), Add.
+        Click(ItemButton(itDesign));
+        ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+        Click(drawer().rDesign().cmdDesUseThisSet->Widget());
+        ASSERT_TRUE(WaitUntil([&] { return drawer().rDesign().txtDesOutWinter->Text() == "-25"; }));
+        if (aBeforeDesignAdd)
+            aBeforeDesignAdd();
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 2; }));
+        EXPECT_EQ(sSelected(), "Smith & Sons"); // the Design owns nothing
+        Shot(2);
+
+        // 3. Infiltration as offered, Add.
+        Click(ItemButton(itInfilt));
+        ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
+        Shot(3);
+
+        // 4. A zone and a room.
+        Click(ItemButton(itZone));
+        TypeInto(drawer().rZone().cmbZoneName->Widget(), "Upstairs");
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));
+        EXPECT_EQ(sSelected(), "Upstairs");
+        Click(ItemButton(itRoom));
+        TypeInto(drawer().rRoom().cmbRoomName->Widget(), "Bedroom");
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 5; }));
+        EXPECT_EQ(sSelected(), "Bedroom");
+        EXPECT_EQ(sBold(), "Bedroom");
+        EXPECT_EQ(sACD(), "-CD-");
+        Shot(4);
+    }
 };
 
 TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
-
-    // 0. The job list: the "New Job" row clicked, then Load.
-    bool bListSeen = false;
-    WhenModalShown([&](QWidget* apList) {
-        bListSeen = true;
-        CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-        ASSERT_NE(pList, nullptr);
-        Settle(200);
-        QWidget* pBox = pList->rForm().lstJobs().Widget();
-        QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-        if (!jobs)
-            jobs = pBox->findChild<QListWidget*>();
-        ASSERT_NE(jobs, nullptr);
-        Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
-        Shot(0);
-        Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
-        if (apList->isVisible())
-            ADD_FAILURE() << "the job list is still up";
-    });
-    ASSERT_TRUE(mpProgram->OpenFirstJob());
-    ASSERT_TRUE(bListSeen);
-    Settle(200);
-    EXPECT_EQ(sACD(), "A---");
-
-    // 1. The job's name, Add.
-    TypeInto(drawer().rJob().txtJob[0]->Widget(), "Smith & Sons");
-    EXPECT_TRUE(bRed(0));
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 1; }));
-    EXPECT_EQ(sSelected(), "Smith & Sons");
-    EXPECT_EQ(sBold(), "Smith & Sons");
-    EXPECT_EQ(sACD(), "-CD-");
-    EXPECT_FALSE(mpProgram->rDataMgr().sJobFile().isEmpty());
-    Shot(1);
-
-    // 2. Design Conditions: "Use this set ->" with the template's city, Add.
-    Click(ItemButton(itDesign));
-    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
-    Click(drawer().rDesign().cmdDesUseThisSet->Widget());
-    ASSERT_TRUE(WaitUntil([&] { return drawer().rDesign().txtDesOutWinter->Text() == "-25"; }));
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 2; }));
-    EXPECT_EQ(sSelected(), "Smith & Sons"); // the Design owns nothing
-    Shot(2);
-
-    // 3. Infiltration as offered, Add.
-    Click(ItemButton(itInfilt));
-    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
-    Shot(3);
-
-    // 4. A zone and a room.
-    Click(ItemButton(itZone));
-    TypeInto(drawer().rZone().cmbZoneName->Widget(), "Upstairs");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));
-    EXPECT_EQ(sSelected(), "Upstairs");
-    Click(ItemButton(itRoom));
-    TypeInto(drawer().rRoom().cmbRoomName->Widget(), "Bedroom");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 5; }));
-    EXPECT_EQ(sSelected(), "Bedroom");
-    EXPECT_EQ(sBold(), "Bedroom");
-    EXPECT_EQ(sACD(), "-CD-");
-    Shot(4);
+    NewJobToARoom();
+    if (HasFatalFailure())
+        return;
 
     // 5. The room clicked, the Wall button, 12 ft 6 in by 8 ft 0 in added with "+"
     // (100 square feet), Add.
@@ -218,6 +230,77 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     EXPECT_TRUE(WaitUntil(
         [&] { return !rResidentialKit(*mpProgram).rSaving().tmrSaveFile().Enabled(); }, 4000));
     EXPECT_TRUE(QFileInfo::exists(sBackup));
+}
+
+// Entries the calculation cannot hold, typed as a user would: a summer design temperature of
+// 999999 is refused key by key and never stored; a wall area of 99999999999 is refused at
+// Add with the entry named, and nothing is stored; a digit typed after a formatted area
+// joins the number.
+TEST_F(WallJourney, EntriesTooLargeAreNeverStoredAndADigitAfterAFormattedNumberJoinsIt) {
+    plat::TextBox* pSummer = nullptr;
+    NewJobToARoom([&] {
+        pSummer = drawer().rDesign().txtDesOutSummer;
+        QLineEdit* pEdit = qobject_cast<QLineEdit*>(pSummer->Widget());
+        ASSERT_NE(pEdit, nullptr);
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        dialogs.ExpectMsgBox(plat::vbOK);
+        Click(pEdit);
+        Key("End shift+Home");
+        Type("999999");
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 2; }));
+        EXPECT_EQ(dialogs.sLastPrompt(), "The summer outdoor temperature can be at most 32,767.");
+        EXPECT_EQ(pEdit->text(), "9999");
+        TypeInto(pEdit, "89");
+    });
+    if (HasFatalFailure())
+        return;
+    CAppWide::rItem design;
+    ASSERT_TRUE(mpProgram->rModel().rAppWide().bGetDesign(design));
+    EXPECT_EQ(design->iProps(2), 89);
+
+    ClickNode("Bedroom");
+    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+    Click(ItemButton(itWall));
+    CArea& area = mpProgram->rArea();
+    ASSERT_TRUE(
+        WaitUntil([&] { return area.rTxtArea() && area.rTxtArea()->Widget()->isVisible(); }));
+    TypeInto(area.rTxtArea()->Widget(), "99999999999");
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }));
+        EXPECT_TRUE(dialogs.sLastPrompt().contains("Check its area"))
+            << dialogs.sLastPrompt().toStdString();
+    }
+    Settle(200);
+    EXPECT_EQ(tree().Count(), 5);
+    EXPECT_EQ(Newest()->iType(), itRoom);
+    Shot(11);
+
+    // The area emptied, 12 ft 6 in by 8 ft 0 in with "+" shows the formatted "100"; a 5
+    // typed at its end makes 1005, and that is what Add stores.
+    Click(area.rTxtArea()->Widget());
+    Key("End shift+Home BackSpace");
+    ASSERT_TRUE(WaitUntil([&] { return area.rTxtArea()->Text().isEmpty(); }));
+    TypeInto(area.rTxtFt1()->Widget(), "12");
+    TypeInto(area.rTxtIn1()->Widget(), "6");
+    TypeInto(area.rTxtFt2()->Widget(), "8");
+    TypeInto(area.rTxtIn2()->Widget(), "0");
+    Click(area.rCmdPlus()->Widget());
+    ASSERT_TRUE(WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == "100"; }))
+        << area.rTxtArea()->Text().toStdString();
+    Click(area.rTxtArea()->Widget());
+    Key("End");
+    Type("5");
+    EXPECT_EQ(area.rTxtArea()->Text().trimmed(), "1005");
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 6; }));
+    const std::shared_ptr<CItem> wall = Newest();
+    ASSERT_EQ(wall->iType(), itWall);
+    EXPECT_FLOAT_EQ(wall->rAreaInfo()->fArea(), 1005.0f);
+    Shot(12);
 }
 
 } // namespace

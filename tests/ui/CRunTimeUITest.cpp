@@ -1,5 +1,6 @@
 #include "ui/CRunTimeUI.h"
 
+#include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
@@ -140,6 +141,9 @@ TEST_F(RunTimeUI, ListHeightTabsAndCrop) {
         list.AddItem(QString::number(i));
     ui.SetHeight(list);
     EXPECT_FLOAT_EQ(list.Height(), 8 * fRow);
+    // A list box of n rows is n + 1 lines of "HH" high, in whole twips (195 gives 780).
+    EXPECT_EQ(ui.lListBoxHt(3), plat::lCLng(4.0 * fRow));
+    EXPECT_EQ(ui.lListBoxHt(0), plat::lCLng(fRow));
 
     struct Tabs {
         int32_t a, b, c;

@@ -42,6 +42,11 @@ CCalcInputsC In(const Design& d) {
 Design JobA() {
     return Design{95, 5, 75, 70, 100, 36, 24, 50, 12, "M"};
 }
+Design JobAAt(int32_t alHour) {
+    Design d = JobA();
+    d.lHour = alHour;
+    return d;
+}
 // 92 / 0 / 75 / 70, 110 grains, latitude 44, daily range 18, RH 55, 10 AM.
 Design JobB() {
     return Design{92, 0, 75, 70, 110, 44, 18, 55, 9, "M"};
@@ -245,6 +250,9 @@ INSTANTIATE_TEST_SUITE_P(
         // the west job's window in a wall coded 10: 364 conduction plus its shaded fifth as
         // north glass, 0.2 x 40 x 26 x SF (the sunlit part finds no row and gains nothing)
         WindowCase{"direction_10_job", 2, 2, 1, 1, 3, 40.0f, 10, JobA(), 1612, 532},
+        // the same at 4 PM: 520 conduction plus the shaded fifth at the north value 27.5,
+        // rounded to 28: 0.2 x 40 x 28 x 0.81 = 181
+        WindowCase{"direction_10_job_4pm", 2, 2, 1, 1, 3, 40.0f, 10, JobAAt(3), 1612, 701},
         // under no wall at all (outside the data model): conduction alone
         WindowCase{"no_wall", 1, 2, 1, 1, 4, 10.0f, CWindowLoads::kNoWall, Worked(40), 770, 208}),
     [](const auto& info) { return std::string(info.param.sName); });

@@ -7,8 +7,10 @@
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "app/modMain.h"
+#include "commercial/app/CCommercialKit.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
+#include "programs/commercial/CommercialEdition.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
@@ -21,12 +23,13 @@
 
 namespace {
 
-// Each program's kit; the commercial program's joins this table with its windows.
+// Each program's kit.
 const struct {
     const char* sName;
     std::function<std::unique_ptr<IProgramKit>()> make;
 } kKits[] = {
     {"residential", [] { return ResidentialKit(ResidentialMsgTexts()); }},
+    {"commercial", [] { return std::make_unique<CCommercialKit>(CommercialEdition()); }},
 };
 
 // A kit that hands over another kit's parts after a change.
@@ -36,6 +39,11 @@ public:
         : mpInner(std::move(apInner)), mEdit(std::move(aEdit)) {}
     const Edition& rEdition() const override { return mpInner->rEdition(); }
     CMsgTexts MsgTexts() const override { return mpInner->MsgTexts(); }
+    CModel::StoreMaker StoreMaker() const override { return mpInner->StoreMaker(); }
+    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                          CCollection<CSelection>& arSelections) const override {
+        return mpInner->MakeDataMgr(arModel, arHost, arSelections);
+    }
     ProgramParts MakeParts(CProgram& arCore) override {
         ProgramParts parts = mpInner->MakeParts(arCore);
         mEdit(parts);

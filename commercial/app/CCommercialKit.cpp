@@ -1,0 +1,138 @@
+#include "commercial/app/CCommercialKit.h"
+
+#include "app/CProgram.h"
+#include "commercial/calc/CAppWideC.h"
+#include "commercial/calc/CDataMgrC.h"
+#include "commercial/calc/CItemRulesC.h"
+#include "commercial/panels/AreaTransferC.h"
+#include "model/CItem.h"
+#include "model/IHostPrompts.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "ui/CArea.h"
+#include "ui/CChoiceBox.h"
+#include "ui/CPerimeter.h"
+
+#include <exception>
+#include <utility>
+
+CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts)
+    : mrEdition(arEdition), mTexts(std::move(aTexts)) {}
+
+CCommercialKit::~CCommercialKit() = default;
+
+CModel::StoreMaker CCommercialKit::StoreMaker() const {
+    return CAppWideC::Maker();
+}
+
+std::unique_ptr<CDataMgr> CCommercialKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                                      CCollection<CSelection>& arSelections) const {
+    return std::make_unique<CDataMgrC>(arModel, arHost, arSelections);
+}
+
+CDataMgrC& CCommercialKit::rDataMgr() {
+    // MakeDataMgr made it; the core keeps it for the run.
+    return static_cast<CDataMgrC&>(mpCore->rDataMgr());
+}
+
+ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
+    mpCore = &arCore;
+    frmMain& f = arCore.rMain();
+    CModel& model = arCore.rModel();
+    CBrain& brain = arCore.rBrain();
+    CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
+    model.SetItemRules(std::make_unique<CItemRulesC>(model.rEdition()));
+    mpCalc = std::make_unique<CCalcC>(model);
+    mpDesign = std::make_unique<CResDesign>(mDesignLists);
+    mpCalc->SetMsgSink(&arCore.rMsgMngr());
+    mpCalc->SetJobHost(&brain);
+    mpPlacement = std::make_unique<CBackwardPlacement>(model);
+    brain.SetPlacement(mpPlacement.get());
+    mpResults = std::make_unique<CResults>(f, runTimeUI, model);
+    mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
+    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
+    mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
+    mpPanels = std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc);
+    mpScreen = std::make_unique<CItemScreenC>(f, runTimeUI, model.rEdition(), *mpPanels, brain,
+                                              arCore.rCleaner());
+    mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
+    mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
+    mpScreen->SetVolume(mpVolume.get());
+    mpPanels->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
+    mpPanels->SetInView([&brain]() -> const CItem* { return brain.pObjInView(); });
+    mpPanels->SetResults(mpResults.get());
+    mpPanels->SetVolume(mpVolume.get());
+    mpPanels->SetDesign(mpDesign.get(), &mDesignLists);
+    mpMarks = std::make_unique<CContentMarks>(f, model);
+    mpSaving = std::make_unique<CRecordSaving>();
+
+    ProgramParts parts;
+    parts.pCalc = mpCalc.get();
+    parts.pItemScreen = mpScreen.get();
+    parts.pItemMarks = mpMarks.get();
+    parts.pSaving = mpSaving.get();
+    parts.pResultsView = mpResults.get();
+    parts.pResults = mpResults.get();
+    parts.resultsDisplay = [this] { mpResults->Display(); };
+    parts.resultsFrame = [this] { return mpResults->rResFrame(); };
+    parts.pReports = mpReports.get();
+    parts.reportDialogOpen = [] { return false; };
+    parts.pHelpWindows = &mNoHelp;
+    // The guidance over the tree comes with the commercial message texts.
+    parts.guidance = [] { return std::shared_ptr<CMessage>(); };
+    parts.jobRead = [] {};
+    parts.jobClosed = [] {};
+    parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
+        TieEntryWidgets(arArea, arPerim);
+    };
+    parts.beforeMainScreen = [this] { ImportOnFirstRun(); };
+    parts.mainScreenShown = [] {};
+    parts.afterFirstJobList = [](bool) {};
+    return parts;
+}
+
+void CCommercialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
+    CBrain& brain = mpCore->rBrain();
+    arArea.SetTypeFrameSource(
+        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
+    arArea.SetSkylightAngleRefill([this](int aiDir) {
+        if (plat::ListBox* pAngles = mpPanels->rControls().skylight.lstAngle) {
+            CChoiceBox angles(*pAngles);
+            mpCalc->rSkylights().LoadBox(angles, aiDir);
+        }
+    });
+    arArea.SetRectangleAdded([this, &brain](float afDim1, float afDim2) {
+        if (const CItem* pItem = brain.pObjInView())
+            AreaTransferC::RectangleAdded(*mpVolume, pItem->iType(), afDim1, afDim2);
+    });
+    arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
+    mpPanels->SetArea(&arArea);
+    mpPanels->SetPerimeter(&arPerim);
+    mpScreen->SetArea(&arArea);
+    // Drawn once beside the other two widgets, which makes its controls, then hidden.
+    int32_t lLeft = CVolume::kStartLeft;
+    int32_t lTop = CVolume::kStartTop;
+    int32_t lRight = CVolume::kStartRight;
+    mpVolume->Draw(lLeft, lTop, lRight);
+    mpVolume->rPicVolume()->SetVisible(false);
+}
+
+void CCommercialKit::ImportOnFirstRun() {
+    if (!mpCore->bFirstRun())
+        return;
+    // The import tells the user itself what it could not copy; whatever goes wrong, the
+    // program starts with the job folder as it stands.
+    try {
+        rDataMgr().CopyOldFiles();
+    } catch (const std::exception& e) {
+        mpCore->rModel().rPrompts().Notice(
+            QStringLiteral("The jobs of the older program could not be brought in: ") +
+                QString::fromUtf8(e.what()),
+            piExclamation);
+    }
+}
+
+CCommercialKit& rCommercialKit(CProgram& arProgram) {
+    return arProgram.rKit<CCommercialKit>();
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The commercial program's kit: its own parts over the shared core (CProgram). The
+// model holds the commercial store (CAppWideC) with the commercial item rules; the job
+// files are CDataMgrC's (no placement texts, the first-run import); the calculation is
+// CCalcC with its eleven catalogues, beside the design catalogue CResDesign; the
+// controller places nodes by the commercial sibling order (CBackwardPlacement), marks
+// the item buttons by the job's content (CContentMarks) and writes records as they
+// change, with no timer (CRecordSaving). There is no general help, tutorial or airflow
+// object. The screen half is CItemScreenC over the commercial panels (CPanelsC), with
+// the volume widget drawn once beside the area and perimeter widgets and hidden.
+//
+// Its start-up hook before the main screen runs the first-run import when this run
+// found the first-run marker empty, so an imported defaults file is the one the main
+// screen loads; a failed import has told the user and the start goes on.
+
+#include "app/CAppReports.h"
+#include "app/CItemMarks.h"
+#include "app/CSaving.h"
+#include "app/IProgramKit.h"
+#include "commercial/calc/CCalcC.h"
+#include "commercial/panels/CItemScreenC.h"
+#include "commercial/panels/CPanelsC.h"
+#include "commercial/panels/CVolume.h"
+#include "design/CResDesign.h"
+#include "design/DesignPanelLists.h"
+#include "model/CNodePlacement.h"
+#include "ui/CResults.h"
+#include "ui/IWindowCommands.h"
+
+#include <memory>
+
+class CDataMgrC;
+
+class CCommercialKit : public IProgramKit {
+public:
+    // arEdition: the commercial edition (the program passes CommercialEdition()); it must
+    // outlive the kit. aTexts: the message-line texts.
+    explicit CCommercialKit(const Edition& arEdition, CMsgTexts aTexts = {});
+    ~CCommercialKit() override;
+    CCommercialKit(const CCommercialKit&) = delete;
+    CCommercialKit& operator=(const CCommercialKit&) = delete;
+
+    const Edition& rEdition() const override { return mrEdition; }
+    CMsgTexts MsgTexts() const override { return mTexts; }
+    CModel::StoreMaker StoreMaker() const override;
+    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                          CCollection<CSelection>& arSelections) const override;
+    ProgramParts MakeParts(CProgram& arCore) override;
+
+    // The parts, once made.
+    CCalcC& rCalc() { return *mpCalc; }
+    CResDesign& rDesign() { return *mpDesign; }
+    DesignPanelLists& rDesignLists() { return mDesignLists; }
+    CResults& rResults() { return *mpResults; }
+    CAppReports& rReports() { return *mpReports; }
+    CContentMarks& rMarks() { return *mpMarks; }
+    CDataMgrC& rDataMgr();
+    CPanelsC& rPanels() { return *mpPanels; }
+    CItemScreenC& rScreen() { return *mpScreen; }
+    CVolume& rVolume() { return *mpVolume; }
+
+private:
+    // The first run's import of an older installation (before the main screen).
+    void ImportOnFirstRun();
+    // Ties the entry widgets to the panels: frames, the skylight's angles, the perimeter's
+    // new layouts, the rectangles fed to the volume suggestions; draws the volume widget.
+    void TieEntryWidgets(CArea& arArea, CPerimeter& arPerim);
+
+    // The commercial program has no general help window and no tutorial.
+    class NoHelpWindows : public IHelpWindows {
+    public:
+        void ShowGeneralHelp() override {}
+        void OpenTutorial() override {}
+        void CloseTutorial() override {}
+    };
+
+    const Edition& mrEdition;
+    CMsgTexts mTexts;
+    CProgram* mpCore = nullptr;
+    DesignPanelLists mDesignLists;
+    std::unique_ptr<CResDesign> mpDesign;
+    std::unique_ptr<CCalcC> mpCalc;
+    std::unique_ptr<CBackwardPlacement> mpPlacement;
+    std::unique_ptr<CResults> mpResults;
+    std::unique_ptr<CAppReports> mpReports;
+    std::unique_ptr<CPanelsC> mpPanels;
+    std::unique_ptr<CItemScreenC> mpScreen;
+    std::unique_ptr<CVolume> mpVolume;
+    std::unique_ptr<CContentMarks> mpMarks;
+    std::unique_ptr<CRecordSaving> mpSaving;
+    NoHelpWindows mNoHelp;
+};
+
+// The commercial kit of a program started with one.
+CCommercialKit& rCommercialKit(CProgram& arProgram);

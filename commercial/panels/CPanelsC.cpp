@@ -1,0 +1,140 @@
+#include "commercial/panels/CPanelsC.h"
+
+#include "commercial/calc/CommItemProps.h"
+#include "commercial/panels/CLoaderCeiling.h"
+#include "commercial/panels/CLoaderDesign.h"
+#include "commercial/panels/CLoaderDoor.h"
+#include "commercial/panels/CLoaderDuct.h"
+#include "commercial/panels/CLoaderFloor.h"
+#include "commercial/panels/CLoaderInfilt.h"
+#include "commercial/panels/CLoaderJob.h"
+#include "commercial/panels/CLoaderLights.h"
+#include "commercial/panels/CLoaderMisc.h"
+#include "commercial/panels/CLoaderPartition.h"
+#include "commercial/panels/CLoaderPeople.h"
+#include "commercial/panels/CLoaderSkylight.h"
+#include "commercial/panels/CLoaderTime.h"
+#include "commercial/panels/CLoaderWall.h"
+#include "commercial/panels/CLoaderWindow.h"
+#include "design/DesignPanelLists.h"
+#include "model/Edition.h"
+#include "platform/widgets/Frame.h"
+#include "ui/CChoiceBox.h"
+#include "ui/CRunTimeUI.h"
+#include "ui/CTempDiff.h"
+#include "ui/IResultsFrame.h"
+
+namespace {
+bool bPanelType(int32_t aiType) {
+    return aiType >= 0 && aiType < CPanelsC::kTypes;
+}
+} // namespace
+
+CPanelsC::CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
+                   CCalcC& arCalc)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrEdition(arEdition), mrCalc(arCalc),
+      mLists(arCalc, mControls, arRunTimeUI) {}
+
+CPanelsC::~CPanelsC() {
+    // The catalogue must not reach lists that are gone.
+    if (mpDesignLists && mpDesignLists->rStateCmb == mControls.design.pStateList.get())
+        mpDesignLists->rStateCmb = nullptr;
+    if (mpDesignLists && mpDesignLists->rCityCmb == mControls.design.pCityList.get())
+        mpDesignLists->rCityCmb = nullptr;
+}
+
+void CPanelsC::SetPerimeter(CPerimeter* apPerimeter) {
+    mpPerimeter = apPerimeter;
+    mLists.SetPerimeter(apPerimeter);
+}
+
+std::unique_ptr<IPanelC> CPanelsC::MakeLoader(int32_t aiType) {
+    switch (aiType) {
+    case ctCeiling:
+        return std::make_unique<CLoaderCeiling>();
+    case ctDesign:
+        return std::make_unique<CLoaderDesign>();
+    case ctDoor:
+        return std::make_unique<CLoaderDoor>();
+    case ctDuct:
+        return std::make_unique<CLoaderDuct>();
+    case ctFloor:
+        return std::make_unique<CLoaderFloor>();
+    case ctInfilt:
+        return std::make_unique<CLoaderInfilt>();
+    case ctJob:
+        return std::make_unique<CLoaderJob>();
+    case ctLights:
+        return std::make_unique<CLoaderLights>();
+    case ctMisc:
+        return std::make_unique<CLoaderMisc>();
+    case ctPartition:
+        return std::make_unique<CLoaderPartition>();
+    case ctPeople:
+        return std::make_unique<CLoaderPeople>();
+    case ctSkylight:
+        return std::make_unique<CLoaderSkylight>();
+    case ctTime:
+        return std::make_unique<CLoaderTime>();
+    case ctWall:
+        return std::make_unique<CLoaderWall>();
+    case ctWindow:
+        return std::make_unique<CLoaderWindow>();
+    default:
+        return nullptr;
+    }
+}
+
+std::unique_ptr<PanelContextC> CPanelsC::Context(int32_t aiType) {
+    plat::Frame* pFrame = mFrameOf ? mFrameOf(aiType) : nullptr;
+    if (!pFrame)
+        return nullptr;
+    auto p = std::make_unique<PanelContextC>(
+        PanelContext{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()}, mControls);
+    p->pArea = mpArea;
+    p->pPerimeter = mpPerimeter;
+    p->pResults = mpResults;
+    p->pCalc = &mrCalc;
+    p->pLists = &mLists;
+    p->pVolume = mpVolume;
+    p->pDesign = mpDesign;
+    p->pDesignLists = mpDesignLists;
+    p->pInView = mInView ? mInView() : nullptr;
+    return p;
+}
+
+bool CPanelsC::bLoaded(int32_t aiType) const {
+    return bPanelType(aiType) && mLoaded[static_cast<size_t>(aiType)];
+}
+
+void CPanelsC::LoadControls(int32_t aiType) {
+    if (!bPanelType(aiType) || mLoaded[static_cast<size_t>(aiType)])
+        return;
+    std::unique_ptr<PanelContextC> pCtx = Context(aiType);
+    if (!pCtx)
+        return;
+    // Marked first: a fault half-way through must not build a second set of controls.
+    mLoaded[static_cast<size_t>(aiType)] = true;
+    plat::Frame& frame = pCtx->rFrame;
+    const size_t iKey = static_cast<size_t>(aiType);
+    frame.SetCaption(QStringLiteral("Frame: ") +
+                     (iKey < mrEdition.asTypeKeys.size() ? mrEdition.asTypeKeys[iKey] : QString()));
+    MakeLoader(aiType)->LoadControls(*pCtx);
+    if (aiType == ctFloor)
+        frame.SetTag(QStringLiteral("Floor"));
+    if (aiType == ctJob && mpResults)
+        mpResults->LoadControls();
+}
+
+void CPanelsC::DrawControls(int32_t aiType) {
+    if (!bPanelType(aiType))
+        return;
+    // A panel is always built before its first layout.
+    LoadControls(aiType);
+    std::unique_ptr<PanelContextC> pCtx = Context(aiType);
+    if (!pCtx || !mLoaded[static_cast<size_t>(aiType)])
+        return;
+    MakeLoader(aiType)->DrawControls(*pCtx);
+    if (aiType == ctJob && mpResults)
+        mpResults->DrawControls();
+}

@@ -1,0 +1,102 @@
+// The residential commands' registration, the tree expander, the duct sizing tool, the
+// slogan and the preview's page limit.
+
+#include "programs/residential/CResCommands.h"
+
+#include "app/CProgram.h"
+#include "ducts/CCFMMgr.h"
+#include "ducts/CDuctSize.h"
+#include "model/CNodePlacement.h"
+#include "platform/core/Numbers.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/TreeView.h"
+#include "ui/CCommandTarget.h"
+
+#include <cmath>
+#include <utility>
+
+CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
+                           std::function<void(int aiType)> aListRefresh,
+                           std::function<void(const CDuctSize&)> aDuctReport)
+    : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
+      mDuctReport(std::move(aDuctReport)) {}
+
+CResCommands::~CResCommands() = default;
+
+void CResCommands::Register(CCommandTarget& arCommands) {
+    arCommands.Register(QStringLiteral("TreeExpand"),
+                        [this](int, int aiLevel) { EV_TreeExpanding(aiLevel); });
+    arCommands.Register(QStringLiteral("Move"), [this](int, int aiDown) { EV_Move(aiDown); });
+    arCommands.Register(QStringLiteral("SizeDucts"), [this](int, int) { EV_SizeDucts(); });
+    arCommands.Register(QStringLiteral("MobileHome"), [this](int, int) { EV_mnuMobileClicked(); });
+    arCommands.Register(QStringLiteral("PartitionWalls"),
+                        [this](int, int) { EV_mnuPartClicked(); });
+    arCommands.Register(QStringLiteral("StoreSlogan"), [this](int, int) { EV_StoreSlogan(); });
+    arCommands.Register(QStringLiteral("SetMaxPages"), [this](int, int) { EV_SetMaxPages(); });
+}
+
+void CResCommands::EV_TreeExpanding(int aiLevel) {
+    const Edition& e = mrCore.rModel().rEdition();
+    CBrain& brain = mrCore.rBrain();
+    plat::TreeView& view = mrCore.rMain().Tree();
+    plat::TreeNodes& tree = view.Nodes();
+    if (aiLevel >= 0 && aiLevel <= 3) {
+        for (plat::TreeNode& node : tree)
+            node.SetExpanded(e.rTypeRow(iNodeType(node)).iExpanderLevel <= aiLevel);
+    }
+    if (plat::TreeNode* pFirst = tree.FirstRoot()) {
+        pFirst->EnsureVisible();
+        if (view.Visible())
+            view.SetFocus();
+        brain.ForgetLastClickedNode();
+        tree.SetSelectedItem(pFirst);
+        brain.EV_TreeNodeClick(*pFirst);
+    }
+    brain.ScrollTreeLeft();
+}
+
+void CResCommands::EV_SizeDucts() {
+    // A new tool for each opening, released when its window has closed, so nothing of it
+    // outlives the window.
+    if (mpDuctSize)
+        return;
+    mpDuctSize = std::make_unique<CDuctSize>(mrCore.rModel(), mrCFMMgr, mrCore.rCleaner());
+    mpDuctSize->SetMsgMngr(&mrCore.rMsgMngr());
+    if (mDuctReport)
+        mpDuctSize->SetViewReport(mDuctReport);
+    mpDuctSize->DuctMain(&mrCore.rMain());
+    mpDuctSize.reset();
+}
+
+void CResCommands::JobClosed() {
+    mrCFMMgr.bIsByHouse(true);
+    mrCFMMgr.iHouseCFM(0);
+}
+
+void CResCommands::EV_StoreSlogan() {
+    mrCore.rSettings().EV_StoreSlogan();
+}
+
+QString CResCommands::sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent) {
+    QString sText = asAnswer.isEmpty() ? asCurrent : asAnswer;
+    double dValue = 0;
+    bool bOK = plat::bParseNumber(sText.trimmed(), dValue) && std::isfinite(dValue);
+    double dWhole = bOK ? std::nearbyint(dValue) : 0;
+    if (!bOK || dWhole < -32768 || dWhole > 32767) {
+        sText = QStringLiteral("3");
+        dWhole = 3;
+    }
+    if (dWhole < 1)
+        return QStringLiteral("1");
+    return sText;
+}
+
+void CResCommands::EV_SetMaxPages() {
+    CSettings& settings = mrCore.rSettings();
+    const QString sCurrent = settings.sGetMaxPages();
+    const QString sAnswer = plat::InputBox(QStringLiteral("Enter the number of pages\r\n"
+                                                          "to show on screen for the Reports:\r\n"
+                                                          "(for older computers, try 3.)"),
+                                           QStringLiteral("Maximum Pages on Screen"), sCurrent);
+    settings.SaveMnuMaxPages(sMaxPagesAnswer(sAnswer, sCurrent));
+}

@@ -1,0 +1,176 @@
+// What the commercial program does with input and files it cannot use: the user is told,
+// and nothing of the job is lost.
+
+#include "CommercialFixture.h"
+
+#include "commercial/calc/CDataMgrC.h"
+#include "platform/core/BinaryFile.h"
+#include "platform/core/Errors.h"
+#include "support/DialogQueue.h"
+
+namespace {
+
+using namespace commtest;
+
+// Job files whose writes fail while armed, as on a full disk.
+class FailingDataMgr : public CDataMgrC {
+public:
+    using CDataMgrC::CDataMgrC;
+    bool bFail = false;
+
+protected:
+    void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        if (bFail)
+            throw plat::FileError(plat::errDiskFull, QStringLiteral("Disk full"));
+        CDataMgrC::PutBytes(arFile, alPos, ayBytes);
+    }
+    void RenameOver(const QString& asFrom, const QString& asTo) override {
+        if (bFail)
+            throw plat::FileError(plat::errDiskFull, QStringLiteral("Disk full"));
+        CDataMgrC::RenameOver(asFrom, asTo);
+    }
+};
+
+class FailingKit : public CCommercialKit {
+public:
+    FailingKit() : CCommercialKit(CommercialEdition()) {}
+    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                          CCollection<CSelection>& arSelections) const override {
+        return std::make_unique<FailingDataMgr>(arModel, arHost, arSelections);
+    }
+};
+
+class CommercialBadInput : public CommercialFixture {
+protected:
+    std::unique_ptr<IProgramKit> MakeKit() override { return std::make_unique<FailingKit>(); }
+    FailingDataMgr& Files() { return static_cast<FailingDataMgr&>(program->rDataMgr()); }
+    QByteArray FileBytes(const QString& asPath) {
+        QFile f(asPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// A copy that cannot be written: the user is told the job was left as it was, no copy is
+// announced, and the job goes on under its own name, id and file.
+TEST_F(CommercialBadInput, MakeACopyThatCannotWriteKeepsTheJobOnItsFile) {
+    auto job = AddCalculatedJob("Office");
+    const QString sId = job->sLUID();
+    const QString sCreated = job->sProps(9);
+    const QString sFile = Files().sJobFile();
+    const QByteArray before = FileBytes(sFile);
+    Files().bFail = true;
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbOK);
+        Brain().EV_MakeACopy();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.sLastPrompt().startsWith(
+            "The Job could not be saved, and its file was left as it was."))
+            << boxes.sLastPrompt().toStdString();
+    }
+    Files().bFail = false;
+    EXPECT_EQ(Files().sJobFile(), sFile);
+    EXPECT_EQ(FileBytes(sFile), before);
+    EXPECT_EQ(Store().rBuildingItem(), job);
+    EXPECT_EQ(job->sLUID(), sId);
+    EXPECT_EQ(job->sProps(0), "Office");
+    EXPECT_EQ(job->sProps(9), sCreated);
+    EXPECT_EQ(Tree().FirstRoot()->Key(), sId);
+    EXPECT_EQ(Tree().FirstRoot()->Text(), "Office");
+    EXPECT_EQ(QDir(JobFolder()).entryList({"*.hdb"}), QStringList({QFileInfo(sFile).fileName()}));
+    // Later changes go on into the job's own file.
+    Add(job, kWall, "Wall");
+    EXPECT_EQ(FileBytes(sFile).size(), before.size() + 291);
+}
+
+// Deleting the Job while another program holds its file asks Retry or Cancel; Cancel
+// keeps the job open as it was; once the file is free the Job deletes.
+TEST_F(CommercialBadInput, DeletingTheJobOfAFileInUseAsksToRetry) {
+    auto job = AddCalculatedJob("Office");
+    const QString sFile = Files().sJobFile();
+    auto other = std::make_unique<plat::CBinaryFile>(sFile, plat::ShareMode::Unrestricted);
+    Show(job);
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbYes);
+        boxes.ExpectMsgBox(plat::vbRetry);
+        boxes.ExpectMsgBox(plat::vbCancel);
+        Brain().EV_DeleteCurrentObj();
+        ASSERT_EQ(boxes.Shown().size(), 3u);
+        EXPECT_EQ(boxes.sLastPrompt(),
+                  "Someone is using the file right now, wait a few minutes and try again");
+        EXPECT_EQ(boxes.Shown()[1].iStyle & 0xF, plat::vbRetryCancel);
+    }
+    EXPECT_TRUE(QFileInfo::exists(sFile));
+    EXPECT_EQ(Store().rBuildingItem(), job);
+    EXPECT_EQ(Tree().Count(), 3);
+    EXPECT_EQ(Files().sJobFile(), sFile);
+    // Still open: a change goes into the file.
+    const qint64 iSize = QFileInfo(sFile).size();
+    Add(job, kWall, "Wall");
+    EXPECT_EQ(QFileInfo(sFile).size(), iSize + 291);
+
+    other.reset();
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbYes);
+        Show(job);
+        Brain().EV_DeleteCurrentObj();
+    }
+    EXPECT_FALSE(QFileInfo::exists(sFile));
+    EXPECT_EQ(Tree().Count(), 0);
+    EXPECT_EQ(sInView(), "6T");
+}
+
+// A job file where a Window stands directly under the Job opens, shows the Window, and
+// deletes it cleanly.
+TEST_F(CommercialBadInput, AWindowDirectlyUnderTheJobShowsAndDeletes) {
+    auto job = AddCalculatedJob("Odd");
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kWindow));
+    Store().rDefaultObj(kWindow)->SetsProps(0, "Stray window");
+    Brain().EV_AddCurrentObj();
+    const QString sName = QFileInfo(Files().sJobFile()).fileName();
+    Brain().EV_StartNewJob();
+    ASSERT_TRUE(Files().bLoadJob(sName));
+    plat::TreeNode* pRoot = Tree().FirstRoot();
+    ASSERT_NE(pRoot, nullptr);
+    ASSERT_TRUE(Children(*pRoot).contains("Stray window"));
+    std::shared_ptr<CItem> window;
+    for (const auto& r : Store().rBldg()) {
+        if (r->iType() == kWindow)
+            window = r;
+    }
+    ASSERT_NE(window, nullptr);
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbYes);
+        Show(window);
+        Brain().EV_DeleteCurrentObj();
+    }
+    EXPECT_FALSE(Children(*Tree().FirstRoot()).contains("Stray window"));
+    Brain().EV_StartNewJob();
+    ASSERT_TRUE(Files().bLoadJob(sName));
+    EXPECT_EQ(Children(*Tree().FirstRoot()), QStringList({"Design Conditions", "4:00 P.M."}));
+}
+
+// A job file of the residential program is named as such and left alone.
+TEST_F(CommercialBadInput, AResidentialJobFileIsRefused) {
+    const QString sPath = JobFolder() + "House_A1B2C3D4E5F6.hdb";
+    QFile f(sPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("qvntresi4000") + QByteArray(502 + 291, ' '));
+    f.close();
+    const QByteArray before = FileBytes(sPath);
+    DialogQueue boxes;
+    boxes.ExpectMsgBox(plat::vbOK);
+    EXPECT_FALSE(Files().bLoadJob("House_A1B2C3D4E5F6.hdb"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_TRUE(boxes.sLastPrompt().startsWith(
+        "This Job was made with Quorvent Residential 4 and can only be opened there."))
+        << boxes.sLastPrompt().toStdString();
+    EXPECT_EQ(FileBytes(sPath), before);
+    EXPECT_EQ(Tree().Count(), 0);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// Commercial Change All through the real controller, with a screen half that answers what
+// the panel's lists show: the confirmation each type shows, what is copied, what is left
+// as it was, and the doors' area that follows their new type.
+
+#include "CommercialFixture.h"
+
+#include "app/FakeItemScreen.h"
+#include "commercial/calc/CommItemProps.h"
+#include "model/CAreaInfo.h"
+#include "support/DialogQueue.h"
+
+namespace {
+
+using namespace commtest;
+namespace cip = CommItemProps;
+
+class CommercialChangeAll : public CommercialFixture {
+protected:
+    void SetUp() override {
+        CommercialFixture::SetUp();
+        pScreen = std::make_unique<FakeItemScreen>(Brain());
+        Brain().SetItemScreen(pScreen.get());
+    }
+    void TearDown() override {
+        Brain().SetItemScreen(nullptr);
+        CommercialFixture::TearDown();
+    }
+    // Runs Change All on the component, answered as given; the box shown.
+    plat::MsgBoxCall ChangeAll(const std::shared_ptr<CItem>& arItem, int aiAnswer = plat::vbOK) {
+        Show(arItem);
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(aiAnswer);
+        Brain().EV_ChangeAll();
+        return boxes.Shown().empty() ? plat::MsgBoxCall{} : boxes.Shown().back();
+    }
+
+    std::unique_ptr<FakeItemScreen> pScreen;
+};
+
+// Every type that offers Change All, its title and text; the lists quote their current
+// texts (here "<tag>").
+TEST_F(CommercialChangeAll, EachTypeConfirmsWithItsOwnText) {
+    auto job = AddCalculatedJob();
+    auto wall = Add(job, kWall, "Wall");
+    auto ceiling = Add(job, kCeiling, "Ceiling");
+    const QString sHead = "If you click on OK, I will change all the other ";
+    const struct {
+        int iType;
+        std::shared_ptr<CItem> owner;
+        const char* sTitle;
+        QString sText;
+    } rows[] = {
+        {kCeiling, job, "Change All Ceilings",
+         sHead + "ceilings to be:\r\n\t<LstCeilingType>\r\n\t<LstCeilingConstr>\r\n"
+                 "\t<LstCeilingColor>\r\n\t<LstCeilingFloorCover>\r\n\t<LstCeilingDeckInsul>\r\n"
+                 "\t<LstCeilingInsulNA>\r\n\t<LstCeilingInsul>\r\n"
+                 "I will set their summer and winter temperature differences too."},
+        {kDoor, wall, "Change All Doors",
+         sHead + "doors to be:\r\n\t<LstDoorType>\r\n\t<LstDoorConstr>\r\n\t<LstDoorStorm>\r\n"
+                 "I won't change their quantity or the number of openings."},
+        {kFloor, job, "Change All Floors",
+         sHead + "floors to be:\r\n\t<LstFloorLoc>\r\n\tType: <LstFloorType>\r\n"
+                 "\tInsulation: <LstFloorInsul>\r\n"
+                 "I won't change their area (or perimeter if applicable)."},
+        {kPartition, job, "Change All Partitions",
+         sHead + "partitions to be:\r\n\t<LstPartitionConstr>\r\n\t<LstPartitionFinish>\r\n"
+                 "\tInsulation: <LstPartitionInsul>\r\n"
+                 "I won't change their area or their temperature differences."},
+        {kSkylight, ceiling, "Change All Skylights",
+         sHead + "skylights to be:\r\n\t<LstSkylightType>\r\n\t<LstSkylightTreatment>\r\n"
+                 "I won't change their area, direction, or angle."},
+        {kWall, job, "Change All Walls",
+         sHead + "walls to be:\r\n\t<LstWallType>\r\n\t<LstWallInsul>\r\n\t<LstWallColor>\r\n"},
+        {kWindow, wall, "Change All Windows",
+         sHead + "windows to be:\r\n\t<LstWindowPanes>\r\n\t<LstWindowThickness>\r\n"
+                 "\t<LstWindowTreatment>\r\n\t<LstWindowInsideShading>\r\n"
+                 "I won't change the settings for outside shading"},
+    };
+    for (const auto& r : rows) {
+        auto first = r.iType == kWall ? wall : r.iType == kCeiling ? ceiling : nullptr;
+        if (!first)
+            first = Add(r.owner, r.iType, "One");
+        Add(r.owner, r.iType, "Two");
+        Show(first);
+        EXPECT_EQ(sACD(), "-CDX") << r.sTitle;
+        const plat::MsgBoxCall box = ChangeAll(first, plat::vbCancel);
+        EXPECT_EQ(box.sTitle, r.sTitle);
+        EXPECT_EQ(box.sPrompt, r.sText) << r.sTitle;
+        EXPECT_EQ(box.iStyle, plat::vbOKCancel | plat::vbDefaultButton2);
+    }
+}
+
+// The ceiling's text follows its panel: the colour list and the temperature-difference
+// sentence only while shown, the one third list the panel carries, no insulation line
+// for "Not applicable". Every slot is copied whatever the text says.
+TEST_F(CommercialChangeAll, CeilingTextFollowsThePanelAndEverySlotIsCopied) {
+    auto job = AddCalculatedJob();
+    auto set = [](int aiType) {
+        return [aiType](CItem& i) {
+            for (int16_t s = 0; s <= 6; ++s)
+                i.SetiProps(s, aiType * 10 + s);
+            i.SetiProps(cip::Ceiling::iType, aiType);
+        };
+    };
+    auto a = Add(job, kCeiling, "Roof", set(2));
+    auto b = Add(job, kCeiling, "Office", set(1));
+    pScreen->selectedTexts = {{"LstCeilingType", "Flat roof, with ceiling"},
+                              {"LstCeilingConstr", "Steel deck"},
+                              {"LstCeilingColor", "Dark"},
+                              {"LstCeilingDeckInsul", "R-10"},
+                              {"LstCeilingInsul", "Not applicable"}};
+    pScreen->hiddenTags = {"LstCeilingFloorCover", "LstCeilingInsulNA", "TempDWinter"};
+    const plat::MsgBoxCall box = ChangeAll(a);
+    EXPECT_EQ(box.sPrompt, "If you click on OK, I will change all the other ceilings to be:\r\n"
+                           "\tFlat roof, with ceiling\r\n\tSteel deck\r\n\tDark\r\n\tR-10\r\n");
+    for (int16_t s = 0; s <= 6; ++s)
+        EXPECT_EQ(b->iProps(s), a->iProps(s)) << s;
+
+    pScreen->selectedTexts = {{"LstCeilingType", "Below unconditioned space"},
+                              {"LstCeilingConstr", "Wood frame"},
+                              {"LstCeilingFloorCover", "Carpet"},
+                              {"LstCeilingInsul", "R-19"}};
+    pScreen->hiddenTags = {"LstCeilingColor", "LstCeilingDeckInsul", "LstCeilingInsulNA"};
+    EXPECT_EQ(ChangeAll(b, plat::vbCancel).sPrompt,
+              "If you click on OK, I will change all the other ceilings to be:\r\n"
+              "\tBelow unconditioned space\r\n\tWood frame\r\n\tCarpet\r\n\tR-19\r\n"
+              "I will set their summer and winter temperature differences too.");
+}
+
+// With three walls, the other two take type, insulation and colour, keep their directions
+// and areas, are written, and the building is calculated again.
+TEST_F(CommercialChangeAll, WallsTakeTheConstructionAndKeepTheirPlace) {
+    auto job = AddCalculatedJob();
+    auto wall = [](int aiType, int aiDir, float afArea) {
+        return [=](CItem& i) {
+            i.SetiProps(cip::Wall::iType, aiType);
+            i.SetiProps(cip::Wall::iInsul, 1);
+            i.SetiProps(cip::Wall::iColor, 1);
+            i.SetiProps(cip::Wall::iDirection, aiDir);
+            i.rAreaInfo()->SetfArea(afArea);
+        };
+    };
+    auto a = Add(job, kWall, "A", wall(3, dirN, 100));
+    auto b = Add(job, kWall, "B", wall(1, dirE, 200));
+    auto c = Add(job, kWall, "C", wall(1, dirS, 300));
+    a->SetiProps(cip::Wall::iColor, 2); // stored by Change before
+    const int32_t lGainBefore = Store().rBuildingItem()->lVal(2);
+    const plat::MsgBoxCall box = ChangeAll(a);
+    EXPECT_EQ(box.sTitle, "Change All Walls");
+    const struct {
+        std::shared_ptr<CItem> item;
+        int iDir;
+        float fArea;
+    } rows[] = {{b, dirE, 200}, {c, dirS, 300}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.item->iProps(cip::Wall::iType), 3);
+        EXPECT_EQ(r.item->iProps(cip::Wall::iColor), 2);
+        EXPECT_EQ(r.item->iProps(cip::Wall::iDirection), r.iDir);
+        EXPECT_FLOAT_EQ(r.item->rAreaInfo()->fArea(), r.fArea);
+    }
+    EXPECT_NE(Store().rBuildingItem()->lVal(2), lGainBefore);
+    // Written: read back, the walls hold the new type.
+    const QString sName = QFileInfo(program->rDataMgr().sJobFile()).fileName();
+    Brain().EV_StartNewJob();
+    ASSERT_TRUE(program->rDataMgr().bLoadJob(sName));
+    for (const auto& r : Store().rBldg()) {
+        if (r->iType() == kWall) {
+            EXPECT_EQ(r->iProps(cip::Wall::iType), 3) << r->sProps(0).toStdString();
+        }
+    }
+}
+
+// A door keeps its number of doors and openings and takes the area of that many doors
+// of its new type; Cancel changes nothing.
+TEST_F(CommercialChangeAll, DoorsTakeTheAreaOfTheirNewType) {
+    auto job = AddCalculatedJob();
+    auto wall = Add(job, kWall, "Wall");
+    auto door = [](int aiQty, int aiType, int aiOpenings) {
+        return [=](CItem& i) {
+            i.SetiProps(cip::Door::iQuantity, aiQty);
+            i.SetiProps(cip::Door::iType, aiType);
+            i.SetiProps(cip::Door::iOpenings, aiOpenings);
+            i.rAreaInfo()->SetfArea(20.0f * aiQty);
+        };
+    };
+    auto freight = Add(wall, kDoor, "Freight", door(1, 8, 2));
+    auto entry = Add(wall, kDoor, "Entry", door(3, 3, 12));
+    ChangeAll(freight, plat::vbCancel);
+    EXPECT_EQ(entry->iProps(cip::Door::iType), 3);
+    EXPECT_FLOAT_EQ(entry->rAreaInfo()->fArea(), 60);
+    ChangeAll(freight);
+    EXPECT_EQ(entry->iProps(cip::Door::iType), 8);
+    EXPECT_EQ(entry->iProps(cip::Door::iQuantity), 3);
+    EXPECT_EQ(entry->iProps(cip::Door::iOpenings), 12);
+    EXPECT_FLOAT_EQ(entry->rAreaInfo()->fArea(), 3 * 120);
+}
+
+} // namespace
