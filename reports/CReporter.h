@@ -76,9 +76,27 @@ public:
     // standard line under it ("" for none) and the heading lines spaced as the set says.
     void PrintPageOneHeader(const QString& asTitle, const QString& asStandardLine = {});
     void PrintJobBlock();
+    // The design conditions block of the job's Design Conditions component.
     void PrintDesignConditions();
+    // The design conditions block of the values given, as texts: the place on the
+    // heading's line from column 9, then the indoor and outdoor rows between rules.
+    struct DesignBlockValues {
+        QString sPlace;
+        QString sSummerIn, sSummerOut, sWinterIn, sWinterOut;
+        QString sHumidity, sGrains, sDailyRange;
+    };
+    void PrintDesignBlock(const DesignBlockValues& arValues);
     void PrintLoadTableHeader();
     void PrintFooter();
+    // The building's line in font style 1: the set's whole-building name at column 0, an
+    // area (when given) right-aligned at column 12 followed by " sq.ft.", the Job's four
+    // load columns and, with "Show Tonnage On Reports", the total gain in tons under its
+    // column. It ends on its last line, with no line feed.
+    void PrintWholeBuildingLine(const QString& asArea = {});
+    // The results table's rows in the sub-kind's order (1 the largest gain first, 2 the
+    // largest loss first, among equals the later row; else table order), then the
+    // whole-building line, a line feed of 1.1 and a black rule.
+    void PrintCategoryBody();
 
 private:
     // A new preview device, made current, laid out and captioned.

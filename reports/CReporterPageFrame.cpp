@@ -89,32 +89,45 @@ void CReporter::PrintJobBlock() {
 }
 
 void CReporter::PrintDesignConditions() {
-    IReportDevice& dev = *rDevice();
     CAppWide::rItem design;
     rModel().rAppWide().bGetDesign(design);
     auto number = [&design](int16_t i) {
         return design ? QString::number(design->iProps(i)) : QString();
     };
+    DesignBlockValues values;
+    values.sPlace = design ? design->sProps(1) : QString();
+    values.sSummerIn = number(4);
+    values.sSummerOut = number(2);
+    values.sWinterIn = number(5);
+    values.sWinterOut = number(3);
+    values.sHumidity = number(8);
+    values.sGrains = number(6);
+    values.sDailyRange = design ? design->sDailyRange() : QString();
+    PrintDesignBlock(values);
+}
+
+void CReporter::PrintDesignBlock(const DesignBlockValues& arValues) {
+    IReportDevice& dev = *rDevice();
     dev.SetFontStyle(1);
     dev.LF(2.1f);
     dev.Separator();
     dev.LPrint(QStringLiteral("Design Conditions:"), 0);
     dev.SetFontStyle(2);
-    dev.LPrint(design ? design->sProps(1) : QString(), 9);
+    dev.LPrint(arValues.sPlace, 9);
     dev.LF(1.5f);
     dev.SetFontStyle(1);
     dev.LPrint(QStringLiteral("Indoor:"), 3);
     dev.LPrint(QStringLiteral("Outdoor:"), 25);
     dev.SetFontStyle(2);
     dev.LF(1.1f);
-    Row(dev, "Summer temperature:", number(4), "Summer temperature:", number(2));
+    Row(dev, "Summer temperature:", arValues.sSummerIn, "Summer temperature:", arValues.sSummerOut);
     dev.LF(1.1f);
-    Row(dev, "Winter temperature:", number(5), "Winter temperature:", number(3));
+    Row(dev, "Winter temperature:", arValues.sWinterIn, "Winter temperature:", arValues.sWinterOut);
     dev.LF(1.1f);
-    Row(dev, "Relative humidity:", number(8), "Summer grains of moisture:", number(6));
+    Row(dev, "Relative humidity:", arValues.sHumidity,
+        "Summer grains of moisture:", arValues.sGrains);
     dev.LF(1.1f);
-    Row(dev, nullptr, QString(),
-        "Daily temperature range:", design ? design->sDailyRange() : QString());
+    Row(dev, nullptr, QString(), "Daily temperature range:", arValues.sDailyRange);
     dev.LF(1.8f);
     dev.Separator();
 }

@@ -87,6 +87,8 @@ struct ReportSet {
     // Tested in order; the first one not met is the reason shown.
     std::vector<ReportRequirement> availability;
     PageOneStyle pageOne;
+    // The name of the whole-building line of the load reports.
+    QString sWholeBuildingLine;
     // The font style of a later page's header line; -1 keeps the style in force at the
     // break.
     int32_t lLaterPageStyle = 2;

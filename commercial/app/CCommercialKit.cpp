@@ -1,6 +1,7 @@
 #include "commercial/app/CCommercialKit.h"
 
 #include "app/CProgram.h"
+#include "commercial/app/CommercialGuidance.h"
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CItemRulesC.h"
@@ -10,9 +11,11 @@
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
 #include "ui/CChoiceBox.h"
 #include "ui/CPerimeter.h"
+#include "ui/frmMain.h"
 
 #include <exception>
 #include <utility>
@@ -53,6 +56,8 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
+    mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
+    mpCommReports->Install();
     mpPanels = std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc);
     mpScreen = std::make_unique<CItemScreenC>(f, runTimeUI, model.rEdition(), *mpPanels, brain,
                                               arCore.rCleaner());
@@ -79,8 +84,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.pReports = mpReports.get();
     parts.reportDialogOpen = [] { return false; };
     parts.pHelpWindows = &mNoHelp;
-    // The guidance over the tree comes with the commercial message texts.
-    parts.guidance = [] { return std::shared_ptr<CMessage>(); };
+    parts.guidance = [this] { return rGuidance(); };
     parts.jobRead = [] {};
     parts.jobClosed = [] {};
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
@@ -116,6 +120,15 @@ void CCommercialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
     int32_t lRight = CVolume::kStartRight;
     mpVolume->Draw(lLeft, lTop, lRight);
     mpVolume->rPicVolume()->SetVisible(false);
+}
+
+std::shared_ptr<CMessage> CCommercialKit::rGuidance() const {
+    // With nothing in view there is nothing to guide: the line over the tree stays blank.
+    const CItem* pInView = mpCore->rBrain().rObjInView().get();
+    if (!pInView)
+        return nullptr;
+    frmMain& f = mpCore->rMain();
+    return rCommGuidanceMsg(CommGuidanceInputsFor(*pInView, mpCore->rModel(), f.Tree().Nodes()));
 }
 
 void CCommercialKit::ImportOnFirstRun() {

@@ -17,6 +17,7 @@
 #include "app/CItemMarks.h"
 #include "app/CSaving.h"
 #include "app/IProgramKit.h"
+#include "commercial/app/CCommReports.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CPanelsC.h"
@@ -53,6 +54,7 @@ public:
     DesignPanelLists& rDesignLists() { return mDesignLists; }
     CResults& rResults() { return *mpResults; }
     CAppReports& rReports() { return *mpReports; }
+    CCommReports& rCommReports() { return *mpCommReports; }
     CContentMarks& rMarks() { return *mpMarks; }
     CDataMgrC& rDataMgr();
     CPanelsC& rPanels() { return *mpPanels; }
@@ -60,6 +62,8 @@ public:
     CVolume& rVolume() { return *mpVolume; }
 
 private:
+    // The "What's Next?" guidance for the object in view (none with nothing in view).
+    std::shared_ptr<CMessage> rGuidance() const;
     // The first run's import of an older installation (before the main screen).
     void ImportOnFirstRun();
     // Ties the entry widgets to the panels: frames, the skylight's angles, the perimeter's
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<CBackwardPlacement> mpPlacement;
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CAppReports> mpReports;
+    std::unique_ptr<CCommReports> mpCommReports;
     std::unique_ptr<CPanelsC> mpPanels;
     std::unique_ptr<CItemScreenC> mpScreen;
     std::unique_ptr<CVolume> mpVolume;

@@ -7,6 +7,7 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/ProgramIcon.h"
 #include "programs/commercial/CommercialEdition.h"
+#include "programs/commercial/CommercialMsgTexts.h"
 
 #include <exception>
 #include <memory>
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     std::unique_ptr<CProgram> program;
     try {
-        program = modMain::Main(std::make_unique<CCommercialKit>(edition));
+        program = modMain::Main(std::make_unique<CCommercialKit>(edition, CommercialMsgTexts()));
         program->OpenFirstJob();
     } catch (const std::exception& e) {
         // Nothing is open yet: tell the user and end.

@@ -104,6 +104,7 @@ void CResReports::Install() {
         ReportRequirement::LoadsCalculated(),
         ReportRequirement::NoErrors(),
     };
+    set.sWholeBuildingLine = QStringLiteral("Whole House");
     set.fnPreviewPages = mfnPreviewPages;
     mrReporter.SetReportSet(std::move(set));
 }

@@ -79,7 +79,6 @@ public:
     void PrintComponentLine(CItem& arItem, bool abSqFt, int32_t alWhich);
     void PrintSelections(CItem& arItem, int32_t alWhich);
     void PrintComponentBody();
-    void PrintComponentRow(int aiRow);
 
     // --- Airflow, baseboard, ducts
     void PrintCFMHeader();

@@ -3,6 +3,7 @@
 #include "programs/residential/CResReports.h"
 
 #include "reports/CReporter.h"
+#include "reports/LoadColumns.h"
 
 #include "calc/CBldgCalcR.h"
 #include "calc/CCalcR.h"
@@ -21,45 +22,15 @@ namespace {
 constexpr int32_t kGrey = 0x808080; // red, green and blue 128
 constexpr int16_t kColArea = 12;
 
-// A load as the report prints it; a sum beyond 32 bits is a fault of the job's loads.
-QString sLng(int64_t allValue) {
-    if (allValue > INT32_MAX || allValue < INT32_MIN) {
-        throw plat::OverflowError();
-    }
-    return plat::sFormatLng(static_cast<int32_t>(allValue), false);
-}
-
 QString sSqFt() {
     return QStringLiteral(" sq.ft.");
-}
-
-// Sensible, latent, their sum and loss at the load columns.
-void LoadColumns(IReportDevice& arDev, int32_t alSensible, int32_t alLatent, int32_t alLoss) {
-    arDev.RPrint(sLng(alSensible), 22);
-    arDev.RPrint(sLng(alLatent), 28);
-    arDev.RPrint(sLng(int64_t{alSensible} + alLatent), 34);
-    arDev.RPrint(sLng(alLoss), 40);
 }
 
 } // namespace
 
 void CResReports::PrintWholeHouseLine(bool abSqFt) {
-    IReportDevice& dev = Dev();
-    dev.SetFontStyle(1);
-    dev.LPrint(QStringLiteral("Whole House"), 0);
-    if (abSqFt) {
-        dev.RPrint(plat::sFormatSng(CGeometryR::fGetFloorArea(Model()), false), kColArea);
-        dev.LPrint(sSqFt(), kColArea);
-    }
-    const auto job = Model().rAppWide().rBuildingItem();
-    const int32_t sensible = job ? job->lVal(2) : 0;
-    const int32_t latent = job ? job->lVal(1) : 0;
-    LoadColumns(dev, sensible, latent, job ? job->lVal(0) : 0);
-    if (mrReporter.rHost().bShowTonnage()) {
-        dev.LF();
-        const int32_t total = plat::lAddChecked(sensible, latent);
-        dev.RPrint("( " + CAppWide::sBTUHToTons(total) + " )", 34);
-    }
+    mrReporter.PrintWholeBuildingLine(
+        abSqFt ? plat::sFormatSng(CGeometryR::fGetFloorArea(Model()), false) : QString());
 }
 
 void CResReports::PrintComponentLine(CItem& arItem, bool abSqFt, int32_t alWhich) {
@@ -81,13 +52,13 @@ void CResReports::PrintComponentLine(CItem& arItem, bool abSqFt, int32_t alWhich
         }
     }
     if (!room || alWhich == 0) {
-        LoadColumns(dev, arItem.lVal(2), arItem.lVal(1), arItem.lVal(0));
+        PrintLoadColumns(dev, arItem.lVal(2), arItem.lVal(1), arItem.lVal(0));
     } else if (alWhich == 1) {
-        LoadColumns(dev, arItem.lVal(CBldgCalcR::lsInfSensible),
-                    arItem.lVal(CBldgCalcR::lsInfLatent), arItem.lVal(CBldgCalcR::lsInfLoss));
+        PrintLoadColumns(dev, arItem.lVal(CBldgCalcR::lsInfSensible),
+                         arItem.lVal(CBldgCalcR::lsInfLatent), arItem.lVal(CBldgCalcR::lsInfLoss));
     } else if (alWhich == 2) {
-        LoadColumns(dev, arItem.lVal(CBldgCalcR::lsDuctSensible), 0,
-                    arItem.lVal(CBldgCalcR::lsDuctLoss));
+        PrintLoadColumns(dev, arItem.lVal(CBldgCalcR::lsDuctSensible), 0,
+                         arItem.lVal(CBldgCalcR::lsDuctLoss));
     }
     dev.LF();
 }
@@ -229,43 +200,6 @@ void CResReports::PrintByRoomBody() {
     dev.Separator();
 }
 
-void CResReports::PrintComponentRow(int aiRow) {
-    IReportDevice& dev = Dev();
-    const CResultsRow& row = Model().rClassWides().ResultsTable.at(static_cast<size_t>(aiRow));
-    dev.LPrint(row.sName, 0);
-    LoadColumns(dev, row.lSensible, row.lLatent, row.lLoss);
-    dev.LF();
-}
-
 void CResReports::PrintComponentBody() {
-    IReportDevice& dev = Dev();
-    dev.SetFontStyle(2);
-    const auto& table = Model().rClassWides().ResultsTable;
-    const int rows = static_cast<int>(table.size());
-    const int16_t order = mrReporter.iReportSubKind();
-    if (order == 1 || order == 2) {
-        auto value = [&table, order](int aiRow) -> int64_t {
-            const CResultsRow& row = table[static_cast<size_t>(aiRow)];
-            return order == 1 ? int64_t{row.lSensible} + row.lLatent : int64_t{row.lLoss};
-        };
-        std::vector<bool> printed(static_cast<size_t>(rows), false);
-        for (int pass = 0; pass < rows; ++pass) {
-            // The largest value left; among equals the higher row.
-            int best = -1;
-            for (int row = 0; row < rows; ++row) {
-                if (!printed[static_cast<size_t>(row)] && (best < 0 || value(row) >= value(best))) {
-                    best = row;
-                }
-            }
-            printed[static_cast<size_t>(best)] = true;
-            PrintComponentRow(best);
-        }
-    } else {
-        for (int row = 0; row < rows; ++row) {
-            PrintComponentRow(row);
-        }
-    }
-    PrintWholeHouseLine(false);
-    dev.LF(1.1f);
-    dev.Separator();
+    mrReporter.PrintCategoryBody();
 }

@@ -2,30 +2,13 @@
 
 #include "calc/CalcFixture.h"
 #include "guidance/CMsgMngr.h"
-#include "guidance/IMessageLine.h"
+#include "guidance/FakeMessageLine.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 
 #include <tuple>
 #include <utility>
 
 namespace {
-
-// A message line whose font is 10 twips per character and whose heading label is as wide
-// as its caption in that font.
-class FakeLine : public IMessageLine {
-public:
-    void SetHeading(const QString& asCaption, uint32_t alRGB) override {
-        msHeading = asCaption;
-        mlRGB = alRGB;
-    }
-    void SetText(const QString& asCaption) override { msText = asCaption; }
-    int32_t lHeadingWidth() const override { return lTextWidth(msHeading); }
-    int32_t lTextWidth(const QString& asText) const override {
-        return 10 * static_cast<int32_t>(asText.size());
-    }
-    QString msHeading, msText;
-    uint32_t mlRGB = 0;
-};
 
 class MsgMngrTest : public CalcFixture {
 protected:
@@ -51,7 +34,7 @@ protected:
     }
 
     CMsgMngr mMsgs{ResidentialMsgTexts()};
-    FakeLine mLine;
+    FakeMessageLine mLine;
     CItem* mpInView = nullptr;
     rItem mZone, mRoom, mWall;
 };

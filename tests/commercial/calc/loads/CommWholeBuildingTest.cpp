@@ -10,50 +10,8 @@ namespace {
 class CommWholeBuilding : public CommCalcFixture {
 protected:
     // 95 / 5 / 75 / 70, 100 grains, latitude 36, daily range 24, RH 50, 1 PM: WTD 65,
-    // STD 20, STDt 14, GD 36. The components in store order.
-    void SetUp() override {
-        AddJob();
-        AddDesign();
-        mTime = AddTime(12);
-        auto slab = Add(ctFloor, "Slab", mJob);
-        SetIds(*slab, {4, 5, 9});
-        slab->SetfVal(cip::Floor::fPerimeter, 120.0f);
-        SetArea(*slab, 900.0f);
-        auto wallA = Add(ctWall, "Wall A", mJob);
-        SetWall(*wallA, 2, 4, 1, 4, 400.0f); // west, dark
-        auto window = Add(ctWindow, "Window", wallA);
-        SetIds(*window, {2, 2, 1, 1, 3}); // outside shading 20 %
-        SetArea(*window, 40.0f);
-        auto woodDoors = Add(ctDoor, "Wood doors", wallA);
-        SetIds(*woodDoors, {2, 4, 6, 1, 4});
-        SetArea(*woodDoors, 40.0f);
-        auto wallB = Add(ctWall, "Wall B", mJob);
-        SetWall(*wallB, 1, 2, 2, 2, 200.0f); // south, light
-        auto glassDoor = Add(ctDoor, "Glass door", wallB);
-        SetIds(*glassDoor, {1, 3, 3, 1, 2});
-        SetArea(*glassDoor, 20.0f);
-        auto roof = Add(ctCeiling, "Roof", mJob);
-        SetIds(*roof, {3, 7, 2, 7, 4}); // medium colour
-        SetArea(*roof, 900.0f);
-        auto skylight = Add(ctSkylight, "Skylight", roof);
-        SetIds(*skylight, {3, 2, 2, 2}); // 30 degrees, south
-        SetArea(*skylight, 16.0f);
-        auto partition = Add(ctPartition, "Partition", mJob);
-        SetIds(*partition, {2, 5, 2, 10, 30});
-        SetArea(*partition, 160.0f);
-        auto people = Add(ctPeople, "People", mJob);
-        SetIds(*people, {20, 4, 0, 200});
-        auto lights = Add(ctLights, "Lights", mJob);
-        SetIds(*lights, {2, 40, 4, 20, 0, 1, 100, 1, 6});
-        auto misc = Add(ctMisc, "Misc", mJob);
-        SetIds(*misc, {500, 100, 10, 37, 20, 1});
-        auto infilt = Add(ctInfilt, "Infiltration", mJob);
-        SetIds(*infilt, {2, 300, 9000});
-        infilt->SetfVal(cip::Infilt::fSummerACH, 0.3f);
-        infilt->SetfVal(cip::Infilt::fWinterACH, 0.6f);
-        auto duct = Add(ctDuct, "Duct", mJob);
-        SetIds(*duct, {100, 1, 2, 3, 50, 2, 1, 3});
-    }
+    // STD 20, STDt 14, GD 36.
+    void SetUp() override { mTime = AddWholeBuilding(); }
 
     // Loss, latent and sensible of the 14 rows in row order.
     void ExpectTable() {
