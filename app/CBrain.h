@@ -300,8 +300,6 @@ private:
     void MarksSelectionChanged();
 
     // --- Change All
-    // The program's rule for the type, or null when the type has no Change All.
-    const ChangeAllRule* pChangeAllRule(int aiType) const;
     // The confirmation: the first line, the lines quoted from the panel, the closing.
     QString sChangeAllText(const ChangeAllRule& arRule, CItem& arInView) const;
 

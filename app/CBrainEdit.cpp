@@ -38,14 +38,6 @@ private:
 
 } // namespace
 
-const ChangeAllRule* CBrain::pChangeAllRule(int aiType) const {
-    for (const ChangeAllRule& rule : rModel().rEdition().aChangeAll) {
-        if (rule.iType == aiType)
-            return &rule;
-    }
-    return nullptr;
-}
-
 QString CBrain::sChangeAllText(const ChangeAllRule& arRule, CItem& arInView) const {
     const auto bShown = [&](const QString& asTag) {
         return !mpScreen || mpScreen->bShown(arInView, asTag);
@@ -71,7 +63,7 @@ void CBrain::EV_ChangeAll() {
         return;
     const std::shared_ptr<CItem> rInView = mrObjInView;
     const int iType = rInView->iType();
-    const ChangeAllRule* pRule = pChangeAllRule(iType);
+    const ChangeAllRule* pRule = rModel().rEdition().pChangeAllRule(iType);
     if (!pRule)
         return;
     CommandScope scope(*this);

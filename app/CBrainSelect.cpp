@@ -163,7 +163,7 @@ void CBrain::SetACDButtons(bool abAdd, bool abChange, bool abDelete, bool abChan
 }
 
 bool CBrain::bMoreThanOneOfType(int aiType) const {
-    if (!rModel().rEdition().rTypeRow(aiType).bChangeAll)
+    if (!rModel().rEdition().pChangeAllRule(aiType))
         return false;
     int iFound = 0;
     for (const plat::TreeNode& node : rTree()) {

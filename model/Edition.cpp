@@ -15,6 +15,14 @@ const EditionTypeRow& Edition::rTypeRow(int aiType) const {
     return aTypeRows[static_cast<size_t>(aiType)];
 }
 
+const ChangeAllRule* Edition::pChangeAllRule(int aiType) const {
+    for (const ChangeAllRule& rule : aChangeAll) {
+        if (rule.iType == aiType)
+            return &rule;
+    }
+    return nullptr;
+}
+
 EditionAreaWidget Edition::AreaWidget(int aiType) const {
     if (aiType < 0 || aiType >= static_cast<int>(aAreaWidgets.size()))
         return {};

@@ -61,7 +61,6 @@ struct EditionTypeRow {
     bool bMoves = false;     // the room/zone mover moves it up and down the tree
     // The lowest level of the tree expander (0 to 3) at which its nodes are open.
     int16_t iExpanderLevel = 3;
-    bool bChangeAll = false; // Change All is offered while two or more exist
 };
 
 // One node of the hidden ownership tree: which type may own which.
@@ -170,7 +169,8 @@ struct Edition {
     bool bAreaStepLabel = true;
     // The names of the load categories of the results table, in row order.
     std::vector<QString> asResultNames;
-    // Change All, per type: a type without a rule has none.
+    // Change All, per type: a type without a rule has none. The rules alone say which
+    // types offer it (while two or more exist).
     std::vector<ChangeAllRule> aChangeAll;
     // The settings the program keeps and where its job list stands.
     EditionSettingsProfile settings;
@@ -182,6 +182,8 @@ struct Edition {
     // Gives a type's panel the area widget: length x width or length x height, compass.
     void ShowAreaWidget(int aiType, bool abLengthWidth, EditionAreaWidget::Compass aCompass);
     bool bIsType(int aiType) const { return aiType >= iFirstType && aiType <= iLastType; }
+    // The type's Change All rule; null when the type has no Change All.
+    const ChangeAllRule* pChangeAllRule(int aiType) const;
     // The per-type row of a type code; an empty row for a code without one.
     const EditionTypeRow& rTypeRow(int aiType) const;
     int iNumTypes() const { return iLastType - iFirstType + 1; }

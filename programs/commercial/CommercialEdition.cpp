@@ -135,11 +135,8 @@ Edition build() {
     row(c.iWindow, "Window", false, 1, 5, 5, 3, 1, true);
 
     // Nothing moves between rooms and zones (there are none); Change All is offered for
-    // the construction-bearing types only.
+    // the construction-bearing types only (their rules).
     e.aTypeRows[c.iJob].iExpanderLevel = 0;
-    for (const int iType :
-         {c.iCeiling, c.iDoor, c.iFloor, c.iPartition, c.iSkylight, c.iWall, c.iWindow})
-        e.aTypeRows[iType].bChangeAll = true;
     e.iJobButton = c.iJob;
     e.aChangeAll = CommercialChangeAll(c);
 

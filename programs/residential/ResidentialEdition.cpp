@@ -155,11 +155,6 @@ Edition build() {
     e.aTypeRows[c.iJob].iExpanderLevel = 0;
     e.aTypeRows[c.iZone].iExpanderLevel = 1;
     e.aTypeRows[c.iRoom].iExpanderLevel = 2;
-    // Change All is offered for every type but these.
-    for (int iType = e.iFirstType; iType <= e.iLastType; ++iType)
-        e.aTypeRows[iType].bChangeAll = true;
-    for (const int iType : {c.iDesign, c.iInfilt, c.iJob, c.iMisc, c.iPeople, c.iRoom, c.iZone})
-        e.aTypeRows[iType].bChangeAll = false;
 
     // The area widget of the area types' panels: captions, then the compass. An opening
     // shows the compass of its wall without letting it be turned.
@@ -222,6 +217,8 @@ Edition build() {
         {c.iWindow, "Window", std::nullopt, {{5, 100}}},
         {c.iZone, "First Floor", std::nullopt, {}},
     };
+    // Change All: offered for the types these rules name, every type but the Design, the
+    // Infiltration, the Job, Misc, People, rooms and zones.
     e.aChangeAll = ResidentialChangeAll(c);
     // The slogan, the tutorial, the preview's page limit and the printer choice are kept;
     // F7 fills the residence line; the job list stands beside the tutorial, else centred.

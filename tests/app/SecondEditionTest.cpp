@@ -392,6 +392,12 @@ TEST_F(SecondEdition, ChangeAllQuotesOnlyWhatTheRuleAndThePanelAllow) {
     auto space = Add(job, kSpace, "Bay");
     auto p1 = Add(space, kPanel, "A", 1);
     Add(space, kPanel, "B", 2);
+    auto s2 = Add(job, kSpace, "Annex");
+    // Change All is offered for the type its rule names, not for another type of which
+    // two exist as well.
+    mBrain.ForgetLastClickedNode();
+    Click(Node(s2));
+    EXPECT_FALSE(mMain.cmdACD()(3).Enabled());
     const QString sHead = "If you click on OK, I will change all the other panels to be:\r\n";
     struct Case {
         QStringList hidden;
@@ -406,6 +412,7 @@ TEST_F(SecondEdition, ChangeAllQuotesOnlyWhatTheRuleAndThePanelAllow) {
     };
     mBrain.ForgetLastClickedNode();
     Click(Node(p1));
+    EXPECT_TRUE(mMain.cmdACD()(3).Enabled());
     for (const Case& c : cases) {
         mScreen.hiddenTags = c.hidden;
         mScreen.selectedTexts = {

@@ -18,6 +18,18 @@ std::set<int> TypesWhere(const Edition& arEdition, bool EditionTypeRow::*apFlag)
     return types;
 }
 
+// The types whose Change All is offered: those with a rule.
+std::set<int> TypesOfferingChangeAll(const Edition& arEdition) {
+    std::set<int> types;
+    for (int t = arEdition.iFirstType; t <= arEdition.iLastType; ++t) {
+        if (const ChangeAllRule* pRule = arEdition.pChangeAllRule(t)) {
+            EXPECT_EQ(pRule->iType, t);
+            types.insert(t);
+        }
+    }
+    return types;
+}
+
 TEST(EditionData, WindowCaptionsLinksAndLayoutOfBothPrograms) {
     struct Case {
         const Edition& e;
@@ -58,7 +70,7 @@ TEST(EditionData, WhichTypesMoveExpandAndOfferChangeAll) {
     const Edition& r = ResidentialEdition();
     const EditionTypeCodes& rc = r.codes;
     EXPECT_EQ(TypesWhere(r, &EditionTypeRow::bMoves), (std::set<int>{rc.iRoom, rc.iZone}));
-    EXPECT_EQ(TypesWhere(r, &EditionTypeRow::bChangeAll),
+    EXPECT_EQ(TypesOfferingChangeAll(r),
               (std::set<int>{rc.iCeiling, rc.iDoor, rc.iDuct, rc.iFireplace, rc.iFloor,
                              rc.iGlassdoor, rc.iSkylight, rc.iWall, rc.iWindow}));
     struct Level {
@@ -72,11 +84,11 @@ TEST(EditionData, WhichTypesMoveExpandAndOfferChangeAll) {
     const Edition& c = CommercialEdition();
     const EditionTypeCodes& cc = c.codes;
     EXPECT_TRUE(TypesWhere(c, &EditionTypeRow::bMoves).empty());
-    EXPECT_EQ(TypesWhere(c, &EditionTypeRow::bChangeAll),
+    EXPECT_EQ(TypesOfferingChangeAll(c),
               (std::set<int>{cc.iCeiling, cc.iDoor, cc.iFloor, cc.iPartition, cc.iSkylight,
                              cc.iWall, cc.iWindow}));
     // A code without a row reads as an empty row.
-    EXPECT_FALSE(c.rTypeRow(15).bChangeAll);
+    EXPECT_EQ(c.pChangeAllRule(15), nullptr);
     EXPECT_FALSE(c.rTypeRow(-1).bMoves);
     EXPECT_FALSE(r.rTypeRow(99).bMoves);
 }
