@@ -65,8 +65,10 @@ void CVolume::LoadControls() {
         p = label("Volume", " ft.");
     mpAreaUnit = label("Volume", " sq.ft.");
     for (plat::Label*& p : mpTimes) {
-        p = label("Volume", "X");
+        p = label("Volume", "");
+        // The size first: the label sizes itself to its caption in that font.
         p->SetFontSize(14);
+        p->SetCaption(QStringLiteral("X"));
     }
     mpLblVolume = label("VolumeLbl", "V o l u m e");
     mpLblMode1 = label("Volume", "L e n g t h   times   W i d t h   times   H e i g h t");

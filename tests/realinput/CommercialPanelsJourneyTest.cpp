@@ -1,0 +1,238 @@
+// The commercial panels in the real commercial program, by real pointer and keys: the job
+// list's "New Job"; the Job, its Design Conditions, Time of Peak Load, a wall and a roof
+// added with Add (their names set on the templates first: the panels are not read back
+// yet); then every item button clicked and its panel shown in its frame; the Job boxes
+// under Tab; the door count refusing letters and 40000; the door combo opened through the
+// help label over it; the volume widget's plus and switch. With QV_SCREENSHOT_DIR set, each panel
+// is saved as cpanel-<type>.png at 1024 x 768, and the small-gap ceiling and floor on a short
+// window as cpanel-short-<type>.
+
+#include "ProgramJourney.h"
+
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "app/modMain.h"
+#include "commercial/app/CCommercialKit.h"
+#include "commercial/panels/CVolume.h"
+#include "commercial/panels/PanelControls.h"
+#include "guidance/CMsgMngr.h"
+#include "model/CAppWide.h"
+#include "model/CItem.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TextBox.h"
+#include "programs/commercial/CommercialEdition.h"
+#include "support/DialogQueue.h"
+#include "support/WhenModalShown.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
+#include "ui/PanelGrid.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace realinput {
+namespace {
+
+enum : int {
+    kCeiling = 0,
+    kDesign = 1,
+    kDoor = 2,
+    kFloor = 4,
+    kInfilt = 5,
+    kJob = 6,
+    kSkylight = 11,
+    kTime = 12,
+    kWall = 13,
+    kWindow = 14
+};
+
+class CommercialPanelsJourney : public ProgramJourney {
+protected:
+    CommercialPanelsJourney()
+        : ProgramJourney(
+              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
+              QStringLiteral("Quorvent Jobs"), true) {}
+
+    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
+    PanelControls& C() { return kit().rPanels().rControls(); }
+    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
+
+    // The window at a size in pixels, as the window manager gives it.
+    void WindowAt(int aiWidth, int aiHeight) {
+        f().SetWindowState(plat::vbNormal);
+        Settle(200);
+        ResizeByWindowManager(f().Window(), aiWidth, aiHeight);
+        Settle(300);
+    }
+    // The type's template named, then Add clicked; waits for the tree to grow.
+    void AddNamed(int aiType, const QString& asName) {
+        const int iBefore = tree().Count();
+        Click(ItemButton(aiType));
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto& r = mpProgram->rBrain().rObjInView();
+            return r && r->iType() == aiType;
+        }));
+        mpProgram->rModel().rAppWide().rDefaultObj(aiType)->SetsProps(0, asName);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; })) << aiType;
+    }
+    // From the job list's "New Job" to a job with its Design Conditions, Time of Peak
+    // Load, a wall and a roof.
+    void NewJobWithWallAndRoof() {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+        Settle(200);
+        WhenModalShown([&](QWidget*) {
+            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            Settle(200);
+            QWidget* pBox = pList->rForm().lstJobs().Widget();
+            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+            if (!jobs)
+                jobs = pBox->findChild<QListWidget*>();
+            ASSERT_NE(jobs, nullptr);
+            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
+            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+        });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        Settle(200);
+        // The Job template is in view in its panel.
+        ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
+        AddNamed(kJob, QStringLiteral("Warehouse"));
+        AddNamed(kDesign, QStringLiteral("Design Conditions"));
+        ClickNode(QStringLiteral("Warehouse"));
+        AddNamed(kTime, QStringLiteral("4:00 P.M."));
+        ClickNode(QStringLiteral("Warehouse"));
+        AddNamed(kWall, QStringLiteral("North wall"));
+        ClickNode(QStringLiteral("Warehouse"));
+        AddNamed(kCeiling, QStringLiteral("Roof"));
+    }
+    // Clicks the type's button under its owner's node; waits for its panel.
+    void ShowPanel(int aiType) {
+        const char* sOwner = aiType == kWindow || aiType == kDoor ? "North wall"
+                             : aiType == kSkylight                ? "Roof"
+                                                                  : "Warehouse";
+        ClickNode(QString::fromLatin1(sOwner));
+        Click(ItemButton(aiType));
+        ASSERT_TRUE(WaitUntil([&] {
+            return kit().rPanels().bLoaded(aiType) && Frame(aiType)->Widget()->isVisible();
+        })) << aiType;
+        Settle(150);
+    }
+};
+
+TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
+    NewJobWithWallAndRoof();
+    if (HasFatalFailure())
+        return;
+    WindowAt(1024, 768);
+
+    // 1. Every item button shows its type's panel in a frame of its own; every control of
+    // the panel lies inside the frame.
+    for (int type = 0; type <= kWindow; ++type) {
+        SCOPED_TRACE(type);
+        ShowPanel(type);
+        if (HasFatalFailure())
+            return;
+        QWidget* frame = Frame(type)->Widget();
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            // Empty transparent labels are help areas, which may reach past the frame.
+            auto* pLabel = qobject_cast<QLabel*>(child);
+            if (!child->isVisible() || (pLabel && pLabel->text().isEmpty()))
+                continue;
+            const QRect r = child->geometry();
+            EXPECT_LE(r.right(), frame->width()) << child->metaObject()->className();
+            EXPECT_GE(r.left(), 0) << child->metaObject()->className();
+        }
+        SaveScreen(QStringLiteral("cpanel-%1").arg(type));
+    }
+
+    // 2. The Job boxes: the street number, then the street name under Tab.
+    ShowPanel(kJob);
+    const PanelControls::Job& job = C().job;
+    Click(job.txt[0]->Widget());
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return job.txt[1]->Widget()->hasFocus(); }));
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return job.txt[8]->Widget()->hasFocus(); }));
+
+    // 3. The door count takes no letters and nothing past 32,767.
+    ShowPanel(kDoor);
+    PanelControls::Door& door = C().door;
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        TypeInto(door.cmbQ->Widget(), QString());
+        QLineEdit* pEdit = door.cmbQ->Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(pEdit, nullptr);
+        Type(QStringLiteral("ab40000"));
+        EXPECT_TRUE(WaitUntil([&] { return door.cmbQ->Text() == QLatin1String("4000"); }))
+            << door.cmbQ->Text().toStdString();
+        EXPECT_EQ(dialogs.Shown().size(), 1u);
+    }
+
+    // 4. The combo under its transparent help label opens at a click.
+    // The click lands on the combo's arrow, inside the label's area.
+    QWidget* pOpens = door.cmbOpens->Widget();
+    Click(door.lblOpensArea->Widget(), pOpens->geometry().topLeft() +
+                                           QPoint(pOpens->width() - 6, pOpens->height() / 2) -
+                                           door.lblOpensArea->Widget()->pos());
+    auto* pCombo = qobject_cast<QComboBox*>(door.cmbOpens->Widget());
+    ASSERT_NE(pCombo, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return pCombo->view()->isVisible(); }));
+    SaveScreen(QStringLiteral("cpanel-door-open"));
+    Key("Escape");
+    ASSERT_TRUE(WaitUntil([&] { return !pCombo->view()->isVisible(); }));
+
+    // 5. The volume widget: a floor area times a height added with its plus; the switch.
+    ShowPanel(kInfilt);
+    CVolume& volume = kit().rVolume();
+    TypeInto(volume.rTxtArea()->Widget(), QStringLiteral("1000"));
+    TypeInto(volume.rTxtHeight()->Widget(), QStringLiteral("12"));
+    Click(volume.rVolCmdPlus()->Widget());
+    EXPECT_TRUE(WaitUntil([&] { return volume.rTxtVolume()->Text() == "12,000 "; }))
+        << volume.rTxtVolume()->Text().toStdString();
+    EXPECT_EQ(volume.rTxtArea()->Text(), QString());
+    Click(volume.rCmdSwitch()->Widget());
+    EXPECT_TRUE(WaitUntil([&] { return volume.rTxtLength()->Widget()->isVisible(); }));
+    EXPECT_FALSE(volume.rTxtArea()->Widget()->isVisible());
+    EXPECT_EQ(volume.rCmdSwitch()->Caption(), QStringLiteral("to AxH"));
+    SaveScreen(QStringLiteral("cpanel-volume-mode1"));
+}
+
+// On a short window the ceiling and a slab floor take the small-gap layouts.
+TEST_F(CommercialPanelsJourney, ShortWindowTakesTheSmallGaps) {
+    NewJobWithWallAndRoof();
+    if (HasFatalFailure())
+        return;
+    WindowAt(1024, 400);
+    // The window manager keeps the window as high as its bars need: below 7800 twips for
+    // the ceiling, and below 7300 for the floor where it allows.
+    ASSERT_LT(f().Height(), 7800);
+    ShowPanel(kCeiling);
+    const PanelControls::Ceiling& c = C().ceiling;
+    EXPECT_FLOAT_EQ(c.lblStep[0]->Top(), PanelGrid::Y(*Frame(kCeiling), 1));
+    SaveScreen(QStringLiteral("cpanel-short-0"));
+    ShowPanel(kFloor);
+    // A slab floor: the perimeter widget shows (the location lists' reactions come with the
+    // panels' filling).
+    mpProgram->rPerim().bPerimVisible(true);
+    Settle(200);
+    const PanelControls::Floor& fl = C().floor;
+    const int32_t lGap = f().Height() < 7300 ? 2 : 5;
+    EXPECT_TRUE(mpProgram->rPerim().rPicPerim()->Widget()->isVisible());
+    EXPECT_FLOAT_EQ(fl.lblStep[1]->Top(), mpProgram->rArea().rPicArea()->Top() +
+                                              mpProgram->rArea().rPicArea()->Height() +
+                                              PanelGrid::Y(*Frame(kFloor), lGap));
+    SaveScreen(QStringLiteral("cpanel-short-4"));
+}
+
+} // namespace
+} // namespace realinput
