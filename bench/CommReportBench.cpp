@@ -1,7 +1,8 @@
 // The commercial by-each-component report of a generated job of about 10,000 components
-// (about 250 pages with square feet): written into a PDF file, and previewed on the
-// preview window (offscreen) with its re-renderings; and the message line's refresh for a
-// component in view over a control with a help text. The user waits for each.
+// (about 320 pages with square feet): written into a PDF file, and previewed on the
+// preview window (offscreen) with its re-renderings (909 groups: one drawing; 902 groups:
+// three drawings, the last with 144 points of reserve, about 420 pages); and the message line's
+// refresh for a component in view over a control with a help text. The user waits for each.
 
 #include "commercial/app/CCommReports.h"
 #include "commercial/calc/CAppWideC.h"
@@ -43,7 +44,7 @@ public:
 // Groups of a wall with two windows and a door, a roof with a skylight, a floor, a
 // partition, people, lights and equipment: 11 components a group, 909 groups.
 struct BigJob {
-    BigJob() {
+    explicit BigJob(int aiGroups = 909) {
         model.SetTree(&tree);
         auto job = add(ctJob, "Bench Store", nullptr);
         auto design = add(ctDesign, "Design", job);
@@ -53,7 +54,7 @@ struct BigJob {
         ids(*infilt, {2, 100, 200000});
         infilt->SetfVal(cip::Infilt::fSummerACH, 0.3f);
         infilt->SetfVal(cip::Infilt::fWinterACH, 0.6f);
-        for (int g = 0; g < 909; ++g) {
+        for (int g = 0; g < aiGroups; ++g) {
             auto wall = add(ctWall, "Wall", job);
             if (!firstWall)
                 firstWall = wall;
@@ -143,7 +144,7 @@ void BM_CommPdfByEachComponent(benchmark::State& state) {
 BENCHMARK(BM_CommPdfByEachComponent)->Unit(benchmark::kMillisecond);
 
 void BM_CommPreviewByEachComponent(benchmark::State& state) {
-    BigJob f;
+    BigJob f(static_cast<int>(state.range(0)));
     DrawnPreview window(f.reporter);
     f.reporter.SetPreviewHost(&window);
     for (auto _ : state) {
@@ -153,7 +154,7 @@ void BM_CommPreviewByEachComponent(benchmark::State& state) {
     state.counters["reserve"] = f.reporter.mlBottomAdjust;
     window.Unload();
 }
-BENCHMARK(BM_CommPreviewByEachComponent)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommPreviewByEachComponent)->Unit(benchmark::kMillisecond)->Arg(909)->Arg(902);
 
 // A message line measuring text at 90 twips a character.
 class BenchLine : public IMessageLine {
