@@ -94,6 +94,23 @@ void Pointer(QWidget* apWidget, QPoint aAt) {
 
 } // namespace
 
+bool Xdo(const QStringList& aArgs, QByteArray* apOutput, int aiMilliseconds) {
+    return RunTool(QStringLiteral("xdotool"), aArgs, aiMilliseconds, apOutput);
+}
+
+bool XTool(const QString& asTool, const QStringList& aArgs, QByteArray* apOutput,
+           int aiMilliseconds) {
+    return RunTool(asTool, aArgs, aiMilliseconds, apOutput);
+}
+
+void ClickScreen(QPoint aAt, int aiButton) {
+    Xdotool({QStringLiteral("mousemove"), QString::number(aAt.x()), QString::number(aAt.y())});
+    WaitUntil([&] { return QCursor::pos() == aAt; }, 1000);
+    Settle(20);
+    Xdotool({QStringLiteral("click"), QString::number(aiButton)});
+    Settle(80);
+}
+
 QString LastError() {
     return Error();
 }

@@ -48,6 +48,15 @@ QString XProperty(QWidget* apWindow, const QString& asAtom);
 // What the window manager lets the user do with a top-level window
 // (_NET_WM_ALLOWED_ACTIONS without the prefix: "MINIMIZE", "MAXIMIZE_HORZ", "CLOSE"...).
 QStringList AllowedActions(QWidget* apWindow);
+// Runs xdotool with the arguments, for at most aiMilliseconds; its standard output goes
+// to apOutput. False (with the reason in LastError) when it fails. For steps on the
+// windows of another program, which this one cannot reach as widgets.
+bool Xdo(const QStringList& aArgs, QByteArray* apOutput = nullptr, int aiMilliseconds = 3000);
+// The same for another X tool (xwininfo, xprop).
+bool XTool(const QString& asTool, const QStringList& aArgs, QByteArray* apOutput = nullptr,
+           int aiMilliseconds = 3000);
+// Moves the pointer to a point of the screen and clicks there.
+void ClickScreen(QPoint aAt, int aiButton = 1);
 // Saves a picture of the whole screen as <name>.png in the folder QV_SCREENSHOT_DIR
 // names; nothing when it names none.
 void SaveScreen(const QString& asName);
