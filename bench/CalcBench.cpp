@@ -58,8 +58,13 @@ private:
     int mlNext = 0;
 };
 
+// What the controller runs after every change. One pass first, untimed, as the job load
+// runs it: from then on every component knows its node and every image stands, as in the
+// program between two changes.
 void BM_CalcAndCheckBuilding(benchmark::State& aState) {
     BigJob job(static_cast<int>(aState.range(0)));
+    job.Calc().CalcBldgHLHG();
+    job.Calc().ErrorCheckBldg();
     for (auto _ : aState) {
         job.Calc().CalcBldgHLHG();
         job.Calc().ErrorCheckBldg();

@@ -22,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -184,10 +185,25 @@ void BM_LoadJob(benchmark::State& state) {
 #endif
 }
 
+// The floor beside the load, in the same run: the job file's bytes read from the page
+// cache, with nothing made of them.
+void BM_ReadJobBytesFloor(benchmark::State& state) {
+    Prepared& p = PreparedJob();
+    QFile file(p.sDir + p.sName);
+    for (auto _ : state) {
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot open the job file");
+        benchmark::DoNotOptimize(file.readAll().size());
+        file.close();
+    }
+    state.counters["bytes"] = static_cast<double>(file.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveAll)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadJob)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadJobBytesFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

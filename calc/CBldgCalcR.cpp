@@ -18,7 +18,7 @@ namespace {
 
 // An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
 int32_t lAdd(int32_t a, int32_t b) {
-    return plat::lAddChecked(a, b, QStringLiteral("A load sum of the building is too large"));
+    return plat::lAddChecked(a, b, "A load sum of the building is too large");
 }
 
 void AddTo(CItem& arItem, int16_t aiSlot, int32_t alValue) {
@@ -91,7 +91,7 @@ bool CBldgCalcR::bGetDuctThisZone(const plat::TreeNode& arZoneNode,
                                   std::shared_ptr<CItem>& arDuctBkt) const {
     arDuctBkt.reset();
     const plat::TreeNode* pFirst = arZoneNode.Child();
-    if (!pFirst || pFirst->Tag().toInt() != itDuct)
+    if (!pFirst || pFirst->TagInt() != itDuct)
         return false;
     arDuctBkt = mrCalc.rModel().rAppWide().rGetItemByKey(pFirst->Key());
     if (!arDuctBkt)
@@ -148,7 +148,7 @@ void CBldgCalcR::CalcBldgHLHG() {
 
     // Rooms in the order of the tree's node collection.
     for (const plat::TreeNode& node : model.rTree()) {
-        if (node.Tag().toInt() == itRoom)
+        if (node.TagInt() == itRoom)
             SumRoom(node, rInfilt.get(), lJobOpenings);
     }
 
@@ -184,7 +184,7 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
         AddTo(R, lsCompLoss, C.lVal(lsLoss));
         AddTo(R, lsCompSensible, C.lVal(lsSensible));
         AddTo(R, lsCompLatent, C.lVal(lsLatent));
-        const int iTag = p->Tag().toInt();
+        const int iTag = p->TagInt();
         if (iTag == itWall) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
                 const CItem& O = mrCalc.rItemOfNode(*q);
@@ -216,7 +216,7 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
     //    fractions of the room computed before it.
     const plat::TreeNode* pZoneNode = arRoomNode.Parent();
     const plat::TreeNode* pFirst = pZoneNode ? pZoneNode->Child() : nullptr;
-    if (pFirst && pFirst->Tag().toInt() == itDuct) { // the zone's Duct is its first child
+    if (pFirst && pFirst->TagInt() == itDuct) { // the zone's Duct is its first child
         CItem& D = mrCalc.rItemOfNode(*pFirst);
         float fLoss = 0.0f, fGain = 0.0f;
         mrCalc.rDucts().FetchU(CatalogueTools::yChoiceId(D.iProps(duSupplyAir)),

@@ -8,7 +8,7 @@
 #include "platform/core/TreeNodes.h"
 
 CCalcR::CCalcR(CModel& arModel)
-    : mrModel(arModel), mDesign(arModel.rAppWide(), [this] { return DesignTD(); }), mDucts(mDesign),
+    : mrModel(arModel), mDesign(arModel.rAppWide()), mDucts(mDesign),
       mFireplaces(arModel, [this] { return lVolBldg(); }), mWindows(mDesign),
       mGlassDoors(mDesign, mWindows), mInfilt(arModel, [this] { return lVolBldg(); }),
       mSkylights(mDesign), mItemCalc(*this), mBldgCalc(*this) {
@@ -50,6 +50,7 @@ void CCalcR::BeginPass() {
     mbInPass = true;
     mPassDesign.reset();
     mPassDesign = DesignTD();
+    mDesign.SetPassDesign(pPassDesign());
     mlPassVolume.reset();
     mfPassFloorArea.reset();
     mpCurrent = nullptr;
@@ -68,6 +69,7 @@ void CCalcR::BeginPass() {
 
 void CCalcR::EndPass() {
     mbInPass = false;
+    mDesign.SetPassDesign(nullptr);
     mPassDesign.reset();
     mlPassVolume.reset();
     mfPassFloorArea.reset();
@@ -76,12 +78,7 @@ void CCalcR::EndPass() {
     mpCurrent = nullptr;
 }
 
-CItem& CCalcR::rItemOfNode(const plat::TreeNode& arNode) const {
-    if (mbInPass) {
-        const auto i = static_cast<size_t>(arNode.Index());
-        if (i < mPassItems.size() && mPassItems[i])
-            return *mPassItems[i];
-    }
+CItem& CCalcR::rItemOfNodeInStore(const plat::TreeNode& arNode) const {
     const std::shared_ptr<CItem> r = mrModel.rAppWide().rGetItemByKey(arNode.Key());
     if (!r)
         throw plat::ObjectMissingError(

@@ -25,6 +25,7 @@
 #include "calc/CInfWindowR.h"
 #include "calc/CItemCalcR.h"
 #include "model/IBldgCalc.h"
+#include "platform/core/TreeNodes.h"
 
 #include <memory>
 #include <optional>
@@ -33,9 +34,6 @@
 class CItem;
 class CModel;
 class IMsgSink;
-namespace plat {
-class TreeNode;
-}
 
 class CCalcR : public IBldgCalc {
 public:
@@ -89,7 +87,14 @@ public:
     // The component of a tree node (its key is the component's id); within a calculation
     // from a table made once at its start, otherwise from the building store. Throws
     // plat::ObjectMissingError when the store has no component for the node.
-    CItem& rItemOfNode(const plat::TreeNode& arNode) const;
+    CItem& rItemOfNode(const plat::TreeNode& arNode) const {
+        if (mbInPass) {
+            const auto i = static_cast<size_t>(arNode.Index());
+            if (i < mPassItems.size() && mPassItems[i])
+                return *mPassItems[i];
+        }
+        return rItemOfNodeInStore(arNode);
+    }
     // The tree node of a component (CItem::rMyNode); within a calculation without a
     // search for the component being computed.
     plat::TreeNode& rNodeOf(const CItem& arItem) const;
@@ -105,8 +110,15 @@ public:
     // The differences of the job's design conditions (none without them); taken once
     // per calculation.
     std::optional<CDesignTD> DesignTD() const;
+    // The same within a calculation, without a copy; nullptr outside one (or while the
+    // job has no design conditions).
+    const CDesignTD* pPassDesign() const {
+        return mbInPass && mPassDesign ? &*mPassDesign : nullptr;
+    }
 
 private:
+    CItem& rItemOfNodeInStore(const plat::TreeNode& arNode) const;
+
     CModel& mrModel;
     IMsgSink* mpMsgSink = nullptr;
     CDesignSourceR mDesign;

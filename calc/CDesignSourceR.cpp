@@ -5,9 +5,17 @@
 #include "model/Enums.h"
 #include "platform/core/Errors.h"
 
-std::optional<CDesignTD> CDesignSourceR::design() const {
-    if (mDesign)
-        return mDesign();
+namespace {
+
+const CDesignTD& rRequiredDesign(const std::optional<CDesignTD>& aDesign) {
+    if (!aDesign)
+        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
+    return *aDesign;
+}
+
+} // namespace
+
+std::optional<CDesignTD> CDesignSourceR::fresh() const {
     std::shared_ptr<CItem> rDesign;
     if (!mrStore.bGetDesign(rDesign))
         return std::nullopt;
@@ -15,19 +23,17 @@ std::optional<CDesignTD> CDesignSourceR::design() const {
 }
 
 bool CDesignSourceR::bHasDesign() const {
-    return design().has_value();
+    return mpPassDesign || fresh().has_value();
 }
 
 std::int32_t CDesignSourceR::iSTD() const {
-    const std::optional<CDesignTD> td = design();
-    if (!td)
-        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
-    return td->iSTD();
+    if (mpPassDesign)
+        return mpPassDesign->iSTD();
+    return rRequiredDesign(fresh()).iSTD();
 }
 
 std::int32_t CDesignSourceR::lWinterOutdoor() const {
-    const std::optional<CDesignTD> td = design();
-    if (!td)
-        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
-    return td->lWinterOutdoor();
+    if (mpPassDesign)
+        return mpPassDesign->lWinterOutdoor();
+    return rRequiredDesign(fresh()).lWinterOutdoor();
 }

@@ -1,24 +1,22 @@
 #pragma once
-// The design conditions the glass and duct catalogues read, taken from the open job's
-// Design Conditions component at every lookup.
+// The design conditions the glass and duct catalogues read: within one calculation those
+// the calculation took at its start, otherwise the open job's Design Conditions at every
+// lookup.
 
 #include "calc/CDesignTD.h"
 #include "calc/IDesignSource.h"
 
-#include <functional>
 #include <optional>
 
 class CAppWide;
 
 class CDesignSourceR : public IDesignSource {
 public:
-    // The differences of the design conditions, or none while the job has none.
-    using DesignFn = std::function<std::optional<CDesignTD>()>;
+    explicit CDesignSourceR(const CAppWide& arStore) : mrStore(arStore) {}
 
-    // By default the differences are taken from the store's Design Conditions at every
-    // call; the calculation hands in one that takes them once per calculation.
-    explicit CDesignSourceR(const CAppWide& arStore, DesignFn aDesign = {})
-        : mrStore(arStore), mDesign(std::move(aDesign)) {}
+    // The differences of the calculation under way (taken from the Design Conditions at
+    // its start, which no calculation changes), or nullptr between calculations.
+    void SetPassDesign(const CDesignTD* apDesign) { mpPassDesign = apDesign; }
 
     bool bHasDesign() const override;
     // Both throw plat::ObjectMissingError while the job has no Design Conditions.
@@ -26,8 +24,8 @@ public:
     std::int32_t lWinterOutdoor() const override;
 
 private:
-    std::optional<CDesignTD> design() const;
+    std::optional<CDesignTD> fresh() const;
 
     const CAppWide& mrStore;
-    DesignFn mDesign;
+    const CDesignTD* mpPassDesign = nullptr;
 };

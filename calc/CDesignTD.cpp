@@ -18,19 +18,11 @@ CDesignTD::CDesignTD(const CItem& arDesign)
 
 CDesignTD::CDesignTD(int32_t alSummerOut, int32_t alWinterOut, int32_t alSummerIn,
                      int32_t alWinterIn, int32_t alGrains, int32_t alDailyRange, int32_t alRH)
-    : mlSummerOut(alSummerOut), mlWinterOut(alWinterOut), mlSummerIn(alSummerIn),
-      mlWinterIn(alWinterIn), mlGrains(alGrains), mlDailyRange(alDailyRange), mlRH(alRH) {}
-
-CDesignDifferences CDesignTD::Differences() const {
-    return CDesignDifferences(mlSummerOut, mlWinterOut, mlSummerIn, mlWinterIn, mlGrains, mlRH);
-}
-
-int32_t CDesignTD::iWTD() const {
-    return Differences().iWTD();
-}
-
-int32_t CDesignTD::iSTD() const {
-    return Differences().iSTD();
+    : mlWinterOut(alWinterOut), mlDailyRange(alDailyRange) {
+    const CDesignDifferences d(alSummerOut, alWinterOut, alSummerIn, alWinterIn, alGrains, alRH);
+    mlWTD = d.iWTD();
+    mlSTD = d.iSTD();
+    mlGrDiff = d.iGrDiff();
 }
 
 float CDesignTD::fByRange(float afLow, float afMedium, float afHigh) const {
@@ -120,8 +112,4 @@ float CDesignTD::fETDWall41(int32_t alGroup) const {
         lCorrection = 9;
     const float fSum = fBase + static_cast<float>(iSTD());
     return fMax0(fSum - static_cast<float>(lCorrection));
-}
-
-int32_t CDesignTD::iGrDiff() const {
-    return Differences().iGrDiff();
 }

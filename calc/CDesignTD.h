@@ -22,8 +22,8 @@ public:
 
     // Winter indoor minus winter outdoor; summer outdoor minus summer indoor (may be
     // zero or negative). Formed without overflow whatever the stored values.
-    int32_t iWTD() const;
-    int32_t iSTD() const;
+    int32_t iWTD() const { return mlWTD; }
+    int32_t iSTD() const { return mlSTD; }
 
     // Each ETD is max(STD + d, 0) with d chosen by the daily range (none for a code
     // outside 1 to 3); never negative.
@@ -41,22 +41,20 @@ public:
     float fETDWall41(int32_t alGroup) const;
     // Summer outdoor grains minus the indoor grains at the summer indoor temperature and
     // relative humidity (50, 55 or 60 %; any other gives indoor 0); never negative.
-    int32_t iGrDiff() const;
+    int32_t iGrDiff() const { return mlGrDiff; }
 
     // The winter outdoor design temperature as entered.
     int32_t lWinterOutdoor() const { return mlWinterOut; }
 
 private:
-    // The winter, summer and moisture differences, which both programs share.
-    CDesignDifferences Differences() const;
     // max(STD + d, 0) with d picked by the daily range code.
     float fByRange(float afLow, float afMedium, float afHigh) const;
 
-    int32_t mlSummerOut;
     int32_t mlWinterOut;
-    int32_t mlSummerIn;
-    int32_t mlWinterIn;
-    int32_t mlGrains;
     int32_t mlDailyRange;
-    int32_t mlRH;
+    // The winter, summer and moisture differences (CDesignDifferences, which both
+    // programs share), formed once: every component's loads read them.
+    int32_t mlWTD = 0;
+    int32_t mlSTD = 0;
+    int32_t mlGrDiff = 0;
 };

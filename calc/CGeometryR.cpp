@@ -57,7 +57,7 @@ int32_t CGeometryR::lRoomFloorArea(const CItem& arRoom, const ItemOfNode& aItemO
     const CModel& model = arRoom.rModel();
     int32_t lTotal = 0;
     for (const plat::TreeNode* p = arRoom.rMyNode().Child(); p; p = p->Next()) {
-        if (p->Tag().toInt() != itFloor)
+        if (p->TagInt() != itFloor)
             continue;
         const float fArea = fAreaOf(rItemOfNode(model, aItemOf, *p));
         lTotal = plat::lCLng(static_cast<double>(lTotal) + static_cast<double>(fArea));
@@ -71,7 +71,7 @@ float CGeometryR::fAvgWallHt(const CItem& arRoom, const ItemOfNode& aItemOf) {
     int32_t lCount = 0;
     bool bBelowGrade = false;
     for (const plat::TreeNode* p = arRoom.rMyNode().Child(); p; p = p->Next()) {
-        if (p->Tag().toInt() != itWall)
+        if (p->TagInt() != itWall)
             continue;
         const CItem& wall = rItemOfNode(model, aItemOf, *p);
         if (bIsBelowGrade(wall.iProps(wpType))) {

@@ -10,11 +10,11 @@ using CatalogueTools::sName;
 
 void CInfCeilingR::FetchU(std::uint8_t ayCeilingType, std::uint8_t ayInsul,
                           std::uint8_t ayRoofColor, float& afUHeatBkt, float& afUCoolBkt) const {
+    static const auto kIndex = CatalogueTools::IndexFirst(kCeilingUTable, [](const CeilingURecord& r) {
+        return CatalogueTools::Key(r.yCeilingType, r.yInsul, r.yRoofColor);
+    });
     const CeilingURecord* rec =
-        CatalogueTools::pFirst(kCeilingUTable, [&](const CeilingURecord& r) {
-            return r.yCeilingType == ayCeilingType && r.yInsul == ayInsul &&
-                   r.yRoofColor == ayRoofColor;
-        });
+        kIndex.pFind(CatalogueTools::Key(ayCeilingType, ayInsul, ayRoofColor));
     if (rec == nullptr)
         return;
     afUHeatBkt = rec->fUHeat;

@@ -10,9 +10,10 @@ using CatalogueTools::sName;
 
 void CInfDoorR::FetchU(std::uint8_t ayMaterial, std::uint8_t ayCore, std::uint8_t ayStorm,
                        float& afUHeatBkt, float& afUCoolBkt) const {
-    const DoorURecord* rec = CatalogueTools::pFirst(kDoorUTable, [&](const DoorURecord& r) {
-        return r.yMaterial == ayMaterial && r.yCore == ayCore && r.yStorm == ayStorm;
+    static const auto kIndex = CatalogueTools::IndexFirst(kDoorUTable, [](const DoorURecord& r) {
+        return CatalogueTools::Key(r.yMaterial, r.yCore, r.yStorm);
     });
+    const DoorURecord* rec = kIndex.pFind(CatalogueTools::Key(ayMaterial, ayCore, ayStorm));
     if (rec == nullptr)
         return;
     afUHeatBkt = rec->fU;

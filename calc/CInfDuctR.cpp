@@ -12,9 +12,9 @@ CInfDuctR::CInfDuctR(const IDesignSource& arDesign) : mrDesign(arDesign) {}
 
 void CInfDuctR::FetchU(std::uint8_t aySupplyAir, std::uint8_t ayLocation, std::uint8_t ayInsul,
                        float& afLossBkt, float& afGainBkt) const {
-    const DuctRecord* rec = CatalogueTools::pFirst(kDuctTable, [&](const DuctRecord& r) {
-        return r.yLocation == ayLocation && r.yInsul == ayInsul;
-    });
+    static const auto kIndex = CatalogueTools::IndexFirst(
+        kDuctTable, [](const DuctRecord& r) { return CatalogueTools::Key(r.yLocation, r.yInsul); });
+    const DuctRecord* rec = kIndex.pFind(CatalogueTools::Key(ayLocation, ayInsul));
     if (rec != nullptr) {
         afLossBkt = rec->fLoss;
         afGainBkt = rec->fGain;

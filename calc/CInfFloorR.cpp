@@ -10,10 +10,11 @@ using CatalogueTools::sName;
 
 void CInfFloorR::FetchU(std::uint8_t ayFloorLoc, std::uint8_t ayFloorType,
                         std::uint8_t ayFloorInsul, float& afWinterBkt, float& afSummerBkt) const {
-    const FloorURecord* rec = CatalogueTools::pFirst(kFloorUTable, [&](const FloorURecord& r) {
-        return r.yFloorLoc == ayFloorLoc && r.iFloorType == ayFloorType &&
-               r.iFloorInsul == ayFloorInsul;
+    static const auto kIndex = CatalogueTools::IndexFirst(kFloorUTable, [](const FloorURecord& r) {
+        return CatalogueTools::Key(r.yFloorLoc, r.iFloorType, r.iFloorInsul);
     });
+    const FloorURecord* rec =
+        kIndex.pFind(CatalogueTools::Key(ayFloorLoc, ayFloorType, ayFloorInsul));
     if (rec == nullptr)
         return;
     afWinterBkt = rec->fWinter;

@@ -75,11 +75,12 @@ void CInfGlassDoorR::FetchU(std::uint8_t ayDir, std::uint8_t ayStyle, std::uint8
 
 void CInfGlassDoorR::LookupU(std::uint8_t ayStyle, std::uint8_t ayType, std::uint8_t ayFrame,
                              std::uint8_t ayGlass, float& afUBkt) const {
-    const GlassDoorURecord* rec =
-        CatalogueTools::pFirst(kGlassDoorUTable, [&](const GlassDoorURecord& r) {
-            return r.yStyle == ayStyle && r.yType == ayType && r.yFrame == ayFrame &&
-                   r.yGlass == ayGlass;
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kGlassDoorUTable, [](const GlassDoorURecord& r) {
+            return CatalogueTools::Key(r.yStyle, r.yType, r.yFrame, r.yGlass);
         });
+    const GlassDoorURecord* rec =
+        kIndex.pFind(CatalogueTools::Key(ayStyle, ayType, ayFrame, ayGlass));
     if (rec != nullptr)
         afUBkt = rec->fU;
 }

@@ -59,10 +59,9 @@ void CInfSkylightR::FetchU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8
 }
 
 void CInfSkylightR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, float& afUBkt) const {
-    const SkylightURecord* rec =
-        CatalogueTools::pFirst(kSkylightUTable, [&](const SkylightURecord& r) {
-            return r.yType == ayType && r.yFrame == ayFrame;
-        });
+    static const auto kIndex = CatalogueTools::IndexFirst(
+        kSkylightUTable, [](const SkylightURecord& r) { return CatalogueTools::Key(r.yType, r.yFrame); });
+    const SkylightURecord* rec = kIndex.pFind(CatalogueTools::Key(ayType, ayFrame));
     if (rec != nullptr)
         afUBkt = rec->fU;
 }
@@ -70,11 +69,12 @@ void CInfSkylightR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, float& af
 void CInfSkylightR::LookupUc(std::uint8_t ayGlassGroup, std::uint8_t ayTreatment,
                              std::uint8_t ayDirGroup, std::uint8_t ayAngle, float& afBaseBkt,
                              float& afSolarBkt, float& afCondBkt) const {
-    const SkylightCoolRecord* rec =
-        CatalogueTools::pFirst(kSkylightCoolTable, [&](const SkylightCoolRecord& r) {
-            return r.yGlassGroup == ayGlassGroup && r.yTreatment == ayTreatment &&
-                   r.yDirGroup == ayDirGroup && r.yAngle == ayAngle;
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kSkylightCoolTable, [](const SkylightCoolRecord& r) {
+            return CatalogueTools::Key(r.yGlassGroup, r.yTreatment, r.yDirGroup, r.yAngle);
         });
+    const SkylightCoolRecord* rec =
+        kIndex.pFind(CatalogueTools::Key(ayGlassGroup, ayTreatment, ayDirGroup, ayAngle));
     if (rec == nullptr)
         return;
     afBaseBkt = rec->fBase;

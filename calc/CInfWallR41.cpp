@@ -14,9 +14,10 @@ CInfWallR41::CInfWallR41() {
 
 void CInfWallR41::FetchU(std::uint8_t ayWallType, std::uint8_t ayCavity, std::uint8_t ayExterior,
                          float& afUBkt, std::int32_t& alETDGroupBkt) const {
-    const WallURecord* rec = CatalogueTools::pFirst(kWallUTable, [&](const WallURecord& r) {
-        return r.yWallType == ayWallType && r.yCavity == ayCavity && r.yExterior == ayExterior;
+    static const auto kIndex = CatalogueTools::IndexFirst(kWallUTable, [](const WallURecord& r) {
+        return CatalogueTools::Key(r.yWallType, r.yCavity, r.yExterior);
     });
+    const WallURecord* rec = kIndex.pFind(CatalogueTools::Key(ayWallType, ayCavity, ayExterior));
     if (rec == nullptr)
         return;
     afUBkt = rec->fU;

@@ -64,10 +64,9 @@ void CInfWindowR::FetchU(std::uint8_t ayDir, std::uint8_t ayType, std::uint8_t a
 
 void CInfWindowR::FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
                                   std::uint8_t& aySummerGroupBkt) const {
-    const SummerTypeRecord* rec =
-        CatalogueTools::pFirst(kSummerTypeTable, [&](const SummerTypeRecord& r) {
-            return r.yType == ayType && r.yGlass == ayGlass;
-        });
+    static const auto kIndex = CatalogueTools::IndexFirst(
+        kSummerTypeTable, [](const SummerTypeRecord& r) { return CatalogueTools::Key(r.yType, r.yGlass); });
+    const SummerTypeRecord* rec = kIndex.pFind(CatalogueTools::Key(ayType, ayGlass));
     if (rec != nullptr)
         aySummerGroupBkt = rec->ySummerGroup;
 }
@@ -75,11 +74,12 @@ void CInfWindowR::FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
 void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
                           std::uint8_t ayDirGroup, std::uint8_t ayInShade, float& afBaseBkt,
                           float& afSolarBkt, float& afCondBkt) const {
-    const WindowCoolRecord* rec =
-        CatalogueTools::pFirst(kWindowCoolTable, [&](const WindowCoolRecord& r) {
-            return r.ySummerGroup == aySummerGroup && r.yCoating == ayCoating &&
-                   r.yDirGroup == ayDirGroup && r.yInShade == ayInShade;
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kWindowCoolTable, [](const WindowCoolRecord& r) {
+            return CatalogueTools::Key(r.ySummerGroup, r.yCoating, r.yDirGroup, r.yInShade);
         });
+    const WindowCoolRecord* rec =
+        kIndex.pFind(CatalogueTools::Key(aySummerGroup, ayCoating, ayDirGroup, ayInShade));
     if (rec == nullptr)
         return;
     afBaseBkt = rec->fBase;
@@ -87,17 +87,22 @@ void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
     afCondBkt = rec->fCond;
 }
 
+namespace {
+const WindowURecord* pWindowU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass) {
+    static const auto kIndex = CatalogueTools::IndexFirst(kWindowUTable, [](const WindowURecord& r) {
+        return CatalogueTools::Key(r.yType, r.yFrame, r.yGlass);
+    });
+    return kIndex.pFind(CatalogueTools::Key(ayType, ayFrame, ayGlass));
+}
+} // namespace
+
 bool CInfWindowR::bHasU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass) const {
-    return CatalogueTools::pFirst(kWindowUTable, [&](const WindowURecord& r) {
-               return r.yType == ayType && r.yFrame == ayFrame && r.yGlass == ayGlass;
-           }) != nullptr;
+    return pWindowU(ayType, ayFrame, ayGlass) != nullptr;
 }
 
 void CInfWindowR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass,
                           float& afUBkt) const {
-    const WindowURecord* rec = CatalogueTools::pFirst(kWindowUTable, [&](const WindowURecord& r) {
-        return r.yType == ayType && r.yFrame == ayFrame && r.yGlass == ayGlass;
-    });
+    const WindowURecord* rec = pWindowU(ayType, ayFrame, ayGlass);
     if (rec != nullptr)
         afUBkt = rec->fU;
 }

@@ -33,8 +33,8 @@ void SetGlassLoads(CItem& arItem, float afU, float afHTM, double adWTD) {
     arItem.SetfVal(uvHeating, afU);
     arItem.SetfVal(uvCooling, afHTM);
     const double A = CGeometryR::fAreaOf(arItem);
-    arItem.SetlVal(lsLoss, lLoad(A, adWTD, arItem.fVal(uvHeating)));
-    arItem.SetlVal(lsSensible, lLoad(A, arItem.fVal(uvCooling)));
+    arItem.SetlVal(lsLoss, lLoad(A, adWTD, arItem.fValStored(uvHeating)));
+    arItem.SetlVal(lsSensible, lLoad(A, arItem.fValStored(uvCooling)));
 }
 
 uint8_t yId(const CItem& arItem, int16_t aiIndex) {
@@ -62,14 +62,24 @@ const QString kNoTD = QStringLiteral("NoTD");
 const QString kNoU = QStringLiteral("NoU");
 const QString kGrossAreaZero = QStringLiteral("GrossAreaZero");
 const QString kNetAreaZero = QStringLiteral("NetAreaZero");
+const QString kErrorImage = QStringLiteral("Error");
+const QString kWarningImage = QStringLiteral("Warning");
 
 } // namespace
 
+// The loads below read the component's decimals as stored: the read rule (BeforeFValRead)
+// refreshes only the Infiltration's air changes, which no load here reads through fVal.
 void CItemCalcR::CalcHLHG(CItem& arItem) {
-    const std::optional<CDesignTD> design = mrCalc.DesignTD();
-    if (!design)
-        throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
-    const CDesignTD& td = *design;
+    // Within a calculation its differences; otherwise those of the job at this moment.
+    std::optional<CDesignTD> fresh;
+    const CDesignTD* pTD = mrCalc.pPassDesign();
+    if (!pTD) {
+        fresh = mrCalc.DesignTD();
+        if (!fresh)
+            throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
+        pTD = &*fresh;
+    }
+    const CDesignTD& td = *pTD;
     const int32_t W = td.iWTD();
     const double dW = W;
 
@@ -81,9 +91,9 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
         arItem.SetfVal(uvHeating, u);
         arItem.SetfVal(uvCooling, uc);
         const double A = fMyNetArea(arItem);
-        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), A));
+        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fValStored(uvHeating), A));
         arItem.SetlVal(lsSensible, lLoad(td.fETDCeiling(arItem.iProps(cpRoofColor)),
-                                         arItem.fVal(uvCooling), A));
+                                         arItem.fValStored(uvCooling), A));
         break;
     }
     case itDoor: {
@@ -93,8 +103,8 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
         arItem.SetfVal(uvHeating, u);
         arItem.SetfVal(uvCooling, uc);
         const double A = CGeometryR::fAreaOf(arItem);
-        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDDoor(), arItem.fVal(uvCooling), A));
+        arItem.SetlVal(lsLoss, lLoad(dW, arItem.fValStored(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDDoor(), arItem.fValStored(uvCooling), A));
         break;
     }
     case itFireplace: {
@@ -115,14 +125,14 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
         const int32_t lLoc = arItem.iProps(flLocation);
         // The sensible slot is written before the loss slot.
         if (lLoc == flOverGarage)
-            arItem.SetlVal(lsSensible, lLoad(td.fETDFloorOverGarage(), arItem.fVal(uvCooling), A));
+            arItem.SetlVal(lsSensible, lLoad(td.fETDFloorOverGarage(), arItem.fValStored(uvCooling), A));
         else if (lLoc == flMobileHome)
-            arItem.SetlVal(lsSensible, lLoad(td.iSTD(), arItem.fVal(uvCooling), A));
+            arItem.SetlVal(lsSensible, lLoad(td.iSTD(), arItem.fValStored(uvCooling), A));
         // A slab's heating factor is per foot of exposed perimeter.
         if (lLoc == flSlab || lLoc == flSlabWithDucts)
-            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), arItem.fVal(fvPerimeter)));
+            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fValStored(uvHeating), arItem.fValStored(fvPerimeter)));
         else
-            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fVal(uvHeating), A));
+            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fValStored(uvHeating), A));
         break;
     }
     case itGlassdoor: {
@@ -189,7 +199,7 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
     mrCalc.rWalls().FetchU(yId(arItem, wpType), yId(arItem, wpCavity), yId(arItem, wpExterior), u,
                            lGroup);
     arItem.SetfVal(uvHeating, u);
-    arItem.SetfVal(uvCooling, arItem.fVal(uvHeating)); // walls have one U for both seasons
+    arItem.SetfVal(uvCooling, arItem.fValStored(uvHeating)); // walls have one U for both seasons
     const double A = fMyNetArea(arItem);
 
     const int32_t lType = arItem.iProps(wpType);
@@ -197,19 +207,19 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
     case wtICF:
     case wtLogs:
     case wtSIP:
-        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(uvHeating), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDWall41(lGroup), arItem.fVal(uvCooling), A));
+        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fValStored(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDWall41(lGroup), arItem.fValStored(uvCooling), A));
         break;
     case wtPartitionFrame:
     case wtPartitionMasonry: // partitions: the entered differences take the place of the design
                              // ones
-        arItem.SetlVal(lsLoss, lLoad(arItem.fVal(uvHeating), arItem.iProps(wpWinterTD), A));
+        arItem.SetlVal(lsLoss, lLoad(arItem.fValStored(uvHeating), arItem.iProps(wpWinterTD), A));
         arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, arItem.iProps(wpSummerTD)),
-                                         arItem.fVal(uvCooling), A));
+                                         arItem.fValStored(uvCooling), A));
         break;
     default:
-        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fVal(uvHeating), A));
-        arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, 0), arItem.fVal(uvCooling), A));
+        arItem.SetlVal(lsLoss, lLoad(alWTD, arItem.fValStored(uvHeating), A));
+        arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, 0), arItem.fValStored(uvCooling), A));
         break;
     }
 }
@@ -318,12 +328,12 @@ void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
         break;
     case ekError: {
         plat::TreeNode& node = arItem.rMyNode();
-        node.SetImage(QStringLiteral("Error"));
+        node.SetImage(kErrorImage);
         node.EnsureVisible();
         break;
     }
     case ekWarning:
-        arItem.rMyNode().SetImage(QStringLiteral("Warning"));
+        arItem.rMyNode().SetImage(kWarningImage);
         break;
     default:
         break;

@@ -113,10 +113,10 @@ bool CAppWide::bIsOneOfAndIsDone(int32_t aiType) const {
     if (iOwner < 0 || !mrModel.bHasTree())
         return false;
     const plat::TreeNode* pSelected = mrModel.rTree().SelectedItem();
-    if (!pSelected || pSelected->Tag().toInt() != iOwner)
+    if (!pSelected || pSelected->TagInt() != iOwner)
         return false;
     for (const plat::TreeNode* p = pSelected->Child(); p; p = p->Next()) {
-        if (p->Tag().toInt() == aiType)
+        if (p->TagInt() == aiType)
             return true;
     }
     return false;
@@ -160,7 +160,7 @@ void CAppWide::ShareRooms(CItem& arZone, const plat::TreeNode& arZoneNode, int32
                           int32_t alGain, bool abSumIntoZone) {
     const int32_t iRoom = mrModel.rCodes().iRoom;
     for (const plat::TreeNode* p = arZoneNode.Child(); p; p = p->Next()) {
-        if (p->Tag().toInt() != iRoom)
+        if (p->TagInt() != iRoom)
             continue;
         const rItem r = rItemOfNode(*p);
         const float fLossShare = static_cast<float>(static_cast<double>(r->lVal(0)) / alLoss);
@@ -185,7 +185,7 @@ void CAppWide::CalcFractionCFMPerRoom() {
         return;
     const int32_t iZone = mrModel.rCodes().iZone;
     for (const plat::TreeNode* p = rJob->rMyNode().Child(); p; p = p->Next()) {
-        if (p->Tag().toInt() != iZone)
+        if (p->TagInt() != iZone)
             continue;
         const rItem rZone = rItemOfNode(*p);
         rZone->SetfVal(0, 0.0f);

@@ -49,6 +49,8 @@ public:
     // and the Job sets sBuildingLUID, even when the id is already stored (the store then
     // keeps what it has).
     virtual void AddToBldg(const rItem& arItem);
+    // Room for alCount components in all, before a job's components are added at once.
+    void ReserveBldg(int32_t alCount) { mBldg.Reserve(alCount); }
     // Removes a component (a missing id is ignored), releasing the cache of its type.
     virtual void RemoveFromBldg(const CItem& arItem);
     // Empties the store for a new job; the templates stay.

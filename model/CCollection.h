@@ -27,9 +27,16 @@ struct Key {
     }
 };
 inline size_t qHash(const Key& aKey, size_t aSeed = 0) noexcept {
+    if (aKey.bExact)
+        return qHash(aKey.s, aSeed);
     size_t h = aSeed ^ 0x9e3779b97f4a7c15ULL;
-    for (QChar c : aKey.s)
-        h = (h ^ c.toCaseFolded().unicode()) * 0x100000001b3ULL;
+    for (QChar c : aKey.s) {
+        // ASCII folds by itself; only other characters need the Unicode tables.
+        const char16_t u = c.unicode();
+        const char16_t f = u < 0x80 ? (u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u)
+                                    : c.toCaseFolded().unicode();
+        h = (h ^ f) * 0x100000001b3ULL;
+    }
     return h;
 }
 } // namespace ccollection_detail
@@ -110,6 +117,14 @@ public:
     bool bHas(const QString& asKey) const { return mIndex.contains(key(asKey)); }
 
     int32_t Count() const { return static_cast<int32_t>(mEntries.size()); }
+    // Room for alCount entries in all, so a collection filled at once (a job being read)
+    // grows its storage once.
+    void Reserve(int32_t alCount) {
+        if (alCount <= 0)
+            return;
+        mEntries.reserve(static_cast<size_t>(alCount));
+        mIndex.reserve(alCount);
+    }
 
     // Removes the entry; a missing key is ignored. Later entries close the gap.
     void Remove(const QString& asKey) {

@@ -995,6 +995,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     CAppWide& store = mrModel.rAppWide();
     plat::TreeNodes& tree = mrModel.rTree();
     int iLost = arRead.iBadRecords;
+    store.ReserveBldg(static_cast<int32_t>(arRead.components.size()) + 1);
 
     try {
         CRecordCodec::PlaceJobNode(*arRead.rJob, &mrHost);

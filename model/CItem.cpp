@@ -10,21 +10,10 @@
 
 #include <algorithm>
 
-namespace {
-
-[[noreturn, gnu::cold, gnu::noinline]] void throwSubscript(const char* asName, int aiIndex) {
+void CItem::ThrowSubscript(const char* asName, int aiIndex) {
     throw plat::SubscriptError(
         QStringLiteral("Subscript out of range: %1(%2)").arg(QLatin1String(asName)).arg(aiIndex));
 }
-
-// The value arrays are read on every calculation of every component: the check stays
-// inline and the error path out of the way.
-template <class V> inline void checkIndex(const V& aArray, int aiIndex, const char* asName) {
-    if (static_cast<unsigned>(aiIndex) >= aArray.size()) [[unlikely]]
-        throwSubscript(asName, aiIndex);
-}
-
-} // namespace
 
 CItem::CItem(CModel& arModel, int32_t aiType, const QString& asLUID)
     : mrModel(arModel), miType(aiType) {
@@ -33,9 +22,10 @@ CItem::CItem(CModel& arModel, int32_t aiType, const QString& asLUID)
         throw CorruptJobError();
     // Every item has at least one text, one whole number, two decimals and four loads.
     masProps.resize(static_cast<size_t>(std::max<int>(cw.CWiSPropsCount(aiType), 1)));
-    maiProps.resize(static_cast<size_t>(std::max<int>(cw.CWiIPropsCount(aiType), 1)));
-    mafVal.resize(static_cast<size_t>(std::max<int>(cw.CWiFValCount(aiType), 2)));
-    malVal.resize(static_cast<size_t>(std::max<int>(cw.CWiLValCount(aiType), 4)));
+    miIProps = static_cast<int16_t>(std::max<int>(cw.CWiIPropsCount(aiType), 1));
+    miFVal = static_cast<int16_t>(std::max<int>(cw.CWiFValCount(aiType), 2));
+    miLVal = static_cast<int16_t>(std::max<int>(cw.CWiLValCount(aiType), 4));
+    mpNumbers = std::make_unique<uint32_t[]>(static_cast<size_t>(miIProps + miLVal + miFVal));
     if (cw.CWbHasArea(aiType))
         mrAreaInfo = std::make_unique<CAreaInfo>(aiType);
     if (asLUID.isEmpty())
@@ -45,36 +35,23 @@ CItem::CItem(CModel& arModel, int32_t aiType, const QString& asLUID)
 std::shared_ptr<CItem> CItem::rCopyConstructor() const {
     auto rCopy = std::make_shared<CItem>(mrModel, miType, QString());
     rCopy->masProps = masProps;
-    rCopy->maiProps = maiProps;
-    rCopy->mafVal = mafVal; // as stored, without any read rule
-    rCopy->malVal = malVal;
+    // The same type has the same counts; decimals as stored, without any read rule.
+    std::copy_n(mpNumbers.get(), miIProps + miLVal + miFVal, rCopy->mpNumbers.get());
     if (mrAreaInfo)
         rCopy->mrAreaInfo = mrAreaInfo->rCopyConstructor();
     return rCopy;
 }
 
 const QString& CItem::sProps(int16_t aiIndex) const {
-    checkIndex(masProps, aiIndex, "sProps");
-    return masProps[static_cast<size_t>(aiIndex)];
+    return masProps[checked(masProps, aiIndex, "sProps")];
 }
 
 void CItem::SetsProps(int16_t aiIndex, const QString& asRHS) {
-    checkIndex(masProps, aiIndex, "sProps");
-    masProps[static_cast<size_t>(aiIndex)] = asRHS;
-}
-
-int32_t CItem::iProps(int16_t aiIndex) const {
-    checkIndex(maiProps, aiIndex, "iProps");
-    return maiProps[static_cast<size_t>(aiIndex)];
-}
-
-void CItem::SetiProps(int16_t aiIndex, int32_t aiRHS) {
-    checkIndex(maiProps, aiIndex, "iProps");
-    maiProps[static_cast<size_t>(aiIndex)] = aiRHS;
+    masProps[checked(masProps, aiIndex, "sProps")] = asRHS;
 }
 
 float CItem::fVal(int16_t aiIndex) {
-    checkIndex(mafVal, aiIndex, "fVal");
+    checked(miFVal, aiIndex, "fVal");
     // The rule may read the item's own decimals; those reads return them as stored.
     IItemCalc* pCalc = mrModel.pItemCalc();
     if (pCalc && !mbInReadRule) {
@@ -87,37 +64,7 @@ float CItem::fVal(int16_t aiIndex) {
         }
         mbInReadRule = false;
     }
-    return mafVal[static_cast<size_t>(aiIndex)];
-}
-
-float CItem::fValStored(int16_t aiIndex) const {
-    checkIndex(mafVal, aiIndex, "fVal");
-    return mafVal[static_cast<size_t>(aiIndex)];
-}
-
-void CItem::SetfVal(int16_t aiIndex, float afRHS) {
-    checkIndex(mafVal, aiIndex, "fVal");
-    mafVal[static_cast<size_t>(aiIndex)] = afRHS;
-}
-
-int32_t CItem::lVal(int16_t aiIndex) const {
-    checkIndex(malVal, aiIndex, "lVal");
-    return malVal[static_cast<size_t>(aiIndex)];
-}
-
-void CItem::SetlVal(int16_t aiIndex, int32_t alRHS) {
-    checkIndex(malVal, aiIndex, "lVal");
-    malVal[static_cast<size_t>(aiIndex)] = alRHS;
-}
-
-uint8_t CItem::yErrorState(int aiSlot) const {
-    checkIndex(mayErrorState, aiSlot, "yErrorState");
-    return mayErrorState[static_cast<size_t>(aiSlot)];
-}
-
-void CItem::SetyErrorState(int aiSlot, uint8_t ayRHS) {
-    checkIndex(mayErrorState, aiSlot, "yErrorState");
-    mayErrorState[static_cast<size_t>(aiSlot)] = ayRHS;
+    return fValStored(aiIndex);
 }
 
 bool CItem::bHasError() const {

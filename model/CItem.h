@@ -14,6 +14,7 @@
 #include "platform/core/TreeNodeLink.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <QString>
@@ -50,27 +51,45 @@ public:
 
     // One element of a value array; an index outside the array throws
     // plat::SubscriptError and changes nothing.
+    // (The number arrays are read on every calculation of every component, so their
+    // accessors are inline and the error path out of the way.)
     const QString& sProps(int16_t aiIndex) const;
     void SetsProps(int16_t aiIndex, const QString& asRHS);
-    int32_t iProps(int16_t aiIndex) const;
-    void SetiProps(int16_t aiIndex, int32_t aiRHS);
+    int32_t iProps(int16_t aiIndex) const {
+        return static_cast<int32_t>(mpNumbers[checked(miIProps, aiIndex, "iProps")]);
+    }
+    void SetiProps(int16_t aiIndex, int32_t aiRHS) {
+        mpNumbers[checked(miIProps, aiIndex, "iProps")] = static_cast<uint32_t>(aiRHS);
+    }
     // Reading through fVal lets the calculation refresh derived values first (the
     // infiltration air changes); fValStored reads the element as stored.
     float fVal(int16_t aiIndex);
-    float fValStored(int16_t aiIndex) const;
-    void SetfVal(int16_t aiIndex, float afRHS);
-    int32_t lVal(int16_t aiIndex) const;
-    void SetlVal(int16_t aiIndex, int32_t alRHS);
+    float fValStored(int16_t aiIndex) const {
+        return std::bit_cast<float>(pFVal()[checked(miFVal, aiIndex, "fVal")]);
+    }
+    void SetfVal(int16_t aiIndex, float afRHS) {
+        pFVal()[checked(miFVal, aiIndex, "fVal")] = std::bit_cast<uint32_t>(afRHS);
+    }
+    int32_t lVal(int16_t aiIndex) const {
+        return static_cast<int32_t>(pLVal()[checked(miLVal, aiIndex, "lVal")]);
+    }
+    void SetlVal(int16_t aiIndex, int32_t alRHS) {
+        pLVal()[checked(miLVal, aiIndex, "lVal")] = static_cast<uint32_t>(alRHS);
+    }
 
     // Number of elements of each array (upper index + 1).
     int16_t iSPropsCount() const { return static_cast<int16_t>(masProps.size()); }
-    int16_t iIPropsCount() const { return static_cast<int16_t>(maiProps.size()); }
-    int16_t iFValCount() const { return static_cast<int16_t>(mafVal.size()); }
-    int16_t iLValCount() const { return static_cast<int16_t>(malVal.size()); }
+    int16_t iIPropsCount() const { return miIProps; }
+    int16_t iFValCount() const { return miFVal; }
+    int16_t iLValCount() const { return miLVal; }
 
     // Validation state: three slots, each 0 nothing, 1 error, 2 warning.
-    uint8_t yErrorState(int aiSlot) const;
-    void SetyErrorState(int aiSlot, uint8_t ayRHS);
+    uint8_t yErrorState(int aiSlot) const {
+        return mayErrorState[checked(mayErrorState, aiSlot, "yErrorState")];
+    }
+    void SetyErrorState(int aiSlot, uint8_t ayRHS) {
+        mayErrorState[checked(mayErrorState, aiSlot, "yErrorState")] = ayRHS;
+    }
     // True when a slot holds an error; warnings do not count.
     bool bHasError() const;
 
@@ -115,15 +134,35 @@ public:
     void ErrorCheck();
     float fMyNetArea();
 
+    // Throws plat::SubscriptError for an index outside an array.
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowSubscript(const char* asName,
+                                                                      int aiIndex);
+
 private:
+    template <class V> static size_t checked(const V& aArray, int aiIndex, const char* asName) {
+        if (static_cast<unsigned>(aiIndex) >= aArray.size()) [[unlikely]]
+            ThrowSubscript(asName, aiIndex);
+        return static_cast<size_t>(aiIndex);
+    }
+    static size_t checked(int16_t aiCount, int aiIndex, const char* asName) {
+        if (static_cast<unsigned>(aiIndex) >= static_cast<unsigned>(aiCount)) [[unlikely]]
+            ThrowSubscript(asName, aiIndex);
+        return static_cast<size_t>(aiIndex);
+    }
+    uint32_t* pLVal() const { return mpNumbers.get() + miIProps; }
+    uint32_t* pFVal() const { return mpNumbers.get() + miIProps + miLVal; }
+
     CModel& mrModel;
     int32_t miType = 0;
     bool mbIsDefault = false;
     QString msLUID;
     std::vector<QString> masProps;
-    std::vector<int32_t> maiProps;
-    std::vector<float> mafVal;
-    std::vector<int32_t> malVal;
+    // The whole numbers, the loads and the decimals (as their bits) in one block, in that
+    // order: one heap block instead of three per component, read together by a pass.
+    std::unique_ptr<uint32_t[]> mpNumbers;
+    int16_t miIProps = 0;
+    int16_t miLVal = 0;
+    int16_t miFVal = 0;
     std::array<uint8_t, 3> mayErrorState{};
     int16_t miRecordNumber = 0;
     std::unique_ptr<CAreaInfo> mrAreaInfo;

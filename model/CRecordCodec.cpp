@@ -196,21 +196,29 @@ QString CRecordCodec::sTreePlacement(const plat::TreeNode& arNode, bool abBefore
 bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
                                       int& aiRelationshipBkt, bool& abExpandedBkt) {
     // Up to the third "|": key, relationship, expanded state; anything after is ignored.
-    const QStringList parts = asText.split(QLatin1Char('|'));
-    if (parts.size() < 3)
+    // Read in place: a job load parses one text per component.
+    const QStringView text(asText);
+    const qsizetype iBar1 = text.indexOf(QLatin1Char('|'));
+    if (iBar1 < 0)
         return false;
+    const qsizetype iBar2 = text.indexOf(QLatin1Char('|'), iBar1 + 1);
+    if (iBar2 < 0)
+        return false;
+    qsizetype iBar3 = text.indexOf(QLatin1Char('|'), iBar2 + 1);
+    if (iBar3 < 0)
+        iBar3 = text.size();
     bool bOK = false;
-    const int iRelationship = parts[1].trimmed().toInt(&bOK);
+    const int iRelationship = text.sliced(iBar1 + 1, iBar2 - iBar1 - 1).trimmed().toInt(&bOK);
     if (!bOK)
         return false;
-    const QString sExpanded = parts[2].trimmed();
-    if (sExpanded.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+    const QStringView sExpanded = text.sliced(iBar2 + 1, iBar3 - iBar2 - 1).trimmed();
+    if (sExpanded.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
         abExpandedBkt = true;
-    else if (sExpanded.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+    else if (sExpanded.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         abExpandedBkt = false;
     else
         return false;
-    asKeyBkt = parts[0];
+    asKeyBkt = text.first(iBar1).toString();
     aiRelationshipBkt = iRelationship;
     return true;
 }

@@ -27,6 +27,76 @@ const Record* pFirst(const std::array<Record, N>& aTable, Pred aPred) {
     return nullptr;
 }
 
+// The values of a record's key fields, or of the choices a lookup asks for, as one key:
+// up to four whole numbers of 16 bits (-32768 to 32767; every key field of a catalogue
+// table is a byte or a 16-bit number). A value outside that range makes kNoKey, which no
+// record holds, so it finds nothing, as a scan comparing the fields would.
+inline constexpr std::uint64_t kNoKey = ~std::uint64_t{0};
+template <class... Values> constexpr std::uint64_t Key(Values... aValues) {
+    static_assert(sizeof...(Values) >= 1 && sizeof...(Values) <= 4, "one to four key fields");
+    std::uint64_t key = 0;
+    bool bInRange = true;
+    const auto add = [&](std::int64_t alValue) {
+        bInRange = bInRange && alValue >= -32768 && alValue <= 32767;
+        key = (key << 16) | (static_cast<std::uint64_t>(alValue + 32768) & 0xFFFFu);
+    };
+    (add(static_cast<std::int64_t>(aValues)), ...);
+    return bInRange ? key : kNoKey;
+}
+
+// A record table indexed once by a key of its fields: pFind gives what pFirst would give
+// for a predicate comparing those fields with the key (the first record, in record order,
+// holding the key), from a small hash table instead of a scan of the table. Made by
+// IndexFirst, typically as a function-local static beside the lookup it serves.
+template <class Record> class FirstIndex {
+public:
+    template <std::size_t N, class KeyOf>
+    FirstIndex(const std::array<Record, N>& aTable, KeyOf aKeyOf) {
+        // At most a quarter full, so a lookup mostly ends at its first slot.
+        while ((std::size_t{1} << miBits) < 4 * N)
+            ++miBits;
+        mSlots.assign(std::size_t{1} << miBits, Slot{kNoKey, nullptr});
+        for (const Record& rec : aTable) {
+            const std::uint64_t key = aKeyOf(rec);
+            Slot* pSlot = &mSlots[iHome(key)];
+            while (pSlot->key != kNoKey && pSlot->key != key)
+                pSlot = &mSlots[(static_cast<std::size_t>(pSlot - mSlots.data()) + 1) & iMask()];
+            if (pSlot->key == kNoKey) // a later record of the same key stays unseen
+                *pSlot = Slot{key, &rec};
+        }
+    }
+
+    const Record* pFind(std::uint64_t aKey) const {
+        if (aKey == kNoKey)
+            return nullptr;
+        for (std::size_t i = iHome(aKey);; i = (i + 1) & iMask()) {
+            const Slot& slot = mSlots[i];
+            if (slot.key == aKey)
+                return slot.pRecord;
+            if (slot.key == kNoKey)
+                return nullptr;
+        }
+    }
+
+private:
+    struct Slot {
+        std::uint64_t key;
+        const Record* pRecord;
+    };
+    std::size_t iMask() const { return mSlots.size() - 1; }
+    std::size_t iHome(std::uint64_t aKey) const {
+        return static_cast<std::size_t>((aKey * 0x9E3779B97F4A7C15ull) >> (64 - miBits));
+    }
+
+    unsigned miBits = 1;
+    std::vector<Slot> mSlots;
+};
+
+template <class Record, std::size_t N, class KeyOf>
+FirstIndex<Record> IndexFirst(const std::array<Record, N>& aTable, KeyOf aKeyOf) {
+    return FirstIndex<Record>(aTable, aKeyOf);
+}
+
 // The 0-based position of the first record at or after aStart (0-based) that the
 // predicate accepts; -1 when none does. A start before the table scans from its first
 // record; a start past its end finds nothing.

@@ -83,10 +83,16 @@ struct frmMain::Controls {
     std::unique_ptr<URLLink> URLLinkManual;
 };
 
+const plat::ImageList& frmMain::ImageListCompass() const {
+    if (!mImageListCompass)
+        mImageListCompass.emplace(plat::CompassImages());
+    return *mImageListCompass;
+}
+
 frmMain::frmMain(const Edition& arEdition)
     : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mImageListTree(plat::TreeImages()),
       mImageListTab(plat::TabImages()), mImageListArea(plat::AreaImages()),
-      mImageListCompass(plat::CompassImages()), mp(std::make_unique<Controls>()) {
+      mp(std::make_unique<Controls>()) {
     RegisterSharedCommands();
     SetKeyPreview(true);
     SetClientSize(9600, 7200);

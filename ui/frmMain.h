@@ -19,6 +19,7 @@
 #include "ui/IRunTimeWindow.h"
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <QString>
 
@@ -135,7 +136,9 @@ public:
     const plat::ImageList& ImageListTree() const { return mImageListTree; }
     const plat::ImageList& ImageListTab() const { return mImageListTab; }
     const plat::ImageList& ImageListArea() const { return mImageListArea; }
-    const plat::ImageList& ImageListCompass() const { return mImageListCompass; }
+    // Drawn at its first use (it draws text, which pulls in the font machinery), not
+    // while the window is made.
+    const plat::ImageList& ImageListCompass() const;
 
     // IRunTimeWindow
     plat::Form& rForm() override { return *this; }
@@ -193,7 +196,7 @@ private:
     plat::ImageList mImageListTree;
     plat::ImageList mImageListTab;
     plat::ImageList mImageListArea;
-    plat::ImageList mImageListCompass;
+    mutable std::optional<plat::ImageList> mImageListCompass;
 
     struct Controls;
     std::unique_ptr<Controls> mp;

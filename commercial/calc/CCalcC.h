@@ -98,6 +98,10 @@ public:
     // calculation those taken at its start, otherwise taken now. None while the job lacks
     // its Design Conditions or Time of Peak Load.
     std::optional<CCalcInputsC> Inputs() const;
+    // Those of the building calculation under way, without a copy; nullptr outside one.
+    const CCalcInputsC* pPassInputs() const {
+        return mbInPass && mPassInputs ? &*mPassInputs : nullptr;
+    }
     // The design values of a Design Conditions component with an hour code (no Time of
     // Peak Load: CDesignTDC::kNoPeakHour) and a weight letter.
     static CCalcInputsC InputsOf(const CItem& arDesign, int32_t alPeakHour,

@@ -59,6 +59,10 @@ void CItemCalcC::CalcHLHG(CItem& arItem) {
         (*pFamily)(arItem, mrCalc, kNone);
         return;
     }
+    if (const CCalcInputsC* pPass = mrCalc.pPassInputs()) {
+        (*pFamily)(arItem, mrCalc, *pPass);
+        return;
+    }
     const std::optional<CCalcInputsC> inputs = mrCalc.Inputs();
     if (!inputs)
         return; // without Design Conditions or Time of Peak Load the loads stay as they are

@@ -34,7 +34,7 @@ inline float fAreaOf(const CItem& arItem) {
 
 // An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
 inline std::int32_t lAdd(std::int32_t a, std::int32_t b) {
-    return plat::lAddChecked(a, b, QStringLiteral("A load sum of the building is too large"));
+    return plat::lAddChecked(a, b, "A load sum of the building is too large");
 }
 
 } // namespace CommercialLoadTools

@@ -97,7 +97,8 @@ QByteArray CBinaryFile::Get(int64_t alPos, int64_t alCount) {
 QByteArray CBinaryFile::Get(int64_t alCount) {
     if (miFd < 0)
         throw FileError(errPathFileAccess, QStringLiteral("File not open"));
-    QByteArray out(static_cast<qsizetype>(std::max<int64_t>(alCount, 0)), '\0');
+    // Not zero-filled first: every byte kept is read, and the rest is cut off below.
+    QByteArray out(static_cast<qsizetype>(std::max<int64_t>(alCount, 0)), Qt::Uninitialized);
     int64_t done = 0;
     while (done < alCount) {
         const ssize_t n = ::pread(miFd, out.data() + done, alCount - done, mlPos + done);

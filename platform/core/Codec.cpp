@@ -37,10 +37,14 @@ template <typename T> void putRaw(QByteArray& ayBuf, int aiOffset, T aValue) {
 
 template <typename T> T getRaw(const QByteArray& ayBuf, int aiOffset) {
     unsigned char bytes[sizeof(T)] = {};
-    for (size_t i = 0; i < sizeof(T); ++i) {
-        const int at = aiOffset + static_cast<int>(i);
-        if (at >= 0 && at < ayBuf.size())
-            bytes[i] = static_cast<unsigned char>(ayBuf[at]);
+    if (aiOffset >= 0 && aiOffset <= ayBuf.size() - static_cast<int>(sizeof(T))) {
+        std::memcpy(bytes, ayBuf.constData() + aiOffset, sizeof(T)); // the whole field is there
+    } else {
+        for (size_t i = 0; i < sizeof(T); ++i) {
+            const int at = aiOffset + static_cast<int>(i);
+            if (at >= 0 && at < ayBuf.size())
+                bytes[i] = static_cast<unsigned char>(ayBuf[at]);
+        }
     }
     if constexpr (std::endian::native == std::endian::big)
         std::reverse(bytes, bytes + sizeof(T));
@@ -61,11 +65,12 @@ QByteArray cp1252Encode(QStringView asText) {
 }
 
 QString cp1252Decode(QByteArrayView ayBytes) {
-    QString out;
-    out.reserve(ayBytes.size());
+    // Every byte is one character; only 0x80 to 0x9F differ from Latin-1.
+    QString out(ayBytes.size(), Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
     for (char b : ayBytes) {
         const auto u = static_cast<unsigned char>(b);
-        out.append(u >= 0x80 && u < 0xA0 ? QChar(kHigh[u - 0x80]) : QChar(u));
+        *p++ = u >= 0x80 && u < 0xA0 ? kHigh[u - 0x80] : char16_t(u);
     }
     return out;
 }

@@ -31,7 +31,7 @@ template <typename T> T checkedRound(double adValue, const char* asWhat) {
 int16_t iCInt(double adValue) {
     return checkedRound<int16_t>(adValue, "Integer");
 }
-int32_t lCLng(double adValue) {
+int32_t lCLngChecked(double adValue) {
     return checkedRound<int32_t>(adValue, "Long");
 }
 uint8_t yCByte(double adValue) {
@@ -45,6 +45,10 @@ int32_t checkedResult(bool abOverflow, int32_t alResult, const QString& asWhat) 
     return alResult;
 }
 } // namespace
+
+void ThrowOverflow(const char* asWhat) {
+    throw OverflowError(QString::fromUtf8(asWhat));
+}
 
 int32_t lAddChecked(int32_t alA, int32_t alB, const QString& asWhat) {
     int32_t l = 0;

@@ -3,6 +3,7 @@
 // checked conversions to 16-bit, 32-bit and byte values, and number formatting and
 // reading with US conventions whatever the machine's locale.
 
+#include <cmath>
 #include <cstdint>
 #include <QString>
 
@@ -14,8 +15,20 @@ double dRoundHalfEven(double adValue);
 // Conversions with the rounding above; values outside the target range (or NaN) throw
 // OverflowError.
 int16_t iCInt(double adValue);
-int32_t lCLng(double adValue);
+int32_t lCLngChecked(double adValue);
 uint8_t yCByte(double adValue);
+
+// lCLng is on the path of every load of every component: a value well inside the range
+// is rounded inline (adding and taking away 2^52 rounds halves to even in the
+// round-to-nearest mode the program never leaves, as dRoundHalfEven does); the rest,
+// NaN included, goes through the checked conversion.
+inline int32_t lCLng(double adValue) {
+    if (std::fabs(adValue) < 2147483647.0) [[likely]] {
+        const double dShift = std::copysign(4503599627370496.0, adValue);
+        return static_cast<int32_t>((adValue + dShift) - dShift);
+    }
+    return lCLngChecked(adValue);
+}
 // A single-precision value; outside float range throws OverflowError.
 float fCSng(double adValue);
 
@@ -23,6 +36,15 @@ float fCSng(double adValue);
 // with the text given ("Overflow" when none is).
 int32_t lAddChecked(int32_t alA, int32_t alB, const QString& asWhat = QString());
 int32_t lMulChecked(int32_t alA, int32_t alB, const QString& asWhat = QString());
+// The same sum with the text made only when the sum overflows, for the passes that add
+// every load of a job.
+[[noreturn]] void ThrowOverflow(const char* asWhat);
+inline int32_t lAddChecked(int32_t alA, int32_t alB, const char* asWhat) {
+    int32_t l = 0;
+    if (__builtin_add_overflow(alA, alB, &l)) [[unlikely]]
+        ThrowOverflow(asWhat);
+    return l;
+}
 
 // Formats a number the way a pattern of '#', '0', ',' and '.' does:
 //   "###,###,###,##0"     whole number, thousands grouped, zero shown as "0"

@@ -86,7 +86,13 @@ public:
     const QString& Text() const { return msText; }
     void SetText(const QString& asText);
     const QVariant& Tag() const { return mTag; }
-    void SetTag(const QVariant& aTag) { mTag = aTag; }
+    void SetTag(const QVariant& aTag) {
+        mTag = aTag;
+        miTagInt = aTag.toInt();
+    }
+    // Tag().toInt(), kept since the tag was set: the building passes ask every node's
+    // type this way.
+    int TagInt() const { return miTagInt; }
     // The key of an image in the tree's image list ("" for none).
     const QString& Image() const { return msImage; }
     void SetImage(const QString& asImage);
@@ -129,6 +135,7 @@ private:
     QString msKey;
     QString msText;
     QVariant mTag;
+    int miTagInt = 0;
     QString msImage;
     bool mbBold = false;
     bool mbExpanded = false;

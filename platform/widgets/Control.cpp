@@ -598,6 +598,11 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
         break;
     case QEvent::MouseMove:
         run(mpEvents->MouseMove, ButtonOf(mouseEvent->buttons()));
+        // A label, line or image takes no move itself: Qt would hand it on to the
+        // container, whose own MouseMove would then say the pointer rests on the
+        // container instead of on this control.
+        if (apWatched == mWidget.data() && bLightweight(apWatched))
+            return true;
         break;
     default:
         break;

@@ -81,6 +81,8 @@ void PdfFile::BeginDoc() {
     mpFile = std::move(file);
     mpWriter = std::move(writer);
     mpPainter = std::move(painter);
+    mFonts.clear();
+    miPainterFont = -1;
     miPages = 1;
     mdX = mdY = 0;
 }
@@ -90,6 +92,8 @@ void PdfFile::EndDoc() {
         return;
     }
     const bool painted = mpPainter->end();
+    mFonts.clear();
+    miPainterFont = -1;
     mpPainter.reset();
     mpWriter.reset(); // flushes nothing more; the painter's end wrote the document
     std::unique_ptr<QSaveFile> file = std::move(mpFile);
@@ -105,6 +109,8 @@ void PdfFile::AbandonDoc() {
     if (mpPainter) {
         mpPainter->end();
     }
+    mFonts.clear();
+    miPainterFont = -1;
     mpPainter.reset();
     mpWriter.reset();
     if (mpFile) {
@@ -137,19 +143,33 @@ QFont PdfFile::CurrentFont() const {
     return font;
 }
 
+const PdfFile::FontEntry& PdfFile::CurrentEntry() const {
+    for (const FontEntry& e : mFonts) {
+        if (e.dSize == mdFontSize && e.bBold == mbFontBold && e.sName == msFontName)
+            return e;
+    }
+    const QFont font = CurrentFont();
+    mFonts.push_back(FontEntry{msFontName, mdFontSize, mbFontBold, font,
+                               QFontMetricsF(font, mpWriter.get())});
+    return mFonts.back();
+}
+
 void PdfFile::TextOut(double adX, double adY, const QString& asText) {
     RequireDoc();
-    const QFont font = CurrentFont();
-    mpPainter->setFont(font);
+    const FontEntry& entry = CurrentEntry();
+    const int iEntry = static_cast<int>(&entry - mFonts.data());
+    if (iEntry != miPainterFont) {
+        mpPainter->setFont(entry.font);
+        miPainterFont = iEntry;
+    }
     mpPainter->setPen(ColorFromBGR(mlFontColor));
-    const QFontMetricsF metrics(font, mpWriter.get());
-    mpPainter->drawText(QPointF(adX, adY + metrics.ascent()), asText);
+    mpPainter->drawText(QPointF(adX, adY + entry.metrics.ascent()), asText);
     mpPainter->setPen(Qt::NoPen);
 }
 
 double PdfFile::TextWidth(const QString& asText) const {
     if (mpWriter) {
-        return QFontMetricsF(CurrentFont(), mpWriter.get()).horizontalAdvance(asText);
+        return CurrentEntry().metrics.horizontalAdvance(asText);
     }
     // No document: measure on a 72 dpi surface like the one a document draws on.
     QImage probe(1, 1, QImage::Format_ARGB32);

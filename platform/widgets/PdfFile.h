@@ -13,7 +13,9 @@
 #include <memory>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
+#include <vector>
 
 class QPainter;
 class QPdfWriter;
@@ -77,6 +79,17 @@ public:
 
 private:
     void RequireDoc() const;
+    // The current face, size and weight with its metrics on the open document, made once
+    // per document for each such font (a report draws tens of thousands of strings in a
+    // handful of fonts, and resolving a font is far dearer than drawing its text).
+    struct FontEntry {
+        QString sName;
+        double dSize;
+        bool bBold;
+        QFont font;
+        QFontMetricsF metrics;
+    };
+    const FontEntry& CurrentEntry() const;
 
     int miLengthUnit = 1;
     QString msPaperSizeName = "Letter";
@@ -95,6 +108,11 @@ private:
     std::unique_ptr<QSaveFile> mpFile;
     std::unique_ptr<QPdfWriter> mpWriter;
     std::unique_ptr<QPainter> mpPainter;
+    // The fonts of the open document; cleared when a document begins or ends, since
+    // metrics belong to the device they were made on.
+    mutable std::vector<FontEntry> mFonts;
+    // The entry the painter draws with, or -1 before the first text of the document.
+    int miPainterFont = -1;
 };
 
 // 0x00BBGGRR, as the program passes colours, to a QColor.

@@ -67,4 +67,21 @@ TEST(CatalogueTools, ScansFromARecordTheKeysSelect) {
     EXPECT_EQ(CatalogueTools::pFirst(kTable, [](const Rec& r) { return r.iId == 5; }), nullptr);
 }
 
+// The index answers every key, present or not, with the record the scan finds: the first
+// of duplicates, nothing for a missing key or one outside the fields' range.
+TEST(CatalogueTools, AnIndexFindsWhatTheScanFinds) {
+    const auto index = CatalogueTools::IndexFirst(
+        kTable, [](const Rec& r) { return CatalogueTools::Key(r.iKind, r.iId); });
+    for (int kind = -1; kind <= 3; ++kind) {
+        for (int id = -1; id <= 10; ++id) {
+            const Rec* pScan = CatalogueTools::pFirst(
+                kTable, [&](const Rec& r) { return r.iKind == kind && r.iId == id; });
+            EXPECT_EQ(index.pFind(CatalogueTools::Key(kind, id)), pScan) << kind << " " << id;
+        }
+    }
+    EXPECT_EQ(index.pFind(CatalogueTools::Key(1, 2)), &kTable[0]);
+    EXPECT_EQ(index.pFind(CatalogueTools::Key(1, 9)), &kTable[4]);
+    EXPECT_EQ(index.pFind(CatalogueTools::Key(1, 2LL + (1LL << 32))), nullptr);
+}
+
 } // namespace

@@ -73,6 +73,28 @@ TEST(Collection, KeysCompareWithoutLetterCase) {
     EXPECT_EQ(c.Count(), 0);
 }
 
+// Letters beyond ASCII fold as well, and an exact collection (the building store's)
+// tells case apart; both find every key among many after a reserve.
+TEST(Collection, ManyKeysFoundWithAndWithoutLetterCase) {
+    CCollection<Plain> folded;
+    CCollection<Plain> exact(true);
+    folded.Reserve(500);
+    exact.Reserve(500);
+    for (int i = 0; i < 500; ++i) {
+        ASSERT_TRUE(folded.Add(plain(i), QStringLiteral("Ä%1x").arg(i)));
+        ASSERT_TRUE(exact.Add(plain(i), QStringLiteral("Ä%1x").arg(i)));
+    }
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_TRUE(folded.bHas(QStringLiteral("ä%1X").arg(i))) << i;
+        EXPECT_FALSE(exact.bHas(QStringLiteral("ä%1X").arg(i))) << i;
+        EXPECT_TRUE(exact.bHas(QStringLiteral("Ä%1x").arg(i))) << i;
+    }
+    EXPECT_FALSE(folded.Add(plain(9), QStringLiteral("ä7X")));
+    EXPECT_TRUE(exact.Add(plain(9), QStringLiteral("ä7X")));
+    EXPECT_EQ(folded.Count(), 500);
+    EXPECT_EQ(exact.Count(), 501);
+}
+
 TEST(Collection, GeneratedKeysSkipOnceMoreAfterACollision) {
     CCollection<Plain> c;
     QString sKey;

@@ -107,6 +107,16 @@ TEST_F(JobFile, PlacementTextNamesThePreviousSiblingOrTheParent) {
     EXPECT_FALSE(CRecordCodec::ParseTreePlacement("AB0000000123|x|True|", sKey, iRel, bExpanded));
     EXPECT_FALSE(CRecordCodec::ParseTreePlacement("AB0000000123|2|Maybe|", sKey, iRel, bExpanded));
     EXPECT_FALSE(CRecordCodec::ParseTreePlacement("AB0000000123|2", sKey, iRel, bExpanded));
+    // Blanks around the number and the state, any case, no closing bar, anything after
+    // the third bar: all read as written.
+    EXPECT_TRUE(CRecordCodec::ParseTreePlacement("AB0000000124| 2 | false", sKey, iRel, bExpanded));
+    EXPECT_EQ(sKey, "AB0000000124");
+    EXPECT_EQ(iRel, 2);
+    EXPECT_FALSE(bExpanded);
+    EXPECT_TRUE(CRecordCodec::ParseTreePlacement("|0|TRUE|rest|more", sKey, iRel, bExpanded));
+    EXPECT_EQ(sKey, "");
+    EXPECT_EQ(iRel, 0);
+    EXPECT_TRUE(bExpanded);
 }
 
 TEST_F(JobFile, DeleteFlagsTheRecordAndTheLoadSkipsIt) {

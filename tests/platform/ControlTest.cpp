@@ -409,3 +409,27 @@ TEST(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
 }
 
 } // namespace
+
+// The pointer over a label inside a frame rests on the label: the frame hears no move.
+TEST(MouseRules, AMoveOverALabelStaysWithTheLabel) {
+    TestHost host;
+    plat::Frame frame;
+    frame.SetContainer(&host);
+    frame.Move(0, 0, 3000, 3000);
+    frame.SetVisible(true);
+    plat::Label label;
+    label.SetContainer(&frame);
+    label.Move(300, 300, 1500, 600);
+    label.SetVisible(true);
+    ASSERT_TRUE(host.ShowActive());
+    int iLabelMoves = 0;
+    int iFrameMoves = 0;
+    label.Events().MouseMove = [&](int, int, int, float, float) { ++iLabelMoves; };
+    frame.Events().MouseMove = [&](int, int, int, float, float) { ++iFrameMoves; };
+    QTest::mouseMove(label.Widget(), QPoint(5, 5));
+    QTest::mouseMove(label.Widget(), QPoint(9, 7));
+    EXPECT_GE(iLabelMoves, 1);
+    EXPECT_EQ(iFrameMoves, 0);
+    QTest::mouseMove(frame.Widget(), QPoint(180, 150));
+    EXPECT_GE(iFrameMoves, 1);
+}

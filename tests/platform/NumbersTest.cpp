@@ -3,7 +3,9 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <limits>
+#include <vector>
 #include <QLocale>
 
 using namespace plat;
@@ -36,6 +38,44 @@ TEST(Rounding, CheckedConversionsThrowOutsideTheirRange) {
         FAIL();
     } catch (const QvError& e) {
         EXPECT_EQ(e.iNumber(), errOverflow);
+    }
+}
+
+// The inline conversion and the checked one agree everywhere: halves, values next to
+// halves, both signs, the edges of the fast range and beyond it.
+TEST(Rounding, TheFastConversionAgreesWithTheCheckedOne) {
+    std::vector<double> values = {0.0,          -0.0,          0.49999999999999994,
+                                  -0.49999999999999994, 2147483646.5, 2147483646.4999998,
+                                  -2147483646.5, -2147483647.0, -2147483647.5, -2147483648.0,
+                                  -2147483648.4, 1e-300,        -1e-300,      4503599627370495.5};
+    for (int i = -3000; i <= 3000; ++i) {
+        const double d = i / 4.0; // every quarter: exact halves among them
+        values.insert(values.end(), {d, std::nextafter(d, 1e9), std::nextafter(d, -1e9),
+                                     d * 1000003.0, d / 7.0});
+    }
+    for (const double d : values) {
+        SCOPED_TRACE(d);
+        int32_t lChecked = 0;
+        bool bThrows = false;
+        try {
+            lChecked = lCLngChecked(d);
+        } catch (const OverflowError&) {
+            bThrows = true;
+        }
+        if (bThrows) {
+            EXPECT_THROW(lCLng(d), OverflowError);
+        } else {
+            EXPECT_EQ(lCLng(d), lChecked);
+            EXPECT_EQ(static_cast<double>(lChecked), dRoundHalfEven(d));
+        }
+    }
+    EXPECT_EQ(lAddChecked(2147483600, 47, "sum"), 2147483647);
+    try {
+        lAddChecked(2147483600, 48, "The sum is too large");
+        FAIL();
+    } catch (const OverflowError& e) {
+        EXPECT_EQ(e.iNumber(), errOverflow);
+        EXPECT_EQ(e.sText(), "The sum is too large");
     }
 }
 

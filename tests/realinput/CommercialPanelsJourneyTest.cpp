@@ -3,7 +3,8 @@
 // added with Add (their names set on the templates first: the panels are not read back
 // yet); then every item button clicked and its panel shown in its frame; the Job boxes
 // under Tab; the door count refusing letters and 40000; the door combo opened through the
-// help label over it; the volume widget's plus and switch. With QV_SCREENSHOT_DIR set, each panel
+// help label over it and that label's help key on hover; the volume widget's plus and
+// switch. With QV_SCREENSHOT_DIR set, each panel
 // is saved as cpanel-<type>.png at 1024 x 768, and the small-gap ceiling and floor on a short
 // window as cpanel-short-<type>.
 
@@ -186,7 +187,8 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
         EXPECT_EQ(dialogs.Shown().size(), 1u);
     }
 
-    // 4. The combo under its transparent help label opens at a click.
+    // 4. The combo under its transparent help label opens at a click; resting on the
+    // label shows its help key.
     // The click lands on the combo's arrow, inside the label's area.
     QWidget* pOpens = door.cmbOpens->Widget();
     Click(door.lblOpensArea->Widget(), pOpens->geometry().topLeft() +
@@ -198,6 +200,11 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
     SaveScreen(QStringLiteral("cpanel-door-open"));
     Key("Escape");
     ASSERT_TRUE(WaitUntil([&] { return !pCombo->view()->isVisible(); }));
+    // Resting on the label shows its help key.
+    MoveTo(door.lblQArea->Widget(), QPoint(3, 3));
+    MoveTo(door.lblQArea->Widget(), QPoint(6, 4));
+    EXPECT_TRUE(WaitUntil([&] { return mpProgram->rMsgMngr().sCtrlTag() == "DoorQ"; }))
+        << mpProgram->rMsgMngr().sCtrlTag().toStdString();
 
     // 5. The volume widget: a floor area times a height added with its plus; the switch.
     ShowPanel(kInfilt);

@@ -4,6 +4,10 @@
 #include "model/CatalogueTools.h"
 #include "model/CItem.h"
 
+#include <array>
+#include <QHash>
+#include <vector>
+
 namespace Tools = CatalogueTools;
 using namespace CResCeilingData;
 
@@ -12,25 +16,62 @@ void CResCeiling::FetchU(const CItem& arItem, float& afUBkt, QString& asRoofNumB
            asRoofNumBkt);
 }
 
+namespace {
+
+// The roof number of every U record as the lookups hand it out (trimmed), made once.
+const std::vector<QString>& RoofNumbers() {
+    static const std::vector<QString> kNumbers = [] {
+        std::vector<QString> v;
+        v.reserve(kUTable.size());
+        for (const CResCeiling::CeilingURecord& r : kUTable)
+            v.push_back(QString::fromLatin1(r.sRoofNum).trimmed());
+        return v;
+    }();
+    return kNumbers;
+}
+
+// The first ETD record of each roof number and hour: its position, or -1 for none.
+using HourPositions = std::array<std::int16_t, 256>;
+const QHash<QString, HourPositions>& ETDPositions() {
+    static const QHash<QString, HourPositions> kPositions = [] {
+        QHash<QString, HourPositions> h;
+        for (std::size_t i = 0; i < kRoofETDTable.size(); ++i) {
+            const CResCeiling::RoofETDRecord& r = kRoofETDTable[i];
+            const QString sRoof = QString::fromLatin1(r.sRoofNum);
+            auto it = h.find(sRoof);
+            if (it == h.end()) {
+                HourPositions none;
+                none.fill(-1);
+                it = h.insert(sRoof, none);
+            }
+            if ((*it)[r.yHour] < 0)
+                (*it)[r.yHour] = static_cast<std::int16_t>(i);
+        }
+        return h;
+    }();
+    return kPositions;
+}
+
+} // namespace
+
 void CResCeiling::FetchU(std::int32_t alType, std::int32_t alConstr, std::int32_t alThird,
                          std::int32_t alInsul, float& afUBkt, QString& asRoofNumBkt) const {
-    const CeilingURecord* rec = Tools::pFirst(kUTable, [&](const CeilingURecord& r) {
-        return r.yType == alType && r.yConstr == alConstr && r.yThird == alThird &&
-               r.yInsul == alInsul;
+    static const auto kIndex = Tools::IndexFirst(kUTable, [](const CeilingURecord& r) {
+        return Tools::Key(r.yType, r.yConstr, r.yThird, r.yInsul);
     });
+    const CeilingURecord* rec = kIndex.pFind(Tools::Key(alType, alConstr, alThird, alInsul));
     if (rec == nullptr)
         return;
     afUBkt = rec->fU;
-    asRoofNumBkt = QString::fromLatin1(rec->sRoofNum).trimmed();
+    asRoofNumBkt = RoofNumbers()[static_cast<std::size_t>(rec - kUTable.data())];
 }
 
 void CResCeiling::FetchETD(const QString& asRoofNum, std::uint8_t ayHour, float& afETDBkt) const {
-    const RoofETDRecord* rec = Tools::pFirst(kRoofETDTable, [&](const RoofETDRecord& r) {
-        return r.yHour == ayHour && asRoofNum == QLatin1String(r.sRoofNum);
-    });
-    if (rec == nullptr)
+    const QHash<QString, HourPositions>& positions = ETDPositions();
+    const auto it = positions.constFind(asRoofNum);
+    if (it == positions.cend() || (*it)[ayHour] < 0)
         return;
-    afETDBkt = rec->yETD;
+    afETDBkt = kRoofETDTable[static_cast<std::size_t>((*it)[ayHour])].yETD;
 }
 
 void CResCeiling::LoadBox(IChoiceList& arList, std::int16_t aiTypeID) const {

@@ -52,9 +52,10 @@ float CResDoor::fGetArea(std::int32_t alDoorType) const {
 void CResDoor::FetchUandCFM(std::uint8_t ayType, std::uint8_t ayConstr, std::uint8_t ayStorm,
                             std::int32_t alOpenings, float& afULossBkt, float& afUGainBkt,
                             std::int32_t& alWinterCFMBkt, std::int32_t& alSummerCFMBkt) const {
-    const DoorRecord* rec = Tools::pFirst(kDoorTable, [&](const DoorRecord& r) {
-        return r.yType == ayType && r.yConstr == ayConstr && r.yStorm == ayStorm;
+    static const auto kIndex = Tools::IndexFirst(kDoorTable, [](const DoorRecord& r) {
+        return Tools::Key(r.yType, r.yConstr, r.yStorm);
     });
+    const DoorRecord* rec = kIndex.pFind(Tools::Key(ayType, ayConstr, ayStorm));
     if (rec == nullptr)
         return;
     const std::int32_t winter = lLeakCFM(rec->iWinterCFM, alOpenings, rec->iWinterCFMPerOpen);

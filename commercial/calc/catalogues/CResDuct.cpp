@@ -22,9 +22,10 @@ void CResDuct::LoadBox(IChoiceList& arList) const {
 
 void CResDuct::FetchU(std::uint8_t aySorR, std::uint8_t ayLocation, std::uint8_t ayInsul,
                       float& afLossBkt, float& afGainBkt) const {
-    const DuctRecord* rec = Tools::pFirst(kDuctTable, [&](const DuctRecord& r) {
-        return r.ySorR == aySorR && r.yLocation == ayLocation && r.yInsul == ayInsul;
+    static const auto kIndex = Tools::IndexFirst(kDuctTable, [](const DuctRecord& r) {
+        return Tools::Key(r.ySorR, r.yLocation, r.yInsul);
     });
+    const DuctRecord* rec = kIndex.pFind(Tools::Key(aySorR, ayLocation, ayInsul));
     if (rec == nullptr)
         return;
     afLossBkt = rec->fLoss;

@@ -5,6 +5,7 @@
 #include "model/CItem.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 namespace scan = CatalogueTools;
@@ -29,7 +30,14 @@ void CResWall::FetchUandWt(std::int32_t aiType, std::int32_t aiInsul, float& afU
         return;
     const URecord& rec = kU[static_cast<std::size_t>(found)];
     afUBkt = rec.fU;
-    asGroupBkt = QString(QLatin1Char(rec.cGroup));
+    // The letters as texts made once, so a wall's lookup allocates nothing.
+    static const std::array<QString, 256> kLetters = [] {
+        std::array<QString, 256> a;
+        for (std::size_t c = 0; c < a.size(); ++c)
+            a[c] = QString(QLatin1Char(static_cast<char>(c)));
+        return a;
+    }();
+    asGroupBkt = kLetters[static_cast<unsigned char>(rec.cGroup)];
 }
 
 void CResWall::FetchETD(std::uint8_t ayDir, const QString& asGroup, std::uint8_t ayHour,
