@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QTreeWidget>
+#include <utility>
 
 namespace plat {
 
@@ -30,6 +31,10 @@ public:
         }
         return true;
     }
+    // Lays the rows out once when the running event is done instead of at every insert: a
+    // job load adds thousands of rows to one parent, and laying out all of a parent's
+    // shown rows at each of them made the load grow with the square of their number.
+    void LayOutLater() { scheduleDelayedItemsLayout(); }
     // The width the item's row needs: the indentation of its depth and the item itself.
     int iRowWidth(QTreeWidgetItem& aItem) const {
         int iDepth = rootIsDecorated() ? 1 : 0;
@@ -50,6 +55,7 @@ protected:
         // program's selection stays what it was.
         QTreeWidget::focusInEvent(e);
         mpOwner->SelectionChanged(mpOwner->mNodes.SelectedItem());
+        mpOwner->ApplyPending();
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) {
@@ -114,7 +120,7 @@ struct Nest {
 } // namespace
 
 TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)) {
-    QTreeWidget* tree = TreeWidgetPtr();
+    QTreeWidget* tree = QtTree();
     tree->setColumnCount(1);
     tree->header()->hide();
     tree->setRootIsDecorated(true);
@@ -138,7 +144,7 @@ TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)
 
     QObject::connect(tree, &QTreeWidget::currentItemChanged, tree,
                      [this](QTreeWidgetItem* current, QTreeWidgetItem*) {
-                         const auto* widget = static_cast<TreeWidget*>(TreeWidgetPtr());
+                         const auto* widget = static_cast<TreeWidget*>(QtTree());
                          if (miSyncing == 0 && current &&
                              (widget->bMouseDown() || widget->bKeyDown())) {
                              UserCurrentChanged(current, widget->bMouseDown());
@@ -166,18 +172,24 @@ TreeView::~TreeView() {
     mNodes.SetObserver(nullptr);
     mNodes.onExpand = nullptr;
     mNodes.onCollapse = nullptr;
-    if (QTreeWidget* tree = TreeWidgetPtr()) {
+    if (QTreeWidget* tree = QtTree()) {
         tree->blockSignals(true);
     }
 }
 
-QTreeWidget* TreeView::TreeWidgetPtr() const {
+QTreeWidget* TreeView::QtTree() const {
     return static_cast<QTreeWidget*>(Widget());
+}
+
+QTreeWidget* TreeView::TreeWidgetPtr() const {
+    // Whoever looks at the widget itself sees it follow the nodes already.
+    const_cast<TreeView*>(this)->ApplyPending();
+    return QtTree();
 }
 
 void TreeView::SetImageList(const ImageList* apImages) {
     mpImages = apImages;
-    if (QTreeWidget* tree = TreeWidgetPtr()) {
+    if (QTreeWidget* tree = QtTree()) {
         if (mpImages) {
             tree->setIconSize(QSize(mpImages->ImageWidth(), mpImages->ImageHeight()));
         }
@@ -189,11 +201,11 @@ void TreeView::SetImageList(const ImageList* apImages) {
 }
 
 int TreeView::Indentation() const {
-    return TreeWidgetPtr()->indentation();
+    return QtTree()->indentation();
 }
 
 void TreeView::SetIndentation(int aiPixels) {
-    TreeWidgetPtr()->setIndentation(aiPixels);
+    QtTree()->setIndentation(aiPixels);
 }
 
 QTreeWidgetItem* TreeView::ItemOf(const TreeNode& aNode) const {
@@ -229,7 +241,7 @@ bool TreeView::Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode, bool abAll
     const bool bBold = aItem.data(0, Qt::FontRole).isValid();
     if (abAll || bBold != aNode.Bold()) {
         if (aNode.Bold()) {
-            QFont font = TreeWidgetPtr()->font();
+            QFont font = QtTree()->font();
             font.setBold(true);
             aItem.setFont(0, font);
             bWider = true;
@@ -245,7 +257,7 @@ bool TreeView::Refresh(QTreeWidgetItem& aItem, const TreeNode& aNode, bool abAll
 }
 
 void TreeView::WidenColumnFor(QTreeWidgetItem& aItem) {
-    auto* tree = static_cast<TreeWidget*>(TreeWidgetPtr());
+    auto* tree = static_cast<TreeWidget*>(QtTree());
     if (!tree || !TreeWidget::bRowShown(aItem)) {
         return;
     }
@@ -256,7 +268,7 @@ void TreeView::WidenColumnFor(QTreeWidgetItem& aItem) {
 }
 
 void TreeView::FitColumnLater() {
-    QTreeWidget* tree = TreeWidgetPtr();
+    QTreeWidget* tree = QtTree();
     if (!tree || mbFitPending) {
         return;
     }
@@ -266,25 +278,35 @@ void TreeView::FitColumnLater() {
 
 void TreeView::FitColumn() {
     mbFitPending = false;
-    if (QTreeWidget* tree = TreeWidgetPtr()) {
+    if (QTreeWidget* tree = QtTree()) {
         tree->resizeColumnToContents(0);
     }
 }
 
 void TreeView::NodeAdded(TreeNode& aNode) {
-    QTreeWidget* tree = TreeWidgetPtr();
+    auto* tree = static_cast<TreeWidget*>(QtTree());
     if (!tree) {
         return;
     }
     Nest syncing(miSyncing);
+    // The item is filled before it joins the tree, where each write would be announced.
     auto* item = new QTreeWidgetItem;
     item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&aNode)));
+    Refresh(*item, aNode, true);
+    TreeNode* parent = aNode.Parent();
+    QTreeWidgetItem* parentItem = parent ? mItems.value(parent) : nullptr;
+    // Its row: after its previous sibling's item, found through the model's remembered
+    // row rather than by counting the siblings before it.
     int position = 0;
-    for (const TreeNode* n = aNode.Previous(); n; n = n->Previous()) {
-        ++position;
+    if (!aNode.Next()) {
+        position = parentItem ? parentItem->childCount() : tree->topLevelItemCount();
+    } else if (const TreeNode* previous = aNode.Previous()) {
+        if (QTreeWidgetItem* previousItem = mItems.value(previous)) {
+            position = tree->indexFromItem(previousItem).row() + 1;
+        }
     }
-    if (TreeNode* parent = aNode.Parent()) {
-        QTreeWidgetItem* parentItem = mItems.value(parent);
+    tree->LayOutLater();
+    if (parentItem) {
         parentItem->insertChild(position, item);
         // A node marked expanded before it had children opens now that it has one.
         if (parentItem->isExpanded() != parent->Expanded()) {
@@ -293,13 +315,21 @@ void TreeView::NodeAdded(TreeNode& aNode) {
     } else {
         tree->insertTopLevelItem(position, item);
     }
+    if (item->isExpanded() != aNode.Expanded()) {
+        item->setExpanded(aNode.Expanded());
+    }
     mItems.insert(&aNode, item);
-    Refresh(*item, aNode, true);
     WidenColumnFor(*item);
 }
 
 void TreeView::NodeRemoving(TreeNode& aNode) {
     Nest syncing(miSyncing);
+    if (mpToShow == &aNode) {
+        mpToShow = nullptr;
+    }
+    if (mpToSelect == &aNode) {
+        mpToSelect = nullptr;
+    }
     delete mItems.take(&aNode); // children come first, so the item has none left
     FitColumnLater();
 }
@@ -312,30 +342,66 @@ void TreeView::NodeChanged(TreeNode& aNode) {
     }
 }
 
+// The widget's current row and its scrolling follow the nodes once the running event is
+// done: each would make the widget lay out every shown row at once, and a job load selects
+// and shows each node it adds. Only the last selection and the last node to show count.
 void TreeView::SelectionChanged(TreeNode* apNode) {
-    QTreeWidget* tree = TreeWidgetPtr();
+    if (!QtTree()) {
+        return;
+    }
+    mpToSelect = apNode;
+    mbSelectPending = true;
+    if (apNode && QtTree()->hasAutoScroll()) {
+        mpToShow = apNode; // the widget scrolls to its new current row
+    }
+    ApplyLater();
+}
+
+void TreeView::NodeEnsureVisible(TreeNode& aNode) {
+    if (!QtTree() || !mItems.contains(&aNode)) {
+        return;
+    }
+    mpToShow = &aNode;
+    ApplyLater();
+}
+
+void TreeView::ApplyLater() {
+    if (!mbApplyPending) {
+        mbApplyPending = true;
+        QTimer::singleShot(0, QtTree(), [this] { ApplyPending(); });
+    }
+}
+
+void TreeView::ApplyPending() {
+    mbApplyPending = false;
+    QTreeWidget* tree = QtTree();
     if (!tree) {
         return;
     }
     Nest syncing(miSyncing);
-    if (apNode) {
-        tree->setCurrentItem(mItems.value(apNode));
-    } else {
-        tree->setCurrentItem(nullptr);
-        tree->clearSelection();
+    if (std::exchange(mbSelectPending, false)) {
+        QTreeWidgetItem* item = mpToSelect ? mItems.value(mpToSelect) : nullptr;
+        const bool bAutoScroll = tree->hasAutoScroll();
+        tree->setAutoScroll(false);
+        tree->setCurrentItem(item);
+        tree->setAutoScroll(bAutoScroll);
+        if (!item) {
+            tree->clearSelection();
+        }
     }
-}
-
-void TreeView::NodeEnsureVisible(TreeNode& aNode) {
-    if (QTreeWidgetItem* item = mItems.value(&aNode)) {
-        TreeWidgetPtr()->scrollToItem(item);
+    if (TreeNode* pNode = std::exchange(mpToShow, nullptr)) {
+        if (QTreeWidgetItem* item = mItems.value(pNode)) {
+            tree->scrollToItem(item);
+        }
     }
 }
 
 void TreeView::Cleared() {
     Nest syncing(miSyncing);
+    mpToShow = nullptr;
+    mpToSelect = nullptr;
     mItems.clear();
-    if (QTreeWidget* tree = TreeWidgetPtr()) {
+    if (QTreeWidget* tree = QtTree()) {
         tree->clear();
         tree->header()->resizeSection(0, 0);
     }

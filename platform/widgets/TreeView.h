@@ -84,6 +84,12 @@ private:
     // Measures every shown row once the running event is done (at most once per event).
     void FitColumnLater();
     void FitColumn();
+    // The widget without bringing it up to date first (TreeWidgetPtr does).
+    QTreeWidget* QtTree() const;
+    // Brings the widget's current row and scrolling up to date now; ApplyLater once the
+    // running event is done.
+    void ApplyPending();
+    void ApplyLater();
     // The item data that keeps the key of the image shown.
     static constexpr int kImageRole = Qt::UserRole + 1;
     TreeNode* NodeOf(const QTreeWidgetItem* apItem) const;
@@ -101,6 +107,12 @@ private:
     int miSyncing = 0;    // >0 while the widget is being made to follow the nodes
     int miUserAction = 0; // >0 while a user's action is being handled
     bool mbFitPending = false;
+    // What the widget still has to follow: the node to make current (when mbSelectPending)
+    // and the node to scroll to.
+    TreeNode* mpToSelect = nullptr;
+    bool mbSelectPending = false;
+    TreeNode* mpToShow = nullptr;
+    bool mbApplyPending = false;
 };
 
 } // namespace plat

@@ -227,6 +227,35 @@ TEST_F(TreeViewTest, TheWidgetMirrorsAddsMovesAndRemovals) {
     EXPECT_EQ(Dump(tree, nullptr), QString("Next job"));
 }
 
+// A job load adds, selects and shows node after node under one parent: the widget ends
+// with every row in the nodes' order, the last selection current and scrolled into view.
+TEST_F(TreeViewTest, AFlurryOfAddsEndsWithTheLastSelectedNodeCurrentAndShown) {
+    TreeNodes& n = tree.Nodes();
+    for (int i = 0; i < 300; ++i) {
+        const QString sKey = QStringLiteral("W%1").arg(i);
+        n.Add("Z2", tvwChild, sKey, QStringLiteral("Wall %1").arg(i));
+        n(sKey).SetSelected(true);
+        n(sKey).EnsureVisible();
+    }
+    n.Add("W150", tvwPrevious, "Mid", "Between");
+    n("W299").SetSelected(true);
+    QTreeWidgetItem* zone = tree.ItemOf(n("Z2"));
+    ASSERT_EQ(zone->childCount(), 302);
+    EXPECT_EQ(zone->child(0)->text(0), "Room 3");
+    EXPECT_EQ(zone->child(150)->text(0), "Wall 149");
+    EXPECT_EQ(zone->child(151)->text(0), "Between");
+    EXPECT_EQ(zone->child(152)->text(0), "Wall 150");
+    EXPECT_EQ(zone->child(301)->text(0), "Wall 299");
+    QTreeWidget* w = Widget();
+    ASSERT_NE(w->currentItem(), nullptr);
+    EXPECT_EQ(w->currentItem()->text(0), "Wall 299");
+    EXPECT_TRUE(w->viewport()->rect().contains(w->visualItemRect(w->currentItem())));
+    // A selection removed before the widget followed it leaves no current row.
+    n("W10").SetSelected(true);
+    n.Remove("W10");
+    EXPECT_EQ(Widget()->currentItem(), nullptr);
+}
+
 TEST_F(TreeViewTest, TextBoldAndImageShowOnTheItem) {
     TreeNode& r1 = tree.Nodes()("R1");
     QTreeWidgetItem* item = tree.ItemOf(r1);
