@@ -20,6 +20,15 @@ struct ChangeAllLine {
     QString sPrefix;
     bool bOnlyWhenShown = false; // left out while the panel does not show the list
     QString sLeaveOutText;       // left out when the list shows exactly this ("": never)
+
+    // A list quoted as it stands, after the prefix.
+    static ChangeAllLine Quote(const char* asListTag, const char* asPrefix = "") {
+        return {QString::fromLatin1(asListTag), QString::fromLatin1(asPrefix), false, QString()};
+    }
+    // A list quoted only while the panel shows it.
+    static ChangeAllLine QuoteShown(const char* asListTag) {
+        return {QString::fromLatin1(asListTag), QString(), true, QString()};
+    }
 };
 
 // What a step after the copy may ask of the controller.

@@ -17,15 +17,6 @@ void DoorAreaFollowsType(CItem& arDoor, const CItem&, IChangeAllHost&) {
                         kDoors.fGetArea(arDoor.iProps(cip::Door::iType)));
 }
 
-// A list quoted as it stands, after the prefix.
-ChangeAllLine Quote(const char* asListTag, const char* asPrefix = "") {
-    return {QString::fromLatin1(asListTag), QString::fromLatin1(asPrefix), false, QString()};
-}
-// A list quoted only while the panel shows it.
-ChangeAllLine QuoteShown(const char* asListTag) {
-    return {QString::fromLatin1(asListTag), QString(), true, QString()};
-}
-
 } // namespace
 
 std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
@@ -34,12 +25,12 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
         // is quoted. The temperature differences go along whether shown or not.
         {c.iCeiling,
          "If you click on OK, I will change all the other ceilings to be:",
-         {Quote("LstCeilingType"),
-          Quote("LstCeilingConstr"),
-          QuoteShown("LstCeilingColor"),
-          QuoteShown("LstCeilingFloorCover"),
-          QuoteShown("LstCeilingDeckInsul"),
-          QuoteShown("LstCeilingInsulNA"),
+         {ChangeAllLine::Quote("LstCeilingType"),
+          ChangeAllLine::Quote("LstCeilingConstr"),
+          ChangeAllLine::QuoteShown("LstCeilingColor"),
+          ChangeAllLine::QuoteShown("LstCeilingFloorCover"),
+          ChangeAllLine::QuoteShown("LstCeilingDeckInsul"),
+          ChangeAllLine::QuoteShown("LstCeilingInsulNA"),
           {QStringLiteral("LstCeilingInsul"), QString(), false, QStringLiteral("Not applicable")}},
          "I will set their summer and winter temperature differences too.",
          "TempDWinter",
@@ -48,7 +39,8 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
          {}},
         {c.iDoor,
          "If you click on OK, I will change all the other doors to be:",
-         {Quote("LstDoorType"), Quote("LstDoorConstr"), Quote("LstDoorStorm")},
+         {ChangeAllLine::Quote("LstDoorType"), ChangeAllLine::Quote("LstDoorConstr"),
+          ChangeAllLine::Quote("LstDoorStorm")},
          "I won't change their quantity or the number of openings.",
          "",
          "Doors",
@@ -56,8 +48,8 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
          &DoorAreaFollowsType},
         {c.iFloor,
          "If you click on OK, I will change all the other floors to be:",
-         {Quote("LstFloorLoc"), Quote("LstFloorType", "Type: "),
-          Quote("LstFloorInsul", "Insulation: ")},
+         {ChangeAllLine::Quote("LstFloorLoc"), ChangeAllLine::Quote("LstFloorType", "Type: "),
+          ChangeAllLine::Quote("LstFloorInsul", "Insulation: ")},
          "I won't change their area (or perimeter if applicable).",
          "",
          "Floors",
@@ -65,8 +57,8 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
          {}},
         {c.iPartition,
          "If you click on OK, I will change all the other partitions to be:",
-         {Quote("LstPartitionConstr"), Quote("LstPartitionFinish"),
-          Quote("LstPartitionInsul", "Insulation: ")},
+         {ChangeAllLine::Quote("LstPartitionConstr"), ChangeAllLine::Quote("LstPartitionFinish"),
+          ChangeAllLine::Quote("LstPartitionInsul", "Insulation: ")},
          "I won't change their area or their temperature differences.",
          "",
          "Partitions",
@@ -74,7 +66,7 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
          {}},
         {c.iSkylight,
          "If you click on OK, I will change all the other skylights to be:",
-         {Quote("LstSkylightType"), Quote("LstSkylightTreatment")},
+         {ChangeAllLine::Quote("LstSkylightType"), ChangeAllLine::Quote("LstSkylightTreatment")},
          "I won't change their area, direction, or angle.",
          "",
          "Skylights",
@@ -82,7 +74,8 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
          {}},
         {c.iWall,
          "If you click on OK, I will change all the other walls to be:",
-         {Quote("LstWallType"), Quote("LstWallInsul"), Quote("LstWallColor")},
+         {ChangeAllLine::Quote("LstWallType"), ChangeAllLine::Quote("LstWallInsul"),
+          ChangeAllLine::Quote("LstWallColor")},
          "",
          "",
          "Walls",
@@ -90,8 +83,9 @@ std::vector<ChangeAllRule> CommercialChangeAll(const EditionTypeCodes& c) {
          {}},
         {c.iWindow,
          "If you click on OK, I will change all the other windows to be:",
-         {Quote("LstWindowPanes"), Quote("LstWindowThickness"), Quote("LstWindowTreatment"),
-          Quote("LstWindowInsideShading")},
+         {ChangeAllLine::Quote("LstWindowPanes"), ChangeAllLine::Quote("LstWindowThickness"),
+          ChangeAllLine::Quote("LstWindowTreatment"),
+          ChangeAllLine::Quote("LstWindowInsideShading")},
          "I won't change the settings for outside shading",
          "",
          "Windows",
