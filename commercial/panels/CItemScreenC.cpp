@@ -15,6 +15,9 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 
+#include <limits>
+#include <utility>
+
 CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                            CPanelsC& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner)
     : CItemScreen(arMain, arRunTimeUI, arEdition, arPanels, arSignals), mrPanelsC(arPanels),
@@ -107,6 +110,36 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
     }
     if (sTag != QLatin1String("BuiltInStateCmb") && sTag != QLatin1String("BuiltInCityCmb"))
         mrSignals.AdjustRedACD(true);
+}
+
+void CItemScreenC::UseThisSet() {
+    PanelControls::Design& d = mrPanelsC.rControls().design;
+    const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
+    if (!pDesign || !d.cmbState || !d.cmbCity || !d.txtCity)
+        return;
+    // Choosing the first state loads its cities and chooses the first of them.
+    if (d.cmbState->ListIndex() == -1 && d.cmbState->ListCount() > 0)
+        d.cmbState->SetListIndex(0);
+    // A winter temperature no city has tells whether the catalogue wrote anything: with
+    // no city chosen the panel keeps what it shows rather than taking zeros for
+    // temperatures.
+    constexpr int16_t kNone = std::numeric_limits<int16_t>::min();
+    int16_t iWinter = kNone, iSummer = 0, iGrains = 0, iLatitude = 0, iRange = 0;
+    pDesign->FetchDD(iWinter, iSummer, iGrains, iLatitude, iRange);
+    if (iWinter == kNone)
+        return;
+    d.txtCity->SetText(d.cmbCity->Text());
+    const std::pair<plat::TextBox*, int16_t> values[] = {{d.txtOutWinter, iWinter},
+                                                         {d.txtOutSummer, iSummer},
+                                                         {d.txtGrains, iGrains},
+                                                         {d.txtLatitude, iLatitude},
+                                                         {d.txtRange, iRange}};
+    for (const auto& [pBox, iValue] : values) {
+        if (pBox)
+            pBox->SetText(QString::number(iValue));
+    }
+    if (d.cmdUseThisSet)
+        d.cmdUseThisSet->SetBackColor(plat::vbButtonFace);
 }
 
 bool CItemScreenC::bTextMarksEdit(const plat::TextBox& arBox) const {

@@ -29,7 +29,9 @@ public:
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
-    void UseThisSet() override {}
+    // "Use this set ->": the chosen city's name and its five design values into the
+    // Design panel's boxes (the first state chosen when none is).
+    void UseThisSet() override;
 
     void EV_WidgetTextChange(plat::TextBox& arBox) override;
     void EV_WidgetLostFocus(plat::TextBox& arBox) override;

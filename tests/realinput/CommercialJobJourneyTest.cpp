@@ -1,0 +1,558 @@
+// A commercial job entered from an empty home through every panel by real pointer and
+// keys: the job list's "New Job"; the Job, its Design Conditions from the built-in cities
+// with "Use this set ->" and its Time of Peak Load; a slab floor with its perimeter; two
+// walls turned by the compass, one with a window and a door; a roof with a skylight; a
+// partition with its temperature differences; People/Vent, Lights, Misc, Infiltration (its
+// volume from the volume widget) and a duct; the Results tab. Then File, Exit, a new
+// start and the job opened from the job list: the same tree, the same values in every
+// component and the same results. Values are read from what the program shows and stores;
+// nothing is set behind the user's back. With QV_SCREENSHOT_DIR set, every panel with its
+// component in view and the Results tab are saved as cjourney-<n>-<what>.png.
+
+#include "ProgramJourney.h"
+
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "app/modMain.h"
+#include "commercial/app/CCommercialKit.h"
+#include "commercial/calc/CommItemProps.h"
+#include "commercial/panels/CItemScreenC.h"
+#include "commercial/panels/CPanelsC.h"
+#include "commercial/panels/CVolume.h"
+#include "commercial/panels/PanelControls.h"
+#include "model/CAppWide.h"
+#include "model/CAreaInfo.h"
+#include "model/CClassWides.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
+#include "programs/commercial/CommercialEdition.h"
+#include "support/WhenModalShown.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
+#include "ui/CResults.h"
+#include "ui/CTempDiff.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTabBar>
+
+namespace realinput {
+namespace {
+
+namespace cp = CommItemProps;
+
+enum : int {
+    kCeiling = 0,
+    kDesign = 1,
+    kDoor = 2,
+    kDuct = 3,
+    kFloor = 4,
+    kInfilt = 5,
+    kJob = 6,
+    kLights = 7,
+    kMisc = 8,
+    kPartition = 9,
+    kPeople = 10,
+    kSkylight = 11,
+    kTime = 12,
+    kWall = 13,
+    kWindow = 14
+};
+
+const QString kJobName = QStringLiteral("Riverside Clinic");
+
+// What a job is, as a user could check it: the tree's rows (indented by depth), every
+// component's values, and the results table.
+struct JobPicture {
+    QStringList tree;
+    QStringList values;
+    QStringList results;
+};
+
+class CommercialJobJourney : public ProgramJourney {
+protected:
+    CommercialJobJourney()
+        : ProgramJourney(
+              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
+              QStringLiteral("Quorvent Jobs"), true) {}
+
+    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
+    PanelControls& C() { return kit().rPanels().rControls(); }
+    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
+    CAppWide& store() { return mpProgram->rModel().rAppWide(); }
+
+    void Shot(const QString& asWhat) {
+        SaveScreen(
+            QStringLiteral("cjourney-%1-%2").arg(++miShot, 2, 10, QLatin1Char('0')).arg(asWhat));
+    }
+
+    // The type's button under the owner's node; waits for the template's panel.
+    void Template(const QString& asOwner, int aiType) {
+        if (!asOwner.isEmpty())
+            ClickNode(asOwner);
+        Click(ItemButton(aiType));
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto& r = mpProgram->rBrain().rObjInView();
+            return r && r->iType() == aiType && r->bIsDefault() && Frame(aiType) &&
+                   Frame(aiType)->Widget()->isVisible();
+        })) << "no template panel of type "
+            << aiType;
+        Settle(100);
+    }
+    // Add; the new component's node text (its owner stays selected when it owns nothing).
+    QString Add(int aiType) {
+        QSet<QString> before;
+        for (const auto& r : store().rBldg())
+            before.insert(r->sLUID());
+        const int iBefore = tree().Count();
+        Click(Acd(0));
+        EXPECT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }))
+            << "Add stored nothing for type " << aiType;
+        for (const auto& r : store().rBldg()) {
+            if (before.contains(r->sLUID()))
+                continue;
+            EXPECT_EQ(r->iType(), aiType);
+            return tree().Item(r->sLUID()).Text();
+        }
+        ADD_FAILURE() << "no new component of type " << aiType;
+        return QString();
+    }
+    // Shows a component by its node, then saves the screen.
+    void ShowAndShoot(const QString& asNode, const QString& asWhat) {
+        ClickNode(asNode);
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto& r = mpProgram->rBrain().rObjInView();
+            return r && !r->bIsDefault() && Frame(r->iType()) &&
+                   Frame(r->iType())->Widget()->isVisible();
+        }));
+        Shot(asWhat);
+    }
+
+    static QString sItems(const plat::ListControl& arList) {
+        QStringList s;
+        for (int i = 0; i < arList.ListCount(); ++i)
+            s << QLatin1Char('"') + arList.List(i) + QLatin1Char('"');
+        return s.join(QLatin1Char(','));
+    }
+    static int iIndexOf(const plat::ListControl& arList, const QString& asText) {
+        for (int i = 0; i < arList.ListCount(); ++i)
+            if (arList.List(i).trimmed() == asText.trimmed())
+                return i;
+        return -1;
+    }
+
+    // Clicks the entry of a list box, turning the wheel over the list until it shows.
+    void PickList(plat::ListBox* apList, const QString& asText) {
+        ASSERT_NE(apList, nullptr);
+        QListWidget* pWidget = qobject_cast<QListWidget*>(apList->Widget());
+        if (!pWidget)
+            pWidget = apList->Widget()->findChild<QListWidget*>();
+        ASSERT_NE(pWidget, nullptr);
+        const int iRow = iIndexOf(*apList, asText);
+        ASSERT_GE(iRow, 0) << asText.toStdString() << " is not in " << apList->Tag().toStdString()
+                           << ": " << sItems(*apList).toStdString();
+        auto shown = [&] {
+            const QRect r = pWidget->visualItemRect(pWidget->item(iRow));
+            return pWidget->viewport()->rect().contains(r);
+        };
+        for (int i = 0; i < 40 && !shown(); ++i) {
+            const int iTop = pWidget->indexAt(QPoint(2, 2)).row();
+            Wheel(pWidget->viewport(), iRow < iTop ? 1 : -1);
+            Settle(30);
+        }
+        ASSERT_TRUE(shown()) << asText.toStdString() << " never came into view";
+        Click(pWidget->viewport(), pWidget->visualItemRect(pWidget->item(iRow)).center());
+        ASSERT_TRUE(WaitUntil([&] { return apList->ListIndex() == iRow; }))
+            << apList->Tag().toStdString() << " did not take " << asText.toStdString();
+    }
+    // Opens a drop-down list with a click on its arrow and walks to the entry with the
+    // arrow keys, then Return.
+    void PickCombo(plat::ComboBox* apCombo, const QString& asText) {
+        ASSERT_NE(apCombo, nullptr);
+        auto* pCombo = qobject_cast<QComboBox*>(apCombo->Widget());
+        ASSERT_NE(pCombo, nullptr);
+        const int iRow = iIndexOf(*apCombo, asText);
+        ASSERT_GE(iRow, 0) << asText.toStdString() << " is not in " << apCombo->Tag().toStdString()
+                           << ": " << sItems(*apCombo).toStdString();
+        if (apCombo->ListIndex() == iRow)
+            return;
+        Click(pCombo, QPoint(pCombo->width() - 6, pCombo->height() / 2));
+        ASSERT_TRUE(WaitUntil([&] { return pCombo->view()->isVisible(); }))
+            << apCombo->Tag().toStdString() << " did not open";
+        const int iFrom = std::max(0, pCombo->view()->currentIndex().row());
+        const int iSteps = iRow - iFrom;
+        QStringList keys;
+        for (int i = 0; i < std::abs(iSteps); ++i)
+            keys << (iSteps > 0 ? QStringLiteral("Down") : QStringLiteral("Up"));
+        if (!keys.isEmpty())
+            Key(keys.join(QLatin1Char(' ')));
+        Key(QStringLiteral("Return"));
+        ASSERT_TRUE(WaitUntil([&] { return !pCombo->view()->isVisible(); }));
+        ASSERT_TRUE(WaitUntil([&] { return apCombo->ListIndex() == iRow; }))
+            << apCombo->Tag().toStdString() << " shows " << apCombo->Text().toStdString() << " for "
+            << asText.toStdString();
+    }
+    // Types into the edit part of a list that takes typing.
+    void TypeIntoCombo(plat::ComboBox* apCombo, const QString& asText) {
+        ASSERT_NE(apCombo, nullptr);
+        QWidget* pEdit = apCombo->Widget()->findChild<QLineEdit*>();
+        ASSERT_NE(pEdit, nullptr) << apCombo->Tag().toStdString() << " takes no typing";
+        TypeInto(pEdit, asText);
+    }
+    // A click on the compass: 68 x 55 pixels, north at the top, the centre horizontal.
+    void ClickCompass(QPoint aAt) {
+        plat::PictureBox* pCompass = mpProgram->rArea().rPicCompass();
+        ASSERT_NE(pCompass, nullptr);
+        ASSERT_TRUE(pCompass->Widget()->isVisible());
+        Click(pCompass->Widget(), aAt);
+    }
+    // Length and width (or height) in feet, added to the area with the plus button.
+    void EnterRectangle(const QString& asFt1, const QString& asFt2, const QString& asArea) {
+        CArea& area = mpProgram->rArea();
+        ASSERT_TRUE(
+            WaitUntil([&] { return area.rTxtFt1() && area.rTxtFt1()->Widget()->isVisible(); }));
+        TypeInto(area.rTxtFt1()->Widget(), asFt1);
+        TypeInto(area.rTxtFt2()->Widget(), asFt2);
+        Click(area.rCmdPlus()->Widget());
+        ASSERT_TRUE(WaitUntil([&] { return area.rTxtArea()->Text().trimmed() == asArea; }))
+            << area.rTxtArea()->Text().toStdString();
+    }
+
+    void ClickTab(int aiIndex) {
+        QTabBar* bar = f().TabStrip().TabBar();
+        Click(bar, bar->tabRect(aiIndex - 1).center());
+    }
+
+    // The File menu's item by its caption, as a user picks it.
+    void FileMenu(const QString& asItem) {
+        QMenuBar* pBar = f().Window()->findChild<QMenuBar*>();
+        ASSERT_NE(pBar, nullptr);
+        QAction* pFile = nullptr;
+        for (QAction* a : pBar->actions())
+            if (a->text().remove(QLatin1Char('&')) == QLatin1String("File"))
+                pFile = a;
+        ASSERT_NE(pFile, nullptr);
+        QAction* pItem = nullptr;
+        for (QAction* a : pFile->menu()->actions())
+            if (a->text().remove(QLatin1Char('&')) == asItem)
+                pItem = a;
+        ASSERT_NE(pItem, nullptr) << asItem.toStdString();
+        Key(QStringLiteral("alt+f"));
+        ASSERT_TRUE(WaitUntil([&] { return pFile->menu()->isVisible(); }));
+        Click(pFile->menu(), pFile->menu()->actionGeometry(pItem).center());
+    }
+
+    // The job list: a row chosen by its text ("New Job" or a job's name), then Load.
+    void FromJobList(const QString& asRow) {
+        bool bSeen = false;
+        WhenModalShown([&, asRow](QWidget* apList) {
+            bSeen = true;
+            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            Settle(200);
+            QWidget* pBox = pList->rForm().lstJobs().Widget();
+            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+            if (!jobs)
+                jobs = pBox->findChild<QListWidget*>();
+            ASSERT_NE(jobs, nullptr);
+            int iRow = -1;
+            QStringList seen;
+            for (int i = 0; i < jobs->count(); ++i) {
+                seen << jobs->item(i)->text();
+                if (jobs->item(i)->text().contains(asRow))
+                    iRow = i;
+            }
+            ASSERT_GE(iRow, 0) << "the job list holds " << seen.join(" | ").toStdString();
+            Shot(QStringLiteral("joblist"));
+            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(iRow)).center());
+            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+            if (apList->isVisible())
+                ADD_FAILURE() << "the job list is still up";
+        });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        ASSERT_TRUE(bSeen);
+        Settle(200);
+    }
+
+    JobPicture Picture() {
+        JobPicture p;
+        std::function<void(const plat::TreeNode*, int)> walk = [&](const plat::TreeNode* n, int d) {
+            for (; n; n = n->Next()) {
+                p.tree << QString(d * 2, QLatin1Char(' ')) + n->Text().trimmed();
+                walk(n->Child(), d + 1);
+            }
+        };
+        walk(tree().FirstRoot(), 0);
+        for (const auto& r : store().rBldg()) {
+            QStringList v;
+            v << QString::number(r->iType());
+            for (int i = 0; i < r->iSPropsCount(); ++i)
+                v << r->sProps(i).trimmed();
+            for (int i = 0; i < r->iIPropsCount(); ++i)
+                v << QString::number(r->iProps(i));
+            for (int i = 0; i < r->iFValCount(); ++i)
+                v << QString::number(r->fValStored(i));
+            for (int i = 0; i < r->iLValCount(); ++i)
+                v << QString::number(r->lVal(i));
+            if (const CAreaInfo* a = r->rAreaInfo())
+                v << QString::number(a->fArea());
+            p.values << v.join(QLatin1Char('|'));
+        }
+        for (const CResultsRow& row : mpProgram->rModel().rClassWides().ResultsTable)
+            p.results << QStringLiteral("%1: %2 %3 %4")
+                             .arg(row.sName)
+                             .arg(row.lLoss)
+                             .arg(row.lSensible)
+                             .arg(row.lLatent);
+        return p;
+    }
+
+    // The texts of the results frame's lines and category rows.
+    QStringList ResultsShown() {
+        QStringList s;
+        CResults& results = kit().rResults();
+        for (const plat::Label* p : results.Lines())
+            s << (p ? p->Caption() : QString());
+        for (const auto& row : results.Categories())
+            for (const plat::Label* p : row)
+                s << (p ? p->Caption() : QString());
+        if (results.MessageLabel() && results.MessageLabel()->Visible())
+            s << results.MessageLabel()->Caption();
+        return s;
+    }
+
+    int miShot = 0;
+};
+
+TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+
+    // 1. An empty home: the job list offers "New Job" only.
+    FromJobList(QStringLiteral("New Job"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
+
+    // 2. The Job: its name and city, Add.
+    TypeInto(C().job.txt[0]->Widget(), kJobName);
+    TypeInto(C().job.txt[3]->Widget(), QStringLiteral("Dayton"));
+    ASSERT_EQ(Add(kJob), kJobName);
+
+    // Design Conditions: Ohio, Dayton, "Use this set ->"; the inside summer at 74 F.
+    Template(QString(), kDesign);
+    PanelControls::Design& d = C().design;
+    PickCombo(d.cmbState, QStringLiteral("Ohio"));
+    PickCombo(d.cmbCity, QStringLiteral("Dayton"));
+    Click(d.cmdUseThisSet->Widget());
+    ASSERT_TRUE(WaitUntil([&] { return d.txtOutSummer->Text() == QLatin1String("88"); }))
+        << "\"Use this set ->\" wrote " << d.txtOutSummer->Text().toStdString();
+    EXPECT_EQ(d.txtCity->Text().trimmed(), QStringLiteral("Dayton"));
+    EXPECT_EQ(d.txtOutWinter->Text(), QStringLiteral("2"));
+    EXPECT_EQ(d.txtGrains->Text(), QStringLiteral("97"));
+    EXPECT_EQ(d.txtLatitude->Text(), QStringLiteral("39"));
+    EXPECT_EQ(d.txtRange->Text(), QStringLiteral("22"));
+    TypeInto(d.txtInSummer->Widget(), QStringLiteral("74"));
+    const QString sDesign = Add(kDesign);
+
+    // Time of Peak Load: 4:00 PM.
+    Template(kJobName, kTime);
+    PickList(C().time.lstTime, QStringLiteral("4:00 PM  Daylight Savings Time"));
+    const QString sTime = Add(kTime);
+    EXPECT_EQ(sTime, QStringLiteral("Time 4:00 PM "));
+
+    // 3. A slab floor, 100 ft by 60 ft, with 320 ft of perimeter.
+    Template(kJobName, kFloor);
+    PickList(C().floor.lstLoc, QStringLiteral("Concrete slab on grade"));
+    EnterRectangle(QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("6,000"));
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rPerim().rTxtTotal()->Widget()->isVisible(); }))
+        << "a slab floor shows no perimeter";
+    TypeInto(mpProgram->rPerim().rTxtTotal()->Widget(), QStringLiteral("320"));
+    const QString sFloor = Add(kFloor);
+
+    // Two walls, the compass turned north and then east: 100 ft by 12 ft each.
+    Template(kJobName, kWall);
+    PickList(C().wall.lstType, QStringLiteral("Concrete block with brick, stucco or siding"));
+    EnterRectangle(QStringLiteral("100"), QStringLiteral("12"), QStringLiteral("1,200"));
+    ClickCompass(QPoint(34, 8));
+    const QString sNorth = Add(kWall);
+    Template(kJobName, kWall);
+    EnterRectangle(QStringLiteral("60"), QStringLiteral("12"), QStringLiteral("720"));
+    ClickCompass(QPoint(60, 26));
+    const QString sEast = Add(kWall);
+    EXPECT_NE(sNorth, sEast);
+
+    // The north wall's window (8 ft by 5 ft) and door (two doors).
+    Template(sNorth, kWindow);
+    EnterRectangle(QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("40"));
+    PickList(C().window.lst[0], QStringLiteral("Double pane"));
+    PickList(C().window.lst[3], QStringLiteral("Blinds"));
+    const QString sWindow = Add(kWindow);
+    Template(sNorth, kDoor);
+    TypeIntoCombo(C().door.cmbQ, QStringLiteral("2"));
+    PickList(C().door.lstType, QStringLiteral("Metal single door"));
+    TypeIntoCombo(C().door.cmbOpens, QStringLiteral("4"));
+    const QString sDoor = Add(kDoor);
+
+    // A partition, 40 ft by 10 ft, 15 F in summer and 20 F in winter across it.
+    Template(kJobName, kPartition);
+    PickList(C().partition.lstConstr, QStringLiteral("Wood frame"));
+    EnterRectangle(QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("400"));
+    CTempDiff* pTD = C().partition.pTD.get();
+    ASSERT_NE(pTD, nullptr);
+    TypeIntoCombo(pTD->rSummerList(), QStringLiteral("15"));
+    TypeIntoCombo(pTD->rWinterList(), QStringLiteral("20"));
+    const QString sPartition = Add(kPartition);
+
+    // A flat roof with a horizontal skylight of 4 ft by 4 ft. The job's first ceiling
+    // offers the floor's area.
+    Template(kJobName, kCeiling);
+    PickList(C().ceiling.lstType, QStringLiteral("Flat roof, no ceiling"));
+    EXPECT_EQ(mpProgram->rArea().rTxtArea()->Text().trimmed(), QStringLiteral("6,000"));
+    const QString sRoof = Add(kCeiling);
+    Template(sRoof, kSkylight);
+    EnterRectangle(QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("16"));
+    ClickCompass(QPoint(34, 26));
+    const QString sSkylight = Add(kSkylight);
+    if (HasFatalFailure())
+        return;
+
+    // 4. People/Vent: a general office of 42 people at very light work, 840 CFM of
+    // fresh air.
+    Template(kJobName, kPeople);
+    PanelControls::People& pv = C().people;
+    PickList(pv.lstApplication, QStringLiteral("Office - general"));
+    TypeInto(pv.txtPeople->Widget(), QStringLiteral("42"));
+    PickCombo(pv.cmbAct, QStringLiteral("Seated, very light work"));
+    TypeInto(pv.txtFA->Widget(), QStringLiteral("840"));
+    const QString sPeople = Add(kPeople);
+
+    // Lights: 60 fluorescent fixtures of four 40 W tubes, 4.1 x 40 x 4 x 60 BTUH, worked
+    // out as the row is entered.
+    Template(kJobName, kLights);
+    PanelControls::Lights& li = C().lights;
+    PickCombo(li.cmbType[0], QStringLiteral("Fluorescent"));
+    TypeIntoCombo(li.cmbWatts[0], QStringLiteral("40"));
+    TypeIntoCombo(li.cmbBulbs[0], QStringLiteral("4"));
+    TypeInto(li.txtFixtures[0]->Widget(), QStringLiteral("60"));
+    EXPECT_TRUE(WaitUntil([&] { return li.lblLoad[0]->Caption() == QLatin1String("39,360 "); }))
+        << li.lblLoad[0]->Caption().toStdString();
+    EXPECT_EQ(li.lblTotal->Caption(), QStringLiteral("39,360 "));
+    const QString sLights = Add(kLights);
+
+    // Misc: two 3-gallon coffee urns (2,550 and 850 BTUH each) and 500 BTUH of other
+    // sensible load.
+    Template(kJobName, kMisc);
+    PanelControls::Misc& mi = C().misc;
+    TypeIntoCombo(mi.cmbQuantity[0], QStringLiteral("2"));
+    PickCombo(mi.cmbItem[0], QStringLiteral("Coffee urn, 3 gallon"));
+    TypeInto(mi.txtOtherSensible->Widget(), QStringLiteral("500"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return mi.lblTotalSensible->Caption() == QLatin1String("5,600 ");
+    })) << mi.lblTotalSensible->Caption().toStdString();
+    EXPECT_EQ(mi.lblTotalLatent->Caption(), QStringLiteral("1,700 "));
+    const QString sMisc = Add(kMisc);
+
+    // Infiltration: an average building; its volume from the floor area and a 12 ft
+    // height with the volume widget's plus; 400 CFM of exhaust.
+    Template(kJobName, kInfilt);
+    PanelControls::Infilt& in = C().infilt;
+    PickList(in.lstTightness, QStringLiteral("Average"));
+    CVolume& volume = kit().rVolume();
+    TypeInto(volume.rTxtArea()->Widget(), QStringLiteral("6000"));
+    TypeInto(volume.rTxtHeight()->Widget(), QStringLiteral("12"));
+    Click(volume.rVolCmdPlus()->Widget());
+    EXPECT_TRUE(WaitUntil([&] { return volume.rTxtVolume()->Text() == QLatin1String("72,000 "); }))
+        << volume.rTxtVolume()->Text().toStdString();
+    TypeInto(in.txtExhaust->Widget(), QStringLiteral("400"));
+    // More ventilation than exhaust in an average building: 0 in summer, 0.3 in winter,
+    // written into the template's boxes.
+    EXPECT_TRUE(WaitUntil([&] {
+        return in.txtSummer->Text().trimmed() == QLatin1String("0") &&
+               in.txtWinter->Text().trimmed() == QLatin1String(".3");
+    })) << in.txtSummer->Text().toStdString()
+        << " / " << in.txtWinter->Text().toStdString();
+    const QString sInfilt = Add(kInfilt);
+
+    // A duct: all the supply air through insulated ducts in unconditioned space.
+    Template(kJobName, kDuct);
+    PanelControls::Duct& du = C().duct;
+    PickCombo(du.cmbPerc[0], QStringLiteral("100%"));
+    PickCombo(du.cmbSorR[0], QStringLiteral("Supply"));
+    PickCombo(du.cmbLoc[0], QStringLiteral("In enclosed insulated unconditioned space"));
+    PickCombo(du.cmbInsul[0], QStringLiteral("R-4"));
+    const QString sDuct = Add(kDuct);
+    if (HasFatalFailure())
+        return;
+
+    // Every panel with its component in view.
+    const std::pair<QString, const char*> shown[] = {
+        {kJobName, "job"},   {sDesign, "design"},       {sTime, "time"},
+        {sFloor, "floor"},   {sNorth, "wall-north"},    {sEast, "wall-east"},
+        {sWindow, "window"}, {sDoor, "door"},           {sPartition, "partition"},
+        {sRoof, "roof"},     {sSkylight, "skylight"},   {sDuct, "duct"},
+        {sPeople, "people"}, {sInfilt, "infiltration"}, {sLights, "lights"},
+        {sMisc, "misc"}};
+    for (const auto& [sNode, sWhat] : shown) {
+        ShowAndShoot(sNode, QString::fromLatin1(sWhat));
+        if (HasFatalFailure())
+            return;
+    }
+    // The shown Lights and Misc rows are the stored ones.
+    ShowAndShoot(sLights, QStringLiteral("lights"));
+    EXPECT_EQ(li.lblLoad[0]->Caption(), QStringLiteral("39,360 "));
+
+    // 5. The Results tab, the job selected.
+    ClickNode(kJobName);
+    ClickTab(2);
+    ASSERT_TRUE(WaitUntil([&] { return kit().rResults().bResultsVisible(); }))
+        << "the Results tab shows no results";
+    Shot(QStringLiteral("results"));
+    const QStringList resultsShown = ResultsShown();
+    const JobPicture before = Picture();
+    const QString sJobFile = mpProgram->rDataMgr().sJobFile();
+
+    // 6. File, Exit; a new start; the job from the job list.
+    FileMenu(QStringLiteral("Exit"));
+    ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
+        << "Exit left the main window up";
+    mpProgram.reset();
+    Settle(200);
+    mpProgram = modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition()));
+    mpProgram->SetProgramEnd([] {});
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    FromJobList(kJobName);
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == before.tree.size(); }));
+    EXPECT_EQ(mpProgram->rDataMgr().sJobFile(), sJobFile);
+    const JobPicture after = Picture();
+    EXPECT_EQ(after.tree.join('\n').toStdString(), before.tree.join('\n').toStdString());
+    EXPECT_EQ(after.values.join('\n').toStdString(), before.values.join('\n').toStdString());
+    EXPECT_EQ(after.results.join('\n').toStdString(), before.results.join('\n').toStdString());
+    ClickNode(kJobName);
+    ClickTab(2);
+    ASSERT_TRUE(WaitUntil([&] { return kit().rResults().bResultsVisible(); }));
+    EXPECT_EQ(ResultsShown().join('\n').toStdString(), resultsShown.join('\n').toStdString());
+    Shot(QStringLiteral("reopened-results"));
+    ClickTab(1);
+    ShowAndShoot(sLights, QStringLiteral("reopened-lights"));
+    EXPECT_EQ(C().lights.lblLoad[0]->Caption(), QStringLiteral("39,360 "));
+}
+
+} // namespace
+} // namespace realinput
