@@ -85,6 +85,16 @@ void CDesignCatalogue::LoadCities(const int16_t& aiState) const {
         cityList.AddItem(sCityName(aiState, c), 0);
 }
 
+std::optional<CityDesignData> CDesignCatalogue::ChosenCity() const {
+    IChoiceList& states = PanelList(&DesignPanelLists::rStateCmb);
+    if (states.iListIndex() == -1 && states.iListCount() > 0)
+        states.SetListIndex(0);
+    CityDesignData dd;
+    if (!bCityData(states.iListIndex(), PanelList(&DesignPanelLists::rCityCmb).iListIndex(), dd))
+        return std::nullopt;
+    return dd;
+}
+
 void CDesignCatalogue::FetchDD(int16_t& aiWinter, int16_t& aiSummer, int16_t& aiGrains,
                                int16_t& aiLatitude, int16_t& aiDailyRange) const {
     const int iState = PanelList(&DesignPanelLists::rStateCmb).iListIndex();

@@ -10,6 +10,7 @@
 #include "design/DesignPanelLists.h"
 
 #include <cstdint>
+#include <optional>
 #include <QString>
 #include <span>
 
@@ -42,6 +43,10 @@ public:
     // without a selection, say) it writes none of them.
     void FetchDD(int16_t& aiWinter, int16_t& aiSummer, int16_t& aiGrains, int16_t& aiLatitude,
                  int16_t& aiDailyRange) const;
+    // "Use this set ->": with no state chosen the first is chosen (its click loads its
+    // cities and chooses the first), then the values of the city the two lists name; none
+    // when they name no city.
+    std::optional<CityDesignData> ChosenCity() const;
 
     // A city of the shared table, by its positions in the full lists.
     struct TableCity {

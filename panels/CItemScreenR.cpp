@@ -37,7 +37,6 @@
 #include "ui/frmMain.h"
 
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -306,19 +305,15 @@ void CItemScreenR::UseThisSet() {
     if (!mpDesign || !mrDrawer.bLoaded(mrModel.rCodes().iDesign))
         return;
     CDesignPanel& p = mrDrawer.rDesign();
-    if (p.cmbDesState->ListIndex() == -1 && p.cmbDesState->ListCount() > 0)
-        p.cmbDesState->SetListIndex(0);
-    // A winter temperature no city has tells whether the catalogue wrote anything.
-    constexpr int16_t kNone = std::numeric_limits<int16_t>::min();
-    int16_t iWinter = kNone, iSummer = 0, iGrains = 0, iLatitude = 0, iRange = 0;
-    mpDesign->FetchDD(iWinter, iSummer, iGrains, iLatitude, iRange);
     // No city of the catalogue chosen: the panel stays as it is.
-    if (iWinter == kNone)
+    const std::optional<CityDesignData> city = mpDesign->ChosenCity();
+    if (!city)
         return;
     p.txtDesCity->SetText(p.cmbDesCity->Text());
-    p.txtDesOutWinter->SetText(QString::number(iWinter));
-    p.txtDesOutSummer->SetText(QString::number(iSummer));
-    p.txtDesGrains->SetText(QString::number(iGrains));
+    p.txtDesOutWinter->SetText(QString::number(city->iWinter));
+    p.txtDesOutSummer->SetText(QString::number(city->iSummer));
+    p.txtDesGrains->SetText(QString::number(city->iGrains));
+    const int16_t iRange = city->iDailyRange;
     const int iIndex = iRange < 15 ? 0 : iRange > 25 ? 2 : 1;
     if (p.cmbDesRange->ListCount() > iIndex)
         p.cmbDesRange->SetListIndex(iIndex);

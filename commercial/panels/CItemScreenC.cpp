@@ -15,7 +15,6 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 
-#include <limits>
 #include <utility>
 
 CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
@@ -117,23 +116,17 @@ void CItemScreenC::UseThisSet() {
     const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
     if (!pDesign || !d.cmbState || !d.cmbCity || !d.txtCity)
         return;
-    // Choosing the first state loads its cities and chooses the first of them.
-    if (d.cmbState->ListIndex() == -1 && d.cmbState->ListCount() > 0)
-        d.cmbState->SetListIndex(0);
-    // A winter temperature no city has tells whether the catalogue wrote anything: with
-    // no city chosen the panel keeps what it shows rather than taking zeros for
-    // temperatures.
-    constexpr int16_t kNone = std::numeric_limits<int16_t>::min();
-    int16_t iWinter = kNone, iSummer = 0, iGrains = 0, iLatitude = 0, iRange = 0;
-    pDesign->FetchDD(iWinter, iSummer, iGrains, iLatitude, iRange);
-    if (iWinter == kNone)
+    // No city of the catalogue chosen: the panel keeps what it shows rather than taking
+    // zeros for temperatures.
+    const std::optional<CityDesignData> city = pDesign->ChosenCity();
+    if (!city)
         return;
     d.txtCity->SetText(d.cmbCity->Text());
-    const std::pair<plat::TextBox*, int16_t> values[] = {{d.txtOutWinter, iWinter},
-                                                         {d.txtOutSummer, iSummer},
-                                                         {d.txtGrains, iGrains},
-                                                         {d.txtLatitude, iLatitude},
-                                                         {d.txtRange, iRange}};
+    const std::pair<plat::TextBox*, int16_t> values[] = {{d.txtOutWinter, city->iWinter},
+                                                         {d.txtOutSummer, city->iSummer},
+                                                         {d.txtGrains, city->iGrains},
+                                                         {d.txtLatitude, city->iLatitude},
+                                                         {d.txtRange, city->iDailyRange}};
     for (const auto& [pBox, iValue] : values) {
         if (pBox)
             pBox->SetText(QString::number(iValue));

@@ -9,17 +9,10 @@
 // nothing is set behind the user's back. With QV_SCREENSHOT_DIR set, every panel with its
 // component in view and the Results tab are saved as cjourney-<n>-<what>.png.
 
-#include "ProgramJourney.h"
+#include "CommercialJourney.h"
 
-#include "app/CStartupMgr.h"
-#include "app/frmStartup.h"
-#include "app/modMain.h"
-#include "commercial/app/CCommercialKit.h"
 #include "commercial/calc/CommItemProps.h"
-#include "commercial/panels/CItemScreenC.h"
-#include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
-#include "commercial/panels/PanelControls.h"
 #include "model/CAppWide.h"
 #include "model/CAreaInfo.h"
 #include "model/CClassWides.h"
@@ -34,8 +27,6 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
-#include "programs/commercial/CommercialEdition.h"
-#include "support/WhenModalShown.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
 #include "ui/CResults.h"
@@ -52,26 +43,6 @@
 namespace realinput {
 namespace {
 
-namespace cp = CommItemProps;
-
-enum : int {
-    kCeiling = 0,
-    kDesign = 1,
-    kDoor = 2,
-    kDuct = 3,
-    kFloor = 4,
-    kInfilt = 5,
-    kJob = 6,
-    kLights = 7,
-    kMisc = 8,
-    kPartition = 9,
-    kPeople = 10,
-    kSkylight = 11,
-    kTime = 12,
-    kWall = 13,
-    kWindow = 14
-};
-
 const QString kJobName = QStringLiteral("Riverside Clinic");
 
 // What a job is, as a user could check it: the tree's rows (indented by depth), every
@@ -82,16 +53,8 @@ struct JobPicture {
     QStringList results;
 };
 
-class CommercialJobJourney : public ProgramJourney {
+class CommercialJobJourney : public CommercialJourney {
 protected:
-    CommercialJobJourney()
-        : ProgramJourney(
-              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
-              QStringLiteral("Quorvent Jobs"), true) {}
-
-    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
-    PanelControls& C() { return kit().rPanels().rControls(); }
-    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
     CAppWide& store() { return mpProgram->rModel().rAppWide(); }
 
     void Shot(const QString& asWhat) {
@@ -255,38 +218,6 @@ protected:
         Click(pFile->menu(), pFile->menu()->actionGeometry(pItem).center());
     }
 
-    // The job list: a row chosen by its text ("New Job" or a job's name), then Load.
-    void FromJobList(const QString& asRow) {
-        bool bSeen = false;
-        WhenModalShown([&, asRow](QWidget* apList) {
-            bSeen = true;
-            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-            ASSERT_NE(pList, nullptr);
-            Settle(200);
-            QWidget* pBox = pList->rForm().lstJobs().Widget();
-            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-            if (!jobs)
-                jobs = pBox->findChild<QListWidget*>();
-            ASSERT_NE(jobs, nullptr);
-            int iRow = -1;
-            QStringList seen;
-            for (int i = 0; i < jobs->count(); ++i) {
-                seen << jobs->item(i)->text();
-                if (jobs->item(i)->text().contains(asRow))
-                    iRow = i;
-            }
-            ASSERT_GE(iRow, 0) << "the job list holds " << seen.join(" | ").toStdString();
-            Shot(QStringLiteral("joblist"));
-            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(iRow)).center());
-            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
-            if (apList->isVisible())
-                ADD_FAILURE() << "the job list is still up";
-        });
-        ASSERT_TRUE(mpProgram->OpenFirstJob());
-        ASSERT_TRUE(bSeen);
-        Settle(200);
-    }
-
     JobPicture Picture() {
         JobPicture p;
         std::function<void(const plat::TreeNode*, int)> walk = [&](const plat::TreeNode* n, int d) {
@@ -343,18 +274,18 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     Settle(200);
 
     // 1. An empty home: the job list offers "New Job" only.
-    FromJobList(QStringLiteral("New Job"));
+    OpenFromJobList(QStringLiteral("New Job"), [this] { Shot(QStringLiteral("joblist")); });
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
 
     // 2. The Job: its name and city, Add.
     TypeInto(C().job.txt[0]->Widget(), kJobName);
     TypeInto(C().job.txt[3]->Widget(), QStringLiteral("Dayton"));
-    ASSERT_EQ(Add(kJob), kJobName);
+    ASSERT_EQ(Add(ctJob), kJobName);
 
     // Design Conditions: Ohio, Dayton, "Use this set ->"; the inside summer at 74 F.
-    Template(QString(), kDesign);
+    Template(QString(), ctDesign);
     PanelControls::Design& d = C().design;
     PickCombo(d.cmbState, QStringLiteral("Ohio"));
     PickCombo(d.cmbCity, QStringLiteral("Dayton"));
@@ -367,83 +298,83 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     EXPECT_EQ(d.txtLatitude->Text(), QStringLiteral("39"));
     EXPECT_EQ(d.txtRange->Text(), QStringLiteral("22"));
     TypeInto(d.txtInSummer->Widget(), QStringLiteral("74"));
-    const QString sDesign = Add(kDesign);
+    const QString sDesign = Add(ctDesign);
 
     // Time of Peak Load: 4:00 PM.
-    Template(kJobName, kTime);
+    Template(kJobName, ctTime);
     PickList(C().time.lstTime, QStringLiteral("4:00 PM  Daylight Savings Time"));
-    const QString sTime = Add(kTime);
+    const QString sTime = Add(ctTime);
     EXPECT_EQ(sTime, QStringLiteral("Time 4:00 PM "));
 
     // 3. A slab floor, 100 ft by 60 ft, with 320 ft of perimeter.
-    Template(kJobName, kFloor);
+    Template(kJobName, ctFloor);
     PickList(C().floor.lstLoc, QStringLiteral("Concrete slab on grade"));
     EnterRectangle(QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("6,000"));
     ASSERT_TRUE(WaitUntil([&] { return mpProgram->rPerim().rTxtTotal()->Widget()->isVisible(); }))
         << "a slab floor shows no perimeter";
     TypeInto(mpProgram->rPerim().rTxtTotal()->Widget(), QStringLiteral("320"));
-    const QString sFloor = Add(kFloor);
+    const QString sFloor = Add(ctFloor);
 
     // Two walls, the compass turned north and then east: 100 ft by 12 ft each.
-    Template(kJobName, kWall);
+    Template(kJobName, ctWall);
     PickList(C().wall.lstType, QStringLiteral("Concrete block with brick, stucco or siding"));
     EnterRectangle(QStringLiteral("100"), QStringLiteral("12"), QStringLiteral("1,200"));
     ClickCompass(QPoint(34, 8));
-    const QString sNorth = Add(kWall);
-    Template(kJobName, kWall);
+    const QString sNorth = Add(ctWall);
+    Template(kJobName, ctWall);
     EnterRectangle(QStringLiteral("60"), QStringLiteral("12"), QStringLiteral("720"));
     ClickCompass(QPoint(60, 26));
-    const QString sEast = Add(kWall);
+    const QString sEast = Add(ctWall);
     EXPECT_NE(sNorth, sEast);
 
     // The north wall's window (8 ft by 5 ft) and door (two doors).
-    Template(sNorth, kWindow);
+    Template(sNorth, ctWindow);
     EnterRectangle(QStringLiteral("8"), QStringLiteral("5"), QStringLiteral("40"));
     PickList(C().window.lst[0], QStringLiteral("Double pane"));
     PickList(C().window.lst[3], QStringLiteral("Blinds"));
-    const QString sWindow = Add(kWindow);
-    Template(sNorth, kDoor);
+    const QString sWindow = Add(ctWindow);
+    Template(sNorth, ctDoor);
     TypeIntoCombo(C().door.cmbQ, QStringLiteral("2"));
     PickList(C().door.lstType, QStringLiteral("Metal single door"));
     TypeIntoCombo(C().door.cmbOpens, QStringLiteral("4"));
-    const QString sDoor = Add(kDoor);
+    const QString sDoor = Add(ctDoor);
 
     // A partition, 40 ft by 10 ft, 15 F in summer and 20 F in winter across it.
-    Template(kJobName, kPartition);
+    Template(kJobName, ctPartition);
     PickList(C().partition.lstConstr, QStringLiteral("Wood frame"));
     EnterRectangle(QStringLiteral("40"), QStringLiteral("10"), QStringLiteral("400"));
     CTempDiff* pTD = C().partition.pTD.get();
     ASSERT_NE(pTD, nullptr);
     TypeIntoCombo(pTD->rSummerList(), QStringLiteral("15"));
     TypeIntoCombo(pTD->rWinterList(), QStringLiteral("20"));
-    const QString sPartition = Add(kPartition);
+    const QString sPartition = Add(ctPartition);
 
     // A flat roof with a horizontal skylight of 4 ft by 4 ft. The job's first ceiling
     // offers the floor's area.
-    Template(kJobName, kCeiling);
+    Template(kJobName, ctCeiling);
     PickList(C().ceiling.lstType, QStringLiteral("Flat roof, no ceiling"));
     EXPECT_EQ(mpProgram->rArea().rTxtArea()->Text().trimmed(), QStringLiteral("6,000"));
-    const QString sRoof = Add(kCeiling);
-    Template(sRoof, kSkylight);
+    const QString sRoof = Add(ctCeiling);
+    Template(sRoof, ctSkylight);
     EnterRectangle(QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("16"));
     ClickCompass(QPoint(34, 26));
-    const QString sSkylight = Add(kSkylight);
+    const QString sSkylight = Add(ctSkylight);
     if (HasFatalFailure())
         return;
 
     // 4. People/Vent: a general office of 42 people at very light work, 840 CFM of
     // fresh air.
-    Template(kJobName, kPeople);
+    Template(kJobName, ctPeople);
     PanelControls::People& pv = C().people;
     PickList(pv.lstApplication, QStringLiteral("Office - general"));
     TypeInto(pv.txtPeople->Widget(), QStringLiteral("42"));
     PickCombo(pv.cmbAct, QStringLiteral("Seated, very light work"));
     TypeInto(pv.txtFA->Widget(), QStringLiteral("840"));
-    const QString sPeople = Add(kPeople);
+    const QString sPeople = Add(ctPeople);
 
     // Lights: 60 fluorescent fixtures of four 40 W tubes, 4.1 x 40 x 4 x 60 BTUH, worked
     // out as the row is entered.
-    Template(kJobName, kLights);
+    Template(kJobName, ctLights);
     PanelControls::Lights& li = C().lights;
     PickCombo(li.cmbType[0], QStringLiteral("Fluorescent"));
     TypeIntoCombo(li.cmbWatts[0], QStringLiteral("40"));
@@ -452,11 +383,11 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     EXPECT_TRUE(WaitUntil([&] { return li.lblLoad[0]->Caption() == QLatin1String("39,360 "); }))
         << li.lblLoad[0]->Caption().toStdString();
     EXPECT_EQ(li.lblTotal->Caption(), QStringLiteral("39,360 "));
-    const QString sLights = Add(kLights);
+    const QString sLights = Add(ctLights);
 
     // Misc: two 3-gallon coffee urns (2,550 and 850 BTUH each) and 500 BTUH of other
     // sensible load.
-    Template(kJobName, kMisc);
+    Template(kJobName, ctMisc);
     PanelControls::Misc& mi = C().misc;
     TypeIntoCombo(mi.cmbQuantity[0], QStringLiteral("2"));
     PickCombo(mi.cmbItem[0], QStringLiteral("Coffee urn, 3 gallon"));
@@ -465,11 +396,11 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
         return mi.lblTotalSensible->Caption() == QLatin1String("5,600 ");
     })) << mi.lblTotalSensible->Caption().toStdString();
     EXPECT_EQ(mi.lblTotalLatent->Caption(), QStringLiteral("1,700 "));
-    const QString sMisc = Add(kMisc);
+    const QString sMisc = Add(ctMisc);
 
     // Infiltration: an average building; its volume from the floor area and a 12 ft
     // height with the volume widget's plus; 400 CFM of exhaust.
-    Template(kJobName, kInfilt);
+    Template(kJobName, ctInfilt);
     PanelControls::Infilt& in = C().infilt;
     PickList(in.lstTightness, QStringLiteral("Average"));
     CVolume& volume = kit().rVolume();
@@ -486,16 +417,16 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
                in.txtWinter->Text().trimmed() == QLatin1String(".3");
     })) << in.txtSummer->Text().toStdString()
         << " / " << in.txtWinter->Text().toStdString();
-    const QString sInfilt = Add(kInfilt);
+    const QString sInfilt = Add(ctInfilt);
 
     // A duct: all the supply air through insulated ducts in unconditioned space.
-    Template(kJobName, kDuct);
+    Template(kJobName, ctDuct);
     PanelControls::Duct& du = C().duct;
     PickCombo(du.cmbPerc[0], QStringLiteral("100%"));
     PickCombo(du.cmbSorR[0], QStringLiteral("Supply"));
     PickCombo(du.cmbLoc[0], QStringLiteral("In enclosed insulated unconditioned space"));
     PickCombo(du.cmbInsul[0], QStringLiteral("R-4"));
-    const QString sDuct = Add(kDuct);
+    const QString sDuct = Add(ctDuct);
     if (HasFatalFailure())
         return;
 
@@ -532,10 +463,10 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
         << "Exit left the main window up";
     mpProgram.reset();
     Settle(200);
-    mpProgram = modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition()));
+    mpProgram = Start();
     mpProgram->SetProgramEnd([] {});
     ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    FromJobList(kJobName);
+    OpenFromJobList(kJobName, [this] { Shot(QStringLiteral("joblist-again")); });
     if (HasFatalFailure())
         return;
     ASSERT_TRUE(WaitUntil([&] { return tree().Count() == before.tree.size(); }));

@@ -8,12 +8,8 @@
 // is saved as cpanel-<type>.png at 1024 x 768, and the small-gap ceiling and floor on a short
 // window as cpanel-short-<type>.
 
-#include "ProgramJourney.h"
+#include "CommercialJourney.h"
 
-#include "app/CStartupMgr.h"
-#include "app/frmStartup.h"
-#include "app/modMain.h"
-#include "commercial/app/CCommercialKit.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
 #include "guidance/CMsgMngr.h"
@@ -26,9 +22,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
-#include "programs/commercial/CommercialEdition.h"
 #include "support/DialogQueue.h"
-#include "support/WhenModalShown.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
 #include "ui/PanelGrid.h"
@@ -54,17 +48,8 @@ enum : int {
     kWindow = 14
 };
 
-class CommercialPanelsJourney : public ProgramJourney {
+class CommercialPanelsJourney : public CommercialJourney {
 protected:
-    CommercialPanelsJourney()
-        : ProgramJourney(
-              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
-              QStringLiteral("Quorvent Jobs"), true) {}
-
-    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
-    PanelControls& C() { return kit().rPanels().rControls(); }
-    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
-
     // The window at a size in pixels, as the window manager gives it.
     void WindowAt(int aiWidth, int aiHeight) {
         f().SetWindowState(plat::vbNormal);
@@ -94,20 +79,9 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
         Settle(200);
-        WhenModalShown([&](QWidget*) {
-            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-            ASSERT_NE(pList, nullptr);
-            Settle(200);
-            QWidget* pBox = pList->rForm().lstJobs().Widget();
-            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-            if (!jobs)
-                jobs = pBox->findChild<QListWidget*>();
-            ASSERT_NE(jobs, nullptr);
-            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
-            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
-        });
-        ASSERT_TRUE(mpProgram->OpenFirstJob());
-        Settle(200);
+        OpenFromJobList(QStringLiteral("New Job"));
+        if (::testing::Test::HasFatalFailure())
+            return;
         // The Job template is in view in its panel.
         ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
         AddNamed(kJob, QStringLiteral("Warehouse"));

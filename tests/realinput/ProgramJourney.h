@@ -8,10 +8,14 @@
 #include "RealInput.h"
 
 #include "app/CProgram.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/TreeView.h"
+#include "support/WhenModalShown.h"
 #include "ui/frmMain.h"
 
 #include <functional>
@@ -19,6 +23,8 @@
 #include <memory>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
 
 namespace realinput {
 
@@ -70,6 +76,38 @@ protected:
         TypeInto(arCombo.Widget(), asText);
         ASSERT_TRUE(WaitUntil([&] { return arCombo.Text() == asText; }))
             << arCombo.Text().toStdString();
+    }
+    // The program's job list as a user meets it at start-up: the first row holding the
+    // text clicked (aBeforeLoad runs then), then Load. A failure of the row when no job
+    // list comes up or no row holds the text.
+    void OpenFromJobList(const QString& asRow, const std::function<void()>& aBeforeLoad = {}) {
+        bool bSeen = false;
+        WhenModalShown([&, asRow](QWidget* apList) {
+            bSeen = true;
+            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            Settle(200);
+            QWidget* pBox = pList->rForm().lstJobs().Widget();
+            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+            if (!jobs)
+                jobs = pBox->findChild<QListWidget*>();
+            ASSERT_NE(jobs, nullptr);
+            QStringList rows;
+            for (int i = 0; i < jobs->count(); ++i)
+                rows << jobs->item(i)->text();
+            const qsizetype iRow = rows.indexOf(QRegularExpression(
+                QStringLiteral(".*") + QRegularExpression::escape(asRow) + QStringLiteral(".*")));
+            ASSERT_GE(iRow, 0) << "the job list holds " << rows.join(" | ").toStdString();
+            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(int(iRow))).center());
+            if (aBeforeLoad)
+                aBeforeLoad();
+            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+            if (apList->isVisible())
+                ADD_FAILURE() << "the job list is still up";
+        });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        ASSERT_TRUE(bSeen) << "no job list";
+        Settle(200);
     }
     // Clicks the main window's tree node showing the text.
     void ClickNode(const QString& asText) { realinput::ClickNode(f().Tree(), asText); }
