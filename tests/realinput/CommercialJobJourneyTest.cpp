@@ -32,6 +32,7 @@
 #include "ui/CResults.h"
 #include "ui/CTempDiff.h"
 
+#include <map>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
@@ -251,6 +252,29 @@ protected:
         return p;
     }
 
+    // The results frame as read under its headings: the building line's gain and loss, and
+    // each category row's by its name.
+    struct ResultsColumns {
+        std::pair<QString, QString> building;
+        std::map<QString, std::pair<QString, QString>> rows;
+    };
+    ResultsColumns ResultsByColumn() {
+        CResults& results = kit().rResults();
+        float fGainLeft = -1;
+        for (const plat::Label* p : results.Headings())
+            if (p->Caption() == QLatin1String("Heat Gain (BTUH)"))
+                fGainLeft = p->Left();
+        ResultsColumns c;
+        // Of two value labels on one line, the one under "Heat Gain (BTUH)" first.
+        auto gainLoss = [fGainLeft](const plat::Label* a, const plat::Label* b) {
+            return a->Left() == fGainLeft ? std::make_pair(a->Caption(), b->Caption())
+                                          : std::make_pair(b->Caption(), a->Caption());
+        };
+        c.building = gainLoss(results.Lines()[4], results.Lines()[5]);
+        for (const auto& row : results.Categories())
+            c.rows[row[0]->Caption().trimmed()] = gainLoss(row[1], row[2]);
+        return c;
+    }
     // The texts of the results frame's lines and category rows.
     QStringList ResultsShown() {
         QStringList s;
@@ -454,6 +478,32 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
         << "the Results tab shows no results";
     Shot(QStringLiteral("results"));
     const QStringList resultsShown = ResultsShown();
+    // What the frame shows under its two headings: the building's totals are the sums of
+    // the category rows, and the rows worked out by hand from the entries are as worked.
+    const ResultsColumns shownNow = ResultsByColumn();
+    ASSERT_EQ(shownNow.rows.size(), 14u) << resultsShown.join(" | ").toStdString();
+    int64_t lGainSum = 0, lLossSum = 0;
+    for (const auto& [sName, gainLoss] : shownNow.rows) {
+        lGainSum += mpProgram->rCleaner().lClng(gainLoss.first);
+        lLossSum += mpProgram->rCleaner().lClng(gainLoss.second);
+    }
+    EXPECT_EQ(mpProgram->rCleaner().lClng(shownNow.building.first), lGainSum);
+    EXPECT_EQ(mpProgram->rCleaner().lClng(shownNow.building.second), lLossSum);
+    // People: 42 x (245 + 155) BTUH. Ventilation loss: 1.1 x 840 CFM x (72 - 2) F.
+    // Infiltration: 72,000 cu.ft. x 0.3 / 60 min x 1.1 x 70 F in winter, nothing in
+    // summer. Lights and Misc: their panels' totals.
+    const std::map<QString, std::pair<QString, QString>> worked = {
+        {"People", {"16,800 ", "0 "}},
+        {"Infiltration", {"0 ", "27,720 "}},
+        {"Lights", {"39,360 ", "0 "}},
+        {"Miscellaneous", {"7,300 ", "0 "}}};
+    for (const auto& [sName, gainLoss] : worked) {
+        ASSERT_TRUE(shownNow.rows.count(sName)) << sName.toStdString();
+        EXPECT_EQ(shownNow.rows.at(sName).first, gainLoss.first) << sName.toStdString();
+        EXPECT_EQ(shownNow.rows.at(sName).second, gainLoss.second) << sName.toStdString();
+    }
+    ASSERT_TRUE(shownNow.rows.count("Ventilation"));
+    EXPECT_EQ(shownNow.rows.at("Ventilation").second, QStringLiteral("64,680 "));
     const JobPicture before = Picture();
     const QString sJobFile = mpProgram->rDataMgr().sJobFile();
 
