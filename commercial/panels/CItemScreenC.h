@@ -32,6 +32,7 @@ public:
     void XferMyDataToScreen(CItem& arItem) override;
     void UpdateMeFromScreen(CItem& arItem) override;
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
+    // The keyboard to the first entry of the item's panel, unless it is in the tree.
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
     // Whether the item's panel shows the list with that tag (the ceiling's third list
@@ -101,6 +102,11 @@ private:
                   plat::ListControl* apContext = nullptr);
     void Restore(plat::ListControl* apList, plat::ListControl* apLead = nullptr,
                  plat::ListControl* apContext = nullptr);
+    // A click in a chain of three lists, each filled for the choices before it (floor
+    // location, construction, insulation; partition construction, finish, insulation):
+    // the next list refilled and its remembered choice restored; the choice remembered.
+    void ChainClick(const CItem& arItem, const plat::Control& arCtl, plat::ListControl* apFirst,
+                    plat::ListControl* apSecond, plat::ListControl* apThird);
     // The ceiling's step captions, third list's tag and temperature-difference frame by
     // the chosen ceiling type; the roof colour step shows exactly while the frame does not.
     void RelabelCeiling();

@@ -20,6 +20,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
 #include "ui/CChoiceBox.h"
 #include "ui/CCleaner.h"
@@ -29,6 +30,7 @@
 #include "ui/frmMain.h"
 
 #include <limits>
+#include <QWidget>
 #include <optional>
 
 namespace {
@@ -135,6 +137,21 @@ void CItemScreenC::ShowFloorTD() {
         c.pTD->bVisible(sChosenText(c.lstLoc) == QLatin1String("Over unconditioned space"));
 }
 
+void CItemScreenC::ChainClick(const CItem& arItem, const plat::Control& arCtl,
+                              plat::ListControl* apFirst, plat::ListControl* apSecond,
+                              plat::ListControl* apThird) {
+    if (&arCtl == apFirst) {
+        Refill(arItem, apSecond);
+        Restore(apSecond, apFirst);
+    } else if (&arCtl == apSecond) {
+        Refill(arItem, apThird);
+        Remember(apSecond, apFirst);
+        Restore(apThird, apFirst, apSecond);
+    } else if (&arCtl == apThird) {
+        Remember(apThird, apFirst, apSecond);
+    }
+}
+
 void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
     PanelControls& c = mrPanelsC.rControls();
     const QString sTag = arCtl.Tag();
@@ -177,21 +194,10 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
             Restore(c.door.lstStorm, c.door.lstType);
         }
         break;
-    case ctFloor: {
-        PanelControls::Floor& p = c.floor;
-        if (is(p.lstLoc)) {
-            Refill(arItem, p.lstType);
-            Restore(p.lstType, p.lstLoc);
-        } else if (is(p.lstType)) {
-            Refill(arItem, p.lstInsul);
-            Remember(p.lstType, p.lstLoc);
-            Restore(p.lstInsul, p.lstLoc, p.lstType);
-        } else if (is(p.lstInsul)) {
-            Remember(p.lstInsul, p.lstLoc, p.lstType);
-        }
+    case ctFloor:
+        ChainClick(arItem, arCtl, c.floor.lstLoc, c.floor.lstType, c.floor.lstInsul);
         ShowFloorTD();
         break;
-    }
     case ctInfilt:
         ShowSuggestedACH(arItem);
         break;
@@ -201,20 +207,10 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
     case ctMisc:
         mRows.CalcMiscRow(CBrainRowsC::iRowOf(arCtl));
         break;
-    case ctPartition: {
-        PanelControls::Partition& p = c.partition;
-        if (is(p.lstConstr)) {
-            Refill(arItem, p.lstFinish);
-            Restore(p.lstFinish, p.lstConstr);
-        } else if (is(p.lstFinish)) {
-            Refill(arItem, p.lstInsul);
-            Remember(p.lstFinish, p.lstConstr);
-            Restore(p.lstInsul, p.lstConstr, p.lstFinish);
-        } else if (is(p.lstInsul)) {
-            Remember(p.lstInsul, p.lstConstr, p.lstFinish);
-        }
+    case ctPartition:
+        ChainClick(arItem, arCtl, c.partition.lstConstr, c.partition.lstFinish,
+                   c.partition.lstInsul);
         break;
-    }
     case ctPeople:
         if (is(c.people.lstApplication))
             ShowPeopleVent(arItem);
@@ -347,6 +343,10 @@ void CItemScreenC::EV_cmdAClick(plat::CommandButton& arButton) {
 }
 
 void CItemScreenC::SetTheFocus(CItem& arItem) {
+    // A node clicked or reached with the arrow keys leaves the keyboard in the tree, so
+    // that the arrows go on moving and Delete deletes the node.
+    if (const QWidget* pTree = mrMain.Tree().Widget(); pTree && pTree->hasFocus())
+        return;
     PanelControls& c = mrPanelsC.rControls();
     plat::Control* pFocus = nullptr;
     switch (arItem.iType()) {

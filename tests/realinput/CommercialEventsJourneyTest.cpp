@@ -95,18 +95,7 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
         Settle(200);
-        WhenModalShown([&](QWidget*) {
-            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-            ASSERT_NE(pList, nullptr);
-            Settle(200);
-            QWidget* pBox = pList->rForm().lstJobs().Widget();
-            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-            if (!jobs)
-                jobs = pBox->findChild<QListWidget*>();
-            ASSERT_NE(jobs, nullptr);
-            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
-            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
-        });
+        WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
         ASSERT_TRUE(mpProgram->OpenFirstJob());
         ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
         Settle(200);
@@ -215,12 +204,21 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
                InView()->fValStored(cip::Infilt::fWinterACH) == 0.3f;
     }));
 
-    // The Time panel puts the keyboard on its list, the Job panel on its name.
+    // An item button puts the keyboard on the first entry of its panel: the Time list, the
+    // Job's name; a node clicked in the tree keeps it there for the arrows and Delete.
     ClickNode(QStringLiteral("Warehouse"));
+    EXPECT_TRUE(WaitUntil([&] { return bHasFocus(f().Tree()); }));
     Click(ItemButton(kTime));
     EXPECT_TRUE(WaitUntil([&] { return bHasFocus(*C().time.lstTime); }));
     ClickNode(QStringLiteral("Warehouse"));
+    EXPECT_TRUE(WaitUntil([&] { return bHasFocus(f().Tree()); }));
+    Click(ItemButton(kJob));
     EXPECT_TRUE(WaitUntil([&] { return bHasFocus(*C().job.txt[0]); }));
+    ClickNode(QStringLiteral("Warehouse"));
+    Key("Down");
+    EXPECT_TRUE(WaitUntil([&] { return sSelected() == QLatin1String("Design Conditions"); }))
+        << sSelected().toStdString();
+    EXPECT_TRUE(bHasFocus(f().Tree()));
 }
 
 } // namespace

@@ -434,6 +434,61 @@ TEST_F(CommercialListEvents, FreshAirRequirementFollowsThePeople) {
     EXPECT_EQ(people->iProps(cip::People::iQuantity), 12);
 }
 
+// A click in a list of the Time, Duct, Skylight or Window panel, or in the Design
+// panel's relative humidity, only marks the component as changed: Change turns red, the
+// component and the panel's other lists stay as they were.
+TEST_F(CommercialListEvents, PlainListsOnlyMarkTheEdit) {
+    auto job = AddCalculatedJob();
+    auto wall = Add(job, kWall, "Wall");
+    auto ceiling = Add(job, kCeiling, "Roof");
+    auto window = Add(wall, kWindow, "Window");
+    auto skylight = Add(ceiling, kSkylight, "Skylight");
+    auto duct = Add(job, kDuct, "Duct");
+    std::shared_ptr<CItem> design, time;
+    for (const auto& p : Store().rBldg()) {
+        if (p->iType() == kDesign)
+            design = p;
+        if (p->iType() == kTime)
+            time = p;
+    }
+    using Lists = std::vector<plat::ListControl*>;
+    const struct {
+        std::shared_ptr<CItem> item;
+        std::function<Lists(PanelControls&)> lists;
+    } rows[] = {
+        {time, [](PanelControls& c) { return Lists{c.time.lstTime}; }},
+        {duct, [](PanelControls& c) { return Lists{c.duct.cmbPerc[1], c.duct.cmbLoc[2]}; }},
+        {skylight,
+         [](PanelControls& c) { return Lists{c.skylight.lstType, c.skylight.lstTreatment}; }},
+        {window, [](PanelControls& c) { return Lists{c.window.lst[0], c.window.lst[4]}; }},
+        {design, [](PanelControls& c) { return Lists{c.design.cmbRH}; }},
+    };
+    for (const auto& r : rows) {
+        ASSERT_TRUE(r.item);
+        SCOPED_TRACE(r.item->iType());
+        for (plat::ListControl* pList : r.lists(C())) {
+            Show(r.item);
+            ASSERT_NE(Main().cmdACD()(1).BackColor(), plat::vbRed);
+            const std::shared_ptr<CItem> before = r.item->rCopyConstructor();
+            std::vector<int> aShown;
+            for (plat::ListControl* p : r.lists(C()))
+                aShown.push_back(p->ListIndex());
+            pList->SetListIndex(pList->ListIndex() == pList->ListCount() - 1 ? 0
+                                                                            : pList->ListCount() - 1);
+            EXPECT_EQ(Main().cmdACD()(1).BackColor(), plat::vbRed) << pList->Tag().toStdString();
+            size_t k = 0;
+            for (plat::ListControl* p : r.lists(C())) {
+                if (p != pList) {
+                    EXPECT_EQ(p->ListIndex(), aShown[k]) << p->Tag().toStdString();
+                }
+                ++k;
+            }
+            for (int16_t i = 0; i < before->iIPropsCount(); ++i)
+                EXPECT_EQ(r.item->iProps(i), before->iProps(i)) << i;
+        }
+    }
+}
+
 // A double-click on a label of the volume widget reaches the volume widget, wherever the
 // area widget stands.
 TEST_F(CommercialListEvents, VolumeLabelDoubleClickClearsItsEntry) {
