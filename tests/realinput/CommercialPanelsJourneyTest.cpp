@@ -8,8 +8,12 @@
 // is saved as cpanel-<type>.png at 1024 x 768, and the small-gap ceiling and floor on a short
 // window as cpanel-short-<type>.
 
-#include "CommercialJourney.h"
+#include "ProgramJourney.h"
 
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
+#include "app/modMain.h"
+#include "commercial/app/CCommercialKit.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
 #include "guidance/CMsgMngr.h"
@@ -22,7 +26,9 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
+#include "programs/commercial/CommercialEdition.h"
 #include "support/DialogQueue.h"
+#include "support/WhenModalShown.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
 #include "ui/PanelGrid.h"
@@ -48,8 +54,17 @@ enum : int {
     kWindow = 14
 };
 
-class CommercialPanelsJourney : public CommercialJourney {
+class CommercialPanelsJourney : public ProgramJourney {
 protected:
+    CommercialPanelsJourney()
+        : ProgramJourney(
+              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
+              QStringLiteral("Quorvent Jobs"), true) {}
+
+    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
+    PanelControls& C() { return kit().rPanels().rControls(); }
+    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
+
     // The window at a size in pixels, as the window manager gives it.
     void WindowAt(int aiWidth, int aiHeight) {
         f().SetWindowState(plat::vbNormal);
@@ -79,9 +94,9 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
         Settle(200);
-        OpenFromJobList(QStringLiteral("New Job"));
-        if (::testing::Test::HasFatalFailure())
-            return;
+        WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        Settle(200);
         // The Job template is in view in its panel.
         ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
         AddNamed(kJob, QStringLiteral("Warehouse"));

@@ -77,31 +77,40 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return arCombo.Text() == asText; }))
             << arCombo.Text().toStdString();
     }
-    // The program's job list as a user meets it at start-up: the first row holding the
-    // text clicked (aBeforeLoad runs then), then Load. A failure of the row when no job
-    // list comes up or no row holds the text.
+    // In the job list now shown: the first row holding the text (the first row for "")
+    // clicked, aBeforeLoad run, then Load clicked.
+    void PickJobListRow(const QString& asRow, const std::function<void()>& aBeforeLoad = {}) {
+        CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        Settle(200);
+        QWidget* pBox = pList->rForm().lstJobs().Widget();
+        QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+        if (!jobs)
+            jobs = pBox->findChild<QListWidget*>();
+        ASSERT_NE(jobs, nullptr);
+        QStringList rows;
+        for (int i = 0; i < jobs->count(); ++i)
+            rows << jobs->item(i)->text();
+        const qsizetype iRow = rows.indexOf(QRegularExpression(
+            QStringLiteral(".*") + QRegularExpression::escape(asRow) + QStringLiteral(".*")));
+        ASSERT_GE(iRow, 0) << "the job list holds " << rows.join(" | ").toStdString();
+        Click(jobs->viewport(), jobs->visualItemRect(jobs->item(int(iRow))).center());
+        if (aBeforeLoad)
+            aBeforeLoad();
+        Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+    }
+    // In the job list now shown: its first row ("New Job") clicked, aBeforeLoad run, then
+    // Load clicked.
+    void PickFirstJobListRow(const std::function<void()>& aBeforeLoad = {}) {
+        PickJobListRow(QString(), aBeforeLoad);
+    }
+    // The program's job list as a user meets it at start-up: a row picked as above. A
+    // failure of the row when no job list comes up or it stays up.
     void OpenFromJobList(const QString& asRow, const std::function<void()>& aBeforeLoad = {}) {
         bool bSeen = false;
         WhenModalShown([&, asRow](QWidget* apList) {
             bSeen = true;
-            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-            ASSERT_NE(pList, nullptr);
-            Settle(200);
-            QWidget* pBox = pList->rForm().lstJobs().Widget();
-            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-            if (!jobs)
-                jobs = pBox->findChild<QListWidget*>();
-            ASSERT_NE(jobs, nullptr);
-            QStringList rows;
-            for (int i = 0; i < jobs->count(); ++i)
-                rows << jobs->item(i)->text();
-            const qsizetype iRow = rows.indexOf(QRegularExpression(
-                QStringLiteral(".*") + QRegularExpression::escape(asRow) + QStringLiteral(".*")));
-            ASSERT_GE(iRow, 0) << "the job list holds " << rows.join(" | ").toStdString();
-            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(int(iRow))).center());
-            if (aBeforeLoad)
-                aBeforeLoad();
-            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+            PickJobListRow(asRow, aBeforeLoad);
             if (apList->isVisible())
                 ADD_FAILURE() << "the job list is still up";
         });
