@@ -53,6 +53,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpPlacement = std::make_unique<CBackwardPlacement>(model);
     brain.SetPlacement(mpPlacement.get());
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
+    mpResults->SetPresenter(&mResultsPresenter);
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
@@ -64,6 +65,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
     mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
     mpScreen->SetVolume(mpVolume.get());
+    mpScreen->SetSmartSelect(&arCore.rSmartSelect());
     mpPanels->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
     mpPanels->SetInView([&brain]() -> const CItem* { return brain.pObjInView(); });
     mpPanels->SetResults(mpResults.get());
