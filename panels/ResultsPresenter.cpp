@@ -4,57 +4,32 @@
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/Enums.h"
-#include "platform/core/Numbers.h"
 #include "ui/CResults.h"
-
-#include <initializer_list>
-#include <limits>
-
-namespace {
-
-// Lines joined by carriage return and line feed, after the leading line breaks that set
-// the text lower in its box; no break after the last line.
-QString sJoin(int aiLeadingBreaks, std::initializer_list<const char*> aLines) {
-    const QString sBreak = QStringLiteral("\r\n");
-    QString s = sBreak.repeated(aiLeadingBreaks);
-    bool bFirst = true;
-    for (const char* sLine : aLines) {
-        if (!bFirst)
-            s += sBreak;
-        s += QLatin1String(sLine);
-        bFirst = false;
-    }
-    return s;
-}
-
-int64_t llGain(const CItem& arItem) {
-    return static_cast<int64_t>(arItem.lVal(lsLatent)) + arItem.lVal(lsSensible);
-}
-
-} // namespace
 
 const QString& ResultsPresenter::sTextA() {
     static const QString s =
-        sJoin(2, {"Results are not available until", "both the Design Conditions and",
-                  "Infiltration components", "are added to the job."});
+        CResults::sMessage(2, {"Results are not available until", "both the Design Conditions and",
+                               "Infiltration components", "are added to the job."});
     return s;
 }
 
 const QString& ResultsPresenter::sTextB() {
-    static const QString s = sJoin(2, {"Results are not available until",
-                                       "the Design Conditions component", "is added to the job."});
+    static const QString s =
+        CResults::sMessage(2, {"Results are not available until", "the Design Conditions component",
+                               "is added to the job."});
     return s;
 }
 
 const QString& ResultsPresenter::sTextC() {
-    static const QString s = sJoin(2, {"Results are not available until",
-                                       "the Infiltration component", "is added to the job."});
+    static const QString s =
+        CResults::sMessage(2, {"Results are not available until", "the Infiltration component",
+                               "is added to the job."});
     return s;
 }
 
 const QString& ResultsPresenter::sTextD() {
-    static const QString s =
-        sJoin(4, {"Results are not available until", "the error conditions are cleared."});
+    static const QString s = CResults::sMessage(
+        4, {"Results are not available until", "the error conditions are cleared."});
     return s;
 }
 
@@ -63,12 +38,7 @@ bool ResultsPresenter::bThereIsAnError(const CAppWide& arStore) {
 }
 
 QString ResultsPresenter::sLoad(int64_t allValue) {
-    if (allValue >= std::numeric_limits<int32_t>::min() &&
-        allValue <= std::numeric_limits<int32_t>::max())
-        return plat::sFormatLng(static_cast<int32_t>(allValue), false);
-    return plat::sFormatPattern(static_cast<double>(allValue),
-                                QStringLiteral("###,###,###,###,###,##0")) +
-           QLatin1Char(' ');
+    return CResults::sLoad(allValue);
 }
 
 ResultsLabels ResultsPresenter::Labels(const CAppWide& arStore,
@@ -95,21 +65,8 @@ ResultsLabels ResultsPresenter::Labels(const CAppWide& arStore,
         return out;
     }
 
-    if (apSelected && apSelected->iType() != itDesign) {
-        out.sCurName = apSelected->sProps(0) + QStringLiteral("  ");
-        out.sCurLoss = sLoad(apSelected->lVal(lsLoss));
-        out.sCurGain = sLoad(llGain(*apSelected));
-    }
-    if (const CAppWide::rItem rJob = arStore.rBuildingItem()) {
-        out.sBldgLoss = sLoad(rJob->lVal(lsLoss));
-        out.sBldgGain = sLoad(llGain(*rJob));
-    }
-    out.bCategoriesFilled = true;
-    out.aCategories.reserve(arTable.size());
-    for (const CResultsRow& row : arTable) {
-        out.aCategories.push_back({row.sName + QStringLiteral("  "),
-                                   sLoad(static_cast<int64_t>(row.lLatent) + row.lSensible),
-                                   sLoad(row.lLoss)});
-    }
+    if (apSelected && apSelected->iType() != itDesign)
+        CResults::FillComponent(out, apSelected->sProps(0) + QStringLiteral("  "), *apSelected);
+    CResults::FillBuilding(out, arStore, arTable);
     return out;
 }

@@ -4,6 +4,7 @@
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/Enums.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Frame.h"
@@ -14,6 +15,7 @@
 #include "ui/frmMain.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -49,6 +51,54 @@ ResultsGrid ResultsGrid::For(double adFrameWidth, double adFrameHeight, bool abL
 int16_t ResultsGrid::iColumnWidth(double adCaptionWidth, int aiTwipsPerPixelX) {
     const int32_t lWidth = plat::lCLng(1.2 * adCaptionWidth);
     return static_cast<int16_t>(std::clamp<int32_t>(lSnap(lWidth, aiTwipsPerPixelX), 0, 32767));
+}
+
+QString CResults::sLoad(int64_t allValue) {
+    if (allValue >= std::numeric_limits<int32_t>::min() &&
+        allValue <= std::numeric_limits<int32_t>::max())
+        return plat::sFormatLng(static_cast<int32_t>(allValue), false);
+    return plat::sFormatPattern(static_cast<double>(allValue),
+                                QStringLiteral("###,###,###,###,###,##0")) +
+           QLatin1Char(' ');
+}
+
+int64_t CResults::llGain(const CItem& arItem) {
+    return static_cast<int64_t>(arItem.lVal(lsLatent)) + arItem.lVal(lsSensible);
+}
+
+QString CResults::sMessage(int aiLeadingBreaks, std::initializer_list<const char*> aLines) {
+    const QString sBreak = QStringLiteral("\r\n");
+    QString s = sBreak.repeated(aiLeadingBreaks);
+    bool bFirst = true;
+    for (const char* sLine : aLines) {
+        if (!bFirst)
+            s += sBreak;
+        s += QLatin1String(sLine);
+        bFirst = false;
+    }
+    return s;
+}
+
+void CResults::FillComponent(ResultsLabels& arOut, const QString& asName, const CItem& arItem) {
+    arOut.sCurName = asName;
+    arOut.sCurLoss = sLoad(arItem.lVal(lsLoss));
+    arOut.sCurGain = sLoad(llGain(arItem));
+}
+
+void CResults::FillBuilding(ResultsLabels& arOut, const CAppWide& arStore,
+                            const std::vector<CResultsRow>& arTable) {
+    if (const CAppWide::rItem rJob = arStore.rBuildingItem()) {
+        arOut.sBldgLoss = sLoad(rJob->lVal(lsLoss));
+        arOut.sBldgGain = sLoad(llGain(*rJob));
+    }
+    arOut.bCategoriesFilled = true;
+    arOut.aCategories.clear();
+    arOut.aCategories.reserve(arTable.size());
+    for (const CResultsRow& row : arTable) {
+        arOut.aCategories.push_back({row.sName + QStringLiteral("  "),
+                                     sLoad(static_cast<int64_t>(row.lLatent) + row.lSensible),
+                                     sLoad(row.lLoss)});
+    }
 }
 
 CResults::CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel)

@@ -18,9 +18,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class CAppWide;
+class CItem;
 class CModel;
 class CRunTimeUI;
 class frmMain;
@@ -83,6 +85,22 @@ public:
     void SetNotCalculatedSource(std::function<QString()> aSource) {
         mNotCalculated = std::move(aSource);
     }
+
+    // What every presenter writes the same way.
+    // A load with thousands separators and one trailing blank, "0 " for zero; a gain
+    // beyond 32 bits still shows its value.
+    static QString sLoad(int64_t allValue);
+    // A component's heat gain: latent plus sensible, summed without overflow.
+    static int64_t llGain(const CItem& arItem);
+    // A not-available text: aiLeadingBreaks line breaks (CR LF) that set it lower in its
+    // box, then the lines joined by CR LF, with no break after the last.
+    static QString sMessage(int aiLeadingBreaks, std::initializer_list<const char*> aLines);
+    // The component line: asName, the component's loss and its gain.
+    static void FillComponent(ResultsLabels& arOut, const QString& asName, const CItem& arItem);
+    // The results proper: the building line from the Job component (empty without one)
+    // and, per row of the table, its name and two blanks, its gain and its loss.
+    static void FillBuilding(ResultsLabels& arOut, const CAppWide& arStore,
+                             const std::vector<CResultsRow>& arTable);
 
     // The labels, for the tests and the layout: headings "Component", "Heat Loss (BTUH)",
     // "Heat Gain (BTUH)"; the lines (name, loss, gain; building caption, loss, gain); the

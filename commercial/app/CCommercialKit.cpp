@@ -53,6 +53,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpPlacement = std::make_unique<CBackwardPlacement>(model);
     brain.SetPlacement(mpPlacement.get());
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
+    mpResults->SetPresenter(&mResultsPresenter);
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });

@@ -7,7 +7,8 @@
 // the item buttons by the job's content (CContentMarks) and writes records as they
 // change, with no timer (CRecordSaving). There is no general help, tutorial or airflow
 // object. The screen half is CItemScreenC over the commercial panels (CPanelsC), with
-// the volume widget drawn once beside the area and perimeter widgets and hidden.
+// the volume widget drawn once beside the area and perimeter widgets and hidden; the
+// results frame shows what ResultsPresenterC decides.
 //
 // Its start-up hook before the main screen runs the first-run import when this run
 // found the first-run marker empty, so an imported defaults file is the one the main
@@ -22,6 +23,7 @@
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
+#include "commercial/panels/ResultsPresenterC.h"
 #include "design/CResDesign.h"
 #include "design/DesignPanelLists.h"
 #include "model/CNodePlacement.h"
@@ -85,6 +87,7 @@ private:
     std::unique_ptr<CResDesign> mpDesign;
     std::unique_ptr<CCalcC> mpCalc;
     std::unique_ptr<CBackwardPlacement> mpPlacement;
+    ResultsPresenterC mResultsPresenter;
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CCommReports> mpCommReports;

@@ -30,6 +30,10 @@ Label::Label(const QString& asName) : Control(asName, new QLabel) {
     LabelWidget()->setTextFormat(Qt::PlainText);
     LabelWidget()->setAlignment(QtAlignment(miAlignment, true));
     LabelWidget()->setMargin(0);
+    // Text sits right inside the border. Left at its default, a framed label would push its
+    // text half an "x" away from the aligned edges (the top among them), and an autosized
+    // framed label would clip its last line's descenders and its last letters.
+    LabelWidget()->setIndent(0);
     LabelWidget()->setWordWrap(true);
     SetTabStop(false);
     ApplyColors();

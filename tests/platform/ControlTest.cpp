@@ -157,6 +157,54 @@ TEST(TextRules, MultiLineTextUsesCarriageReturnLineFeed) {
     EXPECT_EQ(label.Caption(), "Select a job.\r\nYou can also sort.");
 }
 
+// An autosized label with a border draws its whole text inside the border, whatever its
+// alignment: the same label made taller and wider shows its ink only where the autosized
+// one has room for it.
+TEST(LabelRules, AnAutosizedFramedLabelDrawsItsTextInsideItsBorder) {
+    struct Case {
+        bool bWrap;
+        int iAlignment;
+    };
+    const Case cases[] = {{false, plat::vbLeftJustify},
+                          {false, plat::vbRightJustify},
+                          {true, plat::vbCenter},
+                          {true, plat::vbLeftJustify}};
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "wrap " << c.bWrap << " alignment " << c.iAlignment);
+        plat::Label label("lbl");
+        label.SetContainer(&host);
+        label.SetBorderStyle(plat::vbFixedSingle);
+        label.SetAlignment(c.iAlignment);
+        label.SetWordWrap(c.bWrap);
+        label.Move(0, 0, 1500, 200);
+        label.SetCaption("Percentage gyp");
+        label.SetAutoSize(true);
+        const QSize fitted = label.Widget()->size();
+        // The twin is larger by 12 pixels both ways; its text stays where it was drawn.
+        label.SetAutoSize(false);
+        label.Widget()->resize(fitted + QSize(c.iAlignment == plat::vbLeftJustify ? 12 : 0, 12));
+        const QImage image = label.Widget()->grab().toImage();
+        int iLastRow = -1;
+        int iLastColumn = -1;
+        int iFirstColumn = image.width();
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    iLastRow = std::max(iLastRow, y);
+                    iLastColumn = std::max(iLastColumn, x);
+                    iFirstColumn = std::min(iFirstColumn, x);
+                }
+        ASSERT_GE(iLastRow, 0) << "no text drawn";
+        EXPECT_LE(iLastRow, fitted.height() - 2);
+        if (c.iAlignment == plat::vbLeftJustify) {
+            EXPECT_LE(iLastColumn, fitted.width() - 2);
+            EXPECT_GE(iFirstColumn, 1);
+        }
+    }
+}
+
 // Rule: Value = True on a command button runs its Click.
 TEST(ButtonRules, ValueTrueRunsClickValueFalseDoesNot) {
     plat::CommandButton button("cmdOK");
