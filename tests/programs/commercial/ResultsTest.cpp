@@ -140,8 +140,11 @@ TEST_F(CommercialResults, ComponentLineIsNamedByType) {
         if (c.iType == kInfilt || c.iType == kPeople) {
             ASSERT_EQ(r->sProps(0), c.sOwnName);
         }
-        // Display only reads what the calculation stored.
+        // Display only reads what the calculation stored, and only slots 0 to 2: a
+        // door's leakage and the People/Vent's ventilation show in their own rows.
         SetLoads(*r, c.lLoss, c.lLatent, c.lSensible);
+        for (int16_t i = 3; i < r->iLValCount(); ++i)
+            r->SetlVal(i, 777777);
         SetLoads(*job, 5, 6, 7);
         if (c.iType == kJob)
             SetLoads(*job, c.lLoss, c.lLatent, c.lSensible);

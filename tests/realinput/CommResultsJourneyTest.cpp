@@ -1,0 +1,128 @@
+// The commercial results frame in the real commercial program, by real pointer clicks: a
+// small calculated job (its Job, Design Conditions, Time of Peak Load, a wall, the
+// Infiltration and a People/Vent, added through the controller with their templates'
+// values); the Results tab clicked shows the building line and the fourteen category
+// rows, and clicks on tree nodes under that tab change the component line to the node's
+// component, named by its type. With QV_SCREENSHOT_DIR set, cresults-job.png and
+// cresults-people.png are saved there at 1024 x 768 for a look by eye.
+
+#include "ProgramJourney.h"
+
+#include "app/modMain.h"
+#include "commercial/app/CCommercialKit.h"
+#include "commercial/calc/CommItemProps.h"
+#include "model/CAppWide.h"
+#include "model/CAreaInfo.h"
+#include "model/CItem.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/TabStrip.h"
+#include "programs/commercial/CommercialEdition.h"
+#include "ui/CResults.h"
+
+#include <functional>
+#include <QTabBar>
+
+namespace realinput {
+namespace {
+
+class CommResultsJourney : public ProgramJourney {
+protected:
+    CommResultsJourney()
+        : ProgramJourney(
+              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
+              QStringLiteral("Quorvent Jobs"), true) {}
+
+    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
+    CResults& results() { return kit().rResults(); }
+    // A component of the type under the owner (none for the Job), from its template as
+    // aSet leaves it, through the controller's Add; the one the store took last.
+    std::shared_ptr<CItem> Add(const std::shared_ptr<CItem>& arOwner, int aiType,
+                               const QString& asName,
+                               const std::function<void(CItem&)>& aSet = {}) {
+        CBrain& brain = mpProgram->rBrain();
+        if (arOwner) {
+            plat::TreeNode& node = tree().Item(arOwner->sLUID());
+            brain.ForgetLastClickedNode();
+            tree().SetSelectedItem(&node);
+            brain.EV_TreeNodeClick(node);
+        }
+        brain.EV_ItemButtonClick(f().cmdItemButton()(aiType));
+        CAppWide& store = mpProgram->rModel().rAppWide();
+        const std::shared_ptr<CItem> rTemplate = store.rDefaultObj(aiType);
+        rTemplate->SetsProps(0, asName);
+        if (aSet)
+            aSet(*rTemplate);
+        kit().rScreen().XferMyDataToScreen(*rTemplate);
+        brain.EV_AddCurrentObj();
+        std::shared_ptr<CItem> rLast;
+        for (const auto& r : store.rBldg())
+            rLast = r;
+        return rLast;
+    }
+    // The component line: name, loss and gain.
+    QString sComponentLine() {
+        const auto& a = results().Lines();
+        return a[0]->Caption() + "|" + a[1]->Caption() + "|" + a[2]->Caption();
+    }
+};
+
+TEST_F(CommResultsJourney, ResultsTabShowsTheJobAndFollowsTheTree) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    f().SetWindowState(plat::vbNormal);
+    Settle(200);
+    ResizeByWindowManager(f().Window(), 1024, 768);
+    Settle(300);
+
+    auto job = Add(nullptr, ctJob, "Warehouse");
+    ASSERT_TRUE(job);
+    Add(job, ctDesign, "Design Conditions");
+    Add(job, ctTime, "4:00 P.M.");
+    Add(job, ctWall, "N Wall", [](CItem& arItem) { arItem.rAreaInfo()->SetfArea(400.0f); });
+    auto infilt = Add(job, ctInfilt, "Infilt/Exhaust");
+    ASSERT_TRUE(infilt);
+    auto people = Add(job, ctPeople, "People/Vent", [](CItem& arItem) {
+        arItem.SetiProps(CommItemProps::People::iQuantity, 20);
+    });
+    ASSERT_TRUE(people);
+    ASSERT_EQ(people->iType(), ctPeople);
+    ClickNode(QStringLiteral("Warehouse"));
+    Settle(150);
+
+    // The Results tab, by the pointer.
+    QTabBar* bar = f().TabStrip().TabBar();
+    Click(bar, bar->tabRect(1).center());
+    ASSERT_TRUE(WaitUntil(
+        [&] { return f().bResultsShowing() && results().rResFrame()->Widget()->isVisible(); }));
+    Settle(150);
+    const plat::Label& msg = *results().MessageLabel();
+    EXPECT_FALSE(msg.Visible()) << msg.Caption().toStdString();
+    EXPECT_EQ(sComponentLine(), "||");
+    const CItem& rJob = *job;
+    EXPECT_EQ(results().Lines()[4]->Caption(), CResults::sLoad(rJob.lVal(0)));
+    EXPECT_EQ(results().Lines()[5]->Caption(), CResults::sLoad(CResults::llGain(rJob)));
+    EXPECT_NE(results().Lines()[5]->Caption(), "0 ");
+    ASSERT_EQ(results().Categories().size(), 14u);
+    EXPECT_EQ(results().Categories()[13][0]->Caption(), "Miscellaneous  ");
+    EXPECT_TRUE(results().Categories()[9][1]->Widget()->isVisible());
+    SaveScreen(QStringLiteral("cresults-job"));
+
+    // Clicks on the tree under the Results tab: the line follows the node.
+    ClickNode(infilt->sProps(0));
+    EXPECT_TRUE(WaitUntil([&] { return sComponentLine().startsWith("Infiltration |"); }))
+        << sComponentLine().toStdString();
+    ClickNode(people->sProps(0));
+    EXPECT_TRUE(WaitUntil([&] {
+        return sComponentLine() == "People|" + CResults::sLoad(people->lVal(0)) + "|" +
+                                       CResults::sLoad(CResults::llGain(*people));
+    })) << sComponentLine().toStdString();
+    EXPECT_TRUE(f().bResultsShowing());
+    SaveScreen(QStringLiteral("cresults-people"));
+    ClickNode(QStringLiteral("Warehouse"));
+    EXPECT_TRUE(WaitUntil([&] { return sComponentLine() == "||"; }))
+        << sComponentLine().toStdString();
+}
+
+} // namespace
+} // namespace realinput
