@@ -104,31 +104,26 @@ void tryKill(const QString& asPath) {
 // node) takes that record's key and relationship, through as many flagged records as
 // there are; the expanded state stays the component's own. A flagged record without a placement
 // text leaves none, so the component goes under its parent by the type order.
-QString sPlacementPastDeleted(const QString& asPlacement, const QHash<QString, QString>& aDeleted,
-                              const plat::TreeNodes& arTree) {
-    QString sKey;
-    int iRelationship = 0;
-    bool bExpanded = false;
-    if (!asPlacement.contains(QLatin1Char('|')) ||
-        !CRecordCodec::ParseTreePlacement(asPlacement, sKey, iRelationship, bExpanded))
-        return asPlacement;
-    bool bMoved = false;
-    // Only "right after": under a deleted parent there is no place to take.
-    for (qsizetype i = 0;
-         i < aDeleted.size() && iRelationship == plat::tvwNext && !arTree.Contains(sKey); ++i) {
-        const auto it = aDeleted.constFind(sKey);
+TreePlacement placementPastDeleted(TreePlacement aPlacement,
+                                   const QHash<QString, QString>& aDeleted,
+                                   const plat::TreeNodes& arTree) {
+    if (aPlacement.kind != TreePlacement::Kind::Placed)
+        return aPlacement;
+    // Only "right after": under a deleted parent there is no place to take. The
+    // expanded state stays the component's own.
+    for (qsizetype i = 0; i < aDeleted.size() && aPlacement.iRelationship == plat::tvwNext &&
+                          !arTree.Contains(aPlacement.sKey);
+         ++i) {
+        const auto it = aDeleted.constFind(aPlacement.sKey);
         if (it == aDeleted.constEnd())
             break;
-        bool bIgnored = false;
-        if (!it->contains(QLatin1Char('|')) ||
-            !CRecordCodec::ParseTreePlacement(*it, sKey, iRelationship, bIgnored))
-            return QString();
-        bMoved = true;
+        const TreePlacement deleted = TreePlacement::Read(*it);
+        if (deleted.kind != TreePlacement::Kind::Placed)
+            return TreePlacement();
+        aPlacement.sKey = deleted.sKey;
+        aPlacement.iRelationship = deleted.iRelationship;
     }
-    if (!bMoved)
-        return asPlacement;
-    return sKey + QLatin1Char('|') + QString::number(iRelationship) + QLatin1Char('|') +
-           (bExpanded ? QStringLiteral("True") : QStringLiteral("False")) + QLatin1Char('|');
+    return aPlacement;
 }
 
 QByteArray i16Bytes(int16_t aiValue) {
@@ -996,6 +991,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     plat::TreeNodes& tree = mrModel.rTree();
     int iLost = arRead.iBadRecords;
     store.ReserveBldg(static_cast<int32_t>(arRead.components.size()) + 1);
+    tree.Reserve(tree.Count() + static_cast<int>(arRead.components.size()) + 1);
 
     try {
         CRecordCodec::PlaceJobNode(*arRead.rJob, &mrHost);
@@ -1036,16 +1032,13 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     std::vector<char> done(comps.size(), 0);
     std::vector<size_t> work;
 
-    // The key a placement text names ("" when it names none).
-    const auto relativeOf = [](const QString& sText) {
-        QString sKey;
-        int iRelationship = 0;
-        bool bExpanded = false;
-        if (!sText.contains(QLatin1Char('|')) ||
-            !CRecordCodec::ParseTreePlacement(sText, sKey, iRelationship, bExpanded))
-            return QString();
-        return sKey;
-    };
+    // Each placement text read once, as the reader gave it; what follows mends the read
+    // placement (past deleted neighbours, or to the type order) rather than the text.
+    std::vector<TreePlacement> placements;
+    placements.reserve(comps.size());
+    for (const CJobReader::Component& c : comps)
+        placements.push_back(TreePlacement::Read(c.sPlacement));
+
     // A component joins the store only once its node stands in the tree; a component
     // that cannot be placed is lost, and so are those that wait for it.
     const auto place = [&](size_t i) {
@@ -1053,7 +1046,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         CJobReader::Component& c = comps[i];
         pending.remove(c.rItem->sLUID());
         try {
-            CRecordCodec::PlaceNode(*c.rItem, c.sPlacement, c.sParent, &mrHost);
+            CRecordCodec::PlaceNode(*c.rItem, placements[i], c.sParent, &mrHost);
             store.AddToBldg(c.rItem);
             mrHost.RegisterAsDone(*c.rItem);
         } catch (const std::exception&) {
@@ -1073,9 +1066,10 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         if (done[i])
             return;
         CJobReader::Component& c = comps[i];
+        TreePlacement& placement = placements[i];
         if (!arRead.deletedPlacements.isEmpty())
-            c.sPlacement = sPlacementPastDeleted(c.sPlacement, arRead.deletedPlacements, tree);
-        const QString sRelative = relativeOf(c.sPlacement);
+            placement = placementPastDeleted(std::move(placement), arRead.deletedPlacements, tree);
+        const QString sRelative = placement.sRelative();
         const QString sParent = c.sParent.trimmed();
         for (const QString& sKey : {sRelative, sParent}) {
             if (!sKey.isEmpty() && pending.contains(sKey)) {
@@ -1086,7 +1080,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         // A neighbour that never appears: the component goes under its own parent by
         // the type order, as after a deleted neighbour.
         if (!sRelative.isEmpty() && !tree.Contains(sRelative) && CRecordCodec::bIsLUID(sRelative))
-            c.sPlacement.clear();
+            placement = TreePlacement();
         place(i);
     };
     const auto drain = [&] {
@@ -1109,18 +1103,19 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         for (size_t i = 0; i < comps.size(); ++i) {
             if (done[i])
                 continue;
-            CJobReader::Component& c = comps[i];
-            QString sKey;
-            int iRelationship = 0;
-            bool bExpanded = false;
-            const QString sParent = c.sParent.trimmed();
-            if (!CRecordCodec::ParseTreePlacement(c.sPlacement, sKey, iRelationship, bExpanded) ||
-                iRelationship != plat::tvwPrevious || !tree.Contains(sParent))
+            TreePlacement& placement = placements[i];
+            const QString sParent = comps[i].sParent.trimmed();
+            if (placement.kind != TreePlacement::Kind::Placed ||
+                placement.iRelationship != plat::tvwPrevious || !tree.Contains(sParent))
                 continue;
             const plat::TreeNode& parent = tree.Item(sParent);
-            c.sPlacement = (parent.Child() ? parent.Child()->Key() + QStringLiteral("|0|")
-                                           : sParent + QStringLiteral("|4|")) +
-                           (bExpanded ? QStringLiteral("True|") : QStringLiteral("False|"));
+            if (parent.Child()) {
+                placement.sKey = parent.Child()->Key();
+                placement.iRelationship = plat::tvwFirst;
+            } else {
+                placement.sKey = sParent;
+                placement.iRelationship = plat::tvwChild;
+            }
             place(i);
             drain();
             bMore = true;

@@ -40,11 +40,14 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
         result.bJobOK = false;
     }
 
-    QSet<QString> ids{result.rJob->sLUID()};
+    QSet<QString> ids;
+    ids.reserve(n + 1);
+    ids.insert(result.rJob->sLUID());
     result.components.reserve(static_cast<size_t>(n));
     for (qsizetype i = 1; i <= n; ++i) {
-        ItemRecord rec =
-            ItemRecord::Decode(ay.mid(kFirstRecordOffset + (i - 1) * kItemSize, kItemSize));
+        // Each record read where it lies in the file's bytes, without a copy of its own.
+        ItemRecord rec = ItemRecord::Decode(QByteArray::fromRawData(
+            ay.constData() + kFirstRecordOffset + (i - 1) * kItemSize, kItemSize));
         if (rec.iDeleted == kDeletedFlag) {
             result.deletedPlacements.insert(rec.sLUID, rec.asTexts[2].value_or(QString()));
             continue;

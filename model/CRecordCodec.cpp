@@ -136,15 +136,19 @@ void CRecordCodec::PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost*
               aRecord.sParentLUID.value_or(QString()), apHost);
 }
 
-void CRecordCodec::PlaceNode(CItem& arItem, const QString& sPlacement, const QString& asParent,
+void CRecordCodec::PlaceNode(CItem& arItem, const QString& asPlacement, const QString& asParent,
                              CJobHost* apHost) {
+    PlaceNode(arItem, TreePlacement::Read(asPlacement), asParent, apHost);
+}
+
+void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
+                             const QString& asParent, CJobHost* apHost) {
     plat::TreeNodes& tree = arItem.rModel().rTree();
-    if (sPlacement.contains(QLatin1Char('|'))) {
-        QString sRelative;
-        int iRelationship = 0;
-        bool bExpanded = false;
-        if (!ParseTreePlacement(sPlacement, sRelative, iRelationship, bExpanded))
-            throw CorruptJobError();
+    if (aPlacement.kind == TreePlacement::Kind::Unreadable)
+        throw CorruptJobError();
+    if (aPlacement.kind == TreePlacement::Kind::Placed) {
+        const QString& sRelative = aPlacement.sKey;
+        const int iRelationship = aPlacement.iRelationship;
         // Every component stands below the Job. An empty key names no node, and a
         // sibling of the Job would be a second top node that no full rewrite writes,
         // so the component would silently drop out of the job.
@@ -166,7 +170,7 @@ void CRecordCodec::PlaceNode(CItem& arItem, const QString& sPlacement, const QSt
             plat::TreeNode& node =
                 tree.Add(sRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
             node.SetTag(arItem.iType());
-            node.SetExpanded(bExpanded);
+            node.SetExpanded(aPlacement.bExpanded);
             if (apHost)
                 apHost->AdjustNodeImage(arItem);
             return;
@@ -207,20 +211,47 @@ bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
     qsizetype iBar3 = text.indexOf(QLatin1Char('|'), iBar2 + 1);
     if (iBar3 < 0)
         iBar3 = text.size();
-    bool bOK = false;
-    const int iRelationship = text.sliced(iBar1 + 1, iBar2 - iBar1 - 1).trimmed().toInt(&bOK);
-    if (!bOK)
-        return false;
-    const QStringView sExpanded = text.sliced(iBar2 + 1, iBar3 - iBar2 - 1).trimmed();
-    if (sExpanded.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+    // The placements the program writes ("2", "True") are read without the number and
+    // case rules, which give the same for them.
+    const QStringView sRelationship = text.sliced(iBar1 + 1, iBar2 - iBar1 - 1);
+    int iRelationship = 0;
+    if (sRelationship.size() == 1 && sRelationship[0] >= u'0' && sRelationship[0] <= u'9') {
+        iRelationship = sRelationship[0].unicode() - u'0';
+    } else {
+        bool bOK = false;
+        iRelationship = sRelationship.trimmed().toInt(&bOK);
+        if (!bOK)
+            return false;
+    }
+    const QStringView sExpanded = text.sliced(iBar2 + 1, iBar3 - iBar2 - 1);
+    if (sExpanded == u"True")
         abExpandedBkt = true;
-    else if (sExpanded.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+    else if (sExpanded == u"False")
+        abExpandedBkt = false;
+    else if (sExpanded.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        abExpandedBkt = true;
+    else if (sExpanded.trimmed().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         abExpandedBkt = false;
     else
         return false;
     asKeyBkt = text.first(iBar1).toString();
     aiRelationshipBkt = iRelationship;
     return true;
+}
+
+TreePlacement TreePlacement::Read(const QString& asText) {
+    TreePlacement p;
+    if (!asText.contains(QLatin1Char('|')))
+        return p;
+    p.kind = CRecordCodec::ParseTreePlacement(asText, p.sKey, p.iRelationship, p.bExpanded)
+                 ? Kind::Placed
+                 : Kind::Unreadable;
+    return p;
+}
+
+const QString& TreePlacement::sRelative() const {
+    static const QString kNone;
+    return kind == Kind::Placed ? sKey : kNone;
 }
 
 bool CRecordCodec::bIsLUID(const QString& asId) {

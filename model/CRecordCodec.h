@@ -15,6 +15,22 @@ namespace plat {
 class TreeNode;
 }
 
+// A component record's placement text as read: none (the component goes under its parent
+// by the type order), unreadable (the record is corrupt), or the key of the node it is
+// placed by, the relationship to that node and whether the node is expanded.
+struct TreePlacement {
+    enum class Kind { None, Unreadable, Placed };
+    Kind kind = Kind::None;
+    QString sKey;
+    int iRelationship = 0;
+    bool bExpanded = false;
+
+    // Reads a placement text once: a text without "|" is none.
+    static TreePlacement Read(const QString& asText);
+    // The key it names ("" when it names none).
+    const QString& sRelative() const;
+};
+
 class CRecordCodec {
 public:
     // The Job component as a header record; dCreated and dModified as given.
@@ -46,6 +62,9 @@ public:
     static void PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
     // The same from the record's placement text and parent id.
     static void PlaceNode(CItem& arItem, const QString& asPlacement, const QString& asParent,
+                          CJobHost* apHost);
+    // The same from a placement text already read.
+    static void PlaceNode(CItem& arItem, const TreePlacement& aPlacement, const QString& asParent,
                           CJobHost* apHost);
 
     // The placement text of a node: the previous sibling's key and "|2|", or the

@@ -346,6 +346,13 @@ void TreeNodes::Remove(TreeNode& aNode) {
     }
 }
 
+void TreeNodes::Reserve(int aiCount) {
+    if (aiCount <= 0)
+        return;
+    mNodes.reserve(static_cast<size_t>(aiCount));
+    mByKey.reserve(aiCount);
+}
+
 void TreeNodes::Clear() {
     NewKeyGeneration();
     mpSelected = nullptr;

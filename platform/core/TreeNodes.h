@@ -181,6 +181,9 @@ public:
                   const QString& asText = QString(), const QString& asImage = QString());
 
     int Count() const { return static_cast<int>(mNodes.size()); }
+    // Room for aiCount nodes in all, so a tree filled at once (a job being read) grows
+    // its storage once.
+    void Reserve(int aiCount);
     // 1-based; throws IndexOutOfBoundsError.
     TreeNode& Item(int aiIndex) const;
     // Throws ElementNotFoundError for a key that names no node.

@@ -119,6 +119,48 @@ TEST_F(JobFile, PlacementTextNamesThePreviousSiblingOrTheParent) {
     EXPECT_TRUE(bExpanded);
 }
 
+// A placement text read once for a load: the texts the program writes and those it reads
+// as written by hand, each to the same kind, key, relationship and state.
+TEST(TreePlacementText, ReadsEveryFormOnce) {
+    using Kind = TreePlacement::Kind;
+    struct Case {
+        const char* sText;
+        Kind kind;
+        const char* sKey;
+        int iRelationship;
+        bool bExpanded;
+    };
+    const Case cases[] = {
+        {"", Kind::None, "", 0, false},
+        {"no bar at all", Kind::None, "", 0, false},
+        {"AB0000000123|4|True|", Kind::Placed, "AB0000000123", 4, true},
+        {"AB0000000123|2|False|", Kind::Placed, "AB0000000123", 2, false},
+        {"AB0000000123|3|False", Kind::Placed, "AB0000000123", 3, false},
+        {"AB0000000124| 2 | false", Kind::Placed, "AB0000000124", 2, false},
+        {"AB0000000124|+2|tRuE|", Kind::Placed, "AB0000000124", 2, true},
+        {"AB0000000124|02|FALSE |x", Kind::Placed, "AB0000000124", 2, false},
+        {"AB0000000124|12|True|", Kind::Placed, "AB0000000124", 12, true},
+        {"|0|TRUE|rest|more", Kind::Placed, "", 0, true},
+        {" AB0000000125 |9|True|", Kind::Placed, " AB0000000125 ", 9, true},
+        {"AB0000000123|x|True|", Kind::Unreadable, "", 0, false},
+        {"AB0000000123||True|", Kind::Unreadable, "", 0, false},
+        {"AB0000000123|2|Maybe|", Kind::Unreadable, "", 0, false},
+        {"AB0000000123|2|Truee|", Kind::Unreadable, "", 0, false},
+        {"AB0000000123|2||", Kind::Unreadable, "", 0, false},
+        {"AB0000000123|2", Kind::Unreadable, "", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sText);
+        const TreePlacement p = TreePlacement::Read(QString::fromLatin1(c.sText));
+        EXPECT_EQ(p.kind, c.kind);
+        EXPECT_EQ(p.sRelative(), QString::fromLatin1(c.sKey));
+        if (c.kind != Kind::Placed)
+            continue;
+        EXPECT_EQ(p.iRelationship, c.iRelationship);
+        EXPECT_EQ(p.bExpanded, c.bExpanded);
+    }
+}
+
 TEST_F(JobFile, DeleteFlagsTheRecordAndTheLoadSkipsIt) {
     BuildSmallJob();
     const qint64 lLength = ReadAll(JobPath()).size();
