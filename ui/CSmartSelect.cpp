@@ -1,6 +1,6 @@
 #include "ui/CSmartSelect.h"
 
-#include "ui/CPropList.h"
+#include "model/IChoiceList.h"
 
 #include <memory>
 #include <vector>
@@ -13,21 +13,21 @@ void CSmartSelect::Constructor() {
         mSelections.Remove(sKey);
 }
 
-QString CSmartSelect::sKey(const CPropList& arList1, const CPropList* apList2,
-                           const CPropList* apList3) {
+QString CSmartSelect::sKey(const IChoiceList& arList1, const IChoiceList* apList2,
+                           const IChoiceList* apList3) {
     QString sKey = arList1.sTag() + QStringLiteral(" * ");
     if (!apList2)
         return sKey + QStringLiteral("Start");
-    sKey += QString::number(apList2->lSelectedIndex());
+    sKey += QString::number(apList2->iListIndex());
     if (apList3)
-        sKey += QStringLiteral(" * ") + QString::number(apList3->lSelectedIndex());
+        sKey += QStringLiteral(" * ") + QString::number(apList3->iListIndex());
     return sKey;
 }
 
-void CSmartSelect::SaveSelectionsNew(const CPropList& arList1, const CPropList* apList2,
-                                     const CPropList* apList3) {
+void CSmartSelect::SaveSelectionsNew(const IChoiceList& arList1, const IChoiceList* apList2,
+                                     const IChoiceList* apList3) {
     const QString sThisKey = sKey(arList1, apList2, apList3);
-    const auto iIndex = static_cast<int16_t>(arList1.lSelectedIndex());
+    const auto iIndex = static_cast<int16_t>(arList1.iListIndex());
     if (auto rChoice = mSelections.Item(sThisKey)) {
         rChoice->iListIndex = iIndex;
         return;
@@ -38,15 +38,15 @@ void CSmartSelect::SaveSelectionsNew(const CPropList& arList1, const CPropList* 
     mSelections.Add(rChoice, sThisKey);
 }
 
-void CSmartSelect::MakeSelectionNew(CPropList& arList1, const CPropList* apList2,
-                                    const CPropList* apList3) {
-    if (arList1.lCount() == 0)
+void CSmartSelect::MakeSelectionNew(IChoiceList& arList1, const IChoiceList* apList2,
+                                    const IChoiceList* apList3) {
+    if (arList1.iListCount() == 0)
         return;
     int32_t lIndex = 0;
     if (auto rChoice = mSelections.Item(sKey(arList1, apList2, apList3))) {
         lIndex = rChoice->iListIndex;
-        if (lIndex > arList1.lCount() - 1 || lIndex < 0)
+        if (lIndex > arList1.iListCount() - 1 || lIndex < 0)
             lIndex = 0;
     }
-    arList1.lSelectedIndex(lIndex);
+    arList1.SetListIndex(lIndex);
 }

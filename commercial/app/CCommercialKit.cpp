@@ -65,6 +65,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
     mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
     mpScreen->SetVolume(mpVolume.get());
+    mpScreen->SetSmartSelect(&arCore.rSmartSelect());
     mpPanels->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
     mpPanels->SetInView([&brain]() -> const CItem* { return brain.pObjInView(); });
     mpPanels->SetResults(mpResults.get());

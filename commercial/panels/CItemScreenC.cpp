@@ -37,93 +37,8 @@ void CItemScreenC::UpdateMeFromScreen(CItem& arItem) {
         ScreenTransfer::Read(TransferTable(arItem.iType()), arItem, mrCleaner);
 }
 
-void CItemScreenC::Refill(const CItem& arItem, plat::ListControl* apList) {
-    if (!apList)
-        return;
-    mrPanelsC.rLists().LoadListBox(arItem.iType(), *apList);
-    if (apList->ListCount() > 0)
-        apList->SetListIndex(0);
-}
-
-void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
-    PanelControls& c = mrPanelsC.rControls();
-    const QString sTag = arCtl.Tag();
-    const auto is = [&arCtl](const plat::Control* apCtl) { return apCtl == &arCtl; };
-    switch (arItem.iType()) {
-    case ctCeiling:
-        if (is(c.ceiling.lstType)) {
-            Refill(arItem, c.ceiling.lstConstr);
-            Refill(arItem, c.ceiling.lstThird);
-            Refill(arItem, c.ceiling.lstInsul);
-        }
-        break;
-    case ctDesign:
-        if (is(c.design.cmbState)) {
-            if (const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
-                pDesign && c.design.cmbCity) {
-                pDesign->LoadCities(static_cast<int16_t>(c.design.cmbState->ListIndex()));
-                if (c.design.cmbCity->ListCount() > 0)
-                    c.design.cmbCity->SetListIndex(0);
-            }
-        }
-        if ((is(c.design.cmbState) || is(c.design.cmbCity)) && c.design.cmdUseThisSet)
-            c.design.cmdUseThisSet->SetBackColor(255);
-        break;
-    case ctDoor:
-        if (is(c.door.lstType))
-            Refill(arItem, c.door.lstConstr); // the storm doors with it
-        if (is(c.door.lstType) && c.door.lstStorm && c.door.lstStorm->ListCount() > 0)
-            c.door.lstStorm->SetListIndex(0);
-        break;
-    case ctFloor:
-        if (is(c.floor.lstLoc))
-            Refill(arItem, c.floor.lstType);
-        else if (is(c.floor.lstType))
-            Refill(arItem, c.floor.lstInsul);
-        break;
-    case ctInfilt:
-        ShowSuggestedACH(arItem);
-        break;
-    case ctLights:
-        mRows.CalcLightRow(CBrainRowsC::iRowOf(arCtl));
-        break;
-    case ctMisc:
-        mRows.CalcMiscRow(CBrainRowsC::iRowOf(arCtl));
-        break;
-    case ctPartition:
-        if (is(c.partition.lstConstr))
-            Refill(arItem, c.partition.lstFinish);
-        else if (is(c.partition.lstFinish))
-            Refill(arItem, c.partition.lstInsul);
-        break;
-    case ctWall:
-        if (is(c.wall.lstType)) {
-            Refill(arItem, c.wall.lstInsul);
-            Refill(arItem, c.wall.lstColor);
-        }
-        break;
-    default:
-        break;
-    }
-    if (sTag != QLatin1String("BuiltInStateCmb") && sTag != QLatin1String("BuiltInCityCmb"))
-        mrSignals.AdjustRedACD(true);
-}
-
 bool CItemScreenC::bTextMarksEdit(const plat::TextBox& arBox) const {
     return arBox.Tag() != QLatin1String("LightsFixtures");
-}
-
-void CItemScreenC::EV_TextChange(CItem* apInView, plat::TextBox& arBox) {
-    if (!apInView)
-        return;
-    const PanelControls& c = mrPanelsC.rControls();
-    const QString& sTag = arBox.Tag();
-    if (&arBox == c.infilt.txtExhaust)
-        ShowSuggestedACH(*apInView);
-    else if (sTag == QLatin1String("LightsFixtures"))
-        mRows.CalcLightRow(CBrainRowsC::iRowOf(arBox));
-    else if (&arBox == c.misc.txtOtherSensible || &arBox == c.misc.txtOtherLatent)
-        mRows.CalcMiscRow(0);
 }
 
 CItemScreenC::SuggestedACH CItemScreenC::SuggestedACHFor(int32_t alTightness,
@@ -164,16 +79,6 @@ void CItemScreenC::ShowSuggestedACH(const CItem& arItem) {
     }
 }
 
-void CItemScreenC::SetTheFocus(CItem& arItem) {
-    (void)arItem;
-}
-
-QString CItemScreenC::sSelectedText(CItem& arItem, const QString& asListTag) {
-    (void)arItem;
-    (void)asListTag;
-    return {};
-}
-
 bool CItemScreenC::bInVolume(const plat::Control& arCtl) const {
     return mpVolume && mpVolume->rPicVolume() &&
            arCtl.GetContainer() == static_cast<plat::Container*>(mpVolume->rPicVolume());
@@ -187,18 +92,6 @@ void CItemScreenC::EV_WidgetTextChange(plat::TextBox& arBox) {
 void CItemScreenC::EV_WidgetLostFocus(plat::TextBox& arBox) {
     if (bInVolume(arBox))
         mrCleaner.FormatCtlAsSng(arBox, true);
-}
-
-void CItemScreenC::EV_cmdAClick(plat::CommandButton& arButton) {
-    if (!mpVolume)
-        return;
-    const QString& sTag = arButton.Tag();
-    if (sTag == QLatin1String("VolPlus"))
-        mpVolume->EvtCmdPlus_Click();
-    else if (sTag == QLatin1String("VolSwitch"))
-        mpVolume->EvtCmdSwitch_Click();
-    else if (sTag == QLatin1String("VolSuggest"))
-        mpVolume->EvtCmdSuggest_Click();
 }
 
 void CItemScreenC::EV_lblPlainDblClick(plat::Label& arLabel) {

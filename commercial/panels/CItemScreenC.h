@@ -10,8 +10,11 @@
 #include "ui/CItemScreen.h"
 #include "ui/ScreenTransfer.h"
 
+#include <vector>
+
 class CCleaner;
 class CPanelsC;
+class CSmartSelect;
 class CVolume;
 
 class CItemScreenC : public CItemScreen {
@@ -20,6 +23,8 @@ public:
                  CPanelsC& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner);
 
     void SetVolume(CVolume* apVolume) { mpVolume = apVolume; }
+    // The user's remembered list choices (null: a refilled list starts at its first entry).
+    void SetSmartSelect(CSmartSelect* apSmart) { mpSmart = apSmart; }
 
     // Fills a list whose choices depend on another list of the item's panel.
     void LoadListBox(CItem& arItem, plat::ListControl& arList);
@@ -27,8 +32,13 @@ public:
     void XferMyDataToScreen(CItem& arItem) override;
     void UpdateMeFromScreen(CItem& arItem) override;
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
+    // The keyboard to the first entry of the item's panel, unless it is in the tree.
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
+    // Whether the item's panel shows the list with that tag (the ceiling's third list
+    // carries one of three tags at a time), or, for "TempDWinter" and "TempDSummer", its
+    // temperature-difference frame. A tag the panel does not carry is not shown.
+    bool bShown(CItem& arItem, const QString& asTag) override;
     void UseThisSet() override {}
 
     void EV_WidgetTextChange(plat::TextBox& arBox) override;
@@ -39,6 +49,19 @@ public:
     // The building's suggested air changes, from the tightness and the balance of
     // ventilation and exhaust; written into the two boxes for a template only.
     void ShowSuggestedACH(const CItem& arItem);
+
+    // The People/Vent suggestions for the chosen application: the number of people from
+    // the job's floor area, the fresh air per person and its requirement, the activity,
+    // each replaced by the catalogue's advice where it has no number. Written into the
+    // boxes for a template only.
+    void ShowPeopleVent(const CItem& arItem);
+    // The number of people changed: the fresh-air requirement follows (for a template the
+    // fresh-air box too). It is formed from the chosen application's own air per person,
+    // in 64 bits; with an advice code, or a product beyond 32 bits, the requirement shows
+    // empty and the fresh-air box is left alone.
+    void EV_QPeopleChange(const CItem& arItem);
+    // The forced exhaust changed: the suggested air changes follow.
+    void EV_InfiltExhaustChange(const CItem& arItem) { ShowSuggestedACH(arItem); }
 
     // The summer and winter suggested air changes for a tightness id (1 tight to 4 loose)
     // when the ventilation is or is not above the exhaust.
@@ -70,11 +93,36 @@ private:
     int32_t lWindowDir(const CItem& arItem) const;
     void AreaToScreen(const CItem& arItem);
     void AreaFromScreen(CItem& arItem);
-    // Refills a dependent list and selects its first entry (raising its click).
+    // Fills a dependent list again for the current leading choices; nothing selected.
     void Refill(const CItem& arItem, plat::ListControl* apList);
+    // Remembers the list's choice under the leading lists' current choices; restore
+    // selects the choice remembered there (the first entry when none is), raising the
+    // list's click.
+    void Remember(plat::ListControl* apList, plat::ListControl* apLead = nullptr,
+                  plat::ListControl* apContext = nullptr);
+    void Restore(plat::ListControl* apList, plat::ListControl* apLead = nullptr,
+                 plat::ListControl* apContext = nullptr);
+    // A click in a chain of three lists, each filled for the choices before it (floor
+    // location, construction, insulation; partition construction, finish, insulation):
+    // the next list refilled and its remembered choice restored; the choice remembered.
+    void ChainClick(const CItem& arItem, const plat::Control& arCtl, plat::ListControl* apFirst,
+                    plat::ListControl* apSecond, plat::ListControl* apThird);
+    // The ceiling's step captions, third list's tag and temperature-difference frame by
+    // the chosen ceiling type; the roof colour step shows exactly while the frame does not.
+    void RelabelCeiling();
+    // The floor's temperature-difference frame shows exactly while the location is "Over
+    // unconditioned space".
+    void ShowFloorTD();
+    // The fresh-air requirement for the number of people entered (see EV_QPeopleChange).
+    void ShowFreshAirRequirement(const CItem& arItem);
+    // The lists of a type's panel, as built (null for one not built).
+    std::vector<plat::ListControl*> PanelLists(int aiType) const;
+    // The selected entry's text, "" for none.
+    static QString sChosenText(const plat::ListControl* apList);
 
     CPanelsC& mrPanelsC;
     const CCleaner& mrCleaner;
     CVolume* mpVolume = nullptr;
+    CSmartSelect* mpSmart = nullptr;
     CBrainRowsC mRows;
 };

@@ -24,6 +24,7 @@
 #include "ui/CChoiceBox.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
+#include "ui/CRunTimeUI.h"
 #include "ui/CTempDiff.h"
 #include "ui/frmMain.h"
 
@@ -188,7 +189,8 @@ ScreenTransfer::Table CItemScreenC::TransferTable(int aiType) {
         return {Whole(cp::People::iQuantity, p.txtPeople, false),
                 Whole(cp::People::iFreshAirCFM, p.txtFA, false),
                 Id(cp::People::iApplication, p.lstApplication),
-                Id(cp::People::iActivity, p.cmbAct)};
+                Id(cp::People::iActivity, p.cmbAct),
+                Step([this](CItem& arItem) { ShowPeopleVent(arItem); }, nullptr)};
     }
     case ctDesign:
         return DesignTable();
@@ -403,7 +405,14 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
                 Id(ce::iColor, p.lstColor),
                 Id(ce::iThird, p.lstThird),
                 Id(ce::iInsul, p.lstInsul),
-                TempDiff(p.pTD, mrCleaner, ce::iSummerTD, ce::iWinterTD)};
+                TempDiff(p.pTD, mrCleaner, ce::iSummerTD, ce::iWinterTD),
+                // The small gap shares the frame's height by what the type shows.
+                Step(
+                    [this](CItem& arItem) {
+                        if (mrRunTimeUI.bUseSmallGap())
+                            DrawFrame(arItem);
+                    },
+                    nullptr)};
     }
     case ctFloor: {
         PanelControls::Floor& p = c.floor;

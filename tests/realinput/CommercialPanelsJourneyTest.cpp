@@ -94,18 +94,7 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
         Settle(200);
-        WhenModalShown([&](QWidget*) {
-            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-            ASSERT_NE(pList, nullptr);
-            Settle(200);
-            QWidget* pBox = pList->rForm().lstJobs().Widget();
-            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-            if (!jobs)
-                jobs = pBox->findChild<QListWidget*>();
-            ASSERT_NE(jobs, nullptr);
-            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
-            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
-        });
+        WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
         ASSERT_TRUE(mpProgram->OpenFirstJob());
         Settle(200);
         // The Job template is in view in its panel.

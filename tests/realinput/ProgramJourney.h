@@ -8,9 +8,12 @@
 #include "RealInput.h"
 
 #include "app/CProgram.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/frmMain.h"
 
@@ -19,6 +22,7 @@
 #include <memory>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace realinput {
 
@@ -70,6 +74,22 @@ protected:
         TypeInto(arCombo.Widget(), asText);
         ASSERT_TRUE(WaitUntil([&] { return arCombo.Text() == asText; }))
             << arCombo.Text().toStdString();
+    }
+    // In the job list now shown: its first row ("New Job") clicked, aBeforeLoad run, then
+    // Load clicked.
+    void PickFirstJobListRow(const std::function<void()>& aBeforeLoad = {}) {
+        CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        Settle(200);
+        QWidget* pBox = pList->rForm().lstJobs().Widget();
+        QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
+        if (!jobs)
+            jobs = pBox->findChild<QListWidget*>();
+        ASSERT_NE(jobs, nullptr);
+        Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
+        if (aBeforeLoad)
+            aBeforeLoad();
+        Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
     }
     // Clicks the main window's tree node showing the text.
     void ClickNode(const QString& asText) { realinput::ClickNode(f().Tree(), asText); }

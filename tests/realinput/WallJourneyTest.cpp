@@ -89,17 +89,7 @@ protected:
         bool bListSeen = false;
         WhenModalShown([&](QWidget* apList) {
             bListSeen = true;
-            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
-            ASSERT_NE(pList, nullptr);
-            Settle(200);
-            QWidget* pBox = pList->rForm().lstJobs().Widget();
-            QListWidget* jobs = qobject_cast<QListWidget*>(pBox);
-            if (!jobs)
-                jobs = pBox->findChild<QListWidget*>();
-            ASSERT_NE(jobs, nullptr);
-            Click(jobs->viewport(), jobs->visualItemRect(jobs->item(0)).center());
-            Shot(0);
-            Click(pList->rForm().cmd()(frmStartup::kLoad).Widget());
+            PickFirstJobListRow([&] { Shot(0); });
             if (apList->isVisible())
                 ADD_FAILURE() << "the job list is still up";
         });
