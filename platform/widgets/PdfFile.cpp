@@ -144,14 +144,19 @@ QFont PdfFile::CurrentFont() const {
 }
 
 const PdfFile::FontEntry& PdfFile::CurrentEntry() const {
-    for (const FontEntry& e : mFonts) {
+    return EntryOn(mFonts, mpWriter.get());
+}
+
+const PdfFile::FontEntry& PdfFile::EntryOn(std::vector<FontEntry>& aFonts,
+                                           const QPaintDevice* apDevice) const {
+    for (const FontEntry& e : aFonts) {
         if (e.dSize == mdFontSize && e.bBold == mbFontBold && e.sName == msFontName)
             return e;
     }
     const QFont font = CurrentFont();
-    mFonts.push_back(FontEntry{msFontName, mdFontSize, mbFontBold, font,
-                               QFontMetricsF(font, mpWriter.get())});
-    return mFonts.back();
+    aFonts.push_back(
+        FontEntry{msFontName, mdFontSize, mbFontBold, font, QFontMetricsF(font, apDevice), {}});
+    return aFonts.back();
 }
 
 void PdfFile::TextOut(double adX, double adY, const QString& asText) {
@@ -168,14 +173,28 @@ void PdfFile::TextOut(double adX, double adY, const QString& asText) {
 }
 
 double PdfFile::TextWidth(const QString& asText) const {
+    const FontEntry* pEntry = nullptr;
     if (mpWriter) {
-        return CurrentEntry().metrics.horizontalAdvance(asText);
+        pEntry = &CurrentEntry();
+    } else {
+        // No document: measure on a 72 dpi surface like the one a document draws on.
+        static const QImage kProbe = [] {
+            QImage probe(1, 1, QImage::Format_ARGB32);
+            probe.setDotsPerMeterX(2835); // 72 dpi
+            probe.setDotsPerMeterY(2835);
+            return probe;
+        }();
+        pEntry = &EntryOn(mClosedFonts, &kProbe);
     }
-    // No document: measure on a 72 dpi surface like the one a document draws on.
-    QImage probe(1, 1, QImage::Format_ARGB32);
-    probe.setDotsPerMeterX(2835); // 72 dpi
-    probe.setDotsPerMeterY(2835);
-    return QFontMetricsF(CurrentFont(), &probe).horizontalAdvance(asText);
+    // Bounded, so a report of endless distinct texts does not grow it without end.
+    constexpr qsizetype kMaxRemembered = 8192;
+    const auto it = pEntry->widths.constFind(asText);
+    if (it != pEntry->widths.cend())
+        return *it;
+    const double dWidth = pEntry->metrics.horizontalAdvance(asText);
+    if (pEntry->widths.size() < kMaxRemembered)
+        pEntry->widths.insert(asText, dWidth);
+    return dWidth;
 }
 
 void PdfFile::MoveTo(double adX, double adY) {

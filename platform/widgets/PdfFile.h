@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -82,14 +83,20 @@ private:
     // The current face, size and weight with its metrics on the open document, made once
     // per document for each such font (a report draws tens of thousands of strings in a
     // handful of fonts, and resolving a font is far dearer than drawing its text).
+    // Widths measured in the font on this document, by text: a report measures the same
+    // few figures and captions thousands of times, and a width depends on nothing else.
     struct FontEntry {
         QString sName;
         double dSize;
         bool bBold;
         QFont font;
         QFontMetricsF metrics;
+        mutable QHash<QString, double> widths;
     };
     const FontEntry& CurrentEntry() const;
+    // The entry of the current font in the list, made with metrics on the device when
+    // the list has none yet.
+    const FontEntry& EntryOn(std::vector<FontEntry>& aFonts, const QPaintDevice* apDevice) const;
 
     int miLengthUnit = 1;
     QString msPaperSizeName = "Letter";
@@ -111,6 +118,9 @@ private:
     // The fonts of the open document; cleared when a document begins or ends, since
     // metrics belong to the device they were made on.
     mutable std::vector<FontEntry> mFonts;
+    // The fonts measured with no document open, on a 72 dpi surface: they stay, as
+    // nothing of a document is in them.
+    mutable std::vector<FontEntry> mClosedFonts;
     // The entry the painter draws with, or -1 before the first text of the document.
     int miPainterFont = -1;
 };

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 
 using namespace plat;
@@ -106,6 +108,63 @@ TEST_F(PdfFileTest, WidthsDoNotDependOnAnOpenDocumentAndFollowTheFont) {
     Style(20, false);
     EXPECT_NEAR(pdf.TextWidth("Heat Loss 12,345"), 2 * closed, 0.5);
     EXPECT_EQ(pdf.TextWidth(""), 0);
+}
+
+// Widths remembered per font and text come back the same as a fresh measurement,
+// whichever font was measured between, with no document open and in each document.
+TEST_F(PdfFileTest, RememberedWidthsFollowTheFontAndTheDocument) {
+    struct Style_ {
+        const char* sFace;
+        double dSize;
+        bool bBold;
+    };
+    const Style_ styles[] = {{"Arial", 10, false},
+                             {"Arial", 10, true},
+                             {"Arial", 12, false},
+                             {"Courier New", 10, false},
+                             {"Times New Roman", 9, true}};
+    const QString texts[] = {"Heat Loss 12,345", "1,234 ", "W", "WWWW iiii", ""};
+    const auto use = [&](const Style_& st) {
+        pdf.SetFontName(st.sFace);
+        pdf.SetFontSize(st.dSize);
+        pdf.SetFontBold(st.bBold);
+    };
+    // Each measured afresh on a 72 dpi surface, as a document measures.
+    QImage probe(1, 1, QImage::Format_ARGB32);
+    probe.setDotsPerMeterX(2835);
+    probe.setDotsPerMeterY(2835);
+    std::vector<double> fresh;
+    for (const Style_& st : styles) {
+        use(st);
+        for (const QString& t : texts)
+            fresh.push_back(QFontMetricsF(pdf.CurrentFont(), &probe).horizontalAdvance(t));
+    }
+    // With no document open, then in two documents one after the other.
+    for (int doc = -1; doc < 2; ++doc) {
+        if (doc >= 0)
+            Begin(Path(QStringLiteral("widths%1.pdf").arg(doc)));
+        // Each text in every font, twice over, the fonts changing between measurements.
+        for (int round = 0; round < 2; ++round) {
+            for (size_t t = 0; t < std::size(texts); ++t) {
+                for (size_t f = 0; f < std::size(styles); ++f) {
+                    SCOPED_TRACE(QStringLiteral("%1 %2 %3 round %4 document %5")
+                                     .arg(styles[f].sFace)
+                                     .arg(styles[f].dSize)
+                                     .arg(texts[t])
+                                     .arg(round)
+                                     .arg(doc)
+                                     .toStdString());
+                    use(styles[f]);
+                    EXPECT_DOUBLE_EQ(pdf.TextWidth(texts[t]), fresh[f * std::size(texts) + t]);
+                }
+            }
+        }
+        if (doc >= 0)
+            pdf.EndDoc();
+    }
+    // Different fonts give different widths, so a width kept for the wrong font shows.
+    EXPECT_NE(fresh[0], fresh[std::size(texts)]);
+    EXPECT_NE(fresh[0], fresh[2 * std::size(texts)]);
 }
 
 TEST_F(PdfFileTest, TheFirstLineHasTheWidthAskedForNotAHairline) {

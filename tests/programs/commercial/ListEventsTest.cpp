@@ -489,6 +489,47 @@ TEST_F(CommercialListEvents, PlainListsOnlyMarkTheEdit) {
     }
 }
 
+// Another state loads its cities with the first one chosen and turns "Use this set ->"
+// red; neither list marks the component as changed, which keeps its design values.
+TEST_F(CommercialListEvents, StateListLoadsItsCitiesOnly) {
+    auto job = AddCalculatedJob();
+    std::shared_ptr<CItem> design;
+    for (const auto& p : Store().rBldg())
+        if (p->iType() == kDesign)
+            design = p;
+    ASSERT_TRUE(design);
+    Show(design);
+    PanelControls::Design& c = C().design;
+    ASSERT_EQ(c.cmdUseThisSet->BackColor(), plat::vbButtonFace);
+    const QString sCityBefore = sChosen(*c.cmbCity);
+    const int32_t lSummer = design->iProps(cip::Design::iSummerOut);
+    c.cmbState->SetListIndex(c.cmbState->ListIndex() == 0 ? 1 : 0);
+    EXPECT_EQ(c.cmdUseThisSet->BackColor(), 255);
+    EXPECT_EQ(c.cmbCity->ListIndex(), 0);
+    EXPECT_NE(sChosen(*c.cmbCity), sCityBefore);
+    EXPECT_NE(Main().cmdACD()(1).BackColor(), plat::vbRed);
+    EXPECT_EQ(design->iProps(cip::Design::iSummerOut), lSummer);
+}
+
+// Typing in the fixtures box of the last Lights row computes that row and the total.
+TEST_F(CommercialListEvents, FixturesOfTheLastLightsRow) {
+    namespace li = cip::Lights;
+    auto job = AddCalculatedJob();
+    Template(kLights, job);
+    PanelControls::Lights& l = C().lights;
+    CItemScreen::SelectListByItemData(*l.cmbType[2], li::iIncandescent);
+    l.cmbWatts[2]->SetText("100");
+    l.cmbBulbs[2]->SetText("1");
+    for (const char* sFixtures : {"3", "7"}) {
+        l.txtFixtures[2]->SetText(sFixtures);
+        const QString sLoad =
+            plat::sFormatLng(plat::lCLng(3.4 * 100.0 * CCleaner().lClng(sFixtures)), true);
+        EXPECT_EQ(l.lblLoad[2]->Caption(), sLoad) << sFixtures;
+        EXPECT_EQ(l.lblTotal->Caption(), sLoad) << sFixtures;
+    }
+    EXPECT_EQ(Main().cmdACD()(0).BackColor(), plat::vbRed);
+}
+
 // A double-click on a label of the volume widget reaches the volume widget, wherever the
 // area widget stands.
 TEST_F(CommercialListEvents, VolumeLabelDoubleClickClearsItsEntry) {
