@@ -14,6 +14,10 @@
 #include <string>
 #include <tuple>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_ceiling_test {
+
 using namespace CResCeilingData;
 
 namespace {
@@ -394,3 +398,5 @@ TEST(CResCeiling, NamesByIdAndEmptyOutsideTheLists) {
 }
 
 } // namespace
+
+} // namespace cres_ceiling_test

@@ -13,6 +13,10 @@
 #include <tuple>
 #include <vector>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_door_test {
+
 using namespace CResDoorData;
 
 namespace {
@@ -238,3 +242,5 @@ TEST(CResDoor, UnknownTagLeavesTheListAlone) {
 }
 
 } // namespace
+
+} // namespace cres_door_test

@@ -8,6 +8,10 @@
 #include <set>
 #include <tuple>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_duct_test {
+
 using namespace CResDuctData;
 
 namespace {
@@ -141,3 +145,5 @@ TEST(CResDuct, LocationAndInsulationTexts) {
 }
 
 } // namespace
+
+} // namespace cres_duct_test

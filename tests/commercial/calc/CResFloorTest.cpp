@@ -13,6 +13,10 @@
 #include <tuple>
 #include <vector>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_floor_test {
+
 namespace {
 
 using namespace ResFloorData;
@@ -131,3 +135,5 @@ TEST_F(CResFloorTest, DependentListsAreClearedLocationListAppends) {
 }
 
 } // namespace
+
+} // namespace cres_floor_test

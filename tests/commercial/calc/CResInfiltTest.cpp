@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_infilt_test {
+
 namespace {
 
 const ListEntries kTightness{{"Tight", 1}, {"Average", 2}, {"Poor", 3}, {"Loose", 4}};
@@ -44,3 +48,5 @@ TEST(CResInfilt, TightnessNames) {
 }
 
 } // namespace
+
+} // namespace cres_infilt_test

@@ -8,6 +8,10 @@
 #include <limits>
 #include <string>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_misc_test {
+
 using namespace CResMiscData;
 
 namespace {
@@ -79,3 +83,5 @@ TEST(CResMisc, SortedItemListKeepsTheEmptyEntryFirstAndEachIdWithItsName) {
 }
 
 } // namespace
+
+} // namespace cres_misc_test

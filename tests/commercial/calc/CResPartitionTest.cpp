@@ -14,6 +14,10 @@
 #include <tuple>
 #include <vector>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_partition_test {
+
 namespace {
 
 using namespace ResPartitionData;
@@ -125,3 +129,5 @@ TEST_F(CResPartitionTest, DependentListsAreClearedConstructionListAppends) {
 }
 
 } // namespace
+
+} // namespace cres_partition_test

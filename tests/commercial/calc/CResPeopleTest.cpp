@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_people_test {
+
 using namespace CResPeopleData;
 
 namespace {
@@ -180,3 +184,5 @@ TEST(CResPeople, OtherTagsLeaveTheListAlone) {
 }
 
 } // namespace
+
+} // namespace cres_people_test

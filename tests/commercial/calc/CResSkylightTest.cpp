@@ -13,6 +13,10 @@
 #include <set>
 #include <vector>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_skylight_test {
+
 namespace {
 
 using namespace ResSkylightData;
@@ -143,3 +147,5 @@ TEST(CResSkylightAngles, WithoutASizerTheListIsStillFilled) {
 }
 
 } // namespace
+
+} // namespace cres_skylight_test

@@ -15,6 +15,10 @@
 #include <tuple>
 #include <vector>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_wall_test {
+
 namespace {
 
 using namespace ResWallData;
@@ -185,3 +189,5 @@ TEST_F(CResWallTest, TypeListAppendsAllTypes) {
 }
 
 } // namespace
+
+} // namespace cres_wall_test

@@ -14,6 +14,10 @@
 #include <set>
 #include <tuple>
 
+// A namespace of its own keeps this file's names apart from those of the other
+// catalogues' tests when they are compiled together.
+namespace cres_window_test {
+
 namespace {
 
 using namespace ResWindowData;
@@ -304,3 +308,5 @@ TEST_F(CResWindowTest, SortedListKeepsEachIdWithItsText) {
 }
 
 } // namespace
+
+} // namespace cres_window_test
