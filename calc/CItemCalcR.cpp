@@ -125,12 +125,14 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
         const int32_t lLoc = arItem.iProps(flLocation);
         // The sensible slot is written before the loss slot.
         if (lLoc == flOverGarage)
-            arItem.SetlVal(lsSensible, lLoad(td.fETDFloorOverGarage(), arItem.fValStored(uvCooling), A));
+            arItem.SetlVal(lsSensible,
+                           lLoad(td.fETDFloorOverGarage(), arItem.fValStored(uvCooling), A));
         else if (lLoc == flMobileHome)
             arItem.SetlVal(lsSensible, lLoad(td.iSTD(), arItem.fValStored(uvCooling), A));
         // A slab's heating factor is per foot of exposed perimeter.
         if (lLoc == flSlab || lLoc == flSlabWithDucts)
-            arItem.SetlVal(lsLoss, lLoad(dW, arItem.fValStored(uvHeating), arItem.fValStored(fvPerimeter)));
+            arItem.SetlVal(lsLoss,
+                           lLoad(dW, arItem.fValStored(uvHeating), arItem.fValStored(fvPerimeter)));
         else
             arItem.SetlVal(lsLoss, lLoad(dW, arItem.fValStored(uvHeating), A));
         break;
@@ -224,19 +226,8 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
     }
 }
 
-void CItemCalcR::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
-                           int16_t aiPriority, bool abRaise, bool abClear) {
-    IMsgSink* pSink = mrCalc.pMsgSink();
-    if (abRaise && arItem.yErrorState(aiSlot) == 0) {
-        arItem.SetyErrorState(aiSlot, ayKind);
-        if (pSink)
-            pSink->HaveError(asKey, arItem, ayKind, aiPriority);
-    }
-    if (abClear && arItem.yErrorState(aiSlot) == ayKind) {
-        if (pSink)
-            pSink->RemoveError(asKey, arItem, aiPriority);
-        arItem.SetyErrorState(aiSlot, 0);
-    }
+IMsgSink* CItemCalcR::pMsgSink() const {
+    return mrCalc.pMsgSink();
 }
 
 void CItemCalcR::ErrorCheck(CItem& arItem) {

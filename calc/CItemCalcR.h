@@ -11,6 +11,7 @@
 //   from the building floor area first.
 
 #include "model/IItemCalc.h"
+#include "model/IMsgSink.h"
 
 #include <cstdint>
 #include <QString>
@@ -40,7 +41,10 @@ private:
     // One validation rule on one slot: raise first, then clear; each step only when the
     // slot holds what it expects, so a standing finding is reported once.
     void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
-                   int16_t aiPriority, bool abRaise, bool abClear);
+                   int16_t aiPriority, bool abRaise, bool abClear) {
+        ApplyFindingRule(arItem, pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
+    }
+    IMsgSink* pMsgSink() const;
 
     void CalcWall(CItem& arItem, const CDesignTD& arTD, int32_t alWTD);
 

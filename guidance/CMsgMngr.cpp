@@ -138,6 +138,23 @@ void CMsgMngr::DisplayMsg() {
     ShowMessage(rMsg.get(), pInView);
 }
 
+int CMsgMngr::iBlanksAsWideAs(int32_t alTarget) const {
+    // The width of n blanks never falls as n grows, so starting from the count one blank's
+    // width suggests and stepping to the fewest that reach the target gives what adding
+    // blanks one at a time gives, measuring a few texts instead of one per blank.
+    constexpr int kMost = 1000;
+    const auto width = [this](int aiBlanks) {
+        return mpLine->lTextWidth(QString(aiBlanks, QLatin1Char(' ')));
+    };
+    const int32_t lBlank = width(1);
+    int n = lBlank > 0 ? static_cast<int>(std::clamp<int64_t>(alTarget / lBlank, 0, kMost)) : 0;
+    while (n > 0 && width(n - 1) >= alTarget)
+        --n;
+    while (n < kMost && width(n) < alTarget)
+        ++n;
+    return n;
+}
+
 void CMsgMngr::ShowMessage(const CMessage* apMsg, const CItem* apInView) {
     if (!mpLine)
         return;
@@ -152,8 +169,5 @@ void CMsgMngr::ShowMessage(const CMessage* apMsg, const CItem* apInView) {
     // The text starts with blanks as wide as the heading and two more blanks, so the
     // heading label sits in that gap on the text's first line.
     const int32_t lTarget = mpLine->lHeadingWidth() + mpLine->lTextWidth(QStringLiteral("  "));
-    QString sPad;
-    while (mpLine->lTextWidth(sPad) < lTarget && sPad.size() < 1000)
-        sPad += QLatin1Char(' ');
-    mpLine->SetText(sPad + apMsg->sStoredMsg());
+    mpLine->SetText(QString(iBlanksAsWideAs(lTarget), QLatin1Char(' ')) + apMsg->sStoredMsg());
 }

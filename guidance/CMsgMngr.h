@@ -97,6 +97,8 @@ private:
     void LoadHelpTexts();
     static QString sFindingKey(const CItem& arItem, const QString& asErrorKey);
     void ShowMessage(const CMessage* apMsg, const CItem* apInView);
+    // The fewest blanks (at most 1000) whose text on the line is at least the width given.
+    int iBlanksAsWideAs(int32_t alTarget) const;
 
     CMsgTexts mTexts;
     CCollection<CMessage> mErrors;

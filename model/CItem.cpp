@@ -73,10 +73,10 @@ bool CItem::bHasError() const {
 }
 
 plat::TreeNode* CItem::pMyNode() const {
-    const plat::TreeNodes& tree = mrModel.rTree();
     plat::TreeNode* pNode = mMyNode.Node();
-    if (pNode && &pNode->Nodes() == &tree)
+    if (pNode && &pNode->Nodes() == mrModel.pTree())
         return pNode;
+    const plat::TreeNodes& tree = mrModel.rTree();
     pNode = tree.Find(msLUID);
     mMyNode.Set(pNode);
     return pNode;

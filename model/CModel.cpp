@@ -24,10 +24,8 @@ std::shared_ptr<CItem> CModel::rNewItem(int32_t aiType, const QString& asLUID) {
     return std::make_shared<CItem>(*this, aiType, asLUID);
 }
 
-plat::TreeNodes& CModel::rTree() const {
-    if (!mpTree)
-        throw plat::ObjectMissingError(QStringLiteral("The component tree is not there"));
-    return *mpTree;
+void CModel::ThrowMissing(const char* asWhat) {
+    throw plat::ObjectMissingError(QString::fromLatin1(asWhat));
 }
 
 IAppSettings& CModel::rSettings() const {
@@ -50,12 +48,6 @@ QString CModel::sNewLUID() {
 void CModel::ForgetLUIDs() {
     if (mrLUID)
         mrLUID->Forget();
-}
-
-IItemCalc& CModel::rItemCalc() const {
-    if (!mpItemCalc)
-        throw plat::ObjectMissingError(QStringLiteral("No load calculation is installed"));
-    return *mpItemCalc;
 }
 
 void CModel::SetItemRules(std::unique_ptr<CItemRules> arRules) {

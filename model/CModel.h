@@ -48,7 +48,13 @@ public:
     std::shared_ptr<CItem> rNewItem(int32_t aiType, const QString& asLUID = QString());
 
     // The main window's component tree; throws plat::ObjectMissingError until installed.
-    plat::TreeNodes& rTree() const;
+    plat::TreeNodes& rTree() const {
+        if (!mpTree) [[unlikely]]
+            ThrowMissing("The component tree is not there");
+        return *mpTree;
+    }
+    // The same, nullptr until installed.
+    plat::TreeNodes* pTree() const { return mpTree; }
     bool bHasTree() const { return mpTree != nullptr; }
     void SetTree(plat::TreeNodes* apTree) { mpTree = apTree; }
 
@@ -66,7 +72,11 @@ public:
     // The load calculation and validation; nullptr until installed.
     IItemCalc* pItemCalc() const { return mpItemCalc; }
     // The same, throwing plat::ObjectMissingError when none is installed.
-    IItemCalc& rItemCalc() const;
+    IItemCalc& rItemCalc() const {
+        if (!mpItemCalc) [[unlikely]]
+            ThrowMissing("No load calculation is installed");
+        return *mpItemCalc;
+    }
     void SetItemCalc(IItemCalc* apItemCalc) { mpItemCalc = apItemCalc; }
 
     // The notices, questions and busy state of the program that runs the model; a batch
@@ -80,6 +90,10 @@ public:
     void SetItemRules(std::unique_ptr<CItemRules> arRules);
 
 private:
+    // Throws plat::ObjectMissingError with the text (the accessors above are read for
+    // every component of every calculation, so their error path stays out of line).
+    [[noreturn, gnu::cold, gnu::noinline]] static void ThrowMissing(const char* asWhat);
+
     Edition mEdition;
     CClassWides mClassWides;
     std::unique_ptr<CItemRules> mrItemRules;

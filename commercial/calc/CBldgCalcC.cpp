@@ -60,6 +60,16 @@ std::array<RowFeed, 2> Feeds(int32_t alType) {
     }
 }
 
+// The feeds of every type code, made once from Feeds: a pass adds every component into
+// its rows, so the rows of a type are read from a table instead of being made again.
+constexpr int32_t kTypeCodes = ctWindow + 1;
+const std::array<std::array<RowFeed, 2>, kTypeCodes> kFeedsByType = [] {
+    std::array<std::array<RowFeed, 2>, kTypeCodes> table{};
+    for (int32_t t = 0; t < kTypeCodes; ++t)
+        table[static_cast<size_t>(t)] = Feeds(t);
+    return table;
+}();
+
 int32_t lSlot(const CItem& arItem, int16_t aiSlot) {
     return aiSlot < 0 ? 0 : arItem.lVal(aiSlot);
 }
@@ -93,8 +103,11 @@ void CBldgCalcC::ClearBldgHLHG() {
 }
 
 void CBldgCalcC::AddIntoRows(const CItem& arItem) {
+    const int32_t lType = arItem.iType();
+    if (lType < 0 || lType >= kTypeCodes)
+        return; // a type code without rows
     std::vector<CResultsRow>& rows = mrCalc.rModel().rClassWides().ResultsTable;
-    for (const RowFeed& feed : Feeds(arItem.iType())) {
+    for (const RowFeed& feed : kFeedsByType[static_cast<size_t>(lType)]) {
         if (feed.iRow < 0 || feed.iRow >= static_cast<int>(rows.size()))
             continue;
         CResultsRow& row = rows[static_cast<size_t>(feed.iRow)];

@@ -79,19 +79,8 @@ void CItemCalcC::ErrorCheck(CItem& arItem) {
         CNodeImageC::AdjustMyNodeImage(arItem, mrCalc.rJobHost());
 }
 
-void CItemCalcC::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
-                           int16_t aiPriority, bool abRaise, bool abClear) {
-    IMsgSink* pSink = mrCalc.pMsgSink();
-    if (abRaise && arItem.yErrorState(aiSlot) == 0) {
-        arItem.SetyErrorState(aiSlot, ayKind);
-        if (pSink)
-            pSink->HaveError(asKey, arItem, ayKind, aiPriority);
-    }
-    if (abClear && arItem.yErrorState(aiSlot) == ayKind) {
-        if (pSink)
-            pSink->RemoveError(asKey, arItem, aiPriority);
-        arItem.SetyErrorState(aiSlot, 0);
-    }
+IMsgSink* CItemCalcC::pMsgSink() const {
+    return mrCalc.pMsgSink();
 }
 
 float CItemCalcC::fMyNetArea(CItem& arItem) {

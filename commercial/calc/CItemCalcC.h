@@ -23,6 +23,7 @@
 // image of its validation state; templates are never validated.
 
 #include "model/IItemCalc.h"
+#include "model/IMsgSink.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,9 +59,13 @@ public:
     // holds and the slot is free, cleared (finding removed, slot freed) when its clear
     // test holds and the slot holds its kind; otherwise the slot is left alone.
     void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
-                   int16_t aiPriority, bool abRaise, bool abClear);
+                   int16_t aiPriority, bool abRaise, bool abClear) {
+        ApplyFindingRule(arItem, pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
+    }
 
 private:
+    IMsgSink* pMsgSink() const;
+
     CCalcC& mrCalc;
     std::vector<LoadFamily> mFamilies; // by type code
     std::vector<CheckRule> mRules;     // by type code

@@ -7,6 +7,7 @@
 
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -163,6 +164,50 @@ TEST_F(MsgMngrTest, LineShowsTheErrorOfTheComponentInView) {
     EXPECT_EQ(mLine.msHeading, "North wall");
     EXPECT_EQ(mLine.mlRGB, CMsgMngr::kBlue);
     EXPECT_TRUE(mLine.msText.endsWith(mMsgs.rHelpText("LstWallType")->sStoredMsg()));
+}
+
+// A line whose blanks are not whole pixels wide (or have no width at all), with a heading
+// of a given width: the padding is the fewest blanks at least as wide as the heading and
+// two blanks, as adding blanks one at a time until they are finds, and never more than
+// 1000 blanks.
+class UnevenLine : public FakeMessageLine {
+public:
+    UnevenLine(int32_t alTenthsPerBlank, int32_t alHeading)
+        : mlTenths(alTenthsPerBlank), mlHeading(alHeading) {}
+    int32_t lHeadingWidth() const override { return mlHeading; }
+    int32_t lTextWidth(const QString& asText) const override {
+        return static_cast<int32_t>(asText.size()) * mlTenths / 10;
+    }
+    // The count of leading blanks of the text.
+    int iPad() const {
+        int n = 0;
+        while (n < msText.size() && msText[n] == QLatin1Char(' '))
+            ++n;
+        return n;
+    }
+
+private:
+    int32_t mlTenths, mlHeading;
+};
+
+TEST_F(MsgMngrTest, PaddingIsTheFewestBlanksAsWideAsTheHeading) {
+    SetArea(*mWall, 0.0f);
+    Recheck();
+    mpInView = mWall.get();
+    for (const auto& [lTenths, lHeading] : std::vector<std::pair<int32_t, int32_t>>{
+             {37, 0}, {37, 1}, {37, 100}, {37, 111}, {35, 97}, {10, 3}, {1, 5}, {91, 900}, {0, 50},
+             {3, 400}}) {
+        UnevenLine line(lTenths, lHeading);
+        mMsgs.SetActiveLine(&line);
+        mMsgs.DisplayMsg();
+        const int32_t lTarget = lHeading + line.lTextWidth(QStringLiteral("  "));
+        int iExpected = 0;
+        while (line.lTextWidth(QString(iExpected, QLatin1Char(' '))) < lTarget && iExpected < 1000)
+            ++iExpected;
+        EXPECT_EQ(line.iPad(), iExpected) << lTenths << " tenths, heading " << lHeading;
+        EXPECT_EQ(line.msText.mid(line.iPad()), mMsgs.rErrorOf(*mWall)->sStoredMsg());
+    }
+    mMsgs.SetActiveLine(&mLine);
 }
 
 TEST_F(MsgMngrTest, WarningHeadingIsMagenta) {

@@ -339,6 +339,24 @@ TEST_F(TreeNodesJob, ObserverHearsEveryChangeOnce) {
     nodes.SetObserver(nullptr);
 }
 
+// An image is a change only when its characters differ: the text the node shares, an equal
+// text of its own and a shorter text over the same characters are told apart.
+TEST_F(TreeNodesJob, AnImageIsAChangeOnlyWhenItsTextDiffers) {
+    Recorder rec;
+    nodes.SetObserver(&rec);
+    const QString sCollapsed = QStringLiteral("CollapsedWithKids");
+    nodes("R1").SetImage(sCollapsed);
+    nodes("R1").SetImage(sCollapsed);                                 // the same shared text
+    nodes("R1").SetImage(QString(sCollapsed.constData(), sCollapsed.size())); // an equal copy
+    const QString sPrefix = QString::fromRawData(sCollapsed.constData(), 9); // "Collapsed"
+    nodes("R1").SetImage(sPrefix);
+    EXPECT_EQ(nodes("R1").Image(), QString("Collapsed"));
+    nodes("R1").SetImage(sCollapsed);
+    EXPECT_EQ(nodes("R1").Image(), sCollapsed);
+    EXPECT_EQ(rec.log.join(';'), QString("change R1;change R1;change R1"));
+    nodes.SetObserver(nullptr);
+}
+
 namespace {
 
 // A found node stays the one its key names while the key generation stays: adding keeps
