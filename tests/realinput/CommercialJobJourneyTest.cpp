@@ -442,6 +442,38 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     })) << in.txtSummer->Text().toStdString()
         << " / " << in.txtWinter->Text().toStdString();
     const QString sInfilt = Add(ctInfilt);
+    if (HasFatalFailure())
+        return;
+    // In view, the component shows the suggestions beside its boxes. Other air changes are
+    // stored first; "Use Suggested" puts the suggestions back into the boxes and leaves the
+    // keyboard on Change, and Enter stores them.
+    ClickNode(sInfilt);
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto& r = mpProgram->rBrain().rObjInView();
+        return r && !r->bIsDefault() && r->iType() == ctInfilt &&
+               in.cmdUseSuggested->Widget()->isVisible();
+    }));
+    const auto stored = [&](float afSummer, float afWinter) {
+        const auto& r = mpProgram->rBrain().rObjInView();
+        return r && r->iType() == ctInfilt &&
+               r->fValStored(CommItemProps::Infilt::fSummerACH) == afSummer &&
+               r->fValStored(CommItemProps::Infilt::fWinterACH) == afWinter;
+    };
+    TypeInto(in.txtSummer->Widget(), QStringLiteral("1"));
+    TypeInto(in.txtWinter->Widget(), QStringLiteral("2"));
+    Click(Acd(1));
+    ASSERT_TRUE(WaitUntil([&] { return stored(1.0f, 2.0f); })) << "Change stored nothing";
+    EXPECT_EQ(in.lblSugSummer->Caption(), QStringLiteral("0 "));
+    EXPECT_EQ(in.lblSugWinter->Caption(), QStringLiteral(".3 "));
+    Click(in.cmdUseSuggested->Widget());
+    EXPECT_TRUE(WaitUntil([&] {
+        return in.txtSummer->Text() == QLatin1String("0 ") &&
+               in.txtWinter->Text() == QLatin1String(".3 ") && Acd(1)->hasFocus();
+    })) << in.txtSummer->Text().toStdString()
+        << " / " << in.txtWinter->Text().toStdString();
+    Key(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitUntil([&] { return stored(0.0f, 0.3f); }))
+        << "Enter on Change did not store the suggested air changes";
 
     // A duct: all the supply air through insulated ducts in unconditioned space.
     Template(kJobName, ctDuct);
