@@ -6,6 +6,7 @@
 // component, named by its type. With QV_SCREENSHOT_DIR set, cresults-job.png and
 // cresults-people.png are saved there at 1024 x 768 for a look by eye.
 
+#include "CommercialJourney.h"
 #include "ProgramJourney.h"
 
 #include "app/modMain.h"
@@ -26,14 +27,8 @@
 namespace realinput {
 namespace {
 
-class CommResultsJourney : public ProgramJourney {
+class CommResultsJourney : public CommercialJourney {
 protected:
-    CommResultsJourney()
-        : ProgramJourney(
-              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
-              QStringLiteral("Quorvent Jobs"), true) {}
-
-    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
     CResults& results() { return kit().rResults(); }
     // A component of the type under the owner (none for the Job), from its template as
     // aSet leaves it, through the controller's Add; the one the store took last.

@@ -5,6 +5,7 @@
 // on Change, and a shown panel puts the keyboard on its first entry. With
 // QV_SCREENSHOT_DIR set, each step is saved as cevents-<step>.png.
 
+#include "CommercialJourney.h"
 #include "ProgramJourney.h"
 
 #include "app/CStartupMgr.h"
@@ -37,18 +38,18 @@ namespace {
 
 namespace cip = CommItemProps;
 
-enum : int { kCeiling = 0, kDesign = 1, kFloor = 4, kInfilt = 5, kJob = 6, kPeople = 10, kTime = 12 };
+enum : int {
+    kCeiling = 0,
+    kDesign = 1,
+    kFloor = 4,
+    kInfilt = 5,
+    kJob = 6,
+    kPeople = 10,
+    kTime = 12
+};
 
-class CommercialEventsJourney : public ProgramJourney {
+class CommercialEventsJourney : public CommercialJourney {
 protected:
-    CommercialEventsJourney()
-        : ProgramJourney(
-              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
-              QStringLiteral("Quorvent Jobs"), true) {}
-
-    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
-    PanelControls& C() { return kit().rPanels().rControls(); }
-    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
     const std::shared_ptr<CItem>& InView() { return mpProgram->rBrain().rObjInView(); }
 
     // Whether the keyboard is on the control (or on a box inside it).
@@ -181,8 +182,8 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
     // Shown as a component of the job.
     ClickNode(QStringLiteral("Warehouse"));
     Click(ItemButton(kInfilt));
-    ASSERT_TRUE(WaitUntil([&] { return InView() && !InView()->bIsDefault() &&
-                                       InView()->iType() == kInfilt; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return InView() && !InView()->bIsDefault() && InView()->iType() == kInfilt; }));
     ASSERT_TRUE(WaitUntil([&] { return p.cmdUseSuggested->Widget()->isVisible(); }));
     ClickEntry(*p.lstTightness, QStringLiteral("Average"));
     TypeInto(p.txtExhaust->Widget(), QStringLiteral("400"));

@@ -8,6 +8,7 @@
 // is saved as cpanel-<type>.png at 1024 x 768, and the small-gap ceiling and floor on a short
 // window as cpanel-short-<type>.
 
+#include "CommercialJourney.h"
 #include "ProgramJourney.h"
 
 #include "app/CStartupMgr.h"
@@ -54,17 +55,8 @@ enum : int {
     kWindow = 14
 };
 
-class CommercialPanelsJourney : public ProgramJourney {
+class CommercialPanelsJourney : public CommercialJourney {
 protected:
-    CommercialPanelsJourney()
-        : ProgramJourney(
-              [] { return modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition())); },
-              QStringLiteral("Quorvent Jobs"), true) {}
-
-    CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
-    PanelControls& C() { return kit().rPanels().rControls(); }
-    plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
-
     // The window at a size in pixels, as the window manager gives it.
     void WindowAt(int aiWidth, int aiHeight) {
         f().SetWindowState(plat::vbNormal);
