@@ -133,7 +133,16 @@ TEST_F(DuctToolJourney, CheckRoomsAddTwoDuctsAndClose) {
             return;
         }
         bRan = true;
+        // Each click is taken in full before the next: the first room alone sums to 900. On
+        // a loaded machine the first click can reach the window before the window manager
+        // has settled it and be lost (nothing changes); it is given once more then.
+        const QString sBefore = f.txtCFM->Text();
         ClickNode(f, QStringLiteral("[1]"));
+        if (!WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("900"); }, 3000) &&
+            f.txtCFM->Text() == sBefore)
+            ClickNode(f, QStringLiteral("[1]"));
+        EXPECT_TRUE(WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("900"); }))
+            << f.txtCFM->Text().toStdString();
         ClickNode(f, QStringLiteral("[2]"));
         EXPECT_TRUE(WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("1620"); }))
             << f.txtCFM->Text().toStdString();
