@@ -19,6 +19,7 @@
 #include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/QtPrinters.h"
+#include "support/SameJob.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -65,7 +66,7 @@ struct ProgramRun {
             if (arNode.Image() == QLatin1String("Error") ||
                 arNode.Image() == QLatin1String("Warning"))
                 return;
-            arNode.SetImage(abExpanded               ? QStringLiteral("Expanded")
+            arNode.SetImage(abExpanded              ? QStringLiteral("Expanded")
                             : arNode.Children() > 0 ? QStringLiteral("CollapsedWithKids")
                                                     : QStringLiteral("Collapsed"));
         };
@@ -98,7 +99,9 @@ protected:
         mpRun = std::make_unique<ProgramRun>(mDir.path() + QLatin1Char('/'));
     }
 
-    int Pick(int aiFrom, int aiTo) { return std::uniform_int_distribution<int>(aiFrom, aiTo)(mRandom); }
+    int Pick(int aiFrom, int aiTo) {
+        return std::uniform_int_distribution<int>(aiFrom, aiTo)(mRandom);
+    }
     bool Chance(int aiPercent) { return Pick(1, 100) <= aiPercent; }
 
     ProgramRun& R() { return *mpRun; }
@@ -181,7 +184,8 @@ protected:
         for (int t : aTypes)
             for (const auto& r : OfType(t))
                 all.push_back(r);
-        return all.empty() ? nullptr : all[static_cast<size_t>(Pick(0, static_cast<int>(all.size()) - 1))];
+        return all.empty() ? nullptr
+                           : all[static_cast<size_t>(Pick(0, static_cast<int>(all.size()) - 1))];
     }
 
     static std::vector<plat::TreeNode*> Branch(plat::TreeNode& arNode) { // parents first
@@ -198,7 +202,9 @@ protected:
         case 0: { // add into a room, a wall or a ceiling
             if (rItem parent = AnyOf({itRoom, itWall, itCeiling})) {
                 if (parent->iType() == itRoom)
-                    Add(std::vector<int>{itWall, itFloor, itCeiling, itPeople, itMisc}[static_cast<size_t>(Pick(0, 4))], parent);
+                    Add(std::vector<int>{itWall, itFloor, itCeiling, itPeople,
+                                         itMisc}[static_cast<size_t>(Pick(0, 4))],
+                        parent);
                 else if (parent->iType() == itWall)
                     Add(Chance(50) ? itWindow : itDoor, parent);
                 else
@@ -271,32 +277,10 @@ protected:
         ASSERT_TRUE(QFile::copy(R().Files->sJobFile(), sFreshDir + sName));
         ProgramRun fresh(sFreshDir);
         ASSERT_TRUE(fresh.Files->bLoadJob(sName));
-        ASSERT_EQ(fresh.Store().rBldg().Count(), R().Store().rBldg().Count());
-        for (const auto& r : R().Store().rBldg()) {
-            const rItem f = fresh.Store().rGetItemByKey(r->sLUID());
-            ASSERT_TRUE(f) << r->sLUID().toStdString();
-            SCOPED_TRACE(r->sLUID().toStdString() + " type " + std::to_string(r->iType()));
-            for (int16_t i = 0; i < r->iLValCount(); ++i)
-                EXPECT_EQ(f->lVal(i), r->lVal(i)) << "lVal " << i;
-            for (int16_t i = 0; i < r->iFValCount(); ++i)
-                EXPECT_EQ(f->fValStored(i), r->fValStored(i)) << "fVal " << i;
-            for (int slot = 0; slot < 3; ++slot)
-                EXPECT_EQ(f->yErrorState(slot), r->yErrorState(slot)) << "finding " << slot;
-            // The validation sets the image of every type but these three, whose images
-            // the controller sets when it places them.
-            if (r->iType() != itJob && r->iType() != itDesign && r->iType() != itInfilt) {
-                EXPECT_EQ(f->rMyNode().Image(), r->rMyNode().Image());
-            }
-            EXPECT_EQ(&r->rMyNode(), R().Tree.Find(r->sLUID()));
-        }
-        const auto& rows = R().Model.rClassWides().ResultsTable;
-        const auto& freshRows = fresh.Model.rClassWides().ResultsTable;
-        ASSERT_EQ(freshRows.size(), rows.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(freshRows[i].lLoss, rows[i].lLoss) << "row " << i;
-            EXPECT_EQ(freshRows[i].lLatent, rows[i].lLatent) << "row " << i;
-            EXPECT_EQ(freshRows[i].lSensible, rows[i].lSensible) << "row " << i;
-        }
+        // The validation sets the image of every type but these three, whose images the
+        // controller sets when it places them.
+        ExpectSameJob(R().Model, R().Tree, fresh.Model,
+                      {[](int t) { return t != itJob && t != itDesign && t != itInfilt; }});
     }
 
     QTemporaryDir mDir;

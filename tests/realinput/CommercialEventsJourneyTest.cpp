@@ -38,16 +38,6 @@ namespace {
 
 namespace cip = CommItemProps;
 
-enum : int {
-    kCeiling = 0,
-    kDesign = 1,
-    kFloor = 4,
-    kInfilt = 5,
-    kJob = 6,
-    kPeople = 10,
-    kTime = 12
-};
-
 class CommercialEventsJourney : public CommercialJourney {
 protected:
     const std::shared_ptr<CItem>& InView() { return mpProgram->rBrain().rObjInView(); }
@@ -98,13 +88,13 @@ protected:
         Settle(200);
         WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
         ASSERT_TRUE(mpProgram->OpenFirstJob());
-        ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
+        ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
         Settle(200);
         TypeInto(C().job.txt[0]->Widget(), QStringLiteral("Warehouse"));
         ClickAdd();
         if (HasFatalFailure())
             return;
-        for (int iType : {kDesign, kTime}) {
+        for (int iType : {ctDesign, ctTime}) {
             ShowPanel(iType);
             if (HasFatalFailure())
                 return;
@@ -119,7 +109,7 @@ TEST_F(CommercialEventsJourney, CeilingAndFloorFollowTheirLists) {
     NewJob();
     if (HasFatalFailure())
         return;
-    ShowPanel(kCeiling);
+    ShowPanel(ctCeiling);
     if (HasFatalFailure())
         return;
     PanelControls::Ceiling& c = C().ceiling;
@@ -143,7 +133,7 @@ TEST_F(CommercialEventsJourney, CeilingAndFloorFollowTheirLists) {
     EXPECT_EQ(c.lblStep[4]->Caption(), QStringLiteral("5. Select floor covering of space above"));
     SaveScreen(QStringLiteral("cevents-ceiling-below"));
 
-    ShowPanel(kFloor);
+    ShowPanel(ctFloor);
     if (HasFatalFailure())
         return;
     PanelControls::Floor& fl = C().floor;
@@ -160,7 +150,7 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
     if (HasFatalFailure())
         return;
     // The job's ventilation: 500 CFM of fresh air for its people.
-    ShowPanel(kPeople);
+    ShowPanel(ctPeople);
     if (HasFatalFailure())
         return;
     TypeInto(C().people.txtFA->Widget(), QStringLiteral("500"));
@@ -168,7 +158,7 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
     if (HasFatalFailure())
         return;
 
-    ShowPanel(kInfilt);
+    ShowPanel(ctInfilt);
     if (HasFatalFailure())
         return;
     PanelControls::Infilt& p = C().infilt;
@@ -181,9 +171,9 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
         return;
     // Shown as a component of the job.
     ClickNode(QStringLiteral("Warehouse"));
-    Click(ItemButton(kInfilt));
+    Click(ItemButton(ctInfilt));
     ASSERT_TRUE(WaitUntil(
-        [&] { return InView() && !InView()->bIsDefault() && InView()->iType() == kInfilt; }));
+        [&] { return InView() && !InView()->bIsDefault() && InView()->iType() == ctInfilt; }));
     ASSERT_TRUE(WaitUntil([&] { return p.cmdUseSuggested->Widget()->isVisible(); }));
     ClickEntry(*p.lstTightness, QStringLiteral("Average"));
     TypeInto(p.txtExhaust->Widget(), QStringLiteral("400"));
@@ -209,11 +199,11 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
     // Job's name; a node clicked in the tree keeps it there for the arrows and Delete.
     ClickNode(QStringLiteral("Warehouse"));
     EXPECT_TRUE(WaitUntil([&] { return bHasFocus(f().Tree()); }));
-    Click(ItemButton(kTime));
+    Click(ItemButton(ctTime));
     EXPECT_TRUE(WaitUntil([&] { return bHasFocus(*C().time.lstTime); }));
     ClickNode(QStringLiteral("Warehouse"));
     EXPECT_TRUE(WaitUntil([&] { return bHasFocus(f().Tree()); }));
-    Click(ItemButton(kJob));
+    Click(ItemButton(ctJob));
     EXPECT_TRUE(WaitUntil([&] { return bHasFocus(*C().job.txt[0]); }));
     ClickNode(QStringLiteral("Warehouse"));
     Key("Down");

@@ -15,6 +15,7 @@
 #include "app/frmStartup.h"
 #include "app/modMain.h"
 #include "commercial/app/CCommercialKit.h"
+#include "commercial/calc/CommItemProps.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
 #include "guidance/CMsgMngr.h"
@@ -41,19 +42,6 @@
 
 namespace realinput {
 namespace {
-
-enum : int {
-    kCeiling = 0,
-    kDesign = 1,
-    kDoor = 2,
-    kFloor = 4,
-    kInfilt = 5,
-    kJob = 6,
-    kSkylight = 11,
-    kTime = 12,
-    kWall = 13,
-    kWindow = 14
-};
 
 class CommercialPanelsJourney : public CommercialJourney {
 protected:
@@ -90,21 +78,21 @@ protected:
         ASSERT_TRUE(mpProgram->OpenFirstJob());
         Settle(200);
         // The Job template is in view in its panel.
-        ASSERT_TRUE(WaitUntil([&] { return Frame(kJob) && Frame(kJob)->Widget()->isVisible(); }));
-        AddNamed(kJob, QStringLiteral("Warehouse"));
-        AddNamed(kDesign, QStringLiteral("Design Conditions"));
+        ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+        AddNamed(ctJob, QStringLiteral("Warehouse"));
+        AddNamed(ctDesign, QStringLiteral("Design Conditions"));
         ClickNode(QStringLiteral("Warehouse"));
-        AddNamed(kTime, QStringLiteral("4:00 P.M."));
+        AddNamed(ctTime, QStringLiteral("4:00 P.M."));
         ClickNode(QStringLiteral("Warehouse"));
-        AddNamed(kWall, QStringLiteral("N Wall"));
+        AddNamed(ctWall, QStringLiteral("N Wall"));
         ClickNode(QStringLiteral("Warehouse"));
-        AddNamed(kCeiling, QStringLiteral("Roof"));
+        AddNamed(ctCeiling, QStringLiteral("Roof"));
     }
     // Clicks the type's button under its owner's node; waits for its panel.
     void ShowPanel(int aiType) {
-        const char* sOwner = aiType == kWindow || aiType == kDoor ? "N Wall"
-                             : aiType == kSkylight                ? "Roof"
-                                                                  : "Warehouse";
+        const char* sOwner = aiType == ctWindow || aiType == ctDoor ? "N Wall"
+                             : aiType == ctSkylight                 ? "Roof"
+                                                                    : "Warehouse";
         ClickNode(QString::fromLatin1(sOwner));
         Click(ItemButton(aiType));
         ASSERT_TRUE(WaitUntil([&] {
@@ -122,7 +110,7 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
 
     // 1. Every item button shows its type's panel in a frame of its own; every control of
     // the panel lies inside the frame.
-    for (int type = 0; type <= kWindow; ++type) {
+    for (int type = 0; type <= ctWindow; ++type) {
         SCOPED_TRACE(type);
         ShowPanel(type);
         if (HasFatalFailure())
@@ -141,7 +129,7 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
     }
 
     // 2. The Job boxes: the street number, then the street name under Tab.
-    ShowPanel(kJob);
+    ShowPanel(ctJob);
     const PanelControls::Job& job = C().job;
     Click(job.txt[0]->Widget());
     Key("Tab");
@@ -150,7 +138,7 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
     EXPECT_TRUE(WaitUntil([&] { return job.txt[8]->Widget()->hasFocus(); }));
 
     // 3. The door count takes no letters and nothing past 32,767.
-    ShowPanel(kDoor);
+    ShowPanel(ctDoor);
     PanelControls::Door& door = C().door;
     {
         DialogQueue dialogs;
@@ -188,7 +176,7 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
         << mpProgram->rMsgMngr().sCtrlTag().toStdString();
 
     // 5. The volume widget: a floor area times a height added with its plus; the switch.
-    ShowPanel(kInfilt);
+    ShowPanel(ctInfilt);
     CVolume& volume = kit().rVolume();
     TypeInto(volume.rTxtArea()->Widget(), QStringLiteral("1000"));
     TypeInto(volume.rTxtHeight()->Widget(), QStringLiteral("12"));
@@ -212,11 +200,11 @@ TEST_F(CommercialPanelsJourney, ShortWindowTakesTheSmallGaps) {
     // The window manager keeps the window as high as its bars need: below 7800 twips for
     // the ceiling, and below 7300 for the floor where it allows.
     ASSERT_LT(f().Height(), 7800);
-    ShowPanel(kCeiling);
+    ShowPanel(ctCeiling);
     const PanelControls::Ceiling& c = C().ceiling;
-    EXPECT_FLOAT_EQ(c.lblStep[0]->Top(), PanelGrid::Y(*Frame(kCeiling), 1));
+    EXPECT_FLOAT_EQ(c.lblStep[0]->Top(), PanelGrid::Y(*Frame(ctCeiling), 1));
     SaveScreen(QStringLiteral("cpanel-short-0"));
-    ShowPanel(kFloor);
+    ShowPanel(ctFloor);
     // A slab floor: the perimeter widget shows (the location lists' reactions come with the
     // panels' filling).
     mpProgram->rPerim().bPerimVisible(true);
@@ -226,7 +214,7 @@ TEST_F(CommercialPanelsJourney, ShortWindowTakesTheSmallGaps) {
     EXPECT_TRUE(mpProgram->rPerim().rPicPerim()->Widget()->isVisible());
     EXPECT_FLOAT_EQ(fl.lblStep[1]->Top(), mpProgram->rArea().rPicArea()->Top() +
                                               mpProgram->rArea().rPicArea()->Height() +
-                                              PanelGrid::Y(*Frame(kFloor), lGap));
+                                              PanelGrid::Y(*Frame(ctFloor), lGap));
     SaveScreen(QStringLiteral("cpanel-short-4"));
 }
 

@@ -20,6 +20,7 @@
 #include "platform/core/TreeNodes.h"
 #include "programs/commercial/CommercialEdition.h"
 #include "support/QtPrinters.h"
+#include "support/SameJob.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -180,8 +181,8 @@ protected:
                 else if (parent->iType() == ctCeiling)
                     Add(ctSkylight, parent);
                 else
-                    Add(std::vector<int>{ctWall, ctFloor, ctCeiling, ctPartition, ctPeople, ctLights,
-                                         ctMisc, ctDuct}[static_cast<size_t>(Pick(0, 7))],
+                    Add(std::vector<int>{ctWall, ctFloor, ctCeiling, ctPartition, ctPeople,
+                                         ctLights, ctMisc, ctDuct}[static_cast<size_t>(Pick(0, 7))],
                         parent);
             }
             break;
@@ -245,33 +246,10 @@ protected:
         ASSERT_TRUE(QFile::copy(R().Files->sJobFile(), sFreshDir + sName));
         CommProgramRun fresh(sFreshDir);
         ASSERT_TRUE(fresh.Files->bLoadJob(sName));
-        ASSERT_EQ(fresh.Store().rBldg().Count(), R().Store().rBldg().Count());
-        for (const auto& r : R().Store().rBldg()) {
-            const rItem f = fresh.Store().rGetItemByKey(r->sLUID());
-            ASSERT_TRUE(f) << r->sLUID().toStdString();
-            SCOPED_TRACE(r->sLUID().toStdString() + " type " + std::to_string(r->iType()));
-            for (int16_t i = 0; i < r->iLValCount(); ++i)
-                EXPECT_EQ(f->lVal(i), r->lVal(i)) << "lVal " << i;
-            for (int16_t i = 0; i < r->iFValCount(); ++i)
-                EXPECT_EQ(f->fValStored(i), r->fValStored(i)) << "fVal " << i;
-            for (int16_t i = 0; i < r->iSPropsCount(); ++i)
-                EXPECT_EQ(f->sProps(i), r->sProps(i)) << "sProps " << i;
-            for (int slot = 0; slot < 3; ++slot)
-                EXPECT_EQ(f->yErrorState(slot), r->yErrorState(slot)) << "finding " << slot;
-            const int t = r->iType();
-            if (t != ctJob && t != ctDesign && t != ctInfilt && t != ctTime) {
-                EXPECT_EQ(f->rMyNode().Image(), r->rMyNode().Image());
-            }
-            EXPECT_EQ(&r->rMyNode(), R().Tree.Find(r->sLUID()));
-        }
-        const auto& rows = R().Model.rClassWides().ResultsTable;
-        const auto& freshRows = fresh.Model.rClassWides().ResultsTable;
-        ASSERT_EQ(freshRows.size(), rows.size());
-        for (size_t i = 0; i < rows.size(); ++i) {
-            EXPECT_EQ(freshRows[i].lLoss, rows[i].lLoss) << "row " << i;
-            EXPECT_EQ(freshRows[i].lLatent, rows[i].lLatent) << "row " << i;
-            EXPECT_EQ(freshRows[i].lSensible, rows[i].lSensible) << "row " << i;
-        }
+        ExpectSameJob(
+            R().Model, R().Tree, fresh.Model,
+            {[](int t) { return t != ctJob && t != ctDesign && t != ctInfilt && t != ctTime; },
+             true});
     }
 
     QTemporaryDir mDir;
