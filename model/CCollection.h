@@ -71,10 +71,9 @@ public:
             if constexpr (HasLUID<T>) {
                 const QString sId = arItem->sLUID();
                 asKeyBkt = sId;
-                if (sId.isEmpty() || bHas(sId))
+                if (sId.isEmpty())
                     return;
-                insert(sId, arItem);
-                abOKBkt = true;
+                abOKBkt = bInsertNew(sId, arItem);
                 return;
             } else {
                 // Generated key: after a collision the counter is raised once more
@@ -91,10 +90,7 @@ public:
                 return;
             }
         }
-        if (bHas(asKeyBkt))
-            return;
-        insert(asKeyBkt, arItem);
-        abOKBkt = true;
+        abOKBkt = bInsertNew(asKeyBkt, arItem);
     }
 
     // The same with the key given by value; returns the success flag.
@@ -177,6 +173,21 @@ private:
     void insert(const QString& asKey, const Ptr& arItem) {
         mEntries.push_back(Entry{asKey, arItem});
         mIndex.insert(key(asKey), arItem);
+    }
+    // Adds the entry unless the key is present, hashing the key once; false when present.
+    bool bInsertNew(const QString& asKey, const Ptr& arItem) {
+        // Every stored entry is an object, so an empty slot is one just made for the key.
+        Ptr& rSlot = mIndex[key(asKey)];
+        if (rSlot)
+            return false;
+        try {
+            mEntries.push_back(Entry{asKey, arItem});
+        } catch (...) {
+            mIndex.remove(key(asKey));
+            throw;
+        }
+        rSlot = arItem;
+        return true;
     }
 
     std::vector<Entry> mEntries;

@@ -16,6 +16,7 @@
 #include "platform/core/TreeNodes.h"
 
 #include <algorithm>
+#include <optional>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
@@ -936,11 +937,15 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
     msJobFile = sPath;
 
     CHostBusy busy(Prompts());
+    // The tree is filled and its first images set as one bulk change, so a shown tree
+    // makes its rows once; it ends before any message.
+    std::optional<plat::TreeNodes::Bulk> bulk(std::in_place, mrModel.rTree());
     bool bFailed = false;
     QString sAside;
     // A failure keeps the job open with what was read; the file as it was is copied
     // aside first, so no later save loses the records that were not read.
     const auto fail = [&]() {
+        bulk.reset();
         bFailed = true;
         const bool bFirst = sAside.isEmpty();
         if (bFirst)
@@ -976,8 +981,10 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
     step([&] { mrHost.CalcBldgHLHG(); });
     if (bChecksBeforeFirstClick()) {
         step([&] { mrHost.ErrorCheckBldg(); });
+        bulk.reset();
         step(clickFirst);
     } else {
+        bulk.reset();
         step(clickFirst);
         step([&] { mrHost.ErrorCheckBldg(); });
     }
@@ -1023,14 +1030,14 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
         }
         return iLost;
     }
-    // The ids still to be placed, and who waits for which of them.
-    QHash<QString, size_t> pending;
-    pending.reserve(static_cast<qsizetype>(comps.size()));
-    for (size_t i = 0; i < comps.size(); ++i)
-        pending.insert(comps[i].rItem->sLUID(), i);
+    // Who waits for which id; an id is still to be placed while its component is not done.
     QHash<QString, std::vector<size_t>> waiters;
     std::vector<char> done(comps.size(), 0);
     std::vector<size_t> work;
+    const auto pending = [&](const QString& asId) {
+        const auto it = arRead.ids.constFind(asId);
+        return it != arRead.ids.cend() && it.value() < comps.size() && !done[it.value()];
+    };
 
     // Each placement text read once, as the reader gave it; what follows mends the read
     // placement (past deleted neighbours, or to the type order) rather than the text.
@@ -1041,12 +1048,12 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
 
     // A component joins the store only once its node stands in the tree; a component
     // that cannot be placed is lost, and so are those that wait for it.
-    const auto place = [&](size_t i) {
+    // apRelative: the node the placement names, found already (nullptr: none stands).
+    const auto place = [&](size_t i, plat::TreeNode* apRelative) {
         done[i] = 1;
         CJobReader::Component& c = comps[i];
-        pending.remove(c.rItem->sLUID());
         try {
-            CRecordCodec::PlaceNode(*c.rItem, placements[i], c.sParent, &mrHost);
+            CRecordCodec::PlaceNode(*c.rItem, placements[i], apRelative, c.sParent, &mrHost);
             store.AddToBldg(c.rItem);
             mrHost.RegisterAsDone(*c.rItem);
         } catch (const std::exception&) {
@@ -1071,17 +1078,19 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
             placement = placementPastDeleted(std::move(placement), arRead.deletedPlacements, tree);
         const QString sRelative = placement.sRelative();
         const QString sParent = c.sParent.trimmed();
-        for (const QString& sKey : {sRelative, sParent}) {
-            if (!sKey.isEmpty() && pending.contains(sKey)) {
-                waiters[sKey].push_back(i);
+        // A node that stands is placed, so it is waited for only when it does not.
+        plat::TreeNode* pRelative = sRelative.isEmpty() ? nullptr : tree.Find(sRelative);
+        for (const QString* pKey : {&sRelative, &sParent}) {
+            if (!pKey->isEmpty() && !(pRelative && pKey == &sRelative) && pending(*pKey)) {
+                waiters[*pKey].push_back(i);
                 return;
             }
         }
         // A neighbour that never appears: the component goes under its own parent by
         // the type order, as after a deleted neighbour.
-        if (!sRelative.isEmpty() && !tree.Contains(sRelative) && CRecordCodec::bIsLUID(sRelative))
+        if (!sRelative.isEmpty() && !pRelative && CRecordCodec::bIsLUID(sRelative))
             placement = TreePlacement();
-        place(i);
+        place(i, pRelative);
     };
     const auto drain = [&] {
         while (!work.empty()) {
@@ -1098,7 +1107,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
     // Left waiting: a first child written before its next sibling, whose record, written
     // again since, names it. That first child goes first under its parent, and whoever
     // waits for it follows. What is left after that cannot be placed.
-    for (bool bMore = !pending.isEmpty(); bMore;) {
+    for (bool bMore = std::find(done.begin(), done.end(), 0) != done.end(); bMore;) {
         bMore = false;
         for (size_t i = 0; i < comps.size(); ++i) {
             if (done[i])
@@ -1116,7 +1125,7 @@ int CDataMgr::PlaceJob(CJobReader::Result& arRead) {
                 placement.sKey = sParent;
                 placement.iRelationship = plat::tvwChild;
             }
-            place(i);
+            place(i, tree.Find(placement.sKey));
             drain();
             bMore = true;
             break;

@@ -5,7 +5,6 @@
 #include "model/CRecordCodec.h"
 #include "platform/core/Codec.h"
 
-#include <QSet>
 
 using namespace JobFileLayout;
 
@@ -40,9 +39,9 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
         result.bJobOK = false;
     }
 
-    QSet<QString> ids;
+    QHash<QString, size_t>& ids = result.ids;
     ids.reserve(n + 1);
-    ids.insert(result.rJob->sLUID());
+    ids.insert(result.rJob->sLUID(), Result::kJobIndex);
     result.components.reserve(static_cast<size_t>(n));
     for (qsizetype i = 1; i <= n; ++i) {
         // Each record read where it lies in the file's bytes, without a copy of its own.
@@ -56,20 +55,28 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
         // and a deleted field the program writes (0 or the flag): any other value is
         // damage, never a deletion.
         if (rec.iDeleted != 0 || !edition.bIsType(rec.lType) || rec.lType == iJobType ||
-            !CRecordCodec::bIsLUID(rec.sLUID) || ids.contains(rec.sLUID)) {
+            !CRecordCodec::bIsLUID(rec.sLUID)) {
             result.NoteBad();
             continue;
         }
+        // The id's entry made or found with one hashing: a repeated id is refused.
+        const qsizetype iKnown = ids.size();
+        size_t& iAt = ids[rec.sLUID];
+        if (ids.size() == iKnown) {
+            result.NoteBad();
+            continue;
+        }
+        iAt = result.components.size();
         rec.iRecordNumber = static_cast<int16_t>(i);
         rec.iIsDefault = 0; // a job file holds no templates
         try {
             std::shared_ptr<CItem> rItem = mrModel.rNewItem(rec.lType, QStringLiteral("empty"));
             CRecordCodec::FillFromRecord(*rItem, rec);
-            ids.insert(rec.sLUID);
             result.components.push_back(Component{std::move(rItem),
                                                   std::move(rec.asTexts[2]).value_or(QString()),
                                                   std::move(rec.sParentLUID).value_or(QString())});
         } catch (const std::exception&) {
+            ids.remove(rec.sLUID);
             result.NoteBad();
         }
     }

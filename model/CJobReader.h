@@ -36,6 +36,10 @@ public:
         // False when the Job's own values could not be taken from the header.
         bool bJobOK = true;
         std::vector<Component> components; // file order
+        // Every id read, the Job's included: the component's position in components, or
+        // kJobIndex for the Job.
+        QHash<QString, size_t> ids;
+        static constexpr size_t kJobIndex = SIZE_MAX;
         // Flagged records: id -> placement text, for the neighbours that still name them.
         QHash<QString, QString> deletedPlacements;
         // Records refused: a deleted field that is neither 0 nor the deleted flag, a type

@@ -143,6 +143,15 @@ void CRecordCodec::PlaceNode(CItem& arItem, const QString& asPlacement, const QS
 
 void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
                              const QString& asParent, CJobHost* apHost) {
+    plat::TreeNode* pRelative = nullptr;
+    if (aPlacement.kind == TreePlacement::Kind::Placed && !aPlacement.sKey.isEmpty())
+        pRelative = arItem.rModel().rTree().Find(aPlacement.sKey);
+    PlaceNode(arItem, aPlacement, pRelative, asParent, apHost);
+}
+
+void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
+                             plat::TreeNode* pRelative, const QString& asParent,
+                             CJobHost* apHost) {
     plat::TreeNodes& tree = arItem.rModel().rTree();
     if (aPlacement.kind == TreePlacement::Kind::Unreadable)
         throw CorruptJobError();
@@ -154,7 +163,6 @@ void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
         // so the component would silently drop out of the job.
         if (sRelative.isEmpty())
             throw CorruptJobError();
-        const plat::TreeNode* pRelative = tree.Find(sRelative);
         if (pRelative && !pRelative->Parent() && iRelationship != plat::tvwChild)
             throw CorruptJobError();
         // The parent id says where the component belongs. The record of a moved
@@ -167,8 +175,10 @@ void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
         const bool bMoved =
             pTarget && !sParent.isEmpty() && pTarget->Key() != sParent && tree.Contains(sParent);
         if (!bMoved) {
-            plat::TreeNode& node =
-                tree.Add(sRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
+            if (!pRelative)
+                throw plat::ElementNotFoundError();
+            plat::TreeNode& node = tree.Add(pRelative, iRelationship,
+                                            arItem.sLUID(), arItem.sProps(0));
             node.SetTag(arItem.iType());
             node.SetExpanded(aPlacement.bExpanded);
             if (apHost)
@@ -197,20 +207,25 @@ QString CRecordCodec::sTreePlacement(const plat::TreeNode& arNode, bool abBefore
     return s;
 }
 
-bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
-                                      int& aiRelationshipBkt, bool& abExpandedBkt) {
+namespace {
+// Reads a placement text in one pass: Kind::None when it has no "|".
+TreePlacement::Kind readPlacement(const QString& asText, QString& asKeyBkt,
+                                  int& aiRelationshipBkt, bool& abExpandedBkt) {
     // Up to the third "|": key, relationship, expanded state; anything after is ignored.
-    // Read in place: a job load parses one text per component.
     const QStringView text(asText);
-    const qsizetype iBar1 = text.indexOf(QLatin1Char('|'));
-    if (iBar1 < 0)
-        return false;
-    const qsizetype iBar2 = text.indexOf(QLatin1Char('|'), iBar1 + 1);
-    if (iBar2 < 0)
-        return false;
-    qsizetype iBar3 = text.indexOf(QLatin1Char('|'), iBar2 + 1);
-    if (iBar3 < 0)
-        iBar3 = text.size();
+    qsizetype aiBars[3] = {};
+    int iBars = 0;
+    for (qsizetype i = 0; i < text.size() && iBars < 3; ++i) {
+        if (text[i] == u'|')
+            aiBars[iBars++] = i;
+    }
+    if (iBars == 0)
+        return TreePlacement::Kind::None;
+    if (iBars == 1)
+        return TreePlacement::Kind::Unreadable;
+    const qsizetype iBar1 = aiBars[0];
+    const qsizetype iBar2 = aiBars[1];
+    const qsizetype iBar3 = iBars == 3 ? aiBars[2] : text.size();
     // The placements the program writes ("2", "True") are read without the number and
     // case rules, which give the same for them.
     const QStringView sRelationship = text.sliced(iBar1 + 1, iBar2 - iBar1 - 1);
@@ -221,7 +236,7 @@ bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
         bool bOK = false;
         iRelationship = sRelationship.trimmed().toInt(&bOK);
         if (!bOK)
-            return false;
+            return TreePlacement::Kind::Unreadable;
     }
     const QStringView sExpanded = text.sliced(iBar2 + 1, iBar3 - iBar2 - 1);
     if (sExpanded == u"True")
@@ -233,19 +248,22 @@ bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
     else if (sExpanded.trimmed().compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
         abExpandedBkt = false;
     else
-        return false;
+        return TreePlacement::Kind::Unreadable;
     asKeyBkt = text.first(iBar1).toString();
     aiRelationshipBkt = iRelationship;
-    return true;
+    return TreePlacement::Kind::Placed;
+}
+} // namespace
+
+bool CRecordCodec::ParseTreePlacement(const QString& asText, QString& asKeyBkt,
+                                      int& aiRelationshipBkt, bool& abExpandedBkt) {
+    return readPlacement(asText, asKeyBkt, aiRelationshipBkt, abExpandedBkt) ==
+           TreePlacement::Kind::Placed;
 }
 
 TreePlacement TreePlacement::Read(const QString& asText) {
     TreePlacement p;
-    if (!asText.contains(QLatin1Char('|')))
-        return p;
-    p.kind = CRecordCodec::ParseTreePlacement(asText, p.sKey, p.iRelationship, p.bExpanded)
-                 ? Kind::Placed
-                 : Kind::Unreadable;
+    p.kind = readPlacement(asText, p.sKey, p.iRelationship, p.bExpanded);
     return p;
 }
 

@@ -66,6 +66,10 @@ public:
     // The same from a placement text already read.
     static void PlaceNode(CItem& arItem, const TreePlacement& aPlacement, const QString& asParent,
                           CJobHost* apHost);
+    // The same with the node the placement names found already (nullptr: none stands).
+    static void PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
+                          plat::TreeNode* apRelative, const QString& asParent,
+                          CJobHost* apHost);
 
     // The placement text of a node: the previous sibling's key and "|2|", or the
     // parent's key and "|4|", then "True" or "False" for its expanded state and "|".

@@ -83,12 +83,22 @@ QByteArray fixedText(QStringView asText, int aiWidth) {
 }
 
 QString trimmedField(QByteArrayView ayField) {
+    const char* p = ayField.data();
     qsizetype b = 0, e = ayField.size();
     auto pad = [](char c) { return c == ' ' || c == '\0'; };
-    while (b < e && pad(ayField[b]))
-        ++b;
-    while (e > b && pad(ayField[e - 1]))
+    // A field is mostly filler at its end: eight bytes at a time first. A byte is filler
+    // (blank or zero) when no bit but the blank's is set.
+    while (e >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p + e - 8, sizeof w);
+        if (w & ~0x2020202020202020ULL)
+            break;
+        e -= 8;
+    }
+    while (e > b && pad(p[e - 1]))
         --e;
+    while (b < e && pad(p[b]))
+        ++b;
     return cp1252Decode(ayField.sliced(b, e - b));
 }
 

@@ -181,8 +181,13 @@ TreeNode& TreeNodes::Add(TreeNode* apRelative, int aiRelationship, const QString
     if (apRelative && (aiRelationship < tvwFirst || aiRelationship > tvwChild)) {
         throw InvalidPropertyError();
     }
-    if (!asKey.isEmpty() && mByKey.contains(asKey)) {
-        throw KeyNotUniqueError();
+    // The key's slot, made or found with one hashing; a null slot is one just made.
+    TreeNode** pKeySlot = nullptr;
+    if (!asKey.isEmpty()) {
+        pKeySlot = &mByKey[asKey];
+        if (*pKeySlot) {
+            throw KeyNotUniqueError();
+        }
     }
 
     // Where the node goes: under parent, before 'before' (nullptr: at the end).
@@ -211,14 +216,21 @@ TreeNode& TreeNodes::Add(TreeNode* apRelative, int aiRelationship, const QString
         }
     }
 
-    mNodes.push_back(std::unique_ptr<TreeNode>(new TreeNode(this)));
+    try {
+        mNodes.push_back(std::unique_ptr<TreeNode>(new TreeNode(this)));
+    } catch (...) {
+        if (pKeySlot) {
+            mByKey.remove(asKey); // a failed Add changes nothing
+        }
+        throw;
+    }
     TreeNode& node = *mNodes.back();
     node.miIndex = Count();
     node.msKey = asKey;
     node.msText = asText;
     node.msImage = asImage;
-    if (!asKey.isEmpty()) {
-        mByKey.insert(asKey, &node);
+    if (pKeySlot) {
+        *pKeySlot = &node;
     }
     Link(node, parent, before);
     if (mpObserver) {
@@ -387,6 +399,32 @@ void TreeNodes::Renumber() {
 void TreeNodes::Changed(TreeNode& aNode) {
     if (mpObserver) {
         mpObserver->NodeChanged(aNode);
+    }
+}
+
+void TreeNodes::SetObserver(TreeNodesObserver* apObserver) {
+    if (apObserver == mpObserver) {
+        return;
+    }
+    // An observer that comes or goes inside a bulk change still sees it end or begin.
+    if (mpObserver && miBulk > 0) {
+        mpObserver->BulkEnds();
+    }
+    mpObserver = apObserver;
+    if (mpObserver && miBulk > 0) {
+        mpObserver->BulkBegins();
+    }
+}
+
+TreeNodes::Bulk::Bulk(TreeNodes& arNodes) : mrNodes(arNodes) {
+    if (mrNodes.miBulk++ == 0 && mrNodes.mpObserver) {
+        mrNodes.mpObserver->BulkBegins();
+    }
+}
+
+TreeNodes::Bulk::~Bulk() {
+    if (--mrNodes.miBulk == 0 && mrNodes.mpObserver) {
+        mrNodes.mpObserver->BulkEnds();
     }
 }
 

@@ -163,6 +163,11 @@ public:
     virtual void SelectionChanged(TreeNode* apNode) = 0;
     virtual void NodeEnsureVisible(TreeNode& aNode) = 0;
     virtual void Cleared() = 0;
+    // A bulk change (TreeNodes::Bulk) begins or ends: between the two an observer may
+    // mirror added nodes all at once at the end, provided whoever looks at it meanwhile
+    // sees them.
+    virtual void BulkBegins() {}
+    virtual void BulkEnds() {}
 };
 
 class TreeNodes {
@@ -237,8 +242,22 @@ public:
     std::function<void(TreeNode&)> onCollapse;
 
     // One observer at a time (the widget that shows the tree); nullptr detaches it.
-    void SetObserver(TreeNodesObserver* apObserver) { mpObserver = apObserver; }
+    void SetObserver(TreeNodesObserver* apObserver);
     TreeNodesObserver* Observer() const { return mpObserver; }
+
+    // Held while many nodes are added at once (a job being read): the observer is told
+    // when the first one begins and the last one ends, and may mirror the new nodes then.
+    class Bulk {
+    public:
+        explicit Bulk(TreeNodes& arNodes);
+        ~Bulk();
+        Bulk(const Bulk&) = delete;
+        Bulk& operator=(const Bulk&) = delete;
+
+    private:
+        TreeNodes& mrNodes;
+    };
+    bool bInBulk() const { return miBulk > 0; }
 
 private:
     friend class TreeNode;
@@ -255,6 +274,7 @@ private:
     TreeNode* mpSelected = nullptr;
     TreeNodesObserver* mpObserver = nullptr;
     uint64_t mlKeyGeneration = 0;
+    int miBulk = 0;
     void NewKeyGeneration();
 };
 

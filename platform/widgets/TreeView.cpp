@@ -169,6 +169,7 @@ TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)
 }
 
 TreeView::~TreeView() {
+    mbItemsPending = false; // nothing is shown any more
     mNodes.SetObserver(nullptr);
     mNodes.onExpand = nullptr;
     mNodes.onCollapse = nullptr;
@@ -209,6 +210,7 @@ void TreeView::SetIndentation(int aiPixels) {
 }
 
 QTreeWidgetItem* TreeView::ItemOf(const TreeNode& aNode) const {
+    const_cast<TreeView*>(this)->MakePendingItems();
     return mItems.value(&aNode, nullptr);
 }
 
@@ -278,6 +280,7 @@ void TreeView::FitColumnLater() {
 
 void TreeView::FitColumn() {
     mbFitPending = false;
+    MakePendingItems();
     if (QTreeWidget* tree = QtTree()) {
         tree->resizeColumnToContents(0);
     }
@@ -286,6 +289,13 @@ void TreeView::FitColumn() {
 void TreeView::NodeAdded(TreeNode& aNode) {
     auto* tree = static_cast<TreeWidget*>(QtTree());
     if (!tree) {
+        return;
+    }
+    if (mbBulk) {
+        // Made with the others when the bulk change ends (or someone looks sooner); the
+        // column is measured again then, as after any new row.
+        mbItemsPending = true;
+        FitColumnLater();
         return;
     }
     Nest syncing(miSyncing);
@@ -335,10 +345,130 @@ void TreeView::NodeRemoving(TreeNode& aNode) {
 }
 
 void TreeView::NodeChanged(TreeNode& aNode) {
+    // A node still without its item gets it as the node is then.
     if (QTreeWidgetItem* item = mItems.value(&aNode)) {
-        if (Refresh(*item, aNode, false)) {
+        // Within a bulk change a column fit that is already due measures the row anyway.
+        if (Refresh(*item, aNode, false) && !(mbBulk && mbFitPending)) {
             WidenColumnFor(*item);
         }
+    }
+}
+
+void TreeView::BulkBegins() {
+    mbBulk = true;
+}
+
+void TreeView::BulkEnds() {
+    mbBulk = false;
+    MakePendingItems();
+}
+
+void TreeView::MakePendingItems() {
+    if (!std::exchange(mbItemsPending, false)) {
+        return;
+    }
+    auto* tree = static_cast<TreeWidget*>(QtTree());
+    if (!tree) {
+        return;
+    }
+    Nest syncing(miSyncing);
+    tree->LayOutLater();
+    std::vector<NewRun> runs;
+    MakeMissingItems(mNodes.FirstRoot(), nullptr, runs);
+    // Only an item in the widget can be expanded. The rows are known, so each item's index
+    // is taken by its row: asking an item for its own would search its siblings.
+    QAbstractItemModel* model = tree->model();
+    std::vector<std::pair<const TreeNode*, QModelIndex>> open;
+    for (const NewRun& run : runs) {
+        const QModelIndex parent = run.pParent ? tree->indexFromItem(run.pParent) : QModelIndex();
+        for (size_t i = 0; i < run.nodes.size(); ++i) {
+            open.emplace_back(run.nodes[i],
+                              model->index(run.iFirstRow + static_cast<int>(i), 0, parent));
+        }
+        while (!open.empty()) {
+            const auto [node, index] = open.back();
+            open.pop_back();
+            if (tree->isExpanded(index) != node->Expanded()) {
+                tree->setExpanded(index, node->Expanded());
+            }
+            int iRow = 0;
+            for (const TreeNode* child = node->Child(); child; child = child->Next()) {
+                open.emplace_back(child, model->index(iRow++, 0, index));
+            }
+        }
+    }
+}
+
+QTreeWidgetItem* TreeView::NewItem(const TreeNode& aNode) {
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&aNode)));
+    Refresh(*item, aNode, true);
+    mItems.insert(&aNode, item);
+    return item;
+}
+
+QTreeWidgetItem* TreeView::NewSubtree(const TreeNode& aNode) {
+    QTreeWidgetItem* top = NewItem(aNode);
+    // Level by level without recursion: a damaged job may nest its nodes deeply.
+    std::vector<std::pair<const TreeNode*, QTreeWidgetItem*>> open{{&aNode, top}};
+    while (!open.empty()) {
+        const auto [node, item] = open.back();
+        open.pop_back();
+        QList<QTreeWidgetItem*> children;
+        children.reserve(node->Children());
+        for (const TreeNode* child = node->Child(); child; child = child->Next()) {
+            QTreeWidgetItem* childItem = NewItem(*child);
+            children.append(childItem);
+            if (child->Child()) {
+                open.emplace_back(child, childItem);
+            }
+        }
+        item->addChildren(children);
+    }
+    return top;
+}
+
+void TreeView::MakeMissingItems(TreeNode* apFirst, QTreeWidgetItem* apParentItem,
+                                std::vector<NewRun>& aRuns) {
+    auto* tree = static_cast<TreeWidget*>(QtTree());
+    // Each run of siblings without items joins the widget in one insertion.
+    QList<QTreeWidgetItem*> items;
+    NewRun run{apParentItem, 0, {}};
+    const auto flush = [&] {
+        if (items.isEmpty()) {
+            return;
+        }
+        if (apParentItem) {
+            apParentItem->insertChildren(run.iFirstRow, items);
+        } else {
+            tree->insertTopLevelItems(run.iFirstRow, items);
+        }
+        items.clear();
+        aRuns.push_back(std::move(run));
+        run = NewRun{apParentItem, 0, {}};
+    };
+    bool bAdded = false;
+    int iRow = 0;
+    for (TreeNode* node = apFirst; node; node = node->Next(), ++iRow) {
+        if (QTreeWidgetItem* item = mItems.value(node)) {
+            flush();
+            if (node->Child()) {
+                MakeMissingItems(node->Child(), item, aRuns);
+            }
+        } else {
+            if (items.isEmpty()) {
+                run.iFirstRow = iRow;
+            }
+            items.append(NewSubtree(*node));
+            run.nodes.push_back(node);
+            bAdded = true;
+        }
+    }
+    flush();
+    // A node marked expanded before it had children opens now that it has some.
+    if (bAdded && apParentItem && apFirst->Parent() &&
+        apParentItem->isExpanded() != apFirst->Parent()->Expanded()) {
+        apParentItem->setExpanded(apFirst->Parent()->Expanded());
     }
 }
 
@@ -358,7 +488,8 @@ void TreeView::SelectionChanged(TreeNode* apNode) {
 }
 
 void TreeView::NodeEnsureVisible(TreeNode& aNode) {
-    if (!QtTree() || !mItems.contains(&aNode)) {
+    // A node whose item is still to be made has one by the time the tree scrolls.
+    if (!QtTree() || (!mbItemsPending && !mItems.contains(&aNode))) {
         return;
     }
     mpToShow = &aNode;
@@ -378,6 +509,7 @@ void TreeView::ApplyPending() {
     if (!tree) {
         return;
     }
+    MakePendingItems();
     Nest syncing(miSyncing);
     if (std::exchange(mbSelectPending, false)) {
         QTreeWidgetItem* item = mpToSelect ? mItems.value(mpToSelect) : nullptr;
@@ -400,6 +532,7 @@ void TreeView::Cleared() {
     Nest syncing(miSyncing);
     mpToShow = nullptr;
     mpToSelect = nullptr;
+    mbItemsPending = false;
     mItems.clear();
     if (QTreeWidget* tree = QtTree()) {
         tree->clear();

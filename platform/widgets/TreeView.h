@@ -18,6 +18,8 @@
 
 #include <memory>
 #include <QHash>
+#include <utility>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -76,6 +78,26 @@ private:
     void SelectionChanged(TreeNode* apNode) override;
     void NodeEnsureVisible(TreeNode& aNode) override;
     void Cleared() override;
+    void BulkBegins() override;
+    void BulkEnds() override;
+
+    // Makes the items of the nodes added during a bulk change, all at once.
+    void MakePendingItems();
+    // Siblings whose items joined the widget in one insertion: under apParent (nullptr:
+    // the top level) from row iFirstRow on.
+    struct NewRun {
+        QTreeWidgetItem* pParent;
+        int iFirstRow;
+        std::vector<const TreeNode*> nodes;
+    };
+    // A filled item for the node, not yet in the widget.
+    QTreeWidgetItem* NewItem(const TreeNode& aNode);
+    // The node's item with items for everything below it, not yet in the widget.
+    QTreeWidgetItem* NewSubtree(const TreeNode& aNode);
+    // Puts in the widget items for aFirst and its next siblings where they have none,
+    // under apParentItem (nullptr: the top level), and looks below those that have one.
+    void MakeMissingItems(TreeNode* apFirst, QTreeWidgetItem* apParentItem,
+                          std::vector<NewRun>& aRuns);
 
     // Writes what differs between the node and its item (everything with abAll); true
     // when the row may have grown wider.
@@ -107,6 +129,10 @@ private:
     int miSyncing = 0;    // >0 while the widget is being made to follow the nodes
     int miUserAction = 0; // >0 while a user's action is being handled
     bool mbFitPending = false;
+    // Inside a bulk change of the nodes (TreeNodes::Bulk), and whether nodes added in it
+    // still wait for their items.
+    bool mbBulk = false;
+    bool mbItemsPending = false;
     // What the widget still has to follow: the node to make current (when mbSelectPending)
     // and the node to scroll to.
     TreeNode* mpToSelect = nullptr;

@@ -53,6 +53,26 @@ TEST(FixedText, ReadBackWithoutPaddingOrZeroBytes) {
     EXPECT_EQ(getText(buf, 4, 10), QString("Qm00"));
 }
 
+// Filler (blanks and zero bytes, mixed) is taken off both ends, eight bytes at a time
+// where it can be; any other byte, however close in value to filler, is text. Each text
+// stands at every offset of a 50-byte field, so it meets every alignment.
+TEST(FixedText, FillerComesOffAtEveryOffsetAndNothingElseDoes) {
+    const QByteArray aTexts[] = {"A", "Job 1", QByteArray("\tx\x01", 3), QByteArray(1, '\xa0'),
+                                 QByteArray("a\0b", 3), QByteArray(1, '!')};
+    for (const QByteArray& yText : aTexts) {
+        for (int iAt = 0; iAt + yText.size() <= 50; ++iAt) {
+            QByteArray field(50, ' ');
+            for (int i = 0; i < 50; i += 3)
+                field[i] = '\0';
+            field.replace(iAt, yText.size(), yText);
+            SCOPED_TRACE(QString("%1 at %2").arg(QString::fromLatin1(yText.toHex())).arg(iAt).toStdString());
+            EXPECT_EQ(trimmedField(field), cp1252Decode(yText));
+        }
+    }
+    EXPECT_EQ(trimmedField(QByteArray(50, ' ')), QString());
+    EXPECT_EQ(trimmedField(QByteArray(7, '\0')), QString());
+}
+
 TEST(LittleEndian, FieldsAtOffsets) {
     QByteArray buf;
     putI16(buf, 0, -1);
