@@ -12,6 +12,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"
 
+#include <array>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -19,6 +21,12 @@ namespace {
 // An exact 32-bit sum; beyond 32 bits the calculation stops with plat::OverflowError.
 int32_t lAdd(int32_t a, int32_t b) {
     return plat::lAddChecked(a, b, "A load sum of the building is too large");
+}
+
+// Zeroes the results slots 0 to End - 1 of a component.
+template <int16_t End> void ZeroSlots(CItem& arItem) {
+    for (int16_t slot = 0; slot < End; ++slot)
+        arItem.SetlVal(slot, 0);
 }
 
 void AddTo(CItem& arItem, int16_t aiSlot, int32_t alValue) {
@@ -40,35 +48,24 @@ private:
 
 } // namespace
 
+namespace {
+// The results table row of each type code (-1: none), in the order of the table's rows.
+constexpr std::array<int8_t, 17> kResultsRows = [] {
+    std::array<int8_t, 17> rows{};
+    rows.fill(-1);
+    const int32_t kTypes[] = {itDuct,   itFloor,  itWall,      itCeiling,
+                              itPeople, itFireplace, itMisc,   itWindow,
+                              itDoor,   itGlassdoor, itSkylight, itInfilt};
+    for (int8_t row = 0; row < static_cast<int8_t>(std::size(kTypes)); ++row)
+        rows[static_cast<size_t>(kTypes[row])] = row;
+    return rows;
+}();
+} // namespace
+
 int CBldgCalcR::iResultsRow(int32_t aiType) {
-    switch (aiType) {
-    case itDuct:
-        return 0;
-    case itFloor:
-        return 1;
-    case itWall:
-        return 2;
-    case itCeiling:
-        return 3;
-    case itPeople:
-        return 4;
-    case itFireplace:
-        return 5;
-    case itMisc:
-        return 6;
-    case itWindow:
-        return 7;
-    case itDoor:
-        return 8;
-    case itGlassdoor:
-        return 9;
-    case itSkylight:
-        return 10;
-    case itInfilt:
-        return 11;
-    default:
+    if (aiType < 0 || aiType >= static_cast<int32_t>(kResultsRows.size()))
         return -1;
-    }
+    return kResultsRows[static_cast<size_t>(aiType)];
 }
 
 void CBldgCalcR::ClearBldgHLHG() {
@@ -109,18 +106,35 @@ void CBldgCalcR::CalcBldgHLHG() {
     store.bGetInfilt(rInfilt);
 
     PassScope pass(mrCalc);
-    ClearBldgHLHG();
+    std::vector<CResultsRow>& rows = model.rClassWides().ResultsTable;
+    for (CResultsRow& row : rows) {
+        row.lLoss = 0;
+        row.lSensible = 0;
+        row.lLatent = 0;
+    }
     const std::shared_ptr<CItem> rJob = store.rBuildingItem();
     int32_t lJobOpenings = 0;
     if (rJob)
         rJob->SetlVal(lsOpenings, 0);
+    // The residential rules are called directly while they are the ones installed.
+    CItemCalcR* pRules = model.pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc() : nullptr;
+    const CDesignTD* pTD = mrCalc.pPassDesign();
+    if (!pTD)
+        pRules = nullptr;
 
     // Every component's own loads, in store order; each opening's area is rounded on its
-    // own before it joins the job's opening area.
+    // own before it joins the job's opening area. Each component's results are zeroed as
+    // it is reached (a room's sums too), before anything adds into them: the rooms, zones
+    // and ducts take their sums only after this loop.
     for (const CCalcR::PassEntry& entry : mrCalc.PassEntries()) {
         CItem& item = *entry.pItem;
+        const int32_t lType = item.iType();
+        if (lType == itRoom)
+            ZeroSlots<lsDuctSensible + 1>(item);
+        else
+            ZeroSlots<lsSensible + 1>(item);
         mrCalc.SetCurrent(&entry);
-        switch (item.iType()) {
+        switch (lType) {
         case itCeiling:
         case itFireplace:
         case itFloor:
@@ -129,12 +143,12 @@ void CBldgCalcR::CalcBldgHLHG() {
         case itPeople:
         case itSkylight:
         case itWall:
-            item.CalcHLHG();
+            pRules ? pRules->CalcHLHG(item, *pTD) : item.CalcHLHG();
             break;
         case itDoor:
         case itGlassdoor:
         case itWindow:
-            item.CalcHLHG();
+            pRules ? pRules->CalcHLHG(item, *pTD) : item.CalcHLHG();
             lJobOpenings =
                 lAdd(lJobOpenings, plat::lCLng(static_cast<double>(CGeometryR::fAreaOf(item))));
             if (rJob)
@@ -153,15 +167,16 @@ void CBldgCalcR::CalcBldgHLHG() {
     }
 
     // Load categories by component type, in store order.
-    std::vector<CResultsRow>& rows = model.rClassWides().ResultsTable;
-    for (const auto& r : store.rBldg()) {
-        const int iRow = iResultsRow(r->iType());
-        if (iRow < 0 || iRow >= static_cast<int>(rows.size()))
+    const int iRows = static_cast<int>(rows.size());
+    for (const CCalcR::PassEntry& entry : mrCalc.PassEntries()) {
+        const CItem& item = *entry.pItem;
+        const int iRow = iResultsRow(item.iType());
+        if (iRow < 0 || iRow >= iRows)
             continue;
         CResultsRow& row = rows[static_cast<size_t>(iRow)];
-        row.lLoss = lAdd(row.lLoss, r->lVal(lsLoss));
-        row.lLatent = lAdd(row.lLatent, r->lVal(lsLatent));
-        row.lSensible = lAdd(row.lSensible, r->lVal(lsSensible));
+        row.lLoss = lAdd(row.lLoss, item.lVal(lsLoss));
+        row.lLatent = lAdd(row.lLatent, item.lVal(lsLatent));
+        row.lSensible = lAdd(row.lSensible, item.lVal(lsSensible));
     }
 
     // Building totals from the categories.
@@ -179,28 +194,37 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
 
     // a. The room's components; openings and skylights through their wall or ceiling
     //    (their latent gains are not added), the openings' area as a rounded running sum.
+    //    The sums run in the order the room's slots would take them.
+    int32_t lCompLoss = R.lVal(lsCompLoss);
+    int32_t lCompSensible = R.lVal(lsCompSensible);
+    int32_t lCompLatent = R.lVal(lsCompLatent);
+    int32_t lOpenings = R.lVal(lsOpenings);
     for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
         const CItem& C = mrCalc.rItemOfNode(*p);
-        AddTo(R, lsCompLoss, C.lVal(lsLoss));
-        AddTo(R, lsCompSensible, C.lVal(lsSensible));
-        AddTo(R, lsCompLatent, C.lVal(lsLatent));
+        lCompLoss = lAdd(lCompLoss, C.lVal(lsLoss));
+        lCompSensible = lAdd(lCompSensible, C.lVal(lsSensible));
+        lCompLatent = lAdd(lCompLatent, C.lVal(lsLatent));
         const int iTag = p->TagInt();
         if (iTag == itWall) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
                 const CItem& O = mrCalc.rItemOfNode(*q);
-                AddTo(R, lsCompLoss, O.lVal(lsLoss));
-                AddTo(R, lsCompSensible, O.lVal(lsSensible));
-                R.SetlVal(lsOpenings, plat::lCLng(static_cast<double>(R.lVal(lsOpenings)) +
-                                                  static_cast<double>(CGeometryR::fAreaOf(O))));
+                lCompLoss = lAdd(lCompLoss, O.lVal(lsLoss));
+                lCompSensible = lAdd(lCompSensible, O.lVal(lsSensible));
+                lOpenings = plat::lCLng(static_cast<double>(lOpenings) +
+                                        static_cast<double>(CGeometryR::fAreaOf(O)));
             }
         } else if (iTag == itCeiling) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
                 const CItem& S = mrCalc.rItemOfNode(*q);
-                AddTo(R, lsCompLoss, S.lVal(lsLoss));
-                AddTo(R, lsCompSensible, S.lVal(lsSensible));
+                lCompLoss = lAdd(lCompLoss, S.lVal(lsLoss));
+                lCompSensible = lAdd(lCompSensible, S.lVal(lsSensible));
             }
         }
     }
+    R.SetlVal(lsCompLoss, lCompLoss);
+    R.SetlVal(lsCompSensible, lCompSensible);
+    R.SetlVal(lsCompLatent, lCompLatent);
+    R.SetlVal(lsOpenings, lOpenings);
 
     // b. The room's share of the whole-house infiltration, by its share of the job's
     //    opening area (single precision).
@@ -248,11 +272,14 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
 }
 
 void CBldgCalcR::ErrorCheckBldg() {
-    // Validation adds and removes no component, so the store is walked in place.
+    // Validation adds and removes no component, so the store is walked in place. The
+    // residential rules are called directly while they are the ones installed.
+    CItemCalcR* pRules = mrCalc.rModel().pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc()
+                                                                            : nullptr;
     for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
         const int32_t lType = r->iType();
         if (lType == itDesign || lType == itInfilt || lType == itJob)
             continue;
-        r->ErrorCheck();
+        pRules ? pRules->ErrorCheck(*r) : r->ErrorCheck();
     }
 }

@@ -33,8 +33,9 @@ void SetGlassLoads(CItem& arItem, float afU, float afHTM, double adWTD) {
     arItem.SetfVal(uvHeating, afU);
     arItem.SetfVal(uvCooling, afHTM);
     const double A = CGeometryR::fAreaOf(arItem);
-    arItem.SetlVal(lsLoss, lLoad(A, adWTD, arItem.fValStored(uvHeating)));
-    arItem.SetlVal(lsSensible, lLoad(A, arItem.fValStored(uvCooling)));
+    // The values just stored, as stored: a float keeps its bits through the store.
+    arItem.SetlVal(lsLoss, lLoad(A, adWTD, afU));
+    arItem.SetlVal(lsSensible, lLoad(A, afHTM));
 }
 
 uint8_t yId(const CItem& arItem, int16_t aiIndex) {
@@ -67,6 +68,12 @@ const QString kWarningImage = QStringLiteral("Warning");
 
 } // namespace
 
+inline void CItemCalcR::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
+                                  int16_t aiPriority, bool abRaise, bool abClear) {
+    ApplyFindingRule(arItem, mrCalc.pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise,
+                     abClear);
+}
+
 // The loads below read the component's decimals as stored: the read rule (BeforeFValRead)
 // refreshes only the Infiltration's air changes, which no load here reads through fVal.
 void CItemCalcR::CalcHLHG(CItem& arItem) {
@@ -79,7 +86,10 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
             throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
         pTD = &*fresh;
     }
-    const CDesignTD& td = *pTD;
+    CalcHLHG(arItem, *pTD);
+}
+
+void CItemCalcR::CalcHLHG(CItem& arItem, const CDesignTD& td) {
     const int32_t W = td.iWTD();
     const double dW = W;
 
@@ -226,10 +236,6 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
     }
 }
 
-IMsgSink* CItemCalcR::pMsgSink() const {
-    return mrCalc.pMsgSink();
-}
-
 void CItemCalcR::ErrorCheck(CItem& arItem) {
     if (arItem.bIsDefault())
         return;
@@ -313,20 +319,22 @@ void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
         if (arItem.yErrorState(slot) > 0)
             yState = arItem.yErrorState(slot);
     }
+    if (yState != ekNone && yState != ekError && yState != ekWarning)
+        return;
+    // The node once (CItem::rMyNode's rule: a component without one throws).
+    plat::TreeNode* pNode = arItem.pMyNode();
+    if (!pNode)
+        throw plat::ElementNotFoundError();
     switch (yState) {
     case ekNone:
-        SetOrdinaryNodeImage(arItem);
+        SetOrdinaryNodeImage(arItem, *pNode);
         break;
-    case ekError: {
-        plat::TreeNode& node = arItem.rMyNode();
-        node.SetImage(kErrorImage);
-        node.EnsureVisible();
+    case ekError:
+        pNode->SetImage(kErrorImage);
+        pNode->EnsureVisible();
         break;
-    }
-    case ekWarning:
-        arItem.rMyNode().SetImage(kWarningImage);
-        break;
-    default:
+    default: // ekWarning
+        pNode->SetImage(kWarningImage);
         break;
     }
 }

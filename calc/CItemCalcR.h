@@ -20,7 +20,7 @@ class CCalcR;
 class CDesignTD;
 class CItem;
 
-class CItemCalcR : public IItemCalc {
+class CItemCalcR final : public IItemCalc {
 public:
     explicit CItemCalcR(CCalcR& arCalc) : mrCalc(arCalc) {}
 
@@ -28,6 +28,8 @@ public:
     // Types Design, Duct, Job, Room and Zone keep their slots. A choice id outside 0 to
     // 254 finds no catalogue record; a load beyond 32 bits throws plat::OverflowError.
     void CalcHLHG(CItem& arItem) override;
+    // The same with the differences at hand (the building calculation's, taken once).
+    void CalcHLHG(CItem& arItem, const CDesignTD& arTD);
     // Templates are never validated.
     void ErrorCheck(CItem& arItem) override;
     float fMyNetArea(CItem& arItem) override;
@@ -41,10 +43,7 @@ private:
     // One validation rule on one slot: raise first, then clear; each step only when the
     // slot holds what it expects, so a standing finding is reported once.
     void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
-                   int16_t aiPriority, bool abRaise, bool abClear) {
-        ApplyFindingRule(arItem, pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
-    }
-    IMsgSink* pMsgSink() const;
+                   int16_t aiPriority, bool abRaise, bool abClear);
 
     void CalcWall(CItem& arItem, const CDesignTD& arTD, int32_t alWTD);
 
