@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -329,6 +331,84 @@ TEST_F(TreeViewTest, TheColumnFollowsTheWidestShownRow) {
     EXPECT_EQ(width(), iStart); // R2 is collapsed: nothing more to show
     tree.Nodes()("R2").SetExpanded(true);
     EXPECT_GT(fitted(), iStart);
+}
+
+// What a shown tree shows of every row in tree order: text, image, bold, expanded.
+QString Look(QTreeWidget* apWidget, QTreeWidgetItem* apItem = nullptr) {
+    QStringList rows;
+    const int n = apItem ? apItem->childCount() : apWidget->topLevelItemCount();
+    for (int i = 0; i < n; ++i) {
+        QTreeWidgetItem* item = apItem ? apItem->child(i) : apWidget->topLevelItem(i);
+        QString s = item->text(0) + (item->icon(0).isNull() ? "" : " img") +
+                    (item->font(0).bold() ? " bold" : "") + (item->isExpanded() ? " open" : "");
+        if (item->childCount() > 0) {
+            s += " (" + Look(apWidget, item) + ")";
+        }
+        rows << s;
+    }
+    return rows.join(", ");
+}
+
+// Nodes added and changed in a bulk change get their items at its end, or as soon as
+// anyone looks: the tree then shows exactly what the same changes made one by one show,
+// new rows among old ones, the column's width included.
+TEST_F(TreeViewTest, ABulkChangeShowsWhatTheSameChangesOneByOneShow) {
+    TreeView twin{"Twin"};
+    twin.SetContainer(&host);
+    twin.Move(4600, 0, 4500, 4500);
+    twin.SetVisible(true);
+    twin.SetImageList(&images);
+    for (TreeNode& node : tree.Nodes()) {
+        TreeNode& copy = twin.Nodes().Add(node.Parent() ? node.Parent()->Key() : QString(),
+                                          node.Parent() ? tvwChild : tvwLast, node.Key(),
+                                          node.Text(), node.Image());
+        copy.SetExpanded(node.Expanded());
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Look(twin.TreeWidgetPtr()), Look(Widget()));
+
+    const auto change = [](TreeNodes& n, bool abBulk) {
+        std::optional<TreeNodes::Bulk> bulk;
+        if (abBulk) {
+            bulk.emplace(n);
+        }
+        n.Add("Z1", tvwChild, "R4", "Room 4", "Leaf");
+        n.Add("R1", tvwFirst, "R0", "Room 0");
+        n.Add("Z2", tvwNext, "Z3", "Zone 3 with a longer name than any other", "Expanded");
+        n.Add("Z3", tvwChild, "R5", "Room 5");
+        n.Add("R5", tvwChild, "W1", "Wall 1", "Leaf");
+        n("R5").SetExpanded(true);
+        n("Z3").SetExpanded(true);
+        n("R5").SetImage("Error");
+        n("R1").SetText("Kitchen");
+        n("R1").SetBold(true);
+        n("R1").SetImage("Error");
+        n.Remove("R2");
+        n.Add("J", tvwChild, "Z4", "Zone 4");
+        n.Add("Z4", tvwChild, "R6", "Room 6");
+    };
+    change(tree.Nodes(), true);
+    change(twin.Nodes(), false);
+    EXPECT_EQ(Look(Widget()), Look(twin.TreeWidgetPtr()));
+    EXPECT_EQ(Look(Widget()),
+              "Job img open (Zone 1 open (Room 0, Kitchen img bold, Room 4 img), Zone 2 open "
+              "(Room 3), Zone 3 with a longer name than any other img open (Room 5 img open "
+              "(Wall 1 img)), Zone 4 (Room 6))");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Widget()->header()->sectionSize(0), twin.TreeWidgetPtr()->header()->sectionSize(0));
+
+    // Looking inside a bulk change finds the new node's row at once; later ones follow.
+    {
+        TreeNodes::Bulk bulk(tree.Nodes());
+        TreeNode& r7 = tree.Nodes().Add("Z4", tvwChild, "R7", "Room 7");
+        QTreeWidgetItem* item = tree.ItemOf(r7);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(0), QString("Room 7"));
+        tree.Nodes().Add("R7", tvwPrevious, "R8", "Room 8");
+        tree.Nodes()("Z4").SetExpanded(true);
+    }
+    EXPECT_EQ(Look(Widget(), Widget()->topLevelItem(0)->child(3)), "Room 6, Room 8, Room 7");
+    EXPECT_TRUE(Widget()->topLevelItem(0)->child(3)->isExpanded());
 }
 
 TEST(TreeViewHidden, WorksWithNoWindow) {
