@@ -324,8 +324,7 @@ void CArea::ShowCompassImage(int aiImage) {
     // Drawn when the compass first shows: at start-up the widget is laid out hidden, and
     // the images' text would pull in the font machinery before the first window needs it.
     const frmMain* pHost = &mrHost;
-    mpCompass->SetPicture(
-        [pHost, aiImage] { return pHost->ImageListCompass().Pixmap(aiImage); });
+    mpCompass->SetPicture([pHost, aiImage] { return pHost->ImageListCompass().Pixmap(aiImage); });
 }
 
 void CArea::RefreshCompass() {
