@@ -21,6 +21,12 @@ int32_t lAdd(int32_t a, int32_t b) {
     return plat::lAddChecked(a, b, "A load sum of the building is too large");
 }
 
+// Zeroes the results slots 0 to aiEnd - 1 of a component.
+void ZeroSlots(CItem& arItem, int16_t aiEnd) {
+    for (int16_t slot = 0; slot < aiEnd; ++slot)
+        arItem.SetlVal(slot, 0);
+}
+
 void AddTo(CItem& arItem, int16_t aiSlot, int32_t alValue) {
     arItem.SetlVal(aiSlot, lAdd(arItem.lVal(aiSlot), alValue));
 }
@@ -109,18 +115,29 @@ void CBldgCalcR::CalcBldgHLHG() {
     store.bGetInfilt(rInfilt);
 
     PassScope pass(mrCalc);
-    ClearBldgHLHG();
+    std::vector<CResultsRow>& rows = model.rClassWides().ResultsTable;
+    for (CResultsRow& row : rows) {
+        row.lLoss = 0;
+        row.lSensible = 0;
+        row.lLatent = 0;
+    }
     const std::shared_ptr<CItem> rJob = store.rBuildingItem();
     int32_t lJobOpenings = 0;
     if (rJob)
         rJob->SetlVal(lsOpenings, 0);
+    // The residential rules are called directly while they are the ones installed.
+    CItemCalcR* pRules = model.pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc() : nullptr;
 
     // Every component's own loads, in store order; each opening's area is rounded on its
-    // own before it joins the job's opening area.
+    // own before it joins the job's opening area. Each component's results are zeroed as
+    // it is reached (a room's sums too), before anything adds into them: the rooms, zones
+    // and ducts take their sums only after this loop.
     for (const CCalcR::PassEntry& entry : mrCalc.PassEntries()) {
         CItem& item = *entry.pItem;
+        const int32_t lType = item.iType();
+        ZeroSlots(item, lType == itRoom ? lsDuctSensible + 1 : lsSensible + 1);
         mrCalc.SetCurrent(&entry);
-        switch (item.iType()) {
+        switch (lType) {
         case itCeiling:
         case itFireplace:
         case itFloor:
@@ -129,12 +146,12 @@ void CBldgCalcR::CalcBldgHLHG() {
         case itPeople:
         case itSkylight:
         case itWall:
-            item.CalcHLHG();
+            pRules ? pRules->CalcHLHG(item) : item.CalcHLHG();
             break;
         case itDoor:
         case itGlassdoor:
         case itWindow:
-            item.CalcHLHG();
+            pRules ? pRules->CalcHLHG(item) : item.CalcHLHG();
             lJobOpenings =
                 lAdd(lJobOpenings, plat::lCLng(static_cast<double>(CGeometryR::fAreaOf(item))));
             if (rJob)
@@ -153,15 +170,16 @@ void CBldgCalcR::CalcBldgHLHG() {
     }
 
     // Load categories by component type, in store order.
-    std::vector<CResultsRow>& rows = model.rClassWides().ResultsTable;
-    for (const auto& r : store.rBldg()) {
-        const int iRow = iResultsRow(r->iType());
-        if (iRow < 0 || iRow >= static_cast<int>(rows.size()))
+    const int iRows = static_cast<int>(rows.size());
+    for (const CCalcR::PassEntry& entry : mrCalc.PassEntries()) {
+        const CItem& item = *entry.pItem;
+        const int iRow = iResultsRow(item.iType());
+        if (iRow < 0 || iRow >= iRows)
             continue;
         CResultsRow& row = rows[static_cast<size_t>(iRow)];
-        row.lLoss = lAdd(row.lLoss, r->lVal(lsLoss));
-        row.lLatent = lAdd(row.lLatent, r->lVal(lsLatent));
-        row.lSensible = lAdd(row.lSensible, r->lVal(lsSensible));
+        row.lLoss = lAdd(row.lLoss, item.lVal(lsLoss));
+        row.lLatent = lAdd(row.lLatent, item.lVal(lsLatent));
+        row.lSensible = lAdd(row.lSensible, item.lVal(lsSensible));
     }
 
     // Building totals from the categories.
@@ -179,28 +197,37 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
 
     // a. The room's components; openings and skylights through their wall or ceiling
     //    (their latent gains are not added), the openings' area as a rounded running sum.
+    //    The sums run in the order the room's slots would take them.
+    int32_t lCompLoss = R.lVal(lsCompLoss);
+    int32_t lCompSensible = R.lVal(lsCompSensible);
+    int32_t lCompLatent = R.lVal(lsCompLatent);
+    int32_t lOpenings = R.lVal(lsOpenings);
     for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
         const CItem& C = mrCalc.rItemOfNode(*p);
-        AddTo(R, lsCompLoss, C.lVal(lsLoss));
-        AddTo(R, lsCompSensible, C.lVal(lsSensible));
-        AddTo(R, lsCompLatent, C.lVal(lsLatent));
+        lCompLoss = lAdd(lCompLoss, C.lVal(lsLoss));
+        lCompSensible = lAdd(lCompSensible, C.lVal(lsSensible));
+        lCompLatent = lAdd(lCompLatent, C.lVal(lsLatent));
         const int iTag = p->TagInt();
         if (iTag == itWall) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
                 const CItem& O = mrCalc.rItemOfNode(*q);
-                AddTo(R, lsCompLoss, O.lVal(lsLoss));
-                AddTo(R, lsCompSensible, O.lVal(lsSensible));
-                R.SetlVal(lsOpenings, plat::lCLng(static_cast<double>(R.lVal(lsOpenings)) +
-                                                  static_cast<double>(CGeometryR::fAreaOf(O))));
+                lCompLoss = lAdd(lCompLoss, O.lVal(lsLoss));
+                lCompSensible = lAdd(lCompSensible, O.lVal(lsSensible));
+                lOpenings = plat::lCLng(static_cast<double>(lOpenings) +
+                                        static_cast<double>(CGeometryR::fAreaOf(O)));
             }
         } else if (iTag == itCeiling) {
             for (const plat::TreeNode* q = p->Child(); q; q = q->Next()) {
                 const CItem& S = mrCalc.rItemOfNode(*q);
-                AddTo(R, lsCompLoss, S.lVal(lsLoss));
-                AddTo(R, lsCompSensible, S.lVal(lsSensible));
+                lCompLoss = lAdd(lCompLoss, S.lVal(lsLoss));
+                lCompSensible = lAdd(lCompSensible, S.lVal(lsSensible));
             }
         }
     }
+    R.SetlVal(lsCompLoss, lCompLoss);
+    R.SetlVal(lsCompSensible, lCompSensible);
+    R.SetlVal(lsCompLatent, lCompLatent);
+    R.SetlVal(lsOpenings, lOpenings);
 
     // b. The room's share of the whole-house infiltration, by its share of the job's
     //    opening area (single precision).
@@ -248,11 +275,14 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
 }
 
 void CBldgCalcR::ErrorCheckBldg() {
-    // Validation adds and removes no component, so the store is walked in place.
+    // Validation adds and removes no component, so the store is walked in place. The
+    // residential rules are called directly while they are the ones installed.
+    CItemCalcR* pRules = mrCalc.rModel().pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc()
+                                                                            : nullptr;
     for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
         const int32_t lType = r->iType();
         if (lType == itDesign || lType == itInfilt || lType == itJob)
             continue;
-        r->ErrorCheck();
+        pRules ? pRules->ErrorCheck(*r) : r->ErrorCheck();
     }
 }

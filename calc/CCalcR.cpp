@@ -4,6 +4,7 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/Enums.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TreeNodes.h"
 
@@ -23,9 +24,21 @@ CCalcR::~CCalcR() {
 int32_t CCalcR::lVolBldg() {
     if (!mbInPass)
         return CGeometryR::lGetVolBldg(mrModel);
-    if (!mlPassVolume)
-        mlPassVolume = CGeometryR::lGetVolBldg(
-            mrModel, [this](const plat::TreeNode& n) -> const CItem& { return rItemOfNode(n); });
+    if (!mlPassVolume) {
+        // The rooms in store order, as CGeometryR::lGetVolBldg takes them, each from the
+        // node the pass found for it.
+        const auto itemOf = [this](const plat::TreeNode& n) -> const CItem& {
+            return rItemOfNode(n);
+        };
+        int32_t lSum = 0;
+        for (const PassEntry& entry : mPassEntries) {
+            if (entry.pItem->iType() != itRoom)
+                continue;
+            const plat::TreeNode& node = entry.pNode ? *entry.pNode : entry.pItem->rMyNode();
+            lSum = CGeometryR::lAddVolume(lSum, CGeometryR::lRoomVolume(node, itemOf));
+        }
+        mlPassVolume = lSum;
+    }
     return *mlPassVolume;
 }
 

@@ -23,11 +23,6 @@ const CItem& rItemOfNode(const CModel& arModel, const CGeometryR::ItemOfNode& aI
     return *r; // the store keeps it alive
 }
 
-bool bIsBelowGrade(int32_t alWallType) {
-    return alWallType == wtBlockTo5Ft || alWallType == wtBlockOver5Ft || alWallType == wtICFTo5Ft ||
-           alWallType == wtICFOver5Ft;
-}
-
 struct AchLine {
     float fStart, fDrop, fLower, fUpper;
 };
@@ -55,39 +50,16 @@ float fAchOf(const AchLine& aLine, float afArea) {
 
 int32_t CGeometryR::lRoomFloorArea(const CItem& arRoom, const ItemOfNode& aItemOf) {
     const CModel& model = arRoom.rModel();
-    int32_t lTotal = 0;
-    for (const plat::TreeNode* p = arRoom.rMyNode().Child(); p; p = p->Next()) {
-        if (p->TagInt() != itFloor)
-            continue;
-        const float fArea = fAreaOf(rItemOfNode(model, aItemOf, *p));
-        lTotal = plat::lCLng(static_cast<double>(lTotal) + static_cast<double>(fArea));
-    }
-    return lTotal;
+    return lRoomFloorArea(arRoom.rMyNode(), [&](const plat::TreeNode& n) -> const CItem& {
+        return rItemOfNode(model, aItemOf, n);
+    });
 }
 
 float CGeometryR::fAvgWallHt(const CItem& arRoom, const ItemOfNode& aItemOf) {
     const CModel& model = arRoom.rModel();
-    float fSum = 0.0f;
-    int32_t lCount = 0;
-    bool bBelowGrade = false;
-    for (const plat::TreeNode* p = arRoom.rMyNode().Child(); p; p = p->Next()) {
-        if (p->TagInt() != itWall)
-            continue;
-        const CItem& wall = rItemOfNode(model, aItemOf, *p);
-        if (bIsBelowGrade(wall.iProps(wpType))) {
-            bBelowGrade = true;
-            continue;
-        }
-        const CAreaInfo* pArea = wall.rAreaInfo();
-        const float fFt = pArea ? pArea->fFt2() : 0.0f;
-        const float fIn = pArea ? pArea->fIn2() : 0.0f;
-        fSum = (fSum + fFt) + fIn / 12.0f;
-        ++lCount;
-    }
-    float fAvg = lCount > 0 ? fSum / static_cast<float>(lCount) : 0.0f;
-    if (fAvg < 0.1f && !bBelowGrade)
-        fAvg = 8.0f;
-    return fAvg;
+    return fAvgWallHt(arRoom.rMyNode(), [&](const plat::TreeNode& n) -> const CItem& {
+        return rItemOfNode(model, aItemOf, n);
+    });
 }
 
 int32_t CGeometryR::lRoomVolume(const CItem& arRoom, const ItemOfNode& aItemOf) {
@@ -105,18 +77,12 @@ float CGeometryR::fGetFloorArea(const CModel& arModel) {
     return fSum;
 }
 
-float CGeometryR::fAreaOf(const CItem& arItem) {
-    const CAreaInfo* pArea = arItem.rAreaInfo();
-    return pArea ? pArea->fArea() : 0.0f;
-}
-
 int32_t CGeometryR::lGetVolBldg(const CModel& arModel, const ItemOfNode& aItemOf) {
     int32_t lSum = 0;
     for (const auto& r : arModel.rAppWide().rBldg()) {
         if (r->iType() != itRoom)
             continue;
-        lSum = plat::lAddChecked(lSum, lRoomVolume(*r, aItemOf),
-                                 QStringLiteral("The building volume is too large"));
+        lSum = lAddVolume(lSum, lRoomVolume(*r, aItemOf));
     }
     return lSum;
 }

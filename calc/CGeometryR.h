@@ -4,14 +4,15 @@
 // area, average wall height and volume; the building's floor area and volume; and the
 // recommended infiltration air changes for a construction tightness.
 
+#include "model/CItem.h"
+#include "model/Enums.h"
+#include "platform/core/Numbers.h"
+#include "platform/core/TreeNodes.h"
+
 #include <cstdint>
 #include <functional>
 
-class CItem;
 class CModel;
-namespace plat {
-class TreeNode;
-}
 
 class CGeometryR {
 public:
@@ -27,10 +28,66 @@ public:
     // Room only: average wall height times floor area, rounded.
     static int32_t lRoomVolume(const CItem& arRoom, const ItemOfNode& aItemOf = {});
 
+    // The same three from the room's node, a child node's component given by
+    // aItemOf(node) (the building calculation's table of its components).
+    template <class ItemOf>
+    static int32_t lRoomFloorArea(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
+        int32_t lTotal = 0;
+        for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
+            if (p->TagInt() != itFloor)
+                continue;
+            const float fArea = fAreaOf(aItemOf(*p));
+            lTotal = plat::lCLng(static_cast<double>(lTotal) + static_cast<double>(fArea));
+        }
+        return lTotal;
+    }
+    template <class ItemOf>
+    static float fAvgWallHt(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
+        float fSum = 0.0f;
+        int32_t lCount = 0;
+        bool bBelowGrade = false;
+        for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
+            if (p->TagInt() != itWall)
+                continue;
+            const CItem& wall = aItemOf(*p);
+            if (bIsBelowGrade(wall.iProps(wpType))) {
+                bBelowGrade = true;
+                continue;
+            }
+            const CAreaInfo* pArea = wall.rAreaInfo();
+            const float fFt = pArea ? pArea->fFt2() : 0.0f;
+            const float fIn = pArea ? pArea->fIn2() : 0.0f;
+            fSum = (fSum + fFt) + fIn / 12.0f;
+            ++lCount;
+        }
+        float fAvg = lCount > 0 ? fSum / static_cast<float>(lCount) : 0.0f;
+        if (fAvg < 0.1f && !bBelowGrade)
+            fAvg = 8.0f;
+        return fAvg;
+    }
+    template <class ItemOf>
+    static int32_t lRoomVolume(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
+        const float fHeight = fAvgWallHt(arRoomNode, aItemOf);
+        const int32_t lArea = lRoomFloorArea(arRoomNode, aItemOf);
+        return plat::lCLng(static_cast<double>(fHeight) * static_cast<double>(lArea));
+    }
+    // A building volume's sum, beyond 32 bits plat::OverflowError.
+    static int32_t lAddVolume(int32_t alSum, int32_t alRoomVolume) {
+        return plat::lAddChecked(alSum, alRoomVolume, "The building volume is too large");
+    }
+
     // Every Floor of the store, summed in single precision without rounding.
     static float fGetFloorArea(const CModel& arModel);
     // The area a component's area record holds; 0 for a component without one.
-    static float fAreaOf(const CItem& arItem);
+    static float fAreaOf(const CItem& arItem) {
+        const CAreaInfo* pArea = arItem.rAreaInfo();
+        return pArea ? pArea->fArea() : 0.0f;
+    }
+    // Wall types below grade (their height does not count in a room's average).
+    static bool bIsBelowGrade(int32_t alWallType) {
+        return alWallType == wtBlockTo5Ft || alWallType == wtBlockOver5Ft ||
+               alWallType == wtICFTo5Ft || alWallType == wtICFOver5Ft;
+    }
     // The volumes of every Room of the store; a sum beyond 32 bits throws
     // plat::OverflowError.
     static int32_t lGetVolBldg(const CModel& arModel, const ItemOfNode& aItemOf = {});

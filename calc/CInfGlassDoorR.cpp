@@ -59,13 +59,16 @@ void CInfGlassDoorR::FetchU(std::uint8_t ayDir, std::uint8_t ayStyle, std::uint8
 
     LookupU(ayStyle, ayType, ayFrame, ayGlass, afUBkt);
     const std::uint8_t windowGlass = ayGlass == 2 ? kWindowLowE : kWindowClear;
-    std::uint8_t summerGroup = 0;
-    // The glass door type ids name the same glazings as the window type ids 1-5.
-    mrWindows.FetchSummerType(ayType, windowGlass, summerGroup);
     float base = 0.0f;
     float solar = 0.0f;
-    mrWindows.FetchUc(summerGroup, ayCoating, CAppWide::yDirectionID(ayDir), ayInShade, base, solar,
-                      afHTMBkt);
+    // The glass door type ids name the same glazings as the window type ids 1-5; the
+    // conduction factor goes straight into the HTM output.
+    if (const WindowCoolRecord* pCool =
+            mrWindows.pCoolRecord(ayType, windowGlass, ayCoating, ayDir, ayInShade)) {
+        base = pCool->fBase;
+        solar = pCool->fSolar;
+        afHTMBkt = pCool->fCond;
+    }
     const float pct = static_cast<float>(ayPercentUnshaded);
     const float summerTD = static_cast<float>(mrDesign.iSTD());
     afHTMBkt = static_cast<float>(static_cast<double>(solar) * static_cast<double>(pct) / 100.0 +

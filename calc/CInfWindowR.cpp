@@ -47,14 +47,16 @@ void CInfWindowR::FetchU(std::uint8_t ayDir, std::uint8_t ayType, std::uint8_t a
         throw plat::ObjectMissingError(
             "The job has no design conditions for the window's cooling load");
 
-    LookupU(ayType, ayFrame, ayGlass, afUBkt);
-    std::uint8_t summerGroup = 0;
-    FetchSummerType(ayType, ayGlass, summerGroup);
+    if (const WindowURecord* pU = pURecord(ayType, ayFrame, ayGlass))
+        afUBkt = pU->fU;
     float base = 0.0f;
     float solar = 0.0f;
     // The conduction factor goes straight into the HTM output.
-    FetchUc(summerGroup, ayCoating, CAppWide::yDirectionID(ayDir), ayInShade, base, solar,
-            afHTMBkt);
+    if (const WindowCoolRecord* pCool = pCoolRecord(ayType, ayGlass, ayCoating, ayDir, ayInShade)) {
+        base = pCool->fBase;
+        solar = pCool->fSolar;
+        afHTMBkt = pCool->fCond;
+    }
     const float pct = static_cast<float>(ayPercentUnshaded);
     const float summerTD = static_cast<float>(mrDesign.iSTD());
     afHTMBkt = static_cast<float>(static_cast<double>(solar) * static_cast<double>(pct) / 100.0 +
@@ -71,15 +73,21 @@ void CInfWindowR::FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
         aySummerGroupBkt = rec->ySummerGroup;
 }
 
-void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
-                          std::uint8_t ayDirGroup, std::uint8_t ayInShade, float& afBaseBkt,
-                          float& afSolarBkt, float& afCondBkt) const {
+namespace {
+const WindowCoolRecord* pWindowCool(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
+                                    std::uint8_t ayDirGroup, std::uint8_t ayInShade) {
     static const auto kIndex =
         CatalogueTools::IndexFirst(kWindowCoolTable, [](const WindowCoolRecord& r) {
             return CatalogueTools::Key(r.ySummerGroup, r.yCoating, r.yDirGroup, r.yInShade);
         });
-    const WindowCoolRecord* rec =
-        kIndex.pFind(CatalogueTools::Key(aySummerGroup, ayCoating, ayDirGroup, ayInShade));
+    return kIndex.pFind(CatalogueTools::Key(aySummerGroup, ayCoating, ayDirGroup, ayInShade));
+}
+} // namespace
+
+void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
+                          std::uint8_t ayDirGroup, std::uint8_t ayInShade, float& afBaseBkt,
+                          float& afSolarBkt, float& afCondBkt) const {
+    const WindowCoolRecord* rec = pWindowCool(aySummerGroup, ayCoating, ayDirGroup, ayInShade);
     if (rec == nullptr)
         return;
     afBaseBkt = rec->fBase;
@@ -97,14 +105,22 @@ const WindowURecord* pWindowU(std::uint8_t ayType, std::uint8_t ayFrame, std::ui
 } // namespace
 
 bool CInfWindowR::bHasU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass) const {
-    return pWindowU(ayType, ayFrame, ayGlass) != nullptr;
+    return pURecord(ayType, ayFrame, ayGlass) != nullptr;
 }
 
-void CInfWindowR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass,
-                          float& afUBkt) const {
-    const WindowURecord* rec = pWindowU(ayType, ayFrame, ayGlass);
-    if (rec != nullptr)
-        afUBkt = rec->fU;
+const WindowURecord* CInfWindowR::pFindURecord(std::uint64_t aKey, std::uint8_t ayType,
+                                               std::uint8_t ayFrame, std::uint8_t ayGlass) const {
+    return mURecords.rPut(aKey, pWindowU(ayType, ayFrame, ayGlass));
+}
+
+const WindowCoolRecord* CInfWindowR::pFindCoolRecord(std::uint64_t aKey, std::uint8_t ayType,
+                                                     std::uint8_t ayGlass, std::uint8_t ayCoating,
+                                                     std::uint8_t ayDir,
+                                                     std::uint8_t ayInShade) const {
+    std::uint8_t summerGroup = 0;
+    FetchSummerType(ayType, ayGlass, summerGroup);
+    return mCoolRecords.rPut(aKey, pWindowCool(summerGroup, ayCoating,
+                                               CAppWide::yDirectionID(ayDir), ayInShade));
 }
 
 QString CInfWindowR::sDescW(std::span<const std::int32_t> aiProps) const {

@@ -4,6 +4,7 @@
 // that gives the cooling load per square foot of glass (HTM). The glass door catalogue
 // uses the summer-group map and the cooling table too.
 
+#include "calc/ChoiceMemo.h"
 #include "calc/IDesignSource.h"
 #include "model/IPropList.h"
 
@@ -12,6 +13,8 @@
 #include <span>
 
 class CItem;
+struct WindowCoolRecord;
+struct WindowURecord;
 
 class CInfWindowR {
 public:
@@ -53,6 +56,28 @@ public:
                  std::uint8_t ayInShade, float& afBaseBkt, float& afSolarBkt,
                  float& afCondBkt) const;
 
+    // The U record of (window type, frame, glass), and the cooling record of a window's
+    // choices: its summer group by (type, glass) as FetchSummerType finds it (0 when none),
+    // then coating, the direction group of the direction code and inside shading, as
+    // FetchUc finds it. nullptr where the tables hold none. The glass door catalogue asks
+    // for its cooling records here too.
+    const WindowURecord* pURecord(std::uint8_t ayType, std::uint8_t ayFrame,
+                                  std::uint8_t ayGlass) const {
+        const std::uint64_t key = decltype(mURecords)::Key(ayType, ayFrame, ayGlass);
+        if (const WindowURecord* const* pp = mURecords.pFind(key)) [[likely]]
+            return *pp;
+        return pFindURecord(key, ayType, ayFrame, ayGlass);
+    }
+    const WindowCoolRecord* pCoolRecord(std::uint8_t ayType, std::uint8_t ayGlass,
+                                        std::uint8_t ayCoating, std::uint8_t ayDir,
+                                        std::uint8_t ayInShade) const {
+        const std::uint64_t key =
+            decltype(mCoolRecords)::Key(ayType, ayGlass, ayCoating, ayDir, ayInShade);
+        if (const WindowCoolRecord* const* pp = mCoolRecords.pFind(key)) [[likely]]
+            return *pp;
+        return pFindCoolRecord(key, ayType, ayGlass, ayCoating, ayDir, ayInShade);
+    }
+
     // Construction line from iProps (0 type, 1 glass, 2 frame): "- " type "; " frame "; "
     // glass.
     QString sDescW(std::span<const std::int32_t> aiProps) const;
@@ -72,8 +97,15 @@ public:
     QString sOutShadeReport(std::int32_t alPercentUnshaded) const;
 
 private:
-    void LookupU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass,
-                 float& afUBkt) const;
+    // The lookups behind pURecord and pCoolRecord, remembering what they find.
+    const WindowURecord* pFindURecord(std::uint64_t aKey, std::uint8_t ayType,
+                                      std::uint8_t ayFrame, std::uint8_t ayGlass) const;
+    const WindowCoolRecord* pFindCoolRecord(std::uint64_t aKey, std::uint8_t ayType,
+                                            std::uint8_t ayGlass, std::uint8_t ayCoating,
+                                            std::uint8_t ayDir, std::uint8_t ayInShade) const;
 
     const IDesignSource& mrDesign;
+    // The records found for the combinations asked for so far.
+    mutable ChoiceMemo<const WindowURecord*> mURecords;
+    mutable ChoiceMemo<const WindowCoolRecord*> mCoolRecords;
 };

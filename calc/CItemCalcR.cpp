@@ -67,6 +67,12 @@ const QString kWarningImage = QStringLiteral("Warning");
 
 } // namespace
 
+inline void CItemCalcR::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
+                                  int16_t aiPriority, bool abRaise, bool abClear) {
+    ApplyFindingRule(arItem, mrCalc.pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise,
+                     abClear);
+}
+
 // The loads below read the component's decimals as stored: the read rule (BeforeFValRead)
 // refreshes only the Infiltration's air changes, which no load here reads through fVal.
 void CItemCalcR::CalcHLHG(CItem& arItem) {
@@ -224,10 +230,6 @@ void CItemCalcR::CalcWall(CItem& arItem, const CDesignTD& td, int32_t alWTD) {
         arItem.SetlVal(lsSensible, lLoad(td.fETDWall(lType, 0), arItem.fValStored(uvCooling), A));
         break;
     }
-}
-
-IMsgSink* CItemCalcR::pMsgSink() const {
-    return mrCalc.pMsgSink();
 }
 
 void CItemCalcR::ErrorCheck(CItem& arItem) {

@@ -20,7 +20,7 @@ class CCalcR;
 class CDesignTD;
 class CItem;
 
-class CItemCalcR : public IItemCalc {
+class CItemCalcR final : public IItemCalc {
 public:
     explicit CItemCalcR(CCalcR& arCalc) : mrCalc(arCalc) {}
 
@@ -41,10 +41,7 @@ private:
     // One validation rule on one slot: raise first, then clear; each step only when the
     // slot holds what it expects, so a standing finding is reported once.
     void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
-                   int16_t aiPriority, bool abRaise, bool abClear) {
-        ApplyFindingRule(arItem, pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
-    }
-    IMsgSink* pMsgSink() const;
+                   int16_t aiPriority, bool abRaise, bool abClear);
 
     void CalcWall(CItem& arItem, const CDesignTD& arTD, int32_t alWTD);
 

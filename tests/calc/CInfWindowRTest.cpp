@@ -1,5 +1,7 @@
 #include "calc/CInfWindowR.h"
 #include "calc/CatalogueTables.h"
+#include "model/CAppWide.h"
+#include "model/CatalogueTools.h"
 #include "CatalogueFakes.h"
 #include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
@@ -151,6 +153,65 @@ TEST_F(WindowFixture, LookupsWithoutARecordLeaveTheirOutputs) {
     mWindows.FetchU(2, 3, 3, 6, 1, 1, 100, u, htm);
     EXPECT_EQ(u, 0.42f);
     EXPECT_FLOAT_EQ(htm, 15 + 15 + 20 * 0.4f); // group 2, facing S
+}
+
+// The catalogue remembers the records each combination found. Every combination of the
+// choices (a few beyond each table's ids, so most find nothing), asked twice in
+// different orders so that remembered answers are overwritten and asked again, finds
+// the records a scan of the tables finds, and FetchU keeps the outputs it finds nothing
+// for. Window and glass door share the cooling records.
+TEST_F(WindowFixture, RememberedRecordsAreAlwaysThoseOfAScanOfTheTables) {
+    const auto scanU = [](int type, int frame, int glass) {
+        return CatalogueTools::pFirst(kWindowUTable, [&](const WindowURecord& r) {
+            return r.yType == type && r.yFrame == frame && r.yGlass == glass;
+        });
+    };
+    const auto scanCool = [](int type, int glass, int coating, int dir, int shade) {
+        const SummerTypeRecord* pGroup =
+            CatalogueTools::pFirst(kSummerTypeTable, [&](const SummerTypeRecord& r) {
+                return r.yType == type && r.yGlass == glass;
+            });
+        const int group = pGroup ? pGroup->ySummerGroup : 0;
+        const int dirGroup = CAppWide::yDirectionID(static_cast<std::uint8_t>(dir));
+        return CatalogueTools::pFirst(kWindowCoolTable, [&](const WindowCoolRecord& r) {
+            return r.ySummerGroup == group && r.yCoating == coating && r.yDirGroup == dirGroup &&
+                   r.yInShade == shade;
+        });
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 10; ++i) {
+            const int type = round == 0 ? i : 9 - i;
+            for (int frame = 0; frame <= 5; ++frame)
+                for (int glass = 0; glass <= 7; ++glass) {
+                    const auto y = [](int v) { return static_cast<std::uint8_t>(v); };
+                    ASSERT_EQ(mWindows.pURecord(y(type), y(frame), y(glass)),
+                              scanU(type, frame, glass))
+                        << type << "," << frame << "," << glass;
+                    ASSERT_EQ(mWindows.bHasU(y(type), y(frame), y(glass)),
+                              scanU(type, frame, glass) != nullptr);
+                    for (int coating = 0; coating <= 4; ++coating)
+                        for (int dir = 0; dir <= 10; ++dir)
+                            for (int shade = 0; shade <= 4; ++shade) {
+                                const WindowCoolRecord* pCool = scanCool(type, glass, coating, dir, shade);
+                                ASSERT_EQ(mWindows.pCoolRecord(y(type), y(glass), y(coating), y(dir),
+                                                               y(shade)),
+                                          pCool)
+                                    << type << "," << glass << "," << coating << "," << dir << ","
+                                    << shade;
+                                if (frame != 1 || shade != 1)
+                                    continue;
+                                float u = -1.0f, htm = -2.0f;
+                                mWindows.FetchU(y(dir), y(type), y(frame), y(glass), y(coating),
+                                                y(shade), 100, u, htm);
+                                const WindowURecord* pU = scanU(type, frame, glass);
+                                EXPECT_EQ(u, pU ? pU->fU : -1.0f);
+                                if (!pCool) {
+                                    EXPECT_EQ(htm, 20 * -2.0f); // STD x the entry value
+                                }
+                            }
+                }
+        }
+    }
 }
 
 struct HtmCase {
