@@ -12,6 +12,8 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"
 
+#include <array>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -21,9 +23,9 @@ int32_t lAdd(int32_t a, int32_t b) {
     return plat::lAddChecked(a, b, "A load sum of the building is too large");
 }
 
-// Zeroes the results slots 0 to aiEnd - 1 of a component.
-void ZeroSlots(CItem& arItem, int16_t aiEnd) {
-    for (int16_t slot = 0; slot < aiEnd; ++slot)
+// Zeroes the results slots 0 to End - 1 of a component.
+template <int16_t End> void ZeroSlots(CItem& arItem) {
+    for (int16_t slot = 0; slot < End; ++slot)
         arItem.SetlVal(slot, 0);
 }
 
@@ -46,35 +48,24 @@ private:
 
 } // namespace
 
+namespace {
+// The results table row of each type code (-1: none), in the order of the table's rows.
+constexpr std::array<int8_t, 17> kResultsRows = [] {
+    std::array<int8_t, 17> rows{};
+    rows.fill(-1);
+    const int32_t kTypes[] = {itDuct,   itFloor,  itWall,      itCeiling,
+                              itPeople, itFireplace, itMisc,   itWindow,
+                              itDoor,   itGlassdoor, itSkylight, itInfilt};
+    for (int8_t row = 0; row < static_cast<int8_t>(std::size(kTypes)); ++row)
+        rows[static_cast<size_t>(kTypes[row])] = row;
+    return rows;
+}();
+} // namespace
+
 int CBldgCalcR::iResultsRow(int32_t aiType) {
-    switch (aiType) {
-    case itDuct:
-        return 0;
-    case itFloor:
-        return 1;
-    case itWall:
-        return 2;
-    case itCeiling:
-        return 3;
-    case itPeople:
-        return 4;
-    case itFireplace:
-        return 5;
-    case itMisc:
-        return 6;
-    case itWindow:
-        return 7;
-    case itDoor:
-        return 8;
-    case itGlassdoor:
-        return 9;
-    case itSkylight:
-        return 10;
-    case itInfilt:
-        return 11;
-    default:
+    if (aiType < 0 || aiType >= static_cast<int32_t>(kResultsRows.size()))
         return -1;
-    }
+    return kResultsRows[static_cast<size_t>(aiType)];
 }
 
 void CBldgCalcR::ClearBldgHLHG() {
@@ -135,7 +126,10 @@ void CBldgCalcR::CalcBldgHLHG() {
     for (const CCalcR::PassEntry& entry : mrCalc.PassEntries()) {
         CItem& item = *entry.pItem;
         const int32_t lType = item.iType();
-        ZeroSlots(item, lType == itRoom ? lsDuctSensible + 1 : lsSensible + 1);
+        if (lType == itRoom)
+            ZeroSlots<lsDuctSensible + 1>(item);
+        else
+            ZeroSlots<lsSensible + 1>(item);
         mrCalc.SetCurrent(&entry);
         switch (lType) {
         case itCeiling:

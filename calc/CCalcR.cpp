@@ -99,8 +99,6 @@ CItem& CCalcR::rItemOfNodeInStore(const plat::TreeNode& arNode) const {
     return *r; // the store keeps it alive
 }
 
-plat::TreeNode& CCalcR::rNodeOf(const CItem& arItem) const {
-    if (mpCurrent && mpCurrent->pItem == &arItem && mpCurrent->pNode)
-        return *mpCurrent->pNode;
+plat::TreeNode& CCalcR::rNodeOfInStore(const CItem& arItem) const {
     return arItem.rMyNode();
 }

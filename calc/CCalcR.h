@@ -97,7 +97,11 @@ public:
     }
     // The tree node of a component (CItem::rMyNode); within a calculation without a
     // search for the component being computed.
-    plat::TreeNode& rNodeOf(const CItem& arItem) const;
+    plat::TreeNode& rNodeOf(const CItem& arItem) const {
+        if (mpCurrent && mpCurrent->pItem == &arItem && mpCurrent->pNode) [[likely]]
+            return *mpCurrent->pNode;
+        return rNodeOfInStore(arItem);
+    }
     // The components of the store, in store order, with their tree nodes (nullptr for a
     // component outside the tree), as taken at the start of the calculation.
     struct PassEntry {
@@ -118,6 +122,7 @@ public:
 
 private:
     CItem& rItemOfNodeInStore(const plat::TreeNode& arNode) const;
+    plat::TreeNode& rNodeOfInStore(const CItem& arItem) const;
 
     CModel& mrModel;
     IMsgSink* mpMsgSink = nullptr;

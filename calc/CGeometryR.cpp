@@ -63,9 +63,10 @@ float CGeometryR::fAvgWallHt(const CItem& arRoom, const ItemOfNode& aItemOf) {
 }
 
 int32_t CGeometryR::lRoomVolume(const CItem& arRoom, const ItemOfNode& aItemOf) {
-    const float fHeight = fAvgWallHt(arRoom, aItemOf);
-    const int32_t lArea = lRoomFloorArea(arRoom, aItemOf);
-    return plat::lCLng(static_cast<double>(fHeight) * static_cast<double>(lArea));
+    const CModel& model = arRoom.rModel();
+    return lRoomVolume(arRoom.rMyNode(), [&](const plat::TreeNode& n) -> const CItem& {
+        return rItemOfNode(model, aItemOf, n);
+    });
 }
 
 float CGeometryR::fGetFloorArea(const CModel& arModel) {

@@ -32,44 +32,16 @@ public:
     // aItemOf(node) (the building calculation's table of its components).
     template <class ItemOf>
     static int32_t lRoomFloorArea(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
-        int32_t lTotal = 0;
-        for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
-            if (p->TagInt() != itFloor)
-                continue;
-            const float fArea = fAreaOf(aItemOf(*p));
-            lTotal = plat::lCLng(static_cast<double>(lTotal) + static_cast<double>(fArea));
-        }
-        return lTotal;
+        return WalkRoom<true, false>(arRoomNode, aItemOf).lArea;
     }
     template <class ItemOf>
     static float fAvgWallHt(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
-        float fSum = 0.0f;
-        int32_t lCount = 0;
-        bool bBelowGrade = false;
-        for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
-            if (p->TagInt() != itWall)
-                continue;
-            const CItem& wall = aItemOf(*p);
-            if (bIsBelowGrade(wall.iProps(wpType))) {
-                bBelowGrade = true;
-                continue;
-            }
-            const CAreaInfo* pArea = wall.rAreaInfo();
-            const float fFt = pArea ? pArea->fFt2() : 0.0f;
-            const float fIn = pArea ? pArea->fIn2() : 0.0f;
-            fSum = (fSum + fFt) + fIn / 12.0f;
-            ++lCount;
-        }
-        float fAvg = lCount > 0 ? fSum / static_cast<float>(lCount) : 0.0f;
-        if (fAvg < 0.1f && !bBelowGrade)
-            fAvg = 8.0f;
-        return fAvg;
+        return WalkRoom<false, true>(arRoomNode, aItemOf).fHeight;
     }
     template <class ItemOf>
     static int32_t lRoomVolume(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
-        const float fHeight = fAvgWallHt(arRoomNode, aItemOf);
-        const int32_t lArea = lRoomFloorArea(arRoomNode, aItemOf);
-        return plat::lCLng(static_cast<double>(fHeight) * static_cast<double>(lArea));
+        const RoomShape shape = WalkRoom<true, true>(arRoomNode, aItemOf);
+        return plat::lCLng(static_cast<double>(shape.fHeight) * static_cast<double>(shape.lArea));
     }
     // A building volume's sum, beyond 32 bits plat::OverflowError.
     static int32_t lAddVolume(int32_t alSum, int32_t alRoomVolume) {
@@ -96,4 +68,43 @@ public:
     // 2 Avg., 3 Poor; any other gives 0 and 0) and a building floor area in ft2.
     static void CalcInfiltACH(int32_t alTightness, float afFloorArea, float& afSummerBkt,
                               float& afWinterBkt);
+
+private:
+    struct RoomShape {
+        int32_t lArea = 0;     // the floors' area, the running total rounded after each
+        float fHeight = 0.0f;  // the above-grade walls' average height (the 8 ft rule applied)
+    };
+    // One walk over the room's children for the floor area, the wall height or both.
+    template <bool bArea, bool bHeight, class ItemOf>
+    static RoomShape WalkRoom(const plat::TreeNode& arRoomNode, const ItemOf& aItemOf) {
+        RoomShape shape;
+        float fSum = 0.0f;
+        int32_t lCount = 0;
+        bool bBelowGrade = false;
+        for (const plat::TreeNode* p = arRoomNode.Child(); p; p = p->Next()) {
+            const int iTag = p->TagInt();
+            if (bArea && iTag == itFloor) {
+                const float fArea = fAreaOf(aItemOf(*p));
+                shape.lArea =
+                    plat::lCLng(static_cast<double>(shape.lArea) + static_cast<double>(fArea));
+            } else if (bHeight && iTag == itWall) {
+                const CItem& wall = aItemOf(*p);
+                if (bIsBelowGrade(wall.iProps(wpType))) {
+                    bBelowGrade = true;
+                    continue;
+                }
+                const CAreaInfo* pArea = wall.rAreaInfo();
+                const float fFt = pArea ? pArea->fFt2() : 0.0f;
+                const float fIn = pArea ? pArea->fIn2() : 0.0f;
+                fSum = (fSum + fFt) + fIn / 12.0f;
+                ++lCount;
+            }
+        }
+        if constexpr (bHeight) {
+            shape.fHeight = lCount > 0 ? fSum / static_cast<float>(lCount) : 0.0f;
+            if (shape.fHeight < 0.1f && !bBelowGrade)
+                shape.fHeight = 8.0f;
+        }
+        return shape;
+    }
 };

@@ -315,20 +315,22 @@ void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
         if (arItem.yErrorState(slot) > 0)
             yState = arItem.yErrorState(slot);
     }
+    if (yState != ekNone && yState != ekError && yState != ekWarning)
+        return;
+    // The node once (CItem::rMyNode's rule: a component without one throws).
+    plat::TreeNode* pNode = arItem.pMyNode();
+    if (!pNode)
+        throw plat::ElementNotFoundError();
     switch (yState) {
     case ekNone:
-        SetOrdinaryNodeImage(arItem);
+        SetOrdinaryNodeImage(arItem, *pNode);
         break;
-    case ekError: {
-        plat::TreeNode& node = arItem.rMyNode();
-        node.SetImage(kErrorImage);
-        node.EnsureVisible();
+    case ekError:
+        pNode->SetImage(kErrorImage);
+        pNode->EnsureVisible();
         break;
-    }
-    case ekWarning:
-        arItem.rMyNode().SetImage(kWarningImage);
-        break;
-    default:
+    default: // ekWarning
+        pNode->SetImage(kWarningImage);
         break;
     }
 }

@@ -5,5 +5,10 @@
 // loader and the calculation's validation both set images by it.
 
 class CItem;
+namespace plat {
+class TreeNode;
+}
 
 void SetOrdinaryNodeImage(CItem& arItem);
+// The same on the item's node, already at hand.
+void SetOrdinaryNodeImage(const CItem& arItem, plat::TreeNode& arNode);

@@ -94,6 +94,35 @@ TEST_F(GeometryTest, BuildingVolumeOverflowThrows) {
     EXPECT_THROW(CGeometryR::lGetVolBldg(mModel), plat::OverflowError);
 }
 
+// Within a calculation the volume is walked once over the calculation's own table of
+// components, floor area and wall heights in one walk per room: it must give what the
+// store walk gives, room shape by room shape, and stop on the same overflow.
+TEST_F(GeometryTest, TheCalculationsVolumeIsTheStoreWalks) {
+    AddFloor(mRoom, 100.5f); // 100, then 100 + 50.25 -> 150
+    AddFloor(mRoom, 50.25f);
+    AddWall(mRoom, 1, 8.0f, 6.0f);
+    AddWall(mRoom, 3, 20.0f, 0.0f); // below grade: left out
+    AddWall(mRoom, 2, 9.0f, 0.0f);  // (8.5 + 9) / 2 = 8.75 ft x 150 = 1312.5 -> 1312
+    auto belowOnly = Add(itRoom, "Below grade", mZone);
+    AddFloor(belowOnly, 100.0f);
+    AddWall(belowOnly, 7, 9.0f, 0.0f); // no height: 0
+    auto noWalls = Add(itRoom, "No walls", mZone);
+    AddFloor(noWalls, 100.0f); // 8 ft: 800
+    Add(itRoom, "Empty", mZone); // no floor: 0
+    EXPECT_EQ(CGeometryR::lGetVolBldg(mModel), 1312 + 0 + 800);
+    mCalc.BeginPass();
+    EXPECT_EQ(mCalc.lVolBldg(), 1312 + 0 + 800);
+    mCalc.EndPass();
+
+    auto huge = Add(itRoom, "Huge", mZone);
+    AddFloor(huge, 2.0e8f);
+    AddFloor(noWalls, 2.0e8f); // 2 x 1.6e9 ft3
+    EXPECT_THROW(CGeometryR::lGetVolBldg(mModel), plat::OverflowError);
+    mCalc.BeginPass();
+    EXPECT_THROW(mCalc.lVolBldg(), plat::OverflowError);
+    mCalc.EndPass();
+}
+
 struct AchCase {
     int32_t lTightness;
     float fArea, fWinter, fSummer;
