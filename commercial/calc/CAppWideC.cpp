@@ -53,27 +53,35 @@ bool CAppWideC::bGetTime(rItem& arItemBkt) const {
     return mrTime != nullptr;
 }
 
-QString CAppWideC::sGetBldgWeight() const {
-    int64_t llSum = 0;
-    int64_t llCount = 0;
-    for (const auto& entry : rBldg().Entries()) {
-        const CItem& item = *entry.rItem;
-        if (item.iType() == ctFloor) {
-            // Twice the offset of "G" for wood, of "B" for anything else.
-            llSum += item.iProps(cip::Floor::iConstr) == cip::Floor::iConstrWood ? 12 : 2;
-            llCount += 2;
-        } else if (item.iType() == ctWall) {
-            const QString& sLetter = item.sProps(cip::Wall::sGroupLetter);
-            const char16_t c = sLetter.isEmpty() ? u'\0' : sLetter.front().unicode();
-            if (c < u'A' || c > u'G')
-                continue;
-            llSum += c - u'A';
-            llCount += 1;
-        }
+void CAppWideC::BldgSums::Add(const CItem& arItem) {
+    switch (arItem.iType()) {
+    case ctFloor:
+        // Twice the offset of "G" for wood, of "B" for anything else.
+        llWeightSum += arItem.iProps(cip::Floor::iConstr) == cip::Floor::iConstrWood ? 12 : 2;
+        llWeightCount += 2;
+        break;
+    case ctWall: {
+        const QString& sLetter = arItem.sProps(cip::Wall::sGroupLetter);
+        const char16_t c = sLetter.isEmpty() ? u'\0' : sLetter.front().unicode();
+        if (c < u'A' || c > u'G')
+            break;
+        llWeightSum += c - u'A';
+        llWeightCount += 1;
+        break;
     }
+    case ctPeople:
+        llVentCFM += arItem.iProps(cip::People::iFreshAirCFM);
+        break;
+    default:
+        break;
+    }
+}
+
+QString CAppWideC::BldgSums::sWeight() const {
     int64_t llMean = 0;
-    if (llCount > 0)
-        llMean = plat::lCLng((static_cast<double>(llSum) + 0.5) / static_cast<double>(llCount));
+    if (llWeightCount > 0)
+        llMean = plat::lCLng((static_cast<double>(llWeightSum) + 0.5) /
+                             static_cast<double>(llWeightCount));
     if (llMean <= 2)
         return QStringLiteral("H");
     if (llMean <= 4)
@@ -81,15 +89,24 @@ QString CAppWideC::sGetBldgWeight() const {
     return QStringLiteral("L");
 }
 
-int32_t CAppWideC::lGetVentCFM() const {
-    int64_t llSum = 0;
-    for (const auto& entry : rBldg().Entries()) {
-        if (entry.rItem->iType() == ctPeople)
-            llSum += entry.rItem->iProps(cip::People::iFreshAirCFM);
-    }
-    if (llSum > INT32_MAX || llSum < INT32_MIN)
+int32_t CAppWideC::BldgSums::lVentCFM() const {
+    if (llVentCFM > INT32_MAX || llVentCFM < INT32_MIN)
         throw plat::OverflowError();
-    return static_cast<int32_t>(llSum);
+    return static_cast<int32_t>(llVentCFM);
+}
+
+QString CAppWideC::sGetBldgWeight() const {
+    BldgSums sums;
+    for (const auto& entry : rBldg().Entries())
+        sums.Add(*entry.rItem);
+    return sums.sWeight();
+}
+
+int32_t CAppWideC::lGetVentCFM() const {
+    BldgSums sums;
+    for (const auto& entry : rBldg().Entries())
+        sums.Add(*entry.rItem);
+    return sums.lVentCFM();
 }
 
 float CAppWideC::fGetFloorArea() const {

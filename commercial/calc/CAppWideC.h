@@ -47,6 +47,19 @@ public:
     // The fresh air of every People/Vent component, in CFM. Summed in 64 bits; a total
     // beyond 32 bits throws plat::OverflowError.
     int32_t lGetVentCFM() const;
+
+    // The sums behind the building weight and the ventilation air, taken one component
+    // at a time, so that a walk over the store doing other work takes them on its way.
+    struct BldgSums {
+        void Add(const CItem& arItem);
+        // As sGetBldgWeight and lGetVentCFM give them for the components added.
+        QString sWeight() const;
+        int32_t lVentCFM() const;
+
+        int64_t llWeightSum = 0;
+        int64_t llWeightCount = 0;
+        int64_t llVentCFM = 0;
+    };
     // The floor components' areas summed in single precision in store order.
     float fGetFloorArea() const;
     // The Job's creation date (sProps(9) read as a short date); invalid without a Job or

@@ -9,6 +9,7 @@
 #include "model/CModel.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,7 @@ struct RowFeed {
 
 // The rows a type feeds in the component pass (at most two; iRow -1 ends the list).
 // Ducts feed row 8 in the duct pass; Design, Job and Time feed nothing.
-std::array<RowFeed, 2> Feeds(int32_t alType) {
+constexpr std::array<RowFeed, 2> Feeds(int32_t alType) {
     constexpr RowFeed kNone{-1, -1, -1, -1};
     auto loads = [](int16_t aiRow) { return RowFeed{aiRow, P::lLoss, P::lLatent, P::lSensible}; };
     switch (alType) {
@@ -60,19 +61,36 @@ std::array<RowFeed, 2> Feeds(int32_t alType) {
     }
 }
 
-// The feeds of every type code, made once from Feeds: a pass adds every component into
-// its rows, so the rows of a type are read from a table instead of being made again.
-constexpr int32_t kTypeCodes = ctWindow + 1;
-const std::array<std::array<RowFeed, 2>, kTypeCodes> kFeedsByType = [] {
-    std::array<std::array<RowFeed, 2>, kTypeCodes> table{};
-    for (int32_t t = 0; t < kTypeCodes; ++t)
-        table[static_cast<size_t>(t)] = Feeds(t);
-    return table;
-}();
-
-int32_t lSlot(const CItem& arItem, int16_t aiSlot) {
-    return aiSlot < 0 ? 0 : arItem.lVal(aiSlot);
+// Adds a component of type T into its rows, the feeds of Feeds(T) compiled in: every
+// component of a pass is added, so nothing of the table is looked up per component.
+template <int32_t T, size_t I> void AddFeed(const CItem& arItem, std::vector<CResultsRow>& arRows) {
+    constexpr RowFeed kFeed = Feeds(T)[I];
+    if constexpr (kFeed.iRow >= 0) {
+        if (static_cast<size_t>(kFeed.iRow) >= arRows.size())
+            return;
+        CResultsRow& row = arRows[static_cast<size_t>(kFeed.iRow)];
+        if constexpr (kFeed.iLossSlot >= 0)
+            row.lLoss = lAdd(row.lLoss, arItem.lVal(kFeed.iLossSlot));
+        if constexpr (kFeed.iLatentSlot >= 0)
+            row.lLatent = lAdd(row.lLatent, arItem.lVal(kFeed.iLatentSlot));
+        if constexpr (kFeed.iSensibleSlot >= 0)
+            row.lSensible = lAdd(row.lSensible, arItem.lVal(kFeed.iSensibleSlot));
+    }
 }
+template <int32_t T> void AddTypeIntoRows(const CItem& arItem, std::vector<CResultsRow>& arRows) {
+    AddFeed<T, 0>(arItem, arRows);
+    AddFeed<T, 1>(arItem, arRows);
+}
+
+// The adder of every type code.
+constexpr int32_t kTypeCodes = ctWindow + 1;
+using RowAdder = void (*)(const CItem&, std::vector<CResultsRow>&);
+template <int32_t... Ts>
+constexpr std::array<RowAdder, sizeof...(Ts)> Adders(std::integer_sequence<int32_t, Ts...>) {
+    return {&AddTypeIntoRows<Ts>...};
+}
+constexpr std::array<RowAdder, kTypeCodes> kAdders =
+    Adders(std::make_integer_sequence<int32_t, kTypeCodes>());
 
 // Calls BeginPass and EndPass around one building calculation, also when it stops with
 // an error.
@@ -102,19 +120,11 @@ void CBldgCalcC::ClearBldgHLHG() {
     }
 }
 
-void CBldgCalcC::AddIntoRows(const CItem& arItem) {
+void CBldgCalcC::AddIntoRows(const CItem& arItem, std::vector<CResultsRow>& arRows) {
     const int32_t lType = arItem.iType();
     if (lType < 0 || lType >= kTypeCodes)
         return; // a type code without rows
-    std::vector<CResultsRow>& rows = mrCalc.rModel().rClassWides().ResultsTable;
-    for (const RowFeed& feed : kFeedsByType[static_cast<size_t>(lType)]) {
-        if (feed.iRow < 0 || feed.iRow >= static_cast<int>(rows.size()))
-            continue;
-        CResultsRow& row = rows[static_cast<size_t>(feed.iRow)];
-        row.lLoss = lAdd(row.lLoss, lSlot(arItem, feed.iLossSlot));
-        row.lLatent = lAdd(row.lLatent, lSlot(arItem, feed.iLatentSlot));
-        row.lSensible = lAdd(row.lSensible, lSlot(arItem, feed.iSensibleSlot));
-    }
+    kAdders[static_cast<size_t>(lType)](arItem, arRows);
 }
 
 void CBldgCalcC::CalcBldgHLHG() {
@@ -127,15 +137,22 @@ void CBldgCalcC::CalcBldgHLHG() {
     ClearBldgHLHG();
 
     // Every component's loads in store order, each added into its rows once computed.
+    // The component calculation is called as itself while the model holds it (it always
+    // does in the programs), so no call goes through the component and the model.
+    std::vector<CResultsRow>& rows = mrCalc.rModel().rClassWides().ResultsTable;
+    CItemCalcC& itemCalc = mrCalc.rItemCalc();
+    const bool bOwnItemCalc = mrCalc.rModel().pItemCalc() == &itemCalc;
     for (const CCalcC::PassEntry& entry : mrCalc.PassEntries()) {
         mrCalc.SetCurrent(&entry);
-        entry.pItem->CalcHLHG();
-        AddIntoRows(*entry.pItem);
+        if (bOwnItemCalc)
+            itemCalc.CalcHLHG(*entry.pItem);
+        else
+            entry.pItem->CalcHLHG();
+        AddIntoRows(*entry.pItem, rows);
     }
     mrCalc.SetCurrent(nullptr);
 
     // The totals of every row but the ducts', which are still 0.
-    std::vector<CResultsRow>& rows = mrCalc.rModel().rClassWides().ResultsTable;
     int32_t lLoss = 0, lLatent = 0, lSensible = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i == static_cast<size_t>(crDuct))

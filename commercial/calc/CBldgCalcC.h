@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class CCalcC;
 class CItem;
+struct CResultsRow;
 
 class CBldgCalcC {
 public:
@@ -32,7 +34,7 @@ public:
     void SetDuctCalc(DuctCalc aDuctCalc) { mDuctCalc = std::move(aDuctCalc); }
 
 private:
-    void AddIntoRows(const CItem& arItem);
+    void AddIntoRows(const CItem& arItem, std::vector<CResultsRow>& arRows);
 
     CCalcC& mrCalc;
     DuctCalc mDuctCalc;

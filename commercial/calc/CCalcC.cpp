@@ -74,15 +74,19 @@ CCalcInputsC CCalcC::InputsOf(const CItem& arDesign, int32_t alPeakHour, const Q
                                arDesign.iProps(D::iDailyRange), arDesign.iProps(D::iRH)),
                     alPeakHour, 0, asWeight};
     in.lSTDt = in.td.iTimeCorrectedSTD(alPeakHour);
+    in.solar = CWindowLoads::SolarGainsOf(CResWindow(), in);
     return in;
 }
 
 std::optional<CCalcInputsC> CCalcC::FreshInputs() const {
+    return InputsWithWeight([this] { return mrStore.sGetBldgWeight(); });
+}
+
+template <class Weight> std::optional<CCalcInputsC> CCalcC::InputsWithWeight(Weight aWeight) const {
     std::shared_ptr<CItem> rDesign, rTime;
     if (!mrStore.bGetDesign(rDesign) || !mrStore.bGetTime(rTime))
         return std::nullopt;
-    return InputsOf(*rDesign, rTime->iProps(CommItemProps::Time::iPeakHour),
-                    mrStore.sGetBldgWeight());
+    return InputsOf(*rDesign, rTime->iProps(CommItemProps::Time::iPeakHour), aWeight());
 }
 
 std::optional<CCalcInputsC> CCalcC::Inputs() const {
@@ -91,22 +95,16 @@ std::optional<CCalcInputsC> CCalcC::Inputs() const {
     return FreshInputs();
 }
 
-void CCalcC::RefreshWallLetters() {
+void CCalcC::RefreshWallLetter(CItem& arWall) const {
     namespace W = CommItemProps::Wall;
-    for (const auto& r : mrStore.rBldg()) {
-        if (r->iType() != ctWall)
-            continue;
-        float fU = 0.0f;
-        QString sGroup = r->sProps(W::sGroupLetter);
-        mWalls.FetchUandWt(r->iProps(W::iType), r->iProps(W::iInsul), fU, sGroup);
-        r->SetsProps(W::sGroupLetter, sGroup);
-    }
+    float fU = 0.0f;
+    QString sGroup = arWall.sProps(W::sGroupLetter);
+    mWalls.FetchUandWt(arWall.iProps(W::iType), arWall.iProps(W::iInsul), fU, sGroup);
+    arWall.SetsProps(W::sGroupLetter, sGroup);
 }
 
 void CCalcC::BeginPass() {
     mbInPass = false;
-    RefreshWallLetters();
-    mPassInputs = FreshInputs();
     mpCurrent = nullptr;
     const CCollection<CItem>& bldg = mrStore.rBldg();
     mPassEntries.clear();
@@ -115,13 +113,25 @@ void CCalcC::BeginPass() {
     plat::TreeNodes* pTree = mrModel.bHasTree() ? &mrModel.rTree() : nullptr;
     if (pTree)
         mPassItems.assign(static_cast<size_t>(pTree->Count()) + 1, nullptr);
+    // One walk: each wall's letter is refreshed before the weight counts it.
+    CAppWideC::BldgSums sums;
     for (const auto& r : bldg) {
-        plat::TreeNode* pNode = pTree ? r->pMyNode() : nullptr;
+        CItem& item = *r;
+        if (item.iType() == ctWall)
+            RefreshWallLetter(item);
+        sums.Add(item);
+        plat::TreeNode* pNode = pTree ? item.pMyNode() : nullptr;
         if (pNode)
-            mPassItems[static_cast<size_t>(pNode->Index())] = r.get();
-        mPassEntries.push_back(PassEntry{r.get(), pNode});
+            mPassItems[static_cast<size_t>(pNode->Index())] = &item;
+        mPassEntries.push_back(PassEntry{&item, pNode});
     }
+    mPassSums = sums;
+    mPassInputs = InputsWithWeight([&sums] { return sums.sWeight(); });
     mbInPass = true;
+}
+
+int32_t CCalcC::lVentCFM() const {
+    return mbInPass ? mPassSums.lVentCFM() : mrStore.lGetVentCFM();
 }
 
 void CCalcC::EndPass() {

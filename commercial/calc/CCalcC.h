@@ -12,6 +12,7 @@
 // taken once: the design values, the building weight, and a table of the components by
 // tree node, so no lookup searches the tree or the store per component.
 
+#include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/catalogues/CResCeiling.h"
 #include "commercial/calc/catalogues/CResDoor.h"
 #include "commercial/calc/catalogues/CResDuct.h"
@@ -33,7 +34,6 @@
 #include <optional>
 #include <vector>
 
-class CAppWideC;
 class CItem;
 class CJobHost;
 class CModel;
@@ -112,6 +112,9 @@ public:
     // The component's tree node, or nullptr when it has none (a template, a component not
     // in the tree, or no tree installed).
     plat::TreeNode* pNodeOf(const CItem& arItem) const;
+    // The fresh air of every People/Vent component (CAppWideC::lGetVentCFM): within a
+    // building calculation as summed at its start.
+    int32_t lVentCFM() const;
     // The direction (enDirection) of the Wall whose node is the parent of the component's
     // node; 0 when that parent is no Wall or there is none: a window or glass door faces
     // the way its wall faces, and anything else finds no solar table row.
@@ -119,10 +122,10 @@ public:
 
     // --- One building calculation
 
-    // Takes the inputs once and builds the node table; every wall's group letter is
-    // refreshed from the wall catalogue first (a type and insulation not in the table
-    // keep the letter), so the building weight counts every wall as it now stands
-    // whatever the store's order.
+    // Takes the inputs and the ventilation air once and builds the node table, in one
+    // walk over the store; every wall's group letter is refreshed from the wall
+    // catalogue first (a type and insulation not in the table keep the letter), so the
+    // building weight counts every wall as it now stands whatever the store's order.
     void BeginPass();
     void EndPass();
     struct PassEntry {
@@ -137,8 +140,11 @@ public:
 private:
     // The load families, the validation rules and the duct pass.
     void RegisterFamilies();
-    void RefreshWallLetters();
+    void RefreshWallLetter(CItem& arWall) const;
     std::optional<CCalcInputsC> FreshInputs() const;
+    // The inputs with the weight letter that aWeight gives, asked only when the job has
+    // its Design Conditions and Time of Peak Load.
+    template <class Weight> std::optional<CCalcInputsC> InputsWithWeight(Weight aWeight) const;
 
     CModel& mrModel;
     CAppWideC& mrStore;
@@ -161,6 +167,7 @@ private:
 
     bool mbInPass = false;
     std::optional<CCalcInputsC> mPassInputs;
+    CAppWideC::BldgSums mPassSums;
     // For one building calculation: the components by their node's position in the
     // tree's collection, and the store's components with their nodes.
     std::vector<CItem*> mPassItems;

@@ -8,9 +8,14 @@
 CDesignTDC::CDesignTDC(int32_t alSummerOut, int32_t alWinterOut, int32_t alSummerIn,
                        int32_t alWinterIn, int32_t alGrains, int32_t alLatitude,
                        int32_t alDailyRange, int32_t alRH)
-    : mDiffs(alSummerOut, alWinterOut, alSummerIn, alWinterIn, alGrains, alRH),
-      mlSummerOut(alSummerOut), mlSummerIn(alSummerIn), mlLatitude(alLatitude),
-      mlDailyRange(alDailyRange) {}
+    : mlSummerOut(alSummerOut), mlSummerIn(alSummerIn), mlLatitude(alLatitude),
+      mlDailyRange(alDailyRange) {
+    const CDesignDifferences diffs(alSummerOut, alWinterOut, alSummerIn, alWinterIn, alGrains,
+                                   alRH);
+    mlWTD = diffs.iWTD();
+    mlSTD = diffs.iSTD();
+    mlGrDiff = diffs.iGrDiff();
+}
 
 float CDesignTDC::fPeakHourFactor(int32_t alPeakHour) {
     switch (alPeakHour) {

@@ -21,9 +21,9 @@ public:
     CDesignTDC(int32_t alSummerOut, int32_t alWinterOut, int32_t alSummerIn, int32_t alWinterIn,
                int32_t alGrains, int32_t alLatitude, int32_t alDailyRange, int32_t alRH);
 
-    int32_t iWTD() const { return mDiffs.iWTD(); }
-    int32_t iSTD() const { return mDiffs.iSTD(); }
-    int32_t iGrDiff() const { return mDiffs.iGrDiff(); }
+    int32_t iWTD() const { return mlWTD; }
+    int32_t iSTD() const { return mlSTD; }
+    int32_t iGrDiff() const { return mlGrDiff; }
     int32_t iLatitude() const { return mlLatitude; }
     int32_t iDailyRange() const { return mlDailyRange; }
 
@@ -38,7 +38,11 @@ public:
     static float fPeakHourFactor(int32_t alPeakHour);
 
 private:
-    CDesignDifferences mDiffs;
+    // The differences of the values given (CDesignDifferences), formed once: every
+    // component of a pass reads them.
+    int32_t mlWTD;
+    int32_t mlSTD;
+    int32_t mlGrDiff;
     int32_t mlSummerOut;
     int32_t mlSummerIn;
     int32_t mlLatitude;

@@ -18,15 +18,23 @@ float CInfiltLoads::fCFM(float afAirChanges, int32_t alVolume, int32_t alExhaust
 }
 
 float CInfiltLoads::fCFMw(const CItem& arInfilt, const CAppWideC& arStore) {
-    namespace I = CommItemProps::Infilt;
-    return fCFM(arInfilt.fValStored(I::fWinterACH), arInfilt.iProps(I::iVolume),
-                arInfilt.iProps(I::iExhaust), arStore.lGetVentCFM());
+    return fCFMw(arInfilt, arStore.lGetVentCFM());
 }
 
 float CInfiltLoads::fCFMs(const CItem& arInfilt, const CAppWideC& arStore) {
+    return fCFMs(arInfilt, arStore.lGetVentCFM());
+}
+
+float CInfiltLoads::fCFMw(const CItem& arInfilt, int32_t alVentCFM) {
+    namespace I = CommItemProps::Infilt;
+    return fCFM(arInfilt.fValStored(I::fWinterACH), arInfilt.iProps(I::iVolume),
+                arInfilt.iProps(I::iExhaust), alVentCFM);
+}
+
+float CInfiltLoads::fCFMs(const CItem& arInfilt, int32_t alVentCFM) {
     namespace I = CommItemProps::Infilt;
     return fCFM(arInfilt.fValStored(I::fSummerACH), arInfilt.iProps(I::iVolume),
-                arInfilt.iProps(I::iExhaust), arStore.lGetVentCFM());
+                arInfilt.iProps(I::iExhaust), alVentCFM);
 }
 
 CInfiltLoads::Result CInfiltLoads::Calc(float afCFMw, float afCFMs, const CCalcInputsC& arIn) {
@@ -40,7 +48,8 @@ CInfiltLoads::Result CInfiltLoads::Calc(float afCFMw, float afCFMs, const CCalcI
 
 void CInfiltLoads::CalcHLHG(CItem& arInfilt, CCalcC& arCalc, const CCalcInputsC& arIn) {
     namespace P = CommItemProps;
-    const Result r = Calc(fCFMw(arInfilt, arCalc.rStore()), fCFMs(arInfilt, arCalc.rStore()), arIn);
+    const int32_t lVentCFM = arCalc.lVentCFM();
+    const Result r = Calc(fCFMw(arInfilt, lVentCFM), fCFMs(arInfilt, lVentCFM), arIn);
     arInfilt.SetlVal(P::lLoss, r.lLoss);
     arInfilt.SetlVal(P::lSensible, r.lGain);
     arInfilt.SetlVal(P::lLatent, r.lLatent);

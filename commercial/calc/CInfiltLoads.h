@@ -22,6 +22,9 @@ public:
     // ventilation air (a sum beyond 32 bits throws plat::OverflowError).
     static float fCFMw(const CItem& arInfilt, const CAppWideC& arStore);
     static float fCFMs(const CItem& arInfilt, const CAppWideC& arStore);
+    // The same with the ventilation air given.
+    static float fCFMw(const CItem& arInfilt, int32_t alVentCFM);
+    static float fCFMs(const CItem& arInfilt, int32_t alVentCFM);
 
     struct Result : CommercialLoadTools::LossAndGain {
         int32_t lLatent = 0;

@@ -19,22 +19,36 @@ bool bIsAbove0(float afValue) {
     return afValue > 0.0f; // NaN is not above 0
 }
 
-template <class Fn> void Store(std::vector<Fn>& arTable, int32_t aiType, Fn aFn) {
+} // namespace
+
+template <class Fn, class Plain>
+void CItemCalcC::Store(std::vector<Slot<Fn, Plain>>& arTable, int32_t aiType, Fn aFn) {
     if (aiType < 0)
         return;
     if (static_cast<size_t>(aiType) >= arTable.size())
         arTable.resize(static_cast<size_t>(aiType) + 1);
-    arTable[static_cast<size_t>(aiType)] = std::move(aFn);
+    Slot<Fn, Plain>& slot = arTable[static_cast<size_t>(aiType)];
+    const Plain* pPlain = aFn.template target<Plain>();
+    slot.pPlain = pPlain ? *pPlain : nullptr;
+    slot.fn = std::move(aFn);
 }
 
-template <class Fn> const Fn* pFind(const std::vector<Fn>& aTable, int32_t aiType) {
-    if (aiType < 0 || static_cast<size_t>(aiType) >= aTable.size() ||
-        !aTable[static_cast<size_t>(aiType)])
-        return nullptr;
-    return &aTable[static_cast<size_t>(aiType)];
+// Calls the type's function with the arguments; false when the type has none.
+template <class Fn, class Plain, class... Args>
+bool CItemCalcC::bCall(const std::vector<Slot<Fn, Plain>>& aTable, int32_t aiType,
+                       Args&&... aArgs) {
+    if (aiType < 0 || static_cast<size_t>(aiType) >= aTable.size())
+        return false;
+    const Slot<Fn, Plain>& slot = aTable[static_cast<size_t>(aiType)];
+    if (slot.pPlain) {
+        slot.pPlain(std::forward<Args>(aArgs)...);
+        return true;
+    }
+    if (!slot.fn)
+        return false;
+    slot.fn(std::forward<Args>(aArgs)...);
+    return true;
 }
-
-} // namespace
 
 void CItemCalcC::SetFamily(int32_t aiType, LoadFamily aFamily) {
     Store(mFamilies, aiType, std::move(aFamily));
@@ -45,35 +59,34 @@ void CItemCalcC::SetCheckRule(int32_t aiType, CheckRule aRule) {
 }
 
 bool CItemCalcC::bHasFamily(int32_t aiType) const {
-    return pFind(mFamilies, aiType) != nullptr;
+    return aiType >= 0 && static_cast<size_t>(aiType) < mFamilies.size() &&
+           mFamilies[static_cast<size_t>(aiType)].fn;
 }
 
 void CItemCalcC::CalcHLHG(CItem& arItem) {
     const int32_t lType = arItem.iType();
-    const LoadFamily* pFamily = pFind(mFamilies, lType);
-    if (!pFamily)
-        return; // Design, Duct, Job, Time: nothing to compute here
     if (lType == ctLights || lType == ctMisc) {
         // Their loads need no design values; validation computes them in any job.
         static const CCalcInputsC kNone{CDesignTDC(0, 0, 0, 0, 0, 0, 0, 0), 0, 0, QString()};
-        (*pFamily)(arItem, mrCalc, kNone);
+        bCall(mFamilies, lType, arItem, mrCalc, kNone);
         return;
     }
     if (const CCalcInputsC* pPass = mrCalc.pPassInputs()) {
-        (*pFamily)(arItem, mrCalc, *pPass);
+        bCall(mFamilies, lType, arItem, mrCalc, *pPass);
         return;
     }
+    if (!bHasFamily(lType))
+        return; // Design, Duct, Job, Time: nothing to compute here
     const std::optional<CCalcInputsC> inputs = mrCalc.Inputs();
     if (!inputs)
         return; // without Design Conditions or Time of Peak Load the loads stay as they are
-    (*pFamily)(arItem, mrCalc, *inputs);
+    bCall(mFamilies, lType, arItem, mrCalc, *inputs);
 }
 
 void CItemCalcC::ErrorCheck(CItem& arItem) {
     if (arItem.bIsDefault())
         return;
-    if (const CheckRule* pRule = pFind(mRules, arItem.iType()))
-        (*pRule)(arItem, mrCalc);
+    bCall(mRules, arItem.iType(), arItem, mrCalc);
     // The node shows the state: the lowest slot that holds anything decides.
     if (mrCalc.pNodeOf(arItem))
         CNodeImageC::AdjustMyNodeImage(arItem, mrCalc.rJobHost());

@@ -34,10 +34,14 @@ class CCalcC;
 class CItem;
 struct CCalcInputsC;
 
-class CItemCalcC : public IItemCalc {
+class CItemCalcC final : public IItemCalc {
 public:
     using LoadFamily = std::function<void(CItem&, CCalcC&, const CCalcInputsC&)>;
     using CheckRule = std::function<void(CItem&, CCalcC&)>;
+    // The form of every family and rule the calculation itself installs: those are called
+    // without the function wrapper.
+    using FamilyFunction = void (*)(CItem&, CCalcC&, const CCalcInputsC&);
+    using RuleFunction = void (*)(CItem&, CCalcC&);
 
     explicit CItemCalcC(CCalcC& arCalc) : mrCalc(arCalc) {}
 
@@ -65,8 +69,18 @@ public:
 
 private:
     IMsgSink* pMsgSink() const;
+    // The family (or rule) of a type as installed, and as a plain function where it is
+    // one (else nullptr).
+    template <class Fn, class Plain> struct Slot {
+        Fn fn;
+        Plain pPlain = nullptr;
+    };
+    template <class Fn, class Plain>
+    static void Store(std::vector<Slot<Fn, Plain>>& arTable, int32_t aiType, Fn aFn);
+    template <class Fn, class Plain, class... Args>
+    static bool bCall(const std::vector<Slot<Fn, Plain>>& aTable, int32_t aiType, Args&&... aArgs);
 
     CCalcC& mrCalc;
-    std::vector<LoadFamily> mFamilies; // by type code
-    std::vector<CheckRule> mRules;     // by type code
+    std::vector<Slot<LoadFamily, FamilyFunction>> mFamilies; // by type code
+    std::vector<Slot<CheckRule, RuleFunction>> mRules;       // by type code
 };

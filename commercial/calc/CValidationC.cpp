@@ -6,6 +6,7 @@
 #include "commercial/calc/CommercialLoadTools.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
+#include "model/CModel.h"
 #include "model/Enums.h"
 
 #include <cstdint>
@@ -159,6 +160,10 @@ void CValidationC::RegisterRules(CItemCalcC& arItemCalc) {
 }
 
 void CValidationC::ErrorCheckBldg(CCalcC& arCalc) {
+    // The component calculation is called as itself while the model holds it (it always
+    // does in the programs), so no check goes through the component and the model.
+    CItemCalcC& itemCalc = arCalc.rItemCalc();
+    const bool bOwnItemCalc = arCalc.rModel().pItemCalc() == &itemCalc;
     for (const auto& r : arCalc.rStore().rBldg()) {
         switch (r->iType()) {
         case ctDesign:
@@ -167,7 +172,10 @@ void CValidationC::ErrorCheckBldg(CCalcC& arCalc) {
         case ctTime:
             continue;
         default:
-            r->ErrorCheck();
+            if (bOwnItemCalc)
+                itemCalc.ErrorCheck(*r);
+            else
+                r->ErrorCheck();
         }
     }
 }

@@ -13,8 +13,8 @@ using CommercialLoadTools::yKey;
 constexpr int32_t kNorth = 8;
 } // namespace
 
-uint8_t CWindowLoads::ySolar(const CResWindow& arCatalogue, bool abBare, int32_t alDir,
-                             const CCalcInputsC& arIn) {
+uint8_t CWindowLoads::yLookUpSolar(const CResWindow& arCatalogue, bool abBare, int32_t alDir,
+                                   const CCalcInputsC& arIn) {
     uint8_t yLower = 0, yHigher = 0;
     CResWindow::LatitudePair(arIn.td.iLatitude(), yLower, yHigher);
     uint8_t ySHGFLower = 0, ySHGFHigher = 0;
@@ -26,6 +26,23 @@ uint8_t CWindowLoads::ySolar(const CResWindow& arCatalogue, bool abBare, int32_t
                                     ySHGFHigher);
     return CResWindow::ySHGFAtLatitude(arIn.td.iLatitude(), yLower, yHigher, ySHGFLower,
                                        ySHGFHigher);
+}
+
+uint8_t CWindowLoads::ySolar(const CResWindow& arCatalogue, bool abBare, int32_t alDir,
+                             const CCalcInputsC& arIn) {
+    if (arIn.solar)
+        return arIn.solar->yGain(abBare, alDir);
+    return yLookUpSolar(arCatalogue, abBare, alDir, arIn);
+}
+
+CCalcInputsC::SolarGains CWindowLoads::SolarGainsOf(const CResWindow& arCatalogue,
+                                                    const CCalcInputsC& arIn) {
+    CCalcInputsC::SolarGains gains;
+    for (int32_t lDir = 1; lDir <= 9; ++lDir) {
+        gains.ay[0][static_cast<size_t>(lDir)] = yLookUpSolar(arCatalogue, true, lDir, arIn);
+        gains.ay[1][static_cast<size_t>(lDir)] = yLookUpSolar(arCatalogue, false, lDir, arIn);
+    }
+    return gains;
 }
 
 CommercialLoadTools::LossAndGain CWindowLoads::Calc(const CResWindow& arCatalogue, Values& arValues,

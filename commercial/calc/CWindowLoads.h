@@ -8,6 +8,7 @@
 // calls it with its wall's direction. CalcHLHG reads a Window component, takes the
 // direction of the Wall above it, runs Calc and writes the results back.
 
+#include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CommercialLoadTools.h"
 
 #include <climits>
@@ -16,7 +17,6 @@
 class CCalcC;
 class CItem;
 class CResWindow;
-struct CCalcInputsC;
 
 class CWindowLoads {
 public:
@@ -44,8 +44,15 @@ public:
 
     // The solar gain (BTUH per square foot) through the glass facing a direction, from the
     // bare or the shaded table, interpolated to the latitude; 0 when the table has no row.
+    // Read from the inputs' solar gains when they carry them, else looked up.
     static uint8_t ySolar(const CResWindow& arCatalogue, bool abBare, int32_t alDir,
                           const CCalcInputsC& arIn);
+    // The same looked up in the catalogue, whatever the inputs carry.
+    static uint8_t yLookUpSolar(const CResWindow& arCatalogue, bool abBare, int32_t alDir,
+                                const CCalcInputsC& arIn);
+    // The looked-up gains of every direction code for the inputs (their solar gains).
+    static CCalcInputsC::SolarGains SolarGainsOf(const CResWindow& arCatalogue,
+                                                 const CCalcInputsC& arIn);
 
     // The family entry of the calculation frame.
     static void CalcHLHG(CItem& arWindow, CCalcC& arCalc, const CCalcInputsC& arIn);

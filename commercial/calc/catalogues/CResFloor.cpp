@@ -28,11 +28,11 @@ void CResFloor::LoadBox(IChoiceList& arBox, std::int32_t aiLocation) const {
 
 void CResFloor::FetchU(std::uint8_t ayLocation, std::uint8_t ayConstruction,
                        std::uint8_t ayInsulation, float& afWinterUBkt, float& afSummerUBkt) const {
-    const std::ptrdiff_t found = scan::lFirstFrom(kU, 0, [&](const URecord& r) {
-        return r.yLoc == ayLocation && r.iConstr == ayConstruction && r.iInsul == ayInsulation;
-    });
-    if (found < 0)
+    static const auto kIndex = scan::IndexFirst(
+        kU, [](const URecord& r) { return scan::Key(r.yLoc, r.iConstr, r.iInsul); });
+    const URecord* rec = kIndex.pFind(scan::Key(ayLocation, ayConstruction, ayInsulation));
+    if (rec == nullptr)
         return;
-    afWinterUBkt = kU[static_cast<std::size_t>(found)].fWinterU;
-    afSummerUBkt = kU[static_cast<std::size_t>(found)].fSummerU;
+    afWinterUBkt = rec->fWinterU;
+    afSummerUBkt = rec->fSummerU;
 }

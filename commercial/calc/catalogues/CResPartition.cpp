@@ -35,9 +35,8 @@ void CResPartition::FetchU(const CItem& arPartition, float& afUBkt) const {
 
 void CResPartition::FetchU(std::int32_t aiConstruction, std::int32_t aiFinish,
                            std::int32_t aiInsulation, float& afUBkt) const {
-    const std::ptrdiff_t found = scan::lFirstFrom(kU, 0, [&](const URecord& r) {
-        return r.yConstr == aiConstruction && r.iFinish == aiFinish && r.iInsul == aiInsulation;
-    });
-    if (found >= 0)
-        afUBkt = kU[static_cast<std::size_t>(found)].fU;
+    static const auto kIndex = scan::IndexFirst(
+        kU, [](const URecord& r) { return scan::Key(r.yConstr, r.iFinish, r.iInsul); });
+    if (const URecord* rec = kIndex.pFind(scan::Key(aiConstruction, aiFinish, aiInsulation)))
+        afUBkt = rec->fU;
 }

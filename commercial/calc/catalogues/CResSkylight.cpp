@@ -41,8 +41,8 @@ void CResSkylight::FetchTransU(std::uint8_t ayType, float& afUhBkt, float& afUcB
 }
 
 void CResSkylight::FetchSF(std::uint8_t ayType, std::uint8_t ayTreat, float& afSFBkt) const {
-    const std::ptrdiff_t found = scan::lFirstFrom(
-        kSF, 0, [&](const SFRecord& r) { return r.yType == ayType && r.yTreat == ayTreat; });
-    if (found >= 0)
-        afSFBkt = kSF[static_cast<std::size_t>(found)].fSF;
+    static const auto kIndex =
+        scan::IndexFirst(kSF, [](const SFRecord& r) { return scan::Key(r.yType, r.yTreat); });
+    if (const SFRecord* rec = kIndex.pFind(scan::Key(ayType, ayTreat)))
+        afSFBkt = rec->fSF;
 }

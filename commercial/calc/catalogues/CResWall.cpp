@@ -4,16 +4,11 @@
 #include "model/CatalogueTools.h"
 #include "model/CItem.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
 namespace scan = CatalogueTools;
 using namespace ResWallData;
-
-// Wall types 1 to 6 have seven records each; every later type starts at the first
-// record after them.
-constexpr std::int64_t kFirstOtherTypeRecord = 42;
 } // namespace
 
 void CResWall::FetchUandWt(const CItem& arWall, float& afUBkt, QString& asGroupBkt) const {
@@ -22,13 +17,12 @@ void CResWall::FetchUandWt(const CItem& arWall, float& afUBkt, QString& asGroupB
 
 void CResWall::FetchUandWt(std::int32_t aiType, std::int32_t aiInsul, float& afUBkt,
                            QString& asGroupBkt) const {
-    const std::int64_t start =
-        std::min<std::int64_t>(7 * (std::int64_t{aiType} - 1), kFirstOtherTypeRecord);
-    const std::ptrdiff_t found = scan::lFirstFrom(
-        kU, start, [&](const URecord& r) { return r.yType == aiType && r.yInsul == aiInsul; });
-    if (found < 0)
+    static const auto kIndex =
+        scan::IndexFirst(kU, [](const URecord& r) { return scan::Key(r.yType, r.yInsul); });
+    const URecord* pRec = kIndex.pFind(scan::Key(aiType, aiInsul));
+    if (pRec == nullptr)
         return;
-    const URecord& rec = kU[static_cast<std::size_t>(found)];
+    const URecord& rec = *pRec;
     afUBkt = rec.fU;
     // The letters as texts made once, so a wall's lookup allocates nothing.
     static const std::array<QString, 256> kLetters = [] {
@@ -44,15 +38,13 @@ void CResWall::FetchETD(std::uint8_t ayDir, const QString& asGroup, std::uint8_t
                         float& afETDBkt) const {
     if (asGroup.size() != 1)
         return; // every record carries a one-letter group
-    // Eight blocks of 28 in ascending direction code; there is no block for 5.
-    const std::int64_t start =
-        ayDir <= 5 ? 28 * (std::int64_t{ayDir} - 1) : 28 * (std::int64_t{ayDir} - 2);
-    const QChar group = asGroup.at(0);
-    const std::ptrdiff_t found = scan::lFirstFrom(kETD, start, [&](const ETDRecord& r) {
-        return r.yDir == ayDir && QLatin1Char(r.cGroup) == group && r.yHour == ayHour;
+    // Eight blocks of 28 in ascending direction code (none for 5): the first record of a
+    // key is the one a scan from its direction's block would meet.
+    static const auto kIndex = scan::IndexFirst(kETD, [](const ETDRecord& r) {
+        return scan::Key(r.yDir, QLatin1Char(r.cGroup).unicode(), r.yHour);
     });
-    if (found >= 0)
-        afETDBkt = static_cast<float>(kETD[static_cast<std::size_t>(found)].yETD);
+    if (const ETDRecord* rec = kIndex.pFind(scan::Key(ayDir, asGroup.at(0).unicode(), ayHour)))
+        afETDBkt = static_cast<float>(rec->yETD);
 }
 
 void CResWall::LoadBox(IChoiceList& arBox, std::int32_t aiWallType) const {

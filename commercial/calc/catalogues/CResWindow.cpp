@@ -128,25 +128,25 @@ void CResWindow::FetchSHGFShaded(std::uint8_t ayDir, std::uint8_t ayLowerLatitud
 
 void CResWindow::FetchTransU(std::uint8_t ayPanes, std::uint8_t ayInsideShading, float& afUhBkt,
                              float& afUcBkt) const {
-    const std::ptrdiff_t found = scan::lFirstFrom(kU, 0, [&](const URecord& r) {
-        return r.yPanes == ayPanes && r.yInsideShading == ayInsideShading;
-    });
-    if (found < 0)
+    static const auto kIndex = scan::IndexFirst(
+        kU, [](const URecord& r) { return scan::Key(r.yPanes, r.yInsideShading); });
+    const URecord* rec = kIndex.pFind(scan::Key(ayPanes, ayInsideShading));
+    if (rec == nullptr)
         return;
-    afUhBkt = kU[static_cast<std::size_t>(found)].fUh;
-    afUcBkt = kU[static_cast<std::size_t>(found)].fUc;
+    afUhBkt = rec->fUh;
+    afUcBkt = rec->fUc;
 }
 
 void CResWindow::FetchShadingFactor(std::uint8_t ayPanes, std::uint8_t ayThick,
                                     std::uint8_t ayTreat, std::uint8_t ayInsideShading,
                                     float& afSFBkt) const {
-    const std::int64_t start = 48 * (std::int64_t{ayPanes} - 1) + 16 * (std::int64_t{ayThick} - 1);
-    const std::ptrdiff_t found = scan::lFirstFrom(kSF, start, [&](const SFRecord& r) {
-        return r.yPanes == ayPanes && r.yThick == ayThick && r.yTreat == ayTreat &&
-               r.yInsideShading == ayInsideShading;
+    // The records of one panes and thickness stand together in that order, so the first
+    // record of a key is the one a scan from its block would meet.
+    static const auto kIndex = scan::IndexFirst(kSF, [](const SFRecord& r) {
+        return scan::Key(r.yPanes, r.yThick, r.yTreat, r.yInsideShading);
     });
-    if (found >= 0)
-        afSFBkt = kSF[static_cast<std::size_t>(found)].fSF;
+    if (const SFRecord* rec = kIndex.pFind(scan::Key(ayPanes, ayThick, ayTreat, ayInsideShading)))
+        afSFBkt = rec->fSF;
 }
 
 void CResWindow::LatitudePair(std::int32_t aiLatitude, std::uint8_t& ayLowerBkt,

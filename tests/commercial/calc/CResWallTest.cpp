@@ -141,6 +141,23 @@ TEST_F(CResWallTest, LookupsThatFindNothingLeaveOutputs) {
     EXPECT_EQ(etd, -1.0f);
 }
 
+// A group is a whole character: one outside Latin-1 whose low byte is a group letter
+// ("\u0141", "\u0444") names no group, and a wall type or insulation beyond a byte is
+// not taken as its low byte.
+TEST_F(CResWallTest, AKeyIsNotTakenAsItsLowByte) {
+    float etd = -1;
+    for (char16_t c : {u'\u0141', u'\u0444', u'\uFF41', u'\u8047'})
+        mCat.FetchETD(8, QString(QChar(c)), 9, etd);
+    EXPECT_EQ(etd, -1.0f);
+    float u = -1;
+    QString group = QStringLiteral("keep");
+    mCat.FetchUandWt(0x10001, 1, u, group);
+    mCat.FetchUandWt(1, 0x10001, u, group);
+    mCat.FetchUandWt(-65535, 1, u, group);
+    EXPECT_EQ(u, -1.0f);
+    EXPECT_EQ(group, QStringLiteral("keep"));
+}
+
 std::vector<std::int32_t> InsulIds(const CResWall& arCat, int aiType) {
     auto list = TaggedList(QStringLiteral("LstWallInsul"));
     arCat.LoadBox(*list, aiType);

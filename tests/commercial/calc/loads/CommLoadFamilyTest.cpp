@@ -257,6 +257,47 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"no_wall", 1, 2, 1, 1, 4, 10.0f, CWindowLoads::kNoWall, Worked(40), 770, 208}),
     [](const auto& info) { return std::string(info.param.sName); });
 
+// A building pass takes the solar gains of every direction once with its inputs and
+// reads each window's from there: the worked cases come out the same.
+TEST_P(WindowLoads, TheSameFromTheGainsTakenOnceForAPass) {
+    const WindowCase& c = GetParam();
+    CResWindow windows;
+    CCalcInputsC in = In(c.design);
+    in.solar = CWindowLoads::SolarGainsOf(windows, in);
+    CWindowLoads::Values v{c.lPanes, c.lThick, c.lTreat, c.lInside, c.lOutside, c.fArea};
+    const auto r = CWindowLoads::Calc(windows, v, c.lDir, in);
+    EXPECT_EQ(r.lLoss, c.lLoss);
+    EXPECT_EQ(r.lGain, c.lGain);
+}
+
+// The gains taken once are the catalogue's for bare and shaded glass of every direction
+// code, in and outside 1 to 9, at every latitude band, weight (also none or a wrong one)
+// and hour code (also one the tables lack).
+TEST(WindowSolarGains, TakenOnceTheyAreTheLookedUpOnes) {
+    CResWindow windows;
+    for (int32_t lLatitude : {-90, 0, 23, 24, 28, 32, 33, 36, 40, 44, 48, 52, 56, 57, 80})
+        for (const char* sWeight : {"L", "M", "H", "", "h", "LM"})
+            for (int32_t lHour : {9, 12, 3, 6, 0, 7, 255, -1}) {
+                Design d = Worked(lLatitude, lHour);
+                d.sWeight = sWeight;
+                CCalcInputsC in = In(d);
+                const CCalcInputsC looked = in;
+                in.solar = CWindowLoads::SolarGainsOf(windows, in);
+                for (int32_t lDir : {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 264, INT32_MIN})
+                    for (bool bBare : {true, false}) {
+                        ASSERT_EQ(CWindowLoads::ySolar(windows, bBare, lDir, in),
+                                  CWindowLoads::ySolar(windows, bBare, lDir, looked))
+                            << "latitude " << lLatitude << " weight " << sWeight << " hour "
+                            << lHour << " direction " << lDir << (bBare ? " bare" : " shaded");
+                    }
+            }
+    // Some gains are not 0, so the comparison is not of empty tables.
+    CCalcInputsC in = In(Worked(40));
+    in.solar = CWindowLoads::SolarGainsOf(windows, in);
+    EXPECT_EQ(CWindowLoads::ySolar(windows, true, 4, in), 86);
+    EXPECT_EQ(CWindowLoads::ySolar(windows, false, 4, in), 156);
+}
+
 TEST(WindowLoadsKept, IdsNotInTheTablesKeepTheUFactorsAndGiveNoSolarPart) {
     CResWindow windows;
     CWindowLoads::Values v{9, 1, 1, 1, 1, 10.0f, 0.5f, 0.4f};
