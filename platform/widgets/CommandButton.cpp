@@ -33,9 +33,10 @@ void CommandButton::ShowCaption() {
     if (!pButton)
         return;
     const QFontMetrics metrics(pButton->font());
-    // The room inside the button's frame and padding.
+    // The room inside the button's frame and padding. A caption without a blank has
+    // nowhere to wrap, so it is not measured.
     const int iRoom = pButton->width() - 12;
-    if (iRoom <= 0 || metrics.horizontalAdvance(msCaption) <= iRoom || !msCaption.contains(' ')) {
+    if (iRoom <= 0 || !msCaption.contains(' ') || metrics.horizontalAdvance(msCaption) <= iRoom) {
         pButton->setText(msCaption);
         return;
     }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <utility>
@@ -394,6 +395,17 @@ void TreeView::ApplyPending() {
             tree->scrollToItem(item);
         }
     }
+    if (std::exchange(mbScrollLeftPending, false)) {
+        tree->horizontalScrollBar()->setValue(0);
+    }
+}
+
+void TreeView::ScrollToLeft() {
+    if (!QtTree()) {
+        return;
+    }
+    mbScrollLeftPending = true;
+    ApplyLater();
 }
 
 void TreeView::Cleared() {

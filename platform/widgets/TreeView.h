@@ -61,6 +61,10 @@ public:
     // The widget's item for a node (tests and screenshots).
     QTreeWidgetItem* ItemOf(const TreeNode& aNode) const;
     QTreeWidget* TreeWidgetPtr() const;
+    // Scrolls the widget back to its left edge once the running event is done, after the
+    // scroll to a node asked for meanwhile, so that the rows inserted by the event are
+    // laid out once, when the widget next follows the nodes.
+    void ScrollToLeft();
 
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
@@ -112,6 +116,7 @@ private:
     TreeNode* mpToSelect = nullptr;
     bool mbSelectPending = false;
     TreeNode* mpToShow = nullptr;
+    bool mbScrollLeftPending = false;
     bool mbApplyPending = false;
 };
 

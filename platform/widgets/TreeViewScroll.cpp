@@ -2,14 +2,10 @@
 
 #include "platform/widgets/TreeView.h"
 
-#include <QScrollBar>
-#include <QTreeWidget>
-
 namespace plat {
 
 void ScrollTreeToLeft(TreeView& arTree) {
-    if (QTreeWidget* pTree = arTree.TreeWidgetPtr())
-        pTree->horizontalScrollBar()->setValue(0);
+    arTree.ScrollToLeft();
 }
 
 } // namespace plat

@@ -1,4 +1,5 @@
 #include "platform/widgets/TreeView.h"
+#include "platform/widgets/TreeViewScroll.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/StockImages.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -254,6 +256,33 @@ TEST_F(TreeViewTest, AFlurryOfAddsEndsWithTheLastSelectedNodeCurrentAndShown) {
     n("W10").SetSelected(true);
     n.Remove("W10");
     EXPECT_EQ(Widget()->currentItem(), nullptr);
+}
+
+// A command that adds a node, selects it and scrolls the tree back to its left edge ends
+// with the new row current and the tree at its left edge, whether the widget follows once
+// the event is done or is looked at before.
+TEST_F(TreeViewTest, ScrollingBackToTheLeftEndsAtTheLeftEdgeWithTheNewRowCurrent) {
+    TreeNodes& n = tree.Nodes();
+    n("R3").SetText(QString(120, QLatin1Char('W')));
+    QCoreApplication::processEvents();
+    QScrollBar* bar = Widget()->horizontalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    for (const bool bLookFirst : {false, true}) {
+        bar->setValue(bar->maximum());
+        const QString sKey = bLookFirst ? "W2" : "W1";
+        n.Add("R2", tvwChild, sKey, "Wall");
+        n(sKey).SetSelected(true);
+        n(sKey).EnsureVisible();
+        ScrollTreeToLeft(tree);
+        if (!bLookFirst)
+            QCoreApplication::processEvents();
+        QTreeWidget* w = Widget();
+        EXPECT_EQ(w->horizontalScrollBar()->value(), 0) << bLookFirst;
+        ASSERT_NE(w->currentItem(), nullptr);
+        EXPECT_EQ(w->currentItem(), tree.ItemOf(n(sKey))) << bLookFirst;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(w->horizontalScrollBar()->value(), 0) << bLookFirst;
+    }
 }
 
 TEST_F(TreeViewTest, TextBoldAndImageShowOnTheItem) {
