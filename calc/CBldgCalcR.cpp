@@ -118,6 +118,9 @@ void CBldgCalcR::CalcBldgHLHG() {
         rJob->SetlVal(lsOpenings, 0);
     // The residential rules are called directly while they are the ones installed.
     CItemCalcR* pRules = model.pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc() : nullptr;
+    const CDesignTD* pTD = mrCalc.pPassDesign();
+    if (!pTD)
+        pRules = nullptr;
 
     // Every component's own loads, in store order; each opening's area is rounded on its
     // own before it joins the job's opening area. Each component's results are zeroed as
@@ -140,12 +143,12 @@ void CBldgCalcR::CalcBldgHLHG() {
         case itPeople:
         case itSkylight:
         case itWall:
-            pRules ? pRules->CalcHLHG(item) : item.CalcHLHG();
+            pRules ? pRules->CalcHLHG(item, *pTD) : item.CalcHLHG();
             break;
         case itDoor:
         case itGlassdoor:
         case itWindow:
-            pRules ? pRules->CalcHLHG(item) : item.CalcHLHG();
+            pRules ? pRules->CalcHLHG(item, *pTD) : item.CalcHLHG();
             lJobOpenings =
                 lAdd(lJobOpenings, plat::lCLng(static_cast<double>(CGeometryR::fAreaOf(item))));
             if (rJob)

@@ -33,8 +33,9 @@ void SetGlassLoads(CItem& arItem, float afU, float afHTM, double adWTD) {
     arItem.SetfVal(uvHeating, afU);
     arItem.SetfVal(uvCooling, afHTM);
     const double A = CGeometryR::fAreaOf(arItem);
-    arItem.SetlVal(lsLoss, lLoad(A, adWTD, arItem.fValStored(uvHeating)));
-    arItem.SetlVal(lsSensible, lLoad(A, arItem.fValStored(uvCooling)));
+    // The values just stored, as stored: a float keeps its bits through the store.
+    arItem.SetlVal(lsLoss, lLoad(A, adWTD, afU));
+    arItem.SetlVal(lsSensible, lLoad(A, afHTM));
 }
 
 uint8_t yId(const CItem& arItem, int16_t aiIndex) {
@@ -85,7 +86,10 @@ void CItemCalcR::CalcHLHG(CItem& arItem) {
             throw plat::ObjectMissingError(QStringLiteral("The job has no design conditions"));
         pTD = &*fresh;
     }
-    const CDesignTD& td = *pTD;
+    CalcHLHG(arItem, *pTD);
+}
+
+void CItemCalcR::CalcHLHG(CItem& arItem, const CDesignTD& td) {
     const int32_t W = td.iWTD();
     const double dW = W;
 

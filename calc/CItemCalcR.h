@@ -28,6 +28,8 @@ public:
     // Types Design, Duct, Job, Room and Zone keep their slots. A choice id outside 0 to
     // 254 finds no catalogue record; a load beyond 32 bits throws plat::OverflowError.
     void CalcHLHG(CItem& arItem) override;
+    // The same with the differences at hand (the building calculation's, taken once).
+    void CalcHLHG(CItem& arItem, const CDesignTD& arTD);
     // Templates are never validated.
     void ErrorCheck(CItem& arItem) override;
     float fMyNetArea(CItem& arItem) override;

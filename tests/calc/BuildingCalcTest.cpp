@@ -301,6 +301,19 @@ TEST_F(BuildingCalcTest, DuctIsOnlyTheZonesFirstChild) {
 
 namespace {
 
+// A calculation finds a node's component in a table it fills at its start. A component
+// that left the store since an earlier calculation is never taken from that one's table:
+// its node, still in the tree, has no component now, and the next calculation says so.
+TEST_F(BuildingCalcTest, AComponentGoneSinceTheLastCalculationIsNeverReached) {
+    auto room = AddRoom(mZone, "Room");
+    auto wall = AddWall(room, 100.0f, 0.1f, {10.0f});
+    auto window = Store().rGetItemByKey(mTree.Item(wall->sLUID()).Child()->Key());
+    mCalc.CalcBldgHLHG();
+    Store().RemoveFromBldg(*window);
+    window.reset(); // the store held the other reference: the component is gone
+    EXPECT_THROW(mCalc.CalcBldgHLHG(), plat::ObjectMissingError);
+}
+
 TEST_F(BuildingCalcTest, OverflowStopsTheCalculationAndTheNextOneStartsClean) {
     auto room = AddRoom(mZone, "Room");
     auto people = Add(itPeople, "People", room);
