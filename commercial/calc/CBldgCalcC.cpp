@@ -141,11 +141,12 @@ void CBldgCalcC::CalcBldgHLHG() {
     // does in the programs), so no call goes through the component and the model.
     std::vector<CResultsRow>& rows = mrCalc.rModel().rClassWides().ResultsTable;
     CItemCalcC& itemCalc = mrCalc.rItemCalc();
-    const bool bOwnItemCalc = mrCalc.rModel().pItemCalc() == &itemCalc;
+    const CCalcInputsC* pIn = mrCalc.pPassInputs();
+    const bool bOwnItemCalc = mrCalc.rModel().pItemCalc() == &itemCalc && pIn;
     for (const CCalcC::PassEntry& entry : mrCalc.PassEntries()) {
         mrCalc.SetCurrent(&entry);
         if (bOwnItemCalc)
-            itemCalc.CalcHLHG(*entry.pItem);
+            itemCalc.CalcInPass(*entry.pItem, *pIn);
         else
             entry.pItem->CalcHLHG();
         AddIntoRows(*entry.pItem, rows);

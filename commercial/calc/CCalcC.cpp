@@ -142,26 +142,12 @@ void CCalcC::EndPass() {
     mpCurrent = nullptr;
 }
 
-CItem* CCalcC::pItemOfNode(const plat::TreeNode& arNode) const {
-    if (mbInPass) {
-        const auto i = static_cast<size_t>(arNode.Index());
-        return i < mPassItems.size() ? mPassItems[i] : nullptr;
-    }
+CItem* CCalcC::pStoreItemOfNode(const plat::TreeNode& arNode) const {
     return mrStore.rGetItemByKey(arNode.Key()).get(); // the store keeps it alive
 }
 
-plat::TreeNode* CCalcC::pNodeOf(const CItem& arItem) const {
-    if (mpCurrent && mpCurrent->pItem == &arItem)
-        return mpCurrent->pNode;
-    if (!mrModel.bHasTree() || arItem.bIsDefault())
-        return nullptr;
-    return arItem.pMyNode();
-}
-
 int32_t CCalcC::lParentWallDirection(const CItem& arItem) const {
-    const plat::TreeNode* pNode = pNodeOf(arItem);
-    const plat::TreeNode* pParent = pNode ? pNode->Parent() : nullptr;
-    const CItem* pWall = pParent ? pItemOfNode(*pParent) : nullptr;
+    const CItem* pWall = pParentItem(arItem);
     if (!pWall || pWall->iType() != ctWall)
         return 0;
     return pWall->iProps(CommItemProps::Wall::iDirection);

@@ -28,19 +28,17 @@
 #include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CItemCalcC.h"
 #include "commercial/calc/CJobHostC.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
 #include "model/IBldgCalc.h"
+#include "platform/core/TreeNodes.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-class CItem;
 class CJobHost;
-class CModel;
 class IMsgSink;
-namespace plat {
-class TreeNode;
-}
 
 class CCalcC : public IBldgCalc {
 public:
@@ -108,10 +106,29 @@ public:
                                  const QString& asWeight);
 
     // The component of a tree node, or nullptr when the store has none under its key.
-    CItem* pItemOfNode(const plat::TreeNode& arNode) const;
+    // (Every component of a pass asks these, so the pass's answers are inline.)
+    CItem* pItemOfNode(const plat::TreeNode& arNode) const {
+        if (mbInPass) {
+            const auto i = static_cast<size_t>(arNode.Index());
+            return i < mPassItems.size() ? mPassItems[i] : nullptr;
+        }
+        return pStoreItemOfNode(arNode);
+    }
     // The component's tree node, or nullptr when it has none (a template, a component not
     // in the tree, or no tree installed).
-    plat::TreeNode* pNodeOf(const CItem& arItem) const;
+    plat::TreeNode* pNodeOf(const CItem& arItem) const {
+        if (mpCurrent && mpCurrent->pItem == &arItem)
+            return mpCurrent->pNode;
+        if (!mrModel.bHasTree() || arItem.bIsDefault())
+            return nullptr;
+        return arItem.pMyNode();
+    }
+    // The component of the parent of the component's node, or nullptr when there is none.
+    CItem* pParentItem(const CItem& arItem) const {
+        const plat::TreeNode* pNode = pNodeOf(arItem);
+        const plat::TreeNode* pParent = pNode ? pNode->Parent() : nullptr;
+        return pParent ? pItemOfNode(*pParent) : nullptr;
+    }
     // The fresh air of every People/Vent component (CAppWideC::lGetVentCFM): within a
     // building calculation as summed at its start.
     int32_t lVentCFM() const;
@@ -141,6 +158,7 @@ private:
     // The load families, the validation rules and the duct pass.
     void RegisterFamilies();
     void RefreshWallLetter(CItem& arWall) const;
+    CItem* pStoreItemOfNode(const plat::TreeNode& arNode) const;
     std::optional<CCalcInputsC> FreshInputs() const;
     // The inputs with the weight letter that aWeight gives, asked only when the job has
     // its Design Conditions and Time of Peak Load.

@@ -63,12 +63,13 @@ bool CItemCalcC::bHasFamily(int32_t aiType) const {
            mFamilies[static_cast<size_t>(aiType)].fn;
 }
 
+// Lights and Misc loads need no design values; validation computes them in any job.
+const CCalcInputsC CItemCalcC::kNoInputs{CDesignTDC(0, 0, 0, 0, 0, 0, 0, 0), 0, 0, QString()};
+
 void CItemCalcC::CalcHLHG(CItem& arItem) {
     const int32_t lType = arItem.iType();
-    if (lType == ctLights || lType == ctMisc) {
-        // Their loads need no design values; validation computes them in any job.
-        static const CCalcInputsC kNone{CDesignTDC(0, 0, 0, 0, 0, 0, 0, 0), 0, 0, QString()};
-        bCall(mFamilies, lType, arItem, mrCalc, kNone);
+    if (bNeedsNoInputs(lType)) {
+        bCall(mFamilies, lType, arItem, mrCalc, kNoInputs);
         return;
     }
     if (const CCalcInputsC* pPass = mrCalc.pPassInputs()) {
@@ -88,8 +89,8 @@ void CItemCalcC::ErrorCheck(CItem& arItem) {
         return;
     bCall(mRules, arItem.iType(), arItem, mrCalc);
     // The node shows the state: the lowest slot that holds anything decides.
-    if (mrCalc.pNodeOf(arItem))
-        CNodeImageC::AdjustMyNodeImage(arItem, mrCalc.rJobHost());
+    if (plat::TreeNode* pNode = mrCalc.pNodeOf(arItem))
+        CNodeImageC::AdjustMyNodeImage(arItem, *pNode, mrCalc.rJobHost());
 }
 
 IMsgSink* CItemCalcC::pMsgSink() const {

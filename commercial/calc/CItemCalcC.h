@@ -22,6 +22,8 @@
 // (CValidationC registers the commercial ones), then gives the component's node the
 // image of its validation state; templates are never validated.
 
+#include "commercial/calc/CCalcInputsC.h"
+#include "commercial/calc/CommItemProps.h"
 #include "model/IItemCalc.h"
 #include "model/IMsgSink.h"
 
@@ -32,7 +34,6 @@
 
 class CCalcC;
 class CItem;
-struct CCalcInputsC;
 
 class CItemCalcC final : public IItemCalc {
 public:
@@ -52,6 +53,18 @@ public:
     bool bHasFamily(int32_t aiType) const;
 
     void CalcHLHG(CItem& arItem) override;
+    // What CalcHLHG does within a building calculation, whose inputs are given.
+    void CalcInPass(CItem& arItem, const CCalcInputsC& arPassInputs) {
+        const int32_t lType = arItem.iType();
+        if (lType < 0 || static_cast<size_t>(lType) >= mFamilies.size())
+            return;
+        const Slot<LoadFamily, FamilyFunction>& family = mFamilies[static_cast<size_t>(lType)];
+        const CCalcInputsC& in = bNeedsNoInputs(lType) ? kNoInputs : arPassInputs;
+        if (family.pPlain)
+            family.pPlain(arItem, mrCalc, in);
+        else if (family.fn)
+            family.fn(arItem, mrCalc, in);
+    }
     void ErrorCheck(CItem& arItem) override;
     // A wall's or ceiling's gross area less the areas of the components under its tree
     // node (never below 0), keeping "GrossAreaZero" (slot 0, priority 0) and
@@ -68,6 +81,10 @@ public:
     }
 
 private:
+    // Lights and Misc: their families are handed inputs of zeros.
+    static bool bNeedsNoInputs(int32_t alType) { return alType == ctLights || alType == ctMisc; }
+    static const CCalcInputsC kNoInputs;
+
     IMsgSink* pMsgSink() const;
     // The family (or rule) of a type as installed, and as a plain function where it is
     // one (else nullptr).

@@ -5,21 +5,30 @@
 #include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 
+namespace {
+const QString kErrorImage = QStringLiteral("Error");
+const QString kWarningImage = QStringLiteral("Warning");
+} // namespace
+
 void CNodeImageC::AdjustMyNodeImage(CItem& arItem, CJobHost& arHost) {
-    uint8_t yState = ekNone;
-    for (int iSlot = 2; iSlot >= 0; --iSlot) {
-        if (arItem.yErrorState(iSlot) != ekNone)
-            yState = arItem.yErrorState(iSlot);
-    }
+    AdjustMyNodeImage(arItem, arItem.rMyNode(), arHost);
+}
+
+void CNodeImageC::AdjustMyNodeImage(CItem& arItem, plat::TreeNode& arNode, CJobHost& arHost) {
+    uint8_t yState = arItem.yErrorState(0);
+    if (yState == ekNone)
+        yState = arItem.yErrorState(1);
+    if (yState == ekNone)
+        yState = arItem.yErrorState(2);
     switch (yState) {
     case ekNone:
         arHost.AdjustNodeImage(arItem);
         break;
     case ekError:
-        arItem.rMyNode().SetImage(QStringLiteral("Error"));
+        arNode.SetImage(kErrorImage);
         break;
     case ekWarning:
-        arItem.rMyNode().SetImage(QStringLiteral("Warning"));
+        arNode.SetImage(kWarningImage);
         break;
     default:
         break;

@@ -6,9 +6,14 @@
 
 class CItem;
 class CJobHost;
+namespace plat {
+class TreeNode;
+}
 
 class CNodeImageC {
 public:
     // The component must have its node; a value other than 0, 1 or 2 leaves the image.
     static void AdjustMyNodeImage(CItem& arItem, CJobHost& arHost);
+    // The same with the component's node at hand.
+    static void AdjustMyNodeImage(CItem& arItem, plat::TreeNode& arNode, CJobHost& arHost);
 };

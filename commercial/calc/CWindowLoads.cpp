@@ -91,11 +91,9 @@ void CWindowLoads::CalcHLHG(CItem& arWindow, CCalcC& arCalc, const CCalcInputsC&
     v.fUh = arWindow.fValStored(P::fUHeating);
     v.fUc = arWindow.fValStored(P::fUCooling);
     // A window lies under a wall; one that does not (outside the data model) gains no sun.
-    const plat::TreeNode* pNode = arCalc.pNodeOf(arWindow);
-    const plat::TreeNode* pParent = pNode ? pNode->Parent() : nullptr;
-    const CItem* pWall = pParent ? arCalc.pItemOfNode(*pParent) : nullptr;
+    const CItem* pWall = arCalc.pParentItem(arWindow);
     const int32_t lDir =
-        pWall && pWall->iType() == ctWall ? arCalc.lParentWallDirection(arWindow) : kNoWall;
+        pWall && pWall->iType() == ctWall ? pWall->iProps(P::Wall::iDirection) : kNoWall;
     const auto r = Calc(arCalc.rWindows(), v, lDir, arIn);
     arWindow.SetfVal(P::fUHeating, v.fUh);
     arWindow.SetfVal(P::fUCooling, v.fUc);
