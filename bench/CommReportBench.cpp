@@ -21,6 +21,8 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -140,6 +142,13 @@ void BM_CommPdfByEachComponent(benchmark::State& state) {
     state.counters["pages"] = f.reporter.rDevice()->lPageNum();
     plat::SetCommonDialogHooks({}, {});
     window.Unload();
+    // With QV_BENCH_KEEP_PDF set to a folder, the written PDF is copied there as
+    // comm.pdf, so the pages of two builds can be compared.
+    const QString keep = qEnvironmentVariable("QV_BENCH_KEEP_PDF");
+    if (!keep.isEmpty()) {
+        QFile::remove(QDir(keep).filePath("comm.pdf"));
+        QFile::copy(dir.filePath("bench.pdf"), QDir(keep).filePath("comm.pdf"));
+    }
 }
 BENCHMARK(BM_CommPdfByEachComponent)->Unit(benchmark::kMillisecond);
 

@@ -21,11 +21,25 @@
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kPages = 50;
+
+// With QV_BENCH_KEEP_PDF set to a folder, the written PDF is copied there, so the pages
+// of two builds can be compared.
+void KeepPdf(const QString& asFile) {
+    const QString folder = qEnvironmentVariable("QV_BENCH_KEEP_PDF");
+    if (!folder.isEmpty()) {
+        const QString target = QDir(folder).filePath(QFileInfo(asFile).fileName());
+        QFile::remove(target);
+        QFile::copy(asFile, target);
+    }
+}
 
 class BenchHost : public IReportHost {
 public:
@@ -113,6 +127,7 @@ void BM_PdfFiftyPages(benchmark::State& state) {
         f.reporter.EV_PDF();
     }
     plat::SetCommonDialogHooks({}, {});
+    KeepPdf(dir.filePath("bench.pdf"));
 }
 BENCHMARK(BM_PdfFiftyPages)->Unit(benchmark::kMillisecond);
 
@@ -235,6 +250,7 @@ void BM_ByRoomLevel6Pdf(benchmark::State& state) {
     }
     plat::SetCommonDialogHooks({}, {});
     state.counters["pages"] = f.reporter.rDevice()->lPageNum();
+    KeepPdf(dir.filePath("byroom.pdf"));
 }
 BENCHMARK(BM_ByRoomLevel6Pdf)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,7 @@
 #include "platform/widgets/PdfFile.h"
-#include "platform/widgets/Fonts.h"
 
 #include "platform/core/TreeNodes.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -36,7 +34,16 @@ QColor ColorFromBGR(long alColor) {
                   static_cast<int>((alColor >> 16) & 0xFF));
 }
 
-PdfFile::PdfFile() = default;
+PdfFile::PdfFile() {
+    // No document: measure on a 72 dpi surface like the one a document draws on.
+    static const QImage kProbe = [] {
+        QImage probe(1, 1, QImage::Format_ARGB32);
+        probe.setDotsPerMeterX(2835); // 72 dpi
+        probe.setDotsPerMeterY(2835);
+        return probe;
+    }();
+    mClosedFonts.Reset(&kProbe);
+}
 
 PdfFile::~PdfFile() {
     AbandonDoc();
@@ -81,8 +88,7 @@ void PdfFile::BeginDoc() {
     mpFile = std::move(file);
     mpWriter = std::move(writer);
     mpPainter = std::move(painter);
-    mFonts.clear();
-    miPainterFont = -1;
+    mFonts.Reset(mpWriter.get());
     miPages = 1;
     mdX = mdY = 0;
 }
@@ -92,8 +98,7 @@ void PdfFile::EndDoc() {
         return;
     }
     const bool painted = mpPainter->end();
-    mFonts.clear();
-    miPainterFont = -1;
+    mFonts.Reset(nullptr);
     mpPainter.reset();
     mpWriter.reset(); // flushes nothing more; the painter's end wrote the document
     std::unique_ptr<QSaveFile> file = std::move(mpFile);
@@ -109,8 +114,7 @@ void PdfFile::AbandonDoc() {
     if (mpPainter) {
         mpPainter->end();
     }
-    mFonts.clear();
-    miPainterFont = -1;
+    mFonts.Reset(nullptr);
     mpPainter.reset();
     mpWriter.reset();
     if (mpFile) {
@@ -134,67 +138,20 @@ void PdfFile::NewPage() {
 }
 
 QFont PdfFile::CurrentFont() const {
-    QFont font(FaceFor(msFontName));
-    font.setPointSizeF(mdFontSize);
-    font.setBold(mbFontBold);
-    // Widths from the outlines, not snapped to a 72 dpi pixel grid.
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return font;
+    return DeviceFonts::MakeFont(msFontName, mdFontSize, mbFontBold);
 }
 
-const PdfFile::FontEntry& PdfFile::CurrentEntry() const {
-    return EntryOn(mFonts, mpWriter.get());
-}
-
-const PdfFile::FontEntry& PdfFile::EntryOn(std::vector<FontEntry>& aFonts,
-                                           const QPaintDevice* apDevice) const {
-    for (const FontEntry& e : aFonts) {
-        if (e.dSize == mdFontSize && e.bBold == mbFontBold && e.sName == msFontName)
-            return e;
-    }
-    const QFont font = CurrentFont();
-    aFonts.push_back(
-        FontEntry{msFontName, mdFontSize, mbFontBold, font, QFontMetricsF(font, apDevice), {}});
-    return aFonts.back();
+DeviceFonts::Entry& PdfFile::CurrentEntry() const {
+    return (mpWriter ? mFonts : mClosedFonts).rEntry(msFontName, mdFontSize, mbFontBold);
 }
 
 void PdfFile::TextOut(double adX, double adY, const QString& asText) {
     RequireDoc();
-    const FontEntry& entry = CurrentEntry();
-    const int iEntry = static_cast<int>(&entry - mFonts.data());
-    if (iEntry != miPainterFont) {
-        mpPainter->setFont(entry.font);
-        miPainterFont = iEntry;
-    }
-    mpPainter->setPen(ColorFromBGR(mlFontColor));
-    mpPainter->drawText(QPointF(adX, adY + entry.metrics.ascent()), asText);
-    mpPainter->setPen(Qt::NoPen);
+    mFonts.DrawText(*mpPainter, CurrentEntry(), ColorFromBGR(mlFontColor), adX, adY, asText);
 }
 
 double PdfFile::TextWidth(const QString& asText) const {
-    const FontEntry* pEntry = nullptr;
-    if (mpWriter) {
-        pEntry = &CurrentEntry();
-    } else {
-        // No document: measure on a 72 dpi surface like the one a document draws on.
-        static const QImage kProbe = [] {
-            QImage probe(1, 1, QImage::Format_ARGB32);
-            probe.setDotsPerMeterX(2835); // 72 dpi
-            probe.setDotsPerMeterY(2835);
-            return probe;
-        }();
-        pEntry = &EntryOn(mClosedFonts, &kProbe);
-    }
-    // Bounded, so a report of endless distinct texts does not grow it without end.
-    constexpr qsizetype kMaxRemembered = 8192;
-    const auto it = pEntry->widths.constFind(asText);
-    if (it != pEntry->widths.cend())
-        return *it;
-    const double dWidth = pEntry->metrics.horizontalAdvance(asText);
-    if (pEntry->widths.size() < kMaxRemembered)
-        pEntry->widths.insert(asText, dWidth);
-    return dWidth;
+    return DeviceFonts::Width(CurrentEntry(), asText);
 }
 
 void PdfFile::MoveTo(double adX, double adY) {
@@ -209,7 +166,7 @@ void PdfFile::LineTo(double adX, double adY) {
     pen.setCapStyle(Qt::FlatCap);
     mpPainter->setPen(pen);
     mpPainter->drawLine(QPointF(mdX, mdY), QPointF(adX, adY));
-    mpPainter->setPen(Qt::NoPen);
+    mFonts.PenChanged();
     mdX = adX;
     mdY = adY;
 }

@@ -9,14 +9,12 @@
 // and NewPage in any order, EndDoc. BeginDoc again while a document is open abandons it.
 
 #include "platform/core/Errors.h"
+#include "platform/widgets/DeviceFonts.h"
 
 #include <memory>
 #include <QColor>
 #include <QFont>
-#include <QFontMetricsF>
-#include <QHash>
 #include <QString>
-#include <vector>
 
 class QPainter;
 class QPdfWriter;
@@ -80,23 +78,9 @@ public:
 
 private:
     void RequireDoc() const;
-    // The current face, size and weight with its metrics on the open document, made once
-    // per document for each such font (a report draws tens of thousands of strings in a
-    // handful of fonts, and resolving a font is far dearer than drawing its text).
-    // Widths measured in the font on this document, by text: a report measures the same
-    // few figures and captions thousands of times, and a width depends on nothing else.
-    struct FontEntry {
-        QString sName;
-        double dSize;
-        bool bBold;
-        QFont font;
-        QFontMetricsF metrics;
-        mutable QHash<QString, double> widths;
-    };
-    const FontEntry& CurrentEntry() const;
-    // The entry of the current font in the list, made with metrics on the device when
-    // the list has none yet.
-    const FontEntry& EntryOn(std::vector<FontEntry>& aFonts, const QPaintDevice* apDevice) const;
+    // The current face, size and weight on the open document, or with no document open
+    // on a 72 dpi surface.
+    DeviceFonts::Entry& CurrentEntry() const;
 
     int miLengthUnit = 1;
     QString msPaperSizeName = "Letter";
@@ -115,14 +99,12 @@ private:
     std::unique_ptr<QSaveFile> mpFile;
     std::unique_ptr<QPdfWriter> mpWriter;
     std::unique_ptr<QPainter> mpPainter;
-    // The fonts of the open document; cleared when a document begins or ends, since
+    // The fonts of the open document; reset when a document begins or ends, since
     // metrics belong to the device they were made on.
-    mutable std::vector<FontEntry> mFonts;
+    mutable DeviceFonts mFonts;
     // The fonts measured with no document open, on a 72 dpi surface: they stay, as
     // nothing of a document is in them.
-    mutable std::vector<FontEntry> mClosedFonts;
-    // The entry the painter draws with, or -1 before the first text of the document.
-    int miPainterFont = -1;
+    mutable DeviceFonts mClosedFonts;
 };
 
 // 0x00BBGGRR, as the program passes colours, to a QColor.

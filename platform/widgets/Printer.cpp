@@ -1,9 +1,7 @@
 #include "platform/widgets/Printer.h"
-#include "platform/widgets/Fonts.h"
 
 #include "platform/widgets/PdfFile.h"
 
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -20,6 +18,7 @@ Printer::Printer(const QString& asPrinterName)
     mpPrinter->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
     mpPrinter->setCopyCount(1); // one job per copy, sent by the caller
+    mFonts.Reset(mpPrinter.get());
 }
 
 Printer::~Printer() {
@@ -38,6 +37,7 @@ void Printer::SetOutputFileName(const QString& asFileName) {
     mpPrinter->setFullPage(true);
     mpPrinter->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+    mFonts.Reset(mpPrinter.get());
 }
 
 void Printer::SetDocName(const QString& asName) {
@@ -49,12 +49,11 @@ double Printer::Scale() const {
 }
 
 QFont Printer::CurrentFont() const {
-    QFont font(FaceFor(msFontName));
-    font.setPointSizeF(mdFontSize);
-    font.setBold(mbFontBold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setKerning(false);
-    return font;
+    return DeviceFonts::MakeFont(msFontName, mdFontSize, mbFontBold);
+}
+
+DeviceFonts::Entry& Printer::CurrentEntry() const {
+    return mFonts.rEntry(msFontName, mdFontSize, mbFontBold);
 }
 
 void Printer::EnsureStarted() {
@@ -76,29 +75,26 @@ void Printer::EnsureStarted() {
     }
     painter->setPen(Qt::NoPen);
     mpPainter = std::move(painter);
+    mFonts.Reset(mpPrinter.get()); // a new painter: its font and pen are not set yet
     miPage = 1;
 }
 
 void Printer::Print(const QString& asText) {
     EnsureStarted();
     const double k = Scale();
-    const QFont font = CurrentFont();
-    mpPainter->setFont(font);
-    mpPainter->setPen(Qt::black);
-    const QFontMetricsF metrics(font, mpPrinter.get());
-    mpPainter->drawText(QPointF(mdX * k, mdY * k + metrics.ascent()), asText);
-    mpPainter->setPen(Qt::NoPen);
-    mdX += metrics.horizontalAdvance(asText) / k;
+    DeviceFonts::Entry& entry = CurrentEntry();
+    mFonts.DrawText(*mpPainter, entry, Qt::black, mdX * k, mdY * k, asText);
+    mdX += DeviceFonts::Width(entry, asText) / k;
 }
 
 double Printer::TextWidth(const QString& asText) const {
-    return QFontMetricsF(CurrentFont(), mpPrinter.get()).horizontalAdvance(asText) / Scale();
+    return DeviceFonts::Width(CurrentEntry(), asText) / Scale();
 }
 
 double Printer::TextHeight(const QString& asText) const {
-    const QFontMetricsF metrics(CurrentFont(), mpPrinter.get());
     const auto lines = asText.count('\n') + 1;
-    return metrics.lineSpacing() * static_cast<double>(lines) / Scale();
+    return DeviceFonts::Metrics(CurrentEntry()).lineSpacing() * static_cast<double>(lines) /
+           Scale();
 }
 
 void Printer::Line(double adX1, double adY1, double adX2, double adY2, long alColor) {
@@ -109,7 +105,7 @@ void Printer::Line(double adX1, double adY1, double adX2, double adY2, long alCo
     pen.setCapStyle(Qt::FlatCap);
     mpPainter->setPen(pen);
     mpPainter->drawLine(QPointF(adX1 * k, adY1 * k), QPointF(adX2 * k, adY2 * k));
-    mpPainter->setPen(Qt::NoPen);
+    mFonts.PenChanged();
     mdX = adX2;
     mdY = adY2;
 }

@@ -8,6 +8,7 @@
 // silently printing nothing.
 
 #include "platform/core/Errors.h"
+#include "platform/widgets/DeviceFonts.h"
 
 #include <memory>
 #include <QFont>
@@ -72,9 +73,13 @@ public:
 private:
     void EnsureStarted();
     double Scale() const; // device units per point
+    // The current face, size and weight on the printer.
+    DeviceFonts::Entry& CurrentEntry() const;
 
     std::unique_ptr<QPrinter> mpPrinter;
     std::unique_ptr<QPainter> mpPainter;
+    // The fonts on the printer; reset when the printer's output or job changes.
+    mutable DeviceFonts mFonts;
     QString msFontName = "Arial";
     double mdFontSize = 10;
     bool mbFontBold = false;
