@@ -1,5 +1,7 @@
 #include "platform/widgets/CommonDialog.h"
 
+#include "platform/widgets/ListControl.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +18,7 @@ PrinterHook gPrinterHook;
 
 std::optional<QString> RealSaveDialog(const SaveFileCall& aCall, bool abPrompt,
                                       const QString& asDefaultExt) {
+    ListControl::FollowAllNow(); // the windows behind show what the program holds
     QFileDialog dialog(QApplication::activeWindow(), aCall.sTitle, aCall.sInitDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -37,6 +40,7 @@ std::optional<QString> RealSaveDialog(const SaveFileCall& aCall, bool abPrompt,
 }
 
 std::optional<PrinterChoice> RealPrinterDialog(const PrinterCall& aCall) {
+    ListControl::FollowAllNow(); // the windows behind show what the program holds
     QPrinter printer;
     if (!aCall.sPrinterName.isEmpty()) {
         printer.setPrinterName(aCall.sPrinterName);

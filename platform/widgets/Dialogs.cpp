@@ -1,5 +1,7 @@
 #include "platform/widgets/Dialogs.h"
 
+#include "platform/widgets/ListControl.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -65,6 +67,8 @@ void SetDialogHooks(MsgBoxHook aMsgBox, InputBoxHook aInputBox) {
 }
 
 int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
+    // The windows behind the box show what the program holds.
+    ListControl::FollowAllNow();
     const QString title = asTitle.isEmpty() ? gsTitle : asTitle;
     if (gMsgBoxHook)
         return gMsgBoxHook(MsgBoxCall{asPrompt, aiStyle, title});
@@ -113,6 +117,7 @@ int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
 }
 
 QString InputBox(const QString& asPrompt, const QString& asTitle, const QString& asDefault) {
+    ListControl::FollowAllNow();
     const QString title = asTitle.isEmpty() ? gsTitle : asTitle;
     if (gInputBoxHook)
         return gInputBoxHook(InputBoxCall{asPrompt, title, asDefault});

@@ -7,6 +7,7 @@
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Fonts.h"
 #include "platform/widgets/KeyCodes.h"
+#include "platform/widgets/ListControl.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
@@ -491,6 +492,8 @@ void Form::Show(int aiModal, Form* apOwner) {
     ApplyCloseHint();
     BringToFront(mpWindow);
     mpWindow->activateWindow();
+    // The windows behind the modal one show what the program holds.
+    ListControl::FollowAllNow();
     QEventLoop loop;
     mModalLoops.push_back(&loop);
     const std::shared_ptr<bool> alive = mpAlive;

@@ -1,5 +1,6 @@
 #include "platform/widgets/ListBox.h"
 
+#include <algorithm>
 #include <functional>
 #include <QApplication>
 #include <QFontMetrics>
@@ -116,9 +117,13 @@ ListBox::ListBox(const QString& asName) : ListControl(asName, new UserListWidget
     list->setItemDelegate(new TabStopDelegate(*this, list));
     WatchWidget(list->viewport());
     auto* user = static_cast<UserListWidget*>(list);
-    user->restore = [this] { MirrorSelection(); };
+    user->restore = [this] {
+        FollowNow();
+        MirrorSelection();
+    };
     QObject::connect(list, &QListWidget::currentRowChanged, this, [this, user](int row) {
         if (!user->bUserAction()) {
+            FollowNow();
             MirrorSelection();
             return;
         }
@@ -147,6 +152,7 @@ void ListBox::SetSelected(int aiIndex, bool abSelected) {
 }
 
 int ListBox::TopIndex() const {
+    const_cast<ListBox*>(this)->FollowNow();
     QListWidget* list = ListWidget();
     if (!list || ListCount() == 0)
         return 0;
@@ -155,6 +161,7 @@ int ListBox::TopIndex() const {
 }
 
 void ListBox::SetTopIndex(int aiIndex) {
+    FollowNow();
     if (QListWidget* list = ListWidget()) {
         if (QListWidgetItem* item = list->item(aiIndex))
             list->scrollToItem(item, QAbstractItemView::PositionAtTop);
@@ -196,6 +203,30 @@ void ListBox::MirrorReload() {
     ListWidget()->clear();
     for (int i = 0; i < ListCount(); ++i)
         ListWidget()->addItem(ListControl::List(i));
+}
+
+void ListBox::MirrorAll() {
+    QListWidget* list = ListWidget();
+    {
+        const QSignalBlocker blocker(list);
+        const int iCount = ListCount();
+        const int iKept = std::min(iCount, list->count());
+        for (int i = 0; i < iKept; ++i) {
+            QListWidgetItem* item = list->item(i);
+            const QString sText = ListControl::List(i);
+            if (item->text() != sText)
+                item->setText(sText);
+        }
+        while (list->count() > iCount)
+            delete list->takeItem(list->count() - 1);
+        for (int i = list->count(); i < iCount; ++i)
+            list->addItem(ListControl::List(i));
+        // As an emptied and refilled widget: nothing current, so the selection that
+        // follows scrolls its row into view; the scrolling itself stays.
+        list->setCurrentRow(-1);
+        list->clearSelection();
+    }
+    MirrorSelection();
 }
 
 void ListBox::MirrorSelection() {

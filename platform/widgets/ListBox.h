@@ -43,6 +43,10 @@ protected:
     void MirrorSetText(int aiPosition, const QString& asText) override;
     void MirrorReload() override;
     void MirrorSelection() override;
+    bool bMirrorsRefillAtOnce() const override { return true; }
+    // Keeps the rows whose text stays, so that a refill with the same entries leaves the
+    // widget's rows, and their layout, as they are.
+    void MirrorAll() override;
 
 private:
     QListWidget* ListWidget() const;

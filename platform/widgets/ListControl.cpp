@@ -2,10 +2,46 @@
 
 #include "platform/core/Errors.h"
 
+#include <QPointer>
+#include <vector>
+
 namespace plat {
 
 namespace {
 constexpr int errInvalidPropertyValue = 380;
+
+// How many list Clicks are running, and the lists whose widgets a refill left behind.
+int giClicksRunning = 0;
+std::vector<QPointer<ListControl>>& Behind() {
+    static std::vector<QPointer<ListControl>> lists;
+    return lists;
+}
+
+// Counts a running Click; the outermost one brings every widget left behind up to date
+// as it returns.
+struct ClickRunning {
+    ClickRunning() { ++giClicksRunning; }
+    ~ClickRunning() {
+        if (--giClicksRunning == 0)
+            ListControl::FollowAllNow();
+    }
+};
+} // namespace
+
+void ListControl::FollowAllNow() {
+    std::vector<QPointer<ListControl>> lists;
+    lists.swap(Behind());
+    for (const QPointer<ListControl>& p : lists) {
+        if (p)
+            p->FollowNow();
+    }
+}
+
+void ListControl::FollowNow() {
+    if (!mbBehind)
+        return;
+    mbBehind = false;
+    MirrorAll();
 }
 
 ListControl::ListControl(const QString& asName, QWidget* apWidget) : Control(asName, apWidget) {
@@ -14,6 +50,7 @@ ListControl::ListControl(const QString& asName, QWidget* apWidget) : Control(asN
 }
 
 void ListControl::SetList(int aiIndex, const QString& asText) {
+    FollowNow();
     mItems.SetText(aiIndex, asText);
     MirrorSetText(aiIndex, asText);
     if (aiIndex == miListIndex)
@@ -25,11 +62,14 @@ void ListControl::AddItem(const QString& asText, int aiIndex) {
     miNewIndex = position;
     if (miListIndex >= position)
         ++miListIndex;
+    if (mbBehind)
+        return;
     MirrorInsert(position, asText);
     MirrorSelection();
 }
 
 void ListControl::RemoveItem(int aiIndex) {
+    FollowNow();
     mItems.Remove(aiIndex);
     MirrorRemove(aiIndex);
     if (aiIndex == miListIndex) {
@@ -45,14 +85,24 @@ void ListControl::Clear() {
     mItems.Clear();
     miListIndex = -1;
     miNewIndex = -1;
-    MirrorReload();
+    if (giClicksRunning > 0 && bMirrorsRefillAtOnce()) {
+        if (!mbBehind) {
+            mbBehind = true;
+            Behind().emplace_back(this);
+        }
+    } else {
+        FollowNow();
+        MirrorReload();
+    }
     Cleared();
-    MirrorSelection();
+    if (!mbBehind)
+        MirrorSelection();
 }
 
 void ListControl::SetListIndex(int aiIndex) {
     if (aiIndex < -1 || aiIndex >= mItems.Count())
         throw QvError(errInvalidPropertyValue, QStringLiteral("Invalid property value"));
+    FollowNow();
     miListIndex = aiIndex;
     if (aiIndex < 0)
         SelectionClearedByCode();
@@ -65,12 +115,14 @@ void ListControl::SetListIndex(int aiIndex) {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{mbInClick};
+    const ClickRunning running;
     RaiseFromCode(&ControlEvents::Click);
 }
 
 void ListControl::UserPicked(int aiIndex) {
     if (aiIndex < -1 || aiIndex >= mItems.Count())
         return;
+    FollowNow();
     miListIndex = aiIndex;
     SelectionChanged();
     MirrorSelection();
@@ -81,6 +133,7 @@ void ListControl::UserPicked(int aiIndex) {
         bool& flag;
         ~Reset() { flag = false; }
     } reset{mbInClick};
+    const ClickRunning running;
     RaiseFromUser(&ControlEvents::Click);
 }
 
@@ -88,6 +141,7 @@ void ListControl::SetSorted(bool abSorted) {
     mbSorted = abSorted;
     if (!mbSorted || mItems.Count() == 0)
         return;
+    FollowNow();
     const QString selected = miListIndex >= 0 ? mItems.Text(miListIndex) : QString();
     mItems.Sort();
     if (miListIndex >= 0)

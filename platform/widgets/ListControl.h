@@ -7,7 +7,11 @@
 //  - AddItem, RemoveItem and Clear raise nothing; a freshly filled list stays at -1.
 //  - A user's pick raises Click (a fault in the handler is shown, the program goes on).
 // The Qt widget only mirrors this state: its own signals are blocked whenever code
-// changes it, so a signal that does arrive is always the user's doing.
+// changes it, so a signal that does arrive is always the user's doing. A list box
+// emptied while a list's Click runs (a choice refilling the lists that depend on it)
+// lets its widget follow the new entries all at once, keeping the rows that stay the
+// same: at its next selection or other change, before any window is shown modally,
+// and when the outermost Click returns at the latest.
 
 #include "platform/core/ListItems.h"
 #include "platform/widgets/Control.h"
@@ -37,6 +41,9 @@ public:
     bool Sorted() const { return mbSorted; }
     void SetSorted(bool abSorted);
 
+    // Brings every widget left behind by a refill up to date (before a modal window).
+    static void FollowAllNow();
+
 protected:
     ListControl(const QString& asName, QWidget* apWidget);
 
@@ -48,6 +55,16 @@ protected:
     virtual void MirrorSetText(int aiPosition, const QString& asText) = 0;
     virtual void MirrorReload() = 0;
     virtual void MirrorSelection() = 0;
+    // Whether the widget may follow a refill all at once (MirrorAll) instead of entry
+    // by entry.
+    virtual bool bMirrorsRefillAtOnce() const { return false; }
+    // Makes the widget's entries and selection those of the list.
+    virtual void MirrorAll() {
+        MirrorReload();
+        MirrorSelection();
+    }
+    // Brings the widget up to date if a refill left it behind.
+    void FollowNow();
     // The selection changed by code or by the user (a combo takes the entry's text).
     virtual void SelectionChanged() {}
     // The entries were cleared (a combo empties its text).
@@ -68,6 +85,7 @@ private:
     int miNewIndex = -1;
     bool mbSorted = false;
     bool mbInClick = false;
+    bool mbBehind = false; // the widget still shows the entries before a refill
 };
 
 } // namespace plat

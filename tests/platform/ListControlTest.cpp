@@ -4,14 +4,19 @@
 // entry, and indexes outside the list are errors.
 
 #include "platform/core/Errors.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListBox.h"
+#include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +217,103 @@ TEST(ComboUser, PickRaisesClickTypingRaisesChange) {
     emit widget->lineEdit()->textEdited("Bet"); // what Qt sends when the user types
     EXPECT_EQ(combo.ListIndex(), -1);
     EXPECT_EQ(log, (std::vector<QString>{"Click Beta", "Change Bet"}));
+}
+
+// A list refilled while another list's Click runs (a choice refilling the lists that
+// depend on it) ends as one refilled by code outside any Click: the same rows, current
+// row, selection and scrolling, also behind a message box shown before its selection.
+TEST(ListBoxRefill, ARefillInsideAClickEndsAsOneOutsideIt) {
+    const auto entries = [](const QString& asPrefix, int aiCount) {
+        QStringList r;
+        for (int i = 0; i < aiCount; ++i)
+            r << asPrefix + QString::number(i);
+        return r;
+    };
+    struct Case {
+        const char* name;
+        QStringList entries;
+        int iSelect;
+        bool bBoxFirst;
+    };
+    const std::vector<Case> cases = {
+        {"the same entries, the first selected", entries("Entry ", 12), 0, false},
+        {"the same entries, the last selected", entries("Entry ", 12), 11, false},
+        {"the same entries, one in the middle", entries("Entry ", 12), 6, false},
+        {"fewer entries, none selected", entries("Entry ", 2), -1, false},
+        {"other entries in part", entries("Entry ", 5) + entries("Other ", 3), 6, false},
+        {"more entries, a box first", entries("Entry ", 14), 13, true},
+    };
+    struct Seen {
+        QStringList rows;
+        int iCurrent = -2;
+        int iSelected = -2;
+        int iScroll = -2;
+        QStringList rowsBehindBox;
+    };
+    const auto run = [&](const Case& c, bool abInClick) {
+        DialogQueue boxes;
+        TestHost host;
+        plat::ListBox driver("lstDriver");
+        plat::ListBox list("lstList");
+        driver.SetContainer(&host);
+        list.SetContainer(&host);
+        driver.Move(0, 0, 1500, 1000);
+        list.Move(2000, 0, 2000, 1000); // a few rows high
+        driver.SetVisible(true);
+        list.SetVisible(true);
+        EXPECT_TRUE(host.ShowActive());
+        for (const QString& s : entries("Entry ", 12))
+            list.AddItem(s);
+        list.SetListIndex(10); // scrolled down
+        auto* w = qobject_cast<QListWidget*>(list.Widget());
+        EXPECT_GT(w->verticalScrollBar()->value(), 0);
+        Seen seen;
+        const auto rows = [&] {
+            QStringList r;
+            for (int i = 0; i < w->count(); ++i)
+                r << w->item(i)->text();
+            return r;
+        };
+        plat::SetDialogHooks(
+            [&](const plat::MsgBoxCall&) {
+                seen.rowsBehindBox = rows();
+                return plat::vbOK;
+            },
+            nullptr);
+        const auto refill = [&] {
+            list.Clear();
+            for (const QString& s : c.entries)
+                list.AddItem(s);
+            if (c.bBoxFirst)
+                plat::MsgBox("Look", plat::vbOKOnly);
+            if (c.iSelect >= 0)
+                list.SetListIndex(c.iSelect);
+        };
+        if (abInClick) {
+            driver.AddItem("Go");
+            driver.Events().Click = [&](int) { refill(); };
+            driver.SetListIndex(0);
+        } else {
+            refill();
+        }
+        QCoreApplication::processEvents();
+        seen.rows = rows();
+        seen.iCurrent = w->currentRow();
+        seen.iSelected = w->selectedItems().size();
+        seen.iScroll = w->verticalScrollBar()->value();
+        return seen;
+    };
+    for (const Case& c : cases) {
+        const Seen outside = run(c, false);
+        const Seen inside = run(c, true);
+        EXPECT_EQ(outside.rows, c.entries) << c.name;
+        EXPECT_EQ(outside.iCurrent, c.iSelect) << c.name;
+        EXPECT_EQ(inside.rows, outside.rows) << c.name;
+        EXPECT_EQ(inside.rowsBehindBox, outside.rowsBehindBox) << c.name;
+        EXPECT_EQ(inside.iCurrent, outside.iCurrent) << c.name;
+        EXPECT_EQ(inside.iSelected, outside.iSelected) << c.name;
+        EXPECT_EQ(inside.iScroll, outside.iScroll) << c.name;
+    }
 }
 
 TEST(ListBoxTabs, StopsCountInQuartersOfTheAverageCharacterWidth) {
