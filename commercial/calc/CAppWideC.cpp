@@ -53,28 +53,14 @@ bool CAppWideC::bGetTime(rItem& arItemBkt) const {
     return mrTime != nullptr;
 }
 
-void CAppWideC::BldgSums::Add(const CItem& arItem) {
-    switch (arItem.iType()) {
-    case ctFloor:
-        // Twice the offset of "G" for wood, of "B" for anything else.
-        llWeightSum += arItem.iProps(cip::Floor::iConstr) == cip::Floor::iConstrWood ? 12 : 2;
-        llWeightCount += 2;
-        break;
-    case ctWall: {
-        const QString& sLetter = arItem.sProps(cip::Wall::sGroupLetter);
-        const char16_t c = sLetter.isEmpty() ? u'\0' : sLetter.front().unicode();
-        if (c < u'A' || c > u'G')
-            break;
-        llWeightSum += c - u'A';
-        llWeightCount += 1;
-        break;
-    }
-    case ctPeople:
-        llVentCFM += arItem.iProps(cip::People::iFreshAirCFM);
-        break;
-    default:
-        break;
-    }
+void CAppWideC::BldgSums::AddWall(const CItem& arWall) {
+    // A wall counts its letter's offset from "A"; a blank or other letter nothing.
+    const QString& sLetter = arWall.sProps(cip::Wall::sGroupLetter);
+    const char16_t c = sLetter.isEmpty() ? u'\0' : sLetter.front().unicode();
+    if (c < u'A' || c > u'G')
+        return;
+    llWeightSum += c - u'A';
+    llWeightCount += 1;
 }
 
 QString CAppWideC::BldgSums::sWeight() const {

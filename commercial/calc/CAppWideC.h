@@ -6,7 +6,9 @@
 // CModel makes it through its store maker:
 //     CModel model(CommercialEdition(), CAppWideC::Maker());
 
+#include "commercial/calc/CommItemProps.h"
 #include "model/CAppWide.h"
+#include "model/CItem.h"
 #include "model/CModel.h"
 
 #include <cstdint>
@@ -51,7 +53,27 @@ public:
     // The sums behind the building weight and the ventilation air, taken one component
     // at a time, so that a walk over the store doing other work takes them on its way.
     struct BldgSums {
-        void Add(const CItem& arItem);
+        // (Inline: a building pass adds every component.)
+        void Add(const CItem& arItem) {
+            switch (arItem.iType()) {
+            case ctFloor:
+                // Twice the offset of "G" for wood, of "B" for anything else.
+                llWeightSum += arItem.iProps(CommItemProps::Floor::iConstr) ==
+                                       CommItemProps::Floor::iConstrWood
+                                   ? 12
+                                   : 2;
+                llWeightCount += 2;
+                break;
+            case ctWall:
+                AddWall(arItem);
+                break;
+            case ctPeople:
+                llVentCFM += arItem.iProps(CommItemProps::People::iFreshAirCFM);
+                break;
+            default:
+                break;
+            }
+        }
         // As sGetBldgWeight and lGetVentCFM give them for the components added.
         QString sWeight() const;
         int32_t lVentCFM() const;
@@ -59,6 +81,9 @@ public:
         int64_t llWeightSum = 0;
         int64_t llWeightCount = 0;
         int64_t llVentCFM = 0;
+
+    private:
+        void AddWall(const CItem& arWall);
     };
     // The floor components' areas summed in single precision in store order.
     float fGetFloorArea() const;

@@ -100,7 +100,8 @@ void CCalcC::RefreshWallLetter(CItem& arWall) const {
     float fU = 0.0f;
     QString sGroup = arWall.sProps(W::sGroupLetter);
     mWalls.FetchUandWt(arWall.iProps(W::iType), arWall.iProps(W::iInsul), fU, sGroup);
-    arWall.SetsProps(W::sGroupLetter, sGroup);
+    if (!sGroup.isSharedWith(arWall.sProps(W::sGroupLetter)))
+        arWall.SetsProps(W::sGroupLetter, sGroup);
 }
 
 void CCalcC::BeginPass() {

@@ -58,7 +58,9 @@ void CWallLoads::CalcHLHG(CItem& arWall, CCalcC& arCalc, const CCalcInputsC& arI
     v.fNetArea = arWall.fMyNetArea();
     const Result r = Calc(arCalc.rWalls(), v, arIn);
     arWall.SetfVal(P::fUHeating, v.fUh);
-    arWall.SetsProps(P::Wall::sGroupLetter, v.sGroup);
+    // The letter is mostly the very text the wall holds: then there is nothing to store.
+    if (!v.sGroup.isSharedWith(arWall.sProps(P::Wall::sGroupLetter)))
+        arWall.SetsProps(P::Wall::sGroupLetter, v.sGroup);
     arWall.SetfVal(P::fUCooling, r.fUc);
     arWall.SetlVal(P::lLoss, r.lLoss);
     arWall.SetlVal(P::lSensible, r.lGain);

@@ -31,7 +31,9 @@ void CResWall::FetchUandWt(std::int32_t aiType, std::int32_t aiInsul, float& afU
             a[c] = QString(QLatin1Char(static_cast<char>(c)));
         return a;
     }();
-    asGroupBkt = kLetters[static_cast<unsigned char>(rec.cGroup)];
+    const QString& sLetter = kLetters[static_cast<unsigned char>(rec.cGroup)];
+    if (!asGroupBkt.isSharedWith(sLetter))
+        asGroupBkt = sLetter;
 }
 
 void CResWall::FetchETD(std::uint8_t ayDir, const QString& asGroup, std::uint8_t ayHour,

@@ -5,7 +5,9 @@
 
 #include "CommCalcFixture.h"
 
+#include "commercial/calc/catalogues/CResWindow.h"
 #include "commercial/calc/CCalcInputsC.h"
+#include "commercial/calc/CWindowLoads.h"
 #include "platform/core/Errors.h"
 
 #include <vector>
@@ -275,6 +277,28 @@ TEST_F(CommWorkedJob, AWindowStoredBeforeItsChangedWallGivesTheSameLoadsAtOnce) 
     // W, "L", 7 PM: 134 at 32 and 132 at 40 give 133 (weight "H" would give 113); STDt
     // 95 - 0.21 x 24 = 89.96 -> 90, less 75: 15. 20 x 15 x 1.04 + 20 x 133 x 1.0
     EXPECT_EQ(lFirst, 2972);
+}
+
+// A pass keeps nothing for the next: a window's sun gain follows the latitude, the time
+// of peak load and the building weight the job holds when the next pass runs, as the
+// window catalogue gives it for them.
+TEST_F(CommWorkedJob, TheNextPassTakesTheSunGainsOfTheJobAsItNowStands) {
+    mCalc.CalcBldgHLHG();
+    const int32_t lBefore = mWindow->lVal(cip::lSensible);
+    rItem design, time;
+    ASSERT_TRUE(Store().bGetDesign(design));
+    ASSERT_TRUE(Store().bGetTime(time));
+    design->SetiProps(cip::Design::iLatitude, 48);
+    time->SetiProps(cip::Time::iPeakHour, 9);
+    mFloor->SetiProps(cip::Floor::iConstr, cip::Floor::iConstrWood);
+    mCalc.CalcBldgHLHG();
+
+    CCalcInputsC looked = CCalcC::InputsOf(*design, 9, Store().sGetBldgWeight());
+    looked.solar.reset(); // every gain looked up in the catalogue
+    CWindowLoads::Values v{2, 2, 1, 1, 3, 40.0f};
+    const auto r = CWindowLoads::Calc(CResWindow(), v, 4, looked);
+    EXPECT_NE(r.lGain, lBefore);
+    EXPECT_EQ(mWindow->lVal(cip::lSensible), r.lGain);
 }
 
 TEST_F(CommWorkedJob, AWindowUnderAnythingButAWallHasNoSolarGain) {
