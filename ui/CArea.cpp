@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
+#include "platform/widgets/StockImages.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
@@ -313,15 +314,17 @@ void CArea::Draw(int32_t& alLeft, int32_t& alTop, int32_t& alRight) {
 void CArea::ShowCompassImage(int aiImage) {
     if (!mpCompass)
         return;
-    const plat::ImageList& images = mrHost.ImageListCompass();
-    if (aiImage < 1 || aiImage > images.Count()) {
+    if (aiImage < 1 || aiImage > plat::kCompassImageCount) {
         // A direction the component wrote unchecked: no view rather than a wrong one.
         miCompassImage = 0;
         mpCompass->SetPicture(QPixmap());
         return;
     }
     miCompassImage = aiImage;
-    mpCompass->SetPicture(images.Pixmap(aiImage));
+    // Drawn when the compass first shows: at start-up the widget is laid out hidden, and
+    // the images' text would pull in the font machinery before the first window needs it.
+    const frmMain* pHost = &mrHost;
+    mpCompass->SetPicture([pHost, aiImage] { return pHost->ImageListCompass().Pixmap(aiImage); });
 }
 
 void CArea::RefreshCompass() {

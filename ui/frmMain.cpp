@@ -253,19 +253,10 @@ void frmMain::DesignArrays() {
     c.txtB->Design().SetAlignment(plat::vbRightJustify);
     c.txtMultiLine = &text("txtMultiLine", true);
 
-    auto combo = [this](const char* asName, int aiStyle) -> plat::ControlArray<plat::ComboBox>& {
-        return AddArray(
-            Hidden(std::make_unique<plat::ComboBox>(QString::fromLatin1(asName), aiStyle)));
-    };
-    c.cmb = &combo("cmb", plat::vbComboDropdown);
-    c.ListCmb = &combo("ListCmb", plat::vbComboSimple);
-    c.cmbS2 = &combo("cmbS2", plat::vbComboDropdownList);
-    c.cmbS2Sorted = &combo("cmbS2Sorted", plat::vbComboDropdownList);
-    c.cmbS2Sorted->Design().SetSorted(true);
-
-    c.lst = &AddArray(Hidden(std::make_unique<plat::ListBox>(QStringLiteral("lst"))));
-    c.LstSorted = &AddArray(Hidden(std::make_unique<plat::ListBox>(QStringLiteral("LstSorted"))));
-    c.LstSorted->Design().SetSorted(true);
+    // The lists and combo boxes are made at their first use (ListArray, ComboArray): the
+    // first screen shows none, and each design element is a costly widget.
+    c.cmb = c.ListCmb = c.cmbS2 = c.cmbS2Sorted = nullptr;
+    c.lst = c.LstSorted = nullptr;
 
     auto frame = [this](const char* asName) -> plat::ControlArray<plat::Frame>& {
         return AddArray(Hidden(std::make_unique<plat::Frame>(QString::fromLatin1(asName))));
@@ -434,22 +425,6 @@ void frmMain::RouteArrays() {
             mpController->EV_AreaCompassClick(afX, afY);
     };
 
-    // Lists and combo boxes of the panel: the component in view handles their clicks.
-    auto listClick = [this](auto apArray) {
-        return [this, apArray](int aiIndex) {
-            if (mpController)
-                mpController->EV_LstClick((this->*apArray)()(aiIndex));
-        };
-    };
-    c.lst->Events().Click = listClick(&frmMain::lst);
-    c.LstSorted->Events().Click = listClick(&frmMain::LstSorted);
-    c.cmb->Events().Click = listClick(&frmMain::cmb);
-    c.cmb->Events().Change = listClick(&frmMain::cmb);
-    c.ListCmb->Events().Click = listClick(&frmMain::ListCmb);
-    c.ListCmb->Events().Change = listClick(&frmMain::ListCmb);
-    c.cmbS2->Events().Click = listClick(&frmMain::cmbS2);
-    c.cmbS2Sorted->Events().Click = listClick(&frmMain::cmbS2Sorted);
-
     auto edited = [this](int) {
         if (mpController)
             mpController->AdjustRedACD(true);
@@ -483,8 +458,6 @@ void frmMain::RouteArrays() {
     c.txt->Events().KeyPress = keys(&frmMain::txt);
     c.txt3DRt->Events().KeyPress = keys(&frmMain::txt3DRt);
     c.txtB->Events().KeyPress = keys(&frmMain::txtB);
-    c.cmb->Events().KeyPress = keys(&frmMain::cmb);
-    c.ListCmb->Events().KeyPress = keys(&frmMain::ListCmb);
 
     // Reformatting on leaving a box.
     c.txt3DRt->Events().LostFocus = [this](int aiIndex) {
@@ -513,11 +486,6 @@ void frmMain::RouteArrays() {
             mpController->EV_WidgetTxtLostFocus(box);
         }
     };
-    // The panel's editable combo boxes are reformatted by the program's screen half.
-    c.cmb->Events().LostFocus = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_CmbLostFocus(cmb()(aiIndex));
-    };
 
     // The help text of the control under the pointer.
     auto hover = [this](auto apArray) {
@@ -529,8 +497,6 @@ void frmMain::RouteArrays() {
     c.txt3DRt->Events().MouseMove = hover(&frmMain::txt3DRt);
     c.txtB->Events().MouseMove = hover(&frmMain::txtB);
     c.txtMultiLine->Events().MouseMove = hover(&frmMain::txtMultiLine);
-    c.lst->Events().MouseMove = hover(&frmMain::lst);
-    c.LstSorted->Events().MouseMove = hover(&frmMain::LstSorted);
     c.lbl->Events().MouseMove = hover(&frmMain::lbl);
     c.lblStep->Events().MouseMove = hover(&frmMain::lblStep);
     c.lblPlain->Events().MouseMove = hover(&frmMain::lblPlain);
@@ -637,6 +603,90 @@ CItem* frmMain::rSelectedObjInTree() const {
     return mpAppWide->rGetItemByKey(pNode->Key()).get();
 }
 
+// --- Lists and combo boxes, made at their first use
+
+// The component in view handles the clicks of the panel's lists and combo boxes.
+void frmMain::RouteListClick(plat::ControlEvents& arEvents,
+                             plat::ControlArray<plat::ComboBox>& (frmMain::*apCombos)(),
+                             plat::ControlArray<plat::ListBox>& (frmMain::*apLists)()) {
+    arEvents.Click = [this, apCombos, apLists](int aiIndex) {
+        if (!mpController)
+            return;
+        if (apCombos)
+            mpController->EV_LstClick((this->*apCombos)()(aiIndex));
+        else
+            mpController->EV_LstClick((this->*apLists)()(aiIndex));
+    };
+}
+
+plat::ControlArray<plat::ListBox>&
+frmMain::ListArray(plat::ControlArray<plat::ListBox>*& arpArray, const char* asName, bool abSorted,
+                   plat::ControlArray<plat::ListBox>& (frmMain::*apSelf)()) {
+    Load();
+    if (arpArray)
+        return *arpArray;
+    arpArray = &AddArray(Hidden(std::make_unique<plat::ListBox>(QString::fromLatin1(asName))));
+    arpArray->Design().SetSorted(abSorted);
+    plat::ControlEvents& ev = arpArray->Events();
+    RouteListClick(ev, nullptr, apSelf);
+    ev.MouseMove = [this, apSelf](int aiIndex, int, int, float, float) {
+        SetCtrlTagFrom((this->*apSelf)()(aiIndex));
+    };
+    return *arpArray;
+}
+
+plat::ControlArray<plat::ComboBox>&
+frmMain::ComboArray(plat::ControlArray<plat::ComboBox>*& arpArray, const char* asName, int aiStyle,
+                    bool abSorted, bool abTyped,
+                    plat::ControlArray<plat::ComboBox>& (frmMain::*apSelf)()) {
+    Load();
+    if (arpArray)
+        return *arpArray;
+    arpArray =
+        &AddArray(Hidden(std::make_unique<plat::ComboBox>(QString::fromLatin1(asName), aiStyle)));
+    if (abSorted)
+        arpArray->Design().SetSorted(true);
+    plat::ControlEvents& ev = arpArray->Events();
+    RouteListClick(ev, apSelf, nullptr);
+    if (abTyped) {
+        // A combo box that takes typing: its text is a choice too, and the key filter sees
+        // what is typed.
+        ev.Change = ev.Click;
+        ev.KeyPress = [this, apSelf](int aiIndex, int& aiKeyAscii) {
+            if (mpCleaner)
+                mpCleaner->CheckKeyPressed(aiKeyAscii, (this->*apSelf)()(aiIndex));
+        };
+    }
+    if (apSelf == &frmMain::cmb) {
+        // The panel's editable combo boxes are reformatted by the program's screen half.
+        ev.LostFocus = [this](int aiIndex) {
+            if (mpController)
+                mpController->EV_CmbLostFocus(cmb()(aiIndex));
+        };
+    }
+    return *arpArray;
+}
+
+plat::ControlArray<plat::ComboBox>& frmMain::cmb() {
+    return ComboArray(mp->cmb, "cmb", plat::vbComboDropdown, false, true, &frmMain::cmb);
+}
+plat::ControlArray<plat::ComboBox>& frmMain::ListCmb() {
+    return ComboArray(mp->ListCmb, "ListCmb", plat::vbComboSimple, false, true, &frmMain::ListCmb);
+}
+plat::ControlArray<plat::ComboBox>& frmMain::cmbS2() {
+    return ComboArray(mp->cmbS2, "cmbS2", plat::vbComboDropdownList, false, false, &frmMain::cmbS2);
+}
+plat::ControlArray<plat::ComboBox>& frmMain::cmbS2Sorted() {
+    return ComboArray(mp->cmbS2Sorted, "cmbS2Sorted", plat::vbComboDropdownList, true, false,
+                      &frmMain::cmbS2Sorted);
+}
+plat::ControlArray<plat::ListBox>& frmMain::lst() {
+    return ListArray(mp->lst, "lst", false, &frmMain::lst);
+}
+plat::ControlArray<plat::ListBox>& frmMain::LstSorted() {
+    return ListArray(mp->LstSorted, "LstSorted", true, &frmMain::LstSorted);
+}
+
 // --- Accessors
 
 #define QV_MAIN_ACCESSOR(Type, Name)                                                               \
@@ -652,12 +702,6 @@ QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txt)
 QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txt3DRt)
 QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txtB)
 QV_MAIN_ACCESSOR(plat::ControlArray<plat::TextBox>, txtMultiLine)
-QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, cmb)
-QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, ListCmb)
-QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, cmbS2)
-QV_MAIN_ACCESSOR(plat::ControlArray<plat::ComboBox>, cmbS2Sorted)
-QV_MAIN_ACCESSOR(plat::ControlArray<plat::ListBox>, lst)
-QV_MAIN_ACCESSOR(plat::ControlArray<plat::ListBox>, LstSorted)
 QV_MAIN_ACCESSOR(plat::ControlArray<plat::Frame>, TypeFra)
 QV_MAIN_ACCESSOR(plat::ControlArray<plat::Frame>, fraGrouping)
 QV_MAIN_ACCESSOR(plat::ControlArray<plat::Frame>, RegFra)

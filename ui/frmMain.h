@@ -19,8 +19,8 @@
 #include "ui/IRunTimeWindow.h"
 
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <QString>
 
 class CAppWide;
@@ -176,6 +176,17 @@ private:
     bool bInAreaPicture(const plat::Control& arCtl) const;
     bool bInPerimPicture(const plat::Control& arCtl) const;
     void ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(const QString&));
+    void RouteListClick(plat::ControlEvents& arEvents,
+                        plat::ControlArray<plat::ComboBox>& (frmMain::*apCombos)(),
+                        plat::ControlArray<plat::ListBox>& (frmMain::*apLists)());
+    // The array of that slot, made (with its events) when the window has none yet.
+    plat::ControlArray<plat::ListBox>&
+    ListArray(plat::ControlArray<plat::ListBox>*& arpArray, const char* asName, bool abSorted,
+              plat::ControlArray<plat::ListBox>& (frmMain::*apSelf)());
+    plat::ControlArray<plat::ComboBox>&
+    ComboArray(plat::ControlArray<plat::ComboBox>*& arpArray, const char* asName, int aiStyle,
+               bool abSorted, bool abTyped,
+               plat::ControlArray<plat::ComboBox>& (frmMain::*apSelf)());
 
     const Edition& mrEdition;
     IMainController* mpController = nullptr;

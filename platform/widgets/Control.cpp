@@ -245,7 +245,13 @@ void Control::ZOrder(int aiPosition) {
 }
 
 bool Control::bLightweight(const QWidget* apWidget) {
-    return apWidget && apWidget->property(kLightweight).toBool();
+    // Read from the widget's own dynamic properties: QObject::property would first search
+    // the class's declared properties by name, and stacking asks this of every sibling.
+    if (!apWidget)
+        return false;
+    const QList<QByteArray> names = apWidget->dynamicPropertyNames();
+    return std::any_of(names.cbegin(), names.cend(),
+                       [](const QByteArray& asName) { return asName == kLightweight; });
 }
 
 void Control::MarkLightweight() {

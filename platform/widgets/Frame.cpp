@@ -6,7 +6,34 @@
 
 namespace plat {
 
-Frame::Frame(const QString& asName) : Control(asName, new QGroupBox) {
+namespace {
+
+// The frame's widget. Without a border it paints no line and no caption, only the
+// background the widget fills itself. A style sheet could say the same, but it would give
+// every control moved into the frame a style sheet style of its own, made and polished at
+// each move: the panels' many controls made start-up slow.
+class FrameBox : public QGroupBox {
+public:
+    void SetBorderless(bool abBorderless) {
+        if (abBorderless != mbBorderless) {
+            mbBorderless = abBorderless;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent* apEvent) override {
+        if (!mbBorderless)
+            QGroupBox::paintEvent(apEvent);
+    }
+
+private:
+    bool mbBorderless = false;
+};
+
+} // namespace
+
+Frame::Frame(const QString& asName) : Control(asName, new FrameBox) {
     Box()->setFocusPolicy(Qt::NoFocus);
     SetTabStop(false);
     Move(0, 0, 2000, 1500);
@@ -49,12 +76,11 @@ void Frame::ApplyLook() {
     if (!box)
         return;
     box->setAutoFillBackground(true);
+    static_cast<FrameBox*>(box)->SetBorderless(miBorderStyle == 0);
     if (miBorderStyle == 0) {
         box->setTitle(QString());
         box->setFlat(true);
-        box->setStyleSheet(QStringLiteral("QGroupBox { border: 0px; margin: 0px; padding: 0px; }"));
     } else {
-        box->setStyleSheet(QString());
         box->setFlat(false);
         box->setTitle(msCaption);
     }

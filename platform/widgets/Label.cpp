@@ -123,10 +123,10 @@ std::unique_ptr<Control> Label::NewOfSameKind() const {
 }
 
 void Label::CopyDesignFrom(const Control& aSource) {
-    Control::CopyDesignFrom(aSource);
     const auto& source = static_cast<const Label&>(aSource);
+    // Set before the base copies the colours, which it paints through ApplyColors.
     miBackStyle = source.miBackStyle;
-    ApplyColors();
+    Control::CopyDesignFrom(aSource);
     SetAlignment(source.miAlignment);
     SetBorderStyle(source.miBorderStyle);
     mbAutoSize = source.mbAutoSize;

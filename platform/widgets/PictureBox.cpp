@@ -24,8 +24,8 @@ protected:
         QPainter painter(this);
         const QRect inside = contentsRect();
         painter.setClipRect(inside);
-        if (!mpOwner->mPicture.isNull())
-            painter.drawPixmap(inside.topLeft(), mpOwner->mPicture);
+        if (const QPixmap& picture = mpOwner->Picture(); !picture.isNull())
+            painter.drawPixmap(inside.topLeft(), picture);
         painter.translate(inside.topLeft());
         mpOwner->PaintDrawings(painter,
                                apEvent->rect().intersected(inside).translated(-inside.topLeft()));
@@ -86,8 +86,26 @@ void PictureBox::SetBorderStyle(int aiBorderStyle) {
     RelayoutChildren();
 }
 
+const QPixmap& PictureBox::Picture() const {
+    if (mfnMakePicture) {
+        // Taken out first: the maker runs once even if it reads the picture itself.
+        const std::function<QPixmap()> make = std::move(mfnMakePicture);
+        mfnMakePicture = nullptr;
+        mPicture = make();
+    }
+    return mPicture;
+}
+
 void PictureBox::SetPicture(const QPixmap& aPicture) {
+    mfnMakePicture = nullptr;
     mPicture = aPicture;
+    if (Control::Widget())
+        Control::Widget()->update();
+}
+
+void PictureBox::SetPicture(std::function<QPixmap()> aMake) {
+    mPicture = QPixmap();
+    mfnMakePicture = std::move(aMake);
     if (Control::Widget())
         Control::Widget()->update();
 }
@@ -242,7 +260,10 @@ void PictureBox::CopyDesignFrom(const Control& aSource) {
     miScaleMode = source.miScaleMode;
     Control::CopyDesignFrom(aSource);
     SetBorderStyle(source.miBorderStyle);
-    SetPicture(source.mPicture);
+    if (source.mfnMakePicture)
+        SetPicture(source.mfnMakePicture);
+    else
+        SetPicture(source.mPicture);
 }
 
 } // namespace plat

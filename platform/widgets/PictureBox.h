@@ -10,6 +10,7 @@
 #include "platform/widgets/Container.h"
 #include "platform/widgets/Control.h"
 
+#include <functional>
 #include <QFont>
 #include <QImage>
 #include <QLineF>
@@ -37,8 +38,12 @@ public:
 
     int BorderStyle() const { return miBorderStyle; }
     void SetBorderStyle(int aiBorderStyle);
-    const QPixmap& Picture() const { return mPicture; }
+    // The picture; one given as a maker is made here when first read.
+    const QPixmap& Picture() const;
     void SetPicture(const QPixmap& aPicture);
+    // A picture made only when the box first paints it or Picture() is read: a box that
+    // stays hidden never makes it (drawing text pulls in the font machinery).
+    void SetPicture(std::function<QPixmap()> aMake);
 
     // Drawing, in scale units; what is drawn stays until Cls.
     void Cls();
@@ -95,7 +100,8 @@ private:
 
     int miScaleMode = vbTwips;
     int miBorderStyle = 1;
-    QPixmap mPicture;
+    mutable QPixmap mPicture;
+    mutable std::function<QPixmap()> mfnMakePicture;
     std::vector<Drawing> mDrawings;
     std::vector<std::vector<int>> mBands;
     float mfCurrentX = 0;

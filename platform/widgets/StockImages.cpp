@@ -160,7 +160,7 @@ ImageList AreaImages() {
 ImageList CompassImages() {
     ImageList list(62, 55);
     for (bool enabled : {true, false}) {
-        for (int d = 1; d <= 9; ++d) {
+        for (int d = 1; d <= kCompassImageCount / 2; ++d) {
             list.Add(QString(), Compass(d, enabled));
         }
     }

@@ -18,6 +18,8 @@ ImageList AreaImages();
 // where a click picks them: columns x 0-22, 23-41, 42-61; rows y 0-16, 17-36, 37-54;
 // laid out like a numeric keypad (top NW N NE, middle W H E, bottom SW S SE).
 ImageList CompassImages();
+// How many images CompassImages holds, known without drawing them.
+inline constexpr int kCompassImageCount = 18;
 // Duct sizing tree, 15 x 15: "Checked", "UnChecked", "Blank".
 ImageList DuctTreeImages();
 

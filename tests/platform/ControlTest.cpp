@@ -481,3 +481,76 @@ TEST(MouseRules, AMoveOverALabelStaysWithTheLabel) {
     QTest::mouseMove(frame.Widget(), QPoint(180, 150));
     EXPECT_GE(iFrameMoves, 1);
 }
+
+// A frame without border shows only its back colour (no line, no caption), whatever the
+// caption and whatever sits beside it; with a border it draws its caption. Controls moved
+// into either keep the program's style, as controls elsewhere do.
+TEST(FrameLook, ABorderlessFrameShowsOnlyItsBackColour) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    struct Case {
+        int iBorder;
+        bool bInkExpected;
+    };
+    for (const Case c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(testing::Message() << "border " << c.iBorder);
+        plat::Frame frame("TypeFra");
+        frame.SetContainer(&host);
+        frame.SetBackColor(0x00FFFFFF);
+        frame.SetCaption("Frame(0)");
+        frame.SetBorderStyle(c.iBorder);
+        frame.Move(0, 0, 2400, 1200);
+        frame.SetVisible(true);
+        const QImage image = frame.Widget()->grab().toImage();
+        int iInk = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    ++iInk;
+        EXPECT_EQ(iInk > 0, c.bInkExpected) << iInk << " pixels not white";
+        plat::Label label("lbl");
+        label.SetContainer(&frame);
+        EXPECT_EQ(label.Widget()->style(), QApplication::style());
+    }
+}
+
+// A picture given as a maker is made when first read or painted, once, and a later
+// picture replaces it before it was ever made; a copied design keeps the maker.
+TEST(PictureRules, APictureMakerRunsOnlyWhenThePictureIsNeeded) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    QPixmap red(4, 3);
+    red.fill(Qt::red);
+    int iMade = 0;
+    auto maker = [&] {
+        ++iMade;
+        return red;
+    };
+    plat::PictureBox hidden("pic");
+    hidden.SetContainer(&host);
+    hidden.SetVisible(false);
+    hidden.SetPicture(maker);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(iMade, 0) << "made while hidden";
+    hidden.SetPicture(QPixmap());
+    EXPECT_TRUE(hidden.Picture().isNull());
+    EXPECT_EQ(iMade, 0) << "made though replaced";
+
+    plat::PictureBox shown("pic");
+    shown.SetContainer(&host);
+    shown.SetBorderStyle(0);
+    shown.SetPicture(maker);
+    shown.SetVisible(true);
+    const QImage image = shown.Widget()->grab().toImage();
+    EXPECT_EQ(iMade, 1);
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.Picture().size(), QSize(4, 3));
+    EXPECT_EQ(iMade, 1) << "made twice";
+
+    plat::ControlArray<plat::PictureBox> array(std::make_unique<plat::PictureBox>("pic"));
+    array.Design().SetPicture(maker);
+    plat::PictureBox& copy = array.Load();
+    EXPECT_EQ(iMade, 1);
+    EXPECT_EQ(copy.Picture().size(), QSize(4, 3));
+    EXPECT_EQ(iMade, 2);
+}

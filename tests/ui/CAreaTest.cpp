@@ -246,6 +246,32 @@ TEST_F(EntryWidgets, CompassClicksPickKeypadDirections) {
     rec.pInView = nullptr;
 }
 
+// The compass picture is the image of the direction last set, enabled or grey, when it is
+// read or painted after several changes, and a direction out of range shows none.
+TEST_F(EntryWidgets, TheCompassShowsTheImageOfItsLastDirection) {
+    struct Case {
+        int dir;
+        bool enabled;
+        int image;
+    };
+    const Case cases[] = {{8, true, 8}, {2, true, 2}, {4, false, 13}, {9, false, 18}};
+    for (const Case& c : cases) {
+        area.iDir(1);
+        area.bCompassEnabled(!c.enabled);
+        area.RefreshCompass();
+        area.iDir(c.dir);
+        area.bCompassEnabled(c.enabled);
+        area.RefreshCompass();
+        ASSERT_EQ(area.iCompassImage(), c.image);
+        EXPECT_TRUE(area.rPicCompass()->Picture().toImage() ==
+                    form.ImageListCompass().Pixmap(c.image).toImage())
+            << "direction " << c.dir;
+    }
+    area.iDir(42);
+    area.RefreshCompass();
+    EXPECT_TRUE(area.rPicCompass()->Picture().isNull());
+}
+
 TEST_F(EntryWidgets, DisabledCompassIgnoresClicksAndShowsTheGreyView) {
     area.iDir(4);
     area.bCompassEnabled(false);

@@ -354,6 +354,39 @@ TEST_F(MainWindow, PanelControlsReachTheController) {
     EXPECT_EQ(rec.calls, (QStringList{"AdjustRedACD(1)", "EV_TextChange(1)", "AdjustRedACD(1)"}));
 }
 
+// The lists and combo boxes of a window loaded again are new ones that reach the
+// controller and the key filter as the first ones did.
+TEST_F(MainWindow, ListsAndCombosWorkAfterTheWindowIsLoadedAgain) {
+    form.SetProgramEnd({});
+    for (int iLoad = 0; iLoad < 2; ++iLoad) {
+        SCOPED_TRACE(iLoad);
+        if (iLoad > 0) {
+            ASSERT_TRUE(form.Unload());
+            form.Load();
+        }
+        rec.calls.clear();
+        plat::ListBox& sorted = form.LstSorted().Load();
+        EXPECT_TRUE(sorted.Sorted());
+        sorted.AddItem("b");
+        sorted.AddItem("a");
+        sorted.SetListIndex(0);
+        EXPECT_EQ(sorted.Text(), "a");
+        plat::ComboBox& typed = form.ListCmb().Load();
+        typed.SetText("7");
+        plat::ComboBox& choice = form.cmbS2().Load();
+        choice.AddItem("x");
+        choice.SetListIndex(0);
+        EXPECT_EQ(rec.calls, (QStringList{"EV_LstClick(LstSorted)", "EV_LstClick(ListCmb)",
+                                          "EV_LstClick(cmbS2)"}));
+        // The key filter sees what is typed into a combo box that takes typing.
+        typed.SetHelpContextID(enInputWhole);
+        int iKey = 'q';
+        typed.Events().KeyPress(typed.Index(), iKey);
+        EXPECT_EQ(iKey, 0);
+        EXPECT_EQ(form.LstSorted().UBound(), 1);
+    }
+}
+
 // Dimension boxes and the compass are told apart by their container.
 TEST_F(MainWindow, WidgetControlsRouteByContainer) {
     plat::PictureBox& area = form.picCtla().Load();
