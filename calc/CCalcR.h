@@ -46,8 +46,10 @@ public:
 
     // Recomputes every load of the open job, its room, zone and duct sums, the twelve
     // load categories and the building totals. Does nothing while the job has no Design
-    // Conditions. A sum or product beyond 32 bits throws plat::OverflowError and leaves
-    // the loads as far as they were computed.
+    // Conditions. A sum or product beyond 32 bits throws plat::OverflowError; the loads
+    // are then left partly computed (components past the overflow keep their earlier
+    // numbers) and must not be shown: the caller undoes the change or reports the
+    // results as not available.
     void CalcBldgHLHG() override { mBldgCalc.CalcBldgHLHG(); }
     // Validates every component of the job except the Design Conditions, Infiltration
     // and Job, and sets every node image.
