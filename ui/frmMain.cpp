@@ -605,17 +605,12 @@ CItem* frmMain::rSelectedObjInTree() const {
 
 // --- Lists and combo boxes, made at their first use
 
-// The component in view handles the clicks of the panel's lists and combo boxes.
+template <class Control>
 void frmMain::RouteListClick(plat::ControlEvents& arEvents,
-                             plat::ControlArray<plat::ComboBox>& (frmMain::*apCombos)(),
-                             plat::ControlArray<plat::ListBox>& (frmMain::*apLists)()) {
-    arEvents.Click = [this, apCombos, apLists](int aiIndex) {
-        if (!mpController)
-            return;
-        if (apCombos)
-            mpController->EV_LstClick((this->*apCombos)()(aiIndex));
-        else
-            mpController->EV_LstClick((this->*apLists)()(aiIndex));
+                             plat::ControlArray<Control>& (frmMain::*apSelf)()) {
+    arEvents.Click = [this, apSelf](int aiIndex) {
+        if (mpController)
+            mpController->EV_LstClick((this->*apSelf)()(aiIndex));
     };
 }
 
@@ -628,7 +623,7 @@ frmMain::ListArray(plat::ControlArray<plat::ListBox>*& arpArray, const char* asN
     arpArray = &AddArray(Hidden(std::make_unique<plat::ListBox>(QString::fromLatin1(asName))));
     arpArray->Design().SetSorted(abSorted);
     plat::ControlEvents& ev = arpArray->Events();
-    RouteListClick(ev, nullptr, apSelf);
+    RouteListClick(ev, apSelf);
     ev.MouseMove = [this, apSelf](int aiIndex, int, int, float, float) {
         SetCtrlTagFrom((this->*apSelf)()(aiIndex));
     };
@@ -647,7 +642,7 @@ frmMain::ComboArray(plat::ControlArray<plat::ComboBox>*& arpArray, const char* a
     if (abSorted)
         arpArray->Design().SetSorted(true);
     plat::ControlEvents& ev = arpArray->Events();
-    RouteListClick(ev, apSelf, nullptr);
+    RouteListClick(ev, apSelf);
     if (abTyped) {
         // A combo box that takes typing: its text is a choice too, and the key filter sees
         // what is typed.

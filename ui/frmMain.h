@@ -176,9 +176,10 @@ private:
     bool bInAreaPicture(const plat::Control& arCtl) const;
     bool bInPerimPicture(const plat::Control& arCtl) const;
     void ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(const QString&));
+    // The component in view handles the clicks of the array's lists or combo boxes.
+    template <class Control>
     void RouteListClick(plat::ControlEvents& arEvents,
-                        plat::ControlArray<plat::ComboBox>& (frmMain::*apCombos)(),
-                        plat::ControlArray<plat::ListBox>& (frmMain::*apLists)());
+                        plat::ControlArray<Control>& (frmMain::*apSelf)());
     // The array of that slot, made (with its events) when the window has none yet.
     plat::ControlArray<plat::ListBox>&
     ListArray(plat::ControlArray<plat::ListBox>*& arpArray, const char* asName, bool abSorted,
