@@ -214,8 +214,7 @@ void CArea::LoadControls() {
          std::initializer_list<plat::Control*>{mpTxtArea, mpFt1, mpIn1, mpFt2, mpIn2, mpPlus})
         p->SetTabIndex(++iTab);
 
-    mpCompass = &f.picCtlB().Load();
-    mpCompass->SetContainer(mpPic);
+    mpCompass = &f.picCtlB().Load(mpPic);
     mpCompass->SetBackColor(kWhite);
     mpCompass->SetScaleMode(plat::vbPixels);
     mpCompass->SetBorderStyle(0);

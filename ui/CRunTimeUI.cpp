@@ -26,18 +26,12 @@
 #include <vector>
 
 namespace {
-template <class T> T& Place(T& arCtl, plat::Container* apIn) {
-    if (apIn)
-        arCtl.SetContainer(apIn);
-    return arCtl;
-}
-
 // The next element of a control array, shown, in the container given (its design
-// element's when none).
+// element's when none). It is made in that container rather than moved there.
 template <class T> T& LoadShown(plat::ControlArray<T>& arArray, plat::Container* apIn) {
-    T& rCtl = arArray.Load();
+    T& rCtl = arArray.Load(apIn);
     rCtl.SetVisible(true);
-    return Place(rCtl, apIn);
+    return rCtl;
 }
 } // namespace
 
@@ -56,12 +50,10 @@ IRunTimeWindow& CRunTimeUI::rWindow(IRunTimeWindow* apWindow) const {
 
 plat::Label& CRunTimeUI::rLoadLbl(plat::Container* apIn, const QString& asTag,
                                   IRunTimeWindow* apWindow) {
-    plat::ControlArray<plat::Label>& arr = rWindow(apWindow).lblStep();
-    arr.Load();
-    plat::Label& l = arr(arr.UBound());
+    plat::Label& l = rWindow(apWindow).lblStep().Load(apIn);
     l.SetAlignment(plat::vbCenter);
     l.SetVisible(true);
-    Place(l, apIn).SetTag(asTag);
+    l.SetTag(asTag);
     return l;
 }
 
@@ -95,10 +87,8 @@ plat::ListBox& CRunTimeUI::rLoadCtl(plat::Container* apIn, const QString& asTag)
 }
 
 plat::Line& CRunTimeUI::rLoadLine(plat::Container* apIn) {
-    plat::ControlArray<plat::Line>& arr = mrMain.Line1();
-    arr.Load();
-    plat::Line& l = arr(arr.UBound());
-    Place(l, apIn).ZOrder(0);
+    plat::Line& l = mrMain.Line1().Load(apIn);
+    l.ZOrder(0);
     l.SetVisible(true);
     return l;
 }
@@ -179,11 +169,8 @@ plat::ComboBox& CRunTimeUI::rLoadCmbS2Sorted(plat::Container* apIn) {
 
 plat::Frame& CRunTimeUI::rLoadTypeFrame(IRunTimeWindow* apWindow) {
     IRunTimeWindow& w = rWindow(apWindow);
-    plat::ControlArray<plat::Frame>& arr = w.TypeFra();
-    arr.Load();
-    plat::Frame& f = arr(arr.UBound());
+    plat::Frame& f = w.TypeFra().Load(&w.rForm());
     f.SetVisible(true);
-    f.SetContainer(&w.rForm());
     return f;
 }
 

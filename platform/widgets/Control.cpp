@@ -385,6 +385,13 @@ void Control::ApplyColors() {
         palette.setColor(QPalette::Active, role, fore);
         palette.setColor(QPalette::Inactive, role, fore);
     }
+    // The same colours set the same way change nothing: Qt would still resolve the palette
+    // against the parent's before finding that out. A copy of a design applies its colours
+    // once made and again once copied, mostly the same ones.
+    const QPalette& current = mWidget->palette();
+    if (mWidget->testAttribute(Qt::WA_SetPalette) && palette == current &&
+        palette.resolveMask() == current.resolveMask())
+        return;
     mWidget->setPalette(palette);
 }
 
@@ -431,15 +438,20 @@ void Control::JoinArray(int aiIndex, std::shared_ptr<ControlEvents> apEvents) {
         mpEvents = std::move(apEvents);
 }
 
-std::unique_ptr<Control> Control::CloneDesign() const {
+std::unique_ptr<Control> Control::CloneDesign(Container* apInto) const {
     std::unique_ptr<Control> copy = NewOfSameKind();
+    copy->mbVisible = false;
+    if (apInto)
+        copy->SetContainer(apInto);
     copy->CopyDesignFrom(*this);
     return copy;
 }
 
 void Control::CopyDesignFrom(const Control& aSource) {
     mbVisible = false;
-    SetContainer(aSource.mpContainer);
+    // A copy already placed (CloneDesign into a container) stays where it was put.
+    if (!mpContainer)
+        SetContainer(aSource.mpContainer);
     mfLeft = aSource.mfLeft;
     mfTop = aSource.mfTop;
     mfWidth = aSource.mfWidth;

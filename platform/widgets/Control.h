@@ -151,8 +151,9 @@ public:
 
     // A new control of the same kind with this one's design settings: font, colours,
     // style, alignment, border, sortedness, caption or text, tag, size and position, in
-    // the same container; hidden and outside any array. Control arrays use it.
-    std::unique_ptr<Control> CloneDesign() const;
+    // the container given (the same container when none); hidden and outside any array.
+    // Control arrays use it. A copy made straight into its own container is parented once.
+    std::unique_ptr<Control> CloneDesign(Container* apInto = nullptr) const;
 
 protected:
     // Takes ownership of the widget; the widget is watched for focus, keys and mouse.

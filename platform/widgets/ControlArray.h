@@ -24,9 +24,9 @@ public:
     }
 
     // The element of the next index (upper bound + 1), a copy of the design element's
-    // settings, hidden, in the design element's container.
-    T& Load() {
-        std::unique_ptr<Control> copy = mElements.front()->CloneDesign();
+    // settings, hidden, in the container given or else the design element's.
+    T& Load(Container* apInto = nullptr) {
+        std::unique_ptr<Control> copy = mElements.front()->CloneDesign(apInto);
         std::unique_ptr<T> element(static_cast<T*>(copy.release()));
         element->JoinArray(UBound() + 1, mpEvents);
         mElements.push_back(std::move(element));

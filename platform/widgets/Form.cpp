@@ -905,6 +905,11 @@ void Form::ControlEntered(Control* apControl) {
         return;
     mTabOrder.push_back(apControl);
     apControl->StoreTabIndex(static_cast<int>(mTabOrder.size()) - 1);
+    // A control that never takes the focus (a label, a line, a frame's box) changes no tab
+    // stop: the order of the others is already applied.
+    const QWidget* widget = apControl->Widget();
+    if (widget && widget->focusPolicy() == Qt::NoFocus)
+        return;
     ApplyTabOrder();
 }
 
