@@ -377,18 +377,47 @@ void Control::ApplyColors() {
         return;
     const QColor back = QColorFromOle(mBackColor);
     const QColor fore = QColorFromOle(mForeColor);
-    QPalette palette = mWidget->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        palette.setColor(role, back);
-    // The text colour of a disabled control stays the style's grey, so it reads as disabled.
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        palette.setColor(QPalette::Active, role, fore);
-        palette.setColor(QPalette::Inactive, role, fore);
-    }
+    constexpr QPalette::ColorRole kBackRoles[] = {QPalette::Window, QPalette::Base,
+                                                  QPalette::Button};
+    constexpr QPalette::ColorRole kForeRoles[] = {QPalette::WindowText, QPalette::Text,
+                                                  QPalette::ButtonText};
+    auto paint = [&](QPalette& arPalette) {
+        for (auto role : kBackRoles)
+            arPalette.setColor(role, back);
+        // The text colour of a disabled control stays the style's grey, so it reads as
+        // disabled.
+        for (auto role : kForeRoles) {
+            arPalette.setColor(QPalette::Active, role, fore);
+            arPalette.setColor(QPalette::Inactive, role, fore);
+        }
+    };
     // The same colours set the same way change nothing: Qt would still resolve the palette
-    // against the parent's before finding that out. A copy of a design applies its colours
-    // once made and again once copied, mostly the same ones.
+    // against the parent's before finding that out, and the controller sets the same
+    // colours again and again. First a look at the roles themselves, then at the whole.
     const QPalette& current = mWidget->palette();
+    static const quint64 kPaintedRoles = [&paint] {
+        QPalette painted;
+        paint(painted);
+        return painted.resolveMask();
+    }();
+    if (mWidget->testAttribute(Qt::WA_SetPalette) &&
+        (current.resolveMask() & kPaintedRoles) == kPaintedRoles) {
+        const QBrush backBrush(back);
+        const QBrush foreBrush(fore);
+        bool same = true;
+        for (auto role : kBackRoles) {
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                same = same && current.brush(group, role) == backBrush;
+        }
+        for (auto role : kForeRoles) {
+            for (auto group : {QPalette::Active, QPalette::Inactive})
+                same = same && current.brush(group, role) == foreBrush;
+        }
+        if (same)
+            return;
+    }
+    QPalette palette = current;
+    paint(palette);
     if (mWidget->testAttribute(Qt::WA_SetPalette) && palette == current &&
         palette.resolveMask() == current.resolveMask())
         return;

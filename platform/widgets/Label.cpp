@@ -24,7 +24,11 @@ Qt::Alignment QtAlignment(int aiAlignment, bool abTop) {
 
 } // namespace
 
-Label::Label(const QString& asName) : Control(asName, new QLabel) {
+Label::Label(const QString& asName) : Label(asName, ForCopy{}) {
+    ApplyColors();
+}
+
+Label::Label(const QString& asName, ForCopy) : Control(asName, new QLabel) {
     MarkLightweight();
     LabelWidget()->setFocusPolicy(Qt::NoFocus);
     LabelWidget()->setTextFormat(Qt::PlainText);
@@ -36,7 +40,6 @@ Label::Label(const QString& asName) : Control(asName, new QLabel) {
     LabelWidget()->setIndent(0);
     LabelWidget()->setWordWrap(true);
     SetTabStop(false);
-    ApplyColors();
 }
 
 QLabel* Label::LabelWidget() const {
@@ -119,7 +122,7 @@ void Label::ApplyColors() {
 }
 
 std::unique_ptr<Control> Label::NewOfSameKind() const {
-    return std::make_unique<Label>(Name());
+    return std::unique_ptr<Control>(new Label(Name(), ForCopy{}));
 }
 
 void Label::CopyDesignFrom(const Control& aSource) {

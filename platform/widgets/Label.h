@@ -39,6 +39,11 @@ protected:
     bool bClickOnMouseUp() const override { return true; }
 
 private:
+    // A label made to receive a design's copy: everything but its colours, which the
+    // copy paints.
+    struct ForCopy {};
+    Label(const QString& asName, ForCopy);
+
     QLabel* LabelWidget() const;
     void ApplyAutoSize();
 

@@ -29,6 +29,12 @@ QWidget* MakeWidget(bool abMultiLine) {
 } // namespace
 
 TextBox::TextBox(const QString& asName, bool abMultiLine)
+    : TextBox(asName, abMultiLine, ForCopy{}) {
+    SetBackColor(vbWindowBackground);
+    SetForeColor(vbWindowText);
+}
+
+TextBox::TextBox(const QString& asName, bool abMultiLine, ForCopy)
     : Control(asName, MakeWidget(abMultiLine)), mbMultiLine(abMultiLine) {
     if (mbMultiLine) {
         mpMulti = static_cast<QPlainTextEdit*>(Widget());
@@ -38,8 +44,6 @@ TextBox::TextBox(const QString& asName, bool abMultiLine)
         mpLine = static_cast<QLineEdit*>(Widget());
         QObject::connect(mpLine, &QLineEdit::textChanged, this, [this] { UserChanged(); });
     }
-    SetBackColor(vbWindowBackground);
-    SetForeColor(vbWindowText);
     SetHeight(mbMultiLine ? 975 : 285);
     Widget()->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(Widget(), &QWidget::customContextMenuRequested, this,
@@ -218,7 +222,7 @@ void TextBox::SetSelText(const QString& asText) {
 }
 
 std::unique_ptr<Control> TextBox::NewOfSameKind() const {
-    return std::make_unique<TextBox>(Name(), mbMultiLine);
+    return std::unique_ptr<Control>(new TextBox(Name(), mbMultiLine, ForCopy{}));
 }
 
 void TextBox::CopyDesignFrom(const Control& aSource) {

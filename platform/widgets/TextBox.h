@@ -43,6 +43,11 @@ protected:
     void CopyDesignFrom(const Control& aSource) override;
 
 private:
+    // A box made to receive a design's copy: everything but its colours, which the copy
+    // paints.
+    struct ForCopy {};
+    TextBox(const QString& asName, bool abMultiLine, ForCopy);
+
     void UserChanged();
     void ShowContextMenu(const QPoint& aAt);
     QString WidgetText() const;
