@@ -8,18 +8,13 @@
 #include "programs/residential/ResidentialEdition.h"
 
 #include "programs/residential/CResidentialKit.h"
+#include "PlainWindow.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -39,20 +34,7 @@ void BM_StartUp(benchmark::State& state) {
 // line of text, made and shown the same way. Start-up should stay within 1.5 times it.
 void BM_PlainWindowFloor(benchmark::State& state) {
     for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        QMenu* pFile = window->menuBar()->addMenu(QStringLiteral("&File"));
-        pFile->addAction(QStringLiteral("Open Existing Job"));
-        pFile->addAction(QStringLiteral("Exit"));
-        window->menuBar()->addMenu(QStringLiteral("&Reports"))->addAction(QStringLiteral("By Room"));
-        auto* pCentral = new QWidget;
-        auto* pLayout = new QVBoxLayout(pCentral);
-        auto* pTree = new QTreeWidget;
-        pTree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("Job")}));
-        pLayout->addWidget(pTree);
-        pLayout->addWidget(new QLabel(QStringLiteral("Add a component to the job.")));
-        window->setCentralWidget(pCentral);
-        window->show();
-        QCoreApplication::processEvents();
+        auto window = ShowPlainWindow();
         benchmark::DoNotOptimize(window.get());
         state.PauseTiming();
         window.reset();
