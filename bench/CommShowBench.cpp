@@ -129,6 +129,7 @@ void BM_CommResultsDisplay(benchmark::State& aState) {
     job.Show(job.mFirst.at(ctWall));
     CResults& results = rCommercialKit(*job.mpProgram).rResults();
     results.LoadControls();
+    results.Lines(); // the labels made, as the Results tab's first showing makes them
     for (auto _ : aState)
         results.Display();
     if (results.MessageLabel()->Visible())

@@ -89,6 +89,7 @@ void BM_ResultsDisplay(benchmark::State& state) {
         &program->rMain().Tree().Nodes()(selected->sLUID()));
     CResults& results = rResidentialKit(*program).rResults();
     results.LoadControls();
+    results.Lines(); // the labels made, as the Results tab's first showing makes them
     for (auto _ : state)
         results.Display();
     state.counters["components"] = program->rModel().rAppWide().rBldg().Count();

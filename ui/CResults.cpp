@@ -29,7 +29,8 @@ int32_t lSnap(int32_t alTwips, int aiTwipsPerPixel) {
     return (alTwips / lPixel) * lPixel;
 }
 
-void Place(plat::Label* apLabel, int32_t alLeft, int32_t alTop, int32_t alWidth, int32_t alHeight) {
+void PlaceLabel(plat::Label* apLabel, int32_t alLeft, int32_t alTop, int32_t alWidth,
+                int32_t alHeight) {
     apLabel->Move(static_cast<float>(alLeft), static_cast<float>(alTop),
                   static_cast<float>(alWidth), static_cast<float>(alHeight));
 }
@@ -104,6 +105,8 @@ void CResults::FillBuilding(ResultsLabels& arOut, const CAppWide& arStore,
 CResults::CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel) {}
 
+CResults::~CResults() = default;
+
 bool CResults::bThereIsAnError() const {
     return bThereIsAnError(mrModel.rAppWide());
 }
@@ -137,13 +140,12 @@ void CResults::LoadFrame() {
 }
 
 void CResults::LoadControls() {
-    if (!mpFrame || mpMessage)
+    if (!mpFrame || mbLoaded)
         return;
-    const char* const asHeadings[] = {"Component", "Heat Loss (BTUH)", "Heat Gain (BTUH)"};
-    for (size_t i = 0; i < mHeadings.size(); ++i) {
-        mHeadings[i] = &mrRunTimeUI.rLoadLbl(mpFrame, kTag);
-        mHeadings[i]->SetCaption(QLatin1String(asHeadings[i]));
-    }
+    mbLoaded = true;
+    // The labels copy the templates as they stand now: later panels change them.
+    mpStepTemplate.reset(
+        static_cast<plat::Label*>(mrMain.lblStep().Design().CloneDesign(mpFrame).release()));
 
     // New plain labels take over the template's look.
     plat::Label& tmpl = mrMain.lblPlain().Design();
@@ -152,9 +154,25 @@ void CResults::LoadControls() {
     tmpl.SetAlignment(plat::vbRightJustify);
     tmpl.SetCaption(QString());
     tmpl.SetFontSize(CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? 8.0f : 10.0f);
+    mpPlainTemplate.reset(static_cast<plat::Label*>(tmpl.CloneDesign(mpFrame).release()));
+
+    // Later plain labels start from font size 8; the rest of the look stays.
+    tmpl.SetFontSize(8.0f);
+}
+
+void CResults::MakeLabels() {
+    if (!mbLoaded || bLabelsMade())
+        return;
+    const plat::Label* pStep = mpStepTemplate.get();
+    const plat::Label* pPlain = mpPlainTemplate.get();
+    const char* const asHeadings[] = {"Component", "Heat Loss (BTUH)", "Heat Gain (BTUH)"};
+    for (size_t i = 0; i < mHeadings.size(); ++i) {
+        mHeadings[i] = &mrRunTimeUI.rLoadLbl(mpFrame, kTag, nullptr, pStep);
+        mHeadings[i]->SetCaption(QLatin1String(asHeadings[i]));
+    }
 
     for (plat::Label*& pLine : mLines)
-        pLine = &mrRunTimeUI.rLoadLblPlain(mpFrame, kTag);
+        pLine = &mrRunTimeUI.rLoadLblPlain(mpFrame, kTag, pPlain);
     mLines[0]->SetFontBold(true);
     plat::Label& caption = *mLines[3];
     caption.SetFontBold(true);
@@ -167,28 +185,76 @@ void CResults::LoadControls() {
     mCategories.assign(nRows, {});
     for (auto& row : mCategories) {
         for (plat::Label*& pCell : row)
-            pCell = &mrRunTimeUI.rLoadLblPlain(mpFrame, kTag);
+            pCell = &mrRunTimeUI.rLoadLblPlain(mpFrame, kTag, pPlain);
     }
 
-    mpMessage = &mrRunTimeUI.rLoadLbl(mpFrame, QString());
+    mpMessage = &mrRunTimeUI.rLoadLbl(mpFrame, QString(), nullptr, pStep);
     mpMessage->SetTag(kTag);
     mpMessage->SetFontBold(true);
     mpMessage->SetForeColor(kPureBlue);
+    mpStepTemplate.reset();
+    mpPlainTemplate.reset();
 
-    // Later plain labels start from font size 8; the rest of the look stays.
-    tmpl.SetFontSize(8.0f);
+    if (mPendingGrid) {
+        ResultsGrid g = *mPendingGrid;
+        g.lW = miColumnWidth;
+        Place(g);
+        mPendingGrid.reset();
+    }
+    // What the labels would hold now: the category texts of the last results and the
+    // last message's text stay beneath the later of the two.
+    std::optional<ResultsLabels>& rEarlier = mbMessageLast ? mLastWithFigures : mLastWithMessage;
+    std::optional<ResultsLabels>& rLater = mbMessageLast ? mLastWithMessage : mLastWithFigures;
+    if (rEarlier)
+        Write(*rEarlier);
+    if (rLater)
+        Write(*rLater);
+    mLastWithMessage.reset();
+    mLastWithFigures.reset();
+}
+
+const std::array<plat::Label*, 3>& CResults::Headings() {
+    MakeLabels();
+    return mHeadings;
+}
+
+const std::array<plat::Label*, 6>& CResults::Lines() {
+    MakeLabels();
+    return mLines;
+}
+
+const std::vector<std::array<plat::Label*, 3>>& CResults::Categories() {
+    MakeLabels();
+    return mCategories;
+}
+
+plat::Label* CResults::MessageLabel() {
+    MakeLabels();
+    return mpMessage;
+}
+
+int16_t CResults::iColumnWidth() {
+    MakeLabels();
+    return miColumnWidth;
 }
 
 void CResults::DrawControls() {
-    if (!mpFrame || !mpMessage)
+    if (!mbLoaded)
         return;
     const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
     const ResultsGrid g = ResultsGrid::For(mpFrame->Width(), mpFrame->Height(), bLow,
                                            CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
                                            plat::Screen::TwipsPerPixelY(), miColumnWidth);
+    if (bLabelsMade())
+        Place(g);
+    else
+        mPendingGrid = g;
+}
+
+void CResults::Place(const ResultsGrid& g) {
     // Columns: 0 names, 1 heat gain, 2 heat loss.
     auto cell = [&g](plat::Label* apLabel, int aiColumn, int32_t alTop) {
-        Place(apLabel, g.lColumnLeft(aiColumn), alTop, g.lW, g.lH);
+        PlaceLabel(apLabel, g.lColumnLeft(aiColumn), alTop, g.lW, g.lH);
     };
     cell(mHeadings[0], 0, g.lLineTop(0));
     cell(mHeadings[2], 1, g.lLineTop(0));
@@ -206,14 +272,12 @@ void CResults::DrawControls() {
     }
     // The message covers the gain and loss columns of the category rows.
     const auto n = static_cast<int32_t>(mCategories.size());
-    Place(mpMessage, g.lColumnLeft(1), g.lCategoryTop(0), 2 * g.lW + g.lC,
-          n > 0 ? n * g.lH + (n - 1) * g.lG : g.lH);
+    PlaceLabel(mpMessage, g.lColumnLeft(1), g.lCategoryTop(0), 2 * g.lW + g.lC,
+               n > 0 ? n * g.lH + (n - 1) * g.lG : g.lH);
     mpMessage->ZOrder(0);
 }
 
-void CResults::Display() {
-    if (!mpMessage || !mpPresenter)
-        return;
+ResultsLabels CResults::Current() const {
     ResultsLabels labels = mpPresenter->Present(
         mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree());
     // A calculation that could not finish shows why instead of any load, once both
@@ -224,6 +288,27 @@ void CResults::Display() {
         labels.sMessage = sWhy;
         labels.bMessageVisible = true;
     }
+    return labels;
+}
+
+void CResults::Display() {
+    if (!mbLoaded)
+        return;
+    // The frame on screen for the first time: its labels are needed now.
+    if (!bLabelsMade() && bResultsVisible())
+        MakeLabels();
+    if (!mpPresenter)
+        return;
+    ResultsLabels labels = Current();
+    if (bLabelsMade()) {
+        Write(labels);
+        return;
+    }
+    mbMessageLast = labels.bMessageVisible;
+    (mbMessageLast ? mLastWithMessage : mLastWithFigures) = std::move(labels);
+}
+
+void CResults::Write(const ResultsLabels& labels) {
     mLines[4]->SetCaption(labels.sBldgLoss);
     mLines[5]->SetCaption(labels.sBldgGain);
     mLines[0]->SetCaption(labels.sCurName);

@@ -4,12 +4,17 @@
 // selected in the tree, a line for the building and a line per load category, or, while
 // results are not available, a message that says why.
 //
-// The frame is made at start-up (LoadFrame); its labels are made with the Job panel's
-// controls (LoadControls) and laid out with them (DrawControls); Display refreshes the
-// texts and is called by the controller on the Results tab click and after Change,
-// Change All, Move and Rotate. What the labels say is decided by the program's installed
-// presenter (IResultsPresenter); without one Display changes nothing. The frame has one
-// category row per row of the model's results table.
+// The frame is made at start-up (LoadFrame). Its labels belong with the Job panel's
+// controls (LoadControls, laid out by DrawControls) but are made only when first needed:
+// when the frame first shows under its tab, or when code asks for them. Until then the
+// frame keeps what they would have been made from (a hidden copy of each label template
+// as it stood when the Job panel was loaded), where they would have been laid out, and
+// what Display would have written into them, so that they look and read the same as if
+// they had been made with the Job panel. Display refreshes the texts and is called by the
+// controller on the Results tab click and after Change, Change All, Move and Rotate. What
+// the labels say is decided by the program's installed presenter (IResultsPresenter);
+// without one Display changes nothing. The frame has one category row per row of the
+// model's results table.
 
 #include "ui/IResultsFrame.h"
 #include "ui/IResultsPresenter.h"
@@ -19,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class CAppWide;
@@ -58,6 +65,7 @@ struct ResultsGrid {
 class CResults : public IResultsFrame, public IResultsView {
 public:
     CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel);
+    ~CResults() override;
     CResults(const CResults&) = delete;
     CResults& operator=(const CResults&) = delete;
 
@@ -71,8 +79,10 @@ public:
     bool bThereIsAnError() const;
     static bool bThereIsAnError(const CAppWide& arStore);
     // Refreshes the texts for the job and the tree's selected node. Needs LoadControls.
+    // Makes the labels when the frame shows for the first time.
     void Display();
-    // IResultsFrame: lays the labels out at the frame's current size; makes them, once.
+    // IResultsFrame: lays the labels out at the frame's current size (before they are
+    // made: remembers where they go); readies them, once.
     void DrawControls() override;
     void LoadControls() override;
     // Makes the frame, a new panel frame tagged "results", and writes its index into the
@@ -104,14 +114,25 @@ public:
 
     // The labels, for the tests and the layout: headings "Component", "Heat Loss (BTUH)",
     // "Heat Gain (BTUH)"; the lines (name, loss, gain; building caption, loss, gain); the
-    // categories (name, gain, loss per row); the message.
-    const std::array<plat::Label*, 3>& Headings() const { return mHeadings; }
-    const std::array<plat::Label*, 6>& Lines() const { return mLines; }
-    const std::vector<std::array<plat::Label*, 3>>& Categories() const { return mCategories; }
-    plat::Label* MessageLabel() const { return mpMessage; }
-    int16_t iColumnWidth() const { return miColumnWidth; }
+    // categories (name, gain, loss per row); the message. Asking makes them (after
+    // LoadControls; empty before).
+    const std::array<plat::Label*, 3>& Headings();
+    const std::array<plat::Label*, 6>& Lines();
+    const std::vector<std::array<plat::Label*, 3>>& Categories();
+    plat::Label* MessageLabel();
+    int16_t iColumnWidth();
+    // Whether the labels have been made.
+    bool bLabelsMade() const { return mpMessage != nullptr; }
 
 private:
+    // Makes the labels from the kept templates, lays them out where the last DrawControls
+    // put them and writes what Display last wrote; once, after LoadControls.
+    void MakeLabels();
+    void Place(const ResultsGrid& arGrid);
+    // The texts Display writes now.
+    ResultsLabels Current() const;
+    void Write(const ResultsLabels& arLabels);
+
     std::function<QString()> mNotCalculated;
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
@@ -123,4 +144,17 @@ private:
     std::vector<std::array<plat::Label*, 3>> mCategories;
     plat::Label* mpMessage = nullptr;
     int16_t miColumnWidth = 0;
+
+    // Until the labels are made: the templates they copy, kept as they stood when the Job
+    // panel was loaded (later panels change the arrays' own templates); the last layout
+    // asked for (its column width is known only with the labels); the last texts written
+    // with the message and without it (the category texts stay under a message), and
+    // which came last.
+    bool mbLoaded = false;
+    std::unique_ptr<plat::Label> mpPlainTemplate;
+    std::unique_ptr<plat::Label> mpStepTemplate;
+    std::optional<ResultsGrid> mPendingGrid;
+    std::optional<ResultsLabels> mLastWithMessage;
+    std::optional<ResultsLabels> mLastWithFigures;
+    bool mbMessageLast = false;
 };

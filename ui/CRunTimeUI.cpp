@@ -28,8 +28,9 @@
 namespace {
 // The next element of a control array, shown, in the container given (its design
 // element's when none). It is made in that container rather than moved there.
-template <class T> T& LoadShown(plat::ControlArray<T>& arArray, plat::Container* apIn) {
-    T& rCtl = arArray.Load(apIn);
+template <class T>
+T& LoadShown(plat::ControlArray<T>& arArray, plat::Container* apIn, const T* apDesign = nullptr) {
+    T& rCtl = apDesign ? arArray.Load(*apDesign, apIn) : arArray.Load(apIn);
     rCtl.SetVisible(true);
     return rCtl;
 }
@@ -49,16 +50,18 @@ IRunTimeWindow& CRunTimeUI::rWindow(IRunTimeWindow* apWindow) const {
 // --- Factories
 
 plat::Label& CRunTimeUI::rLoadLbl(plat::Container* apIn, const QString& asTag,
-                                  IRunTimeWindow* apWindow) {
-    plat::Label& l = rWindow(apWindow).lblStep().Load(apIn);
+                                  IRunTimeWindow* apWindow, const plat::Label* apDesign) {
+    plat::ControlArray<plat::Label>& labels = rWindow(apWindow).lblStep();
+    plat::Label& l = apDesign ? labels.Load(*apDesign, apIn) : labels.Load(apIn);
     l.SetAlignment(plat::vbCenter);
     l.SetVisible(true);
     l.SetTag(asTag);
     return l;
 }
 
-plat::Label& CRunTimeUI::rLoadLblPlain(plat::Container* apIn, const QString& asTag) {
-    plat::Label& l = LoadShown(mrMain.lblPlain(), apIn);
+plat::Label& CRunTimeUI::rLoadLblPlain(plat::Container* apIn, const QString& asTag,
+                                       const plat::Label* apDesign) {
+    plat::Label& l = LoadShown(mrMain.lblPlain(), apIn, apDesign);
     l.ZOrder(0);
     l.SetTag(asTag);
     return l;

@@ -52,9 +52,13 @@ public:
 
     // --- Factories: the next element of the array, visible, in the container given.
     // A null window means the main window.
+    // apDesign: a kept copy of the array's design element to copy instead of the element
+    // itself (see ControlArray::Load).
     plat::Label& rLoadLbl(plat::Container* apIn, const QString& asTag,
-                          IRunTimeWindow* apWindow = nullptr);
-    plat::Label& rLoadLblPlain(plat::Container* apIn, const QString& asTag);
+                          IRunTimeWindow* apWindow = nullptr,
+                          const plat::Label* apDesign = nullptr);
+    plat::Label& rLoadLblPlain(plat::Container* apIn, const QString& asTag,
+                               const plat::Label* apDesign = nullptr);
     plat::Label& rLoadLblSug(plat::Container* apIn, const QString& asTag);
     plat::ListBox& rLoadCtl(plat::Container* apIn, const QString& asTag);
     plat::Line& rLoadLine(plat::Container* apIn);

@@ -25,8 +25,11 @@ public:
 
     // The element of the next index (upper bound + 1), a copy of the design element's
     // settings, hidden, in the container given or else the design element's.
-    T& Load(Container* apInto = nullptr) {
-        std::unique_ptr<Control> copy = mElements.front()->CloneDesign(apInto);
+    T& Load(Container* apInto = nullptr) { return Load(*mElements.front(), apInto); }
+    // The same from another design: a hidden copy the caller kept of the design element
+    // as it stood earlier, so that the element looks as if it had been loaded then.
+    T& Load(const T& arDesign, Container* apInto = nullptr) {
+        std::unique_ptr<Control> copy = arDesign.CloneDesign(apInto);
         std::unique_ptr<T> element(static_cast<T*>(copy.release()));
         element->JoinArray(UBound() + 1, mpEvents);
         mElements.push_back(std::move(element));

@@ -1,6 +1,7 @@
 // The results frame on the main window: its frame and Results tab, its labels' looks,
 // their layout on a "Low" and another screen, and what Display writes.
 
+#include "app/CBrain.h"
 #include "app/CProgram.h"
 #include "app/modMain.h"
 #include "model/CAppWide.h"
@@ -17,6 +18,8 @@
 #include "ui/CResults.h"
 
 #include <gtest/gtest.h>
+#include <QImage>
+#include <QWidget>
 
 namespace {
 
@@ -48,35 +51,81 @@ TEST(ResultsGrid, LowAndOtherScreens) {
 
 class ResultsFrame : public ::testing::Test {
 protected:
-    void SetUp() override {
-        program = modMain::Main(ResidentialKit());
-        program->SetProgramEnd([] {});
-    }
+    void SetUp() override { program = Start(); }
     void TearDown() override { program.reset(); }
 
-    CResults& Results() { return rResidentialKit(*program).rResults(); }
+    static std::unique_ptr<CProgram> Start() {
+        std::unique_ptr<CProgram> p = modMain::Main(ResidentialKit());
+        p->SetProgramEnd([] {});
+        return p;
+    }
+    CResults& Results() { return Results(*program); }
+    static CResults& Results(CProgram& arProgram) { return rResidentialKit(arProgram).rResults(); }
     // A component in the program's store and tree.
     std::shared_ptr<CItem> Add(int aiType, const QString& asName,
                                const std::shared_ptr<CItem>& arParent = nullptr) {
-        auto r = program->rModel().rNewItem(aiType, QStringLiteral("fixed"));
+        return Add(*program, aiType, asName, arParent);
+    }
+    std::shared_ptr<CItem> Add(CProgram& arProgram, int aiType, const QString& asName,
+                               const std::shared_ptr<CItem>& arParent = nullptr) {
+        auto r = arProgram.rModel().rNewItem(aiType, QStringLiteral("fixed"));
         r->SetsLUID(QStringLiteral("RF%1").arg(++miNextId, 10, 10, QLatin1Char('0')));
         r->SetsProps(0, asName);
-        program->rModel().rAppWide().AddToBldg(r);
-        plat::TreeNodes& nodes = program->rMain().Tree().Nodes();
+        arProgram.rModel().rAppWide().AddToBldg(r);
+        plat::TreeNodes& nodes = arProgram.rMain().Tree().Nodes();
         if (arParent)
             nodes.Add(arParent->sLUID(), plat::tvwChild, r->sLUID(), asName).SetTag(aiType);
         else
             nodes.Add(QString(), plat::tvwLast, r->sLUID(), asName).SetTag(aiType);
         return r;
     }
-    void Select(const std::shared_ptr<CItem>& arItem) {
-        plat::TreeNodes& nodes = program->rMain().Tree().Nodes();
+    void Select(const std::shared_ptr<CItem>& arItem) { Select(*program, arItem); }
+    static void Select(CProgram& arProgram, const std::shared_ptr<CItem>& arItem) {
+        plat::TreeNodes& nodes = arProgram.rMain().Tree().Nodes();
         nodes.SetSelectedItem(arItem ? &nodes(arItem->sLUID()) : nullptr);
     }
 
     std::unique_ptr<CProgram> program;
     int miNextId = 0;
 };
+
+// Everything a label shows or the code can read of it, in one line.
+QString sLook(const plat::Label& arLabel) {
+    return QStringList{arLabel.Caption(),
+                       QString::number(arLabel.Visible()),
+                       QStringLiteral("%1,%2 %3x%4")
+                           .arg(arLabel.Left())
+                           .arg(arLabel.Top())
+                           .arg(arLabel.Width())
+                           .arg(arLabel.Height()),
+                       arLabel.Font().toString(),
+                       arLabel.FontName(),
+                       QString::number(arLabel.Alignment()),
+                       QString::number(arLabel.BorderStyle()),
+                       QString::number(arLabel.BackStyle()),
+                       QString::number(arLabel.BackColor()),
+                       QString::number(arLabel.ForeColor()),
+                       QString::number(arLabel.AutoSize()),
+                       QString::number(arLabel.WordWrap()),
+                       arLabel.Tag(),
+                       arLabel.Name(),
+                       arLabel.GetContainer() == nullptr ? "-" : "in"}
+        .join('|');
+}
+
+QStringList Looks(CResults& arResults) {
+    QStringList out;
+    for (const plat::Label* p : arResults.Headings())
+        out << sLook(*p);
+    for (const plat::Label* p : arResults.Lines())
+        out << sLook(*p);
+    for (const auto& row : arResults.Categories()) {
+        for (const plat::Label* p : row)
+            out << sLook(*p);
+    }
+    out << sLook(*arResults.MessageLabel());
+    return out;
+}
 
 TEST_F(ResultsFrame, FrameBelongsToTheResultsTab) {
     frmMain& f = program->rMain();
@@ -190,6 +239,90 @@ TEST_F(ResultsFrame, DisplayWritesTheLabels) {
     EXPECT_TRUE(r.MessageLabel()->Caption().startsWith("\r\n\r\n\r\n\r\nResults"));
     EXPECT_EQ(r.Lines()[4]->Caption(), "");
     EXPECT_EQ(r.Categories()[3][0]->Caption(), "Ceilings  ");
+}
+
+// The labels are made when the Results tab is first selected. Meanwhile other panels change
+// the plain labels' template, and Display runs without labels: results first, then a
+// message, under which the category texts stay. The labels then look and read exactly as
+// those of a program that made them at start, and the template later panels copy is the
+// same in both.
+TEST_F(ResultsFrame, LabelsMadeOnFirstShowingMatchThoseMadeAtStart) {
+    EXPECT_FALSE(Results().bLabelsMade());
+    std::unique_ptr<CProgram> atStart = Start();
+    Results(*atStart).Lines(); // asking makes them
+    ASSERT_TRUE(Results(*atStart).bLabelsMade());
+
+    std::shared_ptr<CItem> walls[2];
+    for (CProgram* p : {atStart.get(), program.get()}) {
+        CResults& r = Results(*p);
+        auto job = Add(*p, itJob, "My House");
+        job->SetlVal(lsLoss, 45230);
+        job->SetlVal(lsLatent, 2100);
+        job->SetlVal(lsSensible, 18400);
+        Add(*p, itDesign, "Design", job);
+        auto infilt = Add(*p, itInfilt, "Infiltration", job);
+        Select(*p, job);
+        r.Display(); // after a calculation: figures and category names
+        // The infiltration panel leaves the template borderless and transparent.
+        p->rBrain().EV_TreeNodeClick(p->rMain().Tree().Nodes()(infilt->sLUID()));
+        EXPECT_EQ(p->rMain().lblPlain().Design().BorderStyle(), plat::vbBSNone);
+        EXPECT_EQ(p->rMain().lblPlain().Design().BackStyle(), plat::vbTransparent);
+        Select(*p, job);
+        walls[p == program.get()] = Add(*p, itWall, "N Wall", job);
+        walls[p == program.get()]->SetyErrorState(0, ekError);
+        r.Display(); // the error's message over the figures
+    }
+    EXPECT_FALSE(Results().bLabelsMade()); // not needed yet
+
+    frmMain& f = program->rMain();
+    f.TabStrip().SetSelectedItem(&f.TabStrip().Tabs(2));
+    ASSERT_TRUE(Results().bLabelsMade());
+    atStart->rMain().TabStrip().SetSelectedItem(&atStart->rMain().TabStrip().Tabs(2));
+
+    const QStringList looks = Looks(Results());
+    EXPECT_EQ(looks, Looks(Results(*atStart)));
+    EXPECT_EQ(Results().iColumnWidth(), Results(*atStart).iColumnWidth());
+    EXPECT_EQ(Results().Categories()[3][0]->Caption(), "Ceilings  ");
+    EXPECT_TRUE(Results().MessageLabel()->Visible());
+    const QImage shown = Results().rResFrame()->Widget()->grab().toImage();
+    EXPECT_EQ(shown, Results(*atStart).rResFrame()->Widget()->grab().toImage());
+
+    // The template later panels copy.
+    EXPECT_EQ(sLook(f.lblPlain().Design()), sLook(atStart->rMain().lblPlain().Design()));
+    EXPECT_EQ(sLook(f.lblStep().Design()), sLook(atStart->rMain().lblStep().Design()));
+    EXPECT_FLOAT_EQ(f.lblPlain().Design().FontSize(), 8.0f);
+
+    // The error cleared: the figures come back as they would have.
+    for (CProgram* p : {atStart.get(), program.get()}) {
+        walls[p == program.get()]->SetyErrorState(0, ekNone);
+        Results(*p).Display();
+    }
+    EXPECT_EQ(Looks(Results()), Looks(Results(*atStart)));
+    EXPECT_FALSE(Results().MessageLabel()->Visible());
+}
+
+// Before the labels are made, a resize lays them out when they come; the layout then
+// follows the frame as before.
+TEST_F(ResultsFrame, LayoutAskedForBeforeTheLabelsAreMade) {
+    CResults& r = Results();
+    ASSERT_FALSE(r.bLabelsMade());
+    r.rResFrame()->Move(0, 0, 9000, 6000);
+    r.DrawControls();
+    ASSERT_FALSE(r.bLabelsMade());
+    r.rResFrame()->Move(0, 0, 7000, 5000); // not laid out: the labels stay where they were
+    const bool bLow = CRunTimeUI::sGetScreenRes() == "Low";
+    auto grid = [&](double w, double h) {
+        return ResultsGrid::For(w, h, bLow, CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
+                                plat::Screen::TwipsPerPixelY(), r.iColumnWidth());
+    };
+    const ResultsGrid g = grid(9000, 6000);
+    EXPECT_EQ(r.Categories()[11][2]->Left(), g.lColumnLeft(2));
+    EXPECT_EQ(r.Categories()[11][2]->Top(), g.lCategoryTop(11));
+    EXPECT_EQ(r.MessageLabel()->Width(), 2 * g.lW + g.lC);
+    r.DrawControls();
+    const ResultsGrid g2 = grid(7000, 5000);
+    EXPECT_EQ(r.Categories()[11][2]->Left(), g2.lColumnLeft(2));
+    EXPECT_EQ(r.Categories()[11][2]->Top(), g2.lCategoryTop(11));
 }
 
 } // namespace
