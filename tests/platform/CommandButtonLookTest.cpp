@@ -3,6 +3,7 @@
 // program uses, and the images are compared pixel for pixel.
 
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/ControlArray.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/StockImages.h"
 #include "TestHost.h"
@@ -199,6 +200,43 @@ TEST(GraphicalButtonLook, EveryStatePaintsAsTheStyleSheetDid) {
             }
         }
     }
+}
+
+// An element of a control array copies the graphical look of its design element: style,
+// colours and picture, and takes new colours at run time as the controller gives them.
+TEST(GraphicalButtonLook, AnElementPaintsAsItsDesign) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    const QPixmap picture = plat::AreaImages().Pixmap("PlusRed");
+    const auto style = [&](plat::CommandButton& arButton) {
+        arButton.SetContainer(&host);
+        arButton.SetStyle(plat::vbButtonGraphical);
+        arButton.SetBackColor(plat::vbRed);
+        arButton.SetForeColor(plat::vbWhite);
+        arButton.SetPicture(picture);
+        arButton.Move(0, 0, 1215, 345);
+    };
+    auto design = std::make_unique<plat::CommandButton>("cmdACD");
+    style(*design);
+    design->SetVisible(false);
+    plat::ControlArray<plat::CommandButton> buttons(std::move(design));
+    plat::CommandButton& loaded = buttons.Load();
+    loaded.SetCaption(QStringLiteral("Add"));
+    loaded.SetVisible(true);
+    plat::CommandButton direct("cmdOther");
+    style(direct);
+    direct.SetCaption(QStringLiteral("Add"));
+    direct.SetVisible(true);
+
+    const auto grab = [](plat::CommandButton& arButton) {
+        return arButton.Widget()->grab().toImage();
+    };
+    EXPECT_EQ(Difference(grab(direct), grab(loaded)), "");
+    EXPECT_EQ(QColor(grab(loaded).pixel(2, 2)), QColor(Qt::red));
+    loaded.SetBackColor(plat::vbWhite);
+    direct.SetBackColor(plat::vbWhite);
+    EXPECT_EQ(Difference(grab(direct), grab(loaded)), "");
+    EXPECT_EQ(QColor(grab(loaded).pixel(2, 2)), QColor(Qt::white));
 }
 
 } // namespace
