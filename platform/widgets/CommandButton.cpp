@@ -1,12 +1,166 @@
 #include "platform/widgets/CommandButton.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyleOption>
 
 namespace plat {
 
-CommandButton::CommandButton(const QString& asName) : Control(asName, new QPushButton) {
+namespace {
+
+// A push button that paints the graphical style itself: its back colour flat, a 1px grey
+// border (black with the focus, a 2px inset one while pressed without it), 1px of padding,
+// and the picture and caption as the style lays out a button's label. Painting it here,
+// rather than through a style sheet per button, spares Qt a style-sheet style, a sheet to
+// parse and a repolish for every button and at every change of colour. The standard style
+// is left to the style.
+class ButtonWidget : public QPushButton {
+public:
+    // Turns the graphical painting on or off and gives it its colours: back, caption, and
+    // the caption of a disabled button.
+    void SetGraphical(bool abGraphical, const QColor& aBack, const QColor& aFore,
+                      const QColor& aGrey) {
+        if (abGraphical == mbGraphical && aBack == mBack && aFore == mFore && aGrey == mGrey)
+            return;
+        const bool bLayoutChanged = abGraphical != mbGraphical;
+        mbGraphical = abGraphical;
+        mBack = aBack;
+        mFore = aFore;
+        mGrey = aGrey;
+        if (bLayoutChanged)
+            updateGeometry();
+        update();
+    }
+
+    QSize sizeHint() const override {
+        if (!mbGraphical)
+            return QPushButton::sizeHint();
+        // The label's room as the button measures it, then the border and padding around.
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        int iWidth = 0;
+        int iHeight = 0;
+        if (!icon().isNull()) {
+            iWidth += option.iconSize.width() + 4;
+            iHeight = option.iconSize.height();
+        }
+        const bool bEmpty = text().isEmpty();
+        const QSize textSize =
+            fontMetrics().size(Qt::TextShowMnemonic, bEmpty ? QStringLiteral("XXXX") : text());
+        if (!bEmpty || iWidth == 0)
+            iWidth += textSize.width();
+        if (!bEmpty || iHeight == 0)
+            iHeight = std::max(iHeight, textSize.height());
+        // Measured once, as Qt keeps a button's size hint, so with the border of a button
+        // at rest.
+        const int iBox = 2 * (1 + kPadding);
+        return {iWidth + iBox, iHeight + iBox};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* apEvent) override {
+        if (!mbGraphical) {
+            QPushButton::paintEvent(apEvent);
+            return;
+        }
+        QPainter painter(this);
+        // The back colour is also the painter's background, which a style's focus frame
+        // may be drawn against.
+        painter.setBackground(mBack);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect frame = option.rect;
+        painter.fillRect(frame, mBack);
+        PaintBorder(painter, frame, option.state);
+
+        // The caption and picture in the room inside border and padding, in the button's
+        // colours; the label is not shifted while pressed.
+        const int iInset = BorderWidth(option.state) + kPadding;
+        const QRect contents = frame.adjusted(iInset, iInset, -iInset, -iInset);
+        QStyleOptionButton label = option;
+        label.rect = contents;
+        label.state &= ~QStyle::State_Sunken;
+        const bool bEnabled = option.state & QStyle::State_Enabled;
+        PaintWith(label.palette, bEnabled ? mFore : mGrey);
+        style()->drawControl(QStyle::CE_PushButtonLabel, &label, &painter, this);
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = contents;
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    }
+
+private:
+    static constexpr int kPadding = 1;
+
+    static bool Pressed(QStyle::State aState) {
+        return (aState & QStyle::State_Sunken) && !(aState & QStyle::State_HasFocus);
+    }
+    // The focus border wins over the pressed one: a button pressed by mouse or key has
+    // the focus, so the inset border shows only on a button pressed from elsewhere.
+    static int BorderWidth(QStyle::State aState) { return Pressed(aState) ? 2 : 1; }
+
+    // The label's palette: the back colour and the shades derived from it, the caption
+    // colour for text.
+    void PaintWith(QPalette& arPalette, const QColor& aText) const {
+        arPalette.setColor(QPalette::Button, mBack);
+        arPalette.setColor(QPalette::Window, mBack);
+        arPalette.setColor(QPalette::Light, mBack.lighter(115));
+        arPalette.setColor(QPalette::Midlight, mBack.lighter(107));
+        arPalette.setColor(QPalette::Dark, mBack.darker(150));
+        arPalette.setColor(QPalette::Shadow, mBack.darker(300));
+        for (auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+            arPalette.setColor(role, aText);
+    }
+
+    // The border's edges, bottom, right, left and top in turn, each over the one before.
+    // A one-colour border is four bands; the inset border is four trapezoids meeting at
+    // the corners, its top and left edges dark, its bottom and right ones light.
+    static void PaintBorder(QPainter& arPainter, const QRect& aFrame, QStyle::State aState) {
+        const QColor grey(0x80, 0x80, 0x80);
+        const bool bPressed = Pressed(aState);
+        const QColor dark = (aState & QStyle::State_HasFocus) ? QColor(Qt::black) : grey;
+        const QColor light = bPressed ? grey.lighter() : dark;
+        const qreal w = bPressed ? 2 : 1;
+        const qreal d = bPressed ? w : 0; // how far each edge's inner side is cut back
+        const QRectF r(aFrame);
+        const qreal x1 = r.x(), y1 = r.y(), x2 = r.x() + r.width(), y2 = r.y() + r.height();
+        struct Edge {
+            QPolygonF quad;
+            QColor color;
+        };
+        const Edge edges[] = {
+            {QPolygonF({{x1 + d, y2 - w}, {x1, y2}, {x2, y2}, {x2 - d, y2 - w}}), light},
+            {QPolygonF({{x2 - w, y1 + d}, {x2 - w, y2 - d}, {x2, y2}, {x2, y1}}), light},
+            {QPolygonF({{x1, y1}, {x1, y2}, {x1 + w, y2 - d}, {x1 + w, y1 + d}}), dark},
+            {QPolygonF({{x1, y1}, {x1 + d, y1 + w}, {x2 - d, y1 + w}, {x2, y1}}), dark},
+        };
+        arPainter.save();
+        arPainter.setRenderHint(QPainter::Antialiasing);
+        arPainter.setPen(Qt::NoPen);
+        for (const Edge& edge : edges) {
+            arPainter.setBrush(edge.color);
+            if (d == 0)
+                arPainter.drawRect(edge.quad.boundingRect());
+            else
+                arPainter.drawConvexPolygon(edge.quad);
+        }
+        arPainter.restore();
+    }
+
+    bool mbGraphical = false;
+    QColor mBack;
+    QColor mFore;
+    QColor mGrey;
+};
+
+} // namespace
+
+CommandButton::CommandButton(const QString& asName) : Control(asName, new ButtonWidget) {
     Button()->setFocusPolicy(Qt::StrongFocus);
     Button()->setAutoDefault(false);
     QObject::connect(Button(), &QPushButton::clicked, this,
@@ -99,28 +253,17 @@ void CommandButton::Press() {
 }
 
 void CommandButton::ApplyColors() {
-    QPushButton* pButton = Button();
+    auto* pButton = static_cast<ButtonWidget*>(Button());
     if (!pButton)
         return;
-    QString sSheet;
-    if (miStyle == vbButtonGraphical) {
-        // The graphical style paints its own back colour flat, as the program chose it; a
-        // disabled button's caption is grey whatever its colour, so it reads as disabled.
-        const QColor back = QColorFromOle(BackColor());
-        const QColor fore = QColorFromOle(ForeColor());
-        const QColor grey = QColorFromOle(vbGrayText);
-        sSheet = QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px "
-                                "solid #808080; padding: 1px; }"
-                                "QPushButton:pressed { border: 2px inset #808080; }"
-                                "QPushButton:focus { border: 1px solid #000000; }"
-                                "QPushButton:disabled { color: %3; }")
-                     .arg(back.name(), fore.name(), grey.name());
-    }
-    // Qt polishes the button again at every style sheet it is given, even the one it has;
-    // the controller sets the same colours at almost every command.
-    if (pButton->styleSheet() != sSheet)
-        pButton->setStyleSheet(sSheet);
-    if (miStyle != vbButtonGraphical)
+    // The graphical style paints its own back colour flat, as the program chose it; a
+    // disabled button's caption is grey whatever its colour, so it reads as disabled. The
+    // same colours again, as the controller sets them at almost every command, repaint
+    // nothing.
+    const bool bGraphical = miStyle == vbButtonGraphical;
+    pButton->SetGraphical(bGraphical, QColorFromOle(BackColor()), QColorFromOle(ForeColor()),
+                          QColorFromOle(vbGrayText));
+    if (!bGraphical)
         Control::ApplyColors();
 }
 

@@ -265,29 +265,35 @@ void Control::Stack(bool abFront) {
         return;
     // Labels, lines and images have no window of their own: they lie beneath every
     // windowed control of their container, whatever their order among themselves.
-    std::vector<QWidget*> light;
-    QWidget* lowestWindowed = nullptr;
-    for (QObject* object : parent->children()) { // bottom first
-        auto* sibling = qobject_cast<QWidget*>(object);
-        if (!sibling || sibling == mWidget.data() || sibling->isWindow())
-            continue;
-        if (bLightweight(sibling))
-            light.push_back(sibling);
-        else if (!lowestWindowed)
-            lowestWindowed = sibling;
-    }
     const bool lightweight = bLightweight(mWidget);
+    auto isSibling = [this](QObject* apObject) -> QWidget* {
+        auto* sibling = qobject_cast<QWidget*>(apObject);
+        return sibling && sibling != mWidget.data() && !sibling->isWindow() ? sibling : nullptr;
+    };
     if (abFront) {
         mWidget->raise();
-        if (lightweight && lowestWindowed)
-            mWidget->stackUnder(lowestWindowed);
+        if (!lightweight)
+            return;
+        for (QObject* object : parent->children()) { // bottom first
+            QWidget* sibling = isSibling(object);
+            if (sibling && !bLightweight(sibling)) {
+                mWidget->stackUnder(sibling);
+                return;
+            }
+        }
         return;
     }
-    mWidget->lower();
+    std::vector<QWidget*> light;
     if (!lightweight) {
-        for (auto it = light.rbegin(); it != light.rend(); ++it)
-            (*it)->lower();
+        for (QObject* object : parent->children()) {
+            QWidget* sibling = isSibling(object);
+            if (sibling && bLightweight(sibling))
+                light.push_back(sibling);
+        }
     }
+    mWidget->lower();
+    for (auto it = light.rbegin(); it != light.rend(); ++it)
+        (*it)->lower();
 }
 
 void Control::SetTabIndex(int aiTabIndex) {

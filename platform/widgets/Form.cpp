@@ -14,6 +14,7 @@
 #include "platform/widgets/Timer.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
@@ -905,12 +906,20 @@ void Form::ControlEntered(Control* apControl) {
         return;
     mTabOrder.push_back(apControl);
     apControl->StoreTabIndex(static_cast<int>(mTabOrder.size()) - 1);
-    // A control that never takes the focus (a label, a line, a frame's box) changes no tab
-    // stop: the order of the others is already applied.
-    const QWidget* widget = apControl->Widget();
-    if (widget && widget->focusPolicy() == Qt::NoFocus)
+    // The order of the controls before it is applied already: a control that comes last
+    // only follows the last one that takes the focus. One that never takes the focus (a
+    // label, a line, a frame's box) changes no tab stop at all.
+    QWidget* widget = apControl->Widget();
+    if (!widget || widget->focusPolicy() == Qt::NoFocus)
         return;
-    ApplyTabOrder();
+    for (auto it = std::next(mTabOrder.rbegin()); it != mTabOrder.rend(); ++it) {
+        QWidget* previous = (*it)->Widget();
+        if (!previous || previous->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous->window() == widget->window())
+            QWidget::setTabOrder(previous, widget);
+        return;
+    }
 }
 
 void Form::ControlLeft(Control* apControl) {

@@ -343,38 +343,57 @@ TEST(ControlArrays, EveryKindCopiesItsDesignSettings) {
     EXPECT_EQ(entry.TabIndex(), 0); // no form: tab order is the form's business
 }
 
-// A graphical button is restyled only when its colours change: Qt polishes a button
-// again at every style sheet it is given, and the controller sets the same colours at
-// almost every command.
-TEST(CommandButtons, AGraphicalButtonIsRestyledOnlyWhenItsColoursChange) {
-    struct StyleChanges : QObject {
-        int iCount = 0;
+// A graphical button paints its colours itself, without a style sheet of its own (Qt would
+// build a style for each button and repolish it at every change); it repaints only when its
+// colours change, as the controller sets the same colours at almost every command. Back in
+// the standard style it is painted by the style as any button is.
+TEST(CommandButtons, AGraphicalButtonRepaintsOnlyWhenItsColoursChange) {
+    struct Watch : QObject {
+        int iStyleChanges = 0;
+        int iPaints = 0;
         bool eventFilter(QObject*, QEvent* apEvent) override {
             if (apEvent->type() == QEvent::StyleChange)
-                ++iCount;
+                ++iStyleChanges;
+            if (apEvent->type() == QEvent::Paint)
+                ++iPaints;
             return false;
         }
     };
     TestHost host;
+    ASSERT_TRUE(host.ShowActive());
     plat::CommandButton button("cmdACD");
     button.SetContainer(&host);
+    button.SetCaption(QStringLiteral("Add"));
+    button.Move(0, 0, 855, 345);
+    Watch watch;
+    button.Widget()->installEventFilter(&watch);
     button.SetStyle(plat::vbButtonGraphical);
     button.SetBackColor(plat::vbWhite);
-    StyleChanges changes;
-    button.Widget()->installEventFilter(&changes);
-    const QString sWhite = button.Widget()->styleSheet();
-    ASSERT_TRUE(sWhite.contains("#ffffff"));
+    const auto backAt = [&] { return QColor(button.Widget()->grab().toImage().pixel(2, 2)); };
+    EXPECT_EQ(backAt(), QColor(Qt::white));
+    QApplication::processEvents();
 
+    watch.iPaints = 0;
     button.SetBackColor(plat::vbWhite);
     button.SetForeColor(button.ForeColor());
-    EXPECT_EQ(changes.iCount, 0);
-    EXPECT_EQ(button.Widget()->styleSheet(), sWhite);
+    QApplication::processEvents();
+    EXPECT_EQ(watch.iPaints, 0);
 
     button.SetBackColor(0x0000FF00); // green
-    EXPECT_GT(changes.iCount, 0);
-    EXPECT_TRUE(button.Widget()->styleSheet().contains("#00ff00"));
-    button.SetStyle(plat::vbButtonStandard);
+    QApplication::processEvents();
+    EXPECT_GT(watch.iPaints, 0);
+    EXPECT_EQ(backAt(), QColor(0, 255, 0));
+    EXPECT_EQ(watch.iStyleChanges, 0);
     EXPECT_TRUE(button.Widget()->styleSheet().isEmpty());
+
+    button.SetStyle(plat::vbButtonStandard);
+    QPushButton plain(host.ClientWidget());
+    plain.setPalette(button.Widget()->palette());
+    plain.setFont(button.Widget()->font());
+    plain.setText(QStringLiteral("Add"));
+    plain.setGeometry(100, 0, button.Widget()->width(), button.Widget()->height());
+    plain.show();
+    EXPECT_EQ(plain.grab().toImage(), button.Widget()->grab().toImage());
 }
 
 // Rule: a button takes the focus on a mouse click, even when it is no tab stop, so the
