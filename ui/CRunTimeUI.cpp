@@ -61,8 +61,9 @@ plat::Label& CRunTimeUI::rLoadLbl(plat::Container* apIn, const QString& asTag,
 
 plat::Label& CRunTimeUI::rLoadLblPlain(plat::Container* apIn, const QString& asTag,
                                        const plat::Label* apDesign) {
+    // A loaded element lies in front of its container's controls already (a label beneath
+    // the windowed ones).
     plat::Label& l = LoadShown(mrMain.lblPlain(), apIn, apDesign);
-    l.ZOrder(0);
     l.SetTag(asTag);
     return l;
 }
@@ -78,7 +79,6 @@ plat::Label& CRunTimeUI::rLoadLblSug(plat::Container* apIn, const QString& asTag
     l.SetHeight(std::max(1.1f * mrMain.TextHeight(sSample), fWhole));
     l.SetWidth(mrMain.TextWidth(sSample));
     l.SetCaption(QString());
-    l.ZOrder(0);
     l.SetTag(asTag);
     return l;
 }
@@ -91,7 +91,6 @@ plat::ListBox& CRunTimeUI::rLoadCtl(plat::Container* apIn, const QString& asTag)
 
 plat::Line& CRunTimeUI::rLoadLine(plat::Container* apIn) {
     plat::Line& l = mrMain.Line1().Load(apIn);
-    l.ZOrder(0);
     l.SetVisible(true);
     return l;
 }

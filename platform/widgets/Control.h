@@ -151,8 +151,9 @@ public:
 
     // A new control of the same kind with this one's design settings: font, colours,
     // style, alignment, border, sortedness, caption or text, tag, size and position, in
-    // the container given (the same container when none); hidden and outside any array.
-    // Control arrays use it. A copy made straight into its own container is parented once.
+    // the container given (the same container when none), in front of its other controls
+    // as ZOrder 0 puts it; hidden and outside any array. Control arrays use it. A copy made
+    // straight into its own container is parented once.
     std::unique_ptr<Control> CloneDesign(Container* apInto = nullptr) const;
 
 protected:
