@@ -14,8 +14,8 @@
 #include "platform/widgets/Timer.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -437,6 +437,45 @@ TEST(TabOrder, TabIndexMovesTheControlAndRenumbersTheOthers) {
     EXPECT_TRUE(form.cmdOK->Widget()->hasFocus());
 }
 
+// Controls tab in the order they entered the window, whichever container each was made
+// in or moved to, with labels and hidden design elements in between taking no stop.
+TEST(TabOrder, ControlsTabInTheOrderTheyEnteredWhateverTheirContainer) {
+    TestForm form;
+    form.Load();
+    plat::Frame frame("fra");
+    frame.SetContainer(&form);
+    frame.Move(0, 0, 3000, 1500);
+    plat::PictureBox picture("pic");
+    picture.SetContainer(&form);
+    picture.Move(0, 0, 3000, 1500);
+    frame.SetVisible(true);
+    picture.SetVisible(true);
+
+    plat::TextBox& inFrame = form.txt->Load(&frame);
+    plat::Label between("lbl");
+    between.SetContainer(&picture);
+    plat::TextBox& inPicture = form.txt->Load(&picture);
+    plat::TextBox& inForm = form.txt->Load();
+    plat::TextBox& movedLater = form.txt->Load();
+    movedLater.SetContainer(&frame);
+    const std::vector<plat::TextBox*> expected = {&inFrame, &inPicture, &inForm, &movedLater};
+    for (plat::TextBox* pBox : expected) {
+        pBox->Move(100, 100, 600, 285);
+        pBox->SetVisible(true);
+    }
+    between.SetVisible(true);
+    Activate(form);
+
+    inFrame.SetFocus();
+    for (size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_TRUE(expected[i]->Widget()->hasFocus()) << "step " << i;
+    }
+    // After the last box the form's own buttons come round again, then the first box.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(form.cmdOK->Widget()->hasFocus());
+}
+
 TEST(Menus, CheckMarksStayWithTheProgramAndArraysShareOneHandler) {
     TestForm form;
     form.Load();
