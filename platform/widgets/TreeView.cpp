@@ -301,9 +301,7 @@ void TreeView::NodeAdded(TreeNode& aNode) {
     }
     Nest syncing(miSyncing);
     // The item is filled before it joins the tree, where each write would be announced.
-    auto* item = new QTreeWidgetItem;
-    item->setData(0, Qt::UserRole, QVariant::fromValue(reinterpret_cast<quintptr>(&aNode)));
-    Refresh(*item, aNode, true);
+    QTreeWidgetItem* item = NewItem(aNode);
     TreeNode* parent = aNode.Parent();
     QTreeWidgetItem* parentItem = parent ? mItems.value(parent) : nullptr;
     // Its row: after its previous sibling's item, found through the model's remembered
@@ -329,7 +327,6 @@ void TreeView::NodeAdded(TreeNode& aNode) {
     if (item->isExpanded() != aNode.Expanded()) {
         item->setExpanded(aNode.Expanded());
     }
-    mItems.insert(&aNode, item);
     WidenColumnFor(*item);
 }
 

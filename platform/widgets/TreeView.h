@@ -94,7 +94,7 @@ private:
         int iFirstRow;
         std::vector<const TreeNode*> nodes;
     };
-    // A filled item for the node, not yet in the widget.
+    // A filled item for the node, recorded as its item, not yet in the widget.
     QTreeWidgetItem* NewItem(const TreeNode& aNode);
     // The node's item with items for everything below it, not yet in the widget.
     QTreeWidgetItem* NewSubtree(const TreeNode& aNode);
