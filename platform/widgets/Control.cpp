@@ -399,7 +399,8 @@ void Control::ApplyColors() {
     };
     // The same colours set the same way change nothing: Qt would still resolve the palette
     // against the parent's before finding that out, and the controller sets the same
-    // colours again and again. First a look at the roles themselves, then at the whole.
+    // colours again and again. The painted roles, set already and holding these colours,
+    // are all that painting would change.
     const QPalette& current = mWidget->palette();
     static const quint64 kPaintedRoles = [&paint] {
         QPalette painted;
@@ -424,9 +425,6 @@ void Control::ApplyColors() {
     }
     QPalette palette = current;
     paint(palette);
-    if (mWidget->testAttribute(Qt::WA_SetPalette) && palette == current &&
-        palette.resolveMask() == current.resolveMask())
-        return;
     mWidget->setPalette(palette);
 }
 
