@@ -397,10 +397,9 @@ void Control::ApplyColors() {
             arPalette.setColor(QPalette::Inactive, role, fore);
         }
     };
-    // The same colours set the same way change nothing: Qt would still resolve the palette
-    // against the parent's before finding that out, and the controller sets the same
-    // colours again and again. The painted roles, set already and holding these colours,
-    // are all that painting would change.
+    // When the painted roles already hold these colours, set by the control itself, painting
+    // them again changes nothing, yet Qt would resolve the palette against the parent's
+    // before finding that out; the controller sets the same colours again and again.
     const QPalette& current = mWidget->palette();
     static const quint64 kPaintedRoles = [&paint] {
         QPalette painted;
