@@ -4,17 +4,12 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
-#include "platform/widgets/Dialogs.h"
-#include "programs/residential/ResidentialEdition.h"
-
 #include "programs/residential/CResidentialKit.h"
 #include "PlainWindow.h"
 #include "WindowBenchMain.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <QApplication>
-#include <QTemporaryDir>
 
 namespace {
 

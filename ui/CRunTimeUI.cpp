@@ -51,10 +51,8 @@ IRunTimeWindow& CRunTimeUI::rWindow(IRunTimeWindow* apWindow) const {
 
 plat::Label& CRunTimeUI::rLoadLbl(plat::Container* apIn, const QString& asTag,
                                   IRunTimeWindow* apWindow, const plat::Label* apDesign) {
-    plat::ControlArray<plat::Label>& labels = rWindow(apWindow).lblStep();
-    plat::Label& l = apDesign ? labels.Load(*apDesign, apIn) : labels.Load(apIn);
+    plat::Label& l = LoadShown(rWindow(apWindow).lblStep(), apIn, apDesign);
     l.SetAlignment(plat::vbCenter);
-    l.SetVisible(true);
     l.SetTag(asTag);
     return l;
 }

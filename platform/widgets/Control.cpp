@@ -397,9 +397,9 @@ void Control::ApplyColors() {
             arPalette.setColor(QPalette::Inactive, role, fore);
         }
     };
-    // The same colours set the same way change nothing: Qt would still resolve the palette
-    // against the parent's before finding that out, and the controller sets the same
-    // colours again and again. First a look at the roles themselves, then at the whole.
+    // When the painted roles already hold these colours, set by the control itself, painting
+    // them again changes nothing, yet Qt would resolve the palette against the parent's
+    // before finding that out; the controller sets the same colours again and again.
     const QPalette& current = mWidget->palette();
     static const quint64 kPaintedRoles = [&paint] {
         QPalette painted;
@@ -424,9 +424,6 @@ void Control::ApplyColors() {
     }
     QPalette palette = current;
     paint(palette);
-    if (mWidget->testAttribute(Qt::WA_SetPalette) && palette == current &&
-        palette.resolveMask() == current.resolveMask())
-        return;
     mWidget->setPalette(palette);
 }
 
