@@ -321,20 +321,18 @@ void CItemCalcR::AdjustMyNodeImage(CItem& arItem) {
     }
     if (yState != ekNone && yState != ekError && yState != ekWarning)
         return;
-    // The node once (CItem::rMyNode's rule: a component without one throws).
-    plat::TreeNode* pNode = arItem.pMyNode();
-    if (!pNode)
-        throw plat::ElementNotFoundError();
+    // The node once (a component without one throws).
+    plat::TreeNode& node = arItem.rMyNode();
     switch (yState) {
     case ekNone:
-        SetOrdinaryNodeImage(arItem, *pNode);
+        SetOrdinaryNodeImage(arItem, node);
         break;
     case ekError:
-        pNode->SetImage(kErrorImage);
-        pNode->EnsureVisible();
+        node.SetImage(kErrorImage);
+        node.EnsureVisible();
         break;
     default: // ekWarning
-        pNode->SetImage(kWarningImage);
+        node.SetImage(kWarningImage);
         break;
     }
 }

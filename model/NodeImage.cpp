@@ -10,14 +10,6 @@ const QString kLeaf = QStringLiteral("Leaf");
 const QString kCollapsed = QStringLiteral("Collapsed");
 const QString kExpanded = QStringLiteral("Expanded");
 const QString kCollapsedWithKids = QStringLiteral("CollapsedWithKids");
-
-// The image, unless the node already holds these very characters (TreeNode::SetImage's
-// own first test, without the call for the nodes a pass leaves as they are).
-void SetImage(plat::TreeNode& arNode, const QString& asImage) {
-    const QString& sNow = arNode.Image();
-    if (sNow.constData() != asImage.constData() || sNow.size() != asImage.size())
-        arNode.SetImage(asImage);
-}
 } // namespace
 
 void SetOrdinaryNodeImage(CItem& arItem) {
@@ -30,11 +22,11 @@ void SetOrdinaryNodeImage(const CItem& arItem, plat::TreeNode& arNode) {
     const bool bCanHaveKids =
         t == c.iCeiling || t == c.iJob || t == c.iRoom || t == c.iWall || t == c.iZone;
     if (!bCanHaveKids)
-        SetImage(arNode, kLeaf);
+        arNode.SetImage(kLeaf);
     else if (arNode.Children() == 0)
-        SetImage(arNode, kCollapsed);
+        arNode.SetImage(kCollapsed);
     else if (arNode.Expanded())
-        SetImage(arNode, kExpanded);
+        arNode.SetImage(kExpanded);
     else
-        SetImage(arNode, kCollapsedWithKids);
+        arNode.SetImage(kCollapsedWithKids);
 }

@@ -33,23 +33,6 @@ void CItemCalcC::Store(std::vector<Slot<Fn, Plain>>& arTable, int32_t aiType, Fn
     slot.fn = std::move(aFn);
 }
 
-// Calls the type's function with the arguments; false when the type has none.
-template <class Fn, class Plain, class... Args>
-bool CItemCalcC::bCall(const std::vector<Slot<Fn, Plain>>& aTable, int32_t aiType,
-                       Args&&... aArgs) {
-    if (aiType < 0 || static_cast<size_t>(aiType) >= aTable.size())
-        return false;
-    const Slot<Fn, Plain>& slot = aTable[static_cast<size_t>(aiType)];
-    if (slot.pPlain) {
-        slot.pPlain(std::forward<Args>(aArgs)...);
-        return true;
-    }
-    if (!slot.fn)
-        return false;
-    slot.fn(std::forward<Args>(aArgs)...);
-    return true;
-}
-
 void CItemCalcC::SetFamily(int32_t aiType, LoadFamily aFamily) {
     Store(mFamilies, aiType, std::move(aFamily));
 }
@@ -68,12 +51,11 @@ const CCalcInputsC CItemCalcC::kNoInputs{CDesignTDC(0, 0, 0, 0, 0, 0, 0, 0), 0, 
 
 void CItemCalcC::CalcHLHG(CItem& arItem) {
     const int32_t lType = arItem.iType();
-    if (bNeedsNoInputs(lType)) {
-        bCall(mFamilies, lType, arItem, mrCalc, kNoInputs);
-        return;
-    }
-    if (const CCalcInputsC* pPass = mrCalc.pPassInputs()) {
-        bCall(mFamilies, lType, arItem, mrCalc, *pPass);
+    // Within a building calculation, and for the types that need no inputs at any time,
+    // the inputs are at hand.
+    const CCalcInputsC* pPass = mrCalc.pPassInputs();
+    if (pPass || bNeedsNoInputs(lType)) {
+        CalcInPass(arItem, pPass ? *pPass : kNoInputs);
         return;
     }
     if (!bHasFamily(lType))
@@ -81,13 +63,13 @@ void CItemCalcC::CalcHLHG(CItem& arItem) {
     const std::optional<CCalcInputsC> inputs = mrCalc.Inputs();
     if (!inputs)
         return; // without Design Conditions or Time of Peak Load the loads stay as they are
-    bCall(mFamilies, lType, arItem, mrCalc, *inputs);
+    Call(mFamilies, lType, arItem, mrCalc, *inputs);
 }
 
 void CItemCalcC::ErrorCheck(CItem& arItem) {
     if (arItem.bIsDefault())
         return;
-    bCall(mRules, arItem.iType(), arItem, mrCalc);
+    Call(mRules, arItem.iType(), arItem, mrCalc);
     // The node shows the state: the lowest slot that holds anything decides.
     if (plat::TreeNode* pNode = mrCalc.pNodeOf(arItem))
         CNodeImageC::AdjustMyNodeImage(arItem, *pNode, mrCalc.rJobHost());

@@ -30,6 +30,7 @@
 #include <cstdint>
 #include <functional>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class CCalcC;
@@ -56,14 +57,7 @@ public:
     // What CalcHLHG does within a building calculation, whose inputs are given.
     void CalcInPass(CItem& arItem, const CCalcInputsC& arPassInputs) {
         const int32_t lType = arItem.iType();
-        if (lType < 0 || static_cast<size_t>(lType) >= mFamilies.size())
-            return;
-        const Slot<LoadFamily, FamilyFunction>& family = mFamilies[static_cast<size_t>(lType)];
-        const CCalcInputsC& in = bNeedsNoInputs(lType) ? kNoInputs : arPassInputs;
-        if (family.pPlain)
-            family.pPlain(arItem, mrCalc, in);
-        else if (family.fn)
-            family.fn(arItem, mrCalc, in);
+        Call(mFamilies, lType, arItem, mrCalc, bNeedsNoInputs(lType) ? kNoInputs : arPassInputs);
     }
     void ErrorCheck(CItem& arItem) override;
     // A wall's or ceiling's gross area less the areas of the components under its tree
@@ -94,8 +88,17 @@ private:
     };
     template <class Fn, class Plain>
     static void Store(std::vector<Slot<Fn, Plain>>& arTable, int32_t aiType, Fn aFn);
+    // Calls the type's function with the arguments; nothing when the type has none.
     template <class Fn, class Plain, class... Args>
-    static bool bCall(const std::vector<Slot<Fn, Plain>>& aTable, int32_t aiType, Args&&... aArgs);
+    static void Call(const std::vector<Slot<Fn, Plain>>& aTable, int32_t aiType, Args&&... aArgs) {
+        if (aiType < 0 || static_cast<size_t>(aiType) >= aTable.size())
+            return;
+        const Slot<Fn, Plain>& slot = aTable[static_cast<size_t>(aiType)];
+        if (slot.pPlain)
+            slot.pPlain(std::forward<Args>(aArgs)...);
+        else if (slot.fn)
+            slot.fn(std::forward<Args>(aArgs)...);
+    }
 
     CCalcC& mrCalc;
     std::vector<Slot<LoadFamily, FamilyFunction>> mFamilies; // by type code

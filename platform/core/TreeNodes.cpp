@@ -59,11 +59,7 @@ void TreeNode::SetText(const QString& asText) {
     }
 }
 
-void TreeNode::SetImage(const QString& asImage) {
-    // A pass sets every node's image, nearly always to the text it already holds and
-    // shares: the same characters need no comparison.
-    if (asImage.constData() == msImage.constData() && asImage.size() == msImage.size())
-        return;
+void TreeNode::ChangeImage(const QString& asImage) {
     if (asImage != msImage) {
         msImage = asImage;
         mpOwner->Changed(*this);

@@ -95,7 +95,12 @@ public:
     int TagInt() const { return miTagInt; }
     // The key of an image in the tree's image list ("" for none).
     const QString& Image() const { return msImage; }
-    void SetImage(const QString& asImage);
+    void SetImage(const QString& asImage) {
+        // A pass sets every node's image, nearly always to the text it already holds and
+        // shares: the same characters need no comparison, nor a call.
+        if (asImage.constData() != msImage.constData() || asImage.size() != msImage.size())
+            ChangeImage(asImage);
+    }
     bool Bold() const { return mbBold; }
     void SetBold(bool abBold);
     bool Expanded() const { return mbExpanded; }
@@ -130,6 +135,7 @@ private:
     friend class TreeNodeLink;
     explicit TreeNode(TreeNodes* apOwner) : mpOwner(apOwner) {}
     void DropLink();
+    void ChangeImage(const QString& asImage);
 
     TreeNodes* mpOwner;
     QString msKey;
