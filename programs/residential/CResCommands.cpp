@@ -6,6 +6,7 @@
 #include "app/CProgram.h"
 #include "ducts/CCFMMgr.h"
 #include "ducts/CDuctSize.h"
+#include "ducts/frmDuct.h"
 #include "model/CNodePlacement.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Dialogs.h"
@@ -66,6 +67,10 @@ void CResCommands::EV_SizeDucts() {
         mpDuctSize->SetViewReport(mDuctReport);
     mpDuctSize->DuctMain(&mrCore.rMain());
     mpDuctSize.reset();
+}
+
+bool CResCommands::bDuctToolShown() const {
+    return mpDuctSize && mpDuctSize->rForm().IsLoaded() && mpDuctSize->rForm().Visible();
 }
 
 void CResCommands::JobClosed() {
