@@ -37,8 +37,9 @@ float fAtLeast0(float afValue) {
 
 } // namespace
 
-CDuctSize::CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner)
-    : mrModel(arModel), mrCFMMgr(arCFMMgr), mrCleaner(arCleaner),
+CDuctSize::CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner,
+                     CMsgMngr* apMsgMngr)
+    : mrModel(arModel), mrCFMMgr(arCFMMgr), mrCleaner(arCleaner), mpMsgMngr(apMsgMngr),
       mpForm(std::make_unique<frmDuct>(*this)) {
     BuildForm();
     mpTree = std::make_unique<CDuctTree>(mpForm->treDuct->Nodes(), mrModel, mrModel.rAppWide(),
@@ -192,8 +193,8 @@ void CDuctSize::Draw() {
     // A very small window would give negative sizes: every size is clamped at 0 and the
     // whole window is laid out all the same.
     f.picMsg->Move(0, fAtLeast0(fScaleHeight - fMsg), f.ScaleWidth(), fMsg);
-    f.lblMsg->Move(f.lblMsgHeading->Left() + f.lblMsgHeading->Width() + 60, 15,
-                   fAtLeast0(f.ScaleWidth() - f.lblMsgHeading->Width() - 150), fMsg - 30);
+    // The text fills the bar; its first line starts with blanks as wide as the heading.
+    f.lblMsg->Move(50, 0, fAtLeast0(f.ScaleWidth() - 100), fMsg);
 
     f.picTreeButtons->Move(20, f.ScaleTop() + 50, float(c30));
     f.picTreeButtonsBot->Move(20, fAtLeast0(fScaleHeight - f.picTreeButtonsBot->Height() - fMsg),

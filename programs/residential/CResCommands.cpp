@@ -61,8 +61,8 @@ void CResCommands::EV_SizeDucts() {
     // outlives the window.
     if (mpDuctSize)
         return;
-    mpDuctSize = std::make_unique<CDuctSize>(mrCore.rModel(), mrCFMMgr, mrCore.rCleaner());
-    mpDuctSize->SetMsgMngr(&mrCore.rMsgMngr());
+    mpDuctSize = std::make_unique<CDuctSize>(mrCore.rModel(), mrCFMMgr, mrCore.rCleaner(),
+                                             &mrCore.rMsgMngr());
     if (mDuctReport)
         mpDuctSize->SetViewReport(mDuctReport);
     mpDuctSize->DuctMain(&mrCore.rMain());
