@@ -207,8 +207,7 @@ void CBrain::EV_TextChange(plat::TextBox& arBox) {
 }
 
 void CBrain::EV_CmbLostFocus(plat::ComboBox& arBox) {
-    if (mpScreen)
-        mpScreen->EV_ComboLostFocus(arBox);
+    mPanelHandlers.ComboLeft(arBox);
 }
 
 void CBrain::EV_ResultsTabClicked() {

@@ -17,6 +17,7 @@
 #include "model/CJobHost.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
+#include "ui/PanelHandlers.h"
 
 #include <functional>
 #include <memory>
@@ -61,6 +62,9 @@ public:
     void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
     // The screen half of the components (the panels); nothing is shown or read without.
     void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
+    // The handlers of the panel events the controller hands on by tag: the rows every
+    // program shares are in from the start, the kit adds its own.
+    PanelHandlers& rPanelHandlers() { return mPanelHandlers; }
     // The program's rule for the item buttons' marks; without one nothing is marked and
     // no type counts as already present.
     void SetItemMarks(IItemMarks* apMarks) { mpMarks = apMarks; }
@@ -264,6 +268,7 @@ private:
     CBuilder* mpBuilder = nullptr;
     QString msProgramFolder;
     IItemScreen* mpScreen = nullptr;
+    PanelHandlers mPanelHandlers;
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled
     IItemMarks* mpMarks = nullptr;

@@ -10,7 +10,6 @@
 class CItem;
 
 namespace plat {
-class ComboBox;
 class CommandButton;
 class Control;
 class Label;
@@ -82,8 +81,6 @@ public:
     // the focus.
     virtual void EV_WidgetTextChange(plat::TextBox& arBox) { (void)arBox; }
     virtual void EV_WidgetLostFocus(plat::TextBox& arBox) { (void)arBox; }
-    // An editable combo box of the panel lost the focus.
-    virtual void EV_ComboLostFocus(plat::ComboBox& arBox) { (void)arBox; }
     // A panel button with a tag the controller does not handle itself was clicked.
     virtual void EV_cmdAClick(plat::CommandButton& arButton) { (void)arButton; }
     // A plain label outside the area and perimeter widgets was double-clicked.

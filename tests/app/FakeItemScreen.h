@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/IItemScreen.h"
+#include "ui/PanelHandlers.h"
 
 #include <functional>
 #include <QMap>
@@ -61,8 +62,6 @@ public:
     QStringList hooks;
     // Tags of right-aligned boxes that are no edit of the panel.
     QSet<QString> notEdits;
-    // Runs when an editable combo box is left.
-    std::function<void(plat::ComboBox&)> comboLeft;
 
     bool bTextMarksEdit(const plat::TextBox& arBox) const override {
         return !notEdits.contains(arBox.Tag());
@@ -74,15 +73,18 @@ public:
     void EV_WidgetLostFocus(plat::TextBox& arBox) override {
         hooks << "widget left " + arBox.Tag();
     }
-    void EV_ComboLostFocus(plat::ComboBox& arBox) override {
-        hooks << "combo left " + arBox.Tag();
-        if (comboLeft)
-            comboLeft(arBox);
-    }
     void EV_cmdAClick(plat::CommandButton& arButton) override {
         hooks << "button " + arButton.Tag();
     }
     void EV_lblPlainDblClick(plat::Label& arLabel) override { hooks << "label " + arLabel.Tag(); }
+
+    // Hands the panel events of the tags, which the controller passes on through its
+    // table, to the hooks above.
+    void HearPanelEvents(PanelHandlers& arHandlers, const QStringList& asTags) {
+        for (const QString& sTag : asTags)
+            arHandlers.OnComboLeave(
+                sTag, [this](plat::ComboBox& arBox) { hooks << "combo left " + arBox.Tag(); });
+    }
 
 private:
     IEditSignals& mrSignals;

@@ -82,6 +82,7 @@ TEST_F(ScreenSeams, RightAlignedBoxesAskTheScreenHalfWhetherTheyMarkAnEdit) {
 // the area widget's own controls stay with the area widget.
 TEST_F(ScreenSeams, UnknownPanelEventsReachTheScreenHalf) {
     MakeHouse();
+    screen->HearPanelEvents(brain().rPanelHandlers(), {"LightsWattsPer"});
     screen->hooks.clear();
     plat::TextBox& volume = f().txtB().Load();
     volume.SetTag("VolHeight");
@@ -114,12 +115,10 @@ TEST_F(ScreenSeams, UnknownPanelEventsReachTheScreenHalf) {
     EXPECT_TRUE(screen->hooks.isEmpty()) << screen->hooks.join(", ").toStdString();
 }
 
-// A screen half that formats its combo boxes when left (as the commercial one does) gets
-// the main window's event and its rule runs on the control.
-TEST_F(ScreenSeams, AScreenHalfFormatsItsComboBoxesWhenLeft) {
-    screen->comboLeft = [this](plat::ComboBox& arBox) {
-        FormatComboOnLeaveC(program->rCleaner(), arBox);
-    };
+// A program whose panels format their combo boxes when left (as the commercial one does)
+// gets the main window's event through its table and its rule runs on the control.
+TEST_F(ScreenSeams, AProgramsRowsFormatItsComboBoxesWhenLeft) {
+    AddPanelHandlersC(brain().rPanelHandlers(), program->rCleaner());
     plat::ComboBox& watts = f().cmb().Load();
     watts.SetTag("LightsWattsPer");
     watts.SetText("1200");
