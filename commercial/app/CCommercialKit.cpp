@@ -74,7 +74,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpPanels->SetDesign(mpDesign.get(), &mDesignLists);
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
-    AddPanelHandlersC(brain.rPanelHandlers(), arCore.rCleaner());
+    AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());
 
     ProgramParts parts;
     parts.pCalc = mpCalc.get();

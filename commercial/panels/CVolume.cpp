@@ -258,6 +258,10 @@ void CVolume::SetSuggestions(int32_t alLength, int32_t alHeight) {
     }
 }
 
+bool CVolume::bHolds(const plat::Control& arCtl) const {
+    return mpPic && arCtl.GetContainer() == static_cast<plat::Container*>(mpPic);
+}
+
 void CVolume::EvtLbl_DblClick(plat::Label& arLabel) {
     if (&arLabel == mpLblVolume) {
         mpVolume->SetText(QString());

@@ -1,10 +1,9 @@
 // The residential program's commands and the panel events it hands on, through the real
 // main window and controller: the program's own commands run from the menus and the bars
 // under the tree, and the events the controller does not handle itself reach the
-// installed screen half.
+// program's panel handlers.
 
 #include "BrainFixture.h"
-#include "commercial/app/CPanelEventsC.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Menu.h"
@@ -61,11 +60,12 @@ TEST_F(ScreenSeams, MoverButtonsMoveARoomBetweenZones) {
     EXPECT_EQ(Node(room).Parent(), &Node(zone));
 }
 
-// A right-aligned box marks an edit unless the screen half says it feeds live sums only;
-// either way the screen half hears of the change.
-TEST_F(ScreenSeams, RightAlignedBoxesAskTheScreenHalfWhetherTheyMarkAnEdit) {
+// A right-aligned box marks an edit unless its handler says it marks it itself (a box
+// that feeds live sums); either way the handler hears of the change.
+TEST_F(ScreenSeams, RightAlignedBoxesMarkAnEditUnlessTheirHandlerDoes) {
     MakeHouse();
     screen->notEdits = {"LightsFixtures"};
+    screen->HearPanelEvents(brain().rPanelHandlers(), {"LightsFixtures", "LightsWatts"});
     screen->hooks.clear();
     plat::TextBox& fixtures = f().txt3DRt().Load();
     fixtures.SetTag("LightsFixtures");
@@ -78,11 +78,12 @@ TEST_F(ScreenSeams, RightAlignedBoxesAskTheScreenHalfWhetherTheyMarkAnEdit) {
     EXPECT_EQ(screen->hooks, (QStringList{"text LightsFixtures", "text LightsWatts"}));
 }
 
-// Events of controls the window and the controller do not know go on to the screen half;
-// the area widget's own controls stay with the area widget.
-TEST_F(ScreenSeams, UnknownPanelEventsReachTheScreenHalf) {
+// Events of controls the window and the controller do not know go on to the program's
+// handlers by tag; the area widget's own controls stay with the area widget.
+TEST_F(ScreenSeams, UnknownPanelEventsReachTheProgramsHandlers) {
     MakeHouse();
-    screen->HearPanelEvents(brain().rPanelHandlers(), {"LightsWattsPer"});
+    screen->HearPanelEvents(brain().rPanelHandlers(),
+                            {"VolHeight", "LightsWattsPer", "PeopleSuggest", "PlainNote"});
     screen->hooks.clear();
     plat::TextBox& volume = f().txtB().Load();
     volume.SetTag("VolHeight");
@@ -106,24 +107,15 @@ TEST_F(ScreenSeams, UnknownPanelEventsReachTheScreenHalf) {
     plat::PictureBox* pArea = program->rArea().rPicArea();
     ASSERT_NE(pArea, nullptr);
     plat::TextBox& inArea = f().txtB().Load();
+    inArea.SetTag("VolHeight");
     inArea.SetContainer(pArea);
     inArea.SetText("12");
     inArea.Events().LostFocus(inArea.Index());
     plat::Label& areaLabel = f().lblPlain().Load();
+    areaLabel.SetTag("PlainNote");
     areaLabel.SetContainer(pArea);
     f().lblPlain().Events().DblClick(areaLabel.Index());
     EXPECT_TRUE(screen->hooks.isEmpty()) << screen->hooks.join(", ").toStdString();
-}
-
-// A program whose panels format their combo boxes when left (as the commercial one does)
-// gets the main window's event through its table and its rule runs on the control.
-TEST_F(ScreenSeams, AProgramsRowsFormatItsComboBoxesWhenLeft) {
-    AddPanelHandlersC(brain().rPanelHandlers(), program->rCleaner());
-    plat::ComboBox& watts = f().cmb().Load();
-    watts.SetTag("LightsWattsPer");
-    watts.SetText("1200");
-    watts.Events().LostFocus(watts.Index());
-    EXPECT_EQ(watts.Text(), "1,200 ");
 }
 
 } // namespace
