@@ -1,12 +1,12 @@
 // The residential program's commands and the panel events it hands on, through the real
-// main window and controller: the program's own commands run from the menus and the bars
-// under the tree, and the events the controller does not handle itself reach the
-// program's panel handlers.
+// main window and controller: the program's own commands run from the bars under the
+// tree, and the events the controller does not handle itself reach the program's panel
+// handlers. That every command has its handler is checked with the program's panel
+// rules (tests/programs).
 
 #include "BrainFixture.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Menu.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CArea.h"
@@ -14,18 +14,6 @@
 namespace {
 
 class ScreenSeams : public BrainFixture {};
-
-// Every command of the menus and of the two bars has its handler once the program is up.
-TEST_F(ScreenSeams, EveryCommandOfTheProgramHasAHandler) {
-    const CCommandTarget& commands = f().rCommands();
-    for (const EditionMenuItem& item : ResidentialEdition().aMenus) {
-        EXPECT_EQ(item.sCommand.isEmpty() || commands.bHas(item.sCommand), true)
-            << item.sName.toStdString() << " " << item.sCommand.toStdString();
-        EXPECT_NE(f().pMenuItem(item.sName, item.iIndex), nullptr) << item.sName.toStdString();
-    }
-    EXPECT_TRUE(commands.bHas("TreeExpand"));
-    EXPECT_TRUE(commands.bHas("Move"));
-}
 
 // The expander's buttons open the tree to their level: the job always, zones from 1,
 // rooms from 2, everything at 3.
