@@ -5,9 +5,12 @@
 #include "CommercialFixture.h"
 
 #include "app/FakeItemScreen.h"
+#include "commercial/calc/catalogues/CResWall.h"
+#include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CAreaInfo.h"
 #include "support/DialogQueue.h"
+
 
 namespace {
 
@@ -193,6 +196,84 @@ TEST_F(CommercialChangeAll, DoorsTakeTheAreaOfTheirNewType) {
     EXPECT_EQ(entry->iProps(cip::Door::iQuantity), 3);
     EXPECT_EQ(entry->iProps(cip::Door::iOpenings), 12);
     EXPECT_FLOAT_EQ(entry->rAreaInfo()->fArea(), 3 * 120);
+}
+
+// Every value a component keeps in a file: its texts, whole numbers, decimals and area.
+QStringList KeptValues(const CItem& arItem) {
+    QStringList as;
+    for (int16_t i = 0; i < arItem.iSPropsCount(); ++i)
+        as << "s" + QString::number(i) + "=" + arItem.sProps(i);
+    for (int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+        as << "i" + QString::number(i) + "=" + QString::number(arItem.iProps(i));
+    for (int16_t i = 0; i < arItem.iFValCount(); ++i)
+        as << "f" + QString::number(i) + "=" + QString::number(arItem.fValStored(i));
+    if (const CAreaInfo* p = arItem.rAreaInfo())
+        as << QStringLiteral("area=%1").arg(static_cast<double>(p->fArea()), 0, 'g', 9);
+    return as;
+}
+
+// A Change All whose new constructions would make a load too large to calculate changes
+// nothing: every other component, the type's template, the job file and the building's
+// loads stay as they were.
+TEST_F(CommercialChangeAll, RefusedWhenALoadWouldBeTooLargeAndNothingChanges) {
+    auto job = AddCalculatedJob();
+    // The wall constructions with the highest and the lowest U-factor.
+    struct Choice {
+        int iType = 0, iInsul = 0;
+        float fU = 0;
+    } high, low;
+    const CResWall& walls = rCommercialKit(*program).rCalc().rWalls();
+    for (int t = 1; t <= 11; ++t) {
+        for (int i = 1; i <= 12; ++i) {
+            float fU = 0;
+            QString sGroup;
+            walls.FetchUandWt(t, i, fU, sGroup);
+            if (fU <= 0)
+                continue;
+            if (fU > high.fU)
+                high = {t, i, fU};
+            if (low.fU == 0 || fU < low.fU)
+                low = {t, i, fU};
+        }
+    }
+    ASSERT_GT(high.fU, 3 * low.fU);
+    const auto wall = [](const Choice& c, float afArea) {
+        return [=](CItem& i) {
+            i.SetiProps(cip::Wall::iType, c.iType);
+            i.SetiProps(cip::Wall::iInsul, c.iInsul);
+            i.SetiProps(cip::Wall::iColor, 1);
+            i.SetiProps(cip::Wall::iDirection, dirN);
+            i.rAreaInfo()->SetfArea(afArea);
+        };
+    };
+    auto model = Add(job, kWall, "Model", wall(high, 1000));
+    const double dHighPerFt = model->lVal(cip::lLoss) / 1000.0;
+    ASSERT_GT(dHighPerFt, 0);
+    // Sound with its own construction, too large with the model's.
+    auto big =
+        Add(job, kWall, "Big", wall(low, static_cast<float>(1.5 * 2147483647.0 / dHighPerFt)));
+    ASSERT_NE(big, nullptr);
+    ASSERT_GT(big->lVal(cip::lLoss), 0);
+    // Shown, the model is what the template follows (a node's click copies it there).
+    Show(model);
+    const QStringList bigBefore = KeptValues(*big);
+    const QStringList templateBefore = KeptValues(*Store().rDefaultObj(kWall));
+    const QByteArray fileBefore = JobBytes();
+    const int32_t lLossBefore = Store().rBuildingItem()->lVal(cip::lLoss);
+    const QString sBigNode = Node(big).Text();
+
+    DialogQueue boxes;
+    boxes.ExpectMsgBox(plat::vbOK); // the question
+    boxes.ExpectMsgBox(plat::vbOK); // the refusal
+    Brain().EV_ChangeAll();
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(boxes.sLastPrompt().contains("none was changed"))
+        << boxes.sLastPrompt().toStdString();
+    EXPECT_EQ(KeptValues(*big), bigBefore);
+    EXPECT_EQ(Node(big).Text(), sBigNode);
+    EXPECT_EQ(KeptValues(*Store().rDefaultObj(kWall)), templateBefore);
+    EXPECT_EQ(JobBytes(), fileBefore);
+    EXPECT_EQ(Store().rBuildingItem()->lVal(cip::lLoss), lLossBefore);
 }
 
 } // namespace

@@ -448,6 +448,67 @@ TEST_F(CommercialScreenBinding, EveryTypeRoundTripsThroughItsPanel) {
     }
 }
 
+// Every value a component keeps in a file: its texts, whole numbers, decimals and area.
+QStringList StoredValues(const CItem& arItem) {
+    QStringList as;
+    for (int16_t i = 0; i < arItem.iSPropsCount(); ++i)
+        as << "s" + QString::number(i) + "=" + arItem.sProps(i);
+    for (int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+        as << "i" + QString::number(i) + "=" + QString::number(arItem.iProps(i));
+    for (int16_t i = 0; i < arItem.iFValCount(); ++i)
+        as << "f" + QString::number(i) + "=" + QString::number(arItem.fValStored(i));
+    if (const CAreaInfo* p = arItem.rAreaInfo())
+        as << QStringLiteral("area=%1 %2 %3 %4 %5")
+                  .arg(p->fArea())
+                  .arg(p->fFt1())
+                  .arg(p->fIn1())
+                  .arg(p->fFt2())
+                  .arg(p->fIn2());
+    return as;
+}
+
+// A wall whose loads would be too large to calculate is refused at Add, and nothing of it
+// stays: not in the job, not in the job file, not in the Wall template, so neither the next
+// wall of this job nor, through the defaults file written at the end of the run, a wall
+// after the next start opens with the refused area.
+TEST_F(CommercialScreenBinding, ARefusedAddLeavesTheTemplateAndTheFilesAsTheyWere) {
+    auto job = AddCalculatedJob();
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kWall));
+    ASSERT_EQ(sInView(), "13T");
+    const QStringList templateBefore = StoredValues(*Store().rDefaultObj(kWall));
+    const QByteArray jobBefore = JobBytes();
+    const int iCount = Store().rBldg().Count();
+    const QStringList nodes = Children(Node(job));
+    program->rArea().rTxtArea()->SetText("99999999999999");
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbOK);
+        Brain().EV_AddCurrentObj();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.sLastPrompt().contains("too large to calculate, so it was not added"))
+            << boxes.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(Store().rBldg().Count(), iCount);
+    EXPECT_EQ(Children(Node(job)), nodes);
+    EXPECT_EQ(JobBytes(), jobBefore);
+    EXPECT_EQ(StoredValues(*Store().rDefaultObj(kWall)), templateBefore);
+
+    // The next wall of the job opens with the template's area.
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kWall));
+    EXPECT_FLOAT_EQ(program->rArea().fArea(), Store().rDefaultObj(kWall)->rAreaInfo()->fArea());
+    EXPECT_LT(program->rArea().fArea(), 1e6f);
+
+    // The end of the run writes the templates; the next start reads them.
+    Brain().EV_Unload();
+    program.reset();
+    program = modMain::Main(MakeKit());
+    program->SetProgramEnd([] {});
+    program->rBrain().SetStartUpExit([] {});
+    EXPECT_EQ(StoredValues(*Store().rDefaultObj(kWall)), templateBefore);
+}
+
 // The live rows on the real Lights and Misc panels: a row's load and the panel's totals
 // follow the entries, the captions beside the totals keep their text, a too-big row is
 // refused and put back, and Add stores what the panel shows.
