@@ -509,6 +509,59 @@ TEST_F(CommercialScreenBinding, ARefusedAddLeavesTheTemplateAndTheFilesAsTheyWer
     EXPECT_EQ(StoredValues(*Store().rDefaultObj(kWall)), templateBefore);
 }
 
+// A Lights row refused as too big and then cleared (its load shows blank) is stored with
+// no watts, bulbs, fixtures or load, and keeps the light type it shows: on each row, as a
+// new component (Add) and as a stored one (Change).
+TEST_F(CommercialScreenBinding, ALightsRowClearedAfterARefusalKeepsItsType) {
+    namespace li = cip::Lights;
+    auto job = AddCalculatedJob();
+    for (const bool bStored : {false, true}) {
+        for (int16_t r = 0; r < li::iRows; ++r) {
+            SCOPED_TRACE((bStored ? "Change, row " : "Add, row ") + std::to_string(r));
+            const auto u = static_cast<size_t>(r);
+            PanelControls::Lights& l = C().lights;
+            const auto enter = [&] {
+                CItemScreen::SelectListByItemData(*l.cmbType[u], li::iIncandescent);
+                l.cmbWatts[u]->SetText("100");
+                l.cmbBulbs[u]->SetText("4");
+                l.txtFixtures[u]->SetText("25");
+            };
+            Show(job);
+            Brain().EV_ItemButtonClick(Button(kLights));
+            std::shared_ptr<CItem> stored;
+            if (bStored) {
+                enter();
+                Brain().EV_AddCurrentObj();
+                stored = Last();
+                ASSERT_EQ(stored->iType(), kLights);
+                Show(stored);
+            } else {
+                enter();
+            }
+            {
+                DialogQueue boxes;
+                boxes.ExpectMsgBox(plat::vbOK);
+                l.txtFixtures[u]->SetText("99999999");
+                EXPECT_EQ(boxes.sLastPrompt(), "This number is too big!");
+            }
+            EXPECT_EQ(l.txtFixtures[u]->Text().trimmed(), "25");
+            l.txtFixtures[u]->SetText("");
+            ASSERT_TRUE(l.lblLoad[u]->Caption().trimmed().isEmpty());
+            ASSERT_EQ(l.cmbType[u]->ItemData(l.cmbType[u]->ListIndex()), li::iIncandescent);
+            if (bStored) {
+                Brain().EV_ChangeCurrentObj();
+            } else {
+                Brain().EV_AddCurrentObj();
+                stored = Last();
+            }
+            ASSERT_EQ(stored->iType(), kLights);
+            EXPECT_EQ(stored->iProps(li::iSlot(r, li::iType)), li::iIncandescent);
+            for (const int16_t f : {li::iWattsPer, li::iBulbs, li::iFixtures, li::iRowBTUH})
+                EXPECT_EQ(stored->iProps(li::iSlot(r, f)), 0) << f;
+        }
+    }
+}
+
 // The live rows on the real Lights and Misc panels: a row's load and the panel's totals
 // follow the entries, the captions beside the totals keep their text, a too-big row is
 // refused and put back, and Add stores what the panel shows.
