@@ -11,6 +11,7 @@
 #include "model/CAreaInfo.h"
 #include "support/DialogQueue.h"
 
+#include <set>
 
 namespace {
 
@@ -170,6 +171,61 @@ TEST_F(CommercialChangeAll, WallsTakeTheConstructionAndKeepTheirPlace) {
         if (r->iType() == kWall) {
             EXPECT_EQ(r->iProps(cip::Wall::iType), 3) << r->sProps(0).toStdString();
         }
+    }
+}
+
+// Each type's rule copies exactly its own slots: every other whole number stays the
+// target's, and only a door's area follows (its own number of doors times its new type's
+// area per door); every other area stays.
+TEST_F(CommercialChangeAll, EachTypeCopiesExactlyItsSlots) {
+    auto job = AddCalculatedJob();
+    auto wall = Add(job, kWall, "Wall");
+    auto ceiling = Add(job, kCeiling, "Ceiling");
+    const struct {
+        int iType;
+        std::shared_ptr<CItem> owner;
+        std::set<int16_t> copied;
+    } rows[] = {
+        {kCeiling, job, {0, 1, 2, 3, 4, 5, 6}},
+        {kDoor, wall, {cip::Door::iType, cip::Door::iConstr, cip::Door::iStorm}},
+        {kFloor, job, {0, 1, 2}},
+        {kPartition, job, {0, 1, 2}},
+        {kSkylight, ceiling, {0, 1}},
+        {kWall, job, {0, 1, 2}},
+        // Panes, thickness, treatment and inside shading; not the outside shading.
+        {kWindow, wall, {0, 1, 2, 3}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.iType);
+        // Every slot of the model and of the target told apart; the model's door type (its
+        // slot 1) is a real one.
+        const auto fill = [](int aiBase) {
+            return [aiBase](CItem& i) {
+                for (int16_t s = 0; s < i.iIPropsCount(); ++s)
+                    i.SetiProps(s, aiBase + s);
+                if (CAreaInfo* p = i.rAreaInfo())
+                    p->SetfArea(static_cast<float>(aiBase * 10));
+            };
+        };
+        auto model = r.iType == kWall ? wall : r.iType == kCeiling ? ceiling : nullptr;
+        if (model)
+            fill(1)(*model);
+        else
+            model = Add(r.owner, r.iType, "Model", fill(1));
+        auto target = Add(r.owner, r.iType, "Target", fill(21));
+        ASSERT_NE(target, nullptr);
+        ChangeAll(model);
+        for (int16_t s = 0; s < target->iIPropsCount(); ++s) {
+            const int32_t lExpected = r.copied.count(s) ? model->iProps(s) : 21 + s;
+            EXPECT_EQ(target->iProps(s), lExpected) << "slot " << s;
+        }
+        const float fArea = r.iType == kDoor
+                                ? static_cast<float>(target->iProps(cip::Door::iQuantity)) *
+                                      rCommercialKit(*program).rCalc().rDoors().fGetArea(
+                                          model->iProps(cip::Door::iType))
+                                : 210.0f;
+        EXPECT_FLOAT_EQ(target->rAreaInfo()->fArea(), fArea);
+        Show(job); // the next type's buttons
     }
 }
 

@@ -390,9 +390,10 @@ std::vector<TypeCase> Cases() {
     for (int16_t r = 0; r < mi::iRows; ++r) {
         const auto u = static_cast<size_t>(r);
         v.back().entries.push_back(L(mi::iItem(r), [u](PC& c) { return c.misc.cmbItem[u]; }));
-        // Tenths, halves to even: 2.25 is 22.
-        const char* asQty[] = {"2.25", ".5", "3"};
-        const int32_t alQty[] = {22, 5, 30};
+        // Tenths, halves to even: 2.25 is 22 and 1.75 is 18 (neither what rounding halves
+        // up, nor cutting the tenths off, would store).
+        const char* asQty[] = {"2.25", ".5", "1.75"};
+        const int32_t alQty[] = {22, 5, 18};
         v.back().entries.push_back(N(
             mi::iQuantity(r), [u](PC& c) { return TextControl(c.misc.cmbQuantity[u]); }, asQty[u],
             alQty[u]));
@@ -507,6 +508,27 @@ TEST_F(CommercialScreenBinding, ARefusedAddLeavesTheTemplateAndTheFilesAsTheyWer
     program->SetProgramEnd([] {});
     program->rBrain().SetStartUpExit([] {});
     EXPECT_EQ(StoredValues(*Store().rDefaultObj(kWall)), templateBefore);
+}
+
+// A skylight entered as horizontal is stored with the horizontal direction and named by
+// it, whatever the compass showed.
+TEST_F(CommercialScreenBinding, AHorizontalSkylightTakesTheHorizontalDirection) {
+    namespace sk = cip::Skylight;
+    auto job = AddCalculatedJob();
+    auto ceiling = Add(job, kCeiling, "Roof", [](CItem& i) { i.rAreaInfo()->SetfArea(900); });
+    Show(ceiling);
+    Brain().EV_ItemButtonClick(Button(kSkylight));
+    ASSERT_EQ(sInView(), "11T");
+    program->rArea().iDir(dirN);
+    program->rArea().fArea(16);
+    CItemScreen::SelectListByItemData(*C().skylight.lstAngle, sk::iAngleHorizontal);
+    ASSERT_EQ(C().skylight.lstAngle->Text(), "Horizontal");
+    Brain().EV_AddCurrentObj();
+    const std::shared_ptr<CItem> skylight = Last();
+    ASSERT_EQ(skylight->iType(), kSkylight);
+    EXPECT_EQ(skylight->iProps(sk::iAngle), sk::iAngleHorizontal);
+    EXPECT_EQ(skylight->iProps(sk::iDirection), dirH);
+    EXPECT_EQ(skylight->sProps(cip::sName), "H Skylight");
 }
 
 // A Lights row refused as too big and then cleared (its load shows blank) is stored with
