@@ -584,6 +584,98 @@ TEST_F(CommercialScreenBinding, ALightsRowClearedAfterARefusalKeepsItsType) {
     }
 }
 
+// A stored Lights or Misc component shown while the panel holds entries never stored: the
+// rows show the component's own entries and loads, nothing is refused on the way, and
+// Change stores them as they were. Written one by one, a row's entries are for a moment
+// partly the component's and partly the panel's; computed then, they were too big and the
+// component's entries were put back to the panel's.
+TEST_F(CommercialScreenBinding, AStoredRowIsShownAsItIsOverEntriesNotStored) {
+    namespace li = cip::Lights;
+    namespace mi = cip::Misc;
+    auto job = AddCalculatedJob();
+
+    // Lights: a row of 25 fixtures of four 100 W bulbs, incandescent.
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kLights));
+    PanelControls::Lights& l = C().lights;
+    CItemScreen::SelectListByItemData(*l.cmbType[0], li::iIncandescent);
+    l.cmbWatts[0]->SetText("100");
+    l.cmbBulbs[0]->SetText("4");
+    l.txtFixtures[0]->SetText("25");
+    const QString sLoad = l.lblLoad[0]->Caption();
+    ASSERT_EQ(sLoad, plat::sFormatLng(
+                         plat::lCLng(CLightsLoads::fFactor(li::iIncandescent) * 10000.0), true));
+    Brain().EV_AddCurrentObj();
+    const std::shared_ptr<CItem> lights = Last();
+    ASSERT_EQ(lights->iType(), kLights);
+    // A new row without a type: huge entries make no load.
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kLights));
+    l.cmbWatts[0]->SetText("99999");
+    l.cmbBulbs[0]->SetText("99999");
+    l.txtFixtures[0]->SetText("9");
+    {
+        DialogQueue boxes;
+        Show(lights);
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(l.cmbType[0]->Text(), "Incandescent");
+    EXPECT_EQ(l.cmbWatts[0]->Text().trimmed(), "100");
+    EXPECT_EQ(l.txtFixtures[0]->Text().trimmed(), "25");
+    EXPECT_EQ(l.lblLoad[0]->Caption(), sLoad);
+    EXPECT_EQ(l.lblTotal->Caption(), sLoad);
+    Brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(lights->iProps(li::iSlot(0, li::iType)), li::iIncandescent);
+    EXPECT_EQ(lights->iProps(li::iSlot(0, li::iWattsPer)), 100);
+    EXPECT_EQ(lights->iProps(li::iSlot(0, li::iFixtures)), 25);
+    EXPECT_EQ(CCleaner().lClng(sLoad), lights->iProps(li::iSlot(0, li::iRowBTUH)));
+
+    // Misc: two million of the item with the smallest gains fit 32 bits; as many of the
+    // item with the largest latent gain do not.
+    int32_t lSmall = 0, lLarge = 0, lSmallMax = 0, lLargeLatent = 0;
+    for (int32_t id = 1; id < 45; ++id) {
+        int32_t lSensible = 0, lLatent = 0;
+        Kit().rCalc().rMisc().FetchLoad(id, lSensible, lLatent);
+        const int32_t lMax = std::max(lSensible, lLatent);
+        if (lMax > 0 && (lSmall == 0 || lMax < lSmallMax)) {
+            lSmall = id;
+            lSmallMax = lMax;
+        }
+        if (lLatent > lLargeLatent) {
+            lLarge = id;
+            lLargeLatent = lLatent;
+        }
+    }
+    ASSERT_LE(2000000.0 * lSmallMax, 2147483647.0);
+    ASSERT_GT(2000000.0 * lLargeLatent, 2147483647.0);
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kMisc));
+    PanelControls::Misc& m = C().misc;
+    CItemScreen::SelectListByItemData(*m.cmbItem[0], lSmall);
+    m.cmbQuantity[0]->SetText("2000000");
+    const QString sSensible = m.lblTotalSensible->Caption();
+    const QString sLatent = m.lblTotalLatent->Caption();
+    Brain().EV_AddCurrentObj();
+    const std::shared_ptr<CItem> misc = Last();
+    ASSERT_EQ(misc->iType(), kMisc);
+    ASSERT_EQ(misc->iProps(mi::iQuantity(0)), 20000000);
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kMisc));
+    CItemScreen::SelectListByItemData(*m.cmbItem[0], lLarge);
+    m.cmbQuantity[0]->SetText("1");
+    {
+        DialogQueue boxes;
+        Show(misc);
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(program->rCleaner().fCsng(m.cmbQuantity[0]->Text()), 2000000.0f);
+    EXPECT_EQ(m.lblTotalSensible->Caption(), sSensible);
+    EXPECT_EQ(m.lblTotalLatent->Caption(), sLatent);
+    Brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(misc->iProps(mi::iQuantity(0)), 20000000);
+    EXPECT_EQ(misc->iProps(mi::iItem(0)), lSmall);
+}
+
 // The live rows on the real Lights and Misc panels: a row's load and the panel's totals
 // follow the entries, the captions beside the totals keep their text, a too-big row is
 // refused and put back, and Add stores what the panel shows.
