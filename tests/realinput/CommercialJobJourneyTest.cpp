@@ -629,5 +629,61 @@ TEST_F(CommercialJobJourney, ARefusedWallLeavesTheTemplateThroughExitAndANewStar
     Shot(QStringLiteral("wall-after-restart"));
 }
 
+// A stored Lights component clicked in the tree while the Lights panel holds a new row's
+// entries, as a user would: the component's row shows as it was stored, with its light
+// type and load, no "This number is too big!" comes up, and Change keeps the row.
+TEST_F(CommercialJobJourney, AStoredLightsRowShowsAsStoredOverANewRowsEntries) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    OpenFromJobList(QStringLiteral("New Job"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    const QString sJob = QStringLiteral("Annex");
+    TypeInto(C().job.txt[0]->Widget(), sJob);
+    ASSERT_EQ(Add(ctJob), sJob);
+
+    // 25 fixtures of four 100 W incandescent bulbs: 3.4 x 100 x 4 x 25 BTUH.
+    Template(sJob, ctLights);
+    PanelControls::Lights& li = C().lights;
+    PickCombo(li.cmbType[0], QStringLiteral("Incandescent"));
+    TypeIntoCombo(li.cmbWatts[0], QStringLiteral("100"));
+    TypeIntoCombo(li.cmbBulbs[0], QStringLiteral("4"));
+    TypeInto(li.txtFixtures[0]->Widget(), QStringLiteral("25"));
+    ASSERT_TRUE(WaitUntil([&] { return li.lblLoad[0]->Caption() == QLatin1String("34,000 "); }))
+        << li.lblLoad[0]->Caption().toStdString();
+    const QString sLights = Add(ctLights);
+    std::shared_ptr<CItem> lights;
+    for (const auto& r : store().rBldg())
+        if (r->iType() == ctLights)
+            lights = r;
+
+    // A new row without a light type: its large entries make no load yet.
+    Template(sJob, ctLights);
+    TypeIntoCombo(li.cmbWatts[0], QStringLiteral("99999"));
+    TypeIntoCombo(li.cmbBulbs[0], QStringLiteral("99999"));
+    TypeInto(li.txtFixtures[0]->Widget(), QStringLiteral("9"));
+    Shot(QStringLiteral("lights-new-row"));
+    {
+        DialogQueue dialogs; // no box may come up
+        ShowAndShoot(sLights, QStringLiteral("lights-stored-row"));
+        Settle(200);
+        EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(li.cmbType[0]->Text().toStdString(), "Incandescent");
+    EXPECT_EQ(li.cmbWatts[0]->Text().trimmed().toStdString(), "100");
+    EXPECT_EQ(li.txtFixtures[0]->Text().trimmed().toStdString(), "25");
+    EXPECT_EQ(li.lblLoad[0]->Caption().toStdString(), "34,000 ");
+    EXPECT_EQ(li.lblTotal->Caption().toStdString(), "34,000 ");
+    Click(Acd(1));
+    Settle(300);
+    ASSERT_NE(lights, nullptr);
+    EXPECT_EQ(lights->iProps(0), 1); // incandescent
+    EXPECT_EQ(lights->iProps(1), 100);
+    EXPECT_EQ(lights->iProps(3), 25);
+    EXPECT_EQ(lights->iProps(4), 34000);
+}
+
 } // namespace
 } // namespace realinput
