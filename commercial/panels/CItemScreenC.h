@@ -73,8 +73,6 @@ public:
     };
     static SuggestedACH SuggestedACHFor(int32_t alTightness, bool abVentAboveExhaust);
 
-    // The live Lights and Misc rows.
-    CBrainRowsC& rRows() { return mRows; }
     // A box of a panel changed: the People fresh air, the Infiltration suggestions and the
     // live rows follow.
     void EV_TextChange(CItem* apInView, plat::TextBox& arBox) override;
