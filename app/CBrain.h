@@ -85,7 +85,6 @@ public:
     // Whether an edit may turn Add or Change red; the screen transfer switches both flags.
     void bACDRedEnabled(bool abRHS) override { mbACDRedEnabled = abRHS; }
     void bEqualsRedEnabled(bool abRHS) override { mbEqualsRedEnabled = abRHS; }
-    bool bACDRedEnabledNow() const { return mbACDRedEnabled; }
     // The entry widgets, set once by start-up.
     CArea* rArea() const { return mpArea; }
     void SetrArea(CArea* apArea) { mpArea = apArea; }

@@ -76,9 +76,6 @@ public:
     };
     static SuggestedACH SuggestedACHFor(int32_t alTightness, bool abVentAboveExhaust);
 
-    // The live Lights and Misc rows.
-    CBrainRowsC& rRows() { return mRows; }
-
 private:
     ScreenTransfer::Table TransferTable(int aiType);
     ScreenTransfer::Table AreaTable(int aiType);

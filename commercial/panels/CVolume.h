@@ -79,7 +79,6 @@ public:
     plat::Label* rLblMode1() const { return mpLblMode1; }
     plat::Label* rLblMode2() const { return mpLblMode2; }
     plat::CommandButton* rCmdSwitch() const { return mpSwitch; }
-    plat::CommandButton* rCmdSuggest() const { return mpSuggest; }
 
     // The left and top the widget is drawn at once by start-up, twips.
     static constexpr int32_t kStartLeft = 2310;
