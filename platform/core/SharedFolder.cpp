@@ -137,7 +137,8 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             if (!bFolderWritable(sFolder))
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iOpenErr)));
+                                      .arg(asPath, sErrnoText(iOpenErr)),
+                                  sFolder);
             const QString sNew = asPath + QStringLiteral(".new-") + QString::number(::getpid());
             ::unlink(nativePath(sNew).constData());
             LockFd fresh(makeLockFile(sNew, like));
@@ -187,6 +188,16 @@ void KeepModeAndGroup(const QString& asFrom, const QString& asTo) {
 
 bool bFolderWritable(const QString& asFolder) {
     return ::access(nativePath(asFolder).constData(), W_OK | X_OK) == 0;
+}
+
+bool bReadPermitted(const QString& asPath) {
+    const QByteArray native = nativePath(asPath);
+    struct stat st {};
+    const int iMode =
+        ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? R_OK | X_OK : R_OK;
+    if (::access(native.constData(), iMode) == 0)
+        return true;
+    return !bDeniedErrno(errno) || errno == EROFS;
 }
 
 } // namespace plat

@@ -58,10 +58,23 @@ public:
             throw plat::OverflowError();
     }
     void EV_TreeNodeClick(plat::TreeNode& arNode) override { Steps << "Click " + arNode.Key(); }
-    void ErrorCheckBldg() override { Steps << "ErrorCheckBldg"; }
+    void ErrorCheckBldg() override {
+        Steps << "ErrorCheckBldg";
+        if (bCheckOverflows)
+            throw plat::OverflowError();
+        if (bCheckFails)
+            throw plat::SubscriptError();
+    }
     void ScrollTreeLeft() override { Steps << "ScrollTreeLeft"; }
+    QString LoadsTooLarge() override {
+        Steps << "LoadsTooLarge";
+        return sTooLarge;
+    }
     QStringList Steps;
-    bool bFailCalc = false;
+    bool bFailCalc = false;       // the calculation overflows
+    bool bCheckOverflows = false; // the validation overflows
+    bool bCheckFails = false;     // the validation fails otherwise
+    QString sTooLarge;            // what LoadsTooLarge answers
 };
 
 // A data manager whose whole-file writes can be made to fail half way, as a full disk

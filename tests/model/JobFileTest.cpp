@@ -521,14 +521,50 @@ TEST_F(JobFile, PlacementNamingALaterRecordWaitsForIt) {
     EXPECT_EQ(run2->Tree.Item(window->sLUID()).Parent()->Key(), wall->sLUID());
 }
 
-TEST_F(JobFile, FailingCalculationAfterALoadIsReported) {
+// A job read whole is never damaged, whatever the passes after the read meet: loads too
+// large to calculate are said as such (the program naming what to check), any other
+// failure by what it was; the job opens whole and nothing is copied.
+TEST_F(JobFile, APassFailingAfterAWholeReadNeverCallsTheFileDamaged) {
+    const QString kTooLarge = "The Job was opened, but its loads are too large to calculate. "
+                              "Look for an area or a load entered much too large, and change it.";
+    struct Case {
+        const char* sName;
+        bool bCalc, bCheckOverflows, bCheckFails;
+        QString sNamed; // what the program names
+        QString sWant;
+    };
+    const Case cases[] = {
+        {"the calculation overflows", true, false, false, "", kTooLarge},
+        {"the validation overflows", false, true, false, "", kTooLarge},
+        {"both overflow, the program names the entry", true, true, false, "Check the Lights.",
+         "Check the Lights."},
+        {"the validation fails otherwise", false, false, true, "",
+         "The Job was read completely, but the work after reading it stopped:\n"
+         "Subscript out of range"},
+    };
     BuildSmallJob();
     Mgr().CloseCurrentJob();
-    auto run2 = NewRun();
-    run2->Host.bFailCalc = true;
-    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
-    EXPECT_EQ(run2->Host.Steps.last(), "ScrollTreeLeft");
+    const QByteArray ay = ReadAll(JobPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        PromptQueue prompts;
+        auto run2 =
+            std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &prompts);
+        run2->Host.bFailCalc = c.bCalc;
+        run2->Host.bCheckOverflows = c.bCheckOverflows;
+        run2->Host.bCheckFails = c.bCheckFails;
+        run2->Host.sTooLarge = c.sNamed;
+        ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(prompts.Shown()[0].sText, c.sWant);
+        EXPECT_EQ(run2->Store().rBldg().Count(), 6);
+        EXPECT_EQ(run2->Host.Steps.contains("LoadsTooLarge"), c.bCalc || c.bCheckOverflows);
+        EXPECT_TRUE(run2->Host.Steps.contains("ScrollTreeLeft"));
+        EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
+        EXPECT_EQ(ReadAll(JobPath()), ay);
+        // The job is writable as any other.
+        EXPECT_FALSE(run2->DataMgr->bReadOnly());
+    }
 }
 
 TEST_F(JobFile, WrongSignatureWhenWritingWritesNothing) {
