@@ -424,8 +424,10 @@ plat::CBinaryFile* CDataMgr::pJobFile() {
 }
 
 void CDataMgr::CloseCurrentJob() {
-    mrJobFile.reset();
+    // The lock file goes while the job file is still held: nobody may replace it
+    // meanwhile.
     mrJobLock.reset();
+    mrJobFile.reset();
     msJobFile.clear();
     myUnkept.clear();
 }
@@ -806,6 +808,13 @@ bool CDataMgr::SaveAll() {
         TakeJobLock(sFinal);
         RemoveSavingLeftovers(sFinal);
         const QByteArray ayImage = BuildJobImage(*rJob, order);
+        // A rewrite that would write what the file holds (the time of writing aside)
+        // leaves the file, its time and "current.bak" as they are.
+        if (sOld == sFinal && bFileHolds(ayImage)) {
+            for (const WalkEntry& e : order)
+                e.rItem->SetiRecordNumber(e.iRecordNumber);
+            return true;
+        }
         const QString sTemp = WriteTempFile(sFinal, ayImage);
         try {
             newFile.Open(sTemp, plat::ShareMode::Unrestricted);
@@ -922,6 +931,20 @@ bool CDataMgr::bMayWrite(bool abSay) {
     myUnkept.clear();
     Prompts().Notice(kKeptAside + sAside + QLatin1Char('.'));
     return true;
+}
+
+bool CDataMgr::bFileHolds(const QByteArray& ayImage) {
+    plat::CBinaryFile* pFile = pJobFile();
+    if (!pFile || pFile->lLength() != ayImage.size())
+        return false;
+    const QByteArray ay = pFile->Get(1, ayImage.size());
+    if (ay.size() != ayImage.size())
+        return false;
+    // Everything but the dates created and modified, which are the time of writing.
+    const qsizetype iDates = kSignatureLength + kCreatedOffset;
+    const qsizetype iAfter = kSignatureLength + kModifiedOffset + 8;
+    return QByteArrayView(ay).first(iDates) == QByteArrayView(ayImage).first(iDates) &&
+           QByteArrayView(ay).sliced(iAfter) == QByteArrayView(ayImage).sliced(iAfter);
 }
 
 bool CDataMgr::bLoadJob(const QString& asFileName) {

@@ -61,7 +61,8 @@ public:
     // Rewrites the open job file in tree order under the Job's present name; the previous
     // file becomes "current.bak". On any failure the old file stays as it was, the user
     // is told and false comes back. Nothing to do (true) when no job file is open; false,
-    // silently, while the job is read-only.
+    // silently, while the job is read-only. A rewrite whose bytes would equal the file's
+    // (but for the time of writing) leaves the file, its time and "current.bak" alone.
     bool SaveAll();
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.
@@ -69,7 +70,8 @@ public:
     // Flags the component's record deleted; for the Job deletes the whole job file.
     // False when the user gave up or the file could not be changed.
     bool DeleteItem(CItem& arItem);
-    // Forgets the open job file (and lets go of it) without touching the disk.
+    // Forgets the open job file (and lets go of it and of its lock file, which goes)
+    // without touching the job file.
     void CloseCurrentJob();
     // Reads the job file of that name in the job folder into the building store and the
     // tree, then runs the calculation and validation. False (with its message) when the
@@ -234,6 +236,8 @@ private:
     // Whether the open job may be written: not read-only, or its copy kept now (the
     // user told where). abSay: a refusal is said.
     bool bMayWrite(bool abSay = true);
+    // Whether the job file's bytes equal ayImage but for the header's two dates.
+    bool bFileHolds(const QByteArray& ayImage);
 
     bool ReadDefaults(const QString& asPath);
     // Keeps a defaults file that cannot be used beside it as found and tells the user;

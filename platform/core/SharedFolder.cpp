@@ -80,6 +80,11 @@ CLockFile::~CLockFile() {
 
 void CLockFile::Release() {
     if (miFd >= 0) {
+        // Removed while still held: whoever opened it meanwhile finds, once it has the
+        // lock, that the name no longer names it, and takes a new one. A lock file that
+        // cannot be removed (another account's in a sticky folder) stays, free.
+        if (bStillNamed())
+            (void)::unlink(nativePath(msPath).constData());
         ::close(miFd); // releases the lock
         miFd = -1;
     }

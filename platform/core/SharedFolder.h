@@ -50,6 +50,9 @@ public:
     // Throws SharingViolation when another opener holds the lock (or asGuarded), and
     // LockBlocked or FileError when it cannot be taken.
     void Take(const QString& asPath, const QString& asGuarded);
+    // Lets the lock go; a lock file that still bears its name is removed first, while
+    // held, so a clean end leaves none behind (one a killed program left stays, and the
+    // next taker finds it free). Another opener that had it open sees its name gone.
     void Release();
     bool bHeld() const { return miFd >= 0; }
     const QString& sPath() const { return msPath; }

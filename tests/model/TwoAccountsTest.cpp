@@ -177,13 +177,13 @@ TEST_F(TwoAccounts, WhatOneAccountLeavesNeverShutsOutTheOther) {
         zone->SetsProps(0, "Changed by A");
         if (!arRun.DataMgr->UpdateDB(*zone) || !arRun.DataMgr->SaveAll())
             return arPrompts.sLastPrompt();
+        arRun.DataMgr->CloseCurrentJob();
         return QString("saved");
     });
     ASSERT_EQ(sA, "saved");
+    // A's clean end took its lock file with it.
+    EXPECT_FALSE(QFile::exists(LockPath()));
     struct stat st {};
-    ASSERT_EQ(::stat(sharedNative(LockPath()).constData(), &st), 0);
-    EXPECT_EQ(st.st_uid, kUserA);
-    EXPECT_EQ(st.st_mode & 0777, 0666u); // the job file's
     ASSERT_EQ(::stat(sharedNative(JobPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u); // kept by A's full rewrite
 
