@@ -42,6 +42,7 @@ const QString kFolderReset =
     QStringLiteral("Something went wrong with the Job Folder so I had to reset it to ");
 const QString kCannotSaveDefaults =
     QStringLiteral("Cannot save the defaults.  If this happens frequently, please call ");
+const QString kTechnicalSupport = QStringLiteral("technical support.");
 const QString kFloppyNotReady =
     QStringLiteral("Floppy Drive A: is not ready.\nIs there a floppy disk in it?");
 const QString kCopyDiskFull =
@@ -154,6 +155,16 @@ TreePlacement placementPastDeleted(TreePlacement aPlacement,
     return aPlacement;
 }
 
+// The maker's support telephone, the last of the edition's contact lines (town, country,
+// telephone), with a full stop; technical support when the edition names none.
+QString sSupportPhone(const Edition& arEdition) {
+    const QStringList asLines = arEdition.sContactLines.split(QStringLiteral("\r\n"));
+    const QString sPhone = asLines.constLast().trimmed();
+    const bool bDigits =
+        std::any_of(sPhone.cbegin(), sPhone.cend(), [](QChar c) { return c.isDigit(); });
+    return bDigits ? sPhone + QLatin1Char('.') : kTechnicalSupport;
+}
+
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
     plat::putI16(ay, 0, aiValue);
@@ -165,7 +176,7 @@ QByteArray i16Bytes(int16_t aiValue) {
 CDataMgr::CDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections)
     : mrModel(arModel), mrHost(arHost), mrSelections(arSelections),
       mySignature(plat::fixedText(arModel.rEdition().sSignature, kSignatureLength)),
-      msSupportPhone(QStringLiteral("technical support.")) {}
+      msSupportPhone(sSupportPhone(arModel.rEdition())) {}
 
 CDataMgr::~CDataMgr() = default;
 

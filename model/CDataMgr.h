@@ -139,8 +139,6 @@ public:
 
     // The clock used for dCreated and dModified (OLE dates); tests fix it.
     void SetClock(std::function<double()> aNow) { mNow = std::move(aNow); }
-    // The telephone number the "Cannot save the defaults" message names.
-    void SetSupportPhone(const QString& asPhone) { msSupportPhone = asPhone; }
 
     // True while the open job is read-only: it was not read whole and no copy of its
     // file as it was could be kept, so nothing may write over that file. Each write
@@ -181,7 +179,6 @@ private:
 
     QString sJobDir() const;
     double dNow() const;
-    const QByteArray& ySignature() const { return mySignature; }
     int iTemplatesLength() const;
     IHostPrompts& Prompts() const;
     void ShowCorrupt() const;
