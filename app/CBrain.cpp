@@ -44,6 +44,10 @@ void CBrain::EV_AddCurrentObj() {
     {
         std::optional<plat::CWaitCursor> wait(std::in_place);
         CItem& tmpl = *mrObjInView;
+        // The template as it was: a refused Add leaves it so, and with it the defaults file
+        // written from it, so the next component of the type does not start from the
+        // refused entries.
+        const std::shared_ptr<CItem> rTemplateBefore = tmpl.rCopyConstructor();
         if (mpScreen)
             mpScreen->UpdateMeFromScreen(tmpl);
         rNew = tmpl.rCopyConstructor();
@@ -58,6 +62,7 @@ void CBrain::EV_AddCurrentObj() {
         MakeNameUnique(node, *rNew);
         if (!bCalcBldgHLHG()) {
             aw.RemoveFromBldg(*rNew);
+            RestoreValues(tmpl, *rTemplateBefore);
             rTree().Remove(node);
             rTree().SetSelectedItem(pSelectedBefore);
             mrMain.TreeHid().SetSelectedItem(pHidBefore);

@@ -30,8 +30,14 @@ void CItemScreenC::XferMyDataToScreen(CItem& arItem) {
     const FillGuard guard(mrSignals);
     ShowFrameAndTab(arItem);
     // No panel for the type yet: nothing to show.
-    if (mrPanelsC.bLoaded(arItem.iType()))
-        ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
+    if (!mrPanelsC.bLoaded(arItem.iType()))
+        return;
+    // A fill stopped half way leaves the live rows computing again.
+    struct RowsComputeAfter {
+        CBrainRowsC& rRows;
+        ~RowsComputeAfter() { rRows.EndFilling(); }
+    } rowsAfter{mRows};
+    ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
 }
 
 void CItemScreenC::UpdateMeFromScreen(CItem& arItem) {

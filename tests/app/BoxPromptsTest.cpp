@@ -2,6 +2,9 @@
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,13 +35,27 @@ TEST(BoxPrompts, ShowTheModelsTextsInTheRightBoxes) {
     EXPECT_EQ(shown[4].iStyle, plat::vbYesNo);
 }
 
+// The wait cursor shows from the first BeginBusy to the matching last EndBusy; an EndBusy
+// too many takes away no cursor the program did not set (here another window's).
 TEST(BoxPrompts, BusyNestsAndEndsOnce) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
     CBoxPrompts prompts;
+    const auto cursorShape = [] {
+        const QCursor* pCursor = QGuiApplication::overrideCursor();
+        return pCursor ? pCursor->shape() : Qt::ArrowCursor;
+    };
     prompts.BeginBusy();
     prompts.BeginBusy();
+    EXPECT_EQ(cursorShape(), Qt::WaitCursor);
     prompts.EndBusy();
+    EXPECT_EQ(cursorShape(), Qt::WaitCursor) << "the outer busy span is still open";
     prompts.EndBusy();
-    prompts.EndBusy(); // one too many harms nothing
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    QGuiApplication::setOverrideCursor(QCursor(Qt::CrossCursor));
+    prompts.EndBusy(); // one too many
+    EXPECT_EQ(cursorShape(), Qt::CrossCursor);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 } // namespace

@@ -170,6 +170,7 @@ TEST_F(CommercialListEvents, LeadingListsRestoreTheLastChoices) {
         std::function<Chain(PanelControls&)> chain;
     } rows[] = {
         {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstInsul}; }},
+        {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstColor}; }},
         {kCeiling,
          [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstConstr}; }},
         {kCeiling, [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstInsul}; }},
