@@ -126,10 +126,12 @@ int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
     else if (set == 1 || set == 3 || set == 5)
         box.setEscapeButton(QMessageBox::Cancel);
     // A message box is as wide as its title needs: a box sized by a short prompt alone
-    // would have the window manager cut the program's name in its title.
+    // would have the window manager cut the program's name in its title. An empty title
+    // shows the application's name.
+    const QString sShownTitle = title.isEmpty() ? QApplication::applicationDisplayName() : title;
     if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
         layout->addItem(
-            new QSpacerItem(iTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            new QSpacerItem(iTitleWidth(sShownTitle), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             layout->rowCount(), 0, 1, layout->columnCount());
     box.exec();
     return fromQt(box.standardButton(box.clickedButton()));

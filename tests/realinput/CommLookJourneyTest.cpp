@@ -190,6 +190,9 @@ TEST_F(CommLookJourney, AMessageBoxShowsItsWholeTitle) {
     Started();
     if (HasFatalFailure())
         return;
+    // The program's title, as its start-up sets it.
+    const QString sTitleBefore = plat::sAppTitle();
+    plat::SetAppTitle(CommercialEdition().sProgramName);
     plat::SetDialogHooks({}, {});
     int iWidth = 0;
     QTimer::singleShot(300, [&] {
@@ -203,6 +206,7 @@ TEST_F(CommLookJourney, AMessageBoxShowsItsWholeTitle) {
     plat::MsgBox(QStringLiteral("This number is too big!"), plat::vbExclamation);
     InstallStrictDialogHooks();
     EXPECT_GE(iWidth, plat::iTitleWidth(plat::sAppTitle())) << plat::sAppTitle().toStdString();
+    plat::SetAppTitle(sTitleBefore);
 }
 
 } // namespace
