@@ -83,6 +83,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
                                    .toStdString());
     } catch (...) {
         mParts = ProgramParts();
+        mpBrain->rPanelHandlers().Clear();
         mpBrain->SetItemScreen(nullptr);
         mpBrain->SetItemMarks(nullptr);
         mpBrain->SetSaving(nullptr);
@@ -120,6 +121,7 @@ CProgram::~CProgram() {
     mpBrain->SetJobReadStep({});
     mpBrain->SetJobClosedStep({});
     mpMsgMngr->SetGuidance({});
+    mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
     mpKit.reset();
     mpModel->SetTree(nullptr);

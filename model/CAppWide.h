@@ -117,9 +117,6 @@ public:
 
 protected:
     CModel& rModel() const { return mrModel; }
-    // The cached components, for derived stores.
-    rItem& rCachedDesign() { return mrDesign; }
-    rItem& rCachedInfilt() { return mrInfilt; }
 
 private:
     // Shares of the rooms directly under the zone's node, of the loss and gain given;

@@ -37,10 +37,6 @@ void Edition::ShowAreaWidget(int aiType, bool abLengthWidth, EditionAreaWidget::
     aAreaWidgets[static_cast<size_t>(aiType)] = EditionAreaWidget{true, abLengthWidth, aCompass};
 }
 
-QString Edition::sDefaultJobPath() const {
-    return QDir::homePath() + '/' + sDefaultJobFolder;
-}
-
 QString Edition::sDefaultReportPath() const {
     return QDir::homePath() + '/' + sDefaultReportFolder;
 }

@@ -69,10 +69,6 @@ void CItemScreenC::UseThisSet() {
         d.cmdUseThisSet->SetBackColor(plat::vbButtonFace);
 }
 
-bool CItemScreenC::bTextMarksEdit(const plat::TextBox& arBox) const {
-    return arBox.Tag() != QLatin1String("LightsFixtures");
-}
-
 CItemScreenC::SuggestedACH CItemScreenC::SuggestedACHFor(int32_t alTightness,
                                                          bool abVentAboveExhaust) {
     // Tight, average, poor, loose: summer and winter air changes per hour.
@@ -109,24 +105,4 @@ void CItemScreenC::ShowSuggestedACH(const CItem& arItem) {
         if (p.txtSummer)
             p.txtSummer->SetText(sSummer);
     }
-}
-
-bool CItemScreenC::bInVolume(const plat::Control& arCtl) const {
-    return mpVolume && mpVolume->rPicVolume() &&
-           arCtl.GetContainer() == static_cast<plat::Container*>(mpVolume->rPicVolume());
-}
-
-void CItemScreenC::EV_WidgetTextChange(plat::TextBox& arBox) {
-    if (bInVolume(arBox))
-        mpVolume->EvtTxtVolume_Change(arBox);
-}
-
-void CItemScreenC::EV_WidgetLostFocus(plat::TextBox& arBox) {
-    if (bInVolume(arBox))
-        mrCleaner.FormatCtlAsSng(arBox, true);
-}
-
-void CItemScreenC::EV_lblPlainDblClick(plat::Label& arLabel) {
-    if (bInVolume(arLabel))
-        mpVolume->EvtLbl_DblClick(arLabel);
 }
