@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kKeySelectAll = 1; // Ctrl+A
 constexpr int kKeyBack = 8;
 constexpr int kKeyReturn = 13;
 constexpr int kKeyMinus = 45;
@@ -177,6 +178,10 @@ void CCleaner::CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const {
         aiKeyAscii = 0;
         return;
     }
+    // Ctrl+A selects the box's whole text, in every kind of box, so what is typed next
+    // replaces the number instead of merging with it.
+    if (aiKeyAscii == kKeySelectAll)
+        return;
     const int kind = arCtl.HelpContextID();
     if (aiKeyAscii == kKeyReturn) {
         auto* box = dynamic_cast<plat::TextBox*>(&arCtl);

@@ -106,6 +106,10 @@ const KeyCase kKeyCases[] = {
     {"SelectedFormatBlankIsReplaced", 12, "4.5 ", 3, 1, '0', '0', "4.5"},
     {"BackspaceLeavesTheBlankToTheBox", 10, "4 ", 2, 0, 8, 8, "4 "},
     {"UnfilteredBoxKeepsItsBlank", 0, "4 ", 2, 0, '5', '5', "4 "},
+    // Ctrl+A (1) goes to the box, which selects its whole text; nothing is deleted.
+    {"WholeSelectAll", 10, "12,005 ", 2, 0, 1, 1, "12,005 "},
+    {"SignedDecimalSelectAllOverSelection", 13, "-1.5 ", 1, 2, 1, 1, "-1.5 "},
+    {"NoKindSelectAll", 0, "ab", 0, 1, 1, 1, "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFilter, ::testing::ValuesIn(kKeyCases),
@@ -262,6 +266,20 @@ TEST_F(KeyFilterTyping, ADigitTypedAfterAFormattedNumberContinuesIt) {
         QTest::keyClicks(form.first->Widget(), c.typed);
         EXPECT_EQ(form.first->Text(), QString::fromLatin1(c.text)) << c.shown;
         EXPECT_EQ(EntryRule::dValueOf(form.first->Text()).value_or(-1), c.value) << c.shown;
+    }
+}
+
+// Ctrl+A then a number replaces what the box held, in a text box and a combo's field.
+TEST_F(KeyFilterTyping, CtrlASelectsTheWholeTextSoTypingReplacesIt) {
+    for (int kind : {10, 11, 12, 13, 0}) {
+        form.first->SetHelpContextID(kind);
+        form.first->SetText(QStringLiteral("12,005 "));
+        form.first->SetFocus();
+        form.first->SetSelStart(2);
+        QTest::keyClick(form.first->Widget(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(form.first->SelLength(), 7) << kind;
+        QTest::keyClicks(form.first->Widget(), "300");
+        EXPECT_EQ(form.first->Text(), "300") << kind;
     }
 }
 
