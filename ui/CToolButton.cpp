@@ -5,7 +5,9 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 void CToolButton::LoadButtonArray(plat::CommandButton& arButton) {
     mpBar = dynamic_cast<plat::PictureBox*>(arButton.GetContainer());
@@ -64,12 +66,28 @@ void CToolButton::LayoutRow(int aiFrom, int aiTo) {
             break;
         lShare = lToWholePixel(static_cast<double>(miAvailable - lSum) / (iCountRow - iCleared));
     }
+    std::vector<std::int32_t> alWidths;
+    std::int32_t lRow = 0;
+    for (int i = aiFrom; i <= aiTo; ++i) {
+        alWidths.push_back(std::max<std::int32_t>(lShare, mButtons[i].iNatural));
+        lRow += alWidths.back();
+    }
+    // The share moved to the nearest pixel may round up, by up to half a pixel for every
+    // stretched button: the row would then run past the bar's edge and hide the end of
+    // its last button. Stretched buttons from the right give back a pixel each until the
+    // row fits; a button never gets narrower than its natural width.
+    const int iTpp = plat::Screen::TwipsPerPixelX();
+    for (int i = aiTo; i >= aiFrom && lRow > miAvailable; --i) {
+        std::int32_t& lWidth = alWidths[i - aiFrom];
+        const std::int32_t lNarrower = std::max<std::int32_t>(lWidth - iTpp, mButtons[i].iNatural);
+        lRow -= lWidth - lNarrower;
+        lWidth = lNarrower;
+    }
     const float fHeight = mButtons[0].pButton->Height();
     float fLeft = 0;
     for (int i = aiFrom; i <= aiTo; ++i) {
         plat::CommandButton& b = *mButtons[i].pButton;
-        const float fWidth =
-            lShare <= mButtons[i].iNatural ? mButtons[i].iNatural : static_cast<float>(lShare);
+        const float fWidth = static_cast<float>(alWidths[i - aiFrom]);
         const float fTop = i == aiFrom ? b.Top() : mButtons[i - 1].pButton->Top();
         b.Move(fLeft, fTop, fWidth, fHeight);
         fLeft += fWidth;

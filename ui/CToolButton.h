@@ -2,8 +2,9 @@
 // One bar of command buttons in a picture box: it remembers the buttons put into it with
 // their natural widths (caption width in the bar's font + 300 twips) and lays them out in
 // one row, or in two when the bar may wrap and the buttons do not fit. Narrow buttons are
-// stretched to an equal share of the row, in whole pixels; wide ones keep their natural
-// width. All sizes are twips.
+// stretched to an equal share of the row, in whole pixels (some a pixel less, so that a
+// share rounded up never carries the row past the bar's edge); wide ones keep their
+// natural width. All sizes are twips.
 
 #include <cstdint>
 #include <vector>

@@ -3,6 +3,7 @@
 // help beside it, the item bar wrapping in a narrow window, and closing through the
 // window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of the screen.
 
+#include "ProgramJourney.h"
 #include "RealInput.h"
 
 #include "app/CProgram.h"
@@ -216,6 +217,28 @@ TEST_F(MainWindowJourney, NarrowWindowWrapsTheItemBarToTwoRows) {
     EXPECT_GE(f.picToolBar().Height(), fLowest);
     EXPECT_GE(f.TabStrip().Top(), f.picToolBar().Top() + f.picToolBar().Height());
     SaveScreen("main-window-narrow");
+}
+
+// The maximised window on this screen (1280 pixels wide by default), then the window at
+// widths the window manager gives it: the item buttons stretched to whole pixels never
+// run past the window's right edge, on one row or two.
+TEST_F(MainWindowJourney, EveryItemButtonLiesInsideTheWindow) {
+    frmMain& f = Main();
+    SaveScreen("main-window-item-bar");
+    {
+        SCOPED_TRACE("maximised");
+        ExpectItemButtonsInsideTheWindow(f);
+    }
+    f.SetWindowState(plat::vbNormal);
+    Settle(200);
+    for (const int iWidth : {1100, 1000, 900, 700}) {
+        SCOPED_TRACE(iWidth);
+        ResizeByWindowManager(f.Window(), iWidth, 700);
+        ASSERT_TRUE(WaitUntil([&] { return f.Window()->width() == iWidth; }))
+            << f.Window()->width();
+        Settle(200);
+        ExpectItemButtonsInsideTheWindow(f);
+    }
 }
 
 TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {

@@ -28,6 +28,28 @@
 
 namespace realinput {
 
+// Every item button shown lies whole inside the main window's client area, and inside its
+// bar: none runs past the right edge where the user could not see or click its end.
+inline void ExpectItemButtonsInsideTheWindow(frmMain& arMain) {
+    QWidget* pWindow = arMain.Window();
+    ASSERT_NE(pWindow, nullptr);
+    plat::ControlArray<plat::CommandButton>& buttons = arMain.cmdItemButton();
+    int iShown = 0;
+    for (int i = buttons.LBound(); i <= buttons.UBound(); ++i) {
+        QWidget* pButton = buttons(i).Widget();
+        if (!pButton || !pButton->isVisible())
+            continue;
+        ++iShown;
+        const QRect inWindow(pButton->mapTo(pWindow, QPoint(0, 0)), pButton->size());
+        EXPECT_TRUE(pWindow->rect().contains(inWindow))
+            << buttons(i).Caption().toStdString() << " spans x " << inWindow.left() << ".."
+            << inWindow.right() << " in a window " << pWindow->width() << " wide";
+        EXPECT_TRUE(pButton->parentWidget()->rect().contains(pButton->geometry()))
+            << buttons(i).Caption().toStdString() << " runs out of its bar";
+    }
+    EXPECT_GT(iShown, 0);
+}
+
 class ProgramJourney : public ::testing::Test {
 protected:
     // Makes the program, its main window shown.

@@ -6,6 +6,7 @@
 #include "platform/widgets/Screen.h"
 #include "support/QtPrinters.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -112,6 +113,58 @@ TEST_F(ToolBar, AWideFirstButtonStillHasTheTopRow) {
     EXPECT_TRUE(tool.bTwoRows());
     EXPECT_EQ(buttons[0]->Top(), 0);
     EXPECT_EQ(buttons[1]->Top(), 330);
+}
+
+// A share moved up to the nearest whole pixel, times every stretched button, would carry
+// the row past the bar's edge (16 buttons on 19,185 twips: 1,199 -> 1,200; with four wide
+// ones the share of the other twelve, 1,117.5, becomes 1,125, six pixels too many). The
+// row never ends past the available width; each stretched button is at most one pixel
+// narrower than another, and none is below its natural width.
+TEST_F(ToolBar, ARowNeverRunsPastTheAvailableWidth) {
+    struct Case {
+        std::vector<int16_t> aiNatural;
+        float fAvailable;
+        bool bTwoRowsAllowed;
+    };
+    const std::vector<int16_t> aiRes{945, 2025, 750, 735, 1155, 780, 1335, 1260,
+                                     645, 735,  945, 855, 1065, 690, 1050, 765};
+    const Case cases[] = {
+        {std::vector<int16_t>(16, 300), 19185, false},
+        {aiRes, 19185, true},
+        {aiRes, 19185 + 7 * 15, true},
+        {{300, 300, 300}, 1005, false},
+        {{2000, 300, 300, 300}, 3105, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.aiNatural.size() << " buttons on " << c.fAvailable);
+        for (plat::CommandButton* b : buttons)
+            b->SetVisible(false);
+        buttons.clear();
+        CToolButton tool;
+        tool.bTwoRowsAllowed(c.bTwoRowsAllowed);
+        for (int16_t iNatural : c.aiNatural)
+            AddButton(tool, iNatural);
+        SetAvailable(c.fAvailable);
+        ASSERT_EQ(bar->ScaleWidth() - 15, c.fAvailable);
+        tool.ReDraw();
+        ASSERT_FALSE(tool.bTwoRows());
+        float fShare = 0;
+        for (int i = 0; i < tool.iCount(); ++i) {
+            const plat::CommandButton& b = *buttons[i];
+            EXPECT_GE(b.Width(), tool.iNaturalWidth(i)) << i;
+            EXPECT_EQ(b.Left(), i == 0 ? 0.0f : buttons[i - 1]->Left() + buttons[i - 1]->Width());
+            if (b.Width() > tool.iNaturalWidth(i))
+                fShare = std::max(fShare, b.Width());
+        }
+        for (int i = 0; i < tool.iCount(); ++i) {
+            if (buttons[i]->Width() > tool.iNaturalWidth(i)) {
+                EXPECT_GE(buttons[i]->Width(), fShare - 15) << i;
+            }
+        }
+        const float fRight = buttons.back()->Left() + buttons.back()->Width();
+        EXPECT_LE(fRight, c.fAvailable);
+        EXPECT_GT(fRight, c.fAvailable - 15 * static_cast<float>(tool.iCount()));
+    }
 }
 
 TEST_F(ToolBar, ABarThatMayNotWrapRunsPastItsEdge) {
