@@ -192,6 +192,26 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
 }
 
 // On a short window the ceiling and a slab floor take the small-gap layouts.
+// The maximised window on this screen, then narrower ones: no item button runs past the
+// window's right edge, on one row or two.
+TEST_F(CommercialPanelsJourney, EveryItemButtonLiesInsideTheWindow) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(300);
+    SaveScreen(QStringLiteral("cpanel-item-bar"));
+    {
+        SCOPED_TRACE("maximised");
+        ExpectItemButtonsInsideTheWindow(f());
+    }
+    for (const int iWidth : {1100, 1000, 900, 700}) {
+        SCOPED_TRACE(iWidth);
+        WindowAt(iWidth, 700);
+        ASSERT_TRUE(WaitUntil([&] { return f().Window()->width() == iWidth; }))
+            << f().Window()->width();
+        ExpectItemButtonsInsideTheWindow(f());
+    }
+}
+
 TEST_F(CommercialPanelsJourney, ShortWindowTakesTheSmallGaps) {
     NewJobWithWallAndRoof();
     if (HasFatalFailure())
