@@ -17,7 +17,7 @@ void SetOrdinaryNodeImage(CItem& arItem) {
 }
 
 void SetOrdinaryNodeImage(const CItem& arItem, plat::TreeNode& arNode) {
-    if (!arItem.rModel().rEdition().rTypeRow(arItem.iType()).bOwnsOthers)
+    if (!arItem.rModel().rClassWides().CWbOwnsOthers(arItem.iType()))
         arNode.SetImage(kLeaf);
     else if (arNode.Children() == 0)
         arNode.SetImage(kCollapsed);
