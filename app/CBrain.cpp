@@ -26,7 +26,20 @@
 
 #include <optional>
 
-CBrain::CBrain(CModel& arModel, frmMain& arMain) : CJobHost(arModel), mrMain(arMain) {}
+CBrain::CBrain(CModel& arModel, frmMain& arMain) : CJobHost(arModel), mrMain(arMain) {
+    // The panel buttons every program has: the entry widgets' plus buttons and the Design
+    // Conditions panel's "Use this set ->".
+    mPanelHandlers.OnClick(QStringLiteral("AreaPlus"), [this](plat::CommandButton&) {
+        if (mpArea)
+            mpArea->EvtCmdPlus_Click();
+    });
+    mPanelHandlers.OnClick(QStringLiteral("PerimPlus"), [this](plat::CommandButton&) {
+        if (mpPerim)
+            mpPerim->EvtCmdPlus_Click();
+    });
+    mPanelHandlers.OnClick(QStringLiteral("UseThisSetCmd"),
+                           [this](plat::CommandButton&) { EV_cmdUseThisSet(); });
+}
 
 CBrain::~CBrain() = default;
 
@@ -44,6 +57,10 @@ void CBrain::EV_AddCurrentObj() {
     {
         std::optional<plat::CWaitCursor> wait(std::in_place);
         CItem& tmpl = *mrObjInView;
+        // The template as it was: a refused Add leaves it so, and with it the defaults file
+        // written from it, so the next component of the type does not start from the
+        // refused entries.
+        const std::shared_ptr<CItem> rTemplateBefore = tmpl.rCopyConstructor();
         if (mpScreen)
             mpScreen->UpdateMeFromScreen(tmpl);
         rNew = tmpl.rCopyConstructor();
@@ -58,6 +75,7 @@ void CBrain::EV_AddCurrentObj() {
         MakeNameUnique(node, *rNew);
         if (!bCalcBldgHLHG()) {
             aw.RemoveFromBldg(*rNew);
+            RestoreValues(tmpl, *rTemplateBefore);
             rTree().Remove(node);
             rTree().SetSelectedItem(pSelectedBefore);
             mrMain.TreeHid().SetSelectedItem(pHidBefore);
@@ -160,18 +178,7 @@ void CBrain::AdjustRedACD(bool abChanged) {
 }
 
 void CBrain::EV_cmdAClick(plat::CommandButton& arButton) {
-    const QString sTag = arButton.Tag();
-    if (sTag == QLatin1String("AreaPlus")) {
-        if (mpArea)
-            mpArea->EvtCmdPlus_Click();
-    } else if (sTag == QLatin1String("PerimPlus")) {
-        if (mpPerim)
-            mpPerim->EvtCmdPlus_Click();
-    } else if (sTag == QLatin1String("UseThisSetCmd")) {
-        EV_cmdUseThisSet();
-    } else if (mpScreen) {
-        mpScreen->EV_cmdAClick(arButton);
-    }
+    mPanelHandlers.Clicked(arButton);
 }
 
 void CBrain::EV_lblPlainDblClick(plat::Label& arLabel) {
@@ -180,8 +187,8 @@ void CBrain::EV_lblPlainDblClick(plat::Label& arLabel) {
         mpArea->EvtLbl_DblClick(arLabel);
     else if (pIn && mpPerim && pIn == mpPerim->rPicPerim())
         mpPerim->EvtLbl_DblClick(arLabel);
-    else if (mpScreen)
-        mpScreen->EV_lblPlainDblClick(arLabel);
+    else
+        mPanelHandlers.DblClicked(arLabel);
 }
 
 void CBrain::EV_cmdUseThisSet() {
@@ -198,17 +205,15 @@ void CBrain::EV_LstClick(plat::Control& arCtl) {
 }
 
 void CBrain::EV_TextChange(plat::TextBox& arBox) {
-    if (!mpScreen || mpScreen->bTextMarksEdit(arBox))
+    if (mPanelHandlers.bControllerMarksEdit(arBox))
         AdjustRedACD(true);
-    if (mpScreen) {
-        const std::shared_ptr<CItem> rItem = mrObjInView;
-        mpScreen->EV_TextChange(rItem.get(), arBox);
-    }
+    // The item in view stays alive through the handler.
+    const std::shared_ptr<CItem> rItem = mrObjInView;
+    mPanelHandlers.BoxChanged(rItem.get(), arBox);
 }
 
 void CBrain::EV_CmbLostFocus(plat::ComboBox& arBox) {
-    if (mpScreen)
-        mpScreen->EV_ComboLostFocus(arBox);
+    mPanelHandlers.ComboLeft(arBox);
 }
 
 void CBrain::EV_ResultsTabClicked() {

@@ -10,13 +10,15 @@
 // CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp; the job commands and
 // rotating in CBrainJobs.cpp and CBrainMove.cpp.
 // The panels are reached only through IItemScreen, installed by start-up; without one
-// nothing is shown or read. A program's own commands (the residential tree expander,
-// mover, duct tool and building options) live with the program and work through the
-// public operations here.
+// nothing is shown or read. The events of panel controls that the controller does not
+// handle itself go by tag to its table of PanelHandlers, which the program's kit fills.
+// A program's own commands (the residential tree expander, mover, duct tool and building
+// options) live with the program and work through the public operations here.
 
 #include "model/CJobHost.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
+#include "ui/PanelHandlers.h"
 
 #include <functional>
 #include <memory>
@@ -62,6 +64,9 @@ public:
     void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
     // The screen half of the components (the panels); nothing is shown or read without.
     void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
+    // The handlers of the panel events the controller hands on by tag: the rows every
+    // program shares are in from the start, the kit adds its own.
+    PanelHandlers& rPanelHandlers() { return mPanelHandlers; }
     // The program's rule for the item buttons' marks; without one nothing is marked and
     // no type counts as already present.
     void SetItemMarks(IItemMarks* apMarks) { mpMarks = apMarks; }
@@ -89,7 +94,6 @@ public:
     // Whether an edit may turn Add or Change red; the screen transfer switches both flags.
     void bACDRedEnabled(bool abRHS) override { mbACDRedEnabled = abRHS; }
     void bEqualsRedEnabled(bool abRHS) override { mbEqualsRedEnabled = abRHS; }
-    bool bACDRedEnabledNow() const { return mbACDRedEnabled; }
     // The entry widgets, set once by start-up.
     CArea* rArea() const { return mpArea; }
     void SetrArea(CArea* apArea) { mpArea = apArea; }
@@ -131,16 +135,20 @@ public:
     // Binds the screen to the selected component, a single-instance child or the type's
     // template, and brings the buttons into line.
     void EV_ItemButtonClick(plat::CommandButton& arButton) override;
-    // The panels' run-time buttons, by tag.
+    // The panels' run-time buttons: the handler of the button's tag (PanelHandlers).
     void EV_cmdAClick(plat::CommandButton& arButton) override;
     // "Use this set ->" of the Design Conditions panel.
     void EV_cmdUseThisSet();
-    // A double click on a label of the area or the perimeter widget goes to its widget.
+    // A double click on a label of the area or the perimeter widget goes to its widget,
+    // on any other label to the handler of its tag.
     void EV_lblPlainDblClick(plat::Label& arLabel) override;
     // An edit turns Add (template) or Change (component) red; False takes the red back.
     void AdjustRedACD(bool abChanged) override;
     void EV_LstClick(plat::Control& arCtl) override;
+    // A right-aligned box changed: the edit is marked (unless the box's handler marks it
+    // itself), then the handler of its tag runs.
     void EV_TextChange(plat::TextBox& arBox) override;
+    // An editable combo box was left: the handler of its tag.
     void EV_CmbLostFocus(plat::ComboBox& arBox) override;
     // A first click shows the node's component; each further click the template of the
     // next type it may own; the click after the last shows the component again.
@@ -168,6 +176,8 @@ public:
     void EV_AreaCompassClick(float afX, float afY) override;
     void EV_AreaTxtChange(plat::TextBox& arBox) override;
     void EV_PerimTxtChange(plat::TextBox& arBox) override;
+    // A box of another widget (the program's own) changed or was left: the handler of
+    // its tag.
     void EV_WidgetTxtChange(plat::TextBox& arBox) override;
     void EV_WidgetTxtLostFocus(plat::TextBox& arBox) override;
     CItem* pObjInView() const override { return mrObjInView.get(); }
@@ -273,6 +283,7 @@ private:
     CBuilder* mpBuilder = nullptr;
     QString msProgramFolder;
     IItemScreen* mpScreen = nullptr;
+    PanelHandlers mPanelHandlers;
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled
     IItemMarks* mpMarks = nullptr;

@@ -32,11 +32,9 @@ void CBrain::EV_PerimTxtChange(plat::TextBox& arBox) {
 }
 
 void CBrain::EV_WidgetTxtChange(plat::TextBox& arBox) {
-    if (mpScreen)
-        mpScreen->EV_WidgetTextChange(arBox);
+    mPanelHandlers.WidgetChanged(arBox);
 }
 
 void CBrain::EV_WidgetTxtLostFocus(plat::TextBox& arBox) {
-    if (mpScreen)
-        mpScreen->EV_WidgetLostFocus(arBox);
+    mPanelHandlers.WidgetLeft(arBox);
 }

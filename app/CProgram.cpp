@@ -85,6 +85,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
                                    .toStdString());
     } catch (...) {
         mParts = ProgramParts();
+        mpBrain->rPanelHandlers().Clear();
         mpBrain->SetItemScreen(nullptr);
         mpBrain->SetItemMarks(nullptr);
         mpBrain->SetSaving(nullptr);
@@ -125,6 +126,7 @@ CProgram::~CProgram() {
     mpBrain->SetJobClosedStep({});
     mpBrain->SetJobListCentred({});
     mpMsgMngr->SetGuidance({});
+    mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
     mpKit.reset();
     mpModel->SetTree(nullptr);

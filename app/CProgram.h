@@ -73,7 +73,6 @@ public:
             throw StartUpError("The program was made with another kit.");
         return *pKit;
     }
-    const ProgramParts& rParts() const { return mParts; }
 
     frmMain& rMain() { return *mpMain; }
     CModel& rModel() { return *mpModel; }

@@ -130,7 +130,6 @@ public:
 
     // The dialog window (loaded while the dialog is open).
     frmHeading& rHeadingForm();
-    DialogMode eDialogMode() const { return meMode; }
     // The dialog's controls while it is open (row i: label and box).
     plat::Frame* pFrame() const { return mpFrame; }
     plat::Label* pInstruction() const { return mpInstruction; }

@@ -56,7 +56,6 @@ public:
     // store's sBuildingLUID is the loaded job's id, or "NewJob".
     bool GetAndLoadAJob();
 
-    enJobListView enCurrentView() const { return menCurrentView; }
     frmStartup& rForm() { return *mpForm; }
 
     // --- Events of the window
@@ -85,7 +84,6 @@ public:
 
     // The rows of the last listing (element 0 stands for the "New Job" row).
     const std::vector<JobListRow>& Rows() const { return mRows; }
-    int iSelectedRow() const { return miSelectedRow; }
 
     // The texts the list and its hint line show.
     static const QString& sNewJobRow();

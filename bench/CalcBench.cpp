@@ -9,9 +9,8 @@
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
-#include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -19,18 +18,9 @@
 
 namespace {
 
-class BenchSettings : public IAppSettings {
-public:
-    QString sAppName() const override { return QStringLiteral("QuorventRes4Bench"); }
-    QString sJobDir() override { return QString(); }
-    void SetsJobDir(const QString&) override {}
-};
-
 class BigJob {
 public:
     explicit BigJob(int aiScale) {
-        mModel.SetSettings(&mSettings);
-        mModel.SetTree(&mTree);
         benchjob::BuildJob([this](int t, const rItem& p) { return add(t, p); }, aiScale);
     }
     CCalcR& Calc() { return mCalc; }
@@ -51,10 +41,10 @@ private:
         return r;
     }
 
-    BenchSettings mSettings;
-    CModel mModel{ResidentialEdition()};
-    plat::TreeNodes mTree;
-    CCalcR mCalc{mModel};
+    HeadlessResidential<CCalcR> mProgram{HeadlessSettings(QStringLiteral("QuorventRes4Bench"))};
+    CModel& mModel{mProgram.Model};
+    plat::TreeNodes& mTree{mProgram.Tree};
+    CCalcR& mCalc{mProgram.Calc};
     int mlNext = 0;
 };
 

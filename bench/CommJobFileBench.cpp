@@ -6,17 +6,13 @@
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CDataMgrC.h"
-#include "commercial/calc/CItemRulesC.h"
-#include "commercial/calc/CJobHostC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CAreaInfo.h"
 #include "model/CItem.h"
-#include "model/CJobHost.h"
 #include "model/CModel.h"
-#include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/Dialogs.h"
-#include "programs/commercial/CommercialEdition.h"
+#include "support/HeadlessCommercial.h"
 
 #include "PreparedJob.h"
 
@@ -30,49 +26,14 @@ namespace {
 
 namespace cip = CommItemProps;
 
-class FixedJobDir : public IAppSettings {
-public:
-    explicit FixedJobDir(QString asDir) : msDir(std::move(asDir)) {}
-    QString sAppName() const override { return QStringLiteral("QuorventCommBench"); }
-    QString sJobDir() override { return msDir; }
-    void SetsJobDir(const QString&) override {}
-
-private:
-    QString msDir;
-};
-
-// The loader's host as the commercial controller is for it: calculation and validation.
-class CalcHost : public CJobHostC {
-public:
-    CalcHost(CModel& arModel, CCalcC& arCalc) : CJobHostC(arModel), mrCalc(arCalc) {}
-    void CalcBldgHLHG() override { mrCalc.CalcBldgHLHG(); }
-    void ErrorCheckBldg() override { mrCalc.ErrorCheckBldg(); }
-
-private:
-    CCalcC& mrCalc;
-};
-
-struct Run {
-    explicit Run(const QString& asDir) : Settings(asDir), Host(Model, Calc) {
-        Model.SetSettings(&Settings);
-        Model.SetTree(&Tree);
-        Model.SetItemRules(std::make_unique<CItemRulesC>(Model.rEdition()));
-        Calc.SetJobHost(&Host);
-        DataMgr = std::make_unique<CDataMgrC>(Model, Host, Selections);
+// One program run over a job folder; the loader's host is for it what the commercial
+// controller is: calculation and validation.
+struct Run : HeadlessCommercial<> {
+    explicit Run(const QString& asDir)
+        : HeadlessCommercial(HeadlessSettings(QStringLiteral("QuorventCommBench"), asDir)) {
+        CalculateLoads();
+        OpenFiles();
     }
-    ~Run() {
-        DataMgr.reset();
-        Tree.Clear();
-        Model.rAppWide().ClearBldg();
-    }
-
-    FixedJobDir Settings;
-    CModel Model{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes Tree;
-    CCalcC Calc{Model};
-    CalcHost Host;
-    CCollection<CSelection> Selections;
-    std::unique_ptr<CDataMgrC> DataMgr;
 };
 
 int32_t glId = 0;

@@ -8,11 +8,10 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TreeView.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 #include "ui/CCleaner.h"
 
 #include "WindowBenchMain.h"
@@ -23,21 +22,9 @@
 
 namespace {
 
-class BenchSettings : public IAppSettings {
-public:
-    QString sAppName() const override { return QStringLiteral("QuorventBench"); }
-    QString sJobDir() override { return msJobDir; }
-    void SetsJobDir(const QString& asRHS) override { msJobDir = asRHS; }
-
-private:
-    QString msJobDir;
-};
-
 // A job of 50 zones with 10 rooms each, every one with a loss and a sensible gain.
 struct BigJob {
     BigJob() {
-        mModel.SetSettings(&mSettings);
-        mModel.SetTree(&mTree);
         const EditionTypeCodes& t = mModel.rCodes();
         auto add = [this](int aiType, const QString& asName, CItem* apParent, int32_t alLoad) {
             auto r = mModel.rNewItem(aiType);
@@ -60,9 +47,9 @@ struct BigJob {
         }
         mCFM.iHouseCFM(20000);
     }
-    BenchSettings mSettings;
-    plat::TreeNodes mTree;
-    CModel mModel{ResidentialEdition()};
+    HeadlessResidential<> mProgram{HeadlessSettings(QStringLiteral("QuorventBench"))};
+    plat::TreeNodes& mTree{mProgram.Tree};
+    CModel& mModel{mProgram.Model};
     CCFMMgr mCFM;
     CCleaner mCleaner;
 };

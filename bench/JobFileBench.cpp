@@ -2,21 +2,15 @@
 // components, and its load with the building calculation and validation that every
 // load runs. The user waits for the load when opening a job.
 
+#include "calc/CCalcR.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
-#include "model/CJobHost.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
-#include "model/IAppSettings.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/residential/ResidentialEdition.h"
-
-#if __has_include("calc/CCalcR.h")
-#include "calc/CCalcR.h"
-#define QV_BENCH_WITH_CALC 1
-#endif
+#include "platform/widgets/Dialogs.h"
+#include "support/HeadlessResidential.h"
 
 #include "PreparedJob.h"
 
@@ -29,63 +23,14 @@
 
 namespace {
 
-class FixedJobDir : public IAppSettings {
-public:
-    explicit FixedJobDir(QString asDir) : msDir(std::move(asDir)) {}
-    QString sAppName() const override { return QStringLiteral("QuorventBench"); }
-    QString sJobDir() override { return msDir; }
-    void SetsJobDir(const QString&) override {}
-
-private:
-    QString msDir;
-};
-
-// The controller's part of a load: the calculation and validation of the whole job.
-class BenchHost : public CJobHost {
-public:
-    using CJobHost::CJobHost;
-#ifdef QV_BENCH_WITH_CALC
-    void SetCalc(CCalcR* apCalc) {
-        mpCalc = apCalc;
+// One program run over a job folder; a load calculates and validates the whole job, as
+// the controller does.
+struct Run : HeadlessResidential<CCalcR> {
+    explicit Run(const QString& asDir)
+        : HeadlessResidential(HeadlessSettings(QStringLiteral("QuorventBench"), asDir)) {
+        CalculateLoads();
+        OpenFiles();
     }
-    void CalcBldgHLHG() override {
-        mpCalc->CalcBldgHLHG();
-    }
-    void ErrorCheckBldg() override {
-        mpCalc->ErrorCheckBldg();
-    }
-
-private:
-    CCalcR* mpCalc = nullptr;
-#endif
-};
-
-// One program run over a job folder.
-struct Run {
-    explicit Run(const QString& asDir) : Settings(asDir), Host(Model) {
-        Model.SetSettings(&Settings);
-        Model.SetTree(&Tree);
-#ifdef QV_BENCH_WITH_CALC
-        Calc = std::make_unique<CCalcR>(Model);
-        Host.SetCalc(Calc.get());
-#endif
-        DataMgr = std::make_unique<CDataMgr>(Model, Host, Selections);
-    }
-    ~Run() {
-        DataMgr.reset();
-        Tree.Clear();
-        Model.rAppWide().ClearBldg();
-    }
-
-    FixedJobDir Settings;
-    CModel Model{ResidentialEdition()};
-    plat::TreeNodes Tree;
-#ifdef QV_BENCH_WITH_CALC
-    std::unique_ptr<CCalcR> Calc;
-#endif
-    BenchHost Host;
-    CCollection<CSelection> Selections;
-    std::unique_ptr<CDataMgr> DataMgr;
 };
 
 int32_t glId = 0;
@@ -149,7 +94,9 @@ int BuildJob(Run& r, int aiTarget) {
 
 using Prepared = PreparedJobFile;
 
-Prepared& PreparedJob() { return ::PreparedJob<Run>(BuildJob); }
+Prepared& PreparedJob() {
+    return ::PreparedJob<Run>(BuildJob);
+}
 
 void BM_SaveAll(benchmark::State& state) {
     QTemporaryDir dir;
@@ -178,11 +125,7 @@ void BM_LoadJob(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["components"] = p.iComponents;
-#ifdef QV_BENCH_WITH_CALC
     state.SetLabel("with calculation and validation");
-#else
-    state.SetLabel("calculation not built in");
-#endif
 }
 
 // The floor beside the load, in the same run: the job file's bytes read from the page

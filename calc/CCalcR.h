@@ -65,7 +65,6 @@ public:
     CModel& rModel() const { return mrModel; }
 
     // --- The residential catalogues (program-wide objects)
-    const IDesignSource& rDesignSource() const { return mDesign; }
     CInfCeilingR& rCeilings() { return mCeilings; }
     CInfDoorR& rDoors() { return mDoors; }
     CInfDuctR& rDucts() { return mDucts; }

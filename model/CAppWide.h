@@ -109,9 +109,6 @@ public:
 
 protected:
     CModel& rModel() const { return mrModel; }
-    // The cached components, for derived stores.
-    rItem& rCachedDesign() { return mrDesign; }
-    rItem& rCachedInfilt() { return mrInfilt; }
 
 private:
     CModel& mrModel;

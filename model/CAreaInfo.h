@@ -26,7 +26,6 @@ public:
     float fIn2() const { return mfIn2; }
     void SetfIn2(float afRHS) { mfIn2 = afRHS; }
     int32_t MyType() const { return miMyType; }
-    void SetMyType(int32_t aiRHS) { miMyType = aiRHS; }
 
     // The five values become 0; the type stays.
     void SetToZero() { mfArea = mfFt1 = mfIn1 = mfFt2 = mfIn2 = 0.0f; }

@@ -1,16 +1,11 @@
 #include "model/CBatchPrompts.h"
 
-void CBatchPrompts::Notice(const QString& asText, enPromptIcon, const QString&) {
-    mNotices << asText;
-}
+void CBatchPrompts::Notice(const QString&, enPromptIcon, const QString&) {}
 
-bool CBatchPrompts::bAskRetry(const QString& asText, enPromptIcon, const QString&) {
-    mNotices << asText;
+bool CBatchPrompts::bAskRetry(const QString&, enPromptIcon, const QString&) {
     return false;
 }
 
-bool CBatchPrompts::bAskYesNo(const QString& asText, bool abDefaultNo, enPromptIcon,
-                              const QString&) {
-    mNotices << asText;
+bool CBatchPrompts::bAskYesNo(const QString&, bool abDefaultNo, enPromptIcon, const QString&) {
     return !abDefaultNo;
 }

@@ -1,11 +1,9 @@
 #pragma once
-// The prompts of a program without a window: notices are collected for whoever runs it
-// to read, a Retry/Cancel question answers Cancel (nothing is tried again unattended), a
-// Yes/No question answers its default button, and the busy state is ignored.
+// The prompts of a program without a window: a notice goes nowhere, a Retry/Cancel
+// question answers Cancel (nothing is tried again unattended), a Yes/No question answers
+// its default button, and the busy state is ignored.
 
 #include "model/IHostPrompts.h"
-
-#include <QStringList>
 
 class CBatchPrompts : public IHostPrompts {
 public:
@@ -17,11 +15,4 @@ public:
                    const QString& asTitle = QString()) override;
     void BeginBusy() override {}
     void EndBusy() override {}
-
-    // Every notice and question text so far, in order.
-    const QStringList& Notices() const { return mNotices; }
-    void ClearNotices() { mNotices.clear(); }
-
-private:
-    QStringList mNotices;
 };

@@ -98,7 +98,6 @@ public:
 
     // The area record, or nullptr for a type without one.
     CAreaInfo* rAreaInfo() const { return mrAreaInfo.get(); }
-    void SetrAreaInfo(std::unique_ptr<CAreaInfo> arRHS) { mrAreaInfo = std::move(arRHS); }
 
     // The item's node in the main window's tree (key = sLUID). An item without a node
     // (a template, a component not yet in the tree) throws plat::ElementNotFoundError.

@@ -38,10 +38,6 @@ void Edition::ShowAreaWidget(int aiType, bool abLengthWidth, EditionAreaWidget::
         EditionAreaWidget{true, abLengthWidth, aCompass, false};
 }
 
-QString Edition::sDefaultJobPath() const {
-    return QDir::homePath() + '/' + sDefaultJobFolder;
-}
-
 QString Edition::sDefaultReportPath() const {
     return QDir::homePath() + '/' + sDefaultReportFolder;
 }

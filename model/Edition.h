@@ -197,9 +197,8 @@ struct Edition {
     // The per-type row of a type code; an empty row for a code without one.
     const EditionTypeRow& rTypeRow(int aiType) const;
     int iNumTypes() const { return iLastType - iFirstType + 1; }
-    // The default job and report folders under the home folder (the root of the
-    // program's drive), ending in '/'.
-    QString sDefaultJobPath() const;
+    // The default report folder under the home folder (the root of the program's
+    // drive), ending in '/'.
     QString sDefaultReportPath() const;
 };
 

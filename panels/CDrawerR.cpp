@@ -70,7 +70,6 @@ std::unique_ptr<PanelContextR> CDrawerR::Context(int32_t aiType) const {
         PanelContext{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()});
     p->pArea = mpArea;
     p->pPerimeter = mpPerimeter;
-    p->pTempDiff = mpTempDiff;
     p->pResults = mpResults;
     p->pCalc = mpCalc;
     p->pInfDesign = mpInfDesign;

@@ -45,7 +45,6 @@ public:
     void SetFrameLookup(std::function<plat::Frame*(int)> aLookup) { mFrameOf = std::move(aLookup); }
     void SetArea(CArea* apArea) { mpArea = apArea; }
     void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
-    void SetTempDiff(CTempDiff* apTempDiff) { mpTempDiff = apTempDiff; }
     void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
     void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
     // The Design panel writes its state and city lists into the record and takes them
@@ -102,7 +101,6 @@ private:
     std::function<plat::Frame*(int)> mFrameOf;
     CArea* mpArea = nullptr;
     CPerimeter* mpPerimeter = nullptr;
-    CTempDiff* mpTempDiff = nullptr;
     IResultsFrame* mpResults = nullptr;
     CCalcR* mpCalc = nullptr;
     const CInfDesignR* mpInfDesign = nullptr;

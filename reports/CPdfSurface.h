@@ -22,8 +22,6 @@ public:
     void EndDoc() override;
     void AbandonDoc() override;
 
-    plat::PdfFile& rPdf() { return mPdf; }
-
 private:
     plat::PdfFile mPdf;
     ReportFont mFont;

@@ -62,7 +62,6 @@ public:
     int32_t lTab(int16_t aiColInd) const;
     int32_t lTopMarg() const { return mlTopMarg; }
     int32_t lBottomMarg() const { return mlBottomMarg; }
-    IReportSurface& rSurface() const { return mrSurface; }
 
 protected:
     CReportDevice(IReportPager& arPager, IReportSurface& arSurface, const Rules& aRules);

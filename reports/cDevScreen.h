@@ -19,7 +19,6 @@ public:
     // Lays the preview window out; page 1, margins 54 and 702, the column table.
     void Constructor();
     bool bOutOfSpace() const { return mbOutOfSpace; }
-    void SetbOutOfSpace(bool bRHS) { mbOutOfSpace = bRHS; }
     void SetCaption(const QString& asStr);
     // A blank paper one page high, page 1, the position at 54; bOutOfSpace stays.
     void StartAgain();

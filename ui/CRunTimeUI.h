@@ -150,9 +150,6 @@ public:
     void MakeRoomMover();
     void AddButtonToToolBar(plat::CommandButton& arButton);
     CToolButton& rToolBar() { return mToolBar; }
-    CToolButton& rACDBar() { return mACDBar; }
-    CToolButton& rTreeExBar() { return mTreeExBar; }
-    CToolButton& rMoveBar() { return mMoveBar; }
 
 private:
     IRunTimeWindow& rWindow(IRunTimeWindow* apWindow) const;

@@ -48,7 +48,6 @@ public:
 
     // The caption above the two lists and its tag, now or once the controls exist.
     void SetCaption(const TempDiffCaption& aCaption);
-    const TempDiffCaption& rCaptionText() const { return mCaption; }
 
     // Makes the frame (hidden) in the container and the controls inside it; once only.
     void LoadControls(plat::Container* apContainer);

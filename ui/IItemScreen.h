@@ -3,18 +3,15 @@
 // panel. The controller reaches the panels only through this interface, so each program
 // installs its own (the residential one lives beside the residential panel builder; the
 // commercial program brings another). The panel of a type is made on its first showing
-// and kept for the run.
+// and kept for the run. The events of panel controls that the controller hands on by tag
+// go to the program's rows of the controller's PanelHandlers, not through here.
 
 #include <QString>
 
 class CItem;
 
 namespace plat {
-class ComboBox;
-class CommandButton;
 class Control;
-class Label;
-class TextBox;
 } // namespace plat
 
 class IItemScreen {
@@ -63,31 +60,6 @@ public:
         (void)arItem;
         return {};
     }
-
-    // --- Events of panel controls that the controller hands on: a program's screen half
-    // overrides the ones its panels use; the others do nothing.
-    // Whether typing in a right-aligned box is an edit of the panel (turns Add or Change
-    // red); a box that only feeds live sums is not.
-    virtual bool bTextMarksEdit(const plat::TextBox& arBox) const {
-        (void)arBox;
-        return true;
-    }
-    // A right-aligned box changed: the values that depend on it follow. apInView is the
-    // component or template in view, or null.
-    virtual void EV_TextChange(CItem* apInView, plat::TextBox& arBox) {
-        (void)apInView;
-        (void)arBox;
-    }
-    // A box of an entry widget other than the area and perimeter widgets changed, or lost
-    // the focus.
-    virtual void EV_WidgetTextChange(plat::TextBox& arBox) { (void)arBox; }
-    virtual void EV_WidgetLostFocus(plat::TextBox& arBox) { (void)arBox; }
-    // An editable combo box of the panel lost the focus.
-    virtual void EV_ComboLostFocus(plat::ComboBox& arBox) { (void)arBox; }
-    // A panel button with a tag the controller does not handle itself was clicked.
-    virtual void EV_cmdAClick(plat::CommandButton& arButton) { (void)arButton; }
-    // A plain label outside the area and perimeter widgets was double-clicked.
-    virtual void EV_lblPlainDblClick(plat::Label& arLabel) { (void)arLabel; }
 };
 
 // What the screen half asks of the controller while it writes or reads a panel: the

@@ -10,7 +10,6 @@
 class CArea;
 class CPerimeter;
 class CRunTimeUI;
-class CTempDiff;
 class IResultsFrame;
 class frmMain;
 
@@ -29,7 +28,6 @@ struct PanelContext {
     // Shared widgets placed by the panels that show them.
     CArea* pArea = nullptr;
     CPerimeter* pPerimeter = nullptr;
-    CTempDiff* pTempDiff = nullptr;
     // Built and laid out with the Job panel.
     IResultsFrame* pResults = nullptr;
 };

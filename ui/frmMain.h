@@ -134,7 +134,6 @@ public:
     URLLink& URLLinkVideo();
     URLLink& URLLinkManual();
     const plat::ImageList& ImageListTree() const { return mImageListTree; }
-    const plat::ImageList& ImageListTab() const { return mImageListTab; }
     const plat::ImageList& ImageListArea() const { return mImageListArea; }
     // Drawn at its first use (it draws text, which pulls in the font machinery), not
     // while the window is made.

@@ -2,6 +2,7 @@
 
 #include "app/CProgram.h"
 #include "commercial/app/CommercialGuidance.h"
+#include "commercial/app/CPanelEventsC.h"
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CItemRulesC.h"
@@ -73,6 +74,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpPanels->SetDesign(mpDesign.get(), &mDesignLists);
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
+    AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());
 
     ProgramParts parts;
     parts.pCalc = mpCalc.get();

@@ -143,7 +143,7 @@ int CBrainRowsC::iRowOf(const plat::Control& arCtl) {
 }
 
 void CBrainRowsC::CalcLightRow(int aiRow) {
-    if (mbBusy || !mpLights || aiRow < 0 || aiRow > 2)
+    if (mbBusy || mbFilling || !mpLights || aiRow < 0 || aiRow > 2)
         return;
     const BusyScope busy(mbBusy);
     const plat::Container& rPanel = *mpLights;
@@ -172,7 +172,7 @@ void CBrainRowsC::CalcLightRow(int aiRow) {
 }
 
 void CBrainRowsC::CalcMiscRow(int aiRow) {
-    if (mbBusy || !mpMisc || aiRow < 0 || aiRow > 2)
+    if (mbBusy || mbFilling || !mpMisc || aiRow < 0 || aiRow > 2)
         return;
     const BusyScope busy(mbBusy);
     const plat::Container& rPanel = *mpMisc;

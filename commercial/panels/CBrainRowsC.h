@@ -60,6 +60,13 @@ public:
     void AcceptLightsPanel();
     void AcceptMiscPanel();
 
+    // While the screen half writes a component into a panel, a row's entries are partly
+    // the component's and partly what the panel held before: the rows compute and refuse
+    // nothing then (a refusal would put the earlier entries back over the component's).
+    // Once every entry is written the screen half ends the filling and computes the rows.
+    void BeginFilling() { mbFilling = true; }
+    void EndFilling() { mbFilling = false; }
+
 private:
     // One entry control and what it held when accepted: the selection of a pick-only
     // list, the text of a box or an editable list.
@@ -95,4 +102,6 @@ private:
     Accepted mMiscAccepted;
     // True while an operation runs: the events of the entries it puts back compute nothing.
     bool mbBusy = false;
+    // True while a component is written into a panel.
+    bool mbFilling = false;
 };

@@ -30,8 +30,14 @@ void CItemScreenC::XferMyDataToScreen(CItem& arItem) {
     const FillGuard guard(mrSignals);
     ShowFrameAndTab(arItem);
     // No panel for the type yet: nothing to show.
-    if (mrPanelsC.bLoaded(arItem.iType()))
-        ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
+    if (!mrPanelsC.bLoaded(arItem.iType()))
+        return;
+    // A fill stopped half way leaves the live rows computing again.
+    struct RowsComputeAfter {
+        CBrainRowsC& rRows;
+        ~RowsComputeAfter() { rRows.EndFilling(); }
+    } rowsAfter{mRows};
+    ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
 }
 
 void CItemScreenC::UpdateMeFromScreen(CItem& arItem) {
@@ -61,10 +67,6 @@ void CItemScreenC::UseThisSet() {
     }
     if (d.cmdUseThisSet)
         d.cmdUseThisSet->SetBackColor(plat::vbButtonFace);
-}
-
-bool CItemScreenC::bTextMarksEdit(const plat::TextBox& arBox) const {
-    return arBox.Tag() != QLatin1String("LightsFixtures");
 }
 
 CItemScreenC::SuggestedACH CItemScreenC::SuggestedACHFor(int32_t alTightness,
@@ -103,24 +105,4 @@ void CItemScreenC::ShowSuggestedACH(const CItem& arItem) {
         if (p.txtSummer)
             p.txtSummer->SetText(sSummer);
     }
-}
-
-bool CItemScreenC::bInVolume(const plat::Control& arCtl) const {
-    return mpVolume && mpVolume->rPicVolume() &&
-           arCtl.GetContainer() == static_cast<plat::Container*>(mpVolume->rPicVolume());
-}
-
-void CItemScreenC::EV_WidgetTextChange(plat::TextBox& arBox) {
-    if (bInVolume(arBox))
-        mpVolume->EvtTxtVolume_Change(arBox);
-}
-
-void CItemScreenC::EV_WidgetLostFocus(plat::TextBox& arBox) {
-    if (bInVolume(arBox))
-        mrCleaner.FormatCtlAsSng(arBox, true);
-}
-
-void CItemScreenC::EV_lblPlainDblClick(plat::Label& arLabel) {
-    if (bInVolume(arLabel))
-        mpVolume->EvtLbl_DblClick(arLabel);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The commercial screen half: the frame-per-type base with the commercial panel builder,
-// the dependent lists' filling, the volume widget's events (its buttons, its label
-// double-clicks, its boxes), and a component's values shown on its type's panel and read
+// the dependent lists' filling, the reactions of its boxes and buttons that the kit's
+// panel handlers call, and a component's values shown on its type's panel and read
 // back, as one transfer table per type with the slots of CommItemProps. Filling sets the
 // controls as a user would: a leading list's selection refills the lists that depend on
 // it before their own stored ids are selected.
@@ -43,11 +43,6 @@ public:
     // Design panel's boxes (the first state chosen when none is).
     void UseThisSet() override;
 
-    void EV_WidgetTextChange(plat::TextBox& arBox) override;
-    void EV_WidgetLostFocus(plat::TextBox& arBox) override;
-    void EV_cmdAClick(plat::CommandButton& arButton) override;
-    void EV_lblPlainDblClick(plat::Label& arLabel) override;
-
     // The building's suggested air changes, from the tightness and the balance of
     // ventilation and exhaust; written into the two boxes for a template only.
     void ShowSuggestedACH(const CItem& arItem);
@@ -64,6 +59,14 @@ public:
     void EV_QPeopleChange(const CItem& arItem);
     // The forced exhaust changed: the suggested air changes follow.
     void EV_InfiltExhaustChange(const CItem& arItem) { ShowSuggestedACH(arItem); }
+    // The number of fixtures of a Lights row changed: the row and the total follow (the
+    // row marks the edit once it is complete).
+    void EV_FixturesChange(const plat::TextBox& arBox);
+    // One of the Misc panel's other loads changed: the totals follow.
+    void EV_MiscOtherChange();
+    // The Infiltration component's "Use Suggested": the suggestions as they read go into
+    // the two boxes (nothing is stored until Change) and the keyboard to Change.
+    void UseSuggestedACH();
 
     // The summer and winter suggested air changes for a tightness id (1 tight to 4 loose)
     // when the ventilation is or is not above the exhaust.
@@ -73,16 +76,7 @@ public:
     };
     static SuggestedACH SuggestedACHFor(int32_t alTightness, bool abVentAboveExhaust);
 
-    // The live Lights and Misc rows.
-    CBrainRowsC& rRows() { return mRows; }
-    // A box of a panel changed: the People fresh air, the Infiltration suggestions and the
-    // live rows follow.
-    void EV_TextChange(CItem* apInView, plat::TextBox& arBox) override;
-    // The Lights fixtures box feeds the row calculation, which marks the edit itself.
-    bool bTextMarksEdit(const plat::TextBox& arBox) const override;
-
 private:
-    bool bInVolume(const plat::Control& arCtl) const;
     ScreenTransfer::Table TransferTable(int aiType);
     ScreenTransfer::Table AreaTable(int aiType);
     ScreenTransfer::Table RowsTable(int aiType);

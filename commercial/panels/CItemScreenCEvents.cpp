@@ -306,40 +306,21 @@ void CItemScreenC::ShowFreshAirRequirement(const CItem& arItem) {
         p.txtFA->SetText(sNeed);
 }
 
-void CItemScreenC::EV_TextChange(CItem* apInView, plat::TextBox& arBox) {
-    if (!apInView)
-        return;
-    const QString& sTag = arBox.Tag();
-    if (sTag == QLatin1String("PeopleQ"))
-        EV_QPeopleChange(*apInView);
-    else if (sTag == QLatin1String("InfiltExhaustTxt"))
-        EV_InfiltExhaustChange(*apInView);
-    else if (sTag == QLatin1String("LightsFixtures"))
-        mRows.CalcLightRow(CBrainRowsC::iRowOf(arBox));
-    else if (sTag == QLatin1String("MiscOtherSensible") || sTag == QLatin1String("MiscOtherLatent"))
-        mRows.CalcMiscRow(0);
+void CItemScreenC::EV_FixturesChange(const plat::TextBox& arBox) {
+    mRows.CalcLightRow(CBrainRowsC::iRowOf(arBox));
 }
 
-void CItemScreenC::EV_cmdAClick(plat::CommandButton& arButton) {
-    const QString& sTag = arButton.Tag();
-    if (sTag == QLatin1String("InfiltUseSugACHCmd")) {
-        // The suggestions as they read; nothing is stored until Change.
-        PanelControls::Infilt& p = mrPanelsC.rControls().infilt;
-        if (p.txtWinter && p.lblSugWinter)
-            p.txtWinter->SetText(p.lblSugWinter->Caption());
-        if (p.txtSummer && p.lblSugSummer)
-            p.txtSummer->SetText(p.lblSugSummer->Caption());
-        mrMain.cmdACD()(1).SetFocus();
-        return;
-    }
-    if (!mpVolume)
-        return;
-    if (sTag == QLatin1String("VolPlus"))
-        mpVolume->EvtCmdPlus_Click();
-    else if (sTag == QLatin1String("VolSwitch"))
-        mpVolume->EvtCmdSwitch_Click();
-    else if (sTag == QLatin1String("VolSuggest"))
-        mpVolume->EvtCmdSuggest_Click();
+void CItemScreenC::EV_MiscOtherChange() {
+    mRows.CalcMiscRow(0);
+}
+
+void CItemScreenC::UseSuggestedACH() {
+    PanelControls::Infilt& p = mrPanelsC.rControls().infilt;
+    if (p.txtWinter && p.lblSugWinter)
+        p.txtWinter->SetText(p.lblSugWinter->Caption());
+    if (p.txtSummer && p.lblSugSummer)
+        p.txtSummer->SetText(p.lblSugSummer->Caption());
+    mrMain.cmdACD()(1).SetFocus();
 }
 
 void CItemScreenC::SetTheFocus(CItem& arItem) {

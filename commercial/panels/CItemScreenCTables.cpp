@@ -204,7 +204,9 @@ ScreenTransfer::Table CItemScreenC::TransferTable(int aiType) {
 ScreenTransfer::Table CItemScreenC::RowsTable(int aiType) {
     PanelControls& c = mrPanelsC.rControls();
     const CCleaner& k = mrCleaner;
-    Table rows;
+    // The rows compute nothing while the component is written: their entries would be
+    // partly another component's.
+    Table rows{Step([this](CItem&) { mRows.BeginFilling(); }, nullptr)};
     if (aiType == ctLights) {
         const PanelControls::Lights& l = c.lights;
         for (int16_t r = 0; r < cp::Lights::iRows; ++r) {
@@ -238,6 +240,7 @@ ScreenTransfer::Table CItemScreenC::RowsTable(int aiType) {
         // refused entry goes back to.
         rows.push_back(Step(
             [this](CItem&) {
+                mRows.EndFilling();
                 mRows.SetLightsPanel(CWrFrame(ctLights));
                 mRows.CalcLightRow(0);
                 mRows.AcceptLightsPanel();
@@ -274,9 +277,14 @@ ScreenTransfer::Table CItemScreenC::RowsTable(int aiType) {
     }
     rows.push_back(Whole(cp::Misc::iOtherSensible, m.txtOtherSensible, true));
     rows.push_back(Whole(cp::Misc::iOtherLatent, m.txtOtherLatent, true));
+    // Every row's loads and the totals from the component's entries; the panel as filled
+    // is what a refused entry goes back to.
     rows.push_back(Step(
         [this](CItem&) {
+            mRows.EndFilling();
             mRows.SetMiscPanel(CWrFrame(ctMisc));
+            for (int r = 0; r < cp::Misc::iRows; ++r)
+                mRows.CalcMiscRow(r);
             mRows.AcceptMiscPanel();
         },
         [&m, &k](CItem& arItem) {

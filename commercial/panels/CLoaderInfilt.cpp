@@ -11,6 +11,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 #include "ui/frmMain.h"
+#include "ui/PanelHandlers.h"
 
 using namespace LoaderTools;
 
@@ -58,6 +59,7 @@ void CLoaderInfilt::LoadControls(PanelContextC& arCtx) {
 
     c.lblExhaustCap = plain("InfiltRH", "3. Enter the forced exhaust CFM:   ");
     c.txtExhaust = number("InfiltExhaustTxt", enInputWhole);
+    NeedsHandler(*c.txtExhaust, PanelEvent::BoxChange); // the suggestions follow
     c.txtExhaust->SetWidth(arCtx.rMain.TextWidth(QStringLiteral("100,000,00")));
     c.txtExhaust->SetHeight(static_cast<float>(lh));
     c.lblBased1 = plain("InfiltRH", "Based on the exhaust CFM you entered above    ");

@@ -8,6 +8,7 @@
 #include "ui/CCleaner.h"
 #include "ui/EntryRule.h"
 #include "ui/frmMain.h"
+#include "ui/PanelHandlers.h"
 #include "ui/SimpleCombo.h"
 
 using namespace LoaderTools;
@@ -55,6 +56,10 @@ void CLoaderLights::LoadControls(PanelContextC& arCtx) {
                                   {QStringLiteral("4"), 4},
                                   {QStringLiteral("8"), 8}});
         plat::TextBox& fixtures = ui.rLoadtxt3DRt(pFrame, QStringLiteral("LightsFixtures"));
+        // The watts and bulbs take their shown form when left; the fixtures work out the row.
+        NeedsHandler(watts, PanelEvent::ComboLeave);
+        NeedsHandler(bulbs, PanelEvent::ComboLeave);
+        NeedsHandler(fixtures, PanelEvent::BoxChange);
         fixtures.SetHeight(c.cmbBulbs[0] ? c.cmbBulbs[0]->Height() : bulbs.Height());
         for (plat::Control* p : std::initializer_list<plat::Control*>{&watts, &bulbs, &fixtures})
             p->SetHelpContextID(enInputWhole);

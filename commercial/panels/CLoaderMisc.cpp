@@ -8,6 +8,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 #include "ui/frmMain.h"
+#include "ui/PanelHandlers.h"
 
 using namespace LoaderTools;
 
@@ -52,6 +53,7 @@ void CLoaderMisc::LoadControls(PanelContextC& arCtx) {
         for (const char* s : {".5", "1", "2", "3"})
             quantity.AddItem(QString::fromLatin1(s));
         quantity.SetHelpContextID(enInputDecimal);
+        NeedsHandler(quantity, PanelEvent::ComboLeave); // its shown form when left
         quantity.SetDataField(sRow);
         c.cmbQuantity[r] = &quantity;
         c.lblTimes[r] = &Sign(arCtx, "", "X");
@@ -80,6 +82,7 @@ void CLoaderMisc::LoadControls(PanelContextC& arCtx) {
     for (plat::TextBox* p : {c.txtOtherSensible, c.txtOtherLatent}) {
         p->SetHeight(static_cast<float>(L));
         p->SetHelpContextID(enInputWhole);
+        NeedsHandler(*p, PanelEvent::BoxChange); // the totals follow
     }
     c.linRule = &ui.rLoadLine(pFrame);
     c.lblTotalSensible = &MiscPlain(arCtx, "MiscTotals");

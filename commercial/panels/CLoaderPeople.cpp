@@ -9,6 +9,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 #include "ui/frmMain.h"
+#include "ui/PanelHandlers.h"
 
 using namespace LoaderTools;
 
@@ -52,6 +53,7 @@ void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
     c.lblSugPeople = sug("PeopleQ");
     c.lblPeopleCap = plain("PeopleQ", "2. Enter actual number of people:");
     c.txtPeople = number("PeopleQ");
+    NeedsHandler(*c.txtPeople, PanelEvent::BoxChange); // the fresh air follows
     c.lblPeopleAdvice = plain("PeopleQ", nullptr);
     c.lblPeopleAdvice->SetAlignment(plat::vbLeftJustify);
     c.lblActCap1 = plain("PeopleAct", "Based on this application, the suggested activity");

@@ -13,6 +13,7 @@
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelHandlers.h"
 
 #include <algorithm>
 #include <limits>
@@ -54,6 +55,11 @@ void CVolume::LoadControls() {
     mpArea2 = &mrRunTimeUI.rLoadTxtB(mpPic, QStringLiteral("Volume"));
     mpVolume = &mrRunTimeUI.rLoadTxtB(mpPic, QStringLiteral("VolTxt"));
     mpVolume->SetBackColor(kCyan);
+    // Each box works the volume out when it changes and shows its number when left.
+    for (plat::TextBox* p : {mpLength, mpWidth, mpHeight, mpArea2, mpVolume}) {
+        NeedsHandler(*p, PanelEvent::WidgetChange);
+        NeedsHandler(*p, PanelEvent::WidgetLeave);
+    }
 
     auto label = [this](const char* asTag, const char* asCaption) {
         plat::Label& l = mrRunTimeUI.rLoadLblPlain(mpPic, QString::fromLatin1(asTag));
@@ -73,6 +79,9 @@ void CVolume::LoadControls() {
     mpLblVolume = label("VolumeLbl", "V o l u m e");
     mpLblMode1 = label("Volume", "L e n g t h   times   W i d t h   times   H e i g h t");
     mpLblMode2 = label("Volume", "F l o o r  A r e a     times     H e i g h t");
+    // A double click on a caption empties its boxes.
+    for (plat::Label* p : {mpLblVolume, mpLblMode1, mpLblMode2})
+        NeedsHandler(*p, PanelEvent::DblClick);
 
     mpPlus = &mrRunTimeUI.rLoadCmdA(mpPic, QStringLiteral("Volume"));
     mpPlus->SetTag(QStringLiteral("VolPlus"));
@@ -256,6 +265,10 @@ void CVolume::SetSuggestions(int32_t alLength, int32_t alHeight) {
         const double dSum = static_cast<double>(mlSugHeight) * (miHeightCount - 1) + alHeight;
         mlSugHeight = plat::lCLng(dSum / miHeightCount);
     }
+}
+
+bool CVolume::bHolds(const plat::Control& arCtl) const {
+    return mpPic && arCtl.GetContainer() == static_cast<plat::Container*>(mpPic);
 }
 
 void CVolume::EvtLbl_DblClick(plat::Label& arLabel) {

@@ -19,6 +19,7 @@ class frmMain;
 
 namespace plat {
 class CommandButton;
+class Control;
 class Label;
 class PictureBox;
 class TextBox;
@@ -36,6 +37,8 @@ public:
 
     plat::PictureBox* rPicVolume() const { return mpPic; }
     plat::CommandButton* rVolCmdPlus() const { return mpPlus; }
+    // Whether the control is one of the widget's own (inside its picture).
+    bool bHolds(const plat::Control& arCtl) const;
 
     // Reads the volume box (blank or not a number: 0; negative: 0).
     float fVolume();
@@ -76,7 +79,6 @@ public:
     plat::Label* rLblMode1() const { return mpLblMode1; }
     plat::Label* rLblMode2() const { return mpLblMode2; }
     plat::CommandButton* rCmdSwitch() const { return mpSwitch; }
-    plat::CommandButton* rCmdSuggest() const { return mpSuggest; }
 
     // The left and top the widget is drawn at once by start-up, twips.
     static constexpr int32_t kStartLeft = 2310;

@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/IItemScreen.h"
+#include "ui/PanelHandlers.h"
 
 #include <functional>
 #include <QMap>
@@ -57,32 +58,35 @@ public:
     void UseThisSet() override { ++iUseThisSet; }
     bool bShown(CItem&, const QString& asTag) override { return !hiddenTags.contains(asTag); }
 
-    // The panel events handed on to the screen half, as "event tag".
+    // The panel events the controller handed on, as "event tag".
     QStringList hooks;
     // Tags of right-aligned boxes that are no edit of the panel.
     QSet<QString> notEdits;
-    // Runs when an editable combo box is left.
-    std::function<void(plat::ComboBox&)> comboLeft;
 
-    bool bTextMarksEdit(const plat::TextBox& arBox) const override {
-        return !notEdits.contains(arBox.Tag());
+    // Records the panel events of the tags, which the controller passes on through its
+    // table, in the hooks above (a box in notEdits marks no edit).
+    void HearPanelEvents(PanelHandlers& arHandlers, const QStringList& asTags) {
+        for (const QString& sTag : asTags) {
+            arHandlers.OnBoxChange(
+                sTag,
+                [this](CItem* apInView, plat::TextBox& arBox) {
+                    hooks << "text " + arBox.Tag() + (apInView ? "" : " (nothing in view)");
+                },
+                notEdits.contains(sTag) ? PanelHandlers::EditMark::ByHandler
+                                        : PanelHandlers::EditMark::ByController);
+            arHandlers.OnWidgetChange(
+                sTag, [this](plat::TextBox& arBox) { hooks << "widget " + arBox.Tag(); });
+            arHandlers.OnWidgetLeave(
+                sTag, [this](plat::TextBox& arBox) { hooks << "widget left " + arBox.Tag(); });
+            arHandlers.OnComboLeave(
+                sTag, [this](plat::ComboBox& arBox) { hooks << "combo left " + arBox.Tag(); });
+            arHandlers.OnClick(sTag, [this](plat::CommandButton& arButton) {
+                hooks << "button " + arButton.Tag();
+            });
+            arHandlers.OnDblClick(
+                sTag, [this](plat::Label& arLabel) { hooks << "label " + arLabel.Tag(); });
+        }
     }
-    void EV_TextChange(CItem* apInView, plat::TextBox& arBox) override {
-        hooks << "text " + arBox.Tag() + (apInView ? "" : " (nothing in view)");
-    }
-    void EV_WidgetTextChange(plat::TextBox& arBox) override { hooks << "widget " + arBox.Tag(); }
-    void EV_WidgetLostFocus(plat::TextBox& arBox) override {
-        hooks << "widget left " + arBox.Tag();
-    }
-    void EV_ComboLostFocus(plat::ComboBox& arBox) override {
-        hooks << "combo left " + arBox.Tag();
-        if (comboLeft)
-            comboLeft(arBox);
-    }
-    void EV_cmdAClick(plat::CommandButton& arButton) override {
-        hooks << "button " + arButton.Tag();
-    }
-    void EV_lblPlainDblClick(plat::Label& arLabel) override { hooks << "label " + arLabel.Tag(); }
 
 private:
     IEditSignals& mrSignals;

@@ -62,6 +62,7 @@ TEST_F(Refusal, AddOfAComponentWhoseLoadsCannotBeCalculatedStoresNothing) {
     brain().ForgetLastClickedNode();
     Click(Node(room));
     PressItemButton(kWall);
+    const float fTemplateArea = store().rDefaultObj(kWall)->rAreaInfo()->fArea();
     screen->enter = [](CItem& i) { i.rAreaInfo()->SetfArea(kHugeArea); };
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbOK);
@@ -77,6 +78,8 @@ TEST_F(Refusal, AddOfAComponentWhoseLoadsCannotBeCalculatedStoresNothing) {
     EXPECT_EQ(iFileSize(), iSize);
     EXPECT_EQ(lBldgLoss(), lLoss);
     EXPECT_TRUE(Results().sMessage.isEmpty());
+    // The template keeps its own area: the next wall does not start from the refused one.
+    EXPECT_FLOAT_EQ(store().rDefaultObj(kWall)->rAreaInfo()->fArea(), fTemplateArea);
 
     // The next Add of a sound wall goes where the refused one would have gone.
     const auto second = Wall(room, 50);

@@ -1,13 +1,12 @@
 // The residential program's commands and the panel events it hands on, through the real
-// main window and controller: the program's own commands run from the menus and the bars
-// under the tree, and the events the controller does not handle itself reach the
-// installed screen half.
+// main window and controller: the program's own commands run from the bars under the
+// tree, and the events the controller does not handle itself reach the program's panel
+// handlers. That every command has its handler is checked with the program's panel
+// rules (tests/programs).
 
 #include "BrainFixture.h"
-#include "commercial/app/CPanelEventsC.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/Menu.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CArea.h"
@@ -15,18 +14,6 @@
 namespace {
 
 class ScreenSeams : public BrainFixture {};
-
-// Every command of the menus and of the two bars has its handler once the program is up.
-TEST_F(ScreenSeams, EveryCommandOfTheProgramHasAHandler) {
-    const CCommandTarget& commands = f().rCommands();
-    for (const EditionMenuItem& item : ResidentialEdition().aMenus) {
-        EXPECT_EQ(item.sCommand.isEmpty() || commands.bHas(item.sCommand), true)
-            << item.sName.toStdString() << " " << item.sCommand.toStdString();
-        EXPECT_NE(f().pMenuItem(item.sName, item.iIndex), nullptr) << item.sName.toStdString();
-    }
-    EXPECT_TRUE(commands.bHas("TreeExpand"));
-    EXPECT_TRUE(commands.bHas("Move"));
-}
 
 // The expander's buttons open the tree to their level: the job always, zones from 1,
 // rooms from 2, everything at 3.
@@ -61,11 +48,12 @@ TEST_F(ScreenSeams, MoverButtonsMoveARoomBetweenZones) {
     EXPECT_EQ(Node(room).Parent(), &Node(zone));
 }
 
-// A right-aligned box marks an edit unless the screen half says it feeds live sums only;
-// either way the screen half hears of the change.
-TEST_F(ScreenSeams, RightAlignedBoxesAskTheScreenHalfWhetherTheyMarkAnEdit) {
+// A right-aligned box marks an edit unless its handler says it marks it itself (a box
+// that feeds live sums); either way the handler hears of the change.
+TEST_F(ScreenSeams, RightAlignedBoxesMarkAnEditUnlessTheirHandlerDoes) {
     MakeHouse();
     screen->notEdits = {"LightsFixtures"};
+    screen->HearPanelEvents(brain().rPanelHandlers(), {"LightsFixtures", "LightsWatts"});
     screen->hooks.clear();
     plat::TextBox& fixtures = f().txt3DRt().Load();
     fixtures.SetTag("LightsFixtures");
@@ -78,10 +66,12 @@ TEST_F(ScreenSeams, RightAlignedBoxesAskTheScreenHalfWhetherTheyMarkAnEdit) {
     EXPECT_EQ(screen->hooks, (QStringList{"text LightsFixtures", "text LightsWatts"}));
 }
 
-// Events of controls the window and the controller do not know go on to the screen half;
-// the area widget's own controls stay with the area widget.
-TEST_F(ScreenSeams, UnknownPanelEventsReachTheScreenHalf) {
+// Events of controls the window and the controller do not know go on to the program's
+// handlers by tag; the area widget's own controls stay with the area widget.
+TEST_F(ScreenSeams, UnknownPanelEventsReachTheProgramsHandlers) {
     MakeHouse();
+    screen->HearPanelEvents(brain().rPanelHandlers(),
+                            {"VolHeight", "LightsWattsPer", "PeopleSuggest", "PlainNote"});
     screen->hooks.clear();
     plat::TextBox& volume = f().txtB().Load();
     volume.SetTag("VolHeight");
@@ -105,26 +95,15 @@ TEST_F(ScreenSeams, UnknownPanelEventsReachTheScreenHalf) {
     plat::PictureBox* pArea = program->rArea().rPicArea();
     ASSERT_NE(pArea, nullptr);
     plat::TextBox& inArea = f().txtB().Load();
+    inArea.SetTag("VolHeight");
     inArea.SetContainer(pArea);
     inArea.SetText("12");
     inArea.Events().LostFocus(inArea.Index());
     plat::Label& areaLabel = f().lblPlain().Load();
+    areaLabel.SetTag("PlainNote");
     areaLabel.SetContainer(pArea);
     f().lblPlain().Events().DblClick(areaLabel.Index());
     EXPECT_TRUE(screen->hooks.isEmpty()) << screen->hooks.join(", ").toStdString();
-}
-
-// A screen half that formats its combo boxes when left (as the commercial one does) gets
-// the main window's event and its rule runs on the control.
-TEST_F(ScreenSeams, AScreenHalfFormatsItsComboBoxesWhenLeft) {
-    screen->comboLeft = [this](plat::ComboBox& arBox) {
-        FormatComboOnLeaveC(program->rCleaner(), arBox);
-    };
-    plat::ComboBox& watts = f().cmb().Load();
-    watts.SetTag("LightsWattsPer");
-    watts.SetText("1200");
-    watts.Events().LostFocus(watts.Index());
-    EXPECT_EQ(watts.Text(), "1,200 ");
 }
 
 } // namespace

@@ -1,29 +1,21 @@
 #pragma once
-// A residential job in memory for the calculation tests: the component model with its
-// tree, the calculation installed, and a message sink that records what validation
-// reports. Components get fixed ids so no per-user counter is touched.
+// A residential job in memory for the calculation tests: the residential program without
+// a window (model, tree, settings), its calculation, and a message sink that records what
+// validation reports. Components get fixed ids so no per-user counter is touched.
 
 #include "calc/CCalcR.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
-#include "model/IAppSettings.h"
 #include "model/IMsgSink.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <QString>
 #include <QStringList>
-
-class CalcTestSettings : public IAppSettings {
-public:
-    QString sAppName() const override { return QStringLiteral("QuorventRes4"); }
-    QString sJobDir() override { return QString(); }
-    void SetsJobDir(const QString&) override {}
-};
 
 // Records every raise and clear as "HaveError key kind priority" / "RemoveError key".
 class RecordingSink : public IMsgSink {
@@ -45,11 +37,7 @@ class CalcFixture : public ::testing::Test {
 protected:
     using rItem = std::shared_ptr<CItem>;
 
-    CalcFixture() {
-        mModel.SetSettings(&mSettings);
-        mModel.SetTree(&mTree);
-        mCalc.SetMsgSink(&mSink);
-    }
+    CalcFixture() { mCalc.SetMsgSink(&mSink); }
 
     CAppWide& Store() { return mModel.rAppWide(); }
 
@@ -108,10 +96,10 @@ protected:
 
     plat::TreeNode& Node(const rItem& arItem) { return mTree.Item(arItem->sLUID()); }
 
-    CalcTestSettings mSettings;
-    CModel mModel{ResidentialEdition()};
-    plat::TreeNodes mTree;
-    CCalcR mCalc{mModel};
+    HeadlessResidential<CCalcR> mProgram;
+    CModel& mModel{mProgram.Model};
+    plat::TreeNodes& mTree{mProgram.Tree};
+    CCalcR& mCalc{mProgram.Calc};
     RecordingSink mSink;
     rItem mJob;
     int miNextId = 0;

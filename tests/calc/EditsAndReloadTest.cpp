@@ -12,12 +12,10 @@
 #include "model/CClassWides.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
-#include "model/CJobHost.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
-#include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 #include "support/QtPrinters.h"
 #include "support/SameJob.h"
 
@@ -32,34 +30,13 @@
 
 namespace {
 
-class FolderSettings : public IAppSettings {
-public:
-    explicit FolderSettings(QString asDir) : msDir(std::move(asDir)) {}
-    QString sAppName() const override { return ResidentialEdition().sAppName; }
-    QString sJobDir() override { return msDir; }
-    void SetsJobDir(const QString&) override {}
-
-private:
-    QString msDir;
-};
-
-// The controller's part of a load: the whole-job calculation and validation.
-class CalcHost : public CJobHost {
-public:
-    CalcHost(CModel& arModel, CCalcR& arCalc) : CJobHost(arModel), mrCalc(arCalc) {}
-    void CalcBldgHLHG() override { mrCalc.CalcBldgHLHG(); }
-    void ErrorCheckBldg() override { mrCalc.ErrorCheckBldg(); }
-
-private:
-    CCalcR& mrCalc;
-};
-
-// One program run over a job folder, without a window.
-struct ProgramRun {
-    explicit ProgramRun(const QString& asDir) : Settings(asDir), Host(Model, Calc) {
-        Model.SetSettings(&Settings);
-        Model.SetTree(&Tree);
-        Files = std::make_unique<CDataMgr>(Model, Host, Selections);
+// One program run over a job folder, without a window; a load calculates and validates
+// the job, as the controller does.
+struct ProgramRun : HeadlessResidential<CCalcR> {
+    explicit ProgramRun(const QString& asDir)
+        : HeadlessResidential(HeadlessSettings(sAppName(), asDir)) {
+        CalculateLoads();
+        OpenFiles();
         // As the main window does: opening or closing a node shows it in its image,
         // unless the image tells a finding.
         const auto showState = [](plat::TreeNode& arNode, bool abExpanded) {
@@ -73,20 +50,6 @@ struct ProgramRun {
         Tree.onExpand = [showState](plat::TreeNode& n) { showState(n, true); };
         Tree.onCollapse = [showState](plat::TreeNode& n) { showState(n, false); };
     }
-    ~ProgramRun() {
-        Files.reset();
-        Tree.Clear();
-        Model.rAppWide().ClearBldg();
-    }
-    CAppWide& Store() { return Model.rAppWide(); }
-
-    FolderSettings Settings;
-    CModel Model{ResidentialEdition()};
-    plat::TreeNodes Tree;
-    CCalcR Calc{Model};
-    CalcHost Host;
-    CCollection<CSelection> Selections;
-    std::unique_ptr<CDataMgr> Files;
 };
 
 using rItem = std::shared_ptr<CItem>;
@@ -266,17 +229,17 @@ protected:
     void ExpectTheReloadAgrees(int aiStep) {
         SCOPED_TRACE(testing::Message() << "seed " << GetParam() << " step " << aiStep);
         if (!mbSaved) {
-            ASSERT_TRUE(R().Files->UpdateDB(*mJob));
+            ASSERT_TRUE(R().DataMgr->UpdateDB(*mJob));
             mbSaved = true;
         }
-        ASSERT_TRUE(R().Files->SaveAll());
+        ASSERT_TRUE(R().DataMgr->SaveAll());
         // A copy in a folder of its own: the editing run keeps its job locked.
-        const QString sName = QFileInfo(R().Files->sJobFile()).fileName();
+        const QString sName = QFileInfo(R().DataMgr->sJobFile()).fileName();
         const QString sFreshDir = mFreshDir.path() + QLatin1Char('/');
         QFile::remove(sFreshDir + sName);
-        ASSERT_TRUE(QFile::copy(R().Files->sJobFile(), sFreshDir + sName));
+        ASSERT_TRUE(QFile::copy(R().DataMgr->sJobFile(), sFreshDir + sName));
         ProgramRun fresh(sFreshDir);
-        ASSERT_TRUE(fresh.Files->bLoadJob(sName));
+        ASSERT_TRUE(fresh.DataMgr->bLoadJob(sName));
         // The validation sets the image of every type but these three, whose images the
         // controller sets when it places them.
         ExpectSameJob(R().Model, R().Tree, fresh.Model,

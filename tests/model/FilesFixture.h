@@ -1,18 +1,16 @@
 #pragma once
-// A residential component model with its tree, settings whose job folder lies in a
-// temporary folder, a recording job host and a CDataMgr with a fixed clock: what the
-// job-file tests need, without a window.
+// The residential program without a window (model, tree, host), its settings' job folder
+// in a temporary folder, the host logging the steps of a load and a CDataMgr with a fixed
+// clock: what the job-file tests need.
 
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
-#include "model/CJobHost.h"
 #include "model/CModel.h"
 #include "model/Enums.h"
-#include "model/IAppSettings.h"
 #include "platform/core/Codec.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
@@ -25,44 +23,6 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
-
-// The job folder setting over a temporary folder; an empty or missing folder falls back
-// to a default one, made with its "sysres" folder, as the program's settings do.
-class TempJobSettings : public IAppSettings {
-public:
-    TempJobSettings(QString asJobDir, QString asDefaultDir)
-        : msJobDir(std::move(asJobDir)), msDefaultDir(std::move(asDefaultDir)) {}
-    QString sAppName() const override { return ResidentialEdition().sAppName; }
-    QString sJobDir() override {
-        if (msJobDir.isEmpty() || !QDir(msJobDir).exists()) {
-            QDir().mkpath(msDefaultDir + "sysres");
-            msJobDir = msDefaultDir;
-        }
-        return msJobDir;
-    }
-    void SetsJobDir(const QString& asRHS) override { msJobDir = asRHS; }
-
-private:
-    QString msJobDir;
-    QString msDefaultDir;
-};
-
-// Records the load steps the controller would run.
-class RecordingHost : public CJobHost {
-public:
-    using CJobHost::CJobHost;
-    void JobRead() override { Steps << "JobRead"; }
-    void CalcBldgHLHG() override {
-        Steps << "CalcBldgHLHG";
-        if (bFailCalc)
-            throw plat::OverflowError();
-    }
-    void EV_TreeNodeClick(plat::TreeNode& arNode) override { Steps << "Click " + arNode.Key(); }
-    void ErrorCheckBldg() override { Steps << "ErrorCheckBldg"; }
-    void ScrollTreeLeft() override { Steps << "ScrollTreeLeft"; }
-    QStringList Steps;
-    bool bFailCalc = false;
-};
 
 // A data manager whose whole-file writes can be made to fail half way, as a full disk
 // or a pulled medium would, and whose every write, truncation, flush, rename and removal
@@ -131,25 +91,18 @@ private:
     }
 };
 
-// One program run: model, tree, host, remembered choices and the data manager.
-struct ProgramRun {
+// One program run: the job folder given, falling back to the default folder when it is
+// empty or missing; the host logs every step of a load but the registrations (it runs no
+// calculation); the data manager can fail and reads the run's clock.
+struct ProgramRun : HeadlessResidential<NoCalc, FailingDataMgr> {
     ProgramRun(const QString& asJobDir, const QString& asDefaultDir,
                IHostPrompts* apPrompts = nullptr)
-        : Settings(asJobDir, asDefaultDir), Host(Model) {
-        Model.SetPrompts(apPrompts);
-        Model.SetSettings(&Settings);
-        Model.SetTree(&Tree);
-        DataMgr = std::make_unique<FailingDataMgr>(Model, Host, Selections);
-        DataMgr->SetClock([this] { return dClock; });
+        : HeadlessResidential(HeadlessSettings(sAppName(), asJobDir, asDefaultDir), apPrompts) {
+        Host.LogSteps(HeadlessHost::stJobRead | HeadlessHost::stCalc | HeadlessHost::stClick |
+                      HeadlessHost::stCheck | HeadlessHost::stScrollLeft);
+        OpenFiles().SetClock([this] { return dClock; });
     }
-    CAppWide& Store() { return Model.rAppWide(); }
 
-    TempJobSettings Settings;
-    CModel Model{ResidentialEdition()};
-    plat::TreeNodes Tree;
-    RecordingHost Host;
-    CCollection<CSelection> Selections;
-    std::unique_ptr<FailingDataMgr> DataMgr;
     double dClock = 46000.25; // 9 December 2025, 06:00
 };
 

@@ -1,38 +1,21 @@
 #pragma once
 // A residential component model with a component tree and settings, as the program's
-// start-up builds it, for tests that need no window.
+// start-up builds it (the residential program without a window and without its
+// calculation), for tests that need no window.
 
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CLUID.h"
 #include "model/CModel.h"
-#include "model/IAppSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-class FixedSettings : public IAppSettings {
-public:
-    explicit FixedSettings(QString asAppName) : msAppName(std::move(asAppName)) {}
-    QString sAppName() const override { return msAppName; }
-    QString sJobDir() override { return msJobDir; }
-    void SetsJobDir(const QString& asRHS) override { msJobDir = asRHS; }
-
-private:
-    QString msAppName;
-    QString msJobDir;
-};
-
 class ModelFixture : public ::testing::Test {
 protected:
-    ModelFixture() : mSettings(ResidentialEdition().sAppName) {
-        mModel.SetSettings(&mSettings);
-        mModel.SetTree(&mTree);
-    }
-
     CAppWide& Store() { return mModel.rAppWide(); }
     const EditionTypeCodes& Codes() const { return mModel.rCodes(); }
 
@@ -59,7 +42,7 @@ protected:
         return r;
     }
 
-    FixedSettings mSettings;
-    CModel mModel{ResidentialEdition()};
-    plat::TreeNodes mTree;
+    HeadlessResidential<> mProgram;
+    CModel& mModel{mProgram.Model};
+    plat::TreeNodes& mTree{mProgram.Tree};
 };

@@ -7,6 +7,7 @@
 #include "model/CItemRules.h"
 #include "model/CModel.h"
 #include "ModelFixture.h"
+#include "support/HeadlessSettings.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ public:
 
 TEST(OtherEdition, TablesItemsRulesAndStoreFollowTheProgram) {
     CModel model(SmallEdition(), [](CModel& m) { return std::make_unique<TypeFirstKeys>(m); });
-    FixedSettings settings("SmallEditionApp");
+    HeadlessSettings settings("SmallEditionApp");
     model.SetSettings(&settings);
     model.SetItemRules(std::make_unique<AllDirectionsInSlot3>(model.rEdition()));
 

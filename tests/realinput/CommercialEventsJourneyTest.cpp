@@ -2,8 +2,9 @@
 // a ceiling type relabels its panel and swaps the temperature differences for the roof
 // colour, a floor over unconditioned space shows its temperature differences, the
 // Infiltration component's "Use Suggested" copies the suggestions and leaves the keyboard
-// on Change, and a shown panel puts the keyboard on its first entry. With
-// QV_SCREENSHOT_DIR set, each step is saved as cevents-<step>.png.
+// on Change, a shown panel puts the keyboard on its first entry, and the Lights and Misc
+// numbers take their shown form when left. With QV_SCREENSHOT_DIR set, each step is saved
+// as cevents-<step>.png.
 
 #include "CommercialJourney.h"
 #include "ProgramJourney.h"
@@ -19,6 +20,7 @@
 #include "commercial/panels/PanelControls.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
@@ -210,6 +212,37 @@ TEST_F(CommercialEventsJourney, UseSuggestedLeavesTheKeyboardOnChange) {
     EXPECT_TRUE(WaitUntil([&] { return sSelected() == QLatin1String("Design Conditions"); }))
         << sSelected().toStdString();
     EXPECT_TRUE(bHasFocus(f().Tree()));
+}
+
+// The Lights watts and bulbs and the Misc quantity, typed and left with Tab, show their
+// numbers with thousands separators and the trailing blank.
+TEST_F(CommercialEventsJourney, LightsAndMiscNumbersAreFormattedWhenLeft) {
+    NewJob();
+    if (HasFatalFailure())
+        return;
+    ShowPanel(ctLights);
+    if (HasFatalFailure())
+        return;
+    PanelControls::Lights& li = C().lights;
+    TypeInto(*li.cmbWatts[0], QStringLiteral("1200"));
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return li.cmbWatts[0]->Text() == QLatin1String("1,200 "); }))
+        << li.cmbWatts[0]->Text().toStdString();
+    TypeInto(*li.cmbBulbs[0], QStringLiteral("1200"));
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return li.cmbBulbs[0]->Text() == QLatin1String("1,200 "); }))
+        << li.cmbBulbs[0]->Text().toStdString();
+    SaveScreen(QStringLiteral("cevents-lights-left"));
+
+    ShowPanel(ctMisc);
+    if (HasFatalFailure())
+        return;
+    PanelControls::Misc& mi = C().misc;
+    TypeInto(*mi.cmbQuantity[0], QStringLiteral("1200"));
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return mi.cmbQuantity[0]->Text() == QLatin1String("1,200 "); }))
+        << mi.cmbQuantity[0]->Text().toStdString();
+    SaveScreen(QStringLiteral("cevents-misc-left"));
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "support/DialogQueue.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
 #include "ui/CResults.h"
@@ -565,6 +566,123 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     ClickTab(1);
     ShowAndShoot(sLights, QStringLiteral("reopened-lights"));
     EXPECT_EQ(C().lights.lblLoad[0]->Caption(), QStringLiteral("39,360 "));
+}
+
+// A wall whose loads would be too large to calculate, typed as a user would, is refused at
+// Add, and the Wall template keeps its own area: the next new wall, and after File, Exit
+// and a new start the first new wall, do not open with the refused area.
+TEST_F(CommercialJobJourney, ARefusedWallLeavesTheTemplateThroughExitAndANewStart) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    OpenFromJobList(QStringLiteral("New Job"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    const QString sJob = QStringLiteral("Annex");
+    TypeInto(C().job.txt[0]->Widget(), sJob);
+    ASSERT_EQ(Add(ctJob), sJob);
+    Template(QString(), ctDesign);
+    Add(ctDesign);
+    Template(sJob, ctTime);
+    Add(ctTime);
+
+    Template(sJob, ctWall);
+    CArea& area = mpProgram->rArea();
+    const QString sTemplateArea = area.rTxtArea()->Text();
+    const float fTemplateArea = store().rDefaultObj(ctWall)->rAreaInfo()->fArea();
+    const int iNodes = tree().Count();
+    TypeInto(area.rTxtArea()->Widget(), QStringLiteral("99999999999999"));
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }));
+        EXPECT_TRUE(dialogs.sLastPrompt().contains("too large to calculate, so it was not added"))
+            << dialogs.sLastPrompt().toStdString();
+    }
+    Settle(200);
+    Shot(QStringLiteral("wall-refused"));
+    EXPECT_EQ(tree().Count(), iNodes);
+    EXPECT_EQ(store().rDefaultObj(ctWall)->rAreaInfo()->fArea(), fTemplateArea);
+
+    // The next new wall of the job opens with the template's area.
+    Template(sJob, ctWall);
+    EXPECT_EQ(area.rTxtArea()->Text().toStdString(), sTemplateArea.toStdString());
+    Shot(QStringLiteral("wall-next"));
+
+    // File, Exit; a new start reads the templates the exit wrote.
+    FileMenu(QStringLiteral("Exit"));
+    ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
+        << "Exit left the main window up";
+    mpProgram.reset();
+    Settle(200);
+    mpProgram = Start();
+    mpProgram->SetProgramEnd([] {});
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    OpenFromJobList(sJob);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(store().rDefaultObj(ctWall)->rAreaInfo()->fArea(), fTemplateArea);
+    Template(sJob, ctWall);
+    EXPECT_EQ(mpProgram->rArea().rTxtArea()->Text().toStdString(), sTemplateArea.toStdString());
+    Shot(QStringLiteral("wall-after-restart"));
+}
+
+// A stored Lights component clicked in the tree while the Lights panel holds a new row's
+// entries, as a user would: the component's row shows as it was stored, with its light
+// type and load, no "This number is too big!" comes up, and Change keeps the row.
+TEST_F(CommercialJobJourney, AStoredLightsRowShowsAsStoredOverANewRowsEntries) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    OpenFromJobList(QStringLiteral("New Job"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    const QString sJob = QStringLiteral("Annex");
+    TypeInto(C().job.txt[0]->Widget(), sJob);
+    ASSERT_EQ(Add(ctJob), sJob);
+
+    // 25 fixtures of four 100 W incandescent bulbs: 3.4 x 100 x 4 x 25 BTUH.
+    Template(sJob, ctLights);
+    PanelControls::Lights& li = C().lights;
+    PickCombo(li.cmbType[0], QStringLiteral("Incandescent"));
+    TypeIntoCombo(li.cmbWatts[0], QStringLiteral("100"));
+    TypeIntoCombo(li.cmbBulbs[0], QStringLiteral("4"));
+    TypeInto(li.txtFixtures[0]->Widget(), QStringLiteral("25"));
+    ASSERT_TRUE(WaitUntil([&] { return li.lblLoad[0]->Caption() == QLatin1String("34,000 "); }))
+        << li.lblLoad[0]->Caption().toStdString();
+    const QString sLights = Add(ctLights);
+    std::shared_ptr<CItem> lights;
+    for (const auto& r : store().rBldg())
+        if (r->iType() == ctLights)
+            lights = r;
+
+    // A new row without a light type: its large entries make no load yet.
+    Template(sJob, ctLights);
+    TypeIntoCombo(li.cmbWatts[0], QStringLiteral("99999"));
+    TypeIntoCombo(li.cmbBulbs[0], QStringLiteral("99999"));
+    TypeInto(li.txtFixtures[0]->Widget(), QStringLiteral("9"));
+    Shot(QStringLiteral("lights-new-row"));
+    {
+        DialogQueue dialogs; // no box may come up
+        ShowAndShoot(sLights, QStringLiteral("lights-stored-row"));
+        Settle(200);
+        EXPECT_TRUE(dialogs.Shown().empty()) << dialogs.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(li.cmbType[0]->Text().toStdString(), "Incandescent");
+    EXPECT_EQ(li.cmbWatts[0]->Text().trimmed().toStdString(), "100");
+    EXPECT_EQ(li.txtFixtures[0]->Text().trimmed().toStdString(), "25");
+    EXPECT_EQ(li.lblLoad[0]->Caption().toStdString(), "34,000 ");
+    EXPECT_EQ(li.lblTotal->Caption().toStdString(), "34,000 ");
+    Click(Acd(1));
+    Settle(300);
+    ASSERT_NE(lights, nullptr);
+    EXPECT_EQ(lights->iProps(0), 1); // incandescent
+    EXPECT_EQ(lights->iProps(1), 100);
+    EXPECT_EQ(lights->iProps(3), 25);
+    EXPECT_EQ(lights->iProps(4), 34000);
 }
 
 } // namespace

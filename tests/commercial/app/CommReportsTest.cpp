@@ -173,6 +173,14 @@ TEST_F(CommReports, EachComponentRowByRowAgainstTheCalculation) {
 }
 
 TEST_F(CommReports, EachComponentWithSquareFeetPeopleWattsAndCFM) {
+    // The building's lights fill two rows (3,200 and 600 watts); a third row of 75 watts,
+    // 2 bulbs and 5 fixtures adds 750.
+    namespace Li = cip::Lights;
+    const rItem lights = Item("Lights");
+    lights->SetiProps(Li::iSlot(2, Li::iType), 1);
+    lights->SetiProps(Li::iSlot(2, Li::iWattsPer), 75);
+    lights->SetiProps(Li::iSlot(2, Li::iBulbs), 2);
+    lights->SetiProps(Li::iSlot(2, Li::iFixtures), 5);
     float uLoss = 0, uGain = 0;
     int32_t winterCFM = 0, summerCFM = 0;
     mCalc.rDoors().FetchUandCFM(4, 6, 1, 4, uLoss, uGain, winterCFM, summerCFM);
@@ -200,7 +208,7 @@ TEST_F(CommReports, EachComponentWithSquareFeetPeopleWattsAndCFM) {
         {"Partition", "Partition | 160  |  sq.ft."},
         {"People", "People | 20  |  people"},
         {"Ventilation", "Ventilation | 200  |  cfm"},
-        {"Lights", "Lights | 3,800  |  watts"},
+        {"Lights", "Lights | 4,550  |  watts"},
         // 0.3 and 0.6 air changes of 9,000 cubic feet, plus 300 exhaust less 200 fresh air.
         {"Infiltration Summer", "Infiltration Summer | 145 |  cfm"},
         {"Infiltration Winter", "Infiltration Winter | 190 |  cfm"},
@@ -254,6 +262,23 @@ TEST_F(CommReports, LoadColumnsAndIndentsArePlacedOnTheirColumns) {
         ASSERT_NE(call, nullptr) << p.sText.toStdString();
         EXPECT_NEAR(p.bRight ? call->dX + RecordedWidth(*call) : call->dX, p.dX, 0.5)
             << p.sText.toStdString();
+    }
+}
+
+// With tonnage shown, the whole-building line of both bodies has the tons of its sensible
+// and latent gains under it: 40,363 sensible alone would be 3.5 tons, with the 14,720
+// latent 4.5.
+TEST_F(CommReports, TonnageUnderTheWholeBuildingLine) {
+    mHost.mbShowTonnage = true;
+    const QString sLine = "Whole Building - All Components | 40,363  | 14,720  | 55,083  | 60,966 ";
+    for (const auto& [lKind, iSubKind] : {std::pair{CommReportKind::ByEachComponent, 1},
+                                          std::pair{CommReportKind::ByEachComponent, 2},
+                                          std::pair{CommReportKind::ByComponent, 3}}) {
+        const QStringList body =
+            Preview(lKind, static_cast<int16_t>(iSubKind), "Whole Building - All Components");
+        ASSERT_GE(body.size(), 2) << lKind << " " << iSubKind;
+        EXPECT_TRUE(body[0].endsWith(sLine.section(" | ", 1))) << body[0].toStdString();
+        EXPECT_EQ(body[1], "( 4.5 tons )") << lKind << " " << iSubKind;
     }
 }
 

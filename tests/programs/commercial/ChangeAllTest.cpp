@@ -5,9 +5,13 @@
 #include "CommercialFixture.h"
 
 #include "app/FakeItemScreen.h"
+#include "commercial/calc/catalogues/CResWall.h"
+#include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CAreaInfo.h"
 #include "support/DialogQueue.h"
+
+#include <set>
 
 namespace {
 
@@ -170,6 +174,61 @@ TEST_F(CommercialChangeAll, WallsTakeTheConstructionAndKeepTheirPlace) {
     }
 }
 
+// Each type's rule copies exactly its own slots: every other whole number stays the
+// target's, and only a door's area follows (its own number of doors times its new type's
+// area per door); every other area stays.
+TEST_F(CommercialChangeAll, EachTypeCopiesExactlyItsSlots) {
+    auto job = AddCalculatedJob();
+    auto wall = Add(job, kWall, "Wall");
+    auto ceiling = Add(job, kCeiling, "Ceiling");
+    const struct {
+        int iType;
+        std::shared_ptr<CItem> owner;
+        std::set<int16_t> copied;
+    } rows[] = {
+        {kCeiling, job, {0, 1, 2, 3, 4, 5, 6}},
+        {kDoor, wall, {cip::Door::iType, cip::Door::iConstr, cip::Door::iStorm}},
+        {kFloor, job, {0, 1, 2}},
+        {kPartition, job, {0, 1, 2}},
+        {kSkylight, ceiling, {0, 1}},
+        {kWall, job, {0, 1, 2}},
+        // Panes, thickness, treatment and inside shading; not the outside shading.
+        {kWindow, wall, {0, 1, 2, 3}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.iType);
+        // Every slot of the model and of the target told apart; the model's door type (its
+        // slot 1) is a real one.
+        const auto fill = [](int aiBase) {
+            return [aiBase](CItem& i) {
+                for (int16_t s = 0; s < i.iIPropsCount(); ++s)
+                    i.SetiProps(s, aiBase + s);
+                if (CAreaInfo* p = i.rAreaInfo())
+                    p->SetfArea(static_cast<float>(aiBase * 10));
+            };
+        };
+        auto model = r.iType == kWall ? wall : r.iType == kCeiling ? ceiling : nullptr;
+        if (model)
+            fill(1)(*model);
+        else
+            model = Add(r.owner, r.iType, "Model", fill(1));
+        auto target = Add(r.owner, r.iType, "Target", fill(21));
+        ASSERT_NE(target, nullptr);
+        ChangeAll(model);
+        for (int16_t s = 0; s < target->iIPropsCount(); ++s) {
+            const int32_t lExpected = r.copied.count(s) ? model->iProps(s) : 21 + s;
+            EXPECT_EQ(target->iProps(s), lExpected) << "slot " << s;
+        }
+        const float fArea = r.iType == kDoor
+                                ? static_cast<float>(target->iProps(cip::Door::iQuantity)) *
+                                      rCommercialKit(*program).rCalc().rDoors().fGetArea(
+                                          model->iProps(cip::Door::iType))
+                                : 210.0f;
+        EXPECT_FLOAT_EQ(target->rAreaInfo()->fArea(), fArea);
+        Show(job); // the next type's buttons
+    }
+}
+
 // A door keeps its number of doors and openings and takes the area of that many doors
 // of its new type; Cancel changes nothing.
 TEST_F(CommercialChangeAll, DoorsTakeTheAreaOfTheirNewType) {
@@ -193,6 +252,84 @@ TEST_F(CommercialChangeAll, DoorsTakeTheAreaOfTheirNewType) {
     EXPECT_EQ(entry->iProps(cip::Door::iQuantity), 3);
     EXPECT_EQ(entry->iProps(cip::Door::iOpenings), 12);
     EXPECT_FLOAT_EQ(entry->rAreaInfo()->fArea(), 3 * 120);
+}
+
+// Every value a component keeps in a file: its texts, whole numbers, decimals and area.
+QStringList KeptValues(const CItem& arItem) {
+    QStringList as;
+    for (int16_t i = 0; i < arItem.iSPropsCount(); ++i)
+        as << "s" + QString::number(i) + "=" + arItem.sProps(i);
+    for (int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+        as << "i" + QString::number(i) + "=" + QString::number(arItem.iProps(i));
+    for (int16_t i = 0; i < arItem.iFValCount(); ++i)
+        as << "f" + QString::number(i) + "=" + QString::number(arItem.fValStored(i));
+    if (const CAreaInfo* p = arItem.rAreaInfo())
+        as << QStringLiteral("area=%1").arg(static_cast<double>(p->fArea()), 0, 'g', 9);
+    return as;
+}
+
+// A Change All whose new constructions would make a load too large to calculate changes
+// nothing: every other component, the type's template, the job file and the building's
+// loads stay as they were.
+TEST_F(CommercialChangeAll, RefusedWhenALoadWouldBeTooLargeAndNothingChanges) {
+    auto job = AddCalculatedJob();
+    // The wall constructions with the highest and the lowest U-factor.
+    struct Choice {
+        int iType = 0, iInsul = 0;
+        float fU = 0;
+    } high, low;
+    const CResWall& walls = rCommercialKit(*program).rCalc().rWalls();
+    for (int t = 1; t <= 11; ++t) {
+        for (int i = 1; i <= 12; ++i) {
+            float fU = 0;
+            QString sGroup;
+            walls.FetchUandWt(t, i, fU, sGroup);
+            if (fU <= 0)
+                continue;
+            if (fU > high.fU)
+                high = {t, i, fU};
+            if (low.fU == 0 || fU < low.fU)
+                low = {t, i, fU};
+        }
+    }
+    ASSERT_GT(high.fU, 3 * low.fU);
+    const auto wall = [](const Choice& c, float afArea) {
+        return [=](CItem& i) {
+            i.SetiProps(cip::Wall::iType, c.iType);
+            i.SetiProps(cip::Wall::iInsul, c.iInsul);
+            i.SetiProps(cip::Wall::iColor, 1);
+            i.SetiProps(cip::Wall::iDirection, dirN);
+            i.rAreaInfo()->SetfArea(afArea);
+        };
+    };
+    auto model = Add(job, kWall, "Model", wall(high, 1000));
+    const double dHighPerFt = model->lVal(cip::lLoss) / 1000.0;
+    ASSERT_GT(dHighPerFt, 0);
+    // Sound with its own construction, too large with the model's.
+    auto big =
+        Add(job, kWall, "Big", wall(low, static_cast<float>(1.5 * 2147483647.0 / dHighPerFt)));
+    ASSERT_NE(big, nullptr);
+    ASSERT_GT(big->lVal(cip::lLoss), 0);
+    // Shown, the model is what the template follows (a node's click copies it there).
+    Show(model);
+    const QStringList bigBefore = KeptValues(*big);
+    const QStringList templateBefore = KeptValues(*Store().rDefaultObj(kWall));
+    const QByteArray fileBefore = JobBytes();
+    const int32_t lLossBefore = Store().rBuildingItem()->lVal(cip::lLoss);
+    const QString sBigNode = Node(big).Text();
+
+    DialogQueue boxes;
+    boxes.ExpectMsgBox(plat::vbOK); // the question
+    boxes.ExpectMsgBox(plat::vbOK); // the refusal
+    Brain().EV_ChangeAll();
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_TRUE(boxes.sLastPrompt().contains("none was changed"))
+        << boxes.sLastPrompt().toStdString();
+    EXPECT_EQ(KeptValues(*big), bigBefore);
+    EXPECT_EQ(Node(big).Text(), sBigNode);
+    EXPECT_EQ(KeptValues(*Store().rDefaultObj(kWall)), templateBefore);
+    EXPECT_EQ(JobBytes(), fileBefore);
+    EXPECT_EQ(Store().rBuildingItem()->lVal(cip::lLoss), lLossBefore);
 }
 
 } // namespace

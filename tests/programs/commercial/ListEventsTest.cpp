@@ -170,6 +170,7 @@ TEST_F(CommercialListEvents, LeadingListsRestoreTheLastChoices) {
         std::function<Chain(PanelControls&)> chain;
     } rows[] = {
         {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstInsul}; }},
+        {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstColor}; }},
         {kCeiling,
          [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstConstr}; }},
         {kCeiling, [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstInsul}; }},
@@ -528,6 +529,37 @@ TEST_F(CommercialListEvents, FixturesOfTheLastLightsRow) {
         EXPECT_EQ(l.lblTotal->Caption(), sLoad) << sFixtures;
     }
     EXPECT_EQ(Main().cmdACD()(0).BackColor(), plat::vbRed);
+}
+
+// The Lights and Misc rows' numbers take their shown form when the user leaves their box
+// (the main window's event, through the controller); another panel's number box keeps
+// what was typed.
+TEST_F(CommercialListEvents, LightsAndMiscNumbersTakeTheirShownFormWhenLeft) {
+    auto job = AddCalculatedJob();
+    auto wall = Add(job, kWall, "N Wall");
+    struct Case {
+        int iType;
+        const std::shared_ptr<CItem>* pOwner;
+        plat::ComboBox* (*box)(PanelControls&);
+        const char* sTyped;
+        const char* sShown;
+    };
+    const Case cases[] = {
+        {kLights, &job, [](PanelControls& c) { return c.lights.cmbWatts[0]; }, "1200", "1,200 "},
+        {kLights, &job, [](PanelControls& c) { return c.lights.cmbBulbs[2]; }, "3", "3 "},
+        {kLights, &job, [](PanelControls& c) { return c.lights.cmbBulbs[1]; }, "0", ""},
+        {kMisc, &job, [](PanelControls& c) { return c.misc.cmbQuantity[0]; }, "1500", "1,500 "},
+        {kMisc, &job, [](PanelControls& c) { return c.misc.cmbQuantity[2]; }, "2.5", "2.5 "},
+        {kDoor, &wall, [](PanelControls& c) { return c.door.cmbQ; }, "1200", "1200"},
+    };
+    for (const Case& c : cases) {
+        Template(c.iType, *c.pOwner);
+        plat::ComboBox* pBox = c.box(C());
+        ASSERT_NE(pBox, nullptr) << c.iType;
+        pBox->SetText(c.sTyped);
+        Main().cmb().Events().LostFocus(pBox->Index());
+        EXPECT_EQ(pBox->Text().toStdString(), c.sShown) << pBox->Tag().toStdString();
+    }
 }
 
 // A double-click on a label of the volume widget reaches the volume widget, wherever the

@@ -390,9 +390,10 @@ std::vector<TypeCase> Cases() {
     for (int16_t r = 0; r < mi::iRows; ++r) {
         const auto u = static_cast<size_t>(r);
         v.back().entries.push_back(L(mi::iItem(r), [u](PC& c) { return c.misc.cmbItem[u]; }));
-        // Tenths, halves to even: 2.25 is 22.
-        const char* asQty[] = {"2.25", ".5", "3"};
-        const int32_t alQty[] = {22, 5, 30};
+        // Tenths, halves to even: 2.25 is 22 and 1.75 is 18 (neither what rounding halves
+        // up, nor cutting the tenths off, would store).
+        const char* asQty[] = {"2.25", ".5", "1.75"};
+        const int32_t alQty[] = {22, 5, 18};
         v.back().entries.push_back(N(
             mi::iQuantity(r), [u](PC& c) { return TextControl(c.misc.cmbQuantity[u]); }, asQty[u],
             alQty[u]));
@@ -446,6 +447,233 @@ TEST_F(CommercialScreenBinding, EveryTypeRoundTripsThroughItsPanel) {
             EXPECT_EQ(item->iProps(iSlot), lExpected) << "changed slot " << iSlot;
         }
     }
+}
+
+// Every value a component keeps in a file: its texts, whole numbers, decimals and area.
+QStringList StoredValues(const CItem& arItem) {
+    QStringList as;
+    for (int16_t i = 0; i < arItem.iSPropsCount(); ++i)
+        as << "s" + QString::number(i) + "=" + arItem.sProps(i);
+    for (int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+        as << "i" + QString::number(i) + "=" + QString::number(arItem.iProps(i));
+    for (int16_t i = 0; i < arItem.iFValCount(); ++i)
+        as << "f" + QString::number(i) + "=" + QString::number(arItem.fValStored(i));
+    if (const CAreaInfo* p = arItem.rAreaInfo())
+        as << QStringLiteral("area=%1 %2 %3 %4 %5")
+                  .arg(p->fArea())
+                  .arg(p->fFt1())
+                  .arg(p->fIn1())
+                  .arg(p->fFt2())
+                  .arg(p->fIn2());
+    return as;
+}
+
+// A wall whose loads would be too large to calculate is refused at Add, and nothing of it
+// stays: not in the job, not in the job file, not in the Wall template, so neither the next
+// wall of this job nor, through the defaults file written at the end of the run, a wall
+// after the next start opens with the refused area.
+TEST_F(CommercialScreenBinding, ARefusedAddLeavesTheTemplateAndTheFilesAsTheyWere) {
+    auto job = AddCalculatedJob();
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kWall));
+    ASSERT_EQ(sInView(), "13T");
+    const QStringList templateBefore = StoredValues(*Store().rDefaultObj(kWall));
+    const QByteArray jobBefore = JobBytes();
+    const int iCount = Store().rBldg().Count();
+    const QStringList nodes = Children(Node(job));
+    program->rArea().rTxtArea()->SetText("99999999999999");
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbOK);
+        Brain().EV_AddCurrentObj();
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_TRUE(boxes.sLastPrompt().contains("too large to calculate, so it was not added"))
+            << boxes.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(Store().rBldg().Count(), iCount);
+    EXPECT_EQ(Children(Node(job)), nodes);
+    EXPECT_EQ(JobBytes(), jobBefore);
+    EXPECT_EQ(StoredValues(*Store().rDefaultObj(kWall)), templateBefore);
+
+    // The next wall of the job opens with the template's area.
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kWall));
+    EXPECT_FLOAT_EQ(program->rArea().fArea(), Store().rDefaultObj(kWall)->rAreaInfo()->fArea());
+    EXPECT_LT(program->rArea().fArea(), 1e6f);
+
+    // The end of the run writes the templates; the next start reads them.
+    Brain().EV_Unload();
+    program.reset();
+    program = modMain::Main(MakeKit());
+    program->SetProgramEnd([] {});
+    program->rBrain().SetStartUpExit([] {});
+    EXPECT_EQ(StoredValues(*Store().rDefaultObj(kWall)), templateBefore);
+}
+
+// A skylight entered as horizontal is stored with the horizontal direction and named by
+// it, whatever the compass showed.
+TEST_F(CommercialScreenBinding, AHorizontalSkylightTakesTheHorizontalDirection) {
+    namespace sk = cip::Skylight;
+    auto job = AddCalculatedJob();
+    auto ceiling = Add(job, kCeiling, "Roof", [](CItem& i) { i.rAreaInfo()->SetfArea(900); });
+    Show(ceiling);
+    Brain().EV_ItemButtonClick(Button(kSkylight));
+    ASSERT_EQ(sInView(), "11T");
+    program->rArea().iDir(dirN);
+    program->rArea().fArea(16);
+    CItemScreen::SelectListByItemData(*C().skylight.lstAngle, sk::iAngleHorizontal);
+    ASSERT_EQ(C().skylight.lstAngle->Text(), "Horizontal");
+    Brain().EV_AddCurrentObj();
+    const std::shared_ptr<CItem> skylight = Last();
+    ASSERT_EQ(skylight->iType(), kSkylight);
+    EXPECT_EQ(skylight->iProps(sk::iAngle), sk::iAngleHorizontal);
+    EXPECT_EQ(skylight->iProps(sk::iDirection), dirH);
+    EXPECT_EQ(skylight->sProps(cip::sName), "H Skylight");
+}
+
+// A Lights row refused as too big and then cleared (its load shows blank) is stored with
+// no watts, bulbs, fixtures or load, and keeps the light type it shows: on each row, as a
+// new component (Add) and as a stored one (Change).
+TEST_F(CommercialScreenBinding, ALightsRowClearedAfterARefusalKeepsItsType) {
+    namespace li = cip::Lights;
+    auto job = AddCalculatedJob();
+    for (const bool bStored : {false, true}) {
+        for (int16_t r = 0; r < li::iRows; ++r) {
+            SCOPED_TRACE((bStored ? "Change, row " : "Add, row ") + std::to_string(r));
+            const auto u = static_cast<size_t>(r);
+            PanelControls::Lights& l = C().lights;
+            const auto enter = [&] {
+                CItemScreen::SelectListByItemData(*l.cmbType[u], li::iIncandescent);
+                l.cmbWatts[u]->SetText("100");
+                l.cmbBulbs[u]->SetText("4");
+                l.txtFixtures[u]->SetText("25");
+            };
+            Show(job);
+            Brain().EV_ItemButtonClick(Button(kLights));
+            std::shared_ptr<CItem> stored;
+            if (bStored) {
+                enter();
+                Brain().EV_AddCurrentObj();
+                stored = Last();
+                ASSERT_EQ(stored->iType(), kLights);
+                Show(stored);
+            } else {
+                enter();
+            }
+            {
+                DialogQueue boxes;
+                boxes.ExpectMsgBox(plat::vbOK);
+                l.txtFixtures[u]->SetText("99999999");
+                EXPECT_EQ(boxes.sLastPrompt(), "This number is too big!");
+            }
+            EXPECT_EQ(l.txtFixtures[u]->Text().trimmed(), "25");
+            l.txtFixtures[u]->SetText("");
+            ASSERT_TRUE(l.lblLoad[u]->Caption().trimmed().isEmpty());
+            ASSERT_EQ(l.cmbType[u]->ItemData(l.cmbType[u]->ListIndex()), li::iIncandescent);
+            if (bStored) {
+                Brain().EV_ChangeCurrentObj();
+            } else {
+                Brain().EV_AddCurrentObj();
+                stored = Last();
+            }
+            ASSERT_EQ(stored->iType(), kLights);
+            EXPECT_EQ(stored->iProps(li::iSlot(r, li::iType)), li::iIncandescent);
+            for (const int16_t f : {li::iWattsPer, li::iBulbs, li::iFixtures, li::iRowBTUH})
+                EXPECT_EQ(stored->iProps(li::iSlot(r, f)), 0) << f;
+        }
+    }
+}
+
+// A stored Lights or Misc component shown while the panel holds entries never stored: the
+// rows show the component's own entries and loads, nothing is refused on the way, and
+// Change stores them as they were. Written one by one, a row's entries are for a moment
+// partly the component's and partly the panel's; computed then, they were too big and the
+// component's entries were put back to the panel's.
+TEST_F(CommercialScreenBinding, AStoredRowIsShownAsItIsOverEntriesNotStored) {
+    namespace li = cip::Lights;
+    namespace mi = cip::Misc;
+    auto job = AddCalculatedJob();
+
+    // Lights: a row of 25 fixtures of four 100 W bulbs, incandescent.
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kLights));
+    PanelControls::Lights& l = C().lights;
+    CItemScreen::SelectListByItemData(*l.cmbType[0], li::iIncandescent);
+    l.cmbWatts[0]->SetText("100");
+    l.cmbBulbs[0]->SetText("4");
+    l.txtFixtures[0]->SetText("25");
+    const QString sLoad = l.lblLoad[0]->Caption();
+    ASSERT_EQ(sLoad, plat::sFormatLng(
+                         plat::lCLng(CLightsLoads::fFactor(li::iIncandescent) * 10000.0), true));
+    Brain().EV_AddCurrentObj();
+    const std::shared_ptr<CItem> lights = Last();
+    ASSERT_EQ(lights->iType(), kLights);
+    // A new row without a type: huge entries make no load.
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kLights));
+    l.cmbWatts[0]->SetText("99999");
+    l.cmbBulbs[0]->SetText("99999");
+    l.txtFixtures[0]->SetText("9");
+    {
+        DialogQueue boxes;
+        Show(lights);
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(l.cmbType[0]->Text(), "Incandescent");
+    EXPECT_EQ(l.cmbWatts[0]->Text().trimmed(), "100");
+    EXPECT_EQ(l.txtFixtures[0]->Text().trimmed(), "25");
+    EXPECT_EQ(l.lblLoad[0]->Caption(), sLoad);
+    EXPECT_EQ(l.lblTotal->Caption(), sLoad);
+    Brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(lights->iProps(li::iSlot(0, li::iType)), li::iIncandescent);
+    EXPECT_EQ(lights->iProps(li::iSlot(0, li::iWattsPer)), 100);
+    EXPECT_EQ(lights->iProps(li::iSlot(0, li::iFixtures)), 25);
+    EXPECT_EQ(CCleaner().lClng(sLoad), lights->iProps(li::iSlot(0, li::iRowBTUH)));
+
+    // Misc: two million of the item with the smallest gains fit 32 bits; as many of the
+    // item with the largest latent gain do not.
+    int32_t lSmall = 0, lLarge = 0, lSmallMax = 0, lLargeLatent = 0;
+    for (int32_t id = 1; id < 45; ++id) {
+        int32_t lSensible = 0, lLatent = 0;
+        Kit().rCalc().rMisc().FetchLoad(id, lSensible, lLatent);
+        const int32_t lMax = std::max(lSensible, lLatent);
+        if (lMax > 0 && (lSmall == 0 || lMax < lSmallMax)) {
+            lSmall = id;
+            lSmallMax = lMax;
+        }
+        if (lLatent > lLargeLatent) {
+            lLarge = id;
+            lLargeLatent = lLatent;
+        }
+    }
+    ASSERT_LE(2000000.0 * lSmallMax, 2147483647.0);
+    ASSERT_GT(2000000.0 * lLargeLatent, 2147483647.0);
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kMisc));
+    PanelControls::Misc& m = C().misc;
+    CItemScreen::SelectListByItemData(*m.cmbItem[0], lSmall);
+    m.cmbQuantity[0]->SetText("2000000");
+    const QString sSensible = m.lblTotalSensible->Caption();
+    const QString sLatent = m.lblTotalLatent->Caption();
+    Brain().EV_AddCurrentObj();
+    const std::shared_ptr<CItem> misc = Last();
+    ASSERT_EQ(misc->iType(), kMisc);
+    ASSERT_EQ(misc->iProps(mi::iQuantity(0)), 20000000);
+    Show(job);
+    Brain().EV_ItemButtonClick(Button(kMisc));
+    CItemScreen::SelectListByItemData(*m.cmbItem[0], lLarge);
+    m.cmbQuantity[0]->SetText("1");
+    {
+        DialogQueue boxes;
+        Show(misc);
+        EXPECT_TRUE(boxes.Shown().empty()) << boxes.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(program->rCleaner().fCsng(m.cmbQuantity[0]->Text()), 2000000.0f);
+    EXPECT_EQ(m.lblTotalSensible->Caption(), sSensible);
+    EXPECT_EQ(m.lblTotalLatent->Caption(), sLatent);
+    Brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(misc->iProps(mi::iQuantity(0)), 20000000);
+    EXPECT_EQ(misc->iProps(mi::iItem(0)), lSmall);
 }
 
 // The live rows on the real Lights and Misc panels: a row's load and the panel's totals

@@ -9,6 +9,7 @@
 #include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CWindowLoads.h"
 #include "platform/core/Errors.h"
+#include "support/HeadlessCommercial.h"
 
 #include <vector>
 
@@ -28,10 +29,9 @@ class CommBuildingCalc : public CommCalcFixture {};
 
 TEST_F(CommBuildingCalc, WithoutDesignOrTimeNothingChanges) {
     for (const bool bDesign : {true, false}) {
-        CModel model{CommercialEdition(), CAppWideC::Maker()};
-        plat::TreeNodes tree;
-        model.SetTree(&tree);
-        CCalcC calc(model);
+        HeadlessCommercial<> program;
+        CModel& model = program.Model;
+        CCalcC& calc = program.Calc;
         auto& store = static_cast<CAppWideC&>(model.rAppWide());
         auto job = model.rNewItem(ctJob, QStringLiteral("fixed"));
         job->SetsLUID(QStringLiteral("JOB000000001"));
@@ -233,10 +233,10 @@ TEST_F(CommWorkedJob, WallsWindowAndSkylight) {
 
 TEST_F(CommWorkedJob, AWindowStoredBeforeItsChangedWallGivesTheSameLoadsAtOnce) {
     // A job whose file lists the window before its wall: the window is stored first.
-    CModel model{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes tree;
-    model.SetTree(&tree);
-    CCalcC calc(model);
+    HeadlessCommercial<> program;
+    CModel& model = program.Model;
+    plat::TreeNodes& tree = program.Tree;
+    CCalcC& calc = program.Calc;
     auto& store = static_cast<CAppWideC&>(model.rAppWide());
     auto make = [&](int aiType, const char* asId) {
         auto r = model.rNewItem(aiType, QStringLiteral("fixed"));

@@ -1,8 +1,8 @@
 #pragma once
-// A commercial job in memory for the calculation tests: the commercial model and store
-// with a tree, the commercial calculation installed, and a message sink that records what
-// the net-area conditions report. Components get fixed ids, so no per-user counter is
-// touched, and may enter the store in an order other than the tree's.
+// A commercial job in memory for the calculation tests: the commercial program without a
+// window (model, store, item rules, tree, settings), its calculation, and a message sink
+// that records what the net-area conditions report. Components get fixed ids, so no per-user
+// counter is touched, and may enter the store in an order other than the tree's.
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
@@ -11,7 +11,7 @@
 #include "model/CModel.h"
 #include "model/IMsgSink.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/commercial/CommercialEdition.h"
+#include "support/HeadlessCommercial.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,10 +41,7 @@ class CommCalcFixture : public ::testing::Test {
 protected:
     using rItem = std::shared_ptr<CItem>;
 
-    CommCalcFixture() {
-        mModel.SetTree(&mTree);
-        mCalc.SetMsgSink(&mSink);
-    }
+    CommCalcFixture() { mCalc.SetMsgSink(&mSink); }
 
     CAppWideC& Store() { return static_cast<CAppWideC&>(mModel.rAppWide()); }
 
@@ -171,9 +168,10 @@ protected:
         EXPECT_EQ(arRow.lSensible, alSensible) << arRow.sName.toStdString();
     }
 
-    CModel mModel{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes mTree;
-    CCalcC mCalc{mModel};
+    HeadlessCommercial<> mProgram;
+    CModel& mModel{mProgram.Model};
+    plat::TreeNodes& mTree{mProgram.Tree};
+    CCalcC& mCalc{mProgram.Calc};
     CommRecordingSink mSink;
     rItem mJob;
     int miNextId = 0;

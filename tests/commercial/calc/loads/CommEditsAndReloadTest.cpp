@@ -9,16 +9,13 @@
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CDataMgrC.h"
-#include "commercial/calc/CItemRulesC.h"
-#include "commercial/calc/CJobHostC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CAreaInfo.h"
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/commercial/CommercialEdition.h"
+#include "support/HeadlessCommercial.h"
 #include "support/QtPrinters.h"
 #include "support/SameJob.h"
 
@@ -35,50 +32,14 @@ namespace {
 
 namespace cip = CommItemProps;
 
-class CommFolderSettings : public IAppSettings {
-public:
-    explicit CommFolderSettings(QString asDir) : msDir(std::move(asDir)) {}
-    QString sAppName() const override { return CommercialEdition().sAppName; }
-    QString sJobDir() override { return msDir; }
-    void SetsJobDir(const QString&) override {}
-
-private:
-    QString msDir;
-};
-
-class CommCalcHost : public CJobHostC {
-public:
-    CommCalcHost(CModel& arModel, CCalcC& arCalc) : CJobHostC(arModel), mrCalc(arCalc) {}
-    void CalcBldgHLHG() override { mrCalc.CalcBldgHLHG(); }
-    void ErrorCheckBldg() override { mrCalc.ErrorCheckBldg(); }
-
-private:
-    CCalcC& mrCalc;
-};
-
-// One commercial program run over a job folder, without a window.
-struct CommProgramRun {
-    explicit CommProgramRun(const QString& asDir) : Settings(asDir), Host(Model, Calc) {
-        Model.SetSettings(&Settings);
-        Model.SetTree(&Tree);
-        Model.SetItemRules(std::make_unique<CItemRulesC>(Model.rEdition()));
-        Calc.SetJobHost(&Host);
-        Files = std::make_unique<CDataMgrC>(Model, Host, Selections);
+// One commercial program run over a job folder, without a window; a load calculates and
+// validates the job, as the controller does.
+struct CommProgramRun : HeadlessCommercial<> {
+    explicit CommProgramRun(const QString& asDir)
+        : HeadlessCommercial(HeadlessSettings(sAppName(), asDir)) {
+        CalculateLoads();
+        OpenFiles();
     }
-    ~CommProgramRun() {
-        Files.reset();
-        Tree.Clear();
-        Model.rAppWide().ClearBldg();
-    }
-    CAppWide& Store() { return Model.rAppWide(); }
-
-    CommFolderSettings Settings;
-    CModel Model{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes Tree;
-    CCalcC Calc{Model};
-    CommCalcHost Host;
-    CCollection<CSelection> Selections;
-    std::unique_ptr<CDataMgrC> Files;
 };
 
 using rItem = std::shared_ptr<CItem>;
@@ -235,17 +196,17 @@ protected:
     void ExpectTheReloadAgrees(int aiStep) {
         SCOPED_TRACE(testing::Message() << "seed " << GetParam() << " step " << aiStep);
         if (!mbSaved) {
-            ASSERT_TRUE(R().Files->UpdateDB(*mJob));
+            ASSERT_TRUE(R().DataMgr->UpdateDB(*mJob));
             mbSaved = true;
         }
-        ASSERT_TRUE(R().Files->SaveAll());
+        ASSERT_TRUE(R().DataMgr->SaveAll());
         // A copy in a folder of its own: the editing run keeps its job locked.
-        const QString sName = QFileInfo(R().Files->sJobFile()).fileName();
+        const QString sName = QFileInfo(R().DataMgr->sJobFile()).fileName();
         const QString sFreshDir = mFreshDir.path() + QLatin1Char('/');
         QFile::remove(sFreshDir + sName);
-        ASSERT_TRUE(QFile::copy(R().Files->sJobFile(), sFreshDir + sName));
+        ASSERT_TRUE(QFile::copy(R().DataMgr->sJobFile(), sFreshDir + sName));
         CommProgramRun fresh(sFreshDir);
-        ASSERT_TRUE(fresh.Files->bLoadJob(sName));
+        ASSERT_TRUE(fresh.DataMgr->bLoadJob(sName));
         ExpectSameJob(
             R().Model, R().Tree, fresh.Model,
             {[](int t) { return t != ctJob && t != ctDesign && t != ctInfilt && t != ctTime; },

@@ -1,20 +1,16 @@
 #pragma once
 // A commercial component model as the commercial program's start-up builds it (its
-// edition, item rules and store), with a tree, settings over a temporary job folder, a
-// recording job host and the commercial data manager: what the model and job-file tests
-// need, without a window.
+// edition, item rules and store: the commercial program without a window and without its
+// calculation), with a tree, settings over a temporary job folder, a job host logging what
+// a load asks and the commercial data manager: what the model and job-file tests need.
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CDataMgrC.h"
-#include "commercial/calc/CItemRulesC.h"
-#include "commercial/calc/CJobHostC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
-#include "model/CJobHost.h"
 #include "model/CModel.h"
-#include "model/IAppSettings.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/commercial/CommercialEdition.h"
+#include "support/HeadlessCommercial.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
@@ -26,28 +22,6 @@
 #include <QTemporaryDir>
 
 namespace cip = CommItemProps;
-
-class CommJobSettings : public IAppSettings {
-public:
-    explicit CommJobSettings(QString asJobDir) : msJobDir(std::move(asJobDir)) {}
-    QString sAppName() const override { return CommercialEdition().sAppName; }
-    QString sJobDir() override { return msJobDir; }
-    void SetsJobDir(const QString& asRHS) override { msJobDir = asRHS; }
-
-private:
-    QString msJobDir;
-};
-
-// Records what a load asks of the controller.
-class CommRecordingHost : public CJobHostC {
-public:
-    using CJobHostC::CJobHostC;
-    void CalcBldgHLHG() override { Steps << "CalcBldgHLHG"; }
-    void ErrorCheckBldg() override { Steps << "ErrorCheckBldg"; }
-    void EV_TreeNodeClick(plat::TreeNode& arNode) override { Steps << "Click " + arNode.Key(); }
-    void RegisterAsDone(CItem& arItem) override { Steps << "Done " + arItem.sLUID(); }
-    QStringList Steps;
-};
 
 // The commercial data manager with the import's copy able to fail for chosen names.
 class CommTestDataMgr : public CDataMgrC {
@@ -63,26 +37,25 @@ protected:
     }
 };
 
-// One commercial program run over a job folder: model, tree, host and data manager.
-struct CommRun {
-    explicit CommRun(const QString& asJobDir) : Settings(asJobDir), Host(Model) {
-        Model.SetSettings(&Settings);
-        Model.SetTree(&Tree);
+// One commercial program run over a job folder, with its own prompts and a fixed date
+// and clock. The host logs the registrations, the calculation, the validation and the
+// click that close a load; it calculates nothing.
+struct CommRun : HeadlessCommercial<NoCalc, CommTestDataMgr> {
+    explicit CommRun(const QString& asJobDir)
+        : HeadlessCommercial(HeadlessSettings(sAppName(), asJobDir)) {
         Model.SetPrompts(&Prompts);
-        Model.SetItemRules(std::make_unique<CItemRulesC>(Model.rEdition()));
         Store().SetToday([] { return QDate(2026, 3, 7); });
-        DataMgr = std::make_unique<CommTestDataMgr>(Model, Host, Selections);
-        DataMgr->SetClock([] { return 46000.25; });
+        Host.LogSteps(HeadlessHost::stDone | HeadlessHost::stCalc | HeadlessHost::stCheck |
+                      HeadlessHost::stClick);
+        OpenFiles().SetClock([] { return 46000.25; });
     }
-    CAppWideC& Store() { return static_cast<CAppWideC&>(Model.rAppWide()); }
+    // The data manager goes while the prompts still stand.
+    ~CommRun() {
+        DataMgr.reset();
+        Model.SetPrompts(nullptr);
+    }
 
-    CommJobSettings Settings;
     PromptQueue Prompts;
-    CModel Model{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes Tree;
-    CommRecordingHost Host;
-    CCollection<CSelection> Selections;
-    std::unique_ptr<CommTestDataMgr> DataMgr;
 };
 
 class CommModelFixture : public ::testing::Test {
@@ -142,7 +115,7 @@ protected:
     std::unique_ptr<CommRun> mRun;
     CModel& mModel;
     plat::TreeNodes& mTree;
-    CommRecordingHost& mHost;
+    HeadlessHost& mHost;
     CommTestDataMgr& mDataMgr;
     PromptQueue& mPrompts{mRun->Prompts};
     int miNextId = 0;

@@ -1,0 +1,79 @@
+#pragma once
+// The controller's part of a job load in a program without a window. With a calculation
+// installed, a load runs the whole-job calculation and validation as the controller does;
+// without one, neither runs. The node placement is the program's (the forward scan of the
+// type order until one is installed). A test may follow the load: the steps it chose are
+// logged in order, each by its name ("JobRead", "CalcBldgHLHG", "ErrorCheckBldg",
+// "ScrollTreeLeft"), a click with the node's key ("Click <key>") and a component entering
+// the job with its id ("Done <id>").
+
+#include "model/CItem.h"
+#include "model/CJobHost.h"
+#include "model/IBldgCalc.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TreeNodes.h"
+
+#include <QString>
+#include <QStringList>
+
+class HeadlessHost : public CJobHost {
+public:
+    // The steps a load asks of the controller, as flags of LogSteps.
+    enum Step : unsigned {
+        stJobRead = 1u << 0,
+        stCalc = 1u << 1,
+        stCheck = 1u << 2,
+        stClick = 1u << 3,
+        stScrollLeft = 1u << 4,
+        stDone = 1u << 5,
+    };
+
+    using CJobHost::CJobHost;
+
+    // The calculation a load runs (none: nothing is calculated); it must outlive the host.
+    void SetCalc(IBldgCalc* apCalc) { mpCalc = apCalc; }
+    // Which steps are logged in Steps (none until set).
+    void LogSteps(unsigned auSteps) { muLogged = auSteps; }
+
+    QStringList Steps;
+    // The calculation overflows (plat::OverflowError), as a sum beyond 32 bits does.
+    bool bFailCalc = false;
+
+    // A load registers every component: its text is made only when logged.
+    void RegisterAsDone(CItem& arItem) override {
+        if (bLogs(stDone))
+            Steps << "Done " + arItem.sLUID();
+    }
+    void JobRead() override {
+        if (bLogs(stJobRead))
+            Steps << QStringLiteral("JobRead");
+    }
+    void CalcBldgHLHG() override {
+        if (bLogs(stCalc))
+            Steps << QStringLiteral("CalcBldgHLHG");
+        if (bFailCalc)
+            throw plat::OverflowError();
+        if (mpCalc)
+            mpCalc->CalcBldgHLHG();
+    }
+    void EV_TreeNodeClick(plat::TreeNode& arNode) override {
+        if (bLogs(stClick))
+            Steps << "Click " + arNode.Key();
+    }
+    void ErrorCheckBldg() override {
+        if (bLogs(stCheck))
+            Steps << QStringLiteral("ErrorCheckBldg");
+        if (mpCalc)
+            mpCalc->ErrorCheckBldg();
+    }
+    void ScrollTreeLeft() override {
+        if (bLogs(stScrollLeft))
+            Steps << QStringLiteral("ScrollTreeLeft");
+    }
+
+private:
+    bool bLogs(Step aeStep) const { return (muLogged & aeStep) != 0; }
+
+    IBldgCalc* mpCalc = nullptr;
+    unsigned muLogged = 0;
+};

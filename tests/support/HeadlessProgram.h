@@ -1,0 +1,78 @@
+#pragma once
+// A program without a window, as tests, benchmarks and tools put one together: its
+// settings, the component model with its tree, a calculation (TCalc, made over the model;
+// NoCalc for none), the loader's host, the remembered choices and, once OpenFiles has
+// run, the job files (DataMgr, a TFiles: CDataMgr or one derived from it). Each edition's header
+// adds what that program's start-up installs (HeadlessResidential.h, HeadlessCommercial.h).
+//
+// Making a calculation may install the program's per-component calculation in the model,
+// so a run that must behave as a model without one uses NoCalc. The host runs the
+// calculation with every load only after CalculateLoads.
+
+#include "model/CAppWide.h"
+#include "model/CCollection.h"
+#include "model/CModel.h"
+#include "model/CNodePlacement.h"
+#include "model/CSelection.h"
+#include "platform/core/TreeNodes.h"
+#include "support/HeadlessHost.h"
+#include "support/HeadlessSettings.h"
+
+#include <memory>
+#include <utility>
+
+class IHostPrompts;
+
+// No calculation: a run of the model alone.
+struct NoCalc {
+    explicit NoCalc(CModel&) {}
+};
+
+template <class TCalc, class TFiles> class HeadlessProgram {
+public:
+    HeadlessProgram(const HeadlessProgram&) = delete;
+    HeadlessProgram& operator=(const HeadlessProgram&) = delete;
+    // The job files go first, then the tree and the job, while the model still stands.
+    ~HeadlessProgram() {
+        DataMgr.reset();
+        Tree.Clear();
+        Model.rAppWide().ClearBldg();
+    }
+
+    CAppWide& Store() { return Model.rAppWide(); }
+
+    // From now on a load runs the calculation and validation, as the controller does.
+    void CalculateLoads() { Host.SetCalc(&Calc); }
+    // Makes the job files over the model, the host and the remembered choices.
+    TFiles& OpenFiles() {
+        DataMgr = std::make_unique<TFiles>(Model, Host, Selections);
+        return *DataMgr;
+    }
+
+    HeadlessSettings Settings;
+    CModel Model;
+    plat::TreeNodes Tree;
+    TCalc Calc{Model};
+    HeadlessHost Host{Model};
+    CCollection<CSelection> Selections;
+    std::unique_ptr<TFiles> DataMgr;
+
+protected:
+    // The prompts may be null: the model's own batch prompts answer then.
+    HeadlessProgram(const Edition& aEdition, const CModel::StoreMaker& aMakeStore,
+                    HeadlessSettings aSettings, IHostPrompts* apPrompts)
+        : Settings(std::move(aSettings)), Model(aEdition, aMakeStore) {
+        Model.SetPrompts(apPrompts);
+        Model.SetSettings(&Settings);
+        Model.SetTree(&Tree);
+    }
+
+    // The program's node placement, for the host's lifetime.
+    void InstallPlacement(std::unique_ptr<CNodePlacement> apPlacement) {
+        mpPlacement = std::move(apPlacement);
+        Host.SetPlacement(mpPlacement.get());
+    }
+
+private:
+    std::unique_ptr<CNodePlacement> mpPlacement;
+};
