@@ -321,11 +321,6 @@ void CBrain::EV_mnuAdobeClicked() {
     link.ProgrammedClick();
 }
 
-void CBrain::ErrorCheckBldg() {
-    if (mpCalc)
-        mpCalc->ErrorCheckBldg();
-}
-
 void CBrain::ScrollTreeLeft() {
     CRunTimeUI::ScrollTreeLeft(mrMain.Tree());
 }

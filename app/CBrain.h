@@ -241,12 +241,19 @@ public:
     // siblings; an owner type's node becomes selected, else its parent stays selected.
     plat::TreeNode& rAddToTree(CItem& arItem) override;
     void CalcBldgHLHG() override;
+    // Validates every component; a check whose loads go beyond 32 bits stops there and,
+    // as the calculation does, leaves the reason in sLoadsNotAvailable.
     void ErrorCheckBldg() override;
     // The building calculation; false when its loads went beyond 32 bits, which leaves
     // the reason in sLoadsNotAvailable (the results frame and the reports show it instead
     // of any load) and shows no box.
     bool bCalcBldgHLHG();
     const QString& sLoadsNotAvailable() const { return msLoadsNotAvailable; }
+    bool bLoadsCalculated() const override { return msLoadsNotAvailable.isEmpty(); }
+    // After a load whose loads are too large to calculate: the loads are not available,
+    // and the answer names the first component in tree order whose own loads cannot be
+    // calculated and the entry to check ("" when no single one is to blame).
+    QString LoadsTooLarge() override;
     void ScrollTreeLeft() override;
     // A component read from the job file: its item button's marks.
     void RegisterAsDone(CItem& arItem) override;

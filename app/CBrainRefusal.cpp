@@ -4,11 +4,16 @@
 #include "app/CBrain.h"
 #include "model/IBldgCalc.h"
 
+#include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/Errors.h"
+#include "platform/core/TreeNodes.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/IItemScreen.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -56,6 +61,55 @@ bool CBrain::bCalcBldgHLHG() {
 
 void CBrain::CalcBldgHLHG() {
     bCalcBldgHLHG();
+}
+
+void CBrain::ErrorCheckBldg() {
+    if (!mpCalc)
+        return;
+    try {
+        mpCalc->ErrorCheckBldg();
+    } catch (const plat::OverflowError&) {
+        msLoadsNotAvailable = sTooLargeToCalculate();
+    }
+}
+
+QString CBrain::LoadsTooLarge() {
+    msLoadsNotAvailable = sTooLargeToCalculate();
+    const CAppWide& store = rModel().rAppWide();
+    const int32_t iJobType = rModel().rCodes().iJob;
+    // The first component, in tree order with the components under one before it,
+    // whose own loads cannot be calculated: a wall before the room it stands in.
+    const std::function<CItem*(const plat::TreeNode&)> find =
+        [&](const plat::TreeNode& arNode) -> CItem* {
+        for (const plat::TreeNode* p = arNode.Child(); p; p = p->Next()) {
+            if (CItem* pFound = find(*p))
+                return pFound;
+        }
+        const std::shared_ptr<CItem> rItem = store.rGetItemByKey(arNode.Key());
+        if (!rItem || rItem->iType() == iJobType)
+            return nullptr;
+        try {
+            rItem->CalcHLHG();
+        } catch (const plat::OverflowError&) {
+            return rItem.get();
+        } catch (const std::exception&) {
+            // Not a size this component holds: the search goes on.
+        }
+        return nullptr;
+    };
+    for (const plat::TreeNode* p = rTree().FirstRoot(); p; p = p->Next()) {
+        if (CItem* pItem = find(*p)) {
+            const QString sEntry = mpScreen ? mpScreen->sSizeEntry(*pItem) : QString();
+            QString sText = QStringLiteral("The Job was opened, but the loads of ") +
+                            pItem->sProps(0) +
+                            QStringLiteral(" are too large to calculate, so no load is shown.");
+            if (!sEntry.isEmpty())
+                sText += QStringLiteral("\r\n\r\nCheck its ") + sEntry +
+                         QStringLiteral(": a value much too large was entered.");
+            return sText;
+        }
+    }
+    return QString();
 }
 
 bool CBrain::bEntriesAccepted(CItem& arItem) {

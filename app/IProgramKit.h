@@ -54,8 +54,9 @@ struct ProgramParts {
     // Refreshes the results frame; the frame's container.
     std::function<void()> resultsDisplay;
     std::function<plat::Frame*()> resultsFrame;
-    // The report commands of the main window's menus, and whether one of their dialogs is
-    // open (the main window then refuses to close).
+    // The report commands of the main window's menus, and whether one of the program's
+    // dialogs that take typing over the results is open (the key filter then lets keys
+    // through).
     IReportCommands* pReports = nullptr;
     std::function<bool()> reportDialogOpen;
     // The help windows of the main window's menus.

@@ -14,6 +14,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/TextMeasure.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/CCleaner.h"
 #include "ui/CPropList.h"
@@ -37,8 +38,9 @@ float fAtLeast0(float afValue) {
 
 } // namespace
 
-CDuctSize::CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner)
-    : mrModel(arModel), mrCFMMgr(arCFMMgr), mrCleaner(arCleaner),
+CDuctSize::CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner,
+                     CMsgMngr* apMsgMngr)
+    : mrModel(arModel), mrCFMMgr(arCFMMgr), mrCleaner(arCleaner), mpMsgMngr(apMsgMngr),
       mpForm(std::make_unique<frmDuct>(*this)) {
     BuildForm();
     mpTree = std::make_unique<CDuctTree>(mpForm->treDuct->Nodes(), mrModel, mrModel.rAppWide(),
@@ -61,16 +63,19 @@ void CDuctSize::BuildForm() {
     if (mbBarsBuilt)
         return;
     mpForm->Load();
-    auto fill = [](CToolButton& arBar, plat::ControlArray<plat::CommandButton>& arButtons) {
-        arBar.bTwoRowsAllowed(false);
+    auto fill = [](CToolButton& arBar, plat::ControlArray<plat::CommandButton>& arButtons,
+                   bool abTwoRows) {
+        arBar.bTwoRowsAllowed(abTwoRows);
         for (const auto& pButton : arButtons) {
             arBar.LoadButtonArray(*pButton);
             pButton->SetVisible(true);
         }
     };
-    fill(mTreeBar, *mpForm->cmdTreeButton);
-    fill(mTreeBarBot, *mpForm->cmdTreeButtonBot);
-    fill(mReportBar, *mpForm->cmdReportList);
+    fill(mTreeBar, *mpForm->cmdTreeButton, false);
+    // Under a narrow tree ("Low" screen) the two buttons take a row each rather than
+    // leave a caption cut off.
+    fill(mTreeBarBot, *mpForm->cmdTreeButtonBot, true);
+    fill(mReportBar, *mpForm->cmdReportList, false);
     mbBarsBuilt = true;
 }
 
@@ -192,14 +197,15 @@ void CDuctSize::Draw() {
     // A very small window would give negative sizes: every size is clamped at 0 and the
     // whole window is laid out all the same.
     f.picMsg->Move(0, fAtLeast0(fScaleHeight - fMsg), f.ScaleWidth(), fMsg);
-    f.lblMsg->Move(f.lblMsgHeading->Left() + f.lblMsgHeading->Width() + 60, 15,
-                   fAtLeast0(f.ScaleWidth() - f.lblMsgHeading->Width() - 150), fMsg - 30);
+    // The text fills the bar; its first line starts with blanks as wide as the heading.
+    f.lblMsg->Move(50, 0, fAtLeast0(f.ScaleWidth() - 100), fMsg);
 
     f.picTreeButtons->Move(20, f.ScaleTop() + 50, float(c30));
-    f.picTreeButtonsBot->Move(20, fAtLeast0(fScaleHeight - f.picTreeButtonsBot->Height() - fMsg),
-                              float(c30));
+    // The bottom bar takes its rows for its width first, then sits on the message bar.
+    f.picTreeButtonsBot->SetWidth(float(c30));
     mTreeBar.ReDraw();
     mTreeBarBot.ReDraw();
+    f.picTreeButtonsBot->Move(20, fAtLeast0(fScaleHeight - f.picTreeButtonsBot->Height() - fMsg));
     // The tree ends above the bottom bar, so the bar never covers its lowest rows.
     const float fTreeTop = f.picTreeButtons->Top() + f.picTreeButtons->Height();
     f.treDuct->Move(20, fTreeTop, float(c30), fAtLeast0(f.picTreeButtonsBot->Top() - fTreeTop));
@@ -219,7 +225,16 @@ void CDuctSize::Draw() {
     mpLstMat->Move(x0 + float(c19 + c4), fListTop, float(c19));
     mpLstSpeed->Move(x0 + 2.0f * float(c19 + c4), fListTop, float(c19));
     mpLstSize->Move(x0, float(mpLstType->lBottom()) + float(r4), float(c19));
-    f.cmdAddToReport->Move(x0 + float(c19 + c4), float(mpLstSize->lTop()), float(c19), 2.0f * h);
+    // Two label lines high, or as high as its caption needs where it wraps onto more lines
+    // (a "Low" screen): inside its frame the caption has 12 pixels less than the button's
+    // width and 8 pixels less than its height.
+    const float fAddWidth = float(c19);
+    const float fCaptionRoom = fAddWidth - 12.0f * float(plat::Screen::TwipsPerPixelX());
+    const float fAddHeight =
+        std::max(2.0f * h, plat::WrappedTextHeight(f.cmdAddToReport->Font(), fCaptionRoom,
+                                                   f.cmdAddToReport->Caption()) +
+                               8.0f * float(plat::Screen::TwipsPerPixelY()));
+    f.cmdAddToReport->Move(x0 + float(c19 + c4), float(mpLstSize->lTop()), fAddWidth, fAddHeight);
 
     const float fBarWidth = fAtLeast0(float(mpLstSpeed->lLeft() + mpLstSpeed->lWidth()) - x0);
     f.picReportSummary->Move(x0, fAtLeast0(fScaleHeight - fMsg - f.picReportSummary->Height()),

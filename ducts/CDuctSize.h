@@ -32,13 +32,14 @@ class TreeNode;
 
 class CDuctSize {
 public:
-    CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner);
+    // apMsgMngr (optional): the program's message manager, whose line moves to the tool's
+    // window while it is open. The window loads here, so the manager is given here.
+    CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner,
+              CMsgMngr* apMsgMngr = nullptr);
     ~CDuctSize();
     CDuctSize(const CDuctSize&) = delete;
     CDuctSize& operator=(const CDuctSize&) = delete;
 
-    // The message line moves to the tool's window while it is open (optional).
-    void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
     // "View full report": the report generator's duct sizing report for this tool.
     void SetViewReport(std::function<void(const CDuctSize&)> aView) {
         mViewReport = std::move(aView);

@@ -169,12 +169,16 @@ void frmDuct::DesignRightSide() {
 }
 
 void frmDuct::DesignMessageBar() {
+    // The main window's message line, settings and all: a bold heading over the first
+    // line of a wrapping text label that fills the bar.
     picMsg = &Add(std::make_unique<plat::PictureBox>(QStringLiteral("picMsg")));
     picMsg->SetBackColor(kPaleYellow);
     picMsg->SetForeColor(kBlue);
     picMsg->SetHeight(kMsgBarHeight);
     lblMsgHeading = &Add(std::make_unique<plat::Label>(QStringLiteral("lblMsgHeading")));
     lblMsgHeading->SetContainer(picMsg);
+    lblMsgHeading->SetFontName(QStringLiteral("MS Sans Serif"));
+    lblMsgHeading->SetFontSize(8.25f);
     lblMsgHeading->SetFontBold(true);
     lblMsgHeading->SetForeColor(kBlue);
     lblMsgHeading->SetBackStyle(plat::vbTransparent);
@@ -184,6 +188,11 @@ void frmDuct::DesignMessageBar() {
     lblMsg->SetContainer(picMsg);
     lblMsg->SetForeColor(kBlue);
     lblMsg->SetBackStyle(plat::vbTransparent);
+    lblMsg->SetWordWrap(true);
+    // The bar measures the blank padding in the text label's font, so the padding lines
+    // the text up after the heading, which lies in front of the text label.
+    picMsg->SetFont(lblMsg->Font());
+    lblMsgHeading->ZOrder(0);
 }
 
 plat::ListBox& frmDuct::rLoadListBox() {

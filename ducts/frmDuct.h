@@ -61,8 +61,8 @@ public:
     int32_t lHeadingWidth() const override;
     int32_t lTextWidth(const QString& asText) const override;
 
-    // The message bar's height, twips.
-    static constexpr int kMsgBarHeight = 300;
+    // The message bar's height, twips: three lines of help, as on the main window.
+    static constexpr int kMsgBarHeight = 720;
 
 protected:
     void Design() override;

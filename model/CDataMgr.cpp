@@ -42,6 +42,7 @@ const QString kFolderReset =
     QStringLiteral("Something went wrong with the Job Folder so I had to reset it to ");
 const QString kCannotSaveDefaults =
     QStringLiteral("Cannot save the defaults.  If this happens frequently, please call ");
+const QString kTechnicalSupport = QStringLiteral("technical support.");
 const QString kFloppyNotReady =
     QStringLiteral("Floppy Drive A: is not ready.\nIs there a floppy disk in it?");
 const QString kCopyDiskFull =
@@ -84,6 +85,33 @@ const QString kFolderReadOnly =
 const QString kLockBlocked = QStringLiteral(
     "This Job cannot be opened because another user's marker that it is open cannot be "
     "used or replaced. Ask that user or your administrator to delete this file:\n");
+const QString kLockAndFolderBlocked = QStringLiteral(
+    "This Job cannot be opened because its folder cannot be written and another user's "
+    "marker that it is open cannot be used, so it cannot be replaced either. Ask your "
+    "administrator to let you write in the folder (the marker is then replaced when the Job "
+    "is opened), or to delete the marker. The folder and the marker:\n");
+// A job that cannot be read for lack of permission is not damaged.
+const QString kFolderNoPermission = QStringLiteral(
+    "This Job cannot be opened because you have no permission to read its folder. The Job "
+    "is not damaged: ask your administrator for access to the folder:\n");
+const QString kFileNoPermission = QStringLiteral(
+    "This Job cannot be opened because you have no permission to read its file. The Job is "
+    "not damaged: ask your administrator for access to the file:\n");
+// Loads too large to calculate, found by a pass after the job was read whole.
+const QString kLoadsTooLarge = QStringLiteral(
+    "The Job was opened, but its loads are too large to calculate. Look for an area or a "
+    "load entered much too large, and change it.");
+const QString kPassFailed =
+    QStringLiteral("The Job was read completely, but the work after reading it stopped:\n");
+// A damaged job whose file could not be copied aside as it was.
+const QString kNotKept = QStringLiteral(
+    "The Job file could not be read completely, and no copy of the file as it was could be "
+    "kept (is the disk full?). Until a copy can be kept, the Job is open read-only: "
+    "nothing you change is saved, so the part that could not be read stays in its file. "
+    "Free some space on the disk; the next change then keeps the copy and is saved.");
+const QString kReadOnlyRefused = QStringLiteral(
+    "This change was not saved: the Job is open read-only, because no copy of its damaged "
+    "file could be kept (is the disk full?). Free some space on the disk and try again.");
 // The longest job file name: the file system's 255 bytes less the longest suffix a file
 // beside it gets (".as-found-999").
 constexpr int kMaxJobFileName = 255 - 13;
@@ -127,6 +155,16 @@ TreePlacement placementPastDeleted(TreePlacement aPlacement,
     return aPlacement;
 }
 
+// The maker's support telephone, the last of the edition's contact lines (town, country,
+// telephone), with a full stop; technical support when the edition names none.
+QString sSupportPhone(const Edition& arEdition) {
+    const QStringList asLines = arEdition.sContactLines.split(QStringLiteral("\r\n"));
+    const QString sPhone = asLines.constLast().trimmed();
+    const bool bDigits =
+        std::any_of(sPhone.cbegin(), sPhone.cend(), [](QChar c) { return c.isDigit(); });
+    return bDigits ? sPhone + QLatin1Char('.') : kTechnicalSupport;
+}
+
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
     plat::putI16(ay, 0, aiValue);
@@ -138,7 +176,7 @@ QByteArray i16Bytes(int16_t aiValue) {
 CDataMgr::CDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections)
     : mrModel(arModel), mrHost(arHost), mrSelections(arSelections),
       mySignature(plat::fixedText(arModel.rEdition().sSignature, kSignatureLength)),
-      msSupportPhone(QStringLiteral("technical support.")) {}
+      msSupportPhone(sSupportPhone(arModel.rEdition())) {}
 
 CDataMgr::~CDataMgr() = default;
 
@@ -397,9 +435,12 @@ plat::CBinaryFile* CDataMgr::pJobFile() {
 }
 
 void CDataMgr::CloseCurrentJob() {
-    mrJobFile.reset();
+    // The lock file goes while the job file is still held: nobody may replace it
+    // meanwhile.
     mrJobLock.reset();
+    mrJobFile.reset();
     msJobFile.clear();
+    myUnkept.clear();
 }
 
 void CDataMgr::RemoveSavingLeftovers(const QString& asJobPath) {
@@ -414,7 +455,10 @@ void CDataMgr::RemoveSavingLeftovers(const QString& asJobPath) {
     const QString sFolder = withSlash(fi.path());
     const QString sPattern =
         sPrefix + QLatin1Char('*') + mrModel.rEdition().sExtension + kTempSuffix;
-    for (const QString& sName : plat::Dir(sFolder, sPattern)) {
+    // Copies of the file as found, cut short before they took their names, too.
+    const QString sAsidePattern = sPrefix + QLatin1Char('*') + mrModel.rEdition().sExtension +
+                                  kAsideSuffix + QLatin1Char('*') + kTempSuffix;
+    for (const QString& sName : plat::Dir(sFolder, sPattern) + plat::Dir(sFolder, sAsidePattern)) {
         if (!sName.startsWith(sPrefix))
             continue;
         try {
@@ -476,6 +520,8 @@ bool CDataMgr::UpdateDB(CItem& arItem) {
         if (!CreateJobFile(*pJob))
             return false;
     }
+    if (!bMayWrite())
+        return false;
     plat::CBinaryFile* pFile = pJobFile();
     if (!pFile) {
         ShowSaveFailed(kSomeoneUsing);
@@ -603,6 +649,8 @@ bool CDataMgr::DeleteItem(CItem& arItem) {
     // A component without a record number has nothing on disk.
     if (arItem.iRecordNumber() < 1)
         return true;
+    if (!bMayWrite())
+        return false;
     plat::CBinaryFile* pFile = nullptr;
     while (!(pFile = pJobFile())) {
         if (!Prompts().bAskRetry(kSomeoneUsing, piExclamation))
@@ -754,6 +802,10 @@ bool CDataMgr::SaveAll() {
         ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
         return false;
     }
+    // A read-only job keeps its file as it is; the user heard why when it was opened and
+    // hears it again at each change.
+    if (bReadOnly() && !bMayWrite(false))
+        return false;
     const QString sDir = sJobDir();
     const QString sFinal = sDir + sJobFileName(*rJob);
     const QString sOld = msJobFile;
@@ -766,7 +818,15 @@ bool CDataMgr::SaveAll() {
     try {
         TakeJobLock(sFinal);
         RemoveSavingLeftovers(sFinal);
-        const QString sTemp = WriteTempFile(sFinal, BuildJobImage(*rJob, order));
+        const QByteArray ayImage = BuildJobImage(*rJob, order);
+        // A rewrite that would write what the file holds (the time of writing aside)
+        // leaves the file, its time and "current.bak" as they are.
+        if (sOld == sFinal && bFileHolds(ayImage)) {
+            for (const WalkEntry& e : order)
+                e.rItem->SetiRecordNumber(e.iRecordNumber);
+            return true;
+        }
+        const QString sTemp = WriteTempFile(sFinal, ayImage);
         try {
             newFile.Open(sTemp, plat::ShareMode::Unrestricted);
         } catch (const plat::QvError&) {
@@ -831,16 +891,71 @@ bool CDataMgr::CopyFile(CItem& arNewJobItem) {
 
 // ---------------------------------------------------------------- loading
 
-QString CDataMgr::CopyAside(const QString& asPath) const {
-    QString sAside = asPath + kAsideSuffix;
-    for (int i = 2; plat::bFileExists(sAside) && i < 1000; ++i)
-        sAside = asPath + kAsideSuffix + QLatin1Char('-') + QString::number(i);
+QString CDataMgr::CopyAside(const QString& asPath, const QByteArray& ayFound) {
+    QString sAside;
+    for (int i = 1; i < 1000; ++i) {
+        sAside = asPath + kAsideSuffix;
+        if (i > 1)
+            sAside += QLatin1Char('-') + QString::number(i);
+        if (!plat::bFileExists(sAside))
+            break;
+        // The same damaged file opened again: the copy kept before serves.
+        if (QFileInfo(sAside).size() == ayFound.size()) {
+            try {
+                plat::CBinaryFile kept(sAside, plat::ShareMode::SharedRead);
+                if (kept.Get(1, ayFound.size()) == ayFound)
+                    return sAside;
+            } catch (const plat::QvError&) {
+                // Not readable: another name is taken.
+            }
+        }
+    }
+    // Written under a temporary name and named only once whole.
+    const QString sTemp = sAside + kTempSuffix;
     try {
-        plat::FileCopy(asPath, sAside);
+        {
+            plat::CBinaryFile file(sTemp, plat::ShareMode::Exclusive);
+            TruncateFile(file, 0);
+            PutBytes(file, 1, ayFound);
+            FlushFile(file);
+            if (file.lLength() != ayFound.size())
+                throw plat::FileError(plat::errDiskFull, QStringLiteral("The copy is incomplete."));
+        }
+        RenameOver(sTemp, sAside);
+        FlushFolder(QFileInfo(sAside).path());
         return sAside;
     } catch (const plat::QvError&) {
+        tryKill(sTemp);
         return QString();
     }
+}
+
+bool CDataMgr::bMayWrite(bool abSay) {
+    if (!bReadOnly())
+        return true;
+    const QString sAside = CopyAside(msJobFile, myUnkept);
+    if (sAside.isEmpty()) {
+        if (abSay)
+            Prompts().Notice(kReadOnlyRefused, piExclamation);
+        return false;
+    }
+    myUnkept.clear();
+    Prompts().Notice(kKeptAside + sAside + QLatin1Char('.'));
+    return true;
+}
+
+bool CDataMgr::bFileHolds(const QByteArray& ayImage) {
+    plat::CBinaryFile* pFile = pJobFile();
+    if (!pFile || pFile->lLength() != ayImage.size())
+        return false;
+    const QByteArray ay = pFile->Get(1, ayImage.size());
+    if (ay.size() != ayImage.size())
+        return false;
+    // Everything but the dates created and modified, which are the time of writing.
+    const qsizetype iDates = kSignatureLength + kCreatedOffset;
+    const qsizetype iAfter = kSignatureLength + kModifiedOffset + 8;
+    return QByteArrayView(ay).first(iDates) == QByteArrayView(ayImage).first(iDates) &&
+           QByteArrayView(ay).sliced(iAfter) == QByteArrayView(ayImage).sliced(iAfter);
 }
 
 bool CDataMgr::bLoadJob(const QString& asFileName) {
@@ -851,15 +966,24 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         return false;
     }
     QString sPath = sJobDir() + asFileName;
+    // A folder or file this account may not read is not damaged: it is said so.
+    const QString sFolder = QFileInfo(sPath).path();
+    if (!plat::bReadPermitted(sFolder)) {
+        Prompts().Notice(kFolderNoPermission + sFolder, piExclamation);
+        return false;
+    }
     if (!plat::bFileExists(sPath)) {
         ShowCannotUse();
+        return false;
+    }
+    if (!plat::bReadPermitted(sPath)) {
+        Prompts().Notice(kFileNoPermission + sPath, piExclamation);
         return false;
     }
 
     // The job's lock first, held from before the first read until the job is closed:
     // another running copy that has the job open holds it, and then the job is in use.
     // The file itself is read under an exclusive lock and then held open.
-    const QString sFolder = QFileInfo(sPath).path();
     const auto refuse = [this](const QString& asText) {
         CloseCurrentJob();
         Prompts().Notice(asText, piExclamation);
@@ -872,6 +996,9 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         Prompts().Notice(kInUse);
         return false;
     } catch (const plat::LockBlocked& e) {
+        if (!e.sFolderToo().isEmpty())
+            return refuse(kLockAndFolderBlocked + e.sFolderToo() + QLatin1Char('\n') +
+                          e.sObstacle());
         return refuse((e.bFolder() ? kFolderReadOnly : kLockBlocked) + e.sObstacle());
     } catch (const plat::QvError&) {
         return refuse(kFolderReadOnly + sFolder);
@@ -918,8 +1045,8 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
         Prompts().Notice(kInUse);
         return false;
     } catch (const plat::QvError&) {
-        // Not someone else: the job file cannot be written.
-        return refuse(kFileReadOnly + sPath);
+        // Not someone else: the job file cannot be read or cannot be written.
+        return refuse((plat::bReadPermitted(sPath) ? kFileReadOnly : kFileNoPermission) + sPath);
     }
 
     CJobReader::Result read = CJobReader(mrModel).Read(ay);
@@ -940,33 +1067,43 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
     // The tree is filled and its first images set as one bulk change, so a shown tree
     // makes its rows once; it ends before any message.
     std::optional<plat::TreeNodes::Bulk> bulk(std::in_place, mrModel.rTree());
-    bool bFailed = false;
-    QString sAside;
-    // A failure keeps the job open with what was read; the file as it was is copied
-    // aside first, so no later save loses the records that were not read.
-    const auto fail = [&]() {
+    // A file not read whole keeps the job open with what was read; the file as it was
+    // is copied aside first, so no later save loses the records that were not read.
+    // Should no whole copy be made, the job is read-only until one is.
+    const auto notReadWhole = [&]() {
         bulk.reset();
-        bFailed = true;
-        const bool bFirst = sAside.isEmpty();
-        if (bFirst)
-            sAside = CopyAside(sPath);
+        const QString sAside = CopyAside(sPath, ay);
         ShowCorrupt();
-        if (bFirst && !sAside.isEmpty())
+        if (sAside.isEmpty()) {
+            myUnkept = ay;
+            Prompts().Notice(kNotKept, piExclamation);
+        } else {
             Prompts().Notice(kKeptAside + sAside + QLatin1Char('.'));
+        }
     };
 
     mrHost.SetTreeVisible(false);
     const int iLost = PlaceJob(read);
     if (!read.bJobOK || iLost > 0 || read.bFragment)
-        fail();
+        notReadWhole();
     if (iLost > 0)
         Prompts().Notice(kCorruptComponent);
 
+    // The passes after the read never make the file damaged: loads too large to
+    // calculate are said as such, and any other failure by what it was.
+    bool bTooLarge = false;
+    QString sPassFailed;
     const auto step = [&](const std::function<void()>& aStep) {
         try {
             aStep();
-        } catch (const std::exception&) {
-            fail();
+        } catch (const plat::OverflowError&) {
+            bTooLarge = true;
+        } catch (const plat::QvError& e) {
+            if (sPassFailed.isEmpty())
+                sPassFailed = e.sText();
+        } catch (const std::exception& e) {
+            if (sPassFailed.isEmpty())
+                sPassFailed = QString::fromLocal8Bit(e.what());
         }
     };
     plat::TreeNodes& tree = mrModel.rTree();
@@ -990,6 +1127,13 @@ bool CDataMgr::bLoadJob(const QString& asFileName) {
     }
     step([&] { mrHost.ScrollTreeLeft(); });
     mrHost.SetTreeVisible(true);
+    bulk.reset();
+    if (bTooLarge || !mrHost.bLoadsCalculated()) {
+        const QString sWhich = mrHost.LoadsTooLarge();
+        Prompts().Notice(sWhich.isEmpty() ? kLoadsTooLarge : sWhich, piExclamation);
+    }
+    if (!sPassFailed.isEmpty())
+        Prompts().Notice(kPassFailed + sPassFailed, piExclamation);
     return true;
 }
 
@@ -1275,7 +1419,7 @@ bool CDataMgr::KeepUnusableDefaults(const QString& asPath, const QByteArray& ayF
     const bool bOther =
         !edition.sOtherSignature.isEmpty() &&
         ayFound.startsWith(plat::fixedText(edition.sOtherSignature, kSignatureLength));
-    const QString sAside = CopyAside(asPath);
+    const QString sAside = CopyAside(asPath, ayFound);
     QString sText = bOther ? kDefaultsOther.arg(edition.sOtherProgramName) : kDefaultsDamaged;
     if (sAside.isEmpty())
         sText += kDefaultsLeft + asPath;

@@ -60,7 +60,9 @@ public:
     bool UpdateDB(const std::vector<CItem*>& apItems);
     // Rewrites the open job file in tree order under the Job's present name; the previous
     // file becomes "current.bak". On any failure the old file stays as it was, the user
-    // is told and false comes back. Nothing to do (true) when no job file is open.
+    // is told and false comes back. Nothing to do (true) when no job file is open; false,
+    // silently, while the job is read-only. A rewrite whose bytes would equal the file's
+    // (but for the time of writing) leaves the file, its time and "current.bak" alone.
     bool SaveAll();
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.
@@ -68,12 +70,15 @@ public:
     // Flags the component's record deleted; for the Job deletes the whole job file.
     // False when the user gave up or the file could not be changed.
     bool DeleteItem(CItem& arItem);
-    // Forgets the open job file (and lets go of it) without touching the disk.
+    // Forgets the open job file (and lets go of it and of its lock file, which goes)
+    // without touching the job file.
     void CloseCurrentJob();
     // Reads the job file of that name in the job folder into the building store and the
     // tree, then runs the calculation and validation. False (with its message) when the
-    // file is in use or cannot be used; true when the job is open, also when only part
-    // of it could be read (the file as it was is then copied aside first).
+    // file is in use or cannot be used, or the account may not read it (said as such);
+    // true when the job is open, also when only part of it could be read (the file as it
+    // was is then copied aside first; when no whole copy can be made the job is
+    // read-only) and when a pass after a whole read fails (said, the file not damaged).
     bool bLoadJob(const QString& asFileName);
 
     // The full path of the open job file, "" when none is open.
@@ -134,8 +139,11 @@ public:
 
     // The clock used for dCreated and dModified (OLE dates); tests fix it.
     void SetClock(std::function<double()> aNow) { mNow = std::move(aNow); }
-    // The telephone number the "Cannot save the defaults" message names.
-    void SetSupportPhone(const QString& asPhone) { msSupportPhone = asPhone; }
+
+    // True while the open job is read-only: it was not read whole and no copy of its
+    // file as it was could be kept, so nothing may write over that file. Each write
+    // tries to keep the copy again; once one is kept the job is writable.
+    bool bReadOnly() const { return !myUnkept.isEmpty(); }
 
 protected:
     // Every write, truncation, flush, rename and removal of the job and defaults files
@@ -171,7 +179,6 @@ private:
 
     QString sJobDir() const;
     double dNow() const;
-    const QByteArray& ySignature() const { return mySignature; }
     int iTemplatesLength() const;
     IHostPrompts& Prompts() const;
     void ShowCorrupt() const;
@@ -218,8 +225,16 @@ private:
     // names stands in the tree; a component joins the store only once its node is
     // placed. Returns how many component records were lost (refused or not placeable).
     int PlaceJob(CJobReader::Result& arRead);
-    // Copies the file aside beside itself, returns the copy's path ("" on failure).
-    QString CopyAside(const QString& asPath) const;
+    // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
+    // it ("<name>.as-found", "-2", ...) and returns the copy's path; a copy that already
+    // holds exactly these bytes serves again. A copy that cannot be made whole is removed
+    // and "" comes back.
+    QString CopyAside(const QString& asPath, const QByteArray& ayFound);
+    // Whether the open job may be written: not read-only, or its copy kept now (the
+    // user told where). abSay: a refusal is said.
+    bool bMayWrite(bool abSay = true);
+    // Whether the job file's bytes equal ayImage but for the header's two dates.
+    bool bFileHolds(const QByteArray& ayImage);
 
     bool ReadDefaults(const QString& asPath);
     // Keeps a defaults file that cannot be used beside it as found and tells the user;
@@ -250,4 +265,5 @@ private:
     std::unique_ptr<plat::CLockFile> mrJobLock;   // the job's lock file, the same
     std::function<double()> mNow;
     QString msSupportPhone;
+    QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
 };

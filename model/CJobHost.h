@@ -55,6 +55,14 @@ public:
     virtual void EV_TreeNodeClick(plat::TreeNode& arNode) { (void)arNode; }
     virtual void ErrorCheckBldg() {}
     virtual void ScrollTreeLeft() {}
+    // Whether the last calculation's loads could be calculated (a program that keeps a
+    // calculation beyond what it can hold to itself says so here).
+    virtual bool bLoadsCalculated() const { return true; }
+    // A job was read, but its loads are too large to calculate (a step above threw
+    // plat::OverflowError, or bLoadsCalculated is false). The job stays open and nothing
+    // of its file is copied; the program marks its loads as not available and answers
+    // what the user is to check, or "" for the loader's general advice.
+    virtual QString LoadsTooLarge() { return QString(); }
 
 protected:
     CModel& rModel() const { return mrModel; }

@@ -4,11 +4,14 @@
 #include "model/Enums.h"
 #include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/Screen.h"
 #include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 #include "ui/PanelGrid.h"
+
+#include <algorithm>
 
 namespace {
 // Made, filled by the catalogue when asked, then sized: to its entries (kNotGiven) or to
@@ -92,9 +95,14 @@ void CWindowPanel::DrawControls(PanelContextR& arCtx) {
     if (miType == itGlassdoor) {
         rLstGlassdoorStyle->Move(fl(lK1), fl(lTop), fW);
         rLstGlassdoorType->Move(fl(lK1), fl(rLstGlassdoorStyle->lBottom() + lGap), fW);
-        // 5.4 text lines below the type list's top, whatever that list's real height.
-        const int32_t lFrameTop = lTwips(5.4 * arCtx.rMain.TextHeight(QStringLiteral("HH")) +
-                                         rLstGlassdoorType->lTop() + lGap);
+        // 5.4 text lines below the type list's top, but never over the type list: its
+        // caption and six rows reach further down than that, and the frame list's heading
+        // then starts four pixels below them (a full gap would push the lists of that row
+        // out of the frame on a "Low" screen).
+        const int32_t lFrameTop =
+            std::max(lTwips(5.4 * arCtx.rMain.TextHeight(QStringLiteral("HH")) +
+                            rLstGlassdoorType->lTop() + lGap),
+                     rLstGlassdoorType->lBottom() + 4 * plat::Screen::TwipsPerPixelY());
         rLstGlassdoorFrame->Move(fl(lK1), fl(lFrameTop), fW);
         rLstGlassdoorEmittance->Move(fl(lK2), fl(rLstGlassdoorStyle->lTop()), fW);
         rLstGlassdoorCoating->Move(fl(lK2), fl(rLstGlassdoorFrame->lTop()), fW);

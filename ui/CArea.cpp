@@ -156,12 +156,15 @@ void CArea::CalcArea() {
 
 void CArea::LoadControls() {
     frmMain& f = mrHost;
+    // The widget picture has no border: its 56 pixels hold the 54-pixel compass whole.
     mpPic = &f.picCtla().Load();
+    mpPic->SetBorderStyle(0);
     mpPic->SetBackColor(kWhite);
     mpPic->SetTag(QStringLiteral("area"));
     mpPic->SetScaleMode(plat::vbPixels);
 
     mpHolder = &f.picCtla().Load();
+    mpHolder->SetBorderStyle(0);
     mpHolder->SetBackColor(kWhite);
     mpHolder->SetScaleMode(plat::vbPixels);
     mpHolder->SetVisible(false);

@@ -15,6 +15,7 @@
 
 namespace {
 
+constexpr int kKeySelectAll = 1; // Ctrl+A
 constexpr int kKeyBack = 8;
 constexpr int kKeyReturn = 13;
 constexpr int kKeyMinus = 45;
@@ -170,11 +171,17 @@ QString sFormatText(const QString& asText, const QString& asPattern) {
 
 void CCleaner::CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const {
     // While the results are on screen the hidden input panel takes no keys, unless a
-    // dialog over the results is the one being typed into.
-    if (mpGuard && mpGuard->bResultsShowing() && !mpGuard->bDialogOpen()) {
+    // dialog over the results is the one being typed into. A box of another window (the
+    // duct sizing tool, the airflow question, an input box) always takes its keys.
+    if (mpGuard && mpGuard->bResultsShowing() && !mpGuard->bDialogOpen() &&
+        mpGuard->bCoveredByResults(arCtl)) {
         aiKeyAscii = 0;
         return;
     }
+    // Ctrl+A selects the box's whole text, in every kind of box, so what is typed next
+    // replaces the number instead of merging with it.
+    if (aiKeyAscii == kKeySelectAll)
+        return;
     const int kind = arCtl.HelpContextID();
     if (aiKeyAscii == kKeyReturn) {
         auto* box = dynamic_cast<plat::TextBox*>(&arCtl);

@@ -46,6 +46,7 @@ ResultsGrid ResultsGrid::For(double adFrameWidth, double adFrameHeight, bool abL
     g.lC = lSnap(abLow ? 100 : 150, aiTwipsPerPixelX);
     g.lG = lSnap(abLow ? 27 : 32, aiTwipsPerPixelY);
     g.lW = aiColumnWidth;
+    g.lPixelY = std::max(aiTwipsPerPixelY, 1);
     return g;
 }
 

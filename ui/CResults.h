@@ -42,17 +42,24 @@ class Label;
 // Where every label of the frame goes, in twips; computed from the frame's size at each
 // layout.
 struct ResultsGrid {
-    int32_t lX0 = 0; // left edge
-    int32_t lY0 = 0; // top edge
-    int32_t lH = 0;  // row height
-    int32_t lC = 0;  // column gap
-    int32_t lG = 0;  // row gap unit
-    int32_t lW = 0;  // column width
+    int32_t lX0 = 0;     // left edge
+    int32_t lY0 = 0;     // top edge
+    int32_t lH = 0;      // row height
+    int32_t lC = 0;      // column gap
+    int32_t lG = 0;      // row gap unit
+    int32_t lW = 0;      // column width
+    int32_t lPixelY = 1; // twips per pixel down
 
-    // Rows: 0 headings, 1 current component, 2 building; categories by index.
+    // Rows: 0 headings, 1 current component, 2 building; categories by index. Each row
+    // steps down by its pitch rounded to whole pixels, so the rows on screen lie evenly
+    // (a pitch of 20.9 pixels would give steps of 20 and 21).
     int32_t lColumnLeft(int aiColumn) const { return lX0 + aiColumn * (lW + lC); }
-    int32_t lLineTop(int aiLine) const { return lY0 + aiLine * (lH + 3 * lG); }
-    int32_t lCategoryTop(int aiRow) const { return lLineTop(3) + aiRow * (lH + lG); }
+    int32_t lLineTop(int aiLine) const { return lY0 + aiLine * lWholePixels(lH + 3 * lG); }
+    int32_t lCategoryTop(int aiRow) const { return lLineTop(3) + aiRow * lWholePixels(lH + lG); }
+    int32_t lWholePixels(int32_t alTwips) const {
+        const int32_t lPixel = lPixelY > 0 ? lPixelY : 1;
+        return (alTwips + lPixel / 2) / lPixel * lPixel;
+    }
 
     // aiTwipsPerPixelX/Y: the screen's; abLow: a "Low" screen.
     static ResultsGrid For(double adFrameWidth, double adFrameHeight, bool abLow, int32_t alLblHt,

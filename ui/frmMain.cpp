@@ -744,6 +744,11 @@ bool frmMain::bResultsShowing() const {
     return mpResults && mpResults->bResultsVisible();
 }
 
+bool frmMain::bCoveredByResults(const plat::Control& arCtl) const {
+    plat::Container* pContainer = arCtl.GetContainer();
+    return pContainer && pContainer->TopContainer() == this;
+}
+
 // --- IMessageLine
 
 void frmMain::SetHeading(const QString& asCaption, uint32_t alRGB) {

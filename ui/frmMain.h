@@ -148,6 +148,7 @@ public:
     float fLabelHeight() const override;
     // IKeyGuard
     bool bResultsShowing() const override;
+    bool bCoveredByResults(const plat::Control& arCtl) const override;
     bool bDialogOpen() const override { return mfnDialogOpen && mfnDialogOpen(); }
     // IMessageLine
     void SetHeading(const QString& asCaption, uint32_t alRGB) override;

@@ -12,6 +12,8 @@
 #include "ui/frmMain.h"
 #include "ui/SimpleCombo.h"
 
+#include <algorithm>
+
 using namespace LoaderTools;
 
 namespace {
@@ -157,8 +159,16 @@ void CLoaderDesign::DrawControls(PanelContextC& arCtx) {
         {c.txtRange, c.lblOutHead[3]}};
     for (const auto& [pBox, pHead] : centred)
         Place(*pBox, lTwips(pHead->Left() + (pHead->Width() - bw) / 2), boxTop, bw, boxH);
+    // A season under its box, as wide as the box; a caption the box is too narrow for
+    // ("Summer" in a small font's stand-in) is widened evenly on both sides, still
+    // centred under its box, so it shows whole.
     auto under = [boxH, lblHt](plat::Label& arLabel, const plat::TextBox& arBox) {
-        Place(arLabel, arBox.Left(), arBox.Top() + boxH, arBox.Width(), lblHt);
+        arLabel.SetAutoSize(true);
+        const double dNeed = arLabel.Width();
+        arLabel.SetAutoSize(false);
+        const double dWidth = std::max<double>(arBox.Width(), dNeed);
+        Place(arLabel, lTwips(arBox.Left() - (dWidth - arBox.Width()) / 2), arBox.Top() + boxH,
+              dWidth, lblHt);
     };
     under(*c.lblOutSummer, *c.txtOutSummer);
     under(*c.lblOutWinter, *c.txtOutWinter);

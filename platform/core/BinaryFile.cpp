@@ -60,7 +60,9 @@ void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
     Close();
     const QByteArray native = QFile::encodeName(asPath);
     const int access = aeMode == ShareMode::SharedRead ? O_RDONLY : O_RDWR;
-    int fd = ::open(native.constData(), access | O_CREAT | O_CLOEXEC, 0644);
+    // A new file gets what the user's umask leaves of read and write for all, as any
+    // program's files do: in a folder a group shares, its members may write it.
+    int fd = ::open(native.constData(), access | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0 && aeMode == ShareMode::SharedRead && errno == EACCES)
         fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

@@ -7,7 +7,8 @@
 //   SharedRead      read only; others may read, nobody may hold it exclusively
 //   NoReadByOthers  read and write; nobody else may open the file
 // A lock that cannot be had at once throws SharingViolation. Opening a missing file in
-// any mode creates it empty. The file is closed when the object goes.
+// any mode creates it empty, with the mode the umask leaves of 0666. The file is closed
+// when the object goes.
 
 #include <cstdint>
 #include <QByteArray>

@@ -80,6 +80,11 @@ CLockFile::~CLockFile() {
 
 void CLockFile::Release() {
     if (miFd >= 0) {
+        // Removed while still held: whoever opened it meanwhile finds, once it has the
+        // lock, that the name no longer names it, and takes a new one. A lock file that
+        // cannot be removed (another account's in a sticky folder) stays, free.
+        if (bStillNamed())
+            (void)::unlink(nativePath(msPath).constData());
         ::close(miFd); // releases the lock
         miFd = -1;
     }
@@ -137,7 +142,8 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             if (!bFolderWritable(sFolder))
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iOpenErr)));
+                                      .arg(asPath, sErrnoText(iOpenErr)),
+                                  sFolder);
             const QString sNew = asPath + QStringLiteral(".new-") + QString::number(::getpid());
             ::unlink(nativePath(sNew).constData());
             LockFd fresh(makeLockFile(sNew, like));
@@ -187,6 +193,16 @@ void KeepModeAndGroup(const QString& asFrom, const QString& asTo) {
 
 bool bFolderWritable(const QString& asFolder) {
     return ::access(nativePath(asFolder).constData(), W_OK | X_OK) == 0;
+}
+
+bool bReadPermitted(const QString& asPath) {
+    const QByteArray native = nativePath(asPath);
+    struct stat st {};
+    const int iMode =
+        ::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) ? R_OK | X_OK : R_OK;
+    if (::access(native.constData(), iMode) == 0)
+        return true;
+    return !bDeniedErrno(errno) || errno == EROFS;
 }
 
 } // namespace plat

@@ -11,17 +11,23 @@ namespace plat {
 
 // The lock file cannot be taken, for a reason no other program causes: its folder may
 // not be written (no lock can be made), or the lock file belongs to another account,
-// may not be opened and cannot be replaced. sObstacle() names the folder or the file.
+// may not be opened and cannot be replaced. sObstacle() names the folder or the file;
+// sFolderToo() names the folder as well when the lock file cannot be replaced because
+// the folder may not be written ("" otherwise).
 class LockBlocked : public FileError {
 public:
-    LockBlocked(const QString& asObstacle, bool abFolder, const QString& asText)
-        : FileError(errPermissionDenied, asText), msObstacle(asObstacle), mbFolder(abFolder) {}
+    LockBlocked(const QString& asObstacle, bool abFolder, const QString& asText,
+                const QString& asFolderToo = QString())
+        : FileError(errPermissionDenied, asText), msObstacle(asObstacle), mbFolder(abFolder),
+          msFolderToo(asFolderToo) {}
     const QString& sObstacle() const { return msObstacle; }
     bool bFolder() const { return mbFolder; }
+    const QString& sFolderToo() const { return msFolderToo; }
 
 private:
     QString msObstacle;
     bool mbFolder;
+    QString msFolderToo;
 };
 
 // An exclusive advisory lock (flock) on a file that holds nothing: it dies with its
@@ -44,6 +50,9 @@ public:
     // Throws SharingViolation when another opener holds the lock (or asGuarded), and
     // LockBlocked or FileError when it cannot be taken.
     void Take(const QString& asPath, const QString& asGuarded);
+    // Lets the lock go; a lock file that still bears its name is removed first, while
+    // held, so a clean end leaves none behind (one a killed program left stays, and the
+    // next taker finds it free). Another opener that had it open sees its name gone.
     void Release();
     bool bHeld() const { return miFd >= 0; }
     const QString& sPath() const { return msPath; }
@@ -63,5 +72,8 @@ void KeepModeAndGroup(const QString& asFrom, const QString& asTo);
 
 // Whether this account may make, rename and remove files in the folder.
 bool bFolderWritable(const QString& asFolder);
+// False only when this account lacks the permission to read the file, or to list and
+// enter the folder: a refusal for lack of permission, not for damage.
+bool bReadPermitted(const QString& asPath);
 
 } // namespace plat

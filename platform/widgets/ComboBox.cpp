@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -148,10 +149,18 @@ void ComboBox::MirrorText() {
         return;
     const QSignalBlocker blocker(edit);
     edit->setText(msText);
+    // As a text box: shown from its beginning unless the user is typing in it.
+    if (!edit->hasFocus())
+        edit->setCursorPosition(0);
 }
 
 int ComboBox::SelStart() const {
-    return Edit() ? Edit()->cursorPosition() : 0;
+    // A selection made from its end (Ctrl+A, Shift+Home) has the caret at its end: the
+    // selection starts where its first character is, as in a text box.
+    QLineEdit* edit = Edit();
+    if (!edit)
+        return 0;
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
 }
 
 void ComboBox::SetSelStart(int aiStart) {
@@ -165,8 +174,9 @@ int ComboBox::SelLength() const {
 
 void ComboBox::SetSelLength(int aiLength) {
     if (QLineEdit* edit = Edit()) {
-        const int start = edit->cursorPosition();
-        edit->setSelection(start, aiLength);
+        const int start = SelStart();
+        edit->setSelection(start,
+                           std::clamp(aiLength, 0, static_cast<int>(edit->text().size()) - start));
     }
 }
 

@@ -3,8 +3,11 @@
 #include "platform/widgets/ListControl.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
 
 namespace plat {
 
@@ -53,6 +56,16 @@ int fromQt(int aiButton) {
     return vbCancel;
 }
 } // namespace
+
+int iTitleWidth(const QString& asTitle) {
+    // Window managers draw titles a little larger than the window font, in bold; the
+    // frame holds an icon on the left and up to three buttons on the right.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    constexpr int kFrameParts = 4 * 24 + 32;
+    return QFontMetrics(font).horizontalAdvance(asTitle) + kFrameParts;
+}
 
 void SetAppTitle(const QString& asTitle) {
     gsTitle = asTitle;
@@ -112,6 +125,14 @@ int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
         box.setEscapeButton(QMessageBox::Ok);
     else if (set == 1 || set == 3 || set == 5)
         box.setEscapeButton(QMessageBox::Cancel);
+    // A message box is as wide as its title needs: a box sized by a short prompt alone
+    // would have the window manager cut the program's name in its title. An empty title
+    // shows the application's name.
+    const QString sShownTitle = title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
+        layout->addItem(
+            new QSpacerItem(iTitleWidth(sShownTitle), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            layout->rowCount(), 0, 1, layout->columnCount());
     box.exec();
     return fromQt(box.standardButton(box.clickedButton()));
 }

@@ -55,6 +55,10 @@ int MsgBox(const QString& asPrompt, int aiStyle = vbOKOnly, const QString& asTit
 QString InputBox(const QString& asPrompt, const QString& asTitle = QString(),
                  const QString& asDefault = QString());
 
+// The width in pixels a window needs for the window manager to show its whole title: the
+// title in a bold title font, the frame's icon and buttons and some room around them.
+int iTitleWidth(const QString& asTitle);
+
 void SetAppTitle(const QString& asTitle);
 QString sAppTitle();
 

@@ -26,6 +26,8 @@ public:
                const QModelIndex& aIndex) const override {
         QStyleOptionViewItem option = aOption;
         initStyleOption(&option, aIndex);
+        // The list draws its own focus frame (UserListWidget), whatever the style does.
+        option.state &= ~QStyle::State_HasFocus;
         const QString text = option.text;
         option.text.clear();
         const QWidget* widget = option.widget;
@@ -101,6 +103,38 @@ protected:
         QListWidget::focusInEvent(apEvent);
         if (restore)
             restore();
+        viewport()->update();
+    }
+    // A list with the focus shows it as a dotted frame round its selected row, or round
+    // the row at the top when none is selected (the common list box's focus mark),
+    // however the focus came and whatever the style draws.
+    void paintEvent(QPaintEvent* apEvent) override {
+        QListWidget::paintEvent(apEvent);
+        if (!hasFocus())
+            return;
+        QRect row;
+        if (QListWidgetItem* pCurrent = currentItem())
+            row = visualItemRect(pCurrent);
+        if (!row.isValid() || !viewport()->rect().intersects(row)) {
+            const int iHeight = count() > 0 ? sizeHintForRow(0) : fontMetrics().height();
+            row = QRect(0, 0, viewport()->width(), std::max(iHeight, 1));
+            if (QListWidgetItem* pTop = itemAt(1, 1))
+                row = visualItemRect(pTop);
+        }
+        row.setLeft(0);
+        row.setWidth(viewport()->width());
+        QPainter painter(viewport());
+        const bool bSelected = currentItem() && currentItem()->isSelected() &&
+                               visualItemRect(currentItem()).top() == row.top();
+        QPen pen(palette().color(bSelected ? QPalette::HighlightedText : QPalette::Text));
+        pen.setStyle(Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(row.adjusted(0, 0, -1, -1));
+    }
+    void focusOutEvent(QFocusEvent* apEvent) override {
+        QListWidget::focusOutEvent(apEvent);
+        viewport()->update();
     }
 
 private:

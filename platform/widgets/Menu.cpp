@@ -8,11 +8,27 @@
 
 namespace plat {
 
+namespace {
+
+bool bSeparatorCaption(const QString& asCaption) {
+    return asCaption == QLatin1String("-");
+}
+
+// A separator's action has no text: styles draw a separator's text as a section heading,
+// so a "-" would show as a label on the line.
+void ApplyCaption(QAction& arAction, const QString& asCaption) {
+    const bool bSeparator = bSeparatorCaption(asCaption);
+    arAction.setSeparator(bSeparator);
+    arAction.setText(bSeparator ? QString() : asCaption);
+}
+
+} // namespace
+
 Menu::Menu(const QString& asName, const QString& asCaption, int aiIndex,
            std::shared_ptr<MenuEvents> apEvents)
     : msName(asName), msCaption(asCaption), miIndex(aiIndex), mpEvents(std::move(apEvents)),
-      mpAction(new QAction(asCaption)) {
-    mpAction->setSeparator(asCaption == QLatin1String("-"));
+      mpAction(new QAction) {
+    ApplyCaption(*mpAction, asCaption);
     QObject::connect(mpAction, &QAction::triggered, mpAction, [this] { Triggered(); });
 }
 
@@ -23,8 +39,7 @@ Menu::~Menu() {
 
 void Menu::SetCaption(const QString& asCaption) {
     msCaption = asCaption;
-    mpAction->setText(asCaption);
-    mpAction->setSeparator(asCaption == QLatin1String("-"));
+    ApplyCaption(*mpAction, asCaption);
     if (mpSubmenu)
         mpSubmenu->setTitle(asCaption);
 }

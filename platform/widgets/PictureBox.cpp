@@ -29,6 +29,25 @@ protected:
         painter.translate(inside.topLeft());
         mpOwner->PaintDrawings(painter,
                                apEvent->rect().intersected(inside).translated(-inside.topLeft()));
+        if (hasFocus()) {
+            // A picture with the focus (the compass, reached by Tab or a click) shows it
+            // as a dotted frame just inside its edge.
+            painter.resetTransform();
+            painter.setClipping(false);
+            QPen pen(palette().color(QPalette::WindowText));
+            pen.setStyle(Qt::DotLine);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(inside.adjusted(0, 0, -1, -1));
+        }
+    }
+    void focusInEvent(QFocusEvent* apEvent) override {
+        QFrame::focusInEvent(apEvent);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* apEvent) override {
+        QFrame::focusOutEvent(apEvent);
+        update();
     }
 
 private:

@@ -98,13 +98,14 @@ QImage Plus(const QColor& aColor) {
     return image;
 }
 
-// Cell edges of the compass grid, matching the click zones.
+// Cell edges of the compass grid, matching the click zones; the grid's last line lies in
+// the compass picture's last pixel row (54 high).
 constexpr int kColLeft[4] = {0, 23, 42, 62};
-constexpr int kRowTop[4] = {0, 17, 37, 55};
+constexpr int kRowTop[4] = {0, 17, 37, 54};
 
 QImage Compass(int aiDir, bool abEnabled) {
     static const char* const kLabels[10] = {"", "SW", "S", "SE", "W", "H", "E", "NW", "N", "NE"};
-    QImage image = Blank(62, 55, Qt::white);
+    QImage image = Blank(62, kRowTop[3], Qt::white);
     QPainter p(&image);
     QFont font("Arial");
     font.setPixelSize(10);
@@ -158,7 +159,7 @@ ImageList AreaImages() {
 }
 
 ImageList CompassImages() {
-    ImageList list(62, 55);
+    ImageList list(62, 54);
     for (bool enabled : {true, false}) {
         for (int d = 1; d <= kCompassImageCount / 2; ++d) {
             list.Add(QString(), Compass(d, enabled));

@@ -119,6 +119,11 @@ void TextBox::SetText(const QString& asText) {
     if (mpLine) {
         const QSignalBlocker blocker(mpLine);
         mpLine->setText(text);
+        // A box the user is not in shows the beginning of its text: a number too long for
+        // the box then shows its leading digits, not the end after its last comma. The
+        // caret of a box being typed into stays where the text puts it.
+        if (!mpLine->hasFocus())
+            mpLine->setCursorPosition(0);
     } else if (mpMulti) {
         const QSignalBlocker blocker(mpMulti);
         mpMulti->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));

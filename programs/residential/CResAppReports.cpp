@@ -6,10 +6,12 @@
 
 #include "ducts/CCFMMgr.h"
 #include "ducts/CDuctSize.h"
+#include "ducts/frmCFMQuest.h"
 
 CResAppReports::CResAppReports(CReporter& arReporter, CCalcR& arCalc, CCFMMgr& arCFMMgr,
                                KeyFilter aFilter, std::function<QString()> afnPreviewPages)
-    : mrReporter(arReporter), mBodies(arReporter, arCalc, arCFMMgr, std::move(afnPreviewPages)),
+    : mrReporter(arReporter), mrCFMMgr(arCFMMgr),
+      mBodies(arReporter, arCalc, arCFMMgr, std::move(afnPreviewPages)),
       mpHotWater(std::make_unique<frmHotWater>(mBodies, std::move(aFilter))) {
     mBodies.Install();
     // The equipment airflow is asked over the preview; the duct tool reads the same answers.
@@ -26,7 +28,10 @@ CResAppReports::~CResAppReports() {
 }
 
 bool CResAppReports::bDialogOpen() const {
-    return mpHotWater && mpHotWater->IsLoaded() && mpHotWater->Visible();
+    const auto shown = [](const plat::Form* apForm) {
+        return apForm && apForm->IsLoaded() && apForm->Visible();
+    };
+    return shown(mpHotWater.get()) || shown(mrCFMMgr.pQuestion());
 }
 
 void CResAppReports::ViewDuctReport(const CDuctSize& arTool) {

@@ -36,11 +36,13 @@ public:
     frmHotWater& rHotWater() { return *mpHotWater; }
     // The duct sizing tool's "View full report": its lines in the order of its list.
     void ViewDuctReport(const CDuctSize& arTool);
-    // A dialog of the reports is open (the key guard lets its typing through).
+    // A dialog of the reports is open, the baseboard dialog or the airflow question (the
+    // key guard lets its typing through).
     bool bDialogOpen() const;
 
 private:
     CReporter& mrReporter;
+    const CCFMMgr& mrCFMMgr;
     CResReports mBodies;
     std::unique_ptr<frmHotWater> mpHotWater;
 };

@@ -6,6 +6,7 @@
 #include "app/CProgram.h"
 #include "ducts/CCFMMgr.h"
 #include "ducts/CDuctSize.h"
+#include "ducts/frmDuct.h"
 #include "model/CNodePlacement.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Dialogs.h"
@@ -60,12 +61,16 @@ void CResCommands::EV_SizeDucts() {
     // outlives the window.
     if (mpDuctSize)
         return;
-    mpDuctSize = std::make_unique<CDuctSize>(mrCore.rModel(), mrCFMMgr, mrCore.rCleaner());
-    mpDuctSize->SetMsgMngr(&mrCore.rMsgMngr());
+    mpDuctSize = std::make_unique<CDuctSize>(mrCore.rModel(), mrCFMMgr, mrCore.rCleaner(),
+                                             &mrCore.rMsgMngr());
     if (mDuctReport)
         mpDuctSize->SetViewReport(mDuctReport);
     mpDuctSize->DuctMain(&mrCore.rMain());
     mpDuctSize.reset();
+}
+
+bool CResCommands::bDuctToolShown() const {
+    return mpDuctSize && mpDuctSize->rForm().IsLoaded() && mpDuctSize->rForm().Visible();
 }
 
 void CResCommands::JobClosed() {

@@ -61,6 +61,8 @@ public:
     void EV_SizeDucts();
     // The duct sizing tool while it is open, or null.
     CDuctSize* pDuctSize() const { return mpDuctSize.get(); }
+    // The duct sizing tool's window is on screen.
+    bool bDuctToolShown() const;
 
     // The building options' menu commands: a check mark comes off only while no
     // component uses the option (else that component is shown and the user told).

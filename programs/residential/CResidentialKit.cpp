@@ -98,7 +98,11 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    parts.reportDialogOpen = [this] { return mpResReports->bDialogOpen(); };
+    // The windows that may be typed into over the results: the baseboard dialog, the
+    // airflow question and the duct sizing tool.
+    parts.reportDialogOpen = [this] {
+        return mpResReports->bDialogOpen() || mpCommands->bDuctToolShown();
+    };
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.jobRead = [this] { mpCommands->SetPartandMobile(); };

@@ -216,11 +216,13 @@ TEST_F(Brain, RenumberingKeepsBracketsTheUserTyped) {
 TEST_F(BrainFiles, DeletingTheJobReturnsToTheFirstScreen) {
     MakeHouse();
     Add(room, kWall, "W");
+    Click(Node(job));
     // Every text of the Job template filled (an Add keeps some of them, a typed comment
-    // none), so that each one emptied shows.
+    // none), so that each one emptied shows. Filled after the click: the click copies the
+    // Job into its template and empties all but the city and state, which would hide a
+    // text the Delete leaves.
     for (int16_t i = 0; i <= 7; ++i)
         store().rDefaultObj(kJob)->SetsProps(i, QStringLiteral("text %1").arg(i));
-    Click(Node(job));
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbYes);
     const QString sFile = sJobFile();

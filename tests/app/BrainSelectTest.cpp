@@ -244,15 +244,34 @@ TEST_F(Brain, MoveButtonsKeepRoomsAndZonesInside) {
     EXPECT_FALSE(f().cmdMove()(1).Enabled());
 }
 
+// The selected node's type and what it holds are underlined; a single-instance type whose
+// one component is already there (the job's Design Conditions and Infiltration, People in
+// the selected room) keeps the underline it had, any other type loses it.
 TEST_F(Brain, UnderlinesNameTheSelectedTypeAndWhatItHolds) {
     MakeHouse();
+    Add(job, kDesign, "D");
+    Add(job, kInfilt, "I");
     Add(room, kPeople, "P");
     Add(room, kWall, "W");
-    Click(Node(room));
-    for (int t : {kRoom, kPeople, kWall})
-        EXPECT_TRUE(f().cmdItemButton()(t).FontUnderline()) << t;
-    for (int t : {kFloor, kCeiling, kMisc})
-        EXPECT_FALSE(f().cmdItemButton()(t).FontUnderline()) << t;
+    auto den = Add(zone, kRoom, "Den");
+    Click(Node(job));
+    struct Case {
+        std::shared_ptr<CItem> node;
+        std::vector<int> underlined, plain;
+    };
+    const Case cases[] = {
+        {room, {kRoom, kPeople, kWall, kDesign, kInfilt}, {kFloor, kCeiling, kMisc, kZone}},
+        // The Den holds no People: the button marked for the Kitchen's loses its underline.
+        {den, {kRoom, kDesign, kInfilt}, {kPeople, kWall, kZone}},
+    };
+    for (const Case& c : cases) {
+        Click(Node(c.node));
+        const std::string sNode = c.node->sProps(0).toStdString();
+        for (int t : c.underlined)
+            EXPECT_TRUE(f().cmdItemButton()(t).FontUnderline()) << sNode << " " << t;
+        for (int t : c.plain)
+            EXPECT_FALSE(f().cmdItemButton()(t).FontUnderline()) << sNode << " " << t;
+    }
 }
 
 TEST_F(Brain, EditsTurnAddOrChangeRed) {

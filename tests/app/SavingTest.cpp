@@ -45,6 +45,8 @@ TEST_F(Saving, EachEventWritesWhatTheStrategySays) {
         c.run(records);
         EXPECT_FALSE(QFileInfo::exists(sBackup()));
 
+        // Something to write: a rewrite of what the file holds leaves it alone.
+        room->SetsProps(0, QString("Kitchen ") + c.sEvent);
         whole.bFileSaveNeeded(true);
         c.run(whole);
         EXPECT_EQ(QFileInfo::exists(sBackup()), c.bWholeJobRewrites);

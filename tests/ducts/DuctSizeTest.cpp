@@ -31,7 +31,8 @@ protected:
         SetLoads(*mJob, 10000, 10000);
         auto rZone = Add(Codes().iZone, "First Floor", mJob);
         SetLoads(*rZone, 10000, 10000);
-        SetLoads(*Add(Codes().iRoom, "Kitchen", rZone), 7500, 4000);
+        mKitchen = Add(Codes().iRoom, "Kitchen", rZone);
+        SetLoads(*mKitchen, 7500, 4000);
         SetLoads(*Add(Codes().iRoom, "Den", rZone), 2500, 6000);
         mCFM.iHouseCFM(1200);
         mTool.PrepareWindow();
@@ -58,6 +59,7 @@ protected:
     CCleaner mCleaner;
     CCFMMgr mCFM;
     std::shared_ptr<CItem> mJob;
+    std::shared_ptr<CItem> mKitchen;
     CDuctSize mTool{mModel, mCFM, mCleaner};
 };
 
@@ -218,26 +220,63 @@ public:
     QString msHeading, msText;
 };
 
-// The tool's help goes to its own message line while it is open; once it closes, the main
-// window's line shows its own help again and the tool's hover areas no longer answer.
-TEST_F(DuctSizeTest, TheToolsHelpStaysInItsOwnWindow) {
+// The tool's window takes the message line as it opens (its window loads while the tool
+// is made): with a room of the job in view, the pointer over the tree, the CFM box, a list
+// or the report list shows that control's help on the tool's own line, and the main
+// window's line keeps its own help. Once the tool closes, the main window's line shows
+// its own help again and the tool's hover areas no longer answer.
+TEST_F(DuctSizeTest, TheToolsHelpShowsOnItsOwnLine) {
     CMsgMngr msgs;
+    const QStringList tags = {"DuctTree",       "CFMBox",           "lstDuctSizeType",
+                              "lstDuctSizeMat", "lstDuctSizeSpeed", "lstDuctSizeSize",
+                              "LstDuctReport",  "LstWallType"};
+    for (const QString& sTag : tags)
+        msgs.AddHelpText(sTag, "help on " + sTag, "Heading " + sTag);
     MainLine main;
     msgs.SetActiveLine(&main);
+    msgs.SetInView([this] { return mKitchen.get(); });
     msgs.SetsCtrlTag("LstWallType");
-    mTool.SetMsgMngr(&msgs);
-    F().Unload();
-    F().Load();
-    EXPECT_EQ(msgs.pActiveLine(), static_cast<IMessageLine*>(&F()));
-    EXPECT_EQ(msgs.sCtrlTag(), "DuctTree");
-    mTool.EV_MouseOver("CFMBox");
-    EXPECT_EQ(msgs.sCtrlTag(), "CFMBox");
-    F().Unload();
+    const QString sMainText = main.msText;
+    ASSERT_TRUE(sMainText.endsWith("help on LstWallType"));
+
+    CDuctSize tool(mModel, mCFM, mCleaner, &msgs);
+    tool.PrepareWindow();
+    frmDuct& f = tool.rForm();
+    EXPECT_EQ(msgs.pActiveLine(), static_cast<IMessageLine*>(&f));
+    const auto shows = [&](const QString& asTag) {
+        EXPECT_EQ(f.lblMsgHeading->Caption(), "Heading " + asTag);
+        EXPECT_EQ(f.lblMsg->Caption().trimmed(), "help on " + asTag);
+    };
+    shows("DuctTree");
+
+    // Each hover area of the window, as its mouse-move event reports it.
+    const auto over = [](plat::Control& arCtl) { arCtl.Events().MouseMove(0, 0, 0, 0, 0); };
+    const auto overElement = [](auto& arArray, int i) {
+        arArray.Events().MouseMove(i, 0, 0, 0, 0);
+    };
+    over(*f.txtCFM);
+    shows("CFMBox");
+    over(*f.treDuct);
+    shows("DuctTree");
+    over(*f.lblCFMColor);
+    shows("CFMBox");
+    over(*f.lstReportSummary);
+    shows("LstDuctReport");
+    for (int i = f.lst->LBound() + 1; i <= f.lst->UBound(); ++i) {
+        overElement(*f.lst, i);
+        shows((*f.lst)(i).Tag());
+        over(*f.lblCFM);
+        overElement(*f.lbl, i);
+        shows((*f.lbl)(i).Tag());
+    }
+    EXPECT_EQ(main.msText, sMainText); // nothing of the tool's on the main window's line
+
+    f.Unload();
     EXPECT_EQ(msgs.pActiveLine(), &main);
     EXPECT_EQ(msgs.sCtrlTag(), "LstWallType");
-    mTool.EV_MouseOver("LstDuctReport"); // a hover area of the closed window
+    tool.EV_MouseOver("LstDuctReport"); // a hover area of the closed window
     EXPECT_EQ(msgs.sCtrlTag(), "LstWallType");
-    mTool.SetMsgMngr(nullptr);
+    EXPECT_EQ(main.msText, sMainText);
 }
 
 } // namespace

@@ -217,11 +217,13 @@ TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {
     EXPECT_EQ(Store().rDefaultObj(itGlassdoor)->iProps(6), 100);
 }
 
-TEST_F(DefaultsFile, UnwritableFileIsReported) {
+// The message names the maker's support telephone, the last of the edition's contact
+// lines.
+TEST_F(DefaultsFile, UnwritableFileIsReportedWithTheSupportTelephone) {
     Mgr().LoadDefaults();
     QFile::remove(DefaultsPath());
     QDir().mkpath(DefaultsPath());
     EXPECT_FALSE(Mgr().SaveDefaults());
     EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
-                                      "please call technical support.");
+                                      "please call (555) 010-4477.");
 }

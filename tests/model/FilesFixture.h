@@ -99,7 +99,8 @@ struct ProgramRun : HeadlessResidential<NoCalc, FailingDataMgr> {
                IHostPrompts* apPrompts = nullptr)
         : HeadlessResidential(HeadlessSettings(sAppName(), asJobDir, asDefaultDir), apPrompts) {
         Host.LogSteps(HeadlessHost::stJobRead | HeadlessHost::stCalc | HeadlessHost::stClick |
-                      HeadlessHost::stCheck | HeadlessHost::stScrollLeft);
+                      HeadlessHost::stCheck | HeadlessHost::stScrollLeft |
+                      HeadlessHost::stTooLarge);
         OpenFiles().SetClock([this] { return dClock; });
     }
 

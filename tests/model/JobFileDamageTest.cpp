@@ -333,3 +333,138 @@ TEST_F(JobFileDamage, TheLockAndTheRewrittenFileKeepTheJobFilesPermissions) {
     EXPECT_EQ(st.st_gid, gOther);
     EXPECT_TRUE(prompts.Shown().empty());
 }
+
+// A damaged file opened again and again keeps one copy as found while that copy still
+// holds the same bytes; damage of another kind gets a copy of its own.
+TEST_F(JobFileDamage, ADamagedFileOpenedAgainKeepsItsOneCopy) {
+    BuildJob();
+    const QByteArray ayWhole = ReadAll(JobPath());
+    const QByteArray ayCut = ayWhole.chopped(100);
+    WriteAll(JobPath(), ayCut);
+    const QString sAside = JobPath() + ".as-found";
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        EXPECT_EQ(Texts(prompts), QStringList({kCorrupt, "The Job file could not be read "
+                                                         "completely. A copy of the file as it "
+                                                         "was is kept as " +
+                                                             sAside + "."}));
+        run->DataMgr->CloseCurrentJob();
+    }
+    EXPECT_EQ(Files(msJobDir),
+              QStringList({kJobFile, QString(kJobFile) + ".as-found", "current.bak"}));
+    EXPECT_EQ(ReadAll(sAside), ayCut);
+    // Cut elsewhere: another copy.
+    const QByteArray ayCut2 = ayWhole.chopped(50);
+    WriteAll(JobPath(), ayCut2);
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+    EXPECT_TRUE(prompts.sLastPrompt().endsWith(sAside + "-2."));
+    EXPECT_EQ(ReadAll(sAside + "-2"), ayCut2);
+    EXPECT_EQ(ReadAll(sAside), ayCut);
+}
+
+// A full disk while the copy as found is made: no part of a copy stays, the user is told,
+// and the job is read-only (its file untouched by every write) until a whole copy is
+// kept; then the write goes through.
+TEST_F(JobFileDamage, ACopyAsFoundThatCannotBeMadeKeepsTheJobReadOnly) {
+    BuildJob();
+    QByteArray ay = ReadAll(JobPath());
+    // The wall "North" gets a type no program has: it is not read.
+    const int iType = 514 + 2 * 291 + 7;
+    ay[iType] = 99;
+    ay[iType + 1] = ay[iType + 2] = ay[iType + 3] = 0;
+    WriteAll(JobPath(), ay);
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    run->DataMgr->bFailLargeWrites = true; // the disk is full
+    ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+    EXPECT_EQ(Names(*run), QStringList({"Smith House", "Main", "Kitchen", "East", "Upstairs"}));
+    ASSERT_GE(prompts.Shown().size(), 2u);
+    EXPECT_EQ(prompts.Shown()[0].sText, kCorrupt);
+    EXPECT_EQ(prompts.Shown()[1].sText,
+              "The Job file could not be read completely, and no copy of the file as it was "
+              "could be kept (is the disk full?). Until a copy can be kept, the Job is open "
+              "read-only: nothing you change is saved, so the part that could not be read "
+              "stays in its file. Free some space on the disk; the next change then keeps the "
+              "copy and is saved.");
+    EXPECT_EQ(AllFiles(), QStringList({".AB0000000123.lock", kJobFile, "current.bak"}));
+    EXPECT_TRUE(run->DataMgr->bReadOnly());
+
+    // Every write leaves the file as it is, each change refused in words.
+    const QString kRefused =
+        "This change was not saved: the Job is open read-only, because no copy of its damaged "
+        "file could be kept (is the disk full?). Free some space on the disk and try again.";
+    auto east = run->Store().rGetItemByKey(run->Tree.FirstRoot()->Child()->Child()->Child()->Key());
+    ASSERT_EQ(east->sProps(0), "East");
+    east->SetsProps(0, "East Wall");
+    EXPECT_FALSE(run->DataMgr->UpdateDB(*east));
+    EXPECT_EQ(prompts.sLastPrompt(), kRefused);
+    EXPECT_FALSE(run->DataMgr->DeleteItem(*east));
+    EXPECT_EQ(prompts.sLastPrompt(), kRefused);
+    const size_t iShown = prompts.Shown().size();
+    EXPECT_FALSE(run->DataMgr->SaveAll()); // the rewrite at exit: nothing more to say
+    EXPECT_EQ(prompts.Shown().size(), iShown);
+    EXPECT_EQ(ReadAll(JobPath()), ay);
+    EXPECT_EQ(AllFiles(), QStringList({".AB0000000123.lock", kJobFile, "current.bak"}));
+
+    // Space freed: the next change keeps the copy, says where, and is saved.
+    run->DataMgr->bFailLargeWrites = false;
+    EXPECT_TRUE(run->DataMgr->UpdateDB(*east));
+    EXPECT_EQ(prompts.sLastPrompt(), "The Job file could not be read completely. A copy of the "
+                                     "file as it was is kept as " +
+                                         JobPath() + ".as-found.");
+    EXPECT_EQ(ReadAll(JobPath() + ".as-found"), ay);
+    EXPECT_FALSE(run->DataMgr->bReadOnly());
+    EXPECT_TRUE(run->DataMgr->SaveAll());
+}
+
+// New job and defaults files take what the umask leaves of 0666, as any program's files
+// do, so a folder's group can share them; a rewrite keeps the file's own mode.
+TEST_F(JobFileDamage, NewFilesTakeTheUmasksModeAndARewriteKeepsTheFiles) {
+    const auto mode = [](const QString& asPath) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(asPath).constData(), &st) == 0 ? st.st_mode & 0777 : 01000u;
+    };
+    for (const mode_t mask : {mode_t{002}, mode_t{022}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        for (const QString& s : AllFiles())
+            QFile::remove(msJobDir + s);
+        QFile::remove(msJobDir + "sysres/sysRes4000.rld");
+        const mode_t oldMask = ::umask(mask);
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        auto job = run->Model.rNewItem(itJob, QStringLiteral("empty"));
+        job->SetsLUID("AB0000000123");
+        job->SetsProps(0, "Smith House");
+        run->Store().AddToBldg(job);
+        run->Tree.Add(QString(), plat::tvwLast, "AB0000000123", "Smith House").SetTag(itJob);
+        const bool bCreated = run->DataMgr->UpdateDB(*job);
+        const mode_t created = mode(JobPath());
+        const bool bRewritten = run->DataMgr->SaveAll();
+        const mode_t rewritten = mode(JobPath());
+        run->DataMgr->LoadDefaults();
+        const mode_t defaults = mode(run->DataMgr->sDefaultsFile());
+        ::umask(oldMask);
+        ASSERT_TRUE(bCreated);
+        ASSERT_TRUE(bRewritten);
+        EXPECT_EQ(created, 0666u & ~mask);
+        EXPECT_EQ(rewritten, 0666u & ~mask);
+        EXPECT_EQ(defaults, 0666u & ~mask);
+    }
+    // A file's own mode outlives a rewrite under any umask.
+    ASSERT_EQ(::chmod(QFile::encodeName(JobPath()).constData(), 0604), 0);
+    const mode_t oldMask = ::umask(077);
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    const bool bLoaded = run->DataMgr->bLoadJob(kJobFile);
+    run->Store().rBuildingItem()->SetsProps(3, "Fairhaven");
+    const bool bSaved = run->DataMgr->SaveAll();
+    ::umask(oldMask);
+    ASSERT_TRUE(bLoaded);
+    ASSERT_TRUE(bSaved);
+    EXPECT_EQ(mode(JobPath()), 0604u);
+}

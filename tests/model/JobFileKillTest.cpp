@@ -474,3 +474,46 @@ TEST_F(JobFileKill, OfTwoProgramsOpeningAClosedJobExactlyOneHoldsIt) {
         }
     }
 }
+
+// Two programs opening and closing one job again and again: a closed job's lock file goes
+// with it, and never do both hold the job at once, however their opens and closes meet.
+TEST_F(JobFileKill, JobsClosedAndOpenedAtOnceAreNeverHeldTwice) {
+    Reset();
+    const QByteArray marker = QFile::encodeName(msJobDir + "holder");
+    pid_t pids[2];
+    fflush(nullptr);
+    for (pid_t& pid : pids) {
+        pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            auto run = NewRun(nullptr);
+            int iOpened = 0;
+            for (int i = 0; i < 200; ++i) {
+                if (!run->DataMgr->bLoadJob(kJobFile))
+                    continue;
+                ++iOpened;
+                const int fd = ::open(marker.constData(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+                if (fd < 0)
+                    ::_exit(1); // the other holds it too
+                ::close(fd);
+                ::unlink(marker.constData());
+                run->DataMgr->CloseCurrentJob();
+                run->Store().ClearBldg();
+                run->Tree.Clear();
+                ::usleep(static_cast<useconds_t>(200 + 300 * (i % 5)));
+            }
+            ::_exit(iOpened > 0 ? 0 : 2);
+        }
+    }
+    int iOpeners = 0;
+    for (pid_t pid : pids) {
+        int iStatus = -1;
+        ::waitpid(pid, &iStatus, 0);
+        // 1: both held the job at once; 2: this one never got it (no fault).
+        ASSERT_TRUE(WIFEXITED(iStatus)) << iStatus;
+        EXPECT_NE(WEXITSTATUS(iStatus), 1);
+        iOpeners += WEXITSTATUS(iStatus) == 0;
+    }
+    EXPECT_GT(iOpeners, 0);
+    EXPECT_FALSE(QFile::exists(msJobDir + ".AB0000000123.lock"));
+}

@@ -6,6 +6,8 @@
 #include "model/CRecordCodec.h"
 #include "platform/core/BinaryFile.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString kCorrupt = "This Job file is corrupt. Please make a copy and delete this one.";
@@ -521,14 +523,50 @@ TEST_F(JobFile, PlacementNamingALaterRecordWaitsForIt) {
     EXPECT_EQ(run2->Tree.Item(window->sLUID()).Parent()->Key(), wall->sLUID());
 }
 
-TEST_F(JobFile, FailingCalculationAfterALoadIsReported) {
+// A job read whole is never damaged, whatever the passes after the read meet: loads too
+// large to calculate are said as such (the program naming what to check), any other
+// failure by what it was; the job opens whole and nothing is copied.
+TEST_F(JobFile, APassFailingAfterAWholeReadNeverCallsTheFileDamaged) {
+    const QString kTooLarge = "The Job was opened, but its loads are too large to calculate. "
+                              "Look for an area or a load entered much too large, and change it.";
+    struct Case {
+        const char* sName;
+        bool bCalc, bCheckOverflows, bCheckFails;
+        QString sNamed; // what the program names
+        QString sWant;
+    };
+    const Case cases[] = {
+        {"the calculation overflows", true, false, false, "", kTooLarge},
+        {"the validation overflows", false, true, false, "", kTooLarge},
+        {"both overflow, the program names the entry", true, true, false, "Check the Lights.",
+         "Check the Lights."},
+        {"the validation fails otherwise", false, false, true, "",
+         "The Job was read completely, but the work after reading it stopped:\n"
+         "Subscript out of range"},
+    };
     BuildSmallJob();
     Mgr().CloseCurrentJob();
-    auto run2 = NewRun();
-    run2->Host.bFailCalc = true;
-    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
-    EXPECT_EQ(run2->Host.Steps.last(), "ScrollTreeLeft");
+    const QByteArray ay = ReadAll(JobPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        PromptQueue prompts;
+        auto run2 =
+            std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &prompts);
+        run2->Host.bFailCalc = c.bCalc;
+        run2->Host.bCheckOverflows = c.bCheckOverflows;
+        run2->Host.bCheckFails = c.bCheckFails;
+        run2->Host.sTooLarge = c.sNamed;
+        ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(prompts.Shown()[0].sText, c.sWant);
+        EXPECT_EQ(run2->Store().rBldg().Count(), 6);
+        EXPECT_EQ(run2->Host.Steps.contains("LoadsTooLarge"), c.bCalc || c.bCheckOverflows);
+        EXPECT_TRUE(run2->Host.Steps.contains("ScrollTreeLeft"));
+        EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
+        EXPECT_EQ(ReadAll(JobPath()), ay);
+        // The job is writable as any other.
+        EXPECT_FALSE(run2->DataMgr->bReadOnly());
+    }
 }
 
 TEST_F(JobFile, WrongSignatureWhenWritingWritesNothing) {
@@ -684,4 +722,83 @@ TEST_F(JobFile, NeighbourOfAMovedComponentStaysWithItsParent) {
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile)); // no message box
     EXPECT_EQ(run2->Tree.Item(denNorth->sLUID()).Parent()->Key(), room->sLUID());
     EXPECT_EQ(run2->Tree.Item(denEast->sLUID()).Parent()->Key(), den->sLUID());
+}
+
+// A job nobody changed keeps its file: a rewrite whose bytes, but for the time of
+// writing, equal the file's writes nothing (the file's time, its dates and
+// "current.bak" stay); the least change is written.
+TEST_F(JobFile, ARewriteOfWhatTheFileHoldsLeavesTheFileAsItIs) {
+    BuildSmallJob();
+    ASSERT_TRUE(Mgr().SaveAll());
+    const QString sBak = msJobDir + "current.bak";
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    const auto setOld = [&](const QString& asPath) {
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    setOld(JobPath());
+    const QByteArray ay = ReadAll(JobPath());
+    const QByteArray ayBak = ReadAll(sBak);
+    const auto unchanged = [&] {
+        EXPECT_EQ(ReadAll(JobPath()), ay);
+        EXPECT_EQ(ReadAll(sBak), ayBak);
+        EXPECT_EQ(QFileInfo(JobPath()).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+    };
+    mRun->dClock += 1;
+    ASSERT_TRUE(Mgr().SaveAll());
+    unchanged();
+    // Loaded again and only looked at, then the rewrite at the end of the run.
+    Mgr().CloseCurrentJob();
+    auto run2 = NewRun();
+    run2->dClock += 2;
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    ASSERT_TRUE(run2->DataMgr->SaveAll());
+    unchanged();
+    EXPECT_TRUE(mPrompts.Shown().empty());
+
+    // One letter changed: written, dated now.
+    run2->Store().rGetItemByKey(room->sLUID())->SetsProps(0, "Kitchem");
+    ASSERT_TRUE(run2->DataMgr->SaveAll());
+    const QByteArray ayNew = ReadAll(JobPath());
+    ASSERT_EQ(ayNew.size(), ay.size());
+    EXPECT_NE(ayNew, ay);
+    EXPECT_EQ(plat::getF64(ayNew, 12 + 494), run2->dClock);
+    EXPECT_EQ(ReadAll(sBak), ay);
+    EXPECT_GT(QFileInfo(JobPath()).lastModified(), old.addDays(1));
+}
+
+// A closed job, a copied one and a clean end leave no lock file; a lock file a killed
+// program left is free to take, and one another program holds still says "in use".
+TEST_F(JobFile, ClosedJobsAndACleanEndLeaveNoLockFile) {
+    const QString sLock = msJobDir + ".AB0000000123.lock";
+    BuildSmallJob();
+    EXPECT_TRUE(QFile::exists(sLock)); // held while the job is open
+    Mgr().CloseCurrentJob();
+    EXPECT_FALSE(QFile::exists(sLock));
+
+    // A lock file nobody holds, as a killed program leaves it.
+    WriteAll(sLock, QByteArray());
+    auto run2 = NewRun();
+    ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    {
+        // Another program is told the job is in use, and the holder's lock stays.
+        PromptQueue prompts;
+        auto run3 =
+            std::make_unique<ProgramRun>(msJobDir, mTemp.path() + "/default jobs/", &prompts);
+        EXPECT_FALSE(run3->DataMgr->bLoadJob(kJobFile));
+        EXPECT_EQ(prompts.sLastPrompt(), kInUse);
+    }
+    EXPECT_TRUE(QFile::exists(sLock));
+    // The copy's lock replaces the job's.
+    auto copy = run2->Store().rBuildingItem();
+    copy->SetsLUID("AB0000000124");
+    copy->SetsProps(0, "Copy");
+    ASSERT_TRUE(run2->DataMgr->CopyFile(*copy));
+    EXPECT_FALSE(QFile::exists(sLock));
+    EXPECT_TRUE(QFile::exists(msJobDir + ".AB0000000124.lock"));
+    // The end of the run.
+    run2.reset();
+    EXPECT_EQ(QDir(msJobDir).entryList({".*.lock"}, QDir::Files | QDir::Hidden), QStringList());
 }

@@ -29,6 +29,12 @@ class SharedAccount {
 public:
     SharedAccount(uid_t aUid, QString asJobDir, QString asDefaultDir)
         : mUid(aUid), msJobDir(std::move(asJobDir)), msDefaultDir(std::move(asDefaultDir)) {}
+    // The account is also a member of that group, and runs with that umask.
+    SharedAccount& InGroup(gid_t aGroup, mode_t aUmask) {
+        mGroup = aGroup;
+        mUmask = aUmask;
+        return *this;
+    }
 
     // Runs aDo and waits for its answer; "cannot switch" when the id could not be taken.
     QString Run(const std::function<QString(ProgramRun&, PromptQueue&)>& aDo) {
@@ -67,10 +73,12 @@ private:
             ::close(answers[0]);
             ::close(go[1]);
             QString s;
-            if (::setgroups(0, nullptr) != 0 || ::setgid(mUid) != 0 || ::setuid(mUid) != 0) {
+            const gid_t groups[] = {mGroup};
+            if (::setgroups(mGroup == kNoGroup ? 0 : 1, groups) != 0 || ::setgid(mUid) != 0 ||
+                ::setuid(mUid) != 0) {
                 s = "cannot switch";
             } else {
-                ::umask(022);
+                ::umask(mUmask);
                 PromptQueue prompts;
                 ProgramRun run(msJobDir, msDefaultDir, &prompts);
                 s = aDo(run, prompts);
@@ -102,7 +110,10 @@ private:
         return QString::fromUtf8(ay).replace('|', '\n');
     }
 
+    static constexpr gid_t kNoGroup = static_cast<gid_t>(-1);
     uid_t mUid;
+    gid_t mGroup = kNoGroup;
+    mode_t mUmask = 022;
     QString msJobDir;
     QString msDefaultDir;
     pid_t mPid = -1;
@@ -166,13 +177,13 @@ TEST_F(TwoAccounts, WhatOneAccountLeavesNeverShutsOutTheOther) {
         zone->SetsProps(0, "Changed by A");
         if (!arRun.DataMgr->UpdateDB(*zone) || !arRun.DataMgr->SaveAll())
             return arPrompts.sLastPrompt();
+        arRun.DataMgr->CloseCurrentJob();
         return QString("saved");
     });
     ASSERT_EQ(sA, "saved");
+    // A's clean end took its lock file with it.
+    EXPECT_FALSE(QFile::exists(LockPath()));
     struct stat st {};
-    ASSERT_EQ(::stat(sharedNative(LockPath()).constData(), &st), 0);
-    EXPECT_EQ(st.st_uid, kUserA);
-    EXPECT_EQ(st.st_mode & 0777, 0666u); // the job file's
     ASSERT_EQ(::stat(sharedNative(JobPath()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666u); // kept by A's full rewrite
 
@@ -206,9 +217,20 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
         {"the folder may not be written", -1, false, 0666, 0755,
          "This Job cannot be opened because its folder cannot be written:\n" + sDir},
         {"A's lock, unreadable, in a folder that may not be written", 0600, false, 0666, 0755,
-         "This Job cannot be opened because another user's marker that it is open cannot be "
-         "used or replaced. Ask that user or your administrator to delete this file:\n" +
-             LockPath()},
+         "This Job cannot be opened because its folder cannot be written and another user's "
+         "marker that it is open cannot be used, so it cannot be replaced either. Ask your "
+         "administrator to let you write in the folder (the marker is then replaced when the "
+         "Job is opened), or to delete the marker. The folder and the marker:\n" +
+             sDir + "\n" + LockPath()},
+        // No permission to read is no damage.
+        {"the job file is A's alone, unreadable", -1, false, 0600, 0777,
+         "This Job cannot be opened because you have no permission to read its file. The Job "
+         "is not damaged: ask your administrator for access to the file:\n" +
+             JobPath()},
+        {"the folder may not be entered", -1, false, 0666, 0700,
+         "This Job cannot be opened because you have no permission to read its folder. The "
+         "Job is not damaged: ask your administrator for access to the folder:\n" +
+             sDir},
     };
     const QByteArray ayJob = ReadAll(JobPath());
     for (const Case& c : cases) {
@@ -237,4 +259,44 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
             EXPECT_EQ(ReadAll(JobPath()), ayJob);
         }
     }
+}
+
+// A folder a group shares (set-group-id, 2775): a job one member makes under the usual
+// umask 002 is the group's to write, so another member opens, changes and saves it.
+TEST_F(TwoAccounts, AJobOneMemberOfTheFoldersGroupMakesTheOtherMayWrite) {
+    constexpr gid_t kGroup = 65530;
+    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 02775), 0);
+    QFile::remove(JobPath());
+    const QString sA =
+        As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            auto job = arRun.Model.rNewItem(itJob, QStringLiteral("empty"));
+            job->SetsLUID("AB0000000125");
+            job->SetsProps(0, "Group Job");
+            arRun.Store().AddToBldg(job);
+            arRun.Tree.Add(QString(), plat::tvwLast, "AB0000000125", "Group Job").SetTag(itJob);
+            if (!arRun.DataMgr->UpdateDB(*job) || !arRun.DataMgr->SaveAll())
+                return arPrompts.sLastPrompt();
+            return QString("made");
+        });
+    ASSERT_EQ(sA, "made");
+    const QString sGroupJob = msJobDir + "AB0000000125_Group_Job.rld";
+    struct stat st {};
+    ASSERT_EQ(::stat(sharedNative(sGroupJob).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
+    EXPECT_EQ(st.st_gid, kGroup);
+    const QString sB =
+        As(kUserB).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            if (!arRun.DataMgr->bLoadJob("AB0000000125_Group_Job.rld"))
+                return arPrompts.sLastPrompt();
+            arRun.Store().rBuildingItem()->SetsProps(3, "Fairhaven");
+            if (!arRun.DataMgr->UpdateDB(*arRun.Store().rBuildingItem()) ||
+                !arRun.DataMgr->SaveAll())
+                return arPrompts.sLastPrompt();
+            return QString("saved");
+        });
+    EXPECT_EQ(sB, "saved");
+    ASSERT_EQ(::stat(sharedNative(sGroupJob).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u); // kept by B's rewrite
+    EXPECT_EQ(st.st_gid, kGroup);
 }

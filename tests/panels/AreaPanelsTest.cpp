@@ -268,13 +268,17 @@ TEST_P(AreaLayout, ColumnsAndGapsFallOnWholePixels) {
     EXPECT_EQ(win.rLstWindowFrame->lTop(),
               win.rLstWindowType->lBottom() + (c.tpp == 15 ? 285 : 276));
 
-    // The glass door's frame list: 5.4 text lines plus the gap below the type list's top.
+    // The glass door's frame list: 5.4 text lines plus the gap below the type list's top,
+    // but never over the type list (its caption and six rows reach further down): then
+    // four pixels below it.
     w.ShowArea(itGlassdoor);
     const CWindowPanel& gd = w.mDrawer.rGlassdoor();
     const double dLine = w.mMain.TextHeight(QStringLiteral("HH"));
     const int32_t lGap = c.tpp == 15 ? 285 : 276;
+    const int32_t lRule = plat::lCLng(5.4 * dLine + gd.rLstGlassdoorType->lTop() + lGap);
+    EXPECT_GT(gd.rLstGlassdoorFrame->lTop(), gd.rLstGlassdoorType->lBottom());
     EXPECT_EQ(gd.rLstGlassdoorFrame->lTop(),
-              plat::lCLng(5.4 * dLine + gd.rLstGlassdoorType->lTop() + lGap));
+              std::max(lRule, gd.rLstGlassdoorType->lBottom() + 4 * c.tpp));
     EXPECT_EQ(gd.rLstGlassdoorCoating->lTop(), gd.rLstGlassdoorFrame->lTop());
 
     // The floor's perimeter caption: 9 text rows below the location list's top.

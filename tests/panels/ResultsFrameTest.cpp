@@ -29,9 +29,10 @@ TEST(ResultsGrid, LowAndOtherScreens) {
         int32_t lY0, lH, lC, lG;
         int32_t lCat11Top, lMsgHeight;
     };
-    // A 9000 x 6000 frame at 15 twips per pixel with a column width of 1500.
-    for (const Case& c : {Case{true, 120, 244, 90, 15, 987 + 11 * 259, 12 * 244 + 11 * 15},
-                          Case{false, 300, 284, 150, 30, 1422 + 11 * 314, 12 * 284 + 11 * 30}}) {
+    // A 9000 x 6000 frame at 15 twips per pixel with a column width of 1500. The rows step
+    // by whole pixels: 289 twips (244 + 3 x 15) to 285, 259 to 255; 374 to 375, 314 to 315.
+    for (const Case& c : {Case{true, 120, 244, 90, 15, 975 + 11 * 255, 12 * 244 + 11 * 15},
+                          Case{false, 300, 284, 150, 30, 1425 + 11 * 315, 12 * 284 + 11 * 30}}) {
         const ResultsGrid g = ResultsGrid::For(9000, 6000, c.bLow, 254, 15, 15, 1500);
         EXPECT_EQ(g.lX0, 450);
         EXPECT_EQ(g.lY0, c.lY0);
@@ -39,9 +40,21 @@ TEST(ResultsGrid, LowAndOtherScreens) {
         EXPECT_EQ(g.lC, c.lC);
         EXPECT_EQ(g.lG, c.lG);
         EXPECT_EQ(g.lColumnLeft(2), 450 + 2 * (1500 + c.lC));
-        EXPECT_EQ(g.lLineTop(2), c.lY0 + 2 * (c.lH + 3 * c.lG));
+        EXPECT_EQ(g.lLineTop(2), c.lY0 + 2 * g.lWholePixels(c.lH + 3 * c.lG));
         EXPECT_EQ(g.lCategoryTop(11), c.lCat11Top);
         EXPECT_EQ(12 * g.lH + 11 * g.lG, c.lMsgHeight);
+    }
+    // Every row lies the same whole number of pixels below the one before, at 15 and 12
+    // twips per pixel, on both screens.
+    for (int iPixel : {15, 12}) {
+        for (bool bLow : {false, true}) {
+            const ResultsGrid g = ResultsGrid::For(9000, 6000, bLow, 254, iPixel, iPixel, 1500);
+            const int32_t lStep = g.lCategoryTop(1) - g.lCategoryTop(0);
+            EXPECT_EQ(lStep % iPixel, 0) << iPixel << bLow;
+            EXPECT_EQ((g.lLineTop(1) - g.lLineTop(0)) % iPixel, 0) << iPixel << bLow;
+            for (int k = 1; k < 12; ++k)
+                EXPECT_EQ(g.lCategoryTop(k) - g.lCategoryTop(k - 1), lStep) << iPixel << bLow;
+        }
     }
     // 1.2 times the caption width, to the nearest twip, cut down to whole pixels.
     EXPECT_EQ(ResultsGrid::iColumnWidth(1250, 15), 1500);

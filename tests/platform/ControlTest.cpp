@@ -112,6 +112,69 @@ TEST(TextRules, EditableComboTextRaisesChangeAndFindsItsEntry) {
     }
 }
 
+// A number too long for its box shows its leading digits when written by the program
+// ("1,212 " reads "1,2", never ",212 "); a box being typed into keeps its caret at the end.
+TEST(TextRules, ABoxTooNarrowForItsTextShowsItsBeginning) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    plat::TextBox box("txt");
+    box.SetContainer(&host);
+    plat::ComboBox combo("cmb", plat::vbComboDropdown);
+    combo.SetContainer(&host);
+    combo.SetTop(600);
+    const QString sLong = QStringLiteral("9,999,999.9 ");
+    for (QLineEdit* pEdit :
+         {static_cast<QLineEdit*>(box.Widget()), combo.Widget()->findChild<QLineEdit*>()}) {
+        ASSERT_NE(pEdit, nullptr);
+        pEdit->setFixedWidth(30);
+    }
+    // The leftmost pixels of a box showing "1" and of one showing a long number starting
+    // with "1" are alike only when the long one shows its beginning.
+    auto left = [](QWidget* apBox) { return apBox->grab().toImage().copy(0, 0, 12, 12); };
+    box.SetText(QStringLiteral("1"));
+    const QImage one = left(box.Widget());
+    box.SetText(QStringLiteral("1,212 "));
+    EXPECT_EQ(static_cast<QLineEdit*>(box.Widget())->cursorPosition(), 0);
+    box.SetText(sLong);
+    EXPECT_EQ(static_cast<QLineEdit*>(box.Widget())->cursorPosition(), 0);
+    box.SetText(QStringLiteral("1,999,999.9 "));
+    EXPECT_EQ(left(box.Widget()), one);
+    combo.SetText(sLong);
+    EXPECT_EQ(combo.Widget()->findChild<QLineEdit*>()->cursorPosition(), 0);
+    // Typing into a box whose text the program rewrites keeps the caret at the end.
+    box.SetFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(box.Widget()->hasFocus());
+    box.SetText(QStringLiteral("-12"));
+    EXPECT_EQ(box.SelStart(), 3);
+}
+
+// A text box and a combo's edit field tell the same selection: made from its end (the
+// caret after its last character, as Ctrl+A or Shift+Home leave it) it still starts at
+// its first character, and a length written keeps that start.
+TEST(TextRules, ASelectionMadeFromItsEndStartsAtItsFirstCharacter) {
+    plat::TextBox box("txt");
+    plat::ComboBox combo("cmb", plat::vbComboDropdown);
+    QLineEdit* pBoxEdit = static_cast<QLineEdit*>(box.Widget());
+    QLineEdit* pComboEdit = combo.Widget()->findChild<QLineEdit*>();
+    ASSERT_NE(pComboEdit, nullptr);
+    box.SetText(QStringLiteral("1,200 "));
+    combo.SetText(QStringLiteral("1,200 "));
+    for (QLineEdit* pEdit : {pBoxEdit, pComboEdit})
+        pEdit->setSelection(1, 5); // ",200 ", the caret after it
+    EXPECT_EQ(box.SelStart(), 1);
+    EXPECT_EQ(combo.SelStart(), 1);
+    EXPECT_EQ(combo.SelLength(), 5);
+    pComboEdit->selectAll();
+    EXPECT_EQ(combo.SelStart(), 0);
+    combo.SetSelStart(0);
+    combo.SetSelLength(3);
+    EXPECT_EQ(combo.SelText(), "1,2");
+    combo.SetSelStart(4);
+    combo.SetSelLength(9);
+    EXPECT_EQ(combo.SelText(), "0 ");
+}
+
 TEST(TextRules, DropDownListTextSelectsAnEntryOrFails) {
     plat::ComboBox combo("cmbS2", plat::vbComboDropdownList);
     combo.AddItem("Yes");

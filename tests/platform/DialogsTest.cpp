@@ -1,10 +1,15 @@
 #include "platform/widgets/Dialogs.h"
-#include "platform/widgets/Dispatch.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/Dispatch.h"
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
+#include <QTimer>
 
 using namespace plat;
 
@@ -32,4 +37,26 @@ TEST(Dispatch, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_TRUE(q.sLastPrompt().contains("Overflow"));
     EXPECT_TRUE(Dispatch([&] { ran = true; }));
     EXPECT_TRUE(ran);
+}
+
+// A real box (no hook) with a short prompt is still as wide as its title needs, so the
+// window manager shows the program's name whole.
+TEST(Dialogs, AMessageBoxIsAsWideAsItsTitle) {
+    plat::SetDialogHooks({}, {});
+    const QString title = QStringLiteral("Quorvent Commercial 4");
+    int iWidth = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* pBox = QApplication::activeModalWidget();
+        ASSERT_NE(pBox, nullptr);
+        iWidth = pBox->width();
+        auto* pMessage = qobject_cast<QMessageBox*>(pBox);
+        ASSERT_NE(pMessage, nullptr);
+        pMessage->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(MsgBox("This number is too big!", vbOKOnly | vbExclamation, title), vbOK);
+    InstallStrictDialogHooks();
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(iWidth, QFontMetrics(bold).horizontalAdvance(title) + 4 * 24);
+    EXPECT_GE(iWidth, iTitleWidth(title));
 }

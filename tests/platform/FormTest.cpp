@@ -503,7 +503,18 @@ TEST(Menus, CheckMarksStayWithTheProgramAndArraysShareOneHandler) {
     tons.Events().Click = [](int) {}; // a handler that leaves the mark alone
     tons.Action()->trigger();
     EXPECT_FALSE(tons.Action()->isChecked());
-    EXPECT_TRUE(form.MenuItem("sep").Action()->isSeparator());
+    // A "-" caption is a separator line with no text of its own, which a style would draw
+    // as a label on the line; the caption stays as the program wrote it.
+    plat::Menu& sep = form.MenuItem("sep");
+    EXPECT_TRUE(sep.Action()->isSeparator());
+    EXPECT_EQ(sep.Action()->text(), QString());
+    EXPECT_EQ(sep.Caption(), "-");
+    sep.SetCaption("Room &4");
+    EXPECT_FALSE(sep.Action()->isSeparator());
+    EXPECT_EQ(sep.Action()->text(), "Room &4");
+    sep.SetCaption("-");
+    EXPECT_TRUE(sep.Action()->isSeparator());
+    EXPECT_EQ(sep.Action()->text(), QString());
     EXPECT_THROW(form.MenuItem("mnuByRoom", 9), plat::QvError);
     // The menu bar takes its room above the client area, which keeps its design size.
     EXPECT_EQ(form.ScaleHeight(), 1770);

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StockCase{"Area", AreaImages, 20, 20, "Plus,PlusRed", ""},
                       StockCase{"DuctTree", DuctTreeImages, 15, 15, "Checked,UnChecked,Blank",
                                 "Blank"},
-                      StockCase{"Compass", CompassImages, 62, 55, ",,,,,,,,,,,,,,,,,", ""}),
+                      StockCase{"Compass", CompassImages, 62, 54, ",,,,,,,,,,,,,,,,,", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The compass shows direction d highlighted in the cell a click on it would pick:

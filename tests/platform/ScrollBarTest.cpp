@@ -1,7 +1,8 @@
 // Scroll bars: values from code raise Change when they differ and are checked against the
 // range; the user's arrows and trough clicks raise Change, a drag raises Scroll per value
 // and one Change when the thumb is let go; a bar whose Min exceeds Max runs reversed; the
-// wheel turns a bar under the pointer and the bar of the picture it scrolls.
+// wheel turns a bar under the pointer and the bar of the picture it scrolls; the thumb is
+// drawn darker than the trough.
 
 #include "platform/widgets/ScrollBar.h"
 #include "platform/core/Errors.h"
@@ -13,8 +14,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace {
@@ -60,6 +64,38 @@ TEST(ScrollBar, UserStepsRaiseChangeAndADragRaisesScrollThenOneChange) {
     w.bar.Bar()->setSliderPosition(45);
     w.bar.Bar()->setSliderDown(false);
     EXPECT_EQ(w.log, (QStringList{"Scroll 30", "Scroll 45", "Change 45"}));
+}
+
+// A page nearly as long as the bar gives a thumb over most of it: drawn lighter than the
+// trough it would read as trough, and the trough left beside it as the thumb, at the far
+// end. Whatever its length and place, the thumb is the darker part.
+TEST(ScrollBar, TheThumbIsDrawnDarkerThanTheTrough) {
+    for (const int iValue : {0, 100}) {
+        plat::ScrollBar bar{"vsbPage", plat::vbVertical};
+        bar.SetMax(100);
+        bar.SetLargeChange(700);
+        bar.SetValue(iValue);
+        QScrollBar* pBar = bar.Bar();
+        pBar->resize(18, 300);
+        QStyleOptionSlider option;
+        option.initFrom(pBar);
+        option.orientation = Qt::Vertical;
+        option.maximum = 100;
+        option.sliderPosition = option.sliderValue = iValue;
+        option.pageStep = 700;
+        option.subControls = QStyle::SC_All;
+        const auto part = [&](QStyle::SubControl aPart) {
+            return pBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, aPart, pBar);
+        };
+        const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+        const QRect trough =
+            part(iValue == 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+        ASSERT_GT(thumb.height(), 2 * trough.height()) << iValue;
+        ASSERT_GT(trough.height(), 4) << iValue;
+        const QImage image = pBar->grab().toImage();
+        EXPECT_GE(qGray(image.pixel(trough.center())) - qGray(image.pixel(thumb.center())), 20)
+            << "at " << iValue;
+    }
 }
 
 TEST(ScrollBar, MinAboveMaxRunsReversedAndArraysShareScroll) {

@@ -12,9 +12,11 @@
 #include "panels/CDrawerR.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CWallPanel.h"
+#include "panels/CWindowPanel.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
@@ -224,6 +226,45 @@ TEST_F(AreaPanelsJourney, PanelsOnScreen) {
                       CRunTimeUI::lGridToTwip(Frame(itWall)->Height(), 2, 15));
         Shot(QStringLiteral("wall-low"));
     }
+}
+
+// The glass door panel's lists on the full screen and on a 640-pixel ("Low") one: the
+// frame list's heading "4. Glassdoor frame." stands clear below the type list, and no
+// list reaches out of the panel's frame.
+TEST_F(AreaPanelsJourney, GlassDoorListsStandClearOfEachOther) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(mProgram->rMain().Window())) << LastError().toStdString();
+    const auto check = [&](const char* asScreen) {
+        SCOPED_TRACE(asScreen);
+        Show(itGlassdoor);
+        CWindowPanel& panel = mDrawer->rGlassdoor();
+        QWidget* pType = panel.rLstGlassdoorType->rListBox().Widget();
+        QWidget* pFrameHeading = panel.rLstGlassdoorFrame->rCaptionLabel().Widget();
+        const QRect type = pType->geometry();
+        const QRect heading = pFrameHeading->geometry();
+        EXPECT_FALSE(type.intersects(heading)) << "the type list ends at " << type.bottom()
+                                               << ", the frame heading starts at " << heading.top();
+        const QRect frame(QPoint(0, 0), Frame(itGlassdoor)->Widget()->size());
+        for (const CPropList* pList :
+             {panel.rLstGlassdoorStyle.get(), panel.rLstGlassdoorType.get(),
+              panel.rLstGlassdoorEmittance.get(), panel.rLstGlassdoorFrame.get(),
+              panel.rLstGlassdoorInShade.get(), panel.rLstGlassdoorCoating.get(),
+              panel.rLstGlassdoorOutShade.get()}) {
+            EXPECT_TRUE(frame.contains(pList->rListBox().Widget()->geometry()))
+                << pList->sCaption().toStdString() << " reaches out of the panel: "
+                << pList->rListBox().Widget()->geometry().bottom() << " below "
+                << frame.bottom();
+        }
+    };
+    check("full screen");
+    Shot(QStringLiteral("glassdoor-lists"));
+    plat::ScreenOverride low(15, 640, 480);
+    frmMain& f = mProgram->rMain();
+    f.SetWindowState(plat::vbNormal);
+    f.Move(0, 0, 9600, 7200);
+    Settle(300);
+    check("low screen");
+    Shot(QStringLiteral("glassdoor-lists-low"));
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // The question: Esc and Alt+F4 leave it open, a click on the zone option lays out one row
 // per zone, a click back on the house option restores the house list, and Enter accepts
 // the value shown. The tool: clicks check two rooms, two ducts are added to the report
-// and Close ends it. With QV_SHOTS set to a folder, the screen is saved there.
+// and Close ends it; on a 640 x 480 ("Low") screen every button shows its whole caption.
+// With QV_SHOTS set to a folder, the screen is saved there.
 
 #include "RealInput.h"
 
@@ -15,12 +16,15 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OptionButton.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/CCleaner.h"
 #include "ui/CPropList.h"
 
+#include <QFontMetrics>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWidget>
@@ -152,6 +156,58 @@ TEST_F(DuctToolJourney, CheckRoomsAddTwoDuctsAndClose) {
         EXPECT_TRUE(WaitUntil([&] { return f.lstReportSummary->ListCount() == 2; }));
         Settle(200);
         SaveScreen(QStringLiteral("ducttool"));
+        Click(f.cmdClose->Widget());
+        if (!WaitUntil([&] { return !f.IsLoaded(); })) {
+            ADD_FAILURE() << "Close did not end the tool";
+            f.Unload();
+        }
+    });
+    tool.DuctMain(nullptr);
+    EXPECT_TRUE(bRan);
+}
+
+// Whether a button shows all of its caption: every line it wraps into fits its height,
+// and no part of it lies outside the bar or window that holds it.
+bool bCaptionFits(const QWidget* apButton, QString& asShownBkt) {
+    const auto* pButton = qobject_cast<const QPushButton*>(apButton);
+    if (!pButton || !pButton->parentWidget())
+        return false;
+    asShownBkt = pButton->text();
+    const QFontMetrics metrics(pButton->font());
+    const int iLines = int(asShownBkt.count(QLatin1Char('\n'))) + 1;
+    // The button's frame takes a few pixels above and below its text.
+    return iLines * metrics.lineSpacing() + 4 <= pButton->height() &&
+           pButton->parentWidget()->rect().contains(pButton->geometry());
+}
+
+TEST_F(DuctToolJourney, OnALowScreenEveryButtonShowsItsWholeCaption) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    plat::ScreenOverride low(15, 640, 480);
+    CDuctSize tool(mModel, mCFM, mCleaner);
+    frmDuct& f = tool.rForm();
+    bool bRan = false;
+    QTimer::singleShot(0, [&] {
+        if (!WaitUntil([&] { return f.Visible() && f.Window()->isActiveWindow(); }, 5000)) {
+            ADD_FAILURE() << "the tool did not become the active window";
+            f.Unload();
+            return;
+        }
+        bRan = true;
+        Settle(200);
+        std::vector<const plat::CommandButton*> buttons = {f.cmdAddToReport, f.cmdClose};
+        for (auto* pArray : {f.cmdTreeButton, f.cmdTreeButtonBot, f.cmdReportList})
+            for (const auto& pButton : *pArray)
+                buttons.push_back(pButton.get());
+        for (const plat::CommandButton* pButton : buttons) {
+            QString sShown;
+            EXPECT_TRUE(bCaptionFits(pButton->Widget(), sShown))
+                << pButton->Caption().toStdString() << " shows \"" << sShown.toStdString()
+                << "\" at " << pButton->Widget()->x() << ", " << pButton->Widget()->y() << " in "
+                << pButton->Widget()->width() << " x " << pButton->Widget()->height()
+                << " pixels, within " << pButton->Widget()->parentWidget()->width() << " x "
+                << pButton->Widget()->parentWidget()->height();
+        }
+        SaveScreen(QStringLiteral("ducttool-low"));
         Click(f.cmdClose->Widget());
         if (!WaitUntil([&] { return !f.IsLoaded(); })) {
             ADD_FAILURE() << "Close did not end the tool";

@@ -1,7 +1,10 @@
 // The duct sizing tool reached as a user reaches it: in the real program with a job of a
 // zone and two rooms, Tools > "Size Ducts" chosen with the pointer opens the tool over the
-// main window; two rooms checked, two ducts added, Close returns to the main window. With
-// QV_SHOTS set to a folder, the screen with the tool is saved there.
+// main window; two rooms checked, two ducts added, Close returns to the main window. Over
+// the Results tab, with a room selected, the pointer over the tool's controls shows their
+// help on the tool's own message line (the main window's keeps its own) and the CFM box
+// takes the digits typed into it. With QV_SHOTS set to a folder, the screen with the tool
+// is saved there.
 
 #include "RealInput.h"
 
@@ -10,16 +13,24 @@
 #include "app/modMain.h"
 #include "ducts/CDuctSize.h"
 #include "ducts/frmDuct.h"
+#include "guidance/CMessage.h"
+#include "guidance/CMsgMngr.h"
+#include "JourneySteps.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialMsgTexts.h"
+#include "ui/CPropList.h"
+#include "ui/CResults.h"
 #include "ui/frmMain.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTabBar>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -37,7 +49,7 @@ namespace {
 class DuctsProgramJourney : public ::testing::Test {
 protected:
     DuctsProgramJourney() {
-        mpProgram = modMain::Main(ResidentialKit());
+        mpProgram = modMain::Main(ResidentialKit(ResidentialMsgTexts()));
         mpProgram->SetProgramEnd([] {});
         CModel& rModel = mpProgram->rModel();
         const EditionTypeCodes& t = rModel.rCodes();
@@ -63,6 +75,7 @@ protected:
             apParent ? rModel.rTree().Add(apParent->sLUID(), plat::tvwChild, r->sLUID(), asName)
                      : rModel.rTree().Add(QString(), plat::tvwLast, r->sLUID(), asName);
         node.SetTag(aiType);
+        node.EnsureVisible();
         return r;
     }
 
@@ -87,6 +100,38 @@ protected:
         EXPECT_TRUE(ClickTreeItem(arForm.treDuct->TreeWidgetPtr(),
                                   arForm.treDuct->ItemOf(arForm.treDuct->Nodes().Item(asKey)), 40))
             << asKey.toStdString();
+    }
+
+    // Opens Tools > "Size Ducts" and runs the steps once the tool is the active window;
+    // the steps end by closing it.
+    void InTheTool(const std::function<void(frmDuct&)>& aSteps) {
+        bool bToolSeen = false;
+        auto* poll = new QTimer;
+        poll->setInterval(20);
+        QObject::connect(poll, &QTimer::timeout, [&, poll] {
+            auto* pTool = qobject_cast<QWidget*>(QApplication::activeModalWidget());
+            if (!pTool || pTool->windowTitle() != QStringLiteral("Duct Sizing Tool") ||
+                !pTool->isActiveWindow())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            bToolSeen = true;
+            Settle(200);
+            CDuctSize* pDuctSize = rResidentialKit(*mpProgram).rCommands().pDuctSize();
+            if (!pDuctSize) {
+                ADD_FAILURE() << "the tool's window is not known";
+                pTool->close();
+                return;
+            }
+            aSteps(pDuctSize->rForm());
+            if (pDuctSize->rForm().IsLoaded())
+                Click(pDuctSize->rForm().cmdClose->Widget());
+        });
+        poll->start();
+        Key("alt+t");
+        ASSERT_TRUE(ClickMenuEntry(QStringLiteral("Size Ducts")));
+        EXPECT_TRUE(WaitUntil([&] { return bToolSeen; }, 8000));
+        EXPECT_TRUE(WaitUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     }
 
     std::unique_ptr<CProgram> mpProgram;
@@ -140,6 +185,54 @@ TEST_F(DuctsProgramJourney, ToolsSizeDuctsOpensTheToolOverTheMainWindow) {
     // Back on the main window once the tool has closed.
     EXPECT_TRUE(WaitUntil([&] { return QApplication::activeModalWidget() == nullptr; }, 5000));
     EXPECT_TRUE(WaitUntil([&] { return rMain.Window()->isActiveWindow(); }, 5000));
+}
+
+TEST_F(DuctsProgramJourney, OverTheResultsTheToolShowsItsHelpAndTakesDigits) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    frmMain& rMain = mpProgram->rMain();
+    ASSERT_TRUE(ShowActive(rMain.Window())) << LastError().toStdString();
+    realinput::ClickNode(rMain.Tree(), QStringLiteral("Kitchen"));
+    QTabBar* pTabs = rMain.TabStrip().TabBar();
+    Click(pTabs, pTabs->tabRect(1).center());
+    ASSERT_TRUE(
+        WaitUntil([&] { return rResidentialKit(*mpProgram).rResults().bResultsVisible(); }));
+    Settle(200);
+    const QString sMainLine = rMain.lblMsg().Caption();
+
+    const CMsgMngr& msgs = mpProgram->rMsgMngr();
+    InTheTool([&](frmDuct& f) {
+        // Each hover area shows its own help on the tool's line.
+        CDuctSize& tool = *rResidentialKit(*mpProgram).rCommands().pDuctSize();
+        const std::pair<QWidget*, const char*> areas[] = {
+            {f.treDuct->Widget(), "DuctTree"},
+            {f.txtCFM->Widget(), "CFMBox"},
+            {tool.rLstDuctSpeed()->rListBox().Widget(), "lstDuctSizeSpeed"},
+            {f.lstReportSummary->Widget(), "LstDuctReport"},
+            {tool.rLstDuctMat()->rListBox().Widget(), "lstDuctSizeMat"},
+        };
+        for (const auto& [pWidget, sTag] : areas) {
+            const QString sHelp = msgs.rHelpText(QString::fromLatin1(sTag))->sStoredMsg();
+            MoveTo(pWidget, QPoint(pWidget->width() / 2, pWidget->height() - 6));
+            EXPECT_TRUE(WaitUntil([&] { return f.lblMsg->Caption().trimmed() == sHelp; }, 3000))
+                << sTag << ": " << f.lblMsg->Caption().toStdString();
+            EXPECT_FALSE(f.lblMsgHeading->Caption().isEmpty()) << sTag;
+        }
+        SaveScreen(QStringLiteral("ducttool-help"));
+        EXPECT_EQ(rMain.lblMsg().Caption(), sMainLine);
+
+        // The results are still in view behind the tool; the CFM box takes its digits.
+        EXPECT_TRUE(rResidentialKit(*mpProgram).rResults().bResultsVisible());
+        Click(f.txtCFM->Widget());
+        Type(QStringLiteral("12"));
+        EXPECT_TRUE(WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("12"); }))
+            << f.txtCFM->Text().toStdString();
+        Type(QStringLiteral("3"));
+        EXPECT_TRUE(WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("123"); }))
+            << f.txtCFM->Text().toStdString();
+        EXPECT_TRUE(f.cmdAddToReport->Enabled());
+    });
+    // Back on the main window, its line shows its own help.
+    EXPECT_EQ(rMain.lblMsg().Caption(), sMainLine);
 }
 
 } // namespace

@@ -33,6 +33,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 
 namespace realinput {
@@ -270,6 +273,84 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     EXPECT_TRUE(WaitUntil([&] { return !Teach().IsLoaded(); }));
     EXPECT_FALSE(f.MenuItem("mnuTeacher").Checked());
     EXPECT_FALSE(f.cmdItemButton()(2).FontBold());
+}
+
+// A part of a scroll bar (its thumb, the trough above or below it), in the bar's pixels,
+// as its style places it.
+QRect PartOf(QScrollBar* apBar, QStyle::SubControl aPart) {
+    QStyleOptionSlider option;
+    option.initFrom(apBar);
+    option.orientation = apBar->orientation();
+    option.minimum = apBar->minimum();
+    option.maximum = apBar->maximum();
+    option.sliderPosition = apBar->sliderPosition();
+    option.sliderValue = apBar->value();
+    option.singleStep = apBar->singleStep();
+    option.pageStep = apBar->pageStep();
+    option.upsideDown = apBar->invertedAppearance();
+    option.subControls = QStyle::SC_All;
+    return apBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, aPart, apBar);
+}
+QRect ThumbOf(QScrollBar* apBar) {
+    return PartOf(apBar, QStyle::SC_ScrollBarSlider);
+}
+
+// How much darker the thumb is drawn than the trough beside it (grey levels).
+int iThumbDarkerBy(QScrollBar* apBar) {
+    const QImage image = apBar->grab().toImage();
+    const QRect thumb = ThumbOf(apBar);
+    QRect trough = PartOf(apBar, QStyle::SC_ScrollBarAddPage);
+    if (trough.height() < PartOf(apBar, QStyle::SC_ScrollBarSubPage).height())
+        trough = PartOf(apBar, QStyle::SC_ScrollBarSubPage);
+    const auto grey = [&](QPoint aAt) { return qGray(image.pixel(aAt)); };
+    return grey(trough.center()) - grey(thumb.center());
+}
+
+// The general help's vertical bar runs with the page: at the top of the page its thumb
+// is at the top of the bar; dragging the thumb down shows the page further down, and
+// dragging it back up returns to the top.
+TEST_F(MainWindowJourney, GeneralHelpScrollBarRunsWithThePage) {
+    Key("alt+h");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
+    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
+    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
+    Settle(300);
+    plat::ScrollBar& vbar = *help.VScrollView();
+    QScrollBar* pBar = vbar.Bar();
+    ASSERT_TRUE(pBar->isVisible());
+    ASSERT_GT(vbar.Max(), 0) << "the page fits the window: nothing to scroll";
+    EXPECT_EQ(vbar.Value(), 0);
+    EXPECT_EQ(help.picPaper()->Top(), 0);
+    const QRect groove(0, 0, pBar->width(), pBar->height());
+    QRect thumb = ThumbOf(pBar);
+    // At the top of the page the thumb sits in the upper part of the bar, and it is the
+    // darker part: a light thumb over most of the bar reads as the trough, and the trough
+    // left below it as a thumb at the bottom.
+    EXPECT_LT(thumb.center().y(), groove.center().y())
+        << "thumb " << thumb.top() << ".." << thumb.bottom() << " of " << pBar->height();
+    EXPECT_GE(iThumbDarkerBy(pBar), 20);
+    SaveScreen("general-help-top");
+
+    // Dragged down, the paper moves up: the page further down shows.
+    Press(pBar, thumb.center());
+    MoveTo(pBar, thumb.center() + QPoint(0, 12));
+    MoveTo(pBar, thumb.center() + QPoint(0, pBar->height()));
+    Release();
+    EXPECT_TRUE(WaitUntil([&] { return vbar.Value() == vbar.Max(); }, 3000)) << vbar.Value();
+    EXPECT_EQ(help.picPaper()->Top(), -vbar.Value());
+    thumb = ThumbOf(pBar);
+    EXPECT_GT(thumb.center().y(), groove.center().y());
+    EXPECT_GE(iThumbDarkerBy(pBar), 20);
+    SaveScreen("general-help-bottom");
+
+    // Dragged back up, the page is at its top again.
+    Press(pBar, thumb.center());
+    MoveTo(pBar, thumb.center() - QPoint(0, 12));
+    MoveTo(pBar, thumb.center() - QPoint(0, pBar->height()));
+    Release();
+    EXPECT_TRUE(WaitUntil([&] { return vbar.Value() == 0; }, 3000)) << vbar.Value();
+    EXPECT_EQ(help.picPaper()->Top(), 0);
 }
 
 TEST_F(MainWindowJourney, ClosingThroughTheWindowManagerWritesTheDefaultsFile) {

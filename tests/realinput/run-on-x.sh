@@ -4,6 +4,9 @@
 # no X server can start at all; the reason is printed.
 #
 #   tests/realinput/run-on-x.sh build/tests/realinput/test_realinput_platform [args...]
+#
+# QV_X_SCREEN sets the screen's size (default 1280x1024x24), e.g. 1600x1000x24 for the
+# pictures of a large screen.
 set -u
 if ! command -v Xvfb >/dev/null 2>&1; then
     echo "SKIPPED: no X server: Xvfb is not installed (scripts/setup.sh installs it)"
@@ -30,7 +33,7 @@ trap cleanup EXIT
 
 # -displayfd: the server takes the first free display number and writes it when ready,
 # so runs of other people on this machine are never disturbed.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset \
+Xvfb -displayfd 3 -screen 0 "${QV_X_SCREEN:-1280x1024x24}" -dpi 96 -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xpid=$!
 display=""

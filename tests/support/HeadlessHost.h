@@ -4,8 +4,8 @@
 // without one, neither runs. The node placement is the program's (the forward scan of the
 // type order until one is installed). A test may follow the load: the steps it chose are
 // logged in order, each by its name ("JobRead", "CalcBldgHLHG", "ErrorCheckBldg",
-// "ScrollTreeLeft"), a click with the node's key ("Click <key>") and a component entering
-// the job with its id ("Done <id>").
+// "ScrollTreeLeft", "LoadsTooLarge"), a click with the node's key ("Click <key>") and a
+// component entering the job with its id ("Done <id>").
 
 #include "model/CItem.h"
 #include "model/CJobHost.h"
@@ -26,6 +26,7 @@ public:
         stClick = 1u << 3,
         stScrollLeft = 1u << 4,
         stDone = 1u << 5,
+        stTooLarge = 1u << 6,
     };
 
     using CJobHost::CJobHost;
@@ -38,6 +39,11 @@ public:
     QStringList Steps;
     // The calculation overflows (plat::OverflowError), as a sum beyond 32 bits does.
     bool bFailCalc = false;
+    // The validation overflows, or fails otherwise (plat::SubscriptError).
+    bool bCheckOverflows = false;
+    bool bCheckFails = false;
+    // What LoadsTooLarge answers ("": the loader's general advice).
+    QString sTooLarge;
 
     // A load registers every component: its text is made only when logged.
     void RegisterAsDone(CItem& arItem) override {
@@ -63,8 +69,17 @@ public:
     void ErrorCheckBldg() override {
         if (bLogs(stCheck))
             Steps << QStringLiteral("ErrorCheckBldg");
+        if (bCheckOverflows)
+            throw plat::OverflowError();
+        if (bCheckFails)
+            throw plat::SubscriptError();
         if (mpCalc)
             mpCalc->ErrorCheckBldg();
+    }
+    QString LoadsTooLarge() override {
+        if (bLogs(stTooLarge))
+            Steps << QStringLiteral("LoadsTooLarge");
+        return sTooLarge;
     }
     void ScrollTreeLeft() override {
         if (bLogs(stScrollLeft))

@@ -12,7 +12,9 @@
 // set aside with one message, and Adams listed once); the copy is deleted; Smith is
 // loaded again and File >
 // Start New Job leaves an empty tree with only the Job button enabled. The heading dialog
-// is opened in both modes. Screenshots are taken where the input can take them.
+// is opened in both modes. Third run: Smith is loaded and only looked at, then File >
+// Exit: its file keeps its bytes and its time, and no lock file stays in the job folder
+// (nor after the second run's end). Screenshots are taken where the input can take them.
 
 #include "app/CProgram.h"
 #include "app/CSettings.h"
@@ -53,6 +55,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,12 +119,16 @@ public:
         if (::testing::Test::HasFatalFailure())
             return;
         SecondRun();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ThirdRun();
     }
 
 private:
     JourneyInput& in;
     std::unique_ptr<CProgram> program;
     int miEnded = 0;
+    QString msJobDir; // the job folder, kept past the second run
 
     frmMain& f() { return program->rMain(); }
     CDrawerR& drawer() { return rResidentialKit(*program).rDrawer(); }
@@ -240,6 +247,10 @@ private:
     }
 
     QString JobDir() { return program->rSettings().sJobDir(); }
+    // The lock files in the job folder (".<id>.lock").
+    static QStringList LockFiles(const QString& asDir) {
+        return QDir(asDir).entryList({".*.lock"}, QDir::Files | QDir::Hidden);
+    }
 
     void FirstRun() {
         Start();
@@ -532,8 +543,54 @@ private:
         EXPECT_FALSE(f().cmdMove()(0).Enabled());
         EXPECT_FALSE(f().cmdMove()(1).Enabled());
         in.Screenshot(QStringLiteral("new-job"));
+        // Each job opened or copied on the way was closed: none left its lock file.
+        EXPECT_EQ(LockFiles(JobDir()), QStringList());
+        msJobDir = JobDir();
         f().Unload();
         program.reset();
+    }
+
+    // Smith loaded and only looked at, then File > Exit: the file stays as it was, time
+    // included, and the clean end leaves no lock file.
+    void ThirdRun() {
+        const QStringList asSmith = QDir(msJobDir).entryList({"*_Smith.rld"}, QDir::Files);
+        ASSERT_EQ(asSmith.size(), 1);
+        const QString sSmith = msJobDir + asSmith[0];
+        const QDateTime old = QDateTime::currentDateTime().addDays(-2);
+        {
+            QFile file(sSmith);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        }
+        const QByteArray ay = [&] {
+            QFile file(sSmith);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        miEnded = 0;
+        Start();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        bool bRan = false;
+        WhenJobListUp(
+            [&](CStartupMgr& list) {
+                ClickRow(list, "Smith");
+                in.Click(Cmd(list, frmStartup::kLoad));
+            },
+            bRan);
+        ASSERT_TRUE(program->OpenFirstJob());
+        ASSERT_TRUE(bRan);
+        EXPECT_EQ(program->rDataMgr().sJobFile(), sSmith);
+        EXPECT_EQ(tree().Count(), 5);
+        EXPECT_EQ(LockFiles(msJobDir).size(), 1); // held while the job is open
+        in.Screenshot(QStringLiteral("smith-viewed"));
+        in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Exit"));
+        ASSERT_TRUE(in.WaitUntil([&] { return miEnded == 1; }, 5000));
+        program.reset();
+        QFile file(sSmith);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), ay);
+        EXPECT_EQ(QFileInfo(sSmith).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+        EXPECT_EQ(LockFiles(msJobDir), QStringList());
     }
 
     // Residential type codes.

@@ -466,6 +466,20 @@ TEST_F(EntryWidgets, LayoutCentresTheFieldsInPixels) {
     }
 }
 
+// The compass shows whole, its bottom row (SW, S, SE) included: it lies inside the widget
+// picture's client area and its image inside the compass.
+TEST_F(EntryWidgets, TheWholeCompassShowsInsideThePicture) {
+    area.bCompassVisible(true);
+    int32_t l = 2310, t = 500, r = 9570;
+    area.Draw(l, t, r);
+    const plat::PictureBox& pic = *area.rPicArea();
+    const plat::PictureBox& compass = *area.rPicCompass();
+    EXPECT_LE(compass.Top() + compass.Height(), pic.ScaleHeight());
+    EXPECT_LE(compass.Left() + compass.Width(), pic.ScaleWidth());
+    EXPECT_LE(compass.Picture().height(), compass.Widget()->height());
+    EXPECT_LE(compass.Picture().width(), compass.Widget()->width());
+}
+
 TEST_F(EntryWidgets, ControlsCarryTheirTagsAndInputKinds) {
     EXPECT_EQ(area.rPicArea()->Tag(), "area");
     EXPECT_EQ(area.rStepLabel()->Tag(), "area");

@@ -21,13 +21,16 @@ namespace {
 
 class FakeGuard : public IKeyGuard {
 public:
-    FakeGuard(bool abResults, bool abDialog) : mbResults(abResults), mbDialog(abDialog) {}
+    FakeGuard(bool abResults, bool abDialog, bool abCovered = true)
+        : mbResults(abResults), mbDialog(abDialog), mbCovered(abCovered) {}
     bool bResultsShowing() const override { return mbResults; }
+    bool bCoveredByResults(const plat::Control&) const override { return mbCovered; }
     bool bDialogOpen() const override { return mbDialog; }
 
 private:
     bool mbResults;
     bool mbDialog;
+    bool mbCovered;
 };
 
 // One key handed to the filter in a box of a kind, holding a text with a selection.
@@ -103,6 +106,10 @@ const KeyCase kKeyCases[] = {
     {"SelectedFormatBlankIsReplaced", 12, "4.5 ", 3, 1, '0', '0', "4.5"},
     {"BackspaceLeavesTheBlankToTheBox", 10, "4 ", 2, 0, 8, 8, "4 "},
     {"UnfilteredBoxKeepsItsBlank", 0, "4 ", 2, 0, '5', '5', "4 "},
+    // Ctrl+A (1) goes to the box, which selects its whole text; nothing is deleted.
+    {"WholeSelectAll", 10, "12,005 ", 2, 0, 1, 1, "12,005 "},
+    {"SignedDecimalSelectAllOverSelection", 13, "-1.5 ", 1, 2, 1, 1, "-1.5 "},
+    {"NoKindSelectAll", 0, "ab", 0, 1, 1, 1, "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFilter, ::testing::ValuesIn(kKeyCases),
@@ -140,8 +147,9 @@ TEST(KeyFilterCombo, SignedRulesWorkOnTheEditField) {
     EXPECT_EQ(combo.Text(), "-5");
 }
 
-// The results guard: keys are dropped while the results show, unless a dialog over them
-// is open; then they are filtered as usual.
+// The results guard: keys typed into the main window's boxes are dropped while the results
+// show, unless a dialog over them is open; then they are filtered as usual. A box of
+// another window is never covered by the results and always filtered as usual.
 TEST(KeyFilterGuard, ResultsOnScreenDropEveryKeyUnlessADialogIsOpen) {
     struct Case {
         bool install;
@@ -150,15 +158,22 @@ TEST(KeyFilterGuard, ResultsOnScreenDropEveryKeyUnlessADialogIsOpen) {
         int kind;
         int key;
         int keyOut;
+        bool covered = true;
     };
     const Case cases[] = {
-        {false, false, false, 0, 'x', 'x'}, {true, false, false, 0, 'x', 'x'},
-        {true, true, false, 0, 'x', 0},     {true, true, false, 10, '7', 0},
-        {true, true, false, 0, 8, 0},       {true, true, true, 10, '7', '7'},
-        {true, true, true, 10, 'x', 0},     {true, false, true, 10, '7', '7'},
+        {false, false, false, 0, 'x', 'x'},
+        {true, false, false, 0, 'x', 'x'},
+        {true, true, false, 0, 'x', 0},
+        {true, true, false, 10, '7', 0},
+        {true, true, false, 0, 8, 0},
+        {true, true, true, 10, '7', '7'},
+        {true, true, true, 10, 'x', 0},
+        {true, false, true, 10, '7', '7'},
+        {true, true, false, 10, '7', '7', false},
+        {true, true, false, 10, 'x', 0, false},
     };
     for (const Case& c : cases) {
-        FakeGuard guard(c.results, c.dialog);
+        FakeGuard guard(c.results, c.dialog, c.covered);
         CCleaner cleaner;
         if (c.install)
             cleaner.SetKeyGuard(&guard);
@@ -169,8 +184,8 @@ TEST(KeyFilterGuard, ResultsOnScreenDropEveryKeyUnlessADialogIsOpen) {
         box.SetSelLength(2);
         int key = c.key;
         cleaner.CheckKeyPressed(key, box);
-        EXPECT_EQ(key, c.keyOut) << c.results << c.dialog << " kind " << c.kind;
-        if (c.keyOut == 0 && c.results && !c.dialog) {
+        EXPECT_EQ(key, c.keyOut) << c.results << c.dialog << c.covered << " kind " << c.kind;
+        if (c.keyOut == 0 && c.results && !c.dialog && c.covered) {
             EXPECT_EQ(box.Text(), "12"); // the guard touches nothing
         }
     }
@@ -251,6 +266,20 @@ TEST_F(KeyFilterTyping, ADigitTypedAfterAFormattedNumberContinuesIt) {
         QTest::keyClicks(form.first->Widget(), c.typed);
         EXPECT_EQ(form.first->Text(), QString::fromLatin1(c.text)) << c.shown;
         EXPECT_EQ(EntryRule::dValueOf(form.first->Text()).value_or(-1), c.value) << c.shown;
+    }
+}
+
+// Ctrl+A then a number replaces what the box held, in a text box and a combo's field.
+TEST_F(KeyFilterTyping, CtrlASelectsTheWholeTextSoTypingReplacesIt) {
+    for (int kind : {10, 11, 12, 13, 0}) {
+        form.first->SetHelpContextID(kind);
+        form.first->SetText(QStringLiteral("12,005 "));
+        form.first->SetFocus();
+        form.first->SetSelStart(2);
+        QTest::keyClick(form.first->Widget(), Qt::Key_A, Qt::ControlModifier);
+        EXPECT_EQ(form.first->SelLength(), 7) << kind;
+        QTest::keyClicks(form.first->Widget(), "300");
+        EXPECT_EQ(form.first->Text(), "300") << kind;
     }
 }
 

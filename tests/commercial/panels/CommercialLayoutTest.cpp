@@ -9,6 +9,9 @@
 #include "ui/CTempDiff.h"
 #include "ui/PanelGrid.h"
 
+#include <QFontMetrics>
+#include <QWidget>
+
 namespace {
 
 using P = PanelControls;
@@ -149,6 +152,26 @@ TEST_F(Layout, WindowColumnsEndLevel) {
     EXPECT_FLOAT_EQ(c.lblStep[1]->Height(), 2.0f * CRunTimeUI::lLblHt());
     const plat::Frame& f = *Frame(ctWindow);
     EXPECT_FLOAT_EQ(c.lblStep[3]->Left(), X(f, 3) + X(f, 24) + X(f, 3));
+}
+
+// "Summer" and "Winter" under the temperature boxes show whole: each caption is at least
+// as wide as its text inside its border, centred under its box, and the two never overlap.
+TEST_F(Layout, DesignSeasonCaptionsShowWhole) {
+    Show(ctDesign);
+    P::Design& c = C().design;
+    const std::pair<plat::Label*, plat::TextBox*> pairs[] = {{c.lblOutSummer, c.txtOutSummer},
+                                                             {c.lblOutWinter, c.txtOutWinter},
+                                                             {c.lblInSummer, c.txtInSummer},
+                                                             {c.lblInWinter, c.txtInWinter}};
+    for (const auto& [pLabel, pBox] : pairs) {
+        const QWidget* pWidget = pLabel->Widget();
+        const int iText = QFontMetrics(pWidget->font()).horizontalAdvance(pLabel->Caption());
+        EXPECT_GE(pWidget->contentsRect().width(), iText) << pLabel->Caption().toStdString();
+        EXPECT_NEAR(pLabel->Left() + pLabel->Width() / 2, pBox->Left() + pBox->Width() / 2, 15)
+            << pLabel->Caption().toStdString();
+    }
+    EXPECT_LE(c.lblOutSummer->Left() + c.lblOutSummer->Width(), c.lblOutWinter->Left());
+    EXPECT_LE(c.lblInSummer->Left() + c.lblInSummer->Width(), c.lblInWinter->Left());
 }
 
 TEST_F(Layout, DoorHelpAreasSurroundTheirCombos) {

@@ -565,10 +565,14 @@ QString Typed(const CCleaner& arCleaner, plat::Control& arBox, const QString& as
         arCleaner.CheckKeyPressed(key, arBox);
         if (key == 0)
             continue;
-        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(&arBox))
+        // The key goes in at the end, and the caret stays after it, as typing leaves it.
+        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(&arBox)) {
             pCombo->SetText(pCombo->Text() + QChar(key));
-        else if (auto* pText = dynamic_cast<plat::TextBox*>(&arBox))
+            pCombo->SetSelStart(static_cast<int>(pCombo->Text().size()));
+        } else if (auto* pText = dynamic_cast<plat::TextBox*>(&arBox)) {
             pText->SetText(pText->Text() + QChar(key));
+            pText->SetSelStart(static_cast<int>(pText->Text().size()));
+        }
     }
     if (auto* pCombo = dynamic_cast<plat::ComboBox*>(&arBox))
         return pCombo->Text();

@@ -4,6 +4,7 @@
 #include "CommercialFixture.h"
 
 #include "commercial/calc/CDataMgrC.h"
+#include "commercial/calc/CommItemProps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
 #include "support/DialogQueue.h"
@@ -174,3 +175,41 @@ TEST_F(CommercialBadInput, AResidentialJobFileIsRefused) {
 }
 
 } // namespace
+
+// A Lights row whose watts are too large to calculate, in a job file written elsewhere:
+// every component was read, so the job opens with no word of damage and no copy; the
+// user is told which component to check and the loads are not shown. Opened again, the
+// same, and still no copy.
+TEST_F(CommercialBadInput, ALightsRowTooLargeToCalculateOpensTheJobWithoutACopy) {
+    namespace L = CommItemProps::Lights;
+    auto job = AddCalculatedJob("Shop");
+    auto lights = Add(job, kLights, "Sales floor", [](CItem& arLights) {
+        arLights.SetiProps(L::iSlot(0, L::iType), L::iFluorescent);
+        arLights.SetiProps(L::iSlot(0, L::iWattsPer), 40);
+        arLights.SetiProps(L::iSlot(0, L::iBulbs), 2);
+        arLights.SetiProps(L::iSlot(0, L::iFixtures), 10);
+    });
+    ASSERT_NE(lights, nullptr);
+    lights->SetiProps(L::iSlot(0, L::iWattsPer), 32767);
+    lights->SetiProps(L::iSlot(0, L::iBulbs), 32767);
+    lights->SetiProps(L::iSlot(0, L::iFixtures), 32767);
+    ASSERT_TRUE(Files().UpdateDB(*lights));
+    const QString sName = QFileInfo(Files().sJobFile()).fileName();
+    const QString sFolder = QFileInfo(Files().sJobFile()).path();
+    const QByteArray ay = FileBytes(Files().sJobFile());
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Brain().EV_StartNewJob();
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbOK);
+        ASSERT_TRUE(Files().bLoadJob(sName));
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.sLastPrompt(), "The Job was opened, but the loads of Sales floor are too "
+                                       "large to calculate, so no load is shown.");
+        EXPECT_EQ(Store().rBldg().Count(), 4);
+        EXPECT_FALSE(Brain().sLoadsNotAvailable().isEmpty());
+        EXPECT_FALSE(Files().bReadOnly());
+        EXPECT_EQ(QDir(sFolder).entryList({"*.as-found*"}, QDir::Files), QStringList());
+        EXPECT_EQ(FileBytes(Files().sJobFile()), ay);
+    }
+}

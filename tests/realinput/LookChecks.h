@@ -1,0 +1,90 @@
+#pragma once
+// What a user sees on a real screen, checked the same way in both programs' journeys: the
+// focus moving under Tab shows on the control it reaches, no menu item reads "-", and a
+// picture of every panel at the two screen sizes the programs are drawn for.
+
+#include "RealInput.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+namespace realinput {
+
+// The widget a user takes for the control with the focus: a combo box for its edit field.
+inline QWidget* FocusedControl() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && w->parentWidget() &&
+        (qobject_cast<QComboBox*>(w->parentWidget()) ||
+         qobject_cast<QAbstractSpinBox*>(w->parentWidget())))
+        return w->parentWidget();
+    return w;
+}
+
+inline std::string sDescribe(const QWidget* apWidget) {
+    if (!apWidget)
+        return "nothing";
+    return std::string(apWidget->metaObject()->className()) + " \"" +
+           apWidget->objectName().toStdString() + "\"";
+}
+
+// Presses Tab aiPresses times in the window; each control the focus reaches must look
+// different with the focus than it looked a moment before without it.
+inline void ExpectEveryTabShowsTheFocus(QWidget* apWindow, int aiPresses) {
+    for (int i = 1; i <= aiPresses; ++i) {
+        QWidget* pBefore = FocusedControl();
+        const QImage before = apWindow->grab().toImage();
+        Key(QStringLiteral("Tab"));
+        ASSERT_TRUE(WaitUntil([&] { return FocusedControl() != pBefore; }, 3000))
+            << "Tab " << i << " left the focus on " << sDescribe(pBefore);
+        Settle(150);
+        QWidget* pNow = FocusedControl();
+        ASSERT_NE(pNow, nullptr) << "Tab " << i;
+        ASSERT_EQ(pNow->window(), apWindow) << "Tab " << i << ": " << sDescribe(pNow);
+        const QRect r = QRect(pNow->mapTo(apWindow, QPoint(0, 0)), pNow->size())
+                            .adjusted(-2, -2, 2, 2)
+                            .intersected(apWindow->rect());
+        const QImage after = apWindow->grab().toImage();
+        EXPECT_TRUE(before.copy(r) != after.copy(r))
+            << "Tab " << i << ": nothing shows the focus on " << sDescribe(pNow);
+    }
+}
+
+// No menu item, at any depth, shows "-": a "-" caption is a separator line.
+inline void ExpectNoDashItem(const QList<QAction*>& aActions, const QString& asPath = {}) {
+    for (const QAction* pAction : aActions) {
+        EXPECT_NE(pAction->text(), QStringLiteral("-")) << asPath.toStdString();
+        if (pAction->menu())
+            ExpectNoDashItem(pAction->menu()->actions(), asPath + '/' + pAction->text());
+    }
+}
+
+// Opens the menu bar's Help menu with a click, as a user does, and checks it and every
+// other menu for "-" items; a picture of it is saved as <asShot>.png.
+inline void ExpectHelpMenuWithoutDash(QWidget* apWindow, const QString& asShot) {
+    QMenuBar* pBar = apWindow->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    QAction* pHelp = nullptr;
+    for (QAction* pAction : pBar->actions())
+        if (pAction->text() == QLatin1String("&Help"))
+            pHelp = pAction;
+    ASSERT_NE(pHelp, nullptr);
+    ASSERT_NE(pHelp->menu(), nullptr);
+    Click(pBar, pBar->actionGeometry(pHelp).center());
+    ASSERT_TRUE(WaitUntil([&] { return pHelp->menu()->isVisible(); }));
+    Settle(150);
+    SaveScreen(asShot);
+    for (const QAction* pAction : pHelp->menu()->actions())
+        EXPECT_NE(pAction->text(), QStringLiteral("-"));
+    Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(WaitUntil([&] { return !pHelp->menu()->isVisible(); }));
+    ExpectNoDashItem(pBar->actions());
+}
+
+} // namespace realinput
