@@ -27,6 +27,7 @@
 
 class CArea;
 class IItemMarks;
+class ITreeMover;
 struct ChangeAllRule;
 class ISaving;
 class CBuilder;
@@ -69,6 +70,14 @@ public:
     // The program's rule for the item buttons' marks; without one nothing is marked and
     // no type counts as already present.
     void SetItemMarks(IItemMarks* apMarks) { mpMarks = apMarks; }
+    // The program's mover of tree nodes, for the mover bar's buttons; without one (or
+    // without the bar) they stay as they are.
+    void SetTreeMover(const ITreeMover* apMover) { mpTreeMover = apMover; }
+    // Whether the job list stands centred on the screen rather than at the program's place;
+    // without it, at the program's place.
+    void SetJobListCentred(std::function<bool()> aCentred) {
+        mJobListCentred = std::move(aCentred);
+    }
     // The program's saving strategy, told of every change of the job's tree and of every
     // command that leaves the job; without one only the records are written.
     void SetSaving(ISaving* apSaving) { mpSaving = apSaving; }
@@ -285,6 +294,8 @@ private:
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled
     IItemMarks* mpMarks = nullptr;
+    const ITreeMover* mpTreeMover = nullptr;
+    std::function<bool()> mJobListCentred;
     ISaving* mpSaving = nullptr;
     std::function<void()> mResultsDisplay;
     std::function<plat::Frame*()> mResultsFrame;

@@ -31,10 +31,7 @@ bool CBrain::RunJobList(bool abAtStartUp) {
     host.fnStartNewJob = [this] {
         EV_ItemButtonClick(mrMain.cmdItemButton()(rModel().rEdition().iJobButton));
     };
-    host.fnTeacherOn = [this] {
-        const plat::Menu* pTeacher = mrMain.pMenuItem(QStringLiteral("mnuTeacher"));
-        return pTeacher && pTeacher->Checked();
-    };
+    host.fnCentred = mJobListCentred;
     if (abAtStartUp) {
         // Nothing is open yet: the program ends with nothing written.
         host.fnExit = mStartUpExit ? mStartUpExit : [] { plat::Form::End(0); };

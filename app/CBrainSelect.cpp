@@ -4,6 +4,7 @@
 #include "app/CBrain.h"
 
 #include "app/CItemMarks.h"
+#include "app/ITreeMover.h"
 
 #include "model/CAppWide.h"
 #include "model/CItem.h"
@@ -218,48 +219,18 @@ void CBrain::SetRoomMoverButtons() {
     if (!pSelected)
         return;
     const Edition& e = rModel().rEdition();
-    if (!e.bRoomMoverBar)
+    if (!e.bRoomMoverBar || !mpTreeMover)
         return;
-    const EditionTypeCodes& c = e.codes;
-    const int iType = iTypeOf(*pSelected);
     plat::CommandButton& up = mrMain.cmdMove()(0);
     plat::CommandButton& down = mrMain.cmdMove()(1);
-    const bool bMover = e.rTypeRow(iType).bMoves;
+    const bool bMover = e.rTypeRow(iTypeOf(*pSelected)).bMoves;
     SetEnabledIfChanged(up, bMover);
     SetEnabledIfChanged(down, bMover);
     if (!bMover)
         return;
-    if (iType == c.iZone) {
-        const plat::TreeNode* pFirstZone = nullptr;
-        for (const plat::TreeNode* p = pSelected->FirstSibling(); p && !pFirstZone; p = p->Next()) {
-            if (iTypeOf(*p) == c.iZone)
-                pFirstZone = p;
-        }
-        SetEnabledIfChanged(up, pSelected != pFirstZone);
-        SetEnabledIfChanged(down, pSelected->Next() != nullptr);
-        return;
-    }
-    const plat::TreeNode* pJob = rTree().FirstRoot();
-    const plat::TreeNode* pZone = pSelected->Parent();
-    const plat::TreeNode* pFirstZone = nullptr;
-    const plat::TreeNode* pFirstRoom = nullptr;
-    if (pJob) {
-        for (const plat::TreeNode* p = pJob->Child(); p; p = p->Next()) {
-            if (!pFirstZone && iTypeOf(*p) == c.iZone)
-                pFirstZone = p;
-            if (!pFirstRoom && iTypeOf(*p) == c.iRoom)
-                pFirstRoom = p;
-            for (const plat::TreeNode* q = p->Child(); q && !pFirstRoom; q = q->Next()) {
-                if (iTypeOf(*q) == c.iRoom)
-                    pFirstRoom = q;
-            }
-        }
-    }
-    SetEnabledIfChanged(up, pZone != pFirstZone || pSelected != pFirstRoom);
-    const plat::TreeNode* pLastZone =
-        pJob && pJob->Child() ? pJob->Child()->LastSibling() : nullptr;
-    SetEnabledIfChanged(down, pZone != pLastZone || !pZone || !pZone->Child() ||
-                                  pSelected != pZone->Child()->LastSibling());
+    const ITreeMover::Steps steps = mpTreeMover->MoverSteps(*pSelected, rTree());
+    SetEnabledIfChanged(up, steps.bUp);
+    SetEnabledIfChanged(down, steps.bDown);
 }
 
 void CBrain::UnboldTreeNodes() {

@@ -37,6 +37,7 @@ QStringList ProgramParts::Missing() const {
     need(pItemScreen, "screen half");
     need(pItemMarks, "item button marks");
     need(pSaving, "saving");
+    need(pTreeMover, "tree mover");
     need(pResultsView, "results view");
     need(pResults, "results frame");
     need(bool(resultsDisplay), "results display");
@@ -47,6 +48,7 @@ QStringList ProgramParts::Missing() const {
     need(bool(guidance), "guidance");
     need(bool(jobRead), "step after a job is read");
     need(bool(jobClosed), "step after a job is closed");
+    need(bool(jobListCentred), "job list place");
     need(bool(entryWidgets), "entry widgets hook");
     need(bool(beforeMainScreen), "hook before the main screen");
     need(bool(mainScreenShown), "hook after the main screen is shown");
@@ -87,6 +89,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
         mpBrain->SetItemScreen(nullptr);
         mpBrain->SetItemMarks(nullptr);
         mpBrain->SetSaving(nullptr);
+        mpBrain->SetTreeMover(nullptr);
         mpBrain->SetCalc(nullptr);
         mpMsgMngr->SetGuidance({});
         mpKit.reset();
@@ -104,6 +107,7 @@ CProgram::~CProgram() {
     mpBrain->SetItemScreen(nullptr);
     mpBrain->SetItemMarks(nullptr);
     mpBrain->SetSaving(nullptr);
+    mpBrain->SetTreeMover(nullptr);
     mpBrain->SetrArea(nullptr);
     mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
@@ -120,6 +124,7 @@ CProgram::~CProgram() {
     mpBrain->SetCalc(nullptr);
     mpBrain->SetJobReadStep({});
     mpBrain->SetJobClosedStep({});
+    mpBrain->SetJobListCentred({});
     mpMsgMngr->SetGuidance({});
     mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
@@ -159,11 +164,13 @@ void CProgram::InstallParts() {
     mpBrain->SetItemScreen(mParts.pItemScreen);
     mpBrain->SetItemMarks(mParts.pItemMarks);
     mpBrain->SetSaving(mParts.pSaving);
+    mpBrain->SetTreeMover(mParts.pTreeMover);
     mpBrain->SetResultsDisplay(mParts.resultsDisplay);
     mpBrain->SetResultsFrame(mParts.resultsFrame);
     mpMsgMngr->SetGuidance(mParts.guidance);
     mpBrain->SetJobReadStep(mParts.jobRead);
     mpBrain->SetJobClosedStep(mParts.jobClosed);
+    mpBrain->SetJobListCentred(mParts.jobListCentred);
 }
 
 void CProgram::MakeEntryWidgets() {

@@ -7,6 +7,7 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QStringList>
 
@@ -86,9 +87,7 @@ std::optional<bool> CSettings::bReadTruth(const QString& asText) {
 }
 
 void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
-    // The slogan is line 5, kept only by a program that has one.
-    const int iLastLine = mProfile.bSlogan ? 5 : 4;
-    for (int i = 0; i <= iLastLine; ++i)
+    for (int i = 0; i <= 4; ++i)
         masHeading[static_cast<size_t>(i)] =
             sGet(QStringLiteral("H%1").arg(i).toLatin1().constData());
     // A check mark the program's menus lack is not restored.
@@ -102,19 +101,15 @@ void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
         if (const auto bPrinter = bReadTruth(sGet("SPrinter")))
             check("mnubPrinterChoice", *bPrinter);
     }
-    if (mProfile.bTeacher) {
-        const QString sTeach = sGet("STeach");
-        if (sTeach.isEmpty())
-            check("mnuTeacher", true);
-        else if (const auto bTeach = bReadTruth(sTeach))
-            check("mnuTeacher", *bTeach);
+    for (const Kept& kept : mKept) {
+        if (kept.restore)
+            kept.restore(*this, sGetKept(kept.sKey), arMainWindow);
     }
 }
 
 void CSettings::SaveInRegistry() {
     if (meMode == DialogMode::Slogan) {
-        if (mProfile.bSlogan)
-            Put("H5", masHeading[5]);
+        PutKept(QStringLiteral("H5"), masHeading[5]);
         return;
     }
     Put("H2", masHeading[2]);
@@ -126,23 +121,39 @@ void CSettings::SaveMnuShowTons(const QString& asState) {
     Put("ST", asState);
 }
 void CSettings::SaveMnuShowTeacher(const QString& asState) {
-    if (mProfile.bTeacher)
-        Put("STeach", asState);
+    PutKept(QStringLiteral("STeach"), asState);
 }
 void CSettings::SaveMnuPrinterChoice(const QString& asState) {
     Put("SPrinter", asState);
 }
 void CSettings::SaveMnuMaxPages(const QString& asPages) {
-    if (mProfile.bMaxPages)
-        Put("MP", asPages);
+    PutKept(QStringLiteral("MP"), asPages);
 }
 void CSettings::SaveReportPdfDir(const QString& asDir) {
     Put("pdfdir", asDir);
 }
 
 QString CSettings::sGetMaxPages() const {
-    const QString sPages = mProfile.bMaxPages ? sGet("MP") : QString();
+    const QString sPages = sGetKept(QStringLiteral("MP"));
     return sPages.isEmpty() ? QStringLiteral("3") : sPages;
+}
+
+void CSettings::Keep(const QString& asKey, KeptRestore aRestore) {
+    mKept.push_back({asKey, std::move(aRestore)});
+}
+
+bool CSettings::bKeeps(const QString& asKey) const {
+    return std::any_of(mKept.begin(), mKept.end(),
+                       [&asKey](const Kept& arKept) { return arKept.sKey == asKey; });
+}
+
+QString CSettings::sGetKept(const QString& asKey) const {
+    return bKeeps(asKey) ? plat::GetSetting(msAppName, kSectionText, asKey) : QString();
+}
+
+void CSettings::PutKept(const QString& asKey, const QString& asValue) {
+    if (bKeeps(asKey))
+        plat::SaveSetting(msAppName, kSectionText, asKey, asValue);
 }
 
 QString CSettings::sGetReportPdfDir() const {

@@ -11,9 +11,12 @@
 #include "ui/IWindowCommands.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <QString>
+#include <vector>
 
 class CDataMgr;
 class CModel;
@@ -31,9 +34,9 @@ class TextBox;
 
 class CSettings : public IAppSettings, public IMenuSettings {
 public:
-    // The edition gives the application name, the default job folder and the settings the
-    // program keeps (EditionSettingsProfile): a value the program does not keep is never
-    // read or written.
+    // The edition gives the application name, the default job folder and whether the
+    // printer choice is read back (EditionSettingsProfile). What the program keeps beyond
+    // the shared values its kit installs (Keep, AddFirstLineKey).
     explicit CSettings(const Edition& aEdition);
     ~CSettings() override;
     CSettings(const CSettings&) = delete;
@@ -57,28 +60,44 @@ public:
     QString sHeading(int aiIndex) const;
     void SetsHeading(int aiIndex, const QString& asRHS);
 
-    // Reads the heading lines and the check marks of "Show Tonnage On Reports", "Allow
-    // Printer Choice" and "Show Teacher" into the window's menus. A stored mark that does
-    // not read as a truth value keeps the menu's design state; a missing "STeach" checks
-    // "Show Teacher".
+    // Reads heading lines 0 to 4 and the check marks of "Show Tonnage On Reports" and
+    // "Allow Printer Choice" into the window's menus (a stored mark that does not read as
+    // a truth value keeps the menu's design state), then restores each value kept by the
+    // program's kit, in the order installed.
     void RestoreFromRegistry(plat::Form& arMainWindow);
 
     // Which heading lines SaveInRegistry writes: the heading dialog's mode.
     enum class DialogMode { Heading, Slogan };
     void SetDialogMode(DialogMode aeMode) { meMode = aeMode; }
-    // Writes "H2" to "H4" in heading mode, "H5" in slogan mode.
+    // Writes "H2" to "H4" in heading mode, "H5" (when kept) in slogan mode.
     void SaveInRegistry();
 
-    // IMenuSettings: each writes its key with the text given.
+    // IMenuSettings: each writes its key with the text given ("STeach" when kept).
     void SaveMnuShowTons(const QString& asState) override;
     void SaveMnuShowTeacher(const QString& asState) override;
     void SaveMnuPrinterChoice(const QString& asState) override;
+    // "MP", when kept.
     void SaveMnuMaxPages(const QString& asPages);
     void SaveReportPdfDir(const QString& asDir);
-    // "MP" as stored, "3" when empty.
+    // "MP" as stored, "3" when empty or not kept.
     QString sGetMaxPages() const;
     // "pdfdir", "" when missing.
     QString sGetReportPdfDir() const;
+
+    // --- What one program keeps beyond the shared values, installed by its kit
+
+    // What start-up does with a kept value: its stored text ("" when missing), the main
+    // window's menus at hand.
+    using KeptRestore =
+        std::function<void(CSettings& arSettings, const QString& asStored, plat::Form& arMain)>;
+    // Keeps the value under the key: it is read and written from now on (a key no kit
+    // keeps never is). With a restore, start-up hands it the stored text.
+    void Keep(const QString& asKey, KeptRestore aRestore = {});
+    bool bKeeps(const QString& asKey) const;
+    // A function key of the heading dialog that rewrites a non-empty first box, trimmed
+    // and capitalised word by word, by the program's format (F8 and Shift+Ctrl+F3 are
+    // every program's).
+    void AddFirstLineKey(int aiKeyCode, std::function<QString(const QString&)> aFormat);
 
     // The platform's reading of a text as a truth value: "True"/"False" in any letter
     // case, or a number (0 false); nothing for any other text, the empty text included.
@@ -98,8 +117,8 @@ public:
     void EV_StoreSlogan();
     // OK stores what the boxes hold and writes it; OK and Cancel close the dialog.
     void EV_CmdClick(plat::CommandButton& arButton);
-    // F7: box 0 becomes "The <Name> Residence"; F8: box 0 capitalised word by word;
-    // Shift+Ctrl+F3: the id generator's settings are cleared after a notice.
+    // F8: box 0 capitalised word by word; Shift+Ctrl+F3: the id generator's settings are
+    // cleared after a notice; a key the kit added (AddFirstLineKey): box 0 by its format.
     void EV_KeyUp(int aiKeyCode, int aiShift);
     void EV_TxtGotFocus(plat::TextBox&) {}
     void UpdateMeFromScreen();
@@ -124,8 +143,9 @@ private:
     void LoadDialogControls();
     void DrawDialog();
     void ClearLUID();
-    void FormatResidenceLine();
-    void CapitalizeFirstLine();
+    // Box 0, when not empty, by the format (given the box capitalised); the focus goes
+    // to the first editable heading line.
+    void FormatFirstLine(const std::function<QString(const QString&)>& aFormat);
     // Box 0 trimmed and capitalised word by word; false when it is empty.
     bool bCapitalisedBox0(QString& asTextBkt);
     void ForgetDialogControls();
@@ -147,8 +167,17 @@ private:
 
     QString msAppName;
 
+    QString sGetKept(const QString& asKey) const;
+    void PutKept(const QString& asKey, const QString& asValue);
+
     EditionSettingsProfile mProfile;
     QString msDefaultJobFolder; // relative to the home folder, ending in '/'
+    struct Kept {
+        QString sKey;
+        KeptRestore restore;
+    };
+    std::vector<Kept> mKept;
+    std::map<int, std::function<QString(const QString&)>> mFirstLineKeys;
     std::array<QString, 6> masHeading;
     DialogMode meMode = DialogMode::Heading;
 };

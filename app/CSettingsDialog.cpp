@@ -24,7 +24,6 @@
 namespace {
 constexpr plat::OleColor kGreyBox = 0x00E0E0E0;
 constexpr int kF3 = 114;
-constexpr int kF7 = 118;
 constexpr int kF8 = 119;
 } // namespace
 
@@ -191,20 +190,22 @@ void CSettings::UpdateMeFromScreen() {
 
 void CSettings::EV_KeyUp(int aiKeyCode, int aiShift) {
     switch (aiKeyCode) {
-    case kF7:
-        if (mProfile.bResidenceLineKey)
-            FormatResidenceLine();
-        break;
     case kF8:
-        CapitalizeFirstLine();
+        FormatFirstLine([](const QString& asLine) { return asLine; });
         break;
     case kF3:
         if ((aiShift & plat::vbShiftMask) && (aiShift & plat::vbCtrlMask))
             ClearLUID();
         break;
     default:
+        if (const auto it = mFirstLineKeys.find(aiKeyCode); it != mFirstLineKeys.end())
+            FormatFirstLine(it->second);
         break;
     }
+}
+
+void CSettings::AddFirstLineKey(int aiKeyCode, std::function<QString(const QString&)> aFormat) {
+    mFirstLineKeys[aiKeyCode] = std::move(aFormat);
 }
 
 bool CSettings::bCapitalisedBox0(QString& asTextBkt) {
@@ -217,21 +218,12 @@ bool CSettings::bCapitalisedBox0(QString& asTextBkt) {
     return true;
 }
 
-void CSettings::FormatResidenceLine() {
+void CSettings::FormatFirstLine(const std::function<QString(const QString&)>& aFormat) {
     QString s;
     if (!bCapitalisedBox0(s))
         return;
-    mapRowBox[0]->SetText(QStringLiteral("The ") + s + QStringLiteral(" Residence"));
+    mapRowBox[0]->SetText(aFormat(s));
     // The first editable heading line; the slogan's one box keeps the focus.
-    if (mapRowBox[2])
-        mapRowBox[2]->SetFocus();
-}
-
-void CSettings::CapitalizeFirstLine() {
-    QString s;
-    if (!bCapitalisedBox0(s))
-        return;
-    mapRowBox[0]->SetText(s);
     if (mapRowBox[2])
         mapRowBox[2]->SetFocus();
 }

@@ -350,8 +350,7 @@ void CStartupMgr::PositionForm() {
     frmStartup& f = *mpForm;
     static const EditionSettingsProfile kPlain;
     const EditionSettingsProfile& where = mHost.pModel ? mHost.pModel->rEdition().settings : kPlain;
-    const bool bTeacherOn = mHost.fnTeacherOn && mHost.fnTeacherOn();
-    if (where.bJobListCentredWithoutTutorial && !bTeacherOn) {
+    if (mHost.fnCentred && mHost.fnCentred()) {
         const double dLeft = (static_cast<double>(plat::Screen::Width()) - f.Width()) / 2;
         const double dTop = (static_cast<double>(plat::Screen::Height()) - f.Height()) / 2;
         f.Move(static_cast<float>(plat::lCLng(dLeft)), static_cast<float>(plat::lCLng(dTop)));

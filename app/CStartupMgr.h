@@ -33,8 +33,9 @@ public:
         CDataMgr* pDataMgr = nullptr;
         // Opens the Job panel for a new job (presses the Job item button).
         std::function<void()> fnStartNewJob;
-        // Whether the tutorial window stands beside the main window ("Show Teacher").
-        std::function<bool()> fnTeacherOn;
+        // Whether the list stands centred on the screen rather than at the program's place
+        // (EditionSettingsProfile); none: at the program's place.
+        std::function<bool()> fnCentred;
         // What Exit (and the close box) does once the list has gone.
         std::function<void()> fnExit;
     };

@@ -29,6 +29,7 @@ class IResultsFrame;
 class IReportCommands;
 class IResultsView;
 class ISaving;
+class ITreeMover;
 struct Edition;
 namespace plat {
 class Frame;
@@ -44,6 +45,9 @@ struct ProgramParts {
     // The item buttons' marks, and how the job is written as it changes.
     IItemMarks* pItemMarks = nullptr;
     ISaving* pSaving = nullptr;
+    // Where the mover bar's buttons can move the selected node (CNoTreeMover without
+    // the bar).
+    const ITreeMover* pTreeMover = nullptr;
     // The results frame: as the main window sees it, as the screen builder places it.
     IResultsView* pResultsView = nullptr;
     IResultsFrame* pResults = nullptr;
@@ -62,6 +66,9 @@ struct ProgramParts {
     // What the program takes from a job once its components are read, before the job is
     // calculated (the residential building options).
     std::function<void()> jobRead;
+    // Whether the job list stands centred on the screen rather than at the Edition's
+    // place (the residential one while the tutorial is off).
+    std::function<bool()> jobListCentred;
     // What the program forgets when a job is closed by Start New Job or Open Existing Job
     // (the residential equipment airflow).
     std::function<void()> jobClosed;

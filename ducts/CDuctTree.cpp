@@ -1,5 +1,6 @@
 #include "ducts/CDuctTree.h"
 
+#include "calc/RoomShares.h"
 #include "ducts/CCFMMgr.h"
 #include "model/CAppWide.h"
 #include "model/CModel.h"
@@ -97,7 +98,7 @@ void CDuctTree::BuildTreeByHouse() {
     // every zone and room shows 0 rather than shares left from an earlier calculation.
     const bool bShares = rJob->lVal(0) != 0 && rJob->lVal(2) != 0;
     if (bShares) {
-        mrBldg.CalcFractionCFMPerRoom();
+        CalcFractionCFMPerRoom(mrModel);
     }
     plat::TreeNode& rRoot =
         AddNode(nullptr, kHouseKey, rJob->sProps(0) + QLatin1Char(' '), kBlank, lHouse);
@@ -140,7 +141,7 @@ void CDuctTree::BuildTreeByZone() {
         // rooms get no airflow instead of shares left from another calculation.
         const bool bShares = rZoneItem && rZoneItem->lVal(0) != 0 && rZoneItem->lVal(2) != 0;
         if (rZoneItem) {
-            mrBldg.CalcFractionCFMPerRoomByZone(pZone->Key());
+            CalcFractionCFMPerRoomByZone(mrModel, pZone->Key());
         }
         const int32_t lZone = std::min(mrCFMMgr.lZoneCFM(pZone->Key()), kMaxCFM);
         plat::TreeNode& rZone = AddNode(&rRoot, QStringLiteral("z%1").arg(iZone),

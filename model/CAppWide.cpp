@@ -104,12 +104,8 @@ bool CAppWide::bIsOneOfAndIsDone(int32_t aiType) const {
     if (aiType == c.iJob)
         return true;
 
-    // Duct under a zone, People in a room: done when the selected node already has one.
-    int32_t iOwner = -1;
-    if (aiType == c.iDuct)
-        iOwner = c.iZone;
-    else if (aiType == c.iPeople)
-        iOwner = c.iRoom;
+    // Single under each owner: done when the selected owner already has one.
+    const int32_t iOwner = mrModel.rEdition().rTypeRow(aiType).iSingleUnder;
     if (iOwner < 0 || !mrModel.bHasTree())
         return false;
     const plat::TreeNode* pSelected = mrModel.rTree().SelectedItem();
@@ -146,75 +142,6 @@ int32_t CAppWide::iCFMGuess() const {
     if (llGain > INT32_MAX || llGain < INT32_MIN)
         throw plat::OverflowError();
     return plat::lCLng(static_cast<double>(fBTUHToTons(static_cast<int32_t>(llGain))) * 400.0);
-}
-
-CAppWide::rItem CAppWide::rItemOfNode(const plat::TreeNode& arNode) const {
-    rItem r = rGetItemByKey(arNode.Key());
-    if (!r)
-        throw plat::ObjectMissingError(
-            QStringLiteral("The tree node %1 has no component").arg(arNode.Key()));
-    return r;
-}
-
-void CAppWide::ShareRooms(CItem& arZone, const plat::TreeNode& arZoneNode, int32_t alLoss,
-                          int32_t alGain, bool abSumIntoZone) {
-    const int32_t iRoom = mrModel.rCodes().iRoom;
-    for (const plat::TreeNode* p = arZoneNode.Child(); p; p = p->Next()) {
-        if (p->TagInt() != iRoom)
-            continue;
-        const rItem r = rItemOfNode(*p);
-        const float fLossShare = static_cast<float>(static_cast<double>(r->lVal(0)) / alLoss);
-        const float fGainShare = static_cast<float>(static_cast<double>(r->lVal(2)) / alGain);
-        r->SetfVal(0, fLossShare);
-        r->SetfVal(1, fGainShare);
-        r->SetfVal(2, fMax(fLossShare, fGainShare));
-        if (abSumIntoZone) {
-            arZone.SetfVal(0, arZone.fValStored(0) + fLossShare);
-            arZone.SetfVal(1, arZone.fValStored(1) + fGainShare);
-        }
-    }
-}
-
-void CAppWide::CalcFractionCFMPerRoom() {
-    const rItem rJob = rBuildingItem();
-    if (!rJob)
-        return;
-    const int32_t lLoss = rJob->lVal(0);
-    const int32_t lGain = rJob->lVal(2);
-    if (lLoss == 0 || lGain == 0)
-        return;
-    const int32_t iZone = mrModel.rCodes().iZone;
-    for (const plat::TreeNode* p = rJob->rMyNode().Child(); p; p = p->Next()) {
-        if (p->TagInt() != iZone)
-            continue;
-        const rItem rZone = rItemOfNode(*p);
-        rZone->SetfVal(0, 0.0f);
-        rZone->SetfVal(1, 0.0f);
-        ShareRooms(*rZone, *p, lLoss, lGain, true);
-        rZone->SetfVal(2, fMax(rZone->fValStored(0), rZone->fValStored(1)));
-    }
-}
-
-bool CAppWide::CalcFractionCFMPerRoomByZone(const QString& asZoneKey, bool abTell) {
-    const rItem rZone = rGetItemByKey(asZoneKey);
-    if (!rZone)
-        throw plat::ObjectMissingError(QStringLiteral("No zone %1").arg(asZoneKey));
-    const plat::TreeNode& node = rZone->rMyNode();
-    const int32_t lLoss = rZone->lVal(0);
-    const int32_t lGain = rZone->lVal(2);
-    if (lLoss == 0 || lGain == 0) {
-        if (!abTell)
-            return false;
-        rModel().rPrompts().Notice(
-            QStringLiteral("The ") + node.Text() +
-            QStringLiteral(
-                " zone has zero as a loss or gain.  Please fix that zone or remove it."));
-        return false;
-    }
-    rZone->SetfVal(0, 0.0f);
-    rZone->SetfVal(1, 0.0f);
-    ShareRooms(*rZone, node, lLoss, lGain, false);
-    return true;
 }
 
 QString CAppWide::sFirstLetterCap(QString& asTextBkt) {

@@ -86,9 +86,9 @@ public:
 
     // True when the type may exist only once and that one already exists where the user
     // is working: Design Conditions and Infiltration when the job has them, the Job
-    // always, a Duct when the selected node is a Zone with a Duct child, People when it
-    // is a Room with a People child (false with no selected node). A type outside the
-    // tables throws plat::SubscriptError.
+    // always, a type single under an owner (EditionTypeRow::iSingleUnder) when the
+    // selected node is such an owner with such a child (false with no selected node). A
+    // type outside the tables throws plat::SubscriptError.
     bool bIsOneOfAndIsDone(int32_t aiType) const;
 
     // Tons of cooling to the nearest half ton (a remainder above 3000 BTUH adds a half,
@@ -97,14 +97,6 @@ public:
     // The same as text with " tons" appended ("2.5 tons").
     static QString sBTUHToTons(int32_t alBTUH);
 
-    // Writes the heat-loss and sensible-gain shares of the building into every room
-    // directly under a zone under the Job (fVal 0, 1 and the larger in 2) and sums them
-    // into each zone. Nothing changes while the building loss or gain is 0.
-    void CalcFractionCFMPerRoom();
-    // The same for the rooms of one zone, as shares of that zone. A zone whose loss or
-    // gain is 0 is refused (with a notice to the host when abTell) and nothing changes.
-    // True when the shares were written.
-    bool CalcFractionCFMPerRoomByZone(const QString& asZoneKey, bool abTell = true);
     // Suggested equipment airflow: 400 CFM per ton of the building's total gain.
     int32_t iCFMGuess() const;
 
@@ -119,12 +111,6 @@ protected:
     CModel& rModel() const { return mrModel; }
 
 private:
-    // Shares of the rooms directly under the zone's node, of the loss and gain given;
-    // with abSumIntoZone also summed into the zone.
-    void ShareRooms(CItem& arZone, const plat::TreeNode& arZoneNode, int32_t alLoss, int32_t alGain,
-                    bool abSumIntoZone);
-    rItem rItemOfNode(const plat::TreeNode& arNode) const;
-
     CModel& mrModel;
     CCollection<CItem> mBldg;
     CCollection<CItem> mDefaultObjs;

@@ -11,6 +11,9 @@ void CClassWides::InitClassWides(const Edition& aEdition) {
     masTabCaptions.assign(n, QString());
     mabLoaded.assign(n, 0);
     mabNeedsRedraw.assign(n, 0);
+    mabOwnsOthers.assign(n, 0);
+    for (size_t i = 0; i < n; ++i)
+        mabOwnsOthers[i] = mRows[i].bOwnsOthers ? 1 : 0;
     ResultsTable.clear();
     for (const QString& sName : aEdition.asResultNames)
         ResultsTable.push_back(CResultsRow{sName});

@@ -39,6 +39,12 @@ public:
     int16_t CWiChildOrder(int aiType) const { return row(aiType).iChildOrder; }
     bool CWbHasArea(int aiType) const { return row(aiType).bHasArea; }
     const QString& CWsTypeKey(int aiType) const;
+    // Whether the type owns others (its node shows open or closed). Read for every node
+    // of a pass, so kept apart from the rows; a code outside the tables owns nothing.
+    bool CWbOwnsOthers(int aiType) const {
+        const auto t = static_cast<size_t>(aiType);
+        return t < mabOwnsOthers.size() && mabOwnsOthers[t] != 0;
+    }
 
     // Run-time state, one entry per type shared by every item of the type.
     const QString& CWsItemTabCaption(int aiType) const;
@@ -60,4 +66,5 @@ private:
     std::vector<QString> masTabCaptions;
     std::vector<char> mabLoaded;
     std::vector<char> mabNeedsRedraw;
+    std::vector<char> mabOwnsOthers;
 };

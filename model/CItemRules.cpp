@@ -3,6 +3,12 @@
 #include "model/CAreaInfo.h"
 #include "model/CItem.h"
 
+CItemRules::CItemRules(const Edition& aEdition) : mCodes(aEdition.codes) {
+    masTemplateNames.reserve(aEdition.aTypeRows.size());
+    for (const EditionTypeRow& row : aEdition.aTypeRows)
+        masTemplateNames.push_back(row.sTemplateName);
+}
+
 int16_t CItemRules::iDirectionIndex(int32_t aiType) const {
     return aiType == mCodes.iWall ? 3 : 4;
 }
@@ -35,7 +41,8 @@ void CItemRules::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) co
             arTemplate.rAreaInfo()->SetfFt2(arFrom.rAreaInfo()->fFt2());
             arTemplate.rAreaInfo()->SetfIn2(arFrom.rAreaInfo()->fIn2());
         }
-    } else if (t == mCodes.iZone) {
-        arTemplate.SetsProps(0, QStringLiteral("First Floor"));
     }
+    if (t >= 0 && t < static_cast<int32_t>(masTemplateNames.size()) &&
+        !masTemplateNames[static_cast<size_t>(t)].isEmpty())
+        arTemplate.SetsProps(0, masTemplateNames[static_cast<size_t>(t)]);
 }

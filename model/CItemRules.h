@@ -7,12 +7,14 @@
 #include "model/Edition.h"
 
 #include <cstdint>
+#include <QString>
+#include <vector>
 
 class CItem;
 
 class CItemRules {
 public:
-    explicit CItemRules(const Edition& aEdition) : mCodes(aEdition.codes) {}
+    explicit CItemRules(const Edition& aEdition);
     virtual ~CItemRules() = default;
 
     // The iProps index of the direction code: 3 for a Wall, 4 for every other type. A
@@ -31,4 +33,6 @@ protected:
 
 private:
     EditionTypeCodes mCodes;
+    // The name each type's template takes again, by type code ("" keeps its own).
+    std::vector<QString> masTemplateNames;
 };

@@ -25,9 +25,9 @@ public:
     CJobHost(const CJobHost&) = delete;
     CJobHost& operator=(const CJobHost&) = delete;
 
-    // The component's node gets its ordinary image: Ceiling, Job, Room, Wall and Zone
-    // "Collapsed" without children, else "Expanded" when expanded, else
-    // "CollapsedWithKids"; every other type "Leaf".
+    // The component's node gets its ordinary image: a type that owns others "Collapsed"
+    // without children, else "Expanded" when expanded, else "CollapsedWithKids"; every
+    // other type "Leaf" (model/NodeImage.h).
     virtual void AdjustNodeImage(CItem& arItem);
     // Adds the component's node under the tree's selected node where the placement rule
     // puts it; key id, text name, tag type; its image and its parent's image are set and

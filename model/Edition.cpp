@@ -34,7 +34,8 @@ void Edition::ShowAreaWidget(int aiType, bool abLengthWidth, EditionAreaWidget::
         return;
     if (aiType >= static_cast<int>(aAreaWidgets.size()))
         aAreaWidgets.resize(static_cast<size_t>(aiType) + 1);
-    aAreaWidgets[static_cast<size_t>(aiType)] = EditionAreaWidget{true, abLengthWidth, aCompass};
+    aAreaWidgets[static_cast<size_t>(aiType)] =
+        EditionAreaWidget{true, abLengthWidth, aCompass, false};
 }
 
 QString Edition::sDefaultReportPath() const {

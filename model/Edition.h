@@ -46,6 +46,9 @@ struct EditionAreaWidget {
     bool bShown = false;       // false: the widget is hidden and nothing else changes
     bool bLengthWidth = false; // length x width; otherwise length x height
     Compass compass = Compass::Hidden;
+    // The compass's centre (horizontal) is a direction the component can face; a new
+    // direction refills the panel's angles. Otherwise a click on the centre is ignored.
+    bool bFacesUp = false;
 };
 
 // One row of the per-type tables: what the program knows about a kind of component.
@@ -58,9 +61,21 @@ struct EditionTypeRow {
     int16_t iLValCount = 0;
     int16_t iChildOrder = 0; // position among the children of one parent node
     bool bHasArea = false;   // the components carry an area record
-    bool bMoves = false;     // the room/zone mover moves it up and down the tree
+    bool bMoves = false;     // the program's mover moves it up and down the tree
     // The lowest level of the tree expander (0 to 3) at which its nodes are open.
     int16_t iExpanderLevel = 3;
+    // The type owns others in the ownership tree: its node shows whether it is open or
+    // closed and has children; every other type's node is a leaf.
+    bool bOwnsOthers = false;
+    // A single type that is single under each component of this owner type (-1: single
+    // in the whole job): its item button is done while such an owner selected has one.
+    int iSingleUnder = -1;
+    // The panel's rows stand closer together while the main window is lower than this
+    // (twips); 0: never.
+    int iSmallGapBelowHeight = 0;
+    // When set, the name the type's template takes again each time it follows a
+    // component (CItemRules); otherwise the template keeps its own name.
+    QString sTemplateName{};
 };
 
 // One node of the hidden ownership tree: which type may own which.
@@ -92,21 +107,16 @@ struct EditionMenuItem {
     int iArg = 0;          // the number handed to the command (a menu array hands the index)
 };
 
-// What a program keeps in its settings beyond the shared values ("H0" to "H4", "ST",
-// "SPrinter" as written, "jobdir", "FT", "pdfdir"), its heading dialog's keys, and where
-// its job list stands. The defaults are a program with none of the extras.
+// Where a program's settings and job list differ: whether "SPrinter" (written by every
+// program) is read back at start-up, and where the job list stands. Values one program
+// keeps beyond the shared ones ("H0" to "H4", "ST", "SPrinter" as written, "jobdir",
+// "FT", "pdfdir") are installed by its kit (CSettings::Keep).
 struct EditionSettingsProfile {
-    bool bSlogan = false;               // "H5": the slogan line and its dialog
-    bool bTeacher = false;              // "STeach": the "Show Teacher" check mark
-    bool bMaxPages = false;             // "MP": the preview's page limit
     bool bRestorePrinterChoice = false; // "SPrinter" read back at start-up
-    bool bResidenceLineKey = false;     // F7 in the heading dialog fills the residence line
     // The job list's top left corner in percent of the screen's width and height, snapped
-    // down to whole pixels; with bJobListCentredWithoutTutorial only while the tutorial
-    // is on, the list being centred otherwise.
+    // down to whole pixels, unless the program has it centred (ProgramParts::jobListCentred).
     int iJobListLeftPercent = 10;
     int iJobListTopPercent = 15;
-    bool bJobListCentredWithoutTutorial = false;
 };
 
 struct Edition {

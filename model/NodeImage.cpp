@@ -17,11 +17,7 @@ void SetOrdinaryNodeImage(CItem& arItem) {
 }
 
 void SetOrdinaryNodeImage(const CItem& arItem, plat::TreeNode& arNode) {
-    const EditionTypeCodes& c = arItem.rModel().rCodes();
-    const int32_t t = arItem.iType();
-    const bool bCanHaveKids =
-        t == c.iCeiling || t == c.iJob || t == c.iRoom || t == c.iWall || t == c.iZone;
-    if (!bCanHaveKids)
+    if (!arItem.rModel().rClassWides().CWbOwnsOthers(arItem.iType()))
         arNode.SetImage(kLeaf);
     else if (arNode.Children() == 0)
         arNode.SetImage(kCollapsed);

@@ -17,16 +17,19 @@
 #include "panels/CWallPanel.h"
 #include "panels/CWindowPanel.h"
 #include "panels/CZonePanel.h"
-#include "ui/CRunTimeUI.h"
 
 namespace {
-bool bPanelType(int32_t aiType) {
-    return aiType >= 1 && aiType <= 16;
+// The residential type codes with a panel.
+constexpr int32_t kFirstPanelType = 1;
+constexpr int32_t kLastPanelType = 16;
+
+bool bResidentialPanelCode(int32_t aiType) {
+    return aiType >= kFirstPanelType && aiType <= kLastPanelType;
 }
 } // namespace
 
 CDrawerR::CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI) {
+    : CPanelBuilder(arMain, arRunTimeUI, kFirstPanelType, kLastPanelType) {
     mpDesign = Make<CDesignPanel>(itDesign);
     mpDuct = Make<CDuctPanel>(itDuct);
     mpFireplace = Make<CFireplacePanel>(itFireplace);
@@ -55,58 +58,34 @@ std::unique_ptr<TPanel> CDrawerR::Make(int32_t aiType, TArgs&&... aArgs) {
 }
 
 IPanelR* CDrawerR::pPanel(int32_t aiType) const {
-    return bPanelType(aiType) ? mPanels[static_cast<size_t>(aiType)] : nullptr;
+    return bResidentialPanelCode(aiType) ? mPanels[static_cast<size_t>(aiType)] : nullptr;
 }
 
-bool CDrawerR::bLoaded(int32_t aiType) const {
-    return bPanelType(aiType) && mLoaded[static_cast<size_t>(aiType)];
+PanelContextR CDrawerR::Context(const PanelContext& arShared) const {
+    PanelContextR ctx(arShared);
+    ctx.pCalc = mpCalc;
+    ctx.pInfDesign = mpInfDesign;
+    ctx.pDesignLists = mpDesignLists;
+    ctx.pChoices = mpChoices;
+    return ctx;
 }
 
-std::unique_ptr<PanelContextR> CDrawerR::Context(int32_t aiType) const {
-    plat::Frame* pFrame = mFrameOf ? mFrameOf(aiType) : nullptr;
-    if (!pFrame)
-        return nullptr;
-    auto p = std::make_unique<PanelContextR>(
-        PanelContext{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()});
-    p->pArea = mpArea;
-    p->pPerimeter = mpPerimeter;
-    p->pResults = mpResults;
-    p->pCalc = mpCalc;
-    p->pInfDesign = mpInfDesign;
-    p->pDesignLists = mpDesignLists;
-    p->pChoices = mpChoices;
-    return p;
+void CDrawerR::Load(int32_t aiType, const PanelContext& arShared) {
+    PanelContextR ctx = Context(arShared);
+    pPanel(aiType)->LoadControls(ctx);
+}
+
+void CDrawerR::Draw(int32_t aiType, const PanelContext& arShared) {
+    PanelContextR ctx = Context(arShared);
+    pPanel(aiType)->DrawControls(ctx);
 }
 
 void CDrawerR::LoadControls(const CItem& arItem) {
     LoadControls(arItem.iType());
 }
 
-void CDrawerR::LoadControls(int32_t aiType) {
-    IPanelR* pPanelOf = pPanel(aiType);
-    if (!pPanelOf || mLoaded[static_cast<size_t>(aiType)])
-        return;
-    std::unique_ptr<PanelContextR> pCtx = Context(aiType);
-    if (!pCtx)
-        return;
-    // Marked first: a fault half-way through must not build a second set of controls.
-    mLoaded[static_cast<size_t>(aiType)] = true;
-    pPanelOf->LoadControls(*pCtx);
-}
-
 void CDrawerR::DrawControls(const CItem& arItem) {
     DrawControls(arItem.iType());
-}
-
-void CDrawerR::DrawControls(int32_t aiType) {
-    IPanelR* pPanelOf = pPanel(aiType);
-    if (!pPanelOf)
-        return;
-    // A panel is always built before its first layout.
-    LoadControls(aiType);
-    std::unique_ptr<PanelContextR> pCtx = Context(aiType);
-    if (pCtx && mLoaded[static_cast<size_t>(aiType)])
-        pPanelOf->DrawControls(*pCtx);
 }
 
 QString CDrawerR::sAreaCaption(int32_t aiType) {

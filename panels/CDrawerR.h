@@ -1,18 +1,16 @@
 #pragma once
-// The builder of the residential input panels, one object for the run. LoadControls
-// builds a type's panel once inside the type's frame; DrawControls lays it out again from
-// the frame's current size; sAreaCaption gives the area widget its step-1 caption. Each
-// type code 1 to 16 has one panel object, which keeps its controls for the run in named
-// references that the component's screen half and the controller read through the typed
-// accessors. A type outside 1 to 16, a type without a panel and a type whose frame does
-// not exist do nothing.
+// The builder of the residential input panels, one object for the run, on the shared
+// builder's lifecycle (a type's panel built once in its frame, laid out again at every
+// call); sAreaCaption gives the area widget its step-1 caption. Each type code 1 to 16 has
+// one panel object, which keeps its controls for the run in named references that the
+// component's screen half and the controller read through the typed accessors. A type
+// outside 1 to 16 and a type whose frame does not exist do nothing.
 
 #include "panels/PanelContextR.h"
-#include "ui/IPanelBuilder.h"
+#include "ui/CPanelBuilder.h"
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <QString>
 
@@ -33,19 +31,14 @@ class CSkylightPanel;
 class CWallPanel;
 class CWindowPanel;
 
-class CDrawerR : public IPanelBuilder {
+class CDrawerR : public CPanelBuilder {
 public:
     CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI);
-    ~CDrawerR();
+    ~CDrawerR() override;
     CDrawerR(const CDrawerR&) = delete;
     CDrawerR& operator=(const CDrawerR&) = delete;
 
-    // --- What start-up installs (none owned)
-    // The panel frame of a type (the component's CWrFrame), null while it does not exist.
-    void SetFrameLookup(std::function<plat::Frame*(int)> aLookup) { mFrameOf = std::move(aLookup); }
-    void SetArea(CArea* apArea) { mpArea = apArea; }
-    void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
-    void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
+    // --- What start-up installs besides the shared builder's (none owned)
     void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
     // The Design panel writes its state and city lists into the record and takes them
     // back when it goes, so the record must outlive this object.
@@ -55,15 +48,11 @@ public:
     }
     void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
 
-    // Builds the panel of the component's type, once per run: a second call does nothing.
+    using CPanelBuilder::DrawControls;
+    using CPanelBuilder::LoadControls;
+    // The panel of the component's type built, or laid out, as for its type.
     void LoadControls(const CItem& arItem);
-    void LoadControls(int32_t aiType) override;
-    // Lays the panel of the component's type out at its frame's current size, building it
-    // first when it has not been built.
     void DrawControls(const CItem& arItem);
-    void DrawControls(int32_t aiType) override;
-    // Whether the type's panel has been built.
-    bool bLoaded(int32_t aiType) const override;
 
     // The area widget's step-1 caption of a type; "" for a type without an area.
     static QString sAreaCaption(int32_t aiType);
@@ -93,15 +82,11 @@ private:
     // Makes the panel object of a type and registers it for dispatch.
     template <class TPanel, class... TArgs>
     std::unique_ptr<TPanel> Make(int32_t aiType, TArgs&&... aArgs);
-    // The context of one call on a type's frame, null when the frame does not exist.
-    std::unique_ptr<PanelContextR> Context(int32_t aiType) const;
+    void Load(int32_t aiType, const PanelContext& arShared) override;
+    void Draw(int32_t aiType, const PanelContext& arShared) override;
+    // The residential context of one call: the shared part and the catalogues.
+    PanelContextR Context(const PanelContext& arShared) const;
 
-    frmMain& mrMain;
-    CRunTimeUI& mrRunTimeUI;
-    std::function<plat::Frame*(int)> mFrameOf;
-    CArea* mpArea = nullptr;
-    CPerimeter* mpPerimeter = nullptr;
-    IResultsFrame* mpResults = nullptr;
     CCalcR* mpCalc = nullptr;
     const CInfDesignR* mpInfDesign = nullptr;
     DesignPanelLists* mpDesignLists = nullptr;
@@ -109,7 +94,6 @@ private:
 
     // By type code; 0 unused.
     std::array<IPanelR*, 17> mPanels{};
-    std::array<bool, 17> mLoaded{};
 
     std::unique_ptr<CDesignPanel> mpDesign;
     std::unique_ptr<CDuctPanel> mpDuct;

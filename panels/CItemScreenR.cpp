@@ -62,28 +62,13 @@ constexpr int32_t kAutoACH = 1;
 
 CItemScreenR::CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
                            CDrawerR& arDrawer, const CCleaner& arCleaner, IEditSignals& arSignals)
-    : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arDrawer, arSignals), mrModel(arModel),
-      mrDrawer(arDrawer), mrCleaner(arCleaner) {}
+    : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arDrawer, arSignals, arCleaner),
+      mrModel(arModel), mrDrawer(arDrawer) {}
 
-void CItemScreenR::XferMyDataToScreen(CItem& arItem) {
-    const FillGuard guard(mrSignals);
-    ShowFrameAndTab(arItem);
-    // No panel for the type yet: nothing to show.
-    if (mrDrawer.bLoaded(arItem.iType()))
-        ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
-}
-
-void CItemScreenR::UpdateMeFromScreen(CItem& arItem) {
-    if (mrDrawer.bLoaded(arItem.iType()))
-        ScreenTransfer::Read(TransferTable(arItem.iType()), arItem, mrCleaner);
-}
-
-ScreenTransfer::Table CItemScreenR::TransferTable(int aiType) {
+ScreenTransfer::Table CItemScreenR::MakeTransferTable(int aiType) {
     using namespace ScreenTransfer;
     const EditionTypeCodes& c = mrModel.rCodes();
     const int t = aiType;
-    if (!mrDrawer.bLoaded(t))
-        return {};
     if (t == c.iJob) {
         CJobPanel& p = mrDrawer.rJob();
         Table rows;
@@ -187,7 +172,7 @@ void CItemScreenR::ShowSuggestedACH() {
 
 std::vector<CPropList*> CItemScreenR::vLists(int aiType) {
     std::vector<CPropList*> lists;
-    for (const ScreenTransfer::Row& r : TransferTable(aiType)) {
+    for (const ScreenTransfer::Row& r : rTransferTable(aiType)) {
         if (r.pChoice)
             lists.push_back(r.pChoice);
     }
@@ -301,19 +286,21 @@ QString CItemScreenR::sSizeEntry(const CItem& arItem) const {
     return {};
 }
 
-void CItemScreenR::UseThisSet() {
-    if (!mpDesign || !mrDrawer.bLoaded(mrModel.rCodes().iDesign))
-        return;
+CItemScreen::CitySet CItemScreenR::DesignCitySet() {
+    if (!mrDrawer.bLoaded(mrModel.rCodes().iDesign))
+        return {};
     CDesignPanel& p = mrDrawer.rDesign();
-    // No city of the catalogue chosen: the panel stays as it is.
-    const std::optional<CityDesignData> city = mpDesign->ChosenCity();
-    if (!city)
-        return;
-    p.txtDesCity->SetText(p.cmbDesCity->Text());
-    p.txtDesOutWinter->SetText(QString::number(city->iWinter));
-    p.txtDesOutSummer->SetText(QString::number(city->iSummer));
-    p.txtDesGrains->SetText(QString::number(city->iGrains));
-    const int16_t iRange = city->iDailyRange;
+    return {mpDesign,
+            p.txtDesCity,
+            p.cmbDesCity,
+            {{p.txtDesOutWinter, &CityDesignData::iWinter},
+             {p.txtDesOutSummer, &CityDesignData::iSummer},
+             {p.txtDesGrains, &CityDesignData::iGrains}}};
+}
+
+void CItemScreenR::CitySetShown(const CityDesignData& arCity) {
+    CDesignPanel& p = mrDrawer.rDesign();
+    const int16_t iRange = arCity.iDailyRange;
     const int iIndex = iRange < 15 ? 0 : iRange > 25 ? 2 : 1;
     if (p.cmbDesRange->ListCount() > iIndex)
         p.cmbDesRange->SetListIndex(iIndex);

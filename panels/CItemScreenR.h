@@ -55,20 +55,22 @@ public:
     void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
 
     // --- IItemScreen
-    void XferMyDataToScreen(CItem& arItem) override;
-    void UpdateMeFromScreen(CItem& arItem) override;
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
-    void UseThisSet() override;
     QString sEntryRefusal(CItem& arItem) override;
     QString sSizeEntry(const CItem& arItem) const override;
 
-    // How a type's panel shows a component and reads it back, one row per value in the
-    // order the panel is filled; empty while the type's panel is not built.
-    ScreenTransfer::Table TransferTable(int aiType);
-
 private:
+    // --- CItemScreen
+    ScreenTransfer::Table MakeTransferTable(int aiType) override;
+    // Nothing runs after a residential fill.
+    void AfterFill() override {}
+    // The Design panel's city and its winter, summer and grains boxes.
+    CitySet DesignCitySet() override;
+    // The daily range class (below 15, 15 to 25, above 25 degrees) selected.
+    void CitySetShown(const CityDesignData& arCity) override;
+
     ScreenTransfer::Table DesignTable();
     ScreenTransfer::Table InfiltTable();
     // The area-bearing types (CItemScreenRArea.cpp); empty for any other type.
@@ -89,7 +91,6 @@ private:
 
     CModel& mrModel;
     CDrawerR& mrDrawer;
-    const CCleaner& mrCleaner;
     CCalcR* mpCalc = nullptr;
     CSmartSelect* mpSmart = nullptr;
     const CInfDesignR* mpDesign = nullptr;

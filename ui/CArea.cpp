@@ -357,13 +357,13 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
         iColumn = 2;
     const int iCode = iBase + iColumn;
     const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
-    const bool bSkylight = pItem && pItem->iType() == mrEdition.codes.iSkylight;
-    if (iCode == dirH && !bSkylight) {
-        // The centre stands for horizontal, which only a skylight can face.
+    const bool bFacesUp = pItem && mrEdition.AreaWidget(pItem->iType()).bFacesUp;
+    if (iCode == dirH && !bFacesUp) {
+        // The centre stands for horizontal, which only a type that may face up can take.
         ShowCompassImage(miDir);
         return;
     }
-    if (bSkylight && mfnSkylightAngles)
+    if (bFacesUp && mfnSkylightAngles)
         mfnSkylightAngles(iCode);
     miDir = iCode;
     ShowCompassImage(iCode);

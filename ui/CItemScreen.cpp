@@ -1,11 +1,14 @@
 #include "ui/CItemScreen.h"
 
+#include "design/CDesignCatalogue.h"
 #include "model/CItem.h"
 #include "model/Edition.h"
 #include "platform/core/Numbers.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/ListControl.h"
 #include "platform/widgets/TabStrip.h"
+#include "platform/widgets/TextBox.h"
 #include "ui/CArea.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
@@ -15,9 +18,10 @@
 #include <cmath>
 
 CItemScreen::CItemScreen(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                         IPanelBuilder& arPanels, IEditSignals& arSignals)
+                         IPanelBuilder& arPanels, IEditSignals& arSignals,
+                         const CCleaner& arCleaner)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrEdition(arEdition), mrPanels(arPanels),
-      mrSignals(arSignals),
+      mrSignals(arSignals), mrCleaner(arCleaner),
       mFrames(static_cast<size_t>(std::max(arEdition.iNumTypes(), 0)), nullptr) {}
 
 CItemScreen::FillGuard::FillGuard(IEditSignals& arSignals) : mrSignals(arSignals) {
@@ -71,6 +75,50 @@ void CItemScreen::ShowFrameAndTab(CItem& arItem) {
     if (arItem.CWbNeedsRedraw())
         DrawFrame(arItem);
     SetTabStrip(arItem);
+}
+
+const ScreenTransfer::Table& CItemScreen::rTransferTable(int aiType) {
+    if (!mrPanels.bLoaded(aiType)) {
+        static const ScreenTransfer::Table kNone;
+        return kNone;
+    }
+    const auto found = mTables.find(aiType);
+    if (found != mTables.end())
+        return found->second;
+    return mTables.emplace(aiType, MakeTransferTable(aiType)).first->second;
+}
+
+void CItemScreen::XferMyDataToScreen(CItem& arItem) {
+    const FillGuard guard(mrSignals);
+    ShowFrameAndTab(arItem);
+    // No panel for the type yet: nothing to show.
+    if (!mrPanels.bLoaded(arItem.iType()))
+        return;
+    struct AfterFillScope {
+        CItemScreen& rScreen;
+        ~AfterFillScope() { rScreen.AfterFill(); }
+    } after{*this};
+    ScreenTransfer::Fill(rTransferTable(arItem.iType()), arItem, mrCleaner);
+}
+
+void CItemScreen::UpdateMeFromScreen(CItem& arItem) {
+    if (mrPanels.bLoaded(arItem.iType()))
+        ScreenTransfer::Read(rTransferTable(arItem.iType()), arItem, mrCleaner);
+}
+
+void CItemScreen::UseThisSet() {
+    const CitySet set = DesignCitySet();
+    if (!set.pCatalogue || !set.pCity || !set.pCityList)
+        return;
+    const std::optional<CityDesignData> city = set.pCatalogue->ChosenCity();
+    if (!city)
+        return;
+    set.pCity->SetText(set.pCityList->Text());
+    for (const auto& [pBox, pValue] : set.values) {
+        if (pBox)
+            pBox->SetText(QString::number((*city).*pValue));
+    }
+    CitySetShown(*city);
 }
 
 void CItemScreen::SelectListByItemData(plat::ListControl& arList, int32_t alID) {

@@ -245,12 +245,8 @@ bool CRunTimeUI::bUseSmallGap() const {
     const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
     if (!pItem)
         return false;
-    const float fHeight = mrMain.Height();
-    if (pItem->iType() == mrEdition.codes.iCeiling)
-        return fHeight < 7800;
-    if (pItem->iType() == mrEdition.codes.iFloor)
-        return fHeight < 7300;
-    return false;
+    const int iBelow = mrEdition.rTypeRow(pItem->iType()).iSmallGapBelowHeight;
+    return iBelow > 0 && mrMain.Height() < static_cast<float>(iBelow);
 }
 
 // --- Main-window layout

@@ -81,6 +81,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
+    parts.pTreeMover = &mNoMover;
     parts.pResultsView = mpResults.get();
     parts.pResults = mpResults.get();
     parts.resultsDisplay = [this] { mpResults->Display(); };
@@ -91,6 +92,8 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.guidance = [this] { return rGuidance(); };
     parts.jobRead = [] {};
     parts.jobClosed = [] {};
+    // The job list stands at its place, never centred.
+    parts.jobListCentred = [] { return false; };
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
         TieEntryWidgets(arArea, arPerim);
     };

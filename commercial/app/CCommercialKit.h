@@ -18,6 +18,7 @@
 #include "app/CItemMarks.h"
 #include "app/CSaving.h"
 #include "app/IProgramKit.h"
+#include "app/ITreeMover.h"
 #include "commercial/app/CCommReports.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/panels/CItemScreenC.h"
@@ -97,6 +98,8 @@ private:
     std::unique_ptr<CContentMarks> mpMarks;
     std::unique_ptr<CRecordSaving> mpSaving;
     NoHelpWindows mNoHelp;
+    // No mover bar: nothing moves up or down the tree.
+    CNoTreeMover mNoMover;
 };
 
 // The commercial kit of a program started with one.

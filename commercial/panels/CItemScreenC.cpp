@@ -15,56 +15,31 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 
-#include <utility>
-
 CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                            CPanelsC& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner)
-    : CItemScreen(arMain, arRunTimeUI, arEdition, arPanels, arSignals), mrPanelsC(arPanels),
-      mrCleaner(arCleaner), mRows(arPanels.rCalc().rMisc(), arSignals) {}
+    : CItemScreen(arMain, arRunTimeUI, arEdition, arPanels, arSignals, arCleaner),
+      mrPanelsC(arPanels), mRows(arPanels.rCalc().rMisc(), arSignals) {}
 
 void CItemScreenC::LoadListBox(CItem& arItem, plat::ListControl& arList) {
     mrPanelsC.rLists().LoadListBox(arItem.iType(), arList);
 }
 
-void CItemScreenC::XferMyDataToScreen(CItem& arItem) {
-    const FillGuard guard(mrSignals);
-    ShowFrameAndTab(arItem);
-    // No panel for the type yet: nothing to show.
-    if (!mrPanelsC.bLoaded(arItem.iType()))
-        return;
-    // A fill stopped half way leaves the live rows computing again.
-    struct RowsComputeAfter {
-        CBrainRowsC& rRows;
-        ~RowsComputeAfter() { rRows.EndFilling(); }
-    } rowsAfter{mRows};
-    ScreenTransfer::Fill(TransferTable(arItem.iType()), arItem, mrCleaner);
-}
-
-void CItemScreenC::UpdateMeFromScreen(CItem& arItem) {
-    if (mrPanelsC.bLoaded(arItem.iType()))
-        ScreenTransfer::Read(TransferTable(arItem.iType()), arItem, mrCleaner);
-}
-
-void CItemScreenC::UseThisSet() {
+CItemScreen::CitySet CItemScreenC::DesignCitySet() {
     PanelControls::Design& d = mrPanelsC.rControls().design;
-    const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
-    if (!pDesign || !d.cmbState || !d.cmbCity || !d.txtCity)
-        return;
-    // No city of the catalogue chosen: the panel keeps what it shows rather than taking
-    // zeros for temperatures.
-    const std::optional<CityDesignData> city = pDesign->ChosenCity();
-    if (!city)
-        return;
-    d.txtCity->SetText(d.cmbCity->Text());
-    const std::pair<plat::TextBox*, int16_t> values[] = {{d.txtOutWinter, city->iWinter},
-                                                         {d.txtOutSummer, city->iSummer},
-                                                         {d.txtGrains, city->iGrains},
-                                                         {d.txtLatitude, city->iLatitude},
-                                                         {d.txtRange, city->iDailyRange}};
-    for (const auto& [pBox, iValue] : values) {
-        if (pBox)
-            pBox->SetText(QString::number(iValue));
-    }
+    if (!d.cmbState)
+        return {};
+    return {mrPanelsC.pDesign(),
+            d.txtCity,
+            d.cmbCity,
+            {{d.txtOutWinter, &CityDesignData::iWinter},
+             {d.txtOutSummer, &CityDesignData::iSummer},
+             {d.txtGrains, &CityDesignData::iGrains},
+             {d.txtLatitude, &CityDesignData::iLatitude},
+             {d.txtRange, &CityDesignData::iDailyRange}}};
+}
+
+void CItemScreenC::CitySetShown(const CityDesignData&) {
+    PanelControls::Design& d = mrPanelsC.rControls().design;
     if (d.cmdUseThisSet)
         d.cmdUseThisSet->SetBackColor(plat::vbButtonFace);
 }

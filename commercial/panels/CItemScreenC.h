@@ -29,8 +29,6 @@ public:
     // Fills a list whose choices depend on another list of the item's panel.
     void LoadListBox(CItem& arItem, plat::ListControl& arList);
 
-    void XferMyDataToScreen(CItem& arItem) override;
-    void UpdateMeFromScreen(CItem& arItem) override;
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
     // The keyboard to the first entry of the item's panel, unless it is in the tree.
     void SetTheFocus(CItem& arItem) override;
@@ -39,9 +37,6 @@ public:
     // carries one of three tags at a time), or, for "TempDWinter" and "TempDSummer", its
     // temperature-difference frame. A tag the panel does not carry is not shown.
     bool bShown(CItem& arItem, const QString& asTag) override;
-    // "Use this set ->": the chosen city's name and its five design values into the
-    // Design panel's boxes (the first state chosen when none is).
-    void UseThisSet() override;
 
     // The building's suggested air changes, from the tightness and the balance of
     // ventilation and exhaust; written into the two boxes for a template only.
@@ -77,7 +72,15 @@ public:
     static SuggestedACH SuggestedACHFor(int32_t alTightness, bool abVentAboveExhaust);
 
 private:
-    ScreenTransfer::Table TransferTable(int aiType);
+    // --- CItemScreen
+    ScreenTransfer::Table MakeTransferTable(int aiType) override;
+    // A fill stopped half way leaves the live rows computing again.
+    void AfterFill() override { mRows.EndFilling(); }
+    // "Use this set ->" writes the chosen city's name and its five design values.
+    CitySet DesignCitySet() override;
+    // The button no longer red.
+    void CitySetShown(const CityDesignData& arCity) override;
+
     ScreenTransfer::Table AreaTable(int aiType);
     ScreenTransfer::Table RowsTable(int aiType);
     ScreenTransfer::Table DesignTable();
@@ -117,7 +120,6 @@ private:
     static QString sChosenText(const plat::ListControl* apList);
 
     CPanelsC& mrPanelsC;
-    const CCleaner& mrCleaner;
     CVolume* mpVolume = nullptr;
     CSmartSelect* mpSmart = nullptr;
     CBrainRowsC mRows;

@@ -121,7 +121,7 @@ int32_t CItemScreenC::lWindowDir(const CItem& arItem) const {
     return rWall->iProps(cp::Wall::iDirection);
 }
 
-ScreenTransfer::Table CItemScreenC::TransferTable(int aiType) {
+ScreenTransfer::Table CItemScreenC::MakeTransferTable(int aiType) {
     PanelControls& c = mrPanelsC.rControls();
     switch (aiType) {
     case ctJob: {

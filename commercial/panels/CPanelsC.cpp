@@ -24,15 +24,9 @@
 #include "ui/CTempDiff.h"
 #include "ui/IResultsFrame.h"
 
-namespace {
-bool bPanelType(int32_t aiType) {
-    return aiType >= 0 && aiType < CPanelsC::kTypes;
-}
-} // namespace
-
 CPanelsC::CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                    CCalcC& arCalc)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrEdition(arEdition), mrCalc(arCalc),
+    : CPanelBuilder(arMain, arRunTimeUI, 0, kTypes - 1), mrEdition(arEdition), mrCalc(arCalc),
       mLists(arCalc, mControls, arRunTimeUI) {}
 
 CPanelsC::~CPanelsC() {
@@ -44,7 +38,7 @@ CPanelsC::~CPanelsC() {
 }
 
 void CPanelsC::SetPerimeter(CPerimeter* apPerimeter) {
-    mpPerimeter = apPerimeter;
+    CPanelBuilder::SetPerimeter(apPerimeter);
     mLists.SetPerimeter(apPerimeter);
 }
 
@@ -85,56 +79,33 @@ std::unique_ptr<IPanelC> CPanelsC::MakeLoader(int32_t aiType) {
     }
 }
 
-std::unique_ptr<PanelContextC> CPanelsC::Context(int32_t aiType) {
-    plat::Frame* pFrame = mFrameOf ? mFrameOf(aiType) : nullptr;
-    if (!pFrame)
-        return nullptr;
-    auto p = std::make_unique<PanelContextC>(
-        PanelContext{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()}, mControls);
-    p->pArea = mpArea;
-    p->pPerimeter = mpPerimeter;
-    p->pResults = mpResults;
-    p->pCalc = &mrCalc;
-    p->pLists = &mLists;
-    p->pVolume = mpVolume;
-    p->pDesign = mpDesign;
-    p->pDesignLists = mpDesignLists;
-    p->pInView = mInView ? mInView() : nullptr;
-    return p;
+PanelContextC CPanelsC::Context(const PanelContext& arShared) {
+    PanelContextC ctx(arShared, mControls);
+    ctx.pCalc = &mrCalc;
+    ctx.pLists = &mLists;
+    ctx.pVolume = mpVolume;
+    ctx.pDesign = mpDesign;
+    ctx.pDesignLists = mpDesignLists;
+    ctx.pInView = mInView ? mInView() : nullptr;
+    return ctx;
 }
 
-bool CPanelsC::bLoaded(int32_t aiType) const {
-    return bPanelType(aiType) && mLoaded[static_cast<size_t>(aiType)];
-}
-
-void CPanelsC::LoadControls(int32_t aiType) {
-    if (!bPanelType(aiType) || mLoaded[static_cast<size_t>(aiType)])
-        return;
-    std::unique_ptr<PanelContextC> pCtx = Context(aiType);
-    if (!pCtx)
-        return;
-    // Marked first: a fault half-way through must not build a second set of controls.
-    mLoaded[static_cast<size_t>(aiType)] = true;
-    plat::Frame& frame = pCtx->rFrame;
+void CPanelsC::Load(int32_t aiType, const PanelContext& arShared) {
+    PanelContextC ctx = Context(arShared);
+    plat::Frame& frame = ctx.rFrame;
     const size_t iKey = static_cast<size_t>(aiType);
     frame.SetCaption(QStringLiteral("Frame: ") +
                      (iKey < mrEdition.asTypeKeys.size() ? mrEdition.asTypeKeys[iKey] : QString()));
-    MakeLoader(aiType)->LoadControls(*pCtx);
+    MakeLoader(aiType)->LoadControls(ctx);
     if (aiType == ctFloor)
         frame.SetTag(QStringLiteral("Floor"));
-    if (aiType == ctJob && mpResults)
-        mpResults->LoadControls();
+    if (aiType == ctJob && pResults())
+        pResults()->LoadControls();
 }
 
-void CPanelsC::DrawControls(int32_t aiType) {
-    if (!bPanelType(aiType))
-        return;
-    // A panel is always built before its first layout.
-    LoadControls(aiType);
-    std::unique_ptr<PanelContextC> pCtx = Context(aiType);
-    if (!pCtx || !mLoaded[static_cast<size_t>(aiType)])
-        return;
-    MakeLoader(aiType)->DrawControls(*pCtx);
-    if (aiType == ctJob && mpResults)
-        mpResults->DrawControls();
+void CPanelsC::Draw(int32_t aiType, const PanelContext& arShared) {
+    PanelContextC ctx = Context(arShared);
+    MakeLoader(aiType)->DrawControls(ctx);
+    if (aiType == ctJob && pResults())
+        pResults()->DrawControls();
 }

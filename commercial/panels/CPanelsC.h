@@ -1,16 +1,16 @@
 #pragma once
-// The commercial panel builder, one object for the run: builds a type's panel once in its
-// frame ("Frame: " and the type's key word; the Floor frame tagged "Floor") and lays it
-// out again at every call, each time through a new builder of the type (CLoaderCeiling to
-// CLoaderWindow) over a context made for that call. The Job panel carries the results
-// frame, built and laid out right after it. It owns the controls' registry and the
-// dependent-list filling. A code that is not a commercial type, or whose frame does not
-// exist, does nothing.
+// The commercial panel builder, one object for the run, on the shared builder's lifecycle:
+// builds a type's panel once in its frame ("Frame: " and the type's key word; the Floor
+// frame tagged "Floor") and lays it out again at every call, each time through a new
+// builder of the type (CLoaderCeiling to CLoaderWindow) over a context made for that call. The Job
+// panel carries the results frame, built and laid out right after it. It owns the controls'
+// registry and the dependent-list filling. A code that is not a commercial type, or whose frame
+// does not exist, does nothing.
 
 #include "commercial/panels/CListFillC.h"
 #include "commercial/panels/PanelContextC.h"
 #include "commercial/panels/PanelControls.h"
-#include "ui/IPanelBuilder.h"
+#include "ui/CPanelBuilder.h"
 
 #include <array>
 #include <cstdint>
@@ -29,20 +29,18 @@ namespace plat {
 class Frame;
 }
 
-class CPanelsC : public IPanelBuilder {
+class CPanelsC : public CPanelBuilder {
 public:
     CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition, CCalcC& arCalc);
     ~CPanelsC() override;
     CPanelsC(const CPanelsC&) = delete;
     CPanelsC& operator=(const CPanelsC&) = delete;
 
-    // --- What start-up installs (none owned)
-    void SetFrameLookup(std::function<plat::Frame*(int)> aLookup) { mFrameOf = std::move(aLookup); }
+    // --- What start-up installs besides the shared builder's (none owned)
     // The component in view (null: none).
     void SetInView(std::function<const CItem*()> aInView) { mInView = std::move(aInView); }
-    void SetArea(CArea* apArea) { mpArea = apArea; }
+    // The shared builder's perimeter, which the floor's location list also shows or hides.
     void SetPerimeter(CPerimeter* apPerimeter);
-    void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
     void SetVolume(CVolume* apVolume) { mpVolume = apVolume; }
     // The Design panel hands its state and city lists to the catalogue through the record,
     // which must outlive this object (the lists are taken back when it goes).
@@ -51,35 +49,26 @@ public:
         mpDesignLists = apLists;
     }
 
-    void LoadControls(int32_t aiType) override;
-    void DrawControls(int32_t aiType) override;
-    bool bLoaded(int32_t aiType) const override;
-
     PanelControls& rControls() { return mControls; }
     CListFillC& rLists() { return mLists; }
     CCalcC& rCalc() const { return mrCalc; }
     const CDesignCatalogue* pDesign() const { return mpDesign; }
-    CPerimeter* pPerimeter() const { return mpPerimeter; }
 
     static constexpr int kTypes = 15;
 
 private:
     static std::unique_ptr<IPanelC> MakeLoader(int32_t aiType);
-    std::unique_ptr<PanelContextC> Context(int32_t aiType);
+    void Load(int32_t aiType, const PanelContext& arShared) override;
+    void Draw(int32_t aiType, const PanelContext& arShared) override;
+    // The commercial context of one call: the shared part and the objects of the run.
+    PanelContextC Context(const PanelContext& arShared);
 
-    frmMain& mrMain;
-    CRunTimeUI& mrRunTimeUI;
     const Edition& mrEdition;
     CCalcC& mrCalc;
-    std::function<plat::Frame*(int)> mFrameOf;
     std::function<const CItem*()> mInView;
-    CArea* mpArea = nullptr;
-    CPerimeter* mpPerimeter = nullptr;
-    IResultsFrame* mpResults = nullptr;
     CVolume* mpVolume = nullptr;
     const CDesignCatalogue* mpDesign = nullptr;
     DesignPanelLists* mpDesignLists = nullptr;
     PanelControls mControls;
     CListFillC mLists;
-    std::array<bool, kTypes> mLoaded{};
 };

@@ -137,6 +137,12 @@ Edition build() {
     // Nothing moves between rooms and zones (there are none); Change All is offered for
     // the construction-bearing types only (their rules).
     e.aTypeRows[c.iJob].iExpanderLevel = 0;
+    // The owners of the ownership tree below. A Ceiling panel stands closer below 7800
+    // twips of window height, a Floor panel below 7300.
+    for (const int iType : {c.iCeiling, c.iJob, c.iWall})
+        e.aTypeRows[iType].bOwnsOthers = true;
+    e.aTypeRows[c.iCeiling].iSmallGapBelowHeight = 7800;
+    e.aTypeRows[c.iFloor].iSmallGapBelowHeight = 7300;
     e.iJobButton = c.iJob;
     e.aChangeAll = CommercialChangeAll(c);
 
@@ -153,6 +159,8 @@ Edition build() {
     area(c.iSkylight, true, Compass::EnabledRedrawn);
     area(c.iWall, false, Compass::Enabled);
     area(c.iWindow, false, Compass::Disabled);
+    // A skylight may face up: the compass's centre.
+    e.aAreaWidgets[c.iSkylight].bFacesUp = true;
     // Each commercial panel captions the widget with its own step 1.
     e.bAreaStepLabel = false;
 

@@ -20,7 +20,7 @@ CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
                            std::function<void(int aiType)> aListRefresh,
                            std::function<void(const CDuctSize&)> aDuctReport)
     : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
-      mDuctReport(std::move(aDuctReport)) {}
+      mDuctReport(std::move(aDuctReport)), mMover(arCore.rEdition().codes) {}
 
 CResCommands::~CResCommands() = default;
 

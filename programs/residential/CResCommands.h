@@ -8,6 +8,7 @@
 // The tree expander and the mover are in CResCommands.cpp and CResMove.cpp, the building
 // options in CResOptions.cpp.
 
+#include "app/ITreeMover.h"
 #include "calc/CChoiceSettings.h"
 
 #include <functional>
@@ -20,6 +21,21 @@ class CCommandTarget;
 class CDuctSize;
 class CItem;
 class CProgram;
+struct EditionTypeCodes;
+
+// Where the room/zone mover can take the selected node: a zone up unless it is the first
+// zone among its siblings, down while a node follows it; a room up unless it is the
+// first room of the first zone, down unless it is the last child of the last node under
+// the Job.
+class CRoomZoneMover : public ITreeMover {
+public:
+    explicit CRoomZoneMover(const EditionTypeCodes& arCodes) : mrCodes(arCodes) {}
+    Steps MoverSteps(const plat::TreeNode& arSelected,
+                     const plat::TreeNodes& arTree) const override;
+
+private:
+    const EditionTypeCodes& mrCodes;
+};
 
 class CResCommands {
 public:
@@ -60,6 +76,8 @@ public:
     // The two options as the construction lists offer them: the check marks as of the
     // last option command or job load. The panels read it at every fill of those lists.
     const CChoiceSettings& rChoiceSettings() const { return mChoices; }
+    // Where the mover bar's buttons can take the selected room or zone.
+    const ITreeMover& rTreeMover() const { return mMover; }
 
     void EV_StoreSlogan();
     void EV_SetMaxPages();
@@ -90,4 +108,5 @@ private:
     std::function<void(const CDuctSize&)> mDuctReport;
     std::unique_ptr<CDuctSize> mpDuctSize;
     CChoiceSettings mChoices;
+    CRoomZoneMover mMover;
 };

@@ -7,6 +7,7 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/CNodePlacement.h"
 #include "platform/widgets/TreeView.h"
 
 namespace {
@@ -95,6 +96,40 @@ void CResCommands::ShowTreeAtLevelOne() {
         if (node.Expanded() != bOpen && (node.Children() > 0 || !bOpen))
             node.SetExpanded(bOpen);
     }
+}
+
+ITreeMover::Steps CRoomZoneMover::MoverSteps(const plat::TreeNode& arSelected,
+                                             const plat::TreeNodes& arTree) const {
+    const plat::TreeNode* pSelected = &arSelected;
+    if (iNodeType(*pSelected) == mrCodes.iZone) {
+        const plat::TreeNode* pFirstZone = nullptr;
+        for (const plat::TreeNode* p = pSelected->FirstSibling(); p && !pFirstZone; p = p->Next()) {
+            if (iNodeType(*p) == mrCodes.iZone)
+                pFirstZone = p;
+        }
+        return {pSelected != pFirstZone, pSelected->Next() != nullptr};
+    }
+    const plat::TreeNode* pJob = arTree.FirstRoot();
+    const plat::TreeNode* pZone = pSelected->Parent();
+    const plat::TreeNode* pFirstZone = nullptr;
+    const plat::TreeNode* pFirstRoom = nullptr;
+    if (pJob) {
+        for (const plat::TreeNode* p = pJob->Child(); p; p = p->Next()) {
+            if (!pFirstZone && iNodeType(*p) == mrCodes.iZone)
+                pFirstZone = p;
+            if (!pFirstRoom && iNodeType(*p) == mrCodes.iRoom)
+                pFirstRoom = p;
+            for (const plat::TreeNode* q = p->Child(); q && !pFirstRoom; q = q->Next()) {
+                if (iNodeType(*q) == mrCodes.iRoom)
+                    pFirstRoom = q;
+            }
+        }
+    }
+    const plat::TreeNode* pLastZone =
+        pJob && pJob->Child() ? pJob->Child()->LastSibling() : nullptr;
+    return {pZone != pFirstZone || pSelected != pFirstRoom,
+            pZone != pLastZone || !pZone || !pZone->Child() ||
+                pSelected != pZone->Child()->LastSibling()};
 }
 
 void CResCommands::EV_Move(int aiDown) {

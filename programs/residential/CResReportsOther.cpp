@@ -4,6 +4,7 @@
 
 #include "reports/CReporter.h"
 
+#include "calc/RoomShares.h"
 #include "ducts/CCFMMgr.h"
 #include "ducts/CDuctLine.h"
 #include "model/CAppWide.h"
@@ -79,7 +80,7 @@ void CResReports::PrintCFMByHouse() {
     if (!job || job->lVal(0) == 0 || job->lVal(2) == 0) {
         return;
     }
-    store.CalcFractionCFMPerRoom();
+    CalcFractionCFMPerRoom(Model());
     const EditionTypeCodes& codes = Model().rCodes();
     const int32_t house = mrCFMMgr.iHouseCFM();
     for (const plat::TreeNode* top = pFirstTopNode(); top; top = top->Next()) {
@@ -114,7 +115,8 @@ void CResReports::PrintCFMByZone() {
         // A zone without loss or gain gets no shares: its rooms print 0 rather than
         // shares of an earlier calculation. It is told about on the preview only, so
         // print and PDF do not ask again.
-        const bool shares = store.CalcFractionCFMPerRoomByZone(top->Key(), mrReporter.bOnPreview());
+        const bool shares =
+            CalcFractionCFMPerRoomByZone(Model(), top->Key(), mrReporter.bOnPreview());
         // A zone added after the question was answered has no airflow: 0.
         const int32_t zoneCFM = mrCFMMgr.lZoneCFM(top->Key());
         dev.LPrint(zone->sProps(0) + " CFM: " + sLng(zoneCFM), 0);
@@ -178,8 +180,7 @@ void CResReports::PrintBaseboardBody() {
             const int32_t loss = room->lVal(0);
             dev.LPrint(room->sProps(0), 2);
             dev.RPrint(sLng(loss), 28);
-            dev.RPrint(sLng(lBaseboardFeet(loss, miBbBTUH, miBbSafety)),
-                       40);
+            dev.RPrint(sLng(lBaseboardFeet(loss, miBbBTUH, miBbSafety)), 40);
             dev.LF();
             dev.Separator(kGrey);
         }

@@ -11,9 +11,11 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/Menu.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/Guidance.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "ui/CPropList.h"
 
 #include <QCoreApplication>
@@ -44,6 +46,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
     CCleaner& cleaner = arCore.rCleaner();
     CSettings& settings = arCore.rSettings();
+    // The slogan, the tutorial's check mark, the page limit and the residence line key.
+    KeepResidentialSettings(settings);
     mpResReports = std::make_unique<CResAppReports>(
         mpReports->rReporter(), *mpCalc, *mpCFMMgr,
         [&cleaner](int& aiKeyAscii, plat::Control& arCtl) {
@@ -88,6 +92,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
+    parts.pTreeMover = &mpCommands->rTreeMover();
     parts.pResultsView = mpResults.get();
     parts.pResults = mpResults.get();
     parts.resultsDisplay = [this] { mpResults->Display(); };
@@ -102,6 +107,11 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.guidance = [this] { return rGuidance(); };
     parts.jobRead = [this] { mpCommands->SetPartandMobile(); };
     parts.jobClosed = [this] { mpCommands->JobClosed(); };
+    // The job list stands beside the tutorial; without it, centred.
+    parts.jobListCentred = [&f] {
+        const plat::Menu* pTeacher = f.pMenuItem(QStringLiteral("mnuTeacher"));
+        return !(pTeacher && pTeacher->Checked());
+    };
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
         TieEntryWidgets(arArea, arPerim);
     };

@@ -4,8 +4,9 @@
 // catalogue and its panel lists, the sixteen panels and the components' screen half over
 // them, the results frame, the equipment airflow, the report host and commands with the
 // residential report set, the general help and tutorial, the item buttons' marks, the
-// saving of the whole job and the program's own commands (CResCommands). It owns them for
-// the run; the core asks for them once and installs them.
+// saving of the whole job, the program's own commands (CResCommands) with the room/zone
+// mover, and what it keeps in its settings (ResidentialSettings.h). It owns them for the
+// run; the core asks for them once and installs them.
 //
 // Its start-up hooks: the entry widgets tied to the panels (area captions, the type's
 // frame, the skylight angle refill, the floor panel's new layout); the tutorial beside

@@ -155,6 +155,17 @@ Edition build() {
     e.aTypeRows[c.iJob].iExpanderLevel = 0;
     e.aTypeRows[c.iZone].iExpanderLevel = 1;
     e.aTypeRows[c.iRoom].iExpanderLevel = 2;
+    // The owners of the ownership tree below; a Duct is single under its Zone, People
+    // under their Room. A Ceiling panel stands closer below 7800 twips of window
+    // height, a Floor panel below 7300.
+    for (const int iType : {c.iCeiling, c.iJob, c.iRoom, c.iWall, c.iZone})
+        e.aTypeRows[iType].bOwnsOthers = true;
+    e.aTypeRows[c.iDuct].iSingleUnder = c.iZone;
+    e.aTypeRows[c.iPeople].iSingleUnder = c.iRoom;
+    e.aTypeRows[c.iCeiling].iSmallGapBelowHeight = 7800;
+    e.aTypeRows[c.iFloor].iSmallGapBelowHeight = 7300;
+    // The Zone template is named "First Floor" again after every zone.
+    e.aTypeRows[c.iZone].sTemplateName = QStringLiteral("First Floor");
 
     // The area widget of the area types' panels: captions, then the compass. An opening
     // shows the compass of its wall without letting it be turned.
@@ -169,6 +180,8 @@ Edition build() {
     area(c.iWindow, false, Compass::Disabled);
     area(c.iSkylight, true, Compass::EnabledRedrawn);
     area(c.iWall, false, Compass::Enabled);
+    // A skylight may face up: the compass's centre.
+    e.aAreaWidgets[c.iSkylight].bFacesUp = true;
 
     e.iJobButton = c.iJob;
     e.aOwnershipTree = {{"Job", "Job Name", c.iJob, ""},
@@ -220,16 +233,11 @@ Edition build() {
     // Change All: offered for the types these rules name, every type but the Design, the
     // Infiltration, the Job, Misc, People, rooms and zones.
     e.aChangeAll = ResidentialChangeAll(c);
-    // The slogan, the tutorial, the preview's page limit and the printer choice are kept;
-    // F7 fills the residence line; the job list stands beside the tutorial, else centred.
-    e.settings.bSlogan = true;
-    e.settings.bTeacher = true;
-    e.settings.bMaxPages = true;
+    // The printer choice is read back; the job list stands at 5 % and 15 % of the screen
+    // beside the tutorial (the kit centres it while the tutorial is off).
     e.settings.bRestorePrinterChoice = true;
-    e.settings.bResidenceLineKey = true;
     e.settings.iJobListLeftPercent = 5;
     e.settings.iJobListTopPercent = 15;
-    e.settings.bJobListCentredWithoutTutorial = true;
     return e;
 }
 } // namespace

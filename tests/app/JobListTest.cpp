@@ -26,7 +26,8 @@ protected:
         host.pModel = &P().rModel();
         host.pDataMgr = &P().rDataMgr();
         host.fnStartNewJob = [this] { ++miNewJobs; };
-        host.fnTeacherOn = [this] { return mbTeacher; };
+        // As the residential program places it: centred while the tutorial is off.
+        host.fnCentred = [this] { return !mbTeacher; };
         host.fnExit = [this] { ++miExits; };
         auto list = std::make_unique<CStartupMgr>(std::move(host));
         list->PrepareForm();
@@ -353,8 +354,8 @@ TEST_F(JobList, PositionFollowsTheTutorial) {
     EXPECT_EQ(f.Top(), 1725); // 15 % of 11520
 }
 
-// A program with the plain profile (the commercial one) puts the list at 10 % and 15 % of
-// the screen, tutorial or not.
+// A program with the plain profile that never centres its list (the commercial one) puts
+// it at 10 % and 15 % of the screen, tutorial or not.
 TEST_F(JobList, PositionComesFromTheProgram) {
     plat::ScreenOverride screen(15, 1024, 768);
     Edition plain = ResidentialEdition();
@@ -365,7 +366,7 @@ TEST_F(JobList, PositionComesFromTheProgram) {
         CStartupMgr::Host host;
         host.pModel = &model;
         host.pDataMgr = &P().rDataMgr();
-        host.fnTeacherOn = [this] { return mbTeacher; };
+        host.fnCentred = [] { return false; };
         CStartupMgr plainList(std::move(host));
         plainList.PrepareForm();
         plainList.PositionForm();

@@ -1,23 +1,25 @@
 // The shared main window and controller serve a program other than the residential one:
 // a small second edition of four types (a Job owning a single Time and any number of
-// Spaces, a Space owning Panels), built from the shared objects alone with its own
-// rules installed: records written as they change and no save timer, every node
-// appended under its parent whatever its type, item-button marks that follow the job's
-// content, its own Change All, its own menus whose commands run the handlers it
-// registers, and no bars under the tree. No residential object is made: the test links
-// the shared libraries only.
+// Spaces, a Space owning Panels), started the way every program starts, through the
+// shared core (CProgram) with its own kit: records written as they change and no save
+// timer, every node appended under its parent whatever its type, item-button marks that
+// follow the job's content, its own Change All, its own menus whose commands run the
+// handlers it registers, and no bars under the tree. No residential object is made: the
+// test links the shared libraries only.
 
 #include "app/CBrain.h"
-#include "app/CBuilder.h"
 #include "app/CItemMarks.h"
+#include "app/CProgram.h"
 #include "app/CSaving.h"
-#include "app/CSettings.h"
+#include "app/IProgramKit.h"
+#include "app/ITreeMover.h"
+#include "app/modMain.h"
 #include "FakeItemScreen.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/CNodePlacement.h"
-#include "model/CSelection.h"
+#include "model/IBldgCalc.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
@@ -28,8 +30,11 @@
 #include "support/DialogQueue.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/IResultsFrame.h"
+#include "ui/IWindowCommands.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -106,66 +111,135 @@ Edition MakeSecondEdition() {
     return e;
 }
 
+// The second program's kit: its Edition, its own parts (a screen half that records,
+// marks by content, records written as they change, appended placement, no loads, no
+// results, reports or help), and its own commands, which note each run in arRan as
+// "command number index".
+class SecondKit : public IProgramKit {
+public:
+    explicit SecondKit(QStringList& arRan) : mrRan(arRan) {}
+
+    const Edition& rEdition() const override { return mEdition; }
+    CMsgTexts MsgTexts() const override { return {}; }
+    ProgramParts MakeParts(CProgram& arCore) override {
+        mpScreen = std::make_unique<FakeItemScreen>(arCore.rBrain());
+        mpMarks = std::make_unique<CContentMarks>(arCore.rMain(), arCore.rModel());
+        arCore.rBrain().SetPlacement(&mPlacement);
+        for (const char* sCommand : {"Recount", "Zoom"}) {
+            arCore.rMain().rCommands().Register(sCommand, [this, sCommand](int aiArg, int aiIndex) {
+                mrRan << QStringLiteral("%1 %2 %3").arg(sCommand).arg(aiArg).arg(aiIndex);
+            });
+        }
+        ProgramParts parts;
+        parts.pCalc = &mCalc;
+        parts.pItemScreen = mpScreen.get();
+        parts.pItemMarks = mpMarks.get();
+        parts.pSaving = &mSaving;
+        parts.pTreeMover = &mNoMover;
+        parts.pResultsView = &mResults;
+        parts.pResults = &mResults;
+        parts.resultsDisplay = [] {};
+        parts.resultsFrame = []() -> plat::Frame* { return nullptr; };
+        parts.pReports = &mReports;
+        parts.reportDialogOpen = [] { return false; };
+        parts.pHelpWindows = &mHelp;
+        parts.guidance = [] { return std::shared_ptr<CMessage>(); };
+        parts.jobRead = [] {};
+        parts.jobClosed = [] {};
+        parts.jobListCentred = [] { return false; };
+        parts.entryWidgets = [](CArea&, CPerimeter&) {};
+        parts.beforeMainScreen = [] {};
+        parts.mainScreenShown = [] {};
+        parts.afterFirstJobList = [](bool) {};
+        return parts;
+    }
+
+    FakeItemScreen& rScreen() { return *mpScreen; }
+
+private:
+    // A program that computes no loads.
+    class NoLoads : public IBldgCalc {
+    public:
+        void CalcBldgHLHG() override {}
+        void ErrorCheckBldg() override {}
+        void ClearBldgHLHG() override {}
+    };
+    // No results frame, no reports, no help windows.
+    class NoResults : public IResultsView, public IResultsFrame {
+    public:
+        bool bResultsVisible() const override { return false; }
+        void LoadFrame() override {}
+        void LoadControls() override {}
+        void DrawControls() override {}
+    };
+    class NoReports : public IReportCommands {
+    public:
+        void EV_ViewReport(int, int) override {}
+    };
+    class NoHelp : public IHelpWindows {
+    public:
+        void ShowGeneralHelp() override {}
+        void OpenTutorial() override {}
+        void CloseTutorial() override {}
+    };
+
+    Edition mEdition = MakeSecondEdition();
+    QStringList& mrRan;
+    std::unique_ptr<FakeItemScreen> mpScreen;
+    std::unique_ptr<CContentMarks> mpMarks;
+    CRecordSaving mSaving;
+    AppendPlacement mPlacement;
+    CNoTreeMover mNoMover;
+    NoLoads mCalc;
+    NoResults mResults;
+    NoReports mReports;
+    NoHelp mHelp;
+};
+
 class SecondEdition : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::DeleteSetting(mEdition.sAppName, "HeadingLines");
+        const Edition edition = MakeSecondEdition();
+        plat::DeleteSetting(edition.sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Second Jobs").removeRecursively();
-        mModel.SetSettings(&mSettings);
-        mMain.SetController(&mBrain);
-        mMain.Load();
-        mModel.SetTree(&mMain.Tree().Nodes());
-        mRunTimeUI.SetController(&mBrain);
-        mBrain.SetRunTimeUI(&mRunTimeUI);
-        mBrain.SetDataMgr(&mDataMgr);
-        mBrain.SetItemScreen(&mScreen);
-        mBrain.SetItemMarks(&mMarks);
-        mBrain.SetSaving(&mSaving);
-        mBrain.SetPlacement(&mPlacement);
-        mBrain.SetBuilder(&mBuilder);
-        // The program's own commands, as its kit would register them.
-        for (const char* sCommand : {"Recount", "Zoom"}) {
-            mMain.rCommands().Register(sCommand, [this, sCommand](int aiArg, int aiIndex) {
-                mRan << QStringLiteral("%1 %2 %3").arg(sCommand).arg(aiArg).arg(aiIndex);
-            });
-        }
-        // The main screen as the shared builder makes it for this edition.
-        mBuilder.BuildStartup();
+        // Started as every program starts: the shared core over the program's kit, the
+        // main screen built and shown.
+        mpProgram = modMain::Main(std::make_unique<SecondKit>(mRan));
+        mpProgram->SetProgramEnd([] {});
     }
-    void TearDown() override {
-        mMain.SetController(nullptr);
-        mRunTimeUI.SetController(nullptr);
-        mMain.Unload();
-        mModel.SetTree(nullptr);
-    }
+    void TearDown() override { mpProgram.reset(); }
 
-    plat::TreeNodes& Tree() { return mMain.Tree().Nodes(); }
-    CAppWide& Store() { return mModel.rAppWide(); }
-    plat::CommandButton& Button(int aiType) { return mMain.cmdItemButton()(aiType); }
+    CBrain& Brain() { return mpProgram->rBrain(); }
+    frmMain& Main() { return mpProgram->rMain(); }
+    FakeItemScreen& Screen() { return mpProgram->rKit<SecondKit>().rScreen(); }
+    CDataMgr& DataMgr() { return mpProgram->rDataMgr(); }
+    plat::TreeNodes& Tree() { return Main().Tree().Nodes(); }
+    CAppWide& Store() { return mpProgram->rModel().rAppWide(); }
+    plat::CommandButton& Button(int aiType) { return Main().cmdItemButton()(aiType); }
     plat::TreeNode& Node(const std::shared_ptr<CItem>& arItem) {
         return Tree().Item(arItem->sLUID());
     }
     void Click(plat::TreeNode& arNode) {
         Tree().SetSelectedItem(&arNode);
-        mBrain.EV_TreeNodeClick(arNode);
+        Brain().EV_TreeNodeClick(arNode);
     }
     // Adds a component of the type under the owner (none for the Job), named as typed.
     std::shared_ptr<CItem> Add(const std::shared_ptr<CItem>& arOwner, int aiType,
                                const QString& asName, int aiKind = 0) {
         if (arOwner) {
-            mBrain.ForgetLastClickedNode();
+            Brain().ForgetLastClickedNode();
             Click(Node(arOwner));
         }
-        mBrain.EV_ItemButtonClick(Button(aiType));
-        mScreen.enter = [&](CItem& i) {
+        Brain().EV_ItemButtonClick(Button(aiType));
+        Screen().enter = [&](CItem& i) {
             i.SetsProps(0, asName);
             if (aiType == kPanel) {
                 i.SetiProps(0, aiKind);
                 i.SetiProps(3, 2);
             }
         };
-        mBrain.EV_AddCurrentObj();
-        mScreen.enter = nullptr;
+        Brain().EV_AddCurrentObj();
+        Screen().enter = nullptr;
         // The new component is the last the store took.
         std::shared_ptr<CItem> rLast;
         for (const auto& r : Store().rBldg())
@@ -187,32 +261,20 @@ protected:
         }
         return s.trimmed();
     }
-    qint64 iFileSize() { return QFileInfo(mDataMgr.sJobFile()).size(); }
+    qint64 iFileSize() { return QFileInfo(DataMgr().sJobFile()).size(); }
     QString sBackup() {
-        return QFileInfo(mDataMgr.sJobFile()).absoluteDir().filePath("current.bak");
+        return QFileInfo(DataMgr().sJobFile()).absoluteDir().filePath("current.bak");
     }
 
-    Edition mEdition = MakeSecondEdition();
-    frmMain mMain{mEdition};
-    CModel mModel{mEdition};
-    CSettings mSettings{mEdition};
-    CBrain mBrain{mModel, mMain};
-    CRunTimeUI mRunTimeUI{mMain, mEdition};
-    CCollection<CSelection> mSelections;
-    CDataMgr mDataMgr{mModel, mBrain, mSelections};
-    CBuilder mBuilder{mMain, mRunTimeUI, mModel, mDataMgr};
-    FakeItemScreen mScreen{mBrain};
-    CContentMarks mMarks{mMain, mModel};
-    CRecordSaving mSaving;
-    AppendPlacement mPlacement;
     QStringList mRan; // the program's own commands run, as "command number index"
+    std::unique_ptr<CProgram> mpProgram;
 };
 
 TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndController) {
     // The first screen: the Job template, only the Job button, only Add.
-    ASSERT_NE(mBrain.rObjInView(), nullptr);
-    EXPECT_TRUE(mBrain.rObjInView()->bIsDefault());
-    EXPECT_EQ(mScreen.shown, QStringList({"0T"}));
+    ASSERT_NE(Brain().rObjInView(), nullptr);
+    EXPECT_TRUE(Brain().rObjInView()->bIsDefault());
+    EXPECT_EQ(Screen().shown, QStringList({"0T"}));
     EXPECT_TRUE(Button(kJob).Enabled());
     EXPECT_FALSE(Button(kSpace).Enabled());
 
@@ -238,26 +300,26 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     EXPECT_FALSE(QFileInfo::exists(sBackup()));
 
     // The tree walk: repeated clicks on the Job pass the Time already there.
-    mBrain.ForgetLastClickedNode();
-    mScreen.shown.clear();
+    Brain().ForgetLastClickedNode();
+    Screen().shown.clear();
     for (int i = 0; i < 3; ++i)
         Click(Node(job));
-    EXPECT_EQ(mScreen.shown, QStringList({"0", "2T", "0"}));
+    EXPECT_EQ(Screen().shown, QStringList({"0", "2T", "0"}));
     // The Time button brings up the Time there instead of its template.
-    mBrain.EV_ItemButtonClick(Button(kTime));
-    EXPECT_EQ(mBrain.rObjInView(), time);
-    mBrain.ForgetLastClickedNode();
-    mScreen.shown.clear();
+    Brain().EV_ItemButtonClick(Button(kTime));
+    EXPECT_EQ(Brain().rObjInView(), time);
+    Brain().ForgetLastClickedNode();
+    Screen().shown.clear();
     for (int i = 0; i < 3; ++i)
         Click(Node(space));
-    EXPECT_EQ(mScreen.shown, QStringList({"2", "3T", "2"}));
+    EXPECT_EQ(Screen().shown, QStringList({"2", "3T", "2"}));
 
     // Change: the panel in view takes the screen's name; its record is written in place.
-    mBrain.ForgetLastClickedNode();
+    Brain().ForgetLastClickedNode();
     Click(Node(p1));
-    mScreen.enter = [](CItem& i) { i.SetsProps(0, "East"); };
-    mBrain.EV_ChangeCurrentObj();
-    mScreen.enter = nullptr;
+    Screen().enter = [](CItem& i) { i.SetsProps(0, "East"); };
+    Brain().EV_ChangeCurrentObj();
+    Screen().enter = nullptr;
     EXPECT_EQ(Node(p1).Text(), "East");
     EXPECT_EQ(iFileSize(), iAfterAdds);
 
@@ -267,7 +329,7 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     {
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbOK);
-        mBrain.EV_ChangeAll();
+        Brain().EV_ChangeAll();
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_EQ(boxes.Shown()[0].sTitle, "Change All Panels");
     }
@@ -284,28 +346,28 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbYes);
         boxes.ExpectMsgBox(plat::vbOK); // the gap in "Kind 1 (2)" is closed
-        mBrain.ForgetLastClickedNode();
+        Brain().ForgetLastClickedNode();
         Click(Node(p2));
-        mBrain.EV_DeleteCurrentObj();
+        Brain().EV_DeleteCurrentObj();
         EXPECT_EQ(boxes.Shown().back().sTitle, "Renamed Components");
     }
     EXPECT_EQ(Children(Node(space)), QStringList({"East", "Kind 1"}));
-    EXPECT_EQ(mBrain.rObjInView(), space);
+    EXPECT_EQ(Brain().rObjInView(), space);
     EXPECT_EQ(sMarks(), "UA UA U- U-");
     {
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbYes);
-        mBrain.ForgetLastClickedNode();
+        Brain().ForgetLastClickedNode();
         Click(Node(time));
-        mBrain.EV_DeleteCurrentObj();
+        Brain().EV_DeleteCurrentObj();
     }
     EXPECT_EQ(sMarks(), "UA -- U- U-");
     {
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbYes);
-        mBrain.ForgetLastClickedNode();
+        Brain().ForgetLastClickedNode();
         Click(Node(space));
-        mBrain.EV_DeleteCurrentObj();
+        Brain().EV_DeleteCurrentObj();
         EXPECT_EQ(boxes.sLastPrompt(),
                   "Do you want to DELETE the Hall\r\n and the 2 components it owns?");
     }
@@ -331,7 +393,7 @@ TEST_F(SecondEdition, ItsOwnMenusRunItsHandlersAndNoBarStandsUnderTheTree) {
                         {"mnuZoom", 0, "Small", true},
                         {"mnuZoom", 1, "Large", false}};
     for (const Row& r : rows) {
-        const plat::Menu* pItem = mMain.pMenuItem(r.sName, r.iIndex);
+        const plat::Menu* pItem = Main().pMenuItem(r.sName, r.iIndex);
         ASSERT_NE(pItem, nullptr) << r.sName << r.iIndex;
         EXPECT_EQ(pItem->Caption(), r.sCaption) << r.sName << r.iIndex;
         EXPECT_EQ(pItem->Checked(), r.bChecked) << r.sName << r.iIndex;
@@ -339,35 +401,35 @@ TEST_F(SecondEdition, ItsOwnMenusRunItsHandlersAndNoBarStandsUnderTheTree) {
     // None of the residential program's items or commands exists here.
     for (const char* sName : {"mnuPart", "mnuMobile", "mnuTeacher", "mnuDuctSizer",
                               "mnuSetMaxPages", "mnuSlogan", "mnubShowTonnage"})
-        EXPECT_EQ(mMain.pMenuItem(sName), nullptr) << sName;
+        EXPECT_EQ(Main().pMenuItem(sName), nullptr) << sName;
     for (const char* sCommand : {"TreeExpand", "Move", "SizeDucts", "MobileHome", "PartitionWalls",
                                  "StoreSlogan", "SetMaxPages"}) {
-        EXPECT_FALSE(mMain.rCommands().bHas(sCommand)) << sCommand;
-        EXPECT_FALSE(mMain.rCommands().Run(sCommand, 0, 0)) << sCommand;
+        EXPECT_FALSE(Main().rCommands().bHas(sCommand)) << sCommand;
+        EXPECT_FALSE(Main().rCommands().Run(sCommand, 0, 0)) << sCommand;
     }
 
     // Its own items run the handlers it registered, with the row's number and the index
     // of the clicked array item.
-    mMain.MenuItem("mnuRecount").Click();
-    mMain.MenuItem("mnuZoom", 1).Click();
-    mMain.MenuItem("mnuZoom", 0).Click();
+    Main().MenuItem("mnuRecount").Click();
+    Main().MenuItem("mnuZoom", 1).Click();
+    Main().MenuItem("mnuZoom", 0).Click();
     EXPECT_EQ(mRan, QStringList({"Recount 7 0", "Zoom 0 1", "Zoom 0 0"}));
     // A shared command in its table runs the shared controller.
     auto job = Add(nullptr, kJob, "Depot");
     Add(job, kSpace, "Hall");
     ASSERT_EQ(Tree().Count(), 2);
-    mMain.MenuItem("mnuNewJob").Click();
+    Main().MenuItem("mnuNewJob").Click();
     EXPECT_EQ(Tree().Count(), 0);
     EXPECT_EQ(Store().rBldg().Count(), 0);
-    ASSERT_NE(mBrain.rObjInView(), nullptr);
-    EXPECT_TRUE(mBrain.rObjInView()->bIsDefault());
+    ASSERT_NE(Brain().rObjInView(), nullptr);
+    EXPECT_TRUE(Brain().rObjInView()->bIsDefault());
 
     // No bar under the tree, before and after a resize: the tree reaches the message line.
-    mRunTimeUI.ResizeFrmMain({});
-    EXPECT_FALSE(mMain.picTreeEx().Visible());
-    EXPECT_FALSE(mMain.picBarMove().Visible());
-    EXPECT_FLOAT_EQ(mMain.Tree().Top() + mMain.Tree().Height(),
-                    mMain.ScaleHeight() - mMain.picMsg().Height());
+    mpProgram->rRunTimeUI().ResizeFrmMain({});
+    EXPECT_FALSE(Main().picTreeEx().Visible());
+    EXPECT_FALSE(Main().picBarMove().Visible());
+    EXPECT_FLOAT_EQ(Main().Tree().Top() + Main().Tree().Height(),
+                    Main().ScaleHeight() - Main().picMsg().Height());
 }
 
 TEST_F(SecondEdition, AJobReadBackMarksItsTypesAndStartNewJobClearsThem) {
@@ -375,12 +437,12 @@ TEST_F(SecondEdition, AJobReadBackMarksItsTypesAndStartNewJobClearsThem) {
     auto space = Add(job, kSpace, "Bay");
     Add(job, kTime, "Dawn");
     Add(space, kPanel, "Roof", 1);
-    const QString sName = QFileInfo(mDataMgr.sJobFile()).fileName();
-    mBrain.EV_StartNewJob();
+    const QString sName = QFileInfo(DataMgr().sJobFile()).fileName();
+    Brain().EV_StartNewJob();
     EXPECT_EQ(Tree().Count(), 0);
     EXPECT_EQ(sMarks(), "-- -- -- --");
     EXPECT_FALSE(QFileInfo::exists(sBackup()));
-    ASSERT_TRUE(mDataMgr.bLoadJob(sName));
+    ASSERT_TRUE(DataMgr().bLoadJob(sName));
     EXPECT_EQ(Tree().Count(), 4);
     EXPECT_EQ(sMarks(), "UA UA U- U-");
 }
@@ -395,9 +457,9 @@ TEST_F(SecondEdition, ChangeAllQuotesOnlyWhatTheRuleAndThePanelAllow) {
     auto s2 = Add(job, kSpace, "Annex");
     // Change All is offered for the type its rule names, not for another type of which
     // two exist as well.
-    mBrain.ForgetLastClickedNode();
+    Brain().ForgetLastClickedNode();
     Click(Node(s2));
-    EXPECT_FALSE(mMain.cmdACD()(3).Enabled());
+    EXPECT_FALSE(Main().cmdACD()(3).Enabled());
     const QString sHead = "If you click on OK, I will change all the other panels to be:\r\n";
     struct Case {
         QStringList hidden;
@@ -410,16 +472,16 @@ TEST_F(SecondEdition, ChangeAllQuotesOnlyWhatTheRuleAndThePanelAllow) {
         {{}, "Not applicable", sHead + "\tHeavy\r\n\tFinish: Paint\r\nI won't change their place."},
         {{"FraTD", "LstFinish"}, "Not applicable", sHead + "\tHeavy\r\n"},
     };
-    mBrain.ForgetLastClickedNode();
+    Brain().ForgetLastClickedNode();
     Click(Node(p1));
-    EXPECT_TRUE(mMain.cmdACD()(3).Enabled());
+    EXPECT_TRUE(Main().cmdACD()(3).Enabled());
     for (const Case& c : cases) {
-        mScreen.hiddenTags = c.hidden;
-        mScreen.selectedTexts = {
+        Screen().hiddenTags = c.hidden;
+        Screen().selectedTexts = {
             {"LstKind", "Heavy"}, {"LstFinish", "Paint"}, {"LstInsul", c.sInsul}};
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbCancel);
-        mBrain.EV_ChangeAll();
+        Brain().EV_ChangeAll();
         EXPECT_EQ(boxes.sLastPrompt(), c.sText) << c.hidden.join(",").toStdString();
     }
     // Cancel changed nothing.

@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/widgets/Menu.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "support/QtPrinters.h"
 #include "ui/frmMain.h"
 
@@ -120,7 +121,9 @@ TEST_F(AppSettings, CheckMarksAreRestoredFromTruthValuesOnly) {
             plat::SaveSetting(app, "HeadingLines", "SPrinter", c.sprinter);
         frmMain main(ResidentialEdition());
         main.Load();
-        CSettings(ResidentialEdition()).RestoreFromRegistry(main);
+        CSettings settings(ResidentialEdition());
+        KeepResidentialSettings(settings);
+        settings.RestoreFromRegistry(main);
         EXPECT_EQ(main.MenuItem("mnubShowTonnage").Checked(), c.tons) << c.st;
         EXPECT_EQ(main.MenuItem("mnuTeacher").Checked(), c.teacher) << c.steach;
         EXPECT_EQ(main.MenuItem("mnubPrinterChoice").Checked(), c.printer) << c.sprinter;
@@ -141,23 +144,26 @@ TEST_F(AppSettings, CheckMarksOfMenuItemsTheProgramLacksAreSkipped) {
     frmMain main(edition);
     main.Load();
     ASSERT_EQ(main.pMenuItem("mnuTeacher"), nullptr);
-    EXPECT_NO_THROW(CSettings(edition).RestoreFromRegistry(main));
+    CSettings settings(edition);
+    KeepResidentialSettings(settings);
+    EXPECT_NO_THROW(settings.RestoreFromRegistry(main));
     EXPECT_FALSE(main.MenuItem("mnubShowTonnage").Checked());
     plat::DeleteSetting(app, "HeadingLines", "STeach");
-    EXPECT_NO_THROW(CSettings(edition).RestoreFromRegistry(main));
+    EXPECT_NO_THROW(settings.RestoreFromRegistry(main));
     main.Unload();
 }
 
-// What a program keeps comes from its profile: the residential program reads and writes
-// the slogan, the teacher, the page limit and the printer choice; a program with the plain
-// profile (the commercial one) never reads or writes them, and writes the printer choice
-// without reading it back.
+// What a program keeps comes from its kit and profile: the residential program reads and
+// writes the slogan, the teacher, the page limit and the printer choice; a program with
+// the plain profile and nothing kept (the commercial one) never reads or writes them, and
+// writes the printer choice without reading it back.
 TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
     Edition plain = ResidentialEdition();
     plain.settings = EditionSettingsProfile();
     const struct {
         const char* sProgram;
         const Edition& edition;
+        bool bResidentialKept; // the residential kit's values kept
         const char* sSlogan;   // heading line 5 after the restore
         bool bPrinter;         // "Allow Printer Choice" after the restore
         bool bTeacher;         // "Show Teacher" after the restore
@@ -166,8 +172,9 @@ TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
         const char* sStoredMP;
         const char* sMaxPages;
     } cases[] = {
-        {"residential", ResidentialEdition(), "line 5", true, false, "new 5", "True", "9", "9"},
-        {"plain", plain, "", false, true, "line 5", "False", "7", "3"},
+        {"residential", ResidentialEdition(), true, "line 5", true, false, "new 5", "True", "9",
+         "9"},
+        {"plain", plain, false, "", false, true, "line 5", "False", "7", "3"},
     };
     const QString app = ResidentialEdition().sAppName;
     for (const auto& c : cases) {
@@ -183,6 +190,8 @@ TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
         main.Load();
         main.MenuItem("mnuTeacher").SetChecked(true);
         CSettings settings(c.edition);
+        if (c.bResidentialKept)
+            KeepResidentialSettings(settings);
         settings.RestoreFromRegistry(main);
         EXPECT_EQ(settings.sHeading(4), "line 4");
         EXPECT_EQ(settings.sHeading(5), c.sSlogan);
@@ -212,6 +221,7 @@ TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
     frmMain main(ResidentialEdition());
     main.Load();
     CSettings settings(ResidentialEdition());
+    KeepResidentialSettings(settings);
     EXPECT_EQ(settings.sHeading(0), "");
     settings.RestoreFromRegistry(main);
     main.Unload();

@@ -77,6 +77,16 @@ TEST_F(ClassWides, IndexOutsideTheTablesIsASubscriptError) {
     EXPECT_THROW(Store().bIsOneOfAndIsDone(17), plat::SubscriptError);
 }
 
+// The owners of the ownership tree (Ceiling, Job, Room, Wall, Zone); a code outside the
+// tables owns nothing and is no fault, as node images are set on every node.
+TEST_F(ClassWides, OwnersAreTheTypesThatHoldOthers) {
+    std::set<int> owners;
+    for (int t = -1; t <= 17; ++t)
+        if (mModel.rClassWides().CWbOwnsOthers(t))
+            owners.insert(t);
+    EXPECT_EQ(owners, (std::set<int>{1, 9, 12, 14, 16}));
+}
+
 TEST_F(ClassWides, AreaTypesAreTheSevenWithDimensions) {
     std::set<int> areaTypes;
     for (int t = 0; t < 17; ++t)

@@ -5,7 +5,6 @@
 #include "panels/CZonePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
-#include "ui/IResultsFrame.h"
 
 namespace {
 
@@ -50,33 +49,11 @@ TEST_F(Drawer, LayoutWithoutABuildBuildsFirst) {
     EXPECT_EQ(mDrawer.rZone().cmbZoneName->Left(), 1860); // X(20) of 9360
 }
 
-TEST_F(Drawer, TypesOutsideTheRangeOrWithoutAFrameDoNothing) {
-    const int labels = mMain.lblStep().Count();
-    for (int type : {0, 17, -3, 1000}) {
-        mDrawer.LoadControls(type);
-        mDrawer.DrawControls(type);
-        EXPECT_EQ(mDrawer.pPanel(type), nullptr);
-        EXPECT_FALSE(mDrawer.bLoaded(type));
-    }
-    mDrawer.SetFrameLookup([](int) { return nullptr; });
-    mDrawer.LoadControls(itZone);
-    mDrawer.DrawControls(itZone);
-    EXPECT_FALSE(mDrawer.bLoaded(itZone));
-    EXPECT_EQ(mMain.lblStep().Count(), labels);
-}
-
-// The Job panel builds and lays out the results frame with its own controls.
-TEST_F(Drawer, JobPanelCarriesTheResultsFrame) {
-    struct Results : IResultsFrame {
-        QStringList calls;
-        void LoadFrame() override { calls << "Frame"; }
-        void LoadControls() override { calls << "Load"; }
-        void DrawControls() override { calls << "Draw"; }
-    } results;
-    mDrawer.SetResults(&results);
-    Show(itJob);
-    mDrawer.DrawControls(itJob);
-    EXPECT_EQ(results.calls, QStringList({"Load", "Draw", "Draw"}));
+// The lifecycle both programs share (codes outside the types, no frame, the Job panel's
+// results frame) is checked over both in tests/ui/PanelKitProgramsTest.cpp.
+TEST_F(Drawer, TypesOutsideTheRangeHaveNoPanel) {
+    for (int type : {0, 17, -3, 1000})
+        EXPECT_EQ(mDrawer.pPanel(type), nullptr) << type;
 }
 
 } // namespace

@@ -120,6 +120,8 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
         {"calculation", [](ProgramParts& p) { p.pCalc = nullptr; }},
         {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
         {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},
+        {"tree mover", [](ProgramParts& p) { p.pTreeMover = nullptr; }},
+        {"job list place", [](ProgramParts& p) { p.jobListCentred = nullptr; }},
         {"hook before the main screen", [](ProgramParts& p) { p.beforeMainScreen = nullptr; }},
         {"hook after the first job list", [](ProgramParts& p) { p.afterFirstJobList = nullptr; }},
     };

@@ -93,4 +93,47 @@ TEST(EditionData, WhichTypesMoveExpandAndOfferChangeAll) {
     EXPECT_FALSE(r.rTypeRow(99).bMoves);
 }
 
+// The per-type rules shared code reads by row: node images by ownership, the single
+// types under an owner, the panels' closer rows, the compass centre.
+TEST(EditionData, TypeRulesOfBothPrograms) {
+    const Edition& r = ResidentialEdition();
+    const EditionTypeCodes& rc = r.codes;
+    const Edition& c = CommercialEdition();
+    const EditionTypeCodes& cc = c.codes;
+    for (const Edition* e : {&r, &c}) {
+        SCOPED_TRACE(e->sProgramName.toStdString());
+        // A type owns others exactly when the ownership tree gives it children.
+        std::set<int> owners;
+        for (const EditionOwnedType& node : e->aOwnershipTree) {
+            for (const EditionOwnedType& owner : e->aOwnershipTree) {
+                if (owner.sKey == node.sOwnerKey)
+                    owners.insert(owner.iType);
+            }
+        }
+        EXPECT_EQ(TypesWhere(*e, &EditionTypeRow::bOwnsOthers), owners);
+        // A type single under an owner is single, and that owner owns it.
+        for (int t = e->iFirstType; t <= e->iLastType; ++t) {
+            const int iOwner = e->rTypeRow(t).iSingleUnder;
+            if (iOwner < 0)
+                continue;
+            EXPECT_TRUE(e->rTypeRow(t).bSingle) << t;
+            EXPECT_TRUE(e->rTypeRow(iOwner).bOwnsOthers) << t;
+        }
+        // Ceiling and Floor panels stand closer on a low window; only a skylight faces up.
+        for (int t = e->iFirstType; t <= e->iLastType; ++t) {
+            const int iBelow = t == e->codes.iCeiling ? 7800 : t == e->codes.iFloor ? 7300 : 0;
+            EXPECT_EQ(e->rTypeRow(t).iSmallGapBelowHeight, iBelow) << t;
+            EXPECT_EQ(e->AreaWidget(t).bFacesUp, t == e->codes.iSkylight) << t;
+        }
+    }
+    EXPECT_EQ(r.rTypeRow(rc.iDuct).iSingleUnder, rc.iZone);
+    EXPECT_EQ(r.rTypeRow(rc.iPeople).iSingleUnder, rc.iRoom);
+    EXPECT_EQ(TypesWhere(r, &EditionTypeRow::bOwnsOthers),
+              (std::set<int>{rc.iCeiling, rc.iJob, rc.iRoom, rc.iWall, rc.iZone}));
+    EXPECT_EQ(TypesWhere(c, &EditionTypeRow::bOwnsOthers),
+              (std::set<int>{cc.iCeiling, cc.iJob, cc.iWall}));
+    for (int t = c.iFirstType; t <= c.iLastType; ++t)
+        EXPECT_EQ(c.rTypeRow(t).iSingleUnder, -1) << t;
+}
+
 } // namespace

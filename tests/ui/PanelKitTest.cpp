@@ -11,8 +11,8 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
-#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
@@ -93,28 +93,20 @@ class SmallScreen : public CItemScreen {
 public:
     SmallScreen(frmMain& arMain, CRunTimeUI& arUI, const Edition& arEdition, Builder& arBuilder,
                 IEditSignals& arSignals, const CCleaner& arCleaner)
-        : CItemScreen(arMain, arUI, arEdition, arBuilder, arSignals), mrBuilder(arBuilder),
-          mrCleaner(arCleaner) {}
+        : CItemScreen(arMain, arUI, arEdition, arBuilder, arSignals, arCleaner),
+          mrBuilder(arBuilder) {}
     // Runs inside every fill, after the box is written.
     std::function<void(CItem&)> duringFill;
+    int iTablesMade = 0;
+    int iFillsEnded = 0;
 
-    void XferMyDataToScreen(CItem& arItem) override {
-        const FillGuard guard(mrSignals);
-        ShowFrameAndTab(arItem);
-        ScreenTransfer::Fill(Table(arItem.iType()), arItem, mrCleaner);
-    }
-    void UpdateMeFromScreen(CItem& arItem) override {
-        ScreenTransfer::Read(Table(arItem.iType()), arItem, mrCleaner);
-    }
     void EV_LstClick(CItem&, plat::Control&) override {}
     void SetTheFocus(CItem&) override {}
     QString sSelectedText(CItem&, const QString&) override { return {}; }
-    void UseThisSet() override {}
 
 private:
-    ScreenTransfer::Table Table(int aiType) {
-        if (!mrBuilder.bLoaded(aiType))
-            return {};
+    ScreenTransfer::Table MakeTransferTable(int aiType) override {
+        ++iTablesMade;
         return {ScreenTransfer::Text(0, mrBuilder.boxes[aiType]), ScreenTransfer::Step(
                                                                       [this](CItem& arItem) {
                                                                           if (duringFill)
@@ -122,8 +114,11 @@ private:
                                                                       },
                                                                       nullptr)};
     }
+    void AfterFill() override { ++iFillsEnded; }
+    CitySet DesignCitySet() override { return {}; }
+    void CitySetShown(const CityDesignData&) override {}
+
     Builder& mrBuilder;
-    const CCleaner& mrCleaner;
 };
 
 class PanelKit : public ::testing::Test {
@@ -204,6 +199,26 @@ TEST_F(PanelKit, AFillNeverMarksAnEditEvenWhenItFails) {
     EXPECT_EQ(seen, std::vector<bool>{false});
     EXPECT_TRUE(editSignals.bRedAllowed);
     EXPECT_TRUE(editSignals.bEqualsAllowed);
+    // The program's step after a fill ran after both, the failed one too.
+    EXPECT_EQ(screen.iFillsEnded, 2);
+}
+
+TEST_F(PanelKit, ATypesTransferTableIsMadeOnceItsPanelIsBuiltAndKept) {
+    auto wall = Item(kWall, "North");
+    // Not built yet: nothing read, no table made.
+    screen.UpdateMeFromScreen(*wall);
+    EXPECT_EQ(screen.iTablesMade, 0);
+    EXPECT_EQ(wall->sProps(0), "North");
+
+    model.rClassWides().SetCWbNeedsRedraw(kWall, true);
+    screen.XferMyDataToScreen(*wall);
+    builder.boxes[kWall]->SetText(QStringLiteral("South"));
+    screen.UpdateMeFromScreen(*wall);
+    EXPECT_EQ(wall->sProps(0), "South");
+    auto other = Item(kWall, "East");
+    screen.XferMyDataToScreen(*other);
+    EXPECT_EQ(builder.boxes[kWall]->Text(), "East");
+    EXPECT_EQ(screen.iTablesMade, 1);
 }
 
 TEST(ItemScreenNumbers, SixteenBitWholeNumbersHalvesToEven) {

@@ -13,7 +13,6 @@
 #include "platform/widgets/Line.h"
 #include "ui/CChoiceBox.h"
 #include "ui/CTempDiff.h"
-#include "ui/IResultsFrame.h"
 #include "ui/PanelGrid.h"
 
 #include <algorithm>
@@ -69,32 +68,8 @@ TEST_F(Builder, EachTypeIsBuiltOnceInItsCaptionedFrame) {
     EXPECT_EQ(mMain.lst().Count(), lists);
 }
 
-TEST_F(Builder, CodesOutsideTheTypesOrWithoutAFrameDoNothing) {
-    const int labels = mMain.lblStep().Count();
-    for (int type : {-1, 15, 16, 1000}) {
-        mPanels.LoadControls(type);
-        mPanels.DrawControls(type);
-        EXPECT_FALSE(mPanels.bLoaded(type)) << type;
-    }
-    mPanels.SetFrameLookup([](int) { return nullptr; });
-    mPanels.DrawControls(ctWall);
-    EXPECT_FALSE(mPanels.bLoaded(ctWall));
-    EXPECT_EQ(mMain.lblStep().Count(), labels);
-}
-
-TEST_F(Builder, TheJobPanelCarriesTheResultsFrame) {
-    struct Results : IResultsFrame {
-        QStringList calls;
-        void LoadFrame() override { calls << "Frame"; }
-        void LoadControls() override { calls << "Load"; }
-        void DrawControls() override { calls << "Draw"; }
-    } results;
-    mPanels.SetResults(&results);
-    Show(ctJob);
-    mPanels.DrawControls(ctJob);
-    Show(ctTime);
-    EXPECT_EQ(results.calls, QStringList({"Load", "Draw", "Draw"}));
-}
+// The lifecycle both programs share (codes outside the types, no frame, the Job panel's
+// results frame) is checked over both in tests/ui/PanelKitProgramsTest.cpp.
 
 // --- The panels with construction choices
 
