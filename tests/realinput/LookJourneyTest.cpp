@@ -10,6 +10,7 @@
 
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"
+#include "model/Enums.h"
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CRoomPanel.h"
@@ -28,25 +29,6 @@
 
 namespace realinput {
 namespace {
-
-enum : int {
-    itCeiling = 1,
-    itDesign = 2,
-    itDoor = 3,
-    itDuct = 4,
-    itFireplace = 5,
-    itFloor = 6,
-    itGlassdoor = 7,
-    itInfilt = 8,
-    itJob = 9,
-    itMisc = 10,
-    itPeople = 11,
-    itRoom = 12,
-    itSkylight = 13,
-    itWall = 14,
-    itWindow = 15,
-    itZone = 16
-};
 
 class LookJourney : public ResidentialJourney {
 protected:
