@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QWidget>
 
@@ -742,6 +743,14 @@ void SetWheelBar(Control& arView, ScrollBar& arBar) {
     Control* pView = &arView;
     QObject::connect(&arBar, &QObject::destroyed, pView,
                      [pView] { pView->setProperty(kWheelBar, QVariant()); });
+}
+
+void DrawFocusFrame(QPainter& arPainter, const QRect& arRect, const QColor& arColor) {
+    QPen pen(arColor);
+    pen.setStyle(Qt::DotLine);
+    arPainter.setPen(pen);
+    arPainter.setBrush(Qt::NoBrush);
+    arPainter.drawRect(arRect.adjusted(0, 0, -1, -1));
 }
 
 } // namespace plat

@@ -27,6 +27,10 @@
 
 #include "platform/widgets/OleColor.h"
 
+class QColor;
+class QPainter;
+class QRect;
+
 #include <functional>
 #include <memory>
 #include <QFont>
@@ -246,5 +250,9 @@ private:
     bool mbHasFocus = false;
     bool mbInDoubleClick = false;
 };
+
+// The focus mark every control kind that paints itself draws: a dotted frame of the
+// given colour along the inside of the rectangle.
+void DrawFocusFrame(QPainter& arPainter, const QRect& arRect, const QColor& arColor);
 
 } // namespace plat

@@ -126,11 +126,8 @@ protected:
         QPainter painter(viewport());
         const bool bSelected = currentItem() && currentItem()->isSelected() &&
                                visualItemRect(currentItem()).top() == row.top();
-        QPen pen(palette().color(bSelected ? QPalette::HighlightedText : QPalette::Text));
-        pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(row.adjusted(0, 0, -1, -1));
+        DrawFocusFrame(painter, row,
+                       palette().color(bSelected ? QPalette::HighlightedText : QPalette::Text));
     }
     void focusOutEvent(QFocusEvent* apEvent) override {
         QListWidget::focusOutEvent(apEvent);

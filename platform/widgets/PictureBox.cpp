@@ -34,11 +34,7 @@ protected:
             // as a dotted frame just inside its edge.
             painter.resetTransform();
             painter.setClipping(false);
-            QPen pen(palette().color(QPalette::WindowText));
-            pen.setStyle(Qt::DotLine);
-            painter.setPen(pen);
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRect(inside.adjusted(0, 0, -1, -1));
+            DrawFocusFrame(painter, inside, palette().color(QPalette::WindowText));
         }
     }
     void focusInEvent(QFocusEvent* apEvent) override {
