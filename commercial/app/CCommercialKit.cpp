@@ -46,13 +46,11 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    model.SetItemRules(std::make_unique<CItemRulesC>(model.rEdition()));
     mpCalc = std::make_unique<CCalcC>(model);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
     mpCalc->SetMsgSink(&arCore.rMsgMngr());
     mpCalc->SetJobHost(&brain);
     mpPlacement = std::make_unique<CBackwardPlacement>(model);
-    brain.SetPlacement(mpPlacement.get());
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
     mpResults->SetPresenter(&mResultsPresenter);
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
@@ -77,6 +75,8 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());
 
     ProgramParts parts;
+    parts.pItemRules = std::make_unique<CItemRulesC>(model.rEdition());
+    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();

@@ -4,6 +4,7 @@
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "model/CItem.h"
+#include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
@@ -39,6 +40,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
     mpCalc = std::make_unique<CCalcR>(model);
+    mpPlacement = std::make_unique<CForwardPlacement>(model);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
     mpResults->SetPresenter(&mResultsPresenter);
@@ -88,6 +90,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     });
 
     ProgramParts parts;
+    parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());
+    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();

@@ -20,6 +20,7 @@
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "ducts/CCFMMgr.h"
+#include "model/CNodePlacement.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/ResultsPresenter.h"
@@ -68,6 +69,8 @@ private:
     CMsgTexts mTexts;
     CProgram* mpCore = nullptr;
     std::unique_ptr<CCalcR> mpCalc;
+    // A new component's node goes after its siblings.
+    std::unique_ptr<CForwardPlacement> mpPlacement;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     ResultsPresenter mResultsPresenter;
