@@ -28,6 +28,7 @@
 #include "programs/residential/CResAppReports.h"
 #include "programs/residential/CResCommands.h"
 #include "ui/CResults.h"
+#include "ui/PanelFrames.h"
 
 #include <memory>
 
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<CResCommands> mpCommands;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CResAppReports> mpResReports;
+    // The panel frames, made before the panels and the screen half, which share them.
+    std::unique_ptr<PanelFrames> mpFrames;
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
     std::unique_ptr<CGuidance> mpGuidance;

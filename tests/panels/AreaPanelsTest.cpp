@@ -27,7 +27,7 @@ namespace {
 // into a type's frame before its panel is shown, as the component's screen half does.
 struct AreaWindow : PanelWindow {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : PanelWindow(aiTwipsPerPixel, aiWidthPixels) {
+        : PanelWindow(aiTwipsPerPixel, aiWidthPixels, true) {
         mArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mArea.SetTypeFrameSource([this](int t) { return Frame(t); });
         mArea.bALW(true);
@@ -36,8 +36,6 @@ struct AreaWindow : PanelWindow {
         mArea.rPicArea()->SetVisible(false);
         mPerim.Draw(2310, 500, 9570);
         mPerim.rPicPerim()->SetVisible(false);
-        mDrawer.SetArea(&mArea);
-        mDrawer.SetPerimeter(&mPerim);
     }
     void ShowArea(int aiType) {
         CItem item(mModel, aiType, QStringLiteral("T%1").arg(aiType));
@@ -48,9 +46,6 @@ struct AreaWindow : PanelWindow {
         return static_cast<int>(
             std::lround(arList.rListBox().Height() / mMain.TextHeight(QStringLiteral("HH"))));
     }
-    CCleaner mCleaner;
-    CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition};
-    CPerimeter mPerim{mMain, mRunTimeUI, mCleaner, mArea};
 };
 
 class AreaPanels : public ::testing::Test, public AreaWindow {};

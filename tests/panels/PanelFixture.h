@@ -12,27 +12,32 @@
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Screen.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "ui/CArea.h"
+#include "ui/CCleaner.h"
+#include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelFrames.h"
 
 #include <array>
 #include <gtest/gtest.h>
 #include <memory>
 
-struct PanelWindow {
-    explicit PanelWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : mScreen(aiTwipsPerPixel, aiWidthPixels, 768) {
+struct PanelWindow : IPanelFrames {
+    // abEntryWidgets: the builder places the area and perimeter widgets (made here, drawn
+    // by the caller).
+    explicit PanelWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024,
+                         bool abEntryWidgets = false)
+        : mScreen(aiTwipsPerPixel, aiWidthPixels, 768), mbEntryWidgets(abEntryWidgets) {
         mMain.SetRunTimeUI(&mRunTimeUI);
         mMain.Load();
-        mDrawer.SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mDrawer.SetCalc(&mCalc);
-        mDrawer.SetDesign(&mDesign, &mDesignLists);
     }
     ~PanelWindow() {
         if (mMain.IsLoaded())
             mMain.Unload();
     }
 
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     // The type's frame, made on first use at the largest panel size.
     plat::Frame* Frame(int aiType) {
         if (aiType < 1 || aiType > 16)
@@ -58,7 +63,14 @@ struct PanelWindow {
     CCalcR mCalc{mModel};
     DesignPanelLists mDesignLists;
     CInfDesignR mDesign{mDesignLists};
-    CDrawerR mDrawer{mMain, mRunTimeUI};
+    CCleaner mCleaner;
+    CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition};
+    CPerimeter mPerim{mMain, mRunTimeUI, mCleaner, mArea};
+    const bool mbEntryWidgets;
+    CDrawerR mDrawer{mMain, mRunTimeUI,
+                     PanelShared{*this, mbEntryWidgets ? &mArea : nullptr,
+                                 mbEntryWidgets ? &mPerim : nullptr, nullptr},
+                     CDrawerR::Catalogues{&mCalc, &mDesign, &mDesignLists, nullptr}};
     std::array<plat::Frame*, 17> mFrames{};
 };
 

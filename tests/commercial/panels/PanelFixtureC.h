@@ -28,6 +28,7 @@
 #include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelFrames.h"
 #include "ui/RecordingController.h"
 
 #include <array>
@@ -42,7 +43,7 @@ public:
     CItem* pObjInView() const override { return pInView; }
 };
 
-struct PanelWindowC {
+struct PanelWindowC : IPanelFrames {
     explicit PanelWindowC(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
         : mScreen(aiTwipsPerPixel, aiWidthPixels, 768) {
         mMain.SetController(&mController);
@@ -57,12 +58,6 @@ struct PanelWindowC {
         mPerim.Draw(CVolume::kStartLeft, CVolume::kStartTop, CVolume::kStartRight);
         mVolume.Draw(l, t, r);
         mVolume.rPicVolume()->SetVisible(false);
-        mPanels.SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mPanels.SetInView([this]() -> const CItem* { return mController.pInView; });
-        mPanels.SetArea(&mArea);
-        mPanels.SetPerimeter(&mPerim);
-        mPanels.SetVolume(&mVolume);
-        mPanels.SetDesign(&mDesign, &mDesignLists);
     }
     ~PanelWindowC() {
         mMain.SetController(nullptr);
@@ -72,6 +67,7 @@ struct PanelWindowC {
             mMain.Unload();
     }
 
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     // The type's frame, made on first use at the largest panel size.
     plat::Frame* Frame(int aiType) {
         if (aiType < 0 || aiType >= CPanelsC::kTypes)
@@ -128,7 +124,13 @@ struct PanelWindowC {
     CVolume mVolume{mMain, mRunTimeUI, mCleaner};
     DesignPanelLists mDesignLists;
     CResDesign mDesign{mDesignLists};
-    CPanelsC mPanels{mMain, mRunTimeUI, mEdition, mCalc};
+    CPanelsC mPanels{mMain,
+                     mRunTimeUI,
+                     mEdition,
+                     mCalc,
+                     PanelShared{*this, &mArea, &mPerim, nullptr},
+                     CPanelsC::Parts{[this]() -> const CItem* { return mController.pInView; },
+                                     &mVolume, &mDesign, &mDesignLists}};
     std::array<plat::Frame*, CPanelsC::kTypes> mFrames{};
     std::array<std::unique_ptr<CItem>, CPanelsC::kTypes> mItems{};
 };
