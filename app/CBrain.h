@@ -303,7 +303,7 @@ private:
     void DisplayMsg();
     void SelectFirstTab();
     void RemoveNode(plat::TreeNode& arNode);
-    // The installed marks' answers and updates (nothing without marks).
+    // The program's marks' answers and updates.
     bool bAlreadyThere(int aiType) const;
     bool bTemplateRefused(int aiType) const;
     void MarksSelectionChanged();
