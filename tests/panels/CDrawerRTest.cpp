@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
 #include "model/Enums.h"
 #include "panels/CJobPanel.h"
@@ -26,7 +26,7 @@ TEST(AreaCaption, StepOneOfTheAreaTypesAndEmptyForTheOthers) {
         EXPECT_EQ(CDrawerR::sAreaCaption(type), QString()) << type;
 }
 
-class Drawer : public PanelFixture {};
+class Drawer : public PanelFixture<PanelPartsR> {};
 
 TEST_F(Drawer, BuildsAPanelOnceAndLaterCallsOnlyMoveItsControls) {
     const int before = mMain.ListCmb().Count();

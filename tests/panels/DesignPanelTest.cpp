@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
 #include "model/Enums.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class DesignPanel : public PanelFixture {
+class DesignPanel : public PanelFixture<PanelPartsR> {
 protected:
     CDesignPanel& p = mDrawer.rDesign();
     const int32_t H = CRunTimeUI::lLblHt();

@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
 #include "model/Enums.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class InfiltPanel : public PanelFixture {
+class InfiltPanel : public PanelFixture<PanelPartsR> {
 protected:
     InfiltPanel() { Show(itInfilt); }
     CInfiltPanel& p = mDrawer.rInfilt();

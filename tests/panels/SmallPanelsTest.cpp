@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
 #include "model/Enums.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class SmallPanels : public PanelFixture {
+class SmallPanels : public PanelFixture<PanelPartsR> {
 protected:
     float Line() const { return mMain.TextHeight("HH"); }
 };
