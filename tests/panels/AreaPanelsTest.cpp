@@ -1,7 +1,7 @@
 #include "PanelPartsR.h"
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CDoorPanel.h"
 #include "panels/CFloorPanel.h"

@@ -1,7 +1,7 @@
 #include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CInfiltPanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ControlArray.h"

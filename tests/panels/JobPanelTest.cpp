@@ -1,6 +1,6 @@
 #include "PanelPartsR.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CJobPanel.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"

@@ -1,7 +1,7 @@
 #include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CDuctPanel.h"
 #include "panels/CFireplacePanel.h"
 #include "panels/CMiscPanel.h"

@@ -4,10 +4,10 @@
 // with the Job panel) and their screen halves' fill and read-back over their transfer
 // tables. One table of the programs drives every check.
 
+#include "calc/EnumsR.h"
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/PanelPartsC.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CJobPanel.h"
 #include "panels/PanelPartsR.h"
