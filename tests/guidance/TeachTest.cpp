@@ -3,9 +3,9 @@
 
 #include "calc/CalcFixture.h"
 #include "guidance/CTeach.h"
-#include "guidance/TeachTexts.h"
 #include "platform/widgets/Screen.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialTeach.h"
 #include "TeachFakes.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ const EditionTypeCodes& Codes() {
 
 TEST(TeachTexts, EveryStepHasItsRowsInOrder) {
     std::map<int32_t, int> rowsPerState;
-    for (const TeachTextRow& row : TeachTextRows()) {
+    for (const TeachTextRow& row : ResidentialTeachScript().aRows) {
         ++rowsPerState[row.lState];
         EXPECT_FALSE(QString::fromUtf16(row.sText).isEmpty()) << row.lState;
         if (row.highlight == TeachHighlight::Button) {
@@ -37,7 +37,7 @@ TEST(TeachTexts, EveryStepHasItsRowsInOrder) {
 
 TEST(TeachTexts, TextsKeepTheirWordingAndBlanks) {
     std::map<int32_t, std::vector<QString>> texts;
-    for (const TeachTextRow& row : TeachTextRows())
+    for (const TeachTextRow& row : ResidentialTeachScript().aRows)
         texts[row.lState].push_back(QString::fromUtf16(row.sText));
     EXPECT_EQ(texts[0][0], "Let's start a new job.  With 'New Job' selected, click on 'Load'");
     EXPECT_EQ(texts[7][2], "This Wall is 50 feet long by 8 feet high. Put 50 in the Length and 8 "
@@ -123,7 +123,7 @@ TEST_P(DetermineStateTest, FollowsTheTree) {
         if (bError)
             ++p;
     }
-    CTeach teach(Codes(), host);
+    CTeach teach(Codes(), ResidentialTeachScript(), host);
     teach.DetermineState();
     EXPECT_EQ(teach.lState(), GetParam().lExpected) << GetParam().sTree;
 }
@@ -162,7 +162,7 @@ TEST(DetermineState, ReadsTagsGivenAsText) {
     FakeTeachHost host;
     host.Add(Codes().iJob);
     host.Add(Codes().iDesign).SetTag(QStringLiteral("2"));
-    CTeach teach(Codes(), host);
+    CTeach teach(Codes(), ResidentialTeachScript(), host);
     teach.DetermineState();
     EXPECT_EQ(teach.lState(), tsAddInfilt);
 }
@@ -178,7 +178,7 @@ protected:
         return mTeach.lState();
     }
     FakeTeachHost mHost;
-    CTeach mTeach{Codes(), mHost};
+    CTeach mTeach{Codes(), ResidentialTeachScript(), mHost};
 };
 
 TEST_F(TeachValidationTest, AWallWithNoAreaHoldsTheStepUntilCorrected) {
@@ -204,7 +204,7 @@ protected:
     // The text the state shows (the first row of the state whose situation holds).
     static QString Text(int32_t alState, int aiRow) {
         int i = 0;
-        for (const TeachTextRow& row : TeachTextRows())
+        for (const TeachTextRow& row : ResidentialTeachScript().aRows)
             if (row.lState == alState && i++ == aiRow)
                 return QString::fromUtf16(row.sText);
         return QString();
@@ -212,7 +212,7 @@ protected:
 
     FakeTeachHost mHost;
     FakeTeachWindow mWindow;
-    CTeach mTeach{Codes(), mHost};
+    CTeach mTeach{Codes(), ResidentialTeachScript(), mHost};
 };
 
 TEST_F(TeachUpdateTest, DesignStepFlashesTheDesignButton) {
