@@ -391,4 +391,96 @@ TEST_F(TeachUpdateTest, NoWindowNoChange) {
     EXPECT_TRUE(mTeach.sLastText().isEmpty());
 }
 
+// --- Another program's script: the tutorial takes its steps, rules and texts from the
+// script alone.
+
+namespace other {
+
+constexpr int32_t kStart = 40, kEmpty = 41, kOne = 42, kLost = 43, kDesign = 44, kTwoWalls = 45,
+                  kDone = 46, kWallError = 47;
+constexpr TeachErrorStep kErrors[] = {{&EditionTypeCodes::iWall, kWallError}};
+constexpr TeachChainStep kChain[] = {{&EditionTypeCodes::iDesign, 1, kDesign},
+                                     {&EditionTypeCodes::iWall, 2, kTwoWalls}};
+constexpr int32_t kDown[] = {kDesign};
+constexpr TeachTextRow kRows[] = {
+    {kStart, nullptr, TeachCond::Any, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachHighlight::None, u"start"},
+    {kEmpty, nullptr, TeachCond::Any, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachHighlight::Unchanged, u"empty"},
+    {kTwoWalls, nullptr, TeachCond::Any, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachHighlight::Unchanged, u"two walls"},
+    {kDesign, &EditionTypeCodes::iWall, TeachCond::Any, TeachCond::Any, TeachCond::Yes,
+     TeachCond::Any, TeachHighlight::Button, u"the whole building is selected"},
+    {kDesign, &EditionTypeCodes::iWall, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachCond::Any, TeachHighlight::None, u"select the whole building"},
+};
+const TeachScript kScript{kStart, kEmpty,    kOne,  kLost, kErrors,
+                          kChain, kTwoWalls, kDone, kDown, u"Whole Building",
+                          kRows};
+
+} // namespace other
+
+TEST(OtherScript, StepsFollowTheScriptsRules) {
+    FakeTeachHost host;
+    CTeach teach(Codes(), other::kScript, host);
+    EXPECT_EQ(teach.lState(), other::kStart);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kEmpty);
+    host.Add(Codes().iJob);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kOne);
+    // Neither the residential chain nor its error steps apply: a Zone counts for nothing.
+    host.Add(Codes().iZone);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kLost);
+    host.Add(Codes().iDesign);
+    host.Add(Codes().iWall);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kDesign);
+    host.Add(Codes().iWall);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kTwoWalls);
+    host.mbResults = true;
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kDone);
+    host.Add(Codes().iFloor, QString(), true);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kLost);
+    host.Add(Codes().iWall, QString(), true);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kWallError);
+}
+
+TEST(OtherScript, TextsHighlightAndPlaceFollowTheScript) {
+    FakeTeachHost host;
+    FakeTeachWindow window;
+    CTeach teach(Codes(), other::kScript, host);
+    teach.SetWindow(&window);
+    teach.ShowFirstStep();
+    EXPECT_EQ(window.msText, "start");
+    EXPECT_EQ(window.miPlaced, 1);
+
+    window.mfTop = 0;
+    teach.SetState(other::kDesign);
+    EXPECT_EQ(window.msText, "select the whole building");
+    EXPECT_EQ(teach.iFlashTarget(), 0);
+    EXPECT_EQ(window.mfTop, host.mfPanelTop);
+
+    host.Add(Codes().iJob, QStringLiteral("Whole Building")).SetSelected(true);
+    teach.SetState(other::kDesign);
+    EXPECT_EQ(window.msText, "the whole building is selected");
+    EXPECT_EQ(teach.iFlashTarget(), Codes().iWall);
+
+    // A step outside the script's list leaves the window where it stands; the script's
+    // empty-tree step starts the timers and brings the window down.
+    window.mfTop = 0;
+    teach.SetState(other::kTwoWalls);
+    EXPECT_EQ(window.msText, "two walls");
+    EXPECT_EQ(window.mfTop, 0);
+    EXPECT_FALSE(window.mbTimers);
+    teach.SetState(other::kEmpty);
+    EXPECT_TRUE(window.mbTimers);
+    EXPECT_EQ(window.mfTop, host.mfPanelTop);
+}
+
 } // namespace
