@@ -59,8 +59,8 @@ struct TeachScript {
     int32_t lOneNode;
     // Where the tutorial stands when no rule below places it.
     int32_t lLost;
-    // With any node showing the error image, the last one of a type listed here decides;
-    // an error on any other type leaves lLost.
+    // With any node showing the error image, the last error node of a type listed here
+    // decides (lLost when there is none) and the chain below is not read.
     std::span<const TeachErrorStep> aErrorSteps;
     // Without errors, the steps in order: each counts only when every step before it was
     // found.
