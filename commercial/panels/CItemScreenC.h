@@ -6,7 +6,7 @@
 // controls as a user would: a leading list's selection refills the lists that depend on
 // it before their own stored ids are selected.
 
-#include "commercial/panels/CBrainRowsC.h"
+#include "commercial/panels/CLiveRowsC.h"
 #include "ui/CItemScreen.h"
 #include "ui/ScreenTransfer.h"
 
@@ -131,5 +131,5 @@ private:
     CPanelsC& mrPanelsC;
     CVolume* const mpVolume;
     CSmartSelect* const mpSmart;
-    CBrainRowsC mRows;
+    CLiveRowsC mRows;
 };

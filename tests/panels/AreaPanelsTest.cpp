@@ -1,7 +1,7 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CDoorPanel.h"
 #include "panels/CFloorPanel.h"
@@ -23,11 +23,16 @@
 
 namespace {
 
+// The residential parts whose panel builder places the two entry widgets.
+struct AreaPartsR : PanelPartsR {
+    explicit AreaPartsR(PanelWindowCore& arWindow) : PanelPartsR(arWindow, true) {}
+};
+
 // A panel window with the two entry widgets, made and drawn as start-up does, and moved
 // into a type's frame before its panel is shown, as the component's screen half does.
-struct AreaWindow : PanelWindow {
+struct AreaWindow : PanelWindow<AreaPartsR> {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : PanelWindow(aiTwipsPerPixel, aiWidthPixels, true) {
+        : PanelWindow<AreaPartsR>(aiTwipsPerPixel, aiWidthPixels) {
         mArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mArea.SetTypeFrameSource([this](int t) { return Frame(t); });
         mArea.bALW(true);

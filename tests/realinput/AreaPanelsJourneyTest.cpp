@@ -7,8 +7,8 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CDrawerR.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CWallPanel.h"

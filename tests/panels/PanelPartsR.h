@@ -1,0 +1,45 @@
+#pragma once
+// The residential program's part of the panel window (support/PanelWindow.h): the
+// residential calculation (whose catalogues fill the panels' lists), the design catalogue,
+// the shared entry widgets (given to the builder only when asked for, drawn by the test)
+// and the panel builder, which finds its frames in the window. Types are 1 to 16.
+
+#include "calc/CCalcR.h"
+#include "design/CInfDesignR.h"
+#include "panels/CDrawerR.h"
+#include "programs/residential/ResidentialEdition.h"
+#include "support/PanelWindow.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
+
+struct PanelPartsR {
+    static const Edition& rEdition() { return ResidentialEdition(); }
+    static CModel::StoreMaker MakeStore() { return {}; }
+    static constexpr int kFirstType = 1;
+    static constexpr int kLastType = 16;
+    static constexpr char kItemPrefix = 'R';
+
+    // abEntryWidgets: the builder places the area and perimeter widgets.
+    explicit PanelPartsR(PanelWindowCore& arWindow, bool abEntryWidgets = false)
+        : mrWindow(arWindow), mbEntryWidgets(abEntryWidgets) {}
+    void BeforeLoad() { mrWindow.mMain.SetRunTimeUI(&mrWindow.mRunTimeUI); }
+    void AfterLoad() {}
+    void BeforeUnload() {}
+
+    // Builds and lays out a type's panel.
+    void Show(int aiType) {
+        mDrawer.LoadControls(aiType);
+        mDrawer.DrawControls(aiType);
+    }
+
+    PanelWindowCore& mrWindow;
+    CCalcR mCalc{mrWindow.mModel};
+    CInfDesignR mDesign{mrWindow.mDesignLists};
+    CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
+    CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
+    const bool mbEntryWidgets;
+    CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI,
+                     PanelShared{mrWindow, mbEntryWidgets ? &mArea : nullptr,
+                                 mbEntryWidgets ? &mPerim : nullptr, nullptr},
+                     CDrawerR::Catalogues{&mCalc, &mDesign, &mrWindow.mDesignLists, nullptr}};
+};
