@@ -21,6 +21,11 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
     return *apKit;
 }
 
+// The application's quit.
+void EndApplication() {
+    plat::Form::End(0);
+}
+
 } // namespace
 
 std::unique_ptr<CDataMgr> IProgramKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
@@ -104,17 +109,12 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
 }
 
 CProgram::~CProgram() {
-    // The window goes first: its controls must not call into objects already gone.
-    mpMain->SetController(nullptr);
-    mpMain->SetReports(nullptr);
-    mpMain->SetDialogOpen({});
+    // The window goes first: its controls must not call into objects already gone, so
+    // from here on its events reach only the named nulls (the controller's among them).
+    mpMain->Uninstall();
     mpMain->SetMenuSettings(nullptr);
-    mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
-    mpMain->SetResultsView(nullptr);
     mpMain->SetCleaner(nullptr);
-    mpMain->SetHelpWindows(nullptr);
-    mpMain->SetProgramEnd({});
     mpMsgMngr->SetActiveLine(nullptr);
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
@@ -130,13 +130,11 @@ CProgram::~CProgram() {
 
 void CProgram::Wire() {
     frmMain& f = *mpMain;
-    f.SetController(mpBrain.get());
-    f.SetRunTimeUI(mpRunTimeUI.get());
     f.SetMenuSettings(mpSettings.get());
     f.SetCleaner(mpCleaner.get());
     f.SetAppWide(&mpModel->rAppWide());
     f.SetMsgMngr(mpMsgMngr.get());
-    f.SetProgramEnd([] { plat::Form::End(0); });
+    mProgramEnd = EndApplication;
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
     mpArea->SetController(mpBrain.get());
@@ -148,11 +146,15 @@ void CProgram::Wire() {
 
 void CProgram::InstallParts() {
     mpModel->SetItemRules(std::move(mParts.pItemRules));
-    frmMain& f = *mpMain;
-    f.SetReports(mParts.pReports);
-    f.SetDialogOpen(mParts.reportDialogOpen);
-    f.SetResultsView(mParts.pResultsView);
-    f.SetHelpWindows(mParts.pHelpWindows);
+    // What the window forwards to, in one hand-over: the controller and the run-time
+    // controls were made over the window, the kit's parts after them.
+    mpMain->Install(frmMain::Targets{.rController = *mpBrain,
+                                     .rLayout = *mpRunTimeUI,
+                                     .rReports = *mParts.pReports,
+                                     .rResults = *mParts.pResultsView,
+                                     .rHelp = *mParts.pHelpWindows,
+                                     .dialogOpen = mParts.reportDialogOpen,
+                                     .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
     mpMsgMngr->SetGuidance(mParts.guidance);
 }
@@ -173,7 +175,7 @@ void CProgram::MakeEntryWidgets() {
 }
 
 void CProgram::SetProgramEnd(std::function<void()> aEnd) {
-    mpMain->SetProgramEnd(std::move(aEnd));
+    mProgramEnd = std::move(aEnd);
 }
 
 void CProgram::Start() {

@@ -6,9 +6,10 @@
 // filter, the entry widgets, then the controller over them and the job files over the
 // controller), then asks the program's kit (IProgramKit) for the program's own parts
 // once, makes the screen builder over them and hands the controller what was made after
-// it (CBrain::InstallParts); by Start and OpenFirstJob it runs start-up with the kit's
-// hooks. None of them reads a file when it is made; the main window exists before any of
-// them but is loaded only by Start.
+// it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
+// by Start and OpenFirstJob it runs start-up with the kit's hooks. None of them reads a
+// file when it is made; the main window exists before any of them but is loaded only by
+// Start.
 //
 // A kit that leaves a part or hook empty, or fails to make one, stops the making with a
 // plat::StartUpError that names it, before anything is shown.
@@ -112,5 +113,6 @@ private:
     std::unique_ptr<CDataMgr> mpDataMgr;
     ProgramParts mParts;
     std::unique_ptr<CBuilder> mpBuilder;
+    std::function<void()> mProgramEnd;
     bool mbFirstRun = false;
 };

@@ -5,8 +5,8 @@
 // single controls and one control array per kind of run-time control, each with a hidden
 // design element that the run-time factories (CRunTimeUI) copy. It holds no data and no
 // logic of its own: every menu command and control event is forwarded to one operation
-// of the controller (IMainController) or of another program-wide object, installed by
-// start-up; a target not installed yet does nothing.
+// of the controller (IMainController) or of another program-wide object, handed over once
+// by start-up (Install); until then each is a named null that does nothing.
 
 #include "guidance/IMessageLine.h"
 #include "platform/core/TreeNodes.h"
@@ -17,6 +17,7 @@
 #include "ui/IKeyGuard.h"
 #include "ui/IPropListHost.h"
 #include "ui/IRunTimeWindow.h"
+#include "ui/NoWindowTargets.h"
 
 #include <functional>
 #include <memory>
@@ -27,12 +28,6 @@ class CAppWide;
 class CCleaner;
 class CItem;
 class CMsgMngr;
-class CRunTimeUI;
-class IHelpWindows;
-class IMainController;
-class IMenuSettings;
-class IReportCommands;
-class IResultsView;
 class URLLink;
 struct Edition;
 
@@ -57,23 +52,34 @@ public:
     explicit frmMain(const Edition& arEdition);
     ~frmMain() override;
 
+    // What the window forwards its events to, made over the window and handed over once by
+    // start-up (Install); none owned. Each defaults to its named null (ui/NoWindowTargets.h),
+    // so a window made for a test, or one whose program is going (Uninstall), forwards to
+    // objects that do nothing.
+    struct Targets {
+        IMainController& rController = CNoController::rShared();
+        IWindowLayout& rLayout = CNoWindowLayout::rShared();
+        IReportCommands& rReports = CNoReports::rShared();
+        const IResultsView& rResults = CNoResultsView::rShared();
+        IHelpWindows& rHelp = CNoHelpWindows::rShared();
+        // Whether a dialog that may be typed into over the results is on screen.
+        std::function<bool()> dialogOpen = bNoDialogOpen;
+        // Ends the program once the window has unloaded (the application's quit).
+        std::function<void()> programEnd = NoProgramEnd;
+    };
+    void Install(Targets aTargets) { mTargets.emplace(std::move(aTargets)); }
+    // From here on the window's events reach nothing: its controller, layout and program
+    // end are the named nulls again.
+    void Uninstall() { mTargets.emplace(); }
+    // What the window forwards to now.
+    const Targets& rTargets() const { return *mTargets; }
+
     // --- What start-up installs (none owned)
-    void SetController(IMainController* apController) { mpController = apController; }
-    void SetReports(IReportCommands* apReports) { mpReports = apReports; }
-    // Whether a dialog that may be typed into over the results is on screen.
-    void SetDialogOpen(std::function<bool()> aDialogOpen) {
-        mfnDialogOpen = std::move(aDialogOpen);
-    }
     void SetMenuSettings(IMenuSettings* apSettings) { mpSettings = apSettings; }
-    void SetHelpWindows(IHelpWindows* apHelp) { mpHelp = apHelp; }
-    void SetResultsView(const IResultsView* apResults) { mpResults = apResults; }
     void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
-    void SetRunTimeUI(CRunTimeUI* apRunTimeUI) { mpRunTimeUI = apRunTimeUI; }
     void SetAppWide(const CAppWide* apAppWide) { mpAppWide = apAppWide; }
     // The message manager learns the tag of the control under the pointer.
     void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
-    // Ends the program once the window has unloaded (the application's quit).
-    void SetProgramEnd(std::function<void()> aEnd) { mEnd = std::move(aEnd); }
 
     // The commands the menus and the bars under the tree run. The window registers the
     // ones every program has; the program registers its own.
@@ -149,7 +155,7 @@ public:
     // IKeyGuard
     bool bResultsShowing() const override;
     bool bCoveredByResults(const plat::Control& arCtl) const override;
-    bool bDialogOpen() const override { return mfnDialogOpen && mfnDialogOpen(); }
+    bool bDialogOpen() const override { return mTargets->dialogOpen(); }
     // IMessageLine
     void SetHeading(const QString& asCaption, uint32_t alRGB) override;
     void SetText(const QString& asCaption) override;
@@ -190,17 +196,13 @@ private:
                plat::ControlArray<plat::ComboBox>& (frmMain::*apSelf)());
 
     const Edition& mrEdition;
-    IMainController* mpController = nullptr;
-    IReportCommands* mpReports = nullptr;
-    std::function<bool()> mfnDialogOpen;
+    IMainController& rController() const { return mTargets->rController; }
+
+    std::optional<Targets> mTargets{std::in_place};
     IMenuSettings* mpSettings = nullptr;
-    IHelpWindows* mpHelp = nullptr;
-    const IResultsView* mpResults = nullptr;
     const CCleaner* mpCleaner = nullptr;
-    CRunTimeUI* mpRunTimeUI = nullptr;
     const CAppWide* mpAppWide = nullptr;
     CMsgMngr* mpMsgMngr = nullptr;
-    std::function<void()> mEnd;
     CCommandTarget mCommands;
 
     plat::TreeNodes mTreeHid;

@@ -22,7 +22,7 @@ struct PanelPartsR {
     // abEntryWidgets: the builder places the area and perimeter widgets.
     explicit PanelPartsR(PanelWindowCore& arWindow, bool abEntryWidgets = false)
         : mrWindow(arWindow), mbEntryWidgets(abEntryWidgets) {}
-    void BeforeLoad() { mrWindow.mMain.SetRunTimeUI(&mrWindow.mRunTimeUI); }
+    void BeforeLoad() { mrWindow.mMain.Install({.rLayout = mrWindow.mRunTimeUI}); }
     void AfterLoad() {}
     void BeforeUnload() {}
 

@@ -45,8 +45,7 @@ public:
 class EntryWidgets : public ::testing::Test {
 protected:
     EntryWidgets() {
-        form.SetController(&rec);
-        form.SetRunTimeUI(&ui);
+        form.Install({.rController = rec, .rLayout = ui});
         form.SetCleaner(&cleaner);
         ui.SetController(&rec);
         form.Load();
@@ -60,8 +59,7 @@ protected:
         perim.Draw(2310, 500, 9570);
     }
     ~EntryWidgets() override {
-        form.SetController(nullptr);
-        form.SetRunTimeUI(nullptr);
+        form.Uninstall();
         form.SetCleaner(nullptr);
         form.Unload();
     }

@@ -29,23 +29,26 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     MainWindow() {
-        form.SetController(&rec);
+        InstallRecorder([this] { ++iEnded; });
         rec.RecordProgramCommands(form.rCommands());
-        form.SetReports(&rec);
         form.SetMenuSettings(&rec);
-        form.SetHelpWindows(&rec);
-        form.SetResultsView(&rec);
         form.SetCleaner(&cleaner);
-        form.SetProgramEnd([this] { ++iEnded; });
         cleaner.SetKeyGuard(&form);
         form.Load();
         rec.calls.clear();
     }
     ~MainWindow() override {
-        form.SetProgramEnd({});
-        form.SetController(nullptr);
+        form.Uninstall();
         if (form.IsLoaded())
             form.Unload();
+    }
+    // The recorder takes every event; the window's unloading runs aEnd.
+    void InstallRecorder(std::function<void()> aEnd) {
+        form.Install({.rController = rec,
+                      .rReports = rec,
+                      .rResults = rec,
+                      .rHelp = rec,
+                      .programEnd = std::move(aEnd)});
     }
     QString Last() const { return rec.calls.isEmpty() ? QString() : rec.calls.back(); }
 
@@ -174,10 +177,8 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     RecordingController rec;
     ReportRecorder reports{rec.calls};
     frmMain form{CommercialEdition()};
-    form.SetController(&rec);
-    form.SetReports(&reports);
+    form.Install({.rController = rec, .rReports = reports, .rHelp = rec});
     form.SetMenuSettings(&rec);
-    form.SetHelpWindows(&rec);
     form.Load();
     const QString sDegrees = "45 degrees|90 degrees|135 degrees|180 degrees";
     const QStringList expected = {
@@ -219,7 +220,7 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     rec.calls.clear();
     EXPECT_NO_THROW(form.mnuTeacher_Click());
     EXPECT_TRUE(rec.calls.isEmpty());
-    form.SetController(nullptr);
+    form.Uninstall();
     form.Unload();
 }
 
@@ -357,7 +358,7 @@ TEST_F(MainWindow, PanelControlsReachTheController) {
 // The lists and combo boxes of a window loaded again are new ones that reach the
 // controller and the key filter as the first ones did.
 TEST_F(MainWindow, ListsAndCombosWorkAfterTheWindowIsLoadedAgain) {
-    form.SetProgramEnd({});
+    InstallRecorder(NoProgramEnd);
     for (int iLoad = 0; iLoad < 2; ++iLoad) {
         SCOPED_TRACE(iLoad);
         if (iLoad > 0) {

@@ -31,8 +31,8 @@ struct PanelPartsC {
 
     explicit PanelPartsC(PanelWindowCore& arWindow) : mrWindow(arWindow) {}
     void BeforeLoad() {
-        mrWindow.mMain.SetController(&mrWindow.mController);
-        mrWindow.mMain.SetRunTimeUI(&mrWindow.mRunTimeUI);
+        mrWindow.mMain.Install(
+            {.rController = mrWindow.mController, .rLayout = mrWindow.mRunTimeUI});
         mrWindow.mMain.SetCleaner(&mrWindow.mCleaner);
         mrWindow.mRunTimeUI.SetController(&mrWindow.mController);
     }
@@ -46,8 +46,7 @@ struct PanelPartsC {
         mVolume.rPicVolume()->SetVisible(false);
     }
     void BeforeUnload() {
-        mrWindow.mMain.SetController(nullptr);
-        mrWindow.mMain.SetRunTimeUI(nullptr);
+        mrWindow.mMain.Uninstall();
         mrWindow.mMain.SetCleaner(nullptr);
     }
 
