@@ -2,6 +2,7 @@
 
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
+#include "model/CAppWide.h"
 #include "model/CItemRules.h"
 #include "model/IBldgCalc.h"
 #include "platform/widgets/PictureBox.h"
@@ -66,13 +67,16 @@ QStringList ProgramParts::Missing() const {
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
-      mpMain(std::make_unique<frmMain>(mEdition)),
       mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
+      mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
+      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
+      mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
+                                                                   .rKeys = *mpCleaner,
+                                                                   .rItems = mpModel->rAppWide(),
+                                                                   .rPointerTag = *mpMsgMngr})),
       mpPrompts(std::make_unique<CBoxPrompts>()),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
-      mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
-      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
       mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
@@ -112,9 +116,6 @@ CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone, so
     // from here on its events reach only the named nulls (the controller's among them).
     mpMain->Uninstall();
-    mpMain->SetMenuSettings(nullptr);
-    mpMain->SetMsgMngr(nullptr);
-    mpMain->SetCleaner(nullptr);
     mpMsgMngr->SetActiveLine(nullptr);
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
@@ -130,10 +131,6 @@ CProgram::~CProgram() {
 
 void CProgram::Wire() {
     frmMain& f = *mpMain;
-    f.SetMenuSettings(mpSettings.get());
-    f.SetCleaner(mpCleaner.get());
-    f.SetAppWide(&mpModel->rAppWide());
-    f.SetMsgMngr(mpMsgMngr.get());
     mProgramEnd = EndApplication;
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());

@@ -30,6 +30,21 @@ CNoWindowLayout& CNoWindowLayout::rShared() {
     return none;
 }
 
+CNoKeyFilter& CNoKeyFilter::rShared() {
+    static CNoKeyFilter none;
+    return none;
+}
+
+CNoPointerTag& CNoPointerTag::rShared() {
+    static CNoPointerTag none;
+    return none;
+}
+
+CNoItems& CNoItems::rShared() {
+    static CNoItems none;
+    return none;
+}
+
 bool bNoDialogOpen() {
     return false;
 }

@@ -1,8 +1,11 @@
 #pragma once
-// The named nulls of what the main window forwards to: a window made for a test, or one
-// whose program is going, forwards its events to these, and they do nothing. Each is one
-// shared object without state.
+// The named nulls of what the main window uses and forwards to: a window made for a test,
+// or one whose program is going, forwards its events to these, and they do nothing. Each
+// is one shared object without state.
 
+#include "guidance/IPointerTag.h"
+#include "model/IItemLookup.h"
+#include "ui/CCleaner.h"
 #include "ui/IMainController.h"
 #include "ui/IWindowCommands.h"
 
@@ -88,6 +91,29 @@ public:
     void StartTreeResizing() override {}
     void TreeBeingResized(float) override {}
     void EndTreeResizing(float) override {}
+};
+
+// No key filter: every key goes through and a box left keeps its text.
+class CNoKeyFilter : public IKeyFilter {
+public:
+    static CNoKeyFilter& rShared();
+    void CheckKeyPressed(int&, plat::Control&) const override {}
+    void FormatCtlAsLng(plat::Control&, bool) const override {}
+    void FormatCtlAsSng(plat::Control&, bool) const override {}
+};
+
+// No message line: the tag under the pointer goes nowhere.
+class CNoPointerTag : public IPointerTag {
+public:
+    static CNoPointerTag& rShared();
+    void SetsCtrlTag(const QString&) override {}
+};
+
+// No store: no node has a component.
+class CNoItems : public IItemLookup {
+public:
+    static CNoItems& rShared();
+    CItem* pItemByKey(const QString&) const override { return nullptr; }
 };
 
 // No dialog that may be typed into over the results is ever open.

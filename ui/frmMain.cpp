@@ -1,7 +1,5 @@
 #include "ui/frmMain.h"
 
-#include "guidance/CMsgMngr.h"
-#include "model/CAppWide.h"
 #include "model/Edition.h"
 #include "platform/core/Errors.h"
 #include "platform/widgets/ComboBox.h"
@@ -89,10 +87,12 @@ const plat::ImageList& frmMain::ImageListCompass() const {
     return *mImageListCompass;
 }
 
-frmMain::frmMain(const Edition& arEdition)
-    : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mImageListTree(plat::TreeImages()),
-      mImageListTab(plat::TabImages()), mImageListArea(plat::AreaImages()),
-      mp(std::make_unique<Controls>()) {
+frmMain::frmMain(const Edition& arEdition) : frmMain(arEdition, Services{}) {}
+
+frmMain::frmMain(const Edition& arEdition, Services aServices)
+    : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mServices(aServices),
+      mImageListTree(plat::TreeImages()), mImageListTab(plat::TabImages()),
+      mImageListArea(plat::AreaImages()), mp(std::make_unique<Controls>()) {
     RegisterSharedCommands();
     SetKeyPreview(true);
     SetClientSize(9600, 7200);
@@ -186,8 +186,7 @@ void frmMain::DesignSingles() {
             rController().EV_TreeDeleteKey();
     };
     c.Tree->Events().MouseMove = [this](int, int, int, float, float) {
-        if (mpMsgMngr)
-            mpMsgMngr->SetsCtrlTag(QStringLiteral("Tree"));
+        mServices.rPointerTag.SetsCtrlTag(QStringLiteral("Tree"));
     };
     c.TabStrip->Events().Click = [this](int) { rController().EV_TabStripClick(); };
     c.imgSplitter->Events().MouseDown = [this](int, int, int, float, float) {
@@ -418,8 +417,7 @@ void frmMain::RouteArrays() {
     // The key filter, by input kind.
     auto keys = [this](auto apArray) {
         return [this, apArray](int aiIndex, int& aiKeyAscii) {
-            if (mpCleaner)
-                mpCleaner->CheckKeyPressed(aiKeyAscii, (this->*apArray)()(aiIndex));
+            mServices.rKeys.CheckKeyPressed(aiKeyAscii, (this->*apArray)()(aiIndex));
         };
     };
     c.txt->Events().KeyPress = keys(&frmMain::txt);
@@ -428,17 +426,15 @@ void frmMain::RouteArrays() {
 
     // Reformatting on leaving a box.
     c.txt3DRt->Events().LostFocus = [this](int aiIndex) {
-        if (!mpCleaner)
-            return;
         plat::TextBox& box = txt3DRt()(aiIndex);
         switch (box.HelpContextID()) {
         case enInputWhole:
         case enInputSignedWhole:
-            mpCleaner->FormatCtlAsLng(box, false);
+            mServices.rKeys.FormatCtlAsLng(box, false);
             break;
         case enInputDecimal:
         case enInputSignedDecimal:
-            mpCleaner->FormatCtlAsSng(box, false);
+            mServices.rKeys.FormatCtlAsSng(box, false);
             break;
         default:
             break;
@@ -447,8 +443,7 @@ void frmMain::RouteArrays() {
     c.txtB->Events().LostFocus = [this](int aiIndex) {
         plat::TextBox& box = txtB()(aiIndex);
         if (bInAreaPicture(box) || bInPerimPicture(box)) {
-            if (mpCleaner)
-                mpCleaner->FormatCtlAsSng(box, true);
+            mServices.rKeys.FormatCtlAsSng(box, true);
         } else {
             rController().EV_WidgetTxtLostFocus(box);
         }
@@ -516,8 +511,7 @@ void frmMain::TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded) {
 }
 
 void frmMain::SetCtrlTagFrom(const plat::Control& arCtl) {
-    if (mpMsgMngr)
-        mpMsgMngr->SetsCtrlTag(arCtl.Tag());
+    mServices.rPointerTag.SetsCtrlTag(arCtl.Tag());
 }
 
 bool frmMain::bInAreaPicture(const plat::Control& arCtl) const {
@@ -535,8 +529,8 @@ void frmMain::ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(c
     if (!pItem)
         return;
     pItem->SetChecked(!pItem->Checked());
-    if (mpSettings)
-        (mpSettings->*apSave)(pItem->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+    (mServices.rSettings.*apSave)(pItem->Checked() ? QStringLiteral("True")
+                                                   : QStringLiteral("False"));
 }
 
 void frmMain::mnuTeacher_Click() {
@@ -557,12 +551,12 @@ void frmMain::ShowAbout() {
 }
 
 CItem* frmMain::rSelectedObjInTree() const {
-    if (!IsLoaded() || !mpAppWide)
+    if (!IsLoaded())
         return nullptr;
     plat::TreeNode* pNode = mp->Tree->SelectedItem();
     if (!pNode)
         return nullptr;
-    return mpAppWide->rGetItemByKey(pNode->Key()).get();
+    return mServices.rItems.pItemByKey(pNode->Key());
 }
 
 // --- Lists and combo boxes, made at their first use
@@ -609,8 +603,7 @@ frmMain::ComboArray(plat::ControlArray<plat::ComboBox>*& arpArray, const char* a
         // what is typed.
         ev.Change = ev.Click;
         ev.KeyPress = [this, apSelf](int aiIndex, int& aiKeyAscii) {
-            if (mpCleaner)
-                mpCleaner->CheckKeyPressed(aiKeyAscii, (this->*apSelf)()(aiIndex));
+            mServices.rKeys.CheckKeyPressed(aiKeyAscii, (this->*apSelf)()(aiIndex));
         };
     }
     if (apSelf == &frmMain::cmb) {

@@ -24,10 +24,7 @@
 #include <optional>
 #include <QString>
 
-class CAppWide;
-class CCleaner;
 class CItem;
-class CMsgMngr;
 class URLLink;
 struct Edition;
 
@@ -49,7 +46,21 @@ class frmMain : public plat::Form,
                 public IKeyGuard,
                 public IMessageLine {
 public:
+    // What the window uses from its first moment, made before it; none owned, each outlives
+    // the window. Each defaults to its named null (ui/NoWindowTargets.h).
+    struct Services {
+        // Stores the check state of the check-mark menus.
+        IMenuSettings& rSettings = CNoMenuSettings::rShared();
+        // Filters the keys typed into the entry boxes and reformats a box when left.
+        const IKeyFilter& rKeys = CNoKeyFilter::rShared();
+        // The store, which finds the component of the tree's selected node.
+        const IItemLookup& rItems = CNoItems::rShared();
+        // The message line, told the tag of the control under the pointer.
+        IPointerTag& rPointerTag = CNoPointerTag::rShared();
+    };
+    // A window on the named nulls alone (a test's).
     explicit frmMain(const Edition& arEdition);
+    frmMain(const Edition& arEdition, Services aServices);
     ~frmMain() override;
 
     // What the window forwards its events to, made over the window and handed over once by
@@ -73,13 +84,6 @@ public:
     void Uninstall() { mTargets.emplace(); }
     // What the window forwards to now.
     const Targets& rTargets() const { return *mTargets; }
-
-    // --- What start-up installs (none owned)
-    void SetMenuSettings(IMenuSettings* apSettings) { mpSettings = apSettings; }
-    void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
-    void SetAppWide(const CAppWide* apAppWide) { mpAppWide = apAppWide; }
-    // The message manager learns the tag of the control under the pointer.
-    void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
 
     // The commands the menus and the bars under the tree run. The window registers the
     // ones every program has; the program registers its own.
@@ -198,11 +202,8 @@ private:
     const Edition& mrEdition;
     IMainController& rController() const { return mTargets->rController; }
 
+    const Services mServices;
     std::optional<Targets> mTargets{std::in_place};
-    IMenuSettings* mpSettings = nullptr;
-    const CCleaner* mpCleaner = nullptr;
-    const CAppWide* mpAppWide = nullptr;
-    CMsgMngr* mpMsgMngr = nullptr;
     CCommandTarget mCommands;
 
     plat::TreeNodes mTreeHid;

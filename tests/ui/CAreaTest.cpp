@@ -46,7 +46,6 @@ class EntryWidgets : public ::testing::Test {
 protected:
     EntryWidgets() {
         form.Install({.rController = rec, .rLayout = ui});
-        form.SetCleaner(&cleaner);
         ui.SetController(&rec);
         form.Load();
         area.SetController(&rec);
@@ -60,7 +59,6 @@ protected:
     }
     ~EntryWidgets() override {
         form.Uninstall();
-        form.SetCleaner(nullptr);
         form.Unload();
     }
     bool bRed(const plat::CommandButton& arButton) const {
@@ -84,9 +82,9 @@ protected:
     const Edition edition = ResidentialEdition();
     CModel model{edition};
     WidgetController rec;
-    frmMain form{edition};
-    CRunTimeUI ui{form, edition};
     CCleaner cleaner;
+    frmMain form{edition, {.rKeys = cleaner}};
+    CRunTimeUI ui{form, edition};
     CArea area{form, ui, cleaner, edition};
     CPerimeter perim{form, ui, cleaner, area};
 };

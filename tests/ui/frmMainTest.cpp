@@ -31,8 +31,6 @@ protected:
     MainWindow() {
         InstallRecorder([this] { ++iEnded; });
         rec.RecordProgramCommands(form.rCommands());
-        form.SetMenuSettings(&rec);
-        form.SetCleaner(&cleaner);
         cleaner.SetKeyGuard(&form);
         form.Load();
         rec.calls.clear();
@@ -55,7 +53,7 @@ protected:
     plat::ScreenOverride screen{15};
     RecordingController rec;
     CCleaner cleaner;
-    frmMain form{ResidentialEdition()};
+    frmMain form{ResidentialEdition(), {.rSettings = rec, .rKeys = cleaner}};
     int iEnded = 0;
 };
 
@@ -176,9 +174,8 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     plat::ScreenOverride screen{15};
     RecordingController rec;
     ReportRecorder reports{rec.calls};
-    frmMain form{CommercialEdition()};
+    frmMain form{CommercialEdition(), {.rSettings = rec}};
     form.Install({.rController = rec, .rReports = reports, .rHelp = rec});
-    form.SetMenuSettings(&rec);
     form.Load();
     const QString sDegrees = "45 degrees|90 degrees|135 degrees|180 degrees";
     const QStringList expected = {
@@ -504,6 +501,22 @@ TEST_F(MainWindow, UnloadSavesClosesOtherWindowsAndEnds) {
     EXPECT_EQ(rec.calls, QStringList{"EV_Unload"});
     EXPECT_FALSE(other.IsLoaded());
     EXPECT_EQ(iEnded, 1);
+}
+
+// A window whose targets are taken back (its program is going) reaches nothing as it
+// closes or as its controls are used: no controller, no results frame, no program end.
+TEST_F(MainWindow, UninstalledWindowReachesNothing) {
+    form.Show();
+    rec.bResults = true;
+    rec.calls.clear();
+    form.Uninstall();
+    form.cmdACD()(0).SetValue(true);
+    form.txt().Load().SetText("Smith");
+    form.MenuItem("mnuNewJob").Click();
+    EXPECT_FALSE(form.bResultsShowing());
+    ASSERT_TRUE(form.Unload(plat::vbFormControlMenu));
+    EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(',').toStdString();
+    EXPECT_EQ(iEnded, 0);
 }
 
 TEST_F(MainWindow, DesignElementsAndSettings) {
