@@ -93,6 +93,8 @@ protected:
             if (HasFatalFailure())
                 return;
             SaveScreen(asPrefix + QString::number(type));
+            ExpectEveryListEntryWhole(f().lst(), asPrefix + QString::number(type));
+            ExpectEveryListEntryWhole(f().LstSorted(), asPrefix + QString::number(type));
         }
         QTabBar* bar = f().TabStrip().TabBar();
         Click(bar, bar->tabRect(1).center());
