@@ -98,3 +98,22 @@ TEST_F(JobPanel, NarrowerFrameMovesColumnsNotBoxSizes) {
 }
 
 } // namespace
+
+namespace {
+
+// Each box takes no more than its field of the job file keeps, so a name is never shown
+// longer than it will be when the job is opened again (name, street number, address 2,
+// city, state, zip, phone, comment, street name).
+TEST_F(JobPanel, TextsStopAtTheirFieldsLength) {
+    Show(itJob);
+    const CJobPanel& job = mDrawer.rJob();
+    const int lengths[] = {50, 20, 50, 50, 15, 12, 20, 200, 50};
+    for (size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(job.txtJob[i]->MaxLength(), lengths[i]);
+        job.txtJob[i]->SetText(QString(300, QLatin1Char('x')));
+        EXPECT_EQ(job.txtJob[i]->Text().size(), lengths[i]);
+    }
+}
+
+} // namespace
