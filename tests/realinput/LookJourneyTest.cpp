@@ -147,15 +147,14 @@ TEST_F(LookJourney, FiveTabsOnANewWallPanelEachShowTheFocus) {
     ExpectEveryTabShowsTheFocus(f().Window(), 25);
 }
 
-// A job name as long as the Job panel takes shows whole in the tree (a horizontal scroll
-// bar reaching its end where the pane is narrower): on the new job with a zone and a room,
+// A job name as long as the Job panel takes (50 characters) shows whole in the tree (a horizontal
+// scroll bar reaching its end where the pane is narrower): on the new job with a zone and a room,
 // after a rename through Change, and on the job opened again from the job list.
 TEST_F(LookJourney, ALongJobNameShowsWholeInTheTree) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
     Settle(200);
-    const QString sLong =
-        QStringLiteral("Westbrook Family Residence Addition and Renovation Phase 2");
+    const QString sLong = QStringLiteral("Westbrook Family Residence Addition and Renovation");
     TypeInto(drawer().rJob().txtJob[0]->Widget(), sLong);
     AddAndWait(1);
     ExpectEveryTreeRowWhole(f().Tree(), "new job");
@@ -168,7 +167,6 @@ TEST_F(LookJourney, ALongJobNameShowsWholeInTheTree) {
     ExpectEveryTreeRowWhole(f().Tree(), "new job with a room");
     SaveScreen("look-res-long-name");
 
-    // 50 characters: as many as the job file keeps of a name.
     const QString sRenamed = QStringLiteral("Northbrook Family Residence Addition and Remodel 3");
     ClickNode(sLong);
     Settle(200);
