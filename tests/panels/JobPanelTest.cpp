@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CJobPanel.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
@@ -19,7 +19,7 @@ class JobPanelAt : public ::testing::TestWithParam<JobLayout> {};
 // Box sizes are pixels, so they follow the screen's twips per pixel, not the frame.
 TEST_P(JobPanelAt, LaysOutRowsInPixelsAndColumnsInPercent) {
     const JobLayout& c = GetParam();
-    PanelWindow fx(c.tpp);
+    PanelWindow<PanelPartsR> fx(c.tpp);
     fx.Show(itJob);
     const CJobPanel& job = fx.mDrawer.rJob();
     const CJobPanel::Metrics m = CJobPanel::CurrentMetrics();
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JobLayout{15, 4065, 285, 150, 930, 2655, 705, 4685, 3115},
                       JobLayout{12, 3252, 228, 120, 936, 2688, 708, 4664, 2332}));
 
-class JobPanel : public PanelFixture {};
+class JobPanel : public PanelFixture<PanelPartsR> {};
 
 TEST_F(JobPanel, ControlsCaptionsTagsAndTabOrder) {
     Show(itJob);
