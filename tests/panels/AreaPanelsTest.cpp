@@ -23,11 +23,16 @@
 
 namespace {
 
+// The residential parts whose panel builder places the two entry widgets.
+struct AreaPartsR : PanelPartsR {
+    explicit AreaPartsR(PanelWindowCore& arWindow) : PanelPartsR(arWindow, true) {}
+};
+
 // A panel window with the two entry widgets, made and drawn as start-up does, and moved
 // into a type's frame before its panel is shown, as the component's screen half does.
-struct AreaWindow : PanelWindow<PanelPartsR> {
+struct AreaWindow : PanelWindow<AreaPartsR> {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : PanelWindow<PanelPartsR>(aiTwipsPerPixel, aiWidthPixels) {
+        : PanelWindow<AreaPartsR>(aiTwipsPerPixel, aiWidthPixels) {
         mArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mArea.SetTypeFrameSource([this](int t) { return Frame(t); });
         mArea.bALW(true);
@@ -36,8 +41,6 @@ struct AreaWindow : PanelWindow<PanelPartsR> {
         mArea.rPicArea()->SetVisible(false);
         mPerim.Draw(2310, 500, 9570);
         mPerim.rPicPerim()->SetVisible(false);
-        mDrawer.SetArea(&mArea);
-        mDrawer.SetPerimeter(&mPerim);
     }
     void ShowArea(int aiType) {
         CItem item(mModel, aiType, QStringLiteral("T%1").arg(aiType));
@@ -48,8 +51,6 @@ struct AreaWindow : PanelWindow<PanelPartsR> {
         return static_cast<int>(
             std::lround(arList.rListBox().Height() / mMain.TextHeight(QStringLiteral("HH"))));
     }
-    CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition};
-    CPerimeter mPerim{mMain, mRunTimeUI, mCleaner, mArea};
 };
 
 class AreaPanels : public ::testing::Test, public AreaWindow {};
