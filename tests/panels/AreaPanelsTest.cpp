@@ -251,13 +251,20 @@ TEST_P(AreaLayout, ColumnsAndGapsFallOnWholePixels) {
     EXPECT_EQ(wall.rLstWallInsul->lLeft(), c.wallColumn2);
     EXPECT_EQ(wall.rLstWallSheath->lLeft(), c.wallColumn3);
     EXPECT_EQ(wall.rLstWallType->lTop(), w.mArea.lBottom() + c.wallGap);
-    EXPECT_EQ(wall.rLstWallSheath->lTop(), wall.rLstWallType->lTop());
     const CTempDiff& td = *wall.rWallTempDiff;
     EXPECT_EQ(td.rTempDiffFra()->Left(), c.wallColumn2);
     EXPECT_EQ(td.rWinterList()->Width(), c.tdHalf);
-    EXPECT_EQ(td.rTempDiffFra()->Top(),
-              plat::lCLng(wall.rLstWallType->lTop() + wall.rLstWallType->lHeight() -
-                          3.2 * CRunTimeUI::lLblHt()));
+    if (c.wallColumn2 == c.wallColumn3) {
+        // "Low": the temperature differences and the exterior list stand under the cavity
+        // list (the differences hidden, the list one gap below it).
+        EXPECT_EQ(td.rTempDiffFra()->Top(), wall.rLstWallInsul->lBottom() + c.wallGap);
+        EXPECT_EQ(wall.rLstWallSheath->lTop(), wall.rLstWallInsul->lBottom() + c.wallGap);
+    } else {
+        EXPECT_EQ(wall.rLstWallSheath->lTop(), wall.rLstWallType->lTop());
+        EXPECT_EQ(td.rTempDiffFra()->Top(),
+                  plat::lCLng(wall.rLstWallType->lTop() + wall.rLstWallType->lHeight() -
+                              3.2 * CRunTimeUI::lLblHt()));
+    }
 
     w.ShowArea(itWindow);
     const CWindowPanel& win = w.mDrawer.rWindow();
@@ -307,7 +314,8 @@ TEST_P(AreaLayout, ColumnsAndGapsFallOnWholePixels) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, AreaLayout,
     ::testing::Values(LayoutCase{15, 1024, 4200, 6375, 285, 2428, 3330, 6390},
-                      LayoutCase{15, 640, 4200, 6375, 135, 2428, 3330, 6390}, // "Low"
+                      // "Low": the wall in two columns, the shading column 3 percent wider
+                      LayoutCase{15, 640, 4860, 4860, 135, 2098, 3330, 6390 - 270},
                       LayoutCase{12, 1024, 4212, 6360, 276, 2420, 3360, 6444}));
 
 } // namespace
