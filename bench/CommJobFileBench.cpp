@@ -5,7 +5,7 @@
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
-#include "commercial/calc/CDataMgrC.h"
+#include "model/CDataMgr.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CAreaInfo.h"
 #include "model/CItem.h"
