@@ -335,12 +335,12 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         return it != arRead.ids.cend() && it.value() < comps.size() && !done[it.value()];
     };
 
-    // Each placement text read once, as the reader gave it; what follows mends the read
+    // Each placement text read once, by the reader; what follows mends the read
     // placement (past deleted neighbours, or to the type order) rather than the text.
     std::vector<TreePlacement> placements;
     placements.reserve(comps.size());
-    for (const CJobReader::Component& c : comps)
-        placements.push_back(TreePlacement::Read(c.sPlacement));
+    for (CJobReader::Component& c : comps)
+        placements.push_back(std::move(c.placement));
 
     // A component joins the store only once its node stands in the tree; a component
     // that cannot be placed is lost, and so are those that wait for it.

@@ -5,8 +5,79 @@
 #include "model/CRecordCodec.h"
 #include "platform/core/Codec.h"
 
+#include <algorithm>
+#include <array>
 
 using namespace JobFileLayout;
+
+namespace {
+
+// The ids read last, most recently used first, from which the id a record names (its
+// parent, the neighbour its placement names) is taken without being decoded again: in a
+// file in tree order that is the record just before it or one of its owners. Only ids of
+// the generator's form are kept, so a match is the same text whichever code page.
+class RecentIds {
+public:
+    void Add(const QString& asId) {
+        if (asId.size() != kIdLength)
+            return;
+        std::move_backward(maIds.begin(), maIds.end() - 1, maIds.end());
+        maIds.front() = asId;
+    }
+    // The text of the field's bytes (blanks and zero bytes at the ends left out).
+    QString sText(QByteArrayView ayBytes) {
+        if (ayBytes.size() == kIdLength) {
+            const auto last = static_cast<unsigned char>(ayBytes[kIdLength - 1]);
+            for (auto it = maIds.begin(); it != maIds.end(); ++it) {
+                if (it->size() == kIdLength && it->at(kIdLength - 1).unicode() == last &&
+                    *it == QLatin1StringView(ayBytes)) {
+                    std::rotate(maIds.begin(), it, it + 1);
+                    return maIds.front();
+                }
+            }
+        }
+        return plat::cp1252Decode(ayBytes);
+    }
+
+private:
+    static constexpr qsizetype kIdLength = 12;
+    std::array<QString, 24> maIds;
+};
+
+// A placement text as TreePlacement::Read reads it, from the field's bytes. The texts the
+// program writes ("<id>|2|True|") are read here, the key taken from the recent ids; any
+// other text is decoded and read as text. Each byte is one character and none from 0x80
+// up is a bar, a digit or a letter of "True" or "False", so the bytes say what the text
+// says.
+TreePlacement readPlacement(QByteArrayView ayField, RecentIds& arIds) {
+    const QByteArrayView ay = plat::trimmedBytes(ayField);
+    qsizetype aiBars[3] = {};
+    int iBars = 0;
+    for (qsizetype i = 0; i < ay.size() && iBars < 3; ++i) {
+        if (ay[i] == '|')
+            aiBars[iBars++] = i;
+    }
+    if (iBars >= 2) {
+        const QByteArrayView relationship = ay.sliced(aiBars[0] + 1, aiBars[1] - aiBars[0] - 1);
+        const qsizetype iEnd = iBars == 3 ? aiBars[2] : ay.size();
+        const QByteArrayView expanded = ay.sliced(aiBars[1] + 1, iEnd - aiBars[1] - 1);
+        const bool bTrue = expanded == QByteArrayView("True");
+        if (relationship.size() == 1 && relationship[0] >= '0' && relationship[0] <= '9' &&
+            (bTrue || expanded == QByteArrayView("False"))) {
+            TreePlacement p;
+            p.kind = TreePlacement::Kind::Placed;
+            p.sKey = arIds.sText(ay.first(aiBars[0]));
+            p.iRelationship = relationship[0] - '0';
+            p.bExpanded = bTrue;
+            return p;
+        }
+    }
+    if (iBars == 0)
+        return TreePlacement();
+    return TreePlacement::Read(plat::cp1252Decode(ay));
+}
+
+} // namespace
 
 CJobReader::CJobReader(CModel& arModel)
     : mrModel(arModel),
@@ -43,40 +114,46 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
     ids.reserve(n + 1);
     ids.insert(result.rJob->sLUID(), Result::kJobIndex);
     result.components.reserve(static_cast<size_t>(n));
+    RecentIds recent;
+    recent.Add(result.rJob->sLUID());
     for (qsizetype i = 1; i <= n; ++i) {
-        // Each record read where it lies in the file's bytes, without a copy of its own.
-        ItemRecord rec = ItemRecord::Decode(QByteArray::fromRawData(
-            ay.constData() + kFirstRecordOffset + (i - 1) * kItemSize, kItemSize));
-        if (rec.iDeleted == kDeletedFlag) {
-            result.deletedPlacements.insert(rec.sLUID, rec.asTexts[2].value_or(QString()));
+        // Each record read where it lies in the file's bytes, each field taken straight
+        // from them, and only the fields a component keeps or is placed by.
+        const ItemRecordView rec(ay.constData() + kFirstRecordOffset + (i - 1) * kItemSize);
+        const int16_t iDeleted = rec.iDeleted();
+        if (iDeleted == kDeletedFlag) {
+            result.deletedPlacements.insert(rec.sLUID(), rec.sText(2));
             continue;
         }
         // Only the program's own component types with ids of its own form, each once,
         // and a deleted field the program writes (0 or the flag): any other value is
         // damage, never a deletion.
-        if (rec.iDeleted != 0 || !edition.bIsType(rec.lType) || rec.lType == iJobType ||
-            !CRecordCodec::bIsLUID(rec.sLUID)) {
+        const int32_t lType = rec.lType();
+        if (iDeleted != 0 || !edition.bIsType(lType) || lType == iJobType ||
+            !CRecordCodec::bIsLUIDBytes(rec.LUIDBytes())) {
             result.NoteBad();
             continue;
         }
         // The id's entry made or found with one hashing: a repeated id is refused.
+        const QString sLUID = QString::fromLatin1(rec.LUIDBytes());
         const qsizetype iKnown = ids.size();
-        size_t& iAt = ids[rec.sLUID];
+        size_t& iAt = ids[sLUID];
         if (ids.size() == iKnown) {
             result.NoteBad();
             continue;
         }
         iAt = result.components.size();
-        rec.iRecordNumber = static_cast<int16_t>(i);
-        rec.iIsDefault = 0; // a job file holds no templates
         try {
-            std::shared_ptr<CItem> rItem = mrModel.rNewItem(rec.lType, QStringLiteral("empty"));
-            CRecordCodec::FillFromRecord(*rItem, rec);
-            result.components.push_back(Component{std::move(rItem),
-                                                  std::move(rec.asTexts[2]).value_or(QString()),
-                                                  std::move(rec.sParentLUID).value_or(QString())});
+            std::shared_ptr<CItem> rItem = mrModel.rNewItem(lType, QStringLiteral("empty"));
+            rItem->SetiRecordNumber(static_cast<int16_t>(i));
+            rItem->SetbIsDefault(false); // a job file holds no templates
+            CRecordCodec::FillValues(*rItem, rec, sLUID);
+            result.components.push_back(
+                Component{std::move(rItem), readPlacement(rec.TextBytes(2), recent),
+                          recent.sText(plat::trimmedBytes(rec.ParentBytes()))});
+            recent.Add(sLUID);
         } catch (const std::exception&) {
-            ids.remove(rec.sLUID);
+            ids.remove(sLUID);
             result.NoteBad();
         }
     }

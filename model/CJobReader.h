@@ -5,6 +5,7 @@
 // step (CDataMgr::bLoadJob) places the components, tells the user and runs the
 // calculation.
 
+#include "model/CRecordCodec.h"
 #include "model/JobRecords.h"
 
 #include <cstddef>
@@ -21,10 +22,11 @@ class CModel;
 class CJobReader {
 public:
     // One live component record: its values in a new component, and what places it:
-    // the placement text and the parent id as the record has them.
+    // the placement text as read (TreePlacement::Read of the record's third text) and the
+    // parent id as the record has them.
     struct Component {
         std::shared_ptr<CItem> rItem;
-        QString sPlacement;
+        TreePlacement placement;
         QString sParent;
     };
 
