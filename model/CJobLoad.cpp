@@ -334,13 +334,16 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         const auto it = arRead.ids.constFind(asId);
         return it != arRead.ids.cend() && it.value() < comps.size() && !done[it.value()];
     };
+    // The same for an id whose entry the reader gave already (kNotGiven: look it up).
+    const auto pendingAt = [&](size_t aiAt, const QString& asId) {
+        if (aiAt == CJobReader::Component::kNotGiven)
+            return pending(asId);
+        return aiAt < comps.size() && !done[aiAt];
+    };
 
     // Each placement text read once, by the reader; what follows mends the read
     // placement (past deleted neighbours, or to the type order) rather than the text.
-    std::vector<TreePlacement> placements;
-    placements.reserve(comps.size());
-    for (CJobReader::Component& c : comps)
-        placements.push_back(std::move(c.placement));
+    const auto placements = [&comps](size_t i) -> TreePlacement& { return comps[i].placement; };
 
     // A component joins the store only once its node stands in the tree; a component
     // that cannot be placed is lost, and so are those that wait for it.
@@ -349,7 +352,7 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         done[i] = 1;
         CJobReader::Component& c = comps[i];
         try {
-            CRecordCodec::PlaceNode(*c.rItem, placements[i], apRelative, c.sParent, &mrHost);
+            CRecordCodec::PlaceNode(*c.rItem, placements(i), apRelative, c.sParent, &mrHost);
             store.AddToBldg(c.rItem);
             mrHost.RegisterAsDone(*c.rItem);
         } catch (const std::exception&) {
@@ -369,18 +372,31 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         if (done[i])
             return;
         CJobReader::Component& c = comps[i];
-        TreePlacement& placement = placements[i];
-        if (!arRead.deletedPlacements.isEmpty())
+        TreePlacement& placement = placements(i);
+        // The entries of the ids the reader found, while the placement names what it read.
+        size_t iRelativeAt = c.iRelativeAt;
+        if (!arRead.deletedPlacements.isEmpty()) {
             placement = placementPastDeleted(std::move(placement), arRead.deletedPlacements, tree);
+            iRelativeAt = CJobReader::Component::kNotGiven;
+        }
         const QString sRelative = placement.sRelative();
-        const QString sParent = c.sParent.trimmed();
-        // A node that stands is placed, so it is waited for only when it does not.
-        plat::TreeNode* pRelative = sRelative.isEmpty() ? nullptr : tree.Find(sRelative);
-        for (const QString* pKey : {&sRelative, &sParent}) {
-            if (!pKey->isEmpty() && !(pRelative && pKey == &sRelative) && pending(*pKey)) {
-                waiters[*pKey].push_back(i);
-                return;
-            }
+        // An id the reader found among those it read is one of the generator's form.
+        const QString sParent =
+            c.iParentAt == CJobReader::Component::kNotGiven ? c.sParent.trimmed() : c.sParent;
+        // A node that stands is placed, so it is waited for only when it does not. A
+        // component placed holds its node, whose key is its id.
+        plat::TreeNode* pRelative = nullptr;
+        if (iRelativeAt < comps.size() && done[iRelativeAt])
+            pRelative = comps[iRelativeAt].rItem->pMyNode();
+        else if (!sRelative.isEmpty())
+            pRelative = tree.Find(sRelative);
+        if (!sRelative.isEmpty() && !pRelative && pendingAt(iRelativeAt, sRelative)) {
+            waiters[sRelative].push_back(i);
+            return;
+        }
+        if (!sParent.isEmpty() && pendingAt(c.iParentAt, sParent)) {
+            waiters[sParent].push_back(i);
+            return;
         }
         // A neighbour that never appears: the component goes under its own parent by
         // the type order, as after a deleted neighbour.
@@ -408,7 +424,7 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         for (size_t i = 0; i < comps.size(); ++i) {
             if (done[i])
                 continue;
-            TreePlacement& placement = placements[i];
+            TreePlacement& placement = placements(i);
             const QString sParent = comps[i].sParent.trimmed();
             if (placement.kind != TreePlacement::Kind::Placed ||
                 placement.iRelationship != plat::tvwPrevious || !tree.Contains(sParent))

@@ -7,32 +7,39 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 using namespace JobFileLayout;
 
 namespace {
 
-// The ids read last, most recently used first, from which the id a record names (its
-// parent, the neighbour its placement names) is taken without being decoded again: in a
-// file in tree order that is the record just before it or one of its owners. Only ids of
-// the generator's form are kept, so a match is the same text whichever code page.
+// The ids read last, from which the id a record names (its parent, the neighbour its
+// placement names) is taken without being decoded again: in a file in tree order that is
+// a record shortly before it (an owner is at most its other components back). Only ids
+// of the generator's form are kept, so a match is the same text whichever code page.
 class RecentIds {
 public:
-    void Add(const QString& asId) {
+    // The id and its entry in the reader's ids.
+    void Add(const QString& asId, size_t aiAt) {
         if (asId.size() != kIdLength)
             return;
-        std::move_backward(maIds.begin(), maIds.end() - 1, maIds.end());
-        maIds.front() = asId;
+        char ay[kIdLength];
+        for (qsizetype i = 0; i < kIdLength; ++i)
+            ay[i] = static_cast<char>(asId.at(i).unicode());
+        miNext = (miNext + 1) % maIds.size();
+        maIds[miNext] = Entry{asId, aiAt, Bytes::Of(QByteArrayView(ay, kIdLength))};
     }
-    // The text of the field's bytes (blanks and zero bytes at the ends left out).
-    QString sText(QByteArrayView ayBytes) {
+    // The text of the field's bytes (blanks and zero bytes at the ends left out); aiAtBkt
+    // is the entry of a recent id, else stays as it is.
+    QString sText(QByteArrayView ayBytes, size_t& aiAtBkt) const {
         if (ayBytes.size() == kIdLength) {
-            const auto last = static_cast<unsigned char>(ayBytes[kIdLength - 1]);
-            for (auto it = maIds.begin(); it != maIds.end(); ++it) {
-                if (it->size() == kIdLength && it->at(kIdLength - 1).unicode() == last &&
-                    *it == QLatin1StringView(ayBytes)) {
-                    std::rotate(maIds.begin(), it, it + 1);
-                    return maIds.front();
+            const Bytes bytes = Bytes::Of(ayBytes);
+            // The newest first.
+            for (size_t k = 0, i = miNext; k < maIds.size();
+                 ++k, i = (i + maIds.size() - 1) % maIds.size()) {
+                if (maIds[i].bytes == bytes && !maIds[i].sId.isEmpty()) {
+                    aiAtBkt = maIds[i].iAt;
+                    return maIds[i].sId;
                 }
             }
         }
@@ -41,7 +48,27 @@ public:
 
 private:
     static constexpr qsizetype kIdLength = 12;
-    std::array<QString, 24> maIds;
+    // An id's 12 bytes as two numbers, compared at once.
+    struct Bytes {
+        uint64_t lTail = 0;
+        uint32_t lHead = 0;
+        static Bytes Of(QByteArrayView ay) {
+            Bytes b;
+            std::memcpy(&b.lHead, ay.data(), 4);
+            std::memcpy(&b.lTail, ay.data() + 4, 8);
+            return b;
+        }
+        bool operator==(const Bytes&) const = default;
+    };
+    // An id of the generator's form, all of whose characters are bytes of the same value.
+    struct Entry {
+        QString sId;
+        size_t iAt = 0;
+        Bytes bytes;
+    };
+
+    std::array<Entry, 32> maIds;
+    size_t miNext = 0;
 };
 
 // A placement text as TreePlacement::Read reads it, from the field's bytes. The texts the
@@ -49,7 +76,7 @@ private:
 // other text is decoded and read as text. Each byte is one character and none from 0x80
 // up is a bar, a digit or a letter of "True" or "False", so the bytes say what the text
 // says.
-TreePlacement readPlacement(QByteArrayView ayField, RecentIds& arIds) {
+TreePlacement readPlacement(QByteArrayView ayField, RecentIds& arIds, size_t& aiAtBkt) {
     const QByteArrayView ay = plat::trimmedBytes(ayField);
     qsizetype aiBars[3] = {};
     int iBars = 0;
@@ -66,7 +93,7 @@ TreePlacement readPlacement(QByteArrayView ayField, RecentIds& arIds) {
             (bTrue || expanded == QByteArrayView("False"))) {
             TreePlacement p;
             p.kind = TreePlacement::Kind::Placed;
-            p.sKey = arIds.sText(ay.first(aiBars[0]));
+            p.sKey = arIds.sText(ay.first(aiBars[0]), aiAtBkt);
             p.iRelationship = relationship[0] - '0';
             p.bExpanded = bTrue;
             return p;
@@ -115,7 +142,7 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
     ids.insert(result.rJob->sLUID(), Result::kJobIndex);
     result.components.reserve(static_cast<size_t>(n));
     RecentIds recent;
-    recent.Add(result.rJob->sLUID());
+    recent.Add(result.rJob->sLUID(), Result::kJobIndex);
     for (qsizetype i = 1; i <= n; ++i) {
         // Each record read where it lies in the file's bytes, each field taken straight
         // from them, and only the fields a component keeps or is placed by.
@@ -129,13 +156,14 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
         // and a deleted field the program writes (0 or the flag): any other value is
         // damage, never a deletion.
         const int32_t lType = rec.lType();
+        const QByteArrayView id = rec.LUIDBytes();
         if (iDeleted != 0 || !edition.bIsType(lType) || lType == iJobType ||
-            !CRecordCodec::bIsLUIDBytes(rec.LUIDBytes())) {
+            !CRecordCodec::bIsLUIDBytes(id)) {
             result.NoteBad();
             continue;
         }
         // The id's entry made or found with one hashing: a repeated id is refused.
-        const QString sLUID = QString::fromLatin1(rec.LUIDBytes());
+        const QString sLUID = QString::fromLatin1(id);
         const qsizetype iKnown = ids.size();
         size_t& iAt = ids[sLUID];
         if (ids.size() == iKnown) {
@@ -148,10 +176,11 @@ CJobReader::Result CJobReader::Read(const QByteArray& ay) const {
             rItem->SetiRecordNumber(static_cast<int16_t>(i));
             rItem->SetbIsDefault(false); // a job file holds no templates
             CRecordCodec::FillValues(*rItem, rec, sLUID);
-            result.components.push_back(
-                Component{std::move(rItem), readPlacement(rec.TextBytes(2), recent),
-                          recent.sText(plat::trimmedBytes(rec.ParentBytes()))});
-            recent.Add(sLUID);
+            Component c{std::move(rItem), {}, {}};
+            c.placement = readPlacement(rec.TextBytes(2), recent, c.iRelativeAt);
+            c.sParent = recent.sText(plat::trimmedBytes(rec.ParentBytes()), c.iParentAt);
+            result.components.push_back(std::move(c));
+            recent.Add(sLUID, result.components.size() - 1);
         } catch (const std::exception&) {
             ids.remove(sLUID);
             result.NoteBad();

@@ -28,6 +28,11 @@ public:
         std::shared_ptr<CItem> rItem;
         TreePlacement placement;
         QString sParent;
+        // The entries in Result::ids of the id the placement names and of the parent id,
+        // where the reader found them on its way (kNotGiven: not told).
+        static constexpr size_t kNotGiven = SIZE_MAX - 1;
+        size_t iRelativeAt = kNotGiven;
+        size_t iParentAt = kNotGiven;
     };
 
     struct Result {

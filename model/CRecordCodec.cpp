@@ -200,6 +200,7 @@ void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
                 throw plat::ElementNotFoundError();
             plat::TreeNode& node =
                 tree.Add(pRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
+            arItem.HoldMyNode(node);
             node.SetTag(arItem.iType());
             node.SetExpanded(aPlacement.bExpanded);
             if (apHost)
@@ -311,11 +312,15 @@ bool CRecordCodec::bIsLUIDBytes(QByteArrayView ayId) {
     // a blank or a digit.
     if (ayId.size() != 12)
         return false;
-    for (int i = 0; i < 12; ++i) {
-        const char c = ayId[i];
-        const bool bOK = i < 2 ? ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ')
-                               : (c >= '0' && c <= '9');
-        if (!bOK)
+    const auto letter = [](unsigned char c) {
+        const unsigned char lower = c | 0x20;
+        return c == ' ' || (lower >= 'a' && lower <= 'z');
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(ayId.data());
+    if (!letter(p[0]) || !letter(p[1]))
+        return false;
+    for (int i = 2; i < 12; ++i) {
+        if (static_cast<unsigned char>(p[i] - '0') > 9)
             return false;
     }
     return true;
