@@ -5,10 +5,10 @@
 #include "ResidentialJobShape.h"
 
 #include "calc/CCalcR.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 #include "support/HeadlessResidential.h"
 

@@ -6,14 +6,13 @@
 // partitions without differences, People/Vent without people or air, empty Lights and
 // Misc). The argument scales the job.
 
-#include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/IMsgSink.h"
 #include "platform/core/TreeNodes.h"
-#include "programs/commercial/CommercialEdition.h"
+#include "support/HeadlessCommercial.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -26,7 +25,6 @@ namespace cip = CommItemProps;
 class BigCommJob {
 public:
     explicit BigCommJob(int aiScale) {
-        mModel.SetTree(&mTree);
         mCalc.SetMsgSink(&mSink);
         auto job = add(ctJob, nullptr);
         auto design = add(ctDesign, job);
@@ -114,10 +112,12 @@ private:
         int64_t lCleared = 0;
     };
 
-    CModel mModel{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes mTree;
-    CCalcC mCalc{mModel};
+    // The sink outlives the program, whose calculation tells it the findings.
     CountingSink mSink;
+    HeadlessCommercial<> mProgram{HeadlessSettings(QStringLiteral("QuorventComm4Bench"))};
+    CModel& mModel{mProgram.Model};
+    plat::TreeNodes& mTree{mProgram.Tree};
+    CCalcC& mCalc{mProgram.Calc};
     int mlNext = 0;
 };
 

@@ -5,7 +5,6 @@
 // refresh for a component in view over a control with a help text. The user waits for each.
 
 #include "commercial/app/CCommReports.h"
-#include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "guidance/CMsgMngr.h"
@@ -14,10 +13,10 @@
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommonDialog.h"
-#include "programs/commercial/CommercialEdition.h"
 #include "programs/commercial/CommercialMsgTexts.h"
 #include "reports/CReporter.h"
 #include "reports/frmPrint.h"
+#include "support/HeadlessCommercial.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -47,7 +46,6 @@ public:
 // partition, people, lights and equipment: 11 components a group, 909 groups.
 struct BigJob {
     explicit BigJob(int aiGroups = 909) {
-        model.SetTree(&tree);
         auto job = add(ctJob, "Bench Store", nullptr);
         auto design = add(ctDesign, "Design", job);
         ids(*design, {0, 0, 95, 5, 75, 70, 100, 36, 24, 50});
@@ -108,9 +106,10 @@ struct BigJob {
     }
     static void area(CItem& arItem, float afArea) { arItem.rAreaInfo()->SetfArea(afArea); }
 
-    CModel model{CommercialEdition(), CAppWideC::Maker()};
-    plat::TreeNodes tree;
-    CCalcC calc{model};
+    HeadlessCommercial<> program{HeadlessSettings(QStringLiteral("QuorventComm4Bench"))};
+    CModel& model{program.Model};
+    plat::TreeNodes& tree{program.Tree};
+    CCalcC& calc{program.Calc};
     BenchHost host;
     CReporter reporter{model, host};
     CCommReports reports{reporter, calc};

@@ -3,11 +3,11 @@
 // load runs. The user waits for the load when opening a job.
 
 #include "calc/CCalcR.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/Dialogs.h"
 #include "support/HeadlessResidential.h"

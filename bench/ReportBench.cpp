@@ -2,10 +2,10 @@
 // a PDF file and drawn on the preview's paper with fifty preview pages allowed. The user
 // waits for both.
 
+#include "programs/residential/CResReports.h"
 #include "reports/CPdfSurface.h"
 #include "reports/CRecordingSurface.h"
 #include "reports/CReporter.h"
-#include "programs/residential/CResReports.h"
 #include "reports/frmPrint.h"
 #include "reports/IPreviewHost.h"
 
@@ -17,7 +17,7 @@
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommonDialog.h"
-#include "programs/residential/ResidentialEdition.h"
+#include "support/HeadlessResidential.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -104,11 +104,12 @@ struct Fixture {
         };
         reporter.SetKindHooks(ResReportKind::ByComponent, hooks);
     }
-    CModel model{ResidentialEdition()};
+    HeadlessResidential<CCalcR> program{HeadlessSettings(QStringLiteral("QuorventRes4Bench"))};
+    CModel& model{program.Model};
     BenchHost host;
     BenchPreview preview;
     CReporter reporter{model, host};
-    CCalcR calc{model};
+    CCalcR& calc{program.Calc};
     CCFMMgr cfm;
     CResReports bodies{reporter, calc, cfm, [this] { return host.msMaxPages; }};
 };
@@ -155,7 +156,6 @@ BENCHMARK(BM_PreviewFiftyPages)->Unit(benchmark::kMillisecond);
 // floor, a wall holding a window and a door, a ceiling and its people.
 struct HouseFixture {
     HouseFixture() {
-        model.SetTree(&tree);
         const EditionTypeCodes& c = model.rCodes();
         job = Add(c.iJob, "Bench House", nullptr);
         Add(c.iDesign, "Design", job);
@@ -223,9 +223,10 @@ struct HouseFixture {
         }
     }
 
-    CModel model{ResidentialEdition()};
-    plat::TreeNodes tree;
-    CCalcR calc{model};
+    HeadlessResidential<CCalcR> program{HeadlessSettings(QStringLiteral("QuorventRes4Bench"))};
+    CModel& model{program.Model};
+    plat::TreeNodes& tree{program.Tree};
+    CCalcR& calc{program.Calc};
     CCFMMgr cfm;
     BenchHost host;
     BenchPreview preview;

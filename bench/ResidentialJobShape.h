@@ -6,8 +6,8 @@
 // The caller's add(type, parent) makes a component under the parent (none for the Job)
 // and returns it; this only gives the shape and the values.
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 
 #include <initializer_list>
 #include <memory>

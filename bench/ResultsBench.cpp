@@ -5,9 +5,9 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TreeView.h"

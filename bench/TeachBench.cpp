@@ -6,6 +6,7 @@
 #include "guidance/ITeachHost.h"
 #include "platform/core/TreeNodes.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialTeach.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,7 @@ void BM_DetermineState(benchmark::State& aState) {
     Add(host, pJob, t.iFloor, true);
     Add(host, pJob, t.iDoor, true);
 
-    CTeach teach(t, host);
+    CTeach teach(t, ResidentialTeachScript(), host);
     for (auto _ : aState) {
         teach.DetermineState();
         benchmark::DoNotOptimize(teach.lState());

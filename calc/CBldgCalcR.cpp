@@ -2,12 +2,12 @@
 
 #include "calc/CCalcR.h"
 #include "calc/CGeometryR.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CatalogueTools.h"
 #include "model/CClassWides.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"
@@ -53,9 +53,8 @@ namespace {
 constexpr std::array<int8_t, 17> kResultsRows = [] {
     std::array<int8_t, 17> rows{};
     rows.fill(-1);
-    const int32_t kTypes[] = {itDuct,   itFloor,  itWall,      itCeiling,
-                              itPeople, itFireplace, itMisc,   itWindow,
-                              itDoor,   itGlassdoor, itSkylight, itInfilt};
+    const int32_t kTypes[] = {itDuct, itFloor,  itWall, itCeiling,   itPeople,   itFireplace,
+                              itMisc, itWindow, itDoor, itGlassdoor, itSkylight, itInfilt};
     for (int8_t row = 0; row < static_cast<int8_t>(std::size(kTypes)); ++row)
         rows[static_cast<size_t>(kTypes[row])] = row;
     return rows;
@@ -274,8 +273,8 @@ void CBldgCalcR::SumRoom(const plat::TreeNode& arRoomNode, CItem* apInfilt, int3
 void CBldgCalcR::ErrorCheckBldg() {
     // Validation adds and removes no component, so the store is walked in place. The
     // residential rules are called directly while they are the ones installed.
-    CItemCalcR* pRules = mrCalc.rModel().pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc()
-                                                                            : nullptr;
+    CItemCalcR* pRules =
+        mrCalc.rModel().pItemCalc() == &mrCalc.rItemCalc() ? &mrCalc.rItemCalc() : nullptr;
     for (const auto& r : mrCalc.rModel().rAppWide().rBldg()) {
         const int32_t lType = r->iType();
         if (lType == itDesign || lType == itInfilt || lType == itJob)

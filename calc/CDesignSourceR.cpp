@@ -1,8 +1,8 @@
 #include "calc/CDesignSourceR.h"
 
 #include "calc/CDesignTD.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
-#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 namespace {

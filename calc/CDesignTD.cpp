@@ -1,7 +1,7 @@
 #include "calc/CDesignTD.h"
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "calc/CGeometryR.h"
 
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"

@@ -4,8 +4,8 @@
 // area, average wall height and volume; the building's floor area and volume; and the
 // recommended infiltration air changes for a construction tightness.
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/TreeNodes.h"
 
@@ -71,8 +71,8 @@ public:
 
 private:
     struct RoomShape {
-        int32_t lArea = 0;     // the floors' area, the running total rounded after each
-        float fHeight = 0.0f;  // the above-grade walls' average height (the 8 ft rule applied)
+        int32_t lArea = 0;    // the floors' area, the running total rounded after each
+        float fHeight = 0.0f; // the above-grade walls' average height (the 8 ft rule applied)
     };
     // One walk over the room's children for the floor area, the wall height or both.
     template <bool bArea, bool bHeight, class ItemOf>

@@ -1,8 +1,8 @@
 #include "calc/CInfCeilingR.h"
 
 #include "calc/CatalogueTables.h"
+#include "calc/EnumsR.h"
 #include "model/CatalogueTools.h"
-#include "model/Enums.h"
 
 using namespace CatalogueTables;
 using CatalogueTools::lProp;
@@ -10,9 +10,10 @@ using CatalogueTools::sName;
 
 void CInfCeilingR::FetchU(std::uint8_t ayCeilingType, std::uint8_t ayInsul,
                           std::uint8_t ayRoofColor, float& afUHeatBkt, float& afUCoolBkt) const {
-    static const auto kIndex = CatalogueTools::IndexFirst(kCeilingUTable, [](const CeilingURecord& r) {
-        return CatalogueTools::Key(r.yCeilingType, r.yInsul, r.yRoofColor);
-    });
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kCeilingUTable, [](const CeilingURecord& r) {
+            return CatalogueTools::Key(r.yCeilingType, r.yInsul, r.yRoofColor);
+        });
     const CeilingURecord* rec =
         kIndex.pFind(CatalogueTools::Key(ayCeilingType, ayInsul, ayRoofColor));
     if (rec == nullptr)

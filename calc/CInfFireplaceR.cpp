@@ -1,8 +1,8 @@
 #include "calc/CInfFireplaceR.h"
 
 #include "calc/CGeometryR.h"
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 #include "calc/CInfFloorR.h"
 
 #include "calc/CatalogueTables.h"
+#include "calc/EnumsR.h"
 #include "model/CatalogueTools.h"
-#include "model/Enums.h"
 
 using namespace CatalogueTables;
 using CatalogueTools::lProp;

@@ -1,9 +1,9 @@
 #include "calc/CInfGlassDoorR.h"
 
 #include "calc/CatalogueTables.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CatalogueTools.h"
-#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 using namespace CatalogueTables;

@@ -1,9 +1,9 @@
 #include "calc/CInfSkylightR.h"
 
 #include "calc/CatalogueTables.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CatalogueTools.h"
-#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 using namespace CatalogueTables;
@@ -59,8 +59,10 @@ void CInfSkylightR::FetchU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8
 }
 
 void CInfSkylightR::LookupU(std::uint8_t ayType, std::uint8_t ayFrame, float& afUBkt) const {
-    static const auto kIndex = CatalogueTools::IndexFirst(
-        kSkylightUTable, [](const SkylightURecord& r) { return CatalogueTools::Key(r.yType, r.yFrame); });
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kSkylightUTable, [](const SkylightURecord& r) {
+            return CatalogueTools::Key(r.yType, r.yFrame);
+        });
     const SkylightURecord* rec = kIndex.pFind(CatalogueTools::Key(ayType, ayFrame));
     if (rec != nullptr)
         afUBkt = rec->fU;

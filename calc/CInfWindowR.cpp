@@ -1,9 +1,9 @@
 #include "calc/CInfWindowR.h"
 
 #include "calc/CatalogueTables.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CatalogueTools.h"
-#include "model/Enums.h"
 #include "platform/core/Errors.h"
 
 using namespace CatalogueTables;
@@ -66,8 +66,10 @@ void CInfWindowR::FetchU(std::uint8_t ayDir, std::uint8_t ayType, std::uint8_t a
 
 void CInfWindowR::FetchSummerType(std::uint8_t ayType, std::uint8_t ayGlass,
                                   std::uint8_t& aySummerGroupBkt) const {
-    static const auto kIndex = CatalogueTools::IndexFirst(
-        kSummerTypeTable, [](const SummerTypeRecord& r) { return CatalogueTools::Key(r.yType, r.yGlass); });
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kSummerTypeTable, [](const SummerTypeRecord& r) {
+            return CatalogueTools::Key(r.yType, r.yGlass);
+        });
     const SummerTypeRecord* rec = kIndex.pFind(CatalogueTools::Key(ayType, ayGlass));
     if (rec != nullptr)
         aySummerGroupBkt = rec->ySummerGroup;
@@ -97,9 +99,10 @@ void CInfWindowR::FetchUc(std::uint8_t aySummerGroup, std::uint8_t ayCoating,
 
 namespace {
 const WindowURecord* pWindowU(std::uint8_t ayType, std::uint8_t ayFrame, std::uint8_t ayGlass) {
-    static const auto kIndex = CatalogueTools::IndexFirst(kWindowUTable, [](const WindowURecord& r) {
-        return CatalogueTools::Key(r.yType, r.yFrame, r.yGlass);
-    });
+    static const auto kIndex =
+        CatalogueTools::IndexFirst(kWindowUTable, [](const WindowURecord& r) {
+            return CatalogueTools::Key(r.yType, r.yFrame, r.yGlass);
+        });
     return kIndex.pFind(CatalogueTools::Key(ayType, ayFrame, ayGlass));
 }
 } // namespace
@@ -119,8 +122,8 @@ const WindowCoolRecord* CInfWindowR::pFindCoolRecord(std::uint64_t aKey, std::ui
                                                      std::uint8_t ayInShade) const {
     std::uint8_t summerGroup = 0;
     FetchSummerType(ayType, ayGlass, summerGroup);
-    return mCoolRecords.rPut(aKey, pWindowCool(summerGroup, ayCoating,
-                                               CAppWide::yDirectionID(ayDir), ayInShade));
+    return mCoolRecords.rPut(
+        aKey, pWindowCool(summerGroup, ayCoating, CAppWide::yDirectionID(ayDir), ayInShade));
 }
 
 QString CInfWindowR::sDescW(std::span<const std::int32_t> aiProps) const {

@@ -17,8 +17,9 @@ constexpr int kLineStep = 240;
 
 } // namespace
 
-CHelp::CHelp(IHelpHost& arHost, const QString& asManualPath, const QString& asFaqURL)
-    : mHost(arHost), msManualPath(asManualPath), msFaqURL(asFaqURL) {
+CHelp::CHelp(IHelpHost& arHost, const std::vector<HelpPageLabel>& arPage,
+             const QString& asManualPath, const QString& asFaqURL)
+    : mHost(arHost), mrPage(arPage), msManualPath(asManualPath), msFaqURL(asFaqURL) {
     mForm.Events().Load = [this] {
         mForm.cmdClose()->Events().Click = [this](int) { mForm.Unload(); };
         const auto scrolled = [this](bool abVertical) {
@@ -88,7 +89,7 @@ void CHelp::Display() {
 }
 
 void CHelp::LoadText() {
-    const auto& page = HelpPageLabels();
+    const auto& page = mrPage;
     plat::ControlArray<plat::Label>& labels = *mForm.lblHelp();
     for (size_t i = static_cast<size_t>(labels.UBound()) + 1; i < page.size(); ++i) {
         plat::Label& label = labels.Load();

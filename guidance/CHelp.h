@@ -5,11 +5,13 @@
 // window is modeless and is filled afresh each time it is opened after being closed.
 
 #include "guidance/frmHelpGen.h"
+#include "guidance/HelpPage.h"
 #include "guidance/IHelpHost.h"
 
 #include <functional>
 #include <memory>
 #include <QString>
+#include <vector>
 
 namespace plat {
 class Label;
@@ -17,9 +19,11 @@ class Label;
 
 class CHelp {
 public:
-    // The manual's path (beside the program) and the help page's address; an empty
+    // The page's labels (label 0, the main heading, first; they must outlive the keeper),
+    // the manual's path (beside the program) and the help page's address; an empty
     // address hides that link.
-    CHelp(IHelpHost& arHost, const QString& asManualPath, const QString& asFaqURL);
+    CHelp(IHelpHost& arHost, const std::vector<HelpPageLabel>& arPage, const QString& asManualPath,
+          const QString& asFaqURL);
     ~CHelp();
     CHelp(const CHelp&) = delete;
     CHelp& operator=(const CHelp&) = delete;
@@ -59,6 +63,7 @@ private:
     void ScrollTo(bool abVertical, int aiValue);
 
     IHelpHost& mHost;
+    const std::vector<HelpPageLabel>& mrPage;
     QString msManualPath;
     QString msFaqURL;
     frmHelpGen mForm;

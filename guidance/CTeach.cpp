@@ -2,10 +2,11 @@
 
 #include "guidance/ITeachHost.h"
 #include "guidance/ITeachWindow.h"
-#include "guidance/TeachTexts.h"
+#include "guidance/TeachScript.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/Screen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -19,12 +20,16 @@ bool bMatches(TeachCond aCond, bool abValue) {
 
 } // namespace
 
-CTeach::CTeach(const EditionTypeCodes& arCodes, ITeachHost& arHost)
-    : mCodes(arCodes), mHost(arHost) {}
+CTeach::CTeach(const EditionTypeCodes& arCodes, const TeachScript& arScript, ITeachHost& arHost)
+    : mCodes(arCodes), mScript(arScript), mHost(arHost), mlState(arScript.lStartJob) {}
 
 void CTeach::SetState(int32_t alState) {
     mlState = alState;
     Update();
+}
+
+void CTeach::ShowFirstStep() {
+    SetState(mScript.lStartJob);
 }
 
 void CTeach::CloseDown() {
@@ -49,29 +54,19 @@ void CTeach::Initialize() {
 
 void CTeach::DetermineState() {
     const plat::TreeNodes& nodes = mHost.TeachNodes();
-    mlState = tsLost;
+    mlState = mScript.lLost;
     if (nodes.Count() == 0) {
-        mlState = tsAddJob;
+        mlState = mScript.lEmptyTree;
         return;
     }
     if (nodes.Count() == 1) {
-        mlState = tsAddDesign;
+        mlState = mScript.lOneNode;
         return;
     }
 
     // One walk over the nodes in the order they were added: the error scan (the last error
     // node of a type with a step of its own decides) and how many nodes of each type there
     // are, up to the second.
-    const std::array<std::pair<int, int32_t>, 8> errorStates = {{
-        {mCodes.iFloor, tsFloorError},
-        {mCodes.iWall, tsWallError},
-        {mCodes.iWindow, tsWindowError},
-        {mCodes.iCeiling, tsCeilingError},
-        {mCodes.iMisc, tsMiscError},
-        {mCodes.iPeople, tsPeopleError},
-        {mCodes.iDoor, tsDoorError},
-        {mCodes.iGlassdoor, tsGlassdoorError},
-    }};
     std::array<uint8_t, kMaxType> counts{};
     bool bError = false;
     for (const plat::TreeNode& node : nodes) {
@@ -80,9 +75,9 @@ void CTeach::DetermineState() {
         const bool bTyped = bOk && iType >= 0 && iType < kMaxType;
         if (node.Image() == QLatin1String("Error")) {
             bError = true;
-            for (const auto& [iErrType, lErrState] : errorStates)
-                if (bTyped && iType == iErrType)
-                    mlState = lErrState;
+            for (const TeachErrorStep& step : mScript.aErrorSteps)
+                if (bTyped && iType == mCodes.*step.pType)
+                    mlState = step.lState;
         }
         if (bTyped && counts[static_cast<size_t>(iType)] < 2)
             ++counts[static_cast<size_t>(iType)];
@@ -91,27 +86,14 @@ void CTeach::DetermineState() {
         return;
 
     // The steps in order; each counts only when every step before it was found.
-    const std::array<std::tuple<int, int, int32_t>, 12> chain = {{
-        {mCodes.iDesign, 1, tsAddInfilt},
-        {mCodes.iInfilt, 1, tsAddZone},
-        {mCodes.iZone, 1, tsAddRoom},
-        {mCodes.iRoom, 1, tsAddFloor},
-        {mCodes.iFloor, 1, tsAddNorthWall},
-        {mCodes.iWall, 1, tsAddFirstWindow},
-        {mCodes.iWindow, 1, tsAddEastWall},
-        {mCodes.iWall, 2, tsAddSecondWindow},
-        {mCodes.iWindow, 2, tsAddCeiling},
-        {mCodes.iCeiling, 1, tsAddPeople},
-        {mCodes.iPeople, 1, tsAddMisc},
-        {mCodes.iMisc, 1, tsViewResults},
-    }};
-    for (const auto& [iType, iNth, lState] : chain) {
-        if (iType < 0 || iType >= kMaxType || counts[static_cast<size_t>(iType)] < iNth)
+    for (const TeachChainStep& step : mScript.aChain) {
+        const int iType = mCodes.*step.pType;
+        if (iType < 0 || iType >= kMaxType || counts[static_cast<size_t>(iType)] < step.iNth)
             break;
-        mlState = lState;
+        mlState = step.lState;
     }
-    if (mlState == tsViewResults && mHost.bResultsFrameSelected())
-        mlState = tsFinished;
+    if (mlState == mScript.lAllAdded && mHost.bResultsFrameSelected())
+        mlState = mScript.lFinished;
 }
 
 bool CTeach::bHolds(const TeachTextRow& arRow) const {
@@ -124,15 +106,16 @@ bool CTeach::bHolds(const TeachTextRow& arRow) const {
             return false;
     }
     const plat::TreeNode* pSelected = mHost.TeachNodes().SelectedItem();
-    if (!bMatches(arRow.allRoomsSelected,
-                  pSelected && pSelected->Text() == QLatin1String("All Rooms")))
+    if (arRow.namedSelected != TeachCond::Any &&
+        !bMatches(arRow.namedSelected,
+                  pSelected && pSelected->Text() == QStringView(mScript.sNamedNode)))
         return false;
     return bMatches(arRow.selectedHasError,
                     pSelected && pSelected->Image() == QLatin1String("Error"));
 }
 
 const TeachTextRow* CTeach::pRowNow() const {
-    for (const TeachTextRow& row : TeachTextRows())
+    for (const TeachTextRow& row : mScript.aRows)
         if (row.lState == mlState && bHolds(row))
             return &row;
     return nullptr;
@@ -140,7 +123,7 @@ const TeachTextRow* CTeach::pRowNow() const {
 
 void CTeach::Update() {
     if (mHost.bJobListVisible()) {
-        mlState = tsStartJob;
+        mlState = mScript.lStartJob;
         return;
     }
     if (!mpWindow)
@@ -150,16 +133,16 @@ void CTeach::Update() {
         return; // a state with no step keeps the window as it is
 
     const float fPanelTop = mHost.fPanelTop();
-    if (mlState == tsAddJob) {
+    if (mlState == mScript.lEmptyTree) {
         mpWindow->SetTimersEnabled(true);
         mpWindow->SetTop(fPanelTop);
-    } else if (mlState == tsAddFloor || mlState == tsAddNorthWall || mlState == tsAddEastWall) {
+    } else if (std::ranges::find(mScript.aDownToPanels, mlState) != mScript.aDownToPanels.end()) {
         if (mpWindow->fTop() < fPanelTop)
             mpWindow->SetTop(fPanelTop);
     }
 
     mpWindow->SetTeachText(QString::fromUtf16(pRow->sText));
-    if (mlState == tsStartJob)
+    if (mlState == mScript.lStartJob)
         Initialize();
 
     switch (pRow->highlight) {

@@ -6,9 +6,9 @@
 // text points at (the flash). Outside its own window it changes only that lettering.
 //
 // The main window is reached through ITeachHost, the tutorial window through
-// ITeachWindow (installed while the window is loaded), so both run headless.
+// ITeachWindow (installed while the window is loaded), so both run headless. The steps,
+// how they are read from the tree and their texts are the program's script (TeachScript).
 
-#include "guidance/enTeachState.h"
 #include "model/Edition.h"
 
 #include <cstdint>
@@ -16,11 +16,13 @@
 
 class ITeachHost;
 class ITeachWindow;
+struct TeachScript;
 struct TeachTextRow;
 
 class CTeach {
 public:
-    CTeach(const EditionTypeCodes& arCodes, ITeachHost& arHost);
+    // The script and the codes it reads must outlive the tutorial.
+    CTeach(const EditionTypeCodes& arCodes, const TeachScript& arScript, ITeachHost& arHost);
     CTeach(const CTeach&) = delete;
     CTeach& operator=(const CTeach&) = delete;
 
@@ -31,6 +33,8 @@ public:
     int32_t lState() const { return mlState; }
     // Sets the state and shows it (Update).
     void SetState(int32_t alState);
+    // Sets the script's first step (start or load a job) and shows it.
+    void ShowFirstStep();
 
     // Ends the highlighting: the highlighted button gets its normal lettering back.
     void CloseDown();
@@ -61,9 +65,10 @@ private:
     bool bHolds(const TeachTextRow& arRow) const;
 
     const EditionTypeCodes& mCodes;
+    const TeachScript& mScript;
     ITeachHost& mHost;
     ITeachWindow* mpWindow = nullptr;
-    int32_t mlState = tsStartJob;
+    int32_t mlState;
     int32_t miFlashTarget = 0;
     bool mbFlashPhase = false;
     QString msLastText;

@@ -1,9 +1,9 @@
 #pragma once
 // The general help window's page and its layout arithmetic, as data and plain functions
-// that need no window: the labels with their style tags and captions, the three label
-// styles, the height a label takes for its caption, how the labels stack on the paper and
-// how view, paper and scroll bars fit the window. frmHelpGen applies them (CHelp).
-// All sizes are twips.
+// that need no window: a label of the page with its style tag and caption (the program
+// gives the page), the three label styles, the height a label takes for its caption, how the labels
+// stack on the paper and how view, paper and scroll bars fit the window. frmHelpGen applies them
+// (CHelp). All sizes are twips.
 
 #include <QString>
 #include <vector>
@@ -12,9 +12,6 @@ struct HelpPageLabel {
     QString sTag; // "1" main heading, "2" question heading, "3" answer text
     QString sCaption;
 };
-
-// The page's labels, label 0 (the main heading) first; line breaks are CR LF.
-const std::vector<HelpPageLabel>& HelpPageLabels();
 
 // The look a style tag gives a label: Arial 9 point, blue, 5184 twips wide, with the
 // boldness, underline and alignment below.

@@ -133,7 +133,7 @@ void frmTeach::ShowAtStartUp() {
     SetTimersEnabled(false);
     // The first step's text and place are set before the window shows, so the window
     // manager frames it once, where it belongs.
-    mrTeach.SetState(tsStartJob);
+    mrTeach.ShowFirstStep();
     Show(plat::vbModeless, mrHost.pOwnerForm());
 }
 

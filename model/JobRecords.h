@@ -39,6 +39,14 @@ struct JobHeaderRecord {
     // second address line).
     static constexpr std::array<int, 9> kTextWidths{50, 20, 50, 50, 50, 15, 12, 20, 200};
     static constexpr std::array<int, 9> kTextProps{0, 1, 8, 2, 3, 4, 5, 6, 7};
+    // The longest text the file keeps of the Job's sProps(aiProp): what an entry box of
+    // that text may take, so that what the user sees is what is saved.
+    static constexpr int iPropWidth(int aiProp) {
+        for (size_t i = 0; i < kTextProps.size(); ++i)
+            if (kTextProps[i] == aiProp)
+                return kTextWidths[i];
+        return 0;
+    }
 
     int16_t iReserved = 0;
     int16_t iIsDefault = 0;

@@ -1,7 +1,7 @@
 #include "panels/CDrawerR.h"
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDoorPanel.h"

@@ -1,5 +1,6 @@
 #include "panels/CJobPanel.h"
 
+#include "model/JobRecords.h"
 #include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
@@ -34,6 +35,11 @@ void CJobPanel::LoadControls(PanelContextR& arCtx) {
     txtJob[8] = &rt.rLoadTxt(pIn, sTag);
     // The street name follows the street number in the tab order.
     txtJob[8]->SetTabIndex(txtJob[2]->TabIndex());
+    // Each box takes at most what its field of the job file keeps, so that a longer
+    // name is not shown in full now and cut when the job is opened again; the comment
+    // counts a line break as its two characters CR LF.
+    for (size_t i = 0; i < txtJob.size(); ++i)
+        txtJob[i]->SetMaxLength(JobHeaderRecord::iPropWidth(static_cast<int>(i)));
 
     static const char* const kCaptions[] = {"Name  ",           "Street number and name  ",
                                             "Address 2  ",      "City  ",

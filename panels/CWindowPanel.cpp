@@ -1,7 +1,7 @@
 #include "panels/CWindowPanel.h"
 
 #include "calc/CCalcR.h"
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Screen.h"

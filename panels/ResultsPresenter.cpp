@@ -1,9 +1,9 @@
 #include "panels/ResultsPresenter.h"
 
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CClassWides.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "ui/CResults.h"
 
 const QString& ResultsPresenter::sTextA() {

@@ -2,7 +2,7 @@
 
 #include "app/CProgram.h"
 #include "commercial/app/CommercialGuidance.h"
-#include "commercial/app/CPanelEventsC.h"
+#include "commercial/app/PanelHandlersC.h"
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CItemRulesC.h"
 #include "commercial/calc/COldJobsImportC.h"

@@ -6,7 +6,7 @@
 // controls as a user would: a leading list's selection refills the lists that depend on
 // it before their own stored ids are selected.
 
-#include "commercial/panels/CBrainRowsC.h"
+#include "commercial/panels/CLiveRowsC.h"
 #include "ui/CItemScreen.h"
 #include "ui/ScreenTransfer.h"
 
@@ -122,5 +122,5 @@ private:
     CPanelsC& mrPanelsC;
     CVolume* mpVolume = nullptr;
     CSmartSelect* mpSmart = nullptr;
-    CBrainRowsC mRows;
+    CLiveRowsC mRows;
 };

@@ -4,8 +4,8 @@
 // the focus a shown panel gives, and what Change All reads off a panel.
 
 #include "commercial/calc/CAppWideC.h"
-#include "commercial/calc/CCalcC.h"
 #include "commercial/calc/catalogues/CResPeople.h"
+#include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CPanelsC.h"
@@ -30,8 +30,8 @@
 #include "ui/frmMain.h"
 
 #include <limits>
-#include <QWidget>
 #include <optional>
+#include <QWidget>
 
 namespace {
 
@@ -202,10 +202,10 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
         ShowSuggestedACH(arItem);
         break;
     case ctLights:
-        mRows.CalcLightRow(CBrainRowsC::iRowOf(arCtl));
+        mRows.CalcLightRow(CLiveRowsC::iRowOf(arCtl));
         break;
     case ctMisc:
-        mRows.CalcMiscRow(CBrainRowsC::iRowOf(arCtl));
+        mRows.CalcMiscRow(CLiveRowsC::iRowOf(arCtl));
         break;
     case ctPartition:
         ChainClick(arItem, arCtl, c.partition.lstConstr, c.partition.lstFinish,
@@ -262,8 +262,7 @@ void CItemScreenC::ShowPeopleVent(const CItem& arItem) {
     // The fresh air per person and what it comes to for the people entered.
     const int32_t lCFMPer = cat.iGetCFMPerPerson(lApp);
     const bool bFreshAir = lCFMPer >= 1;
-    ShowAll({p.lblFAPerCap, p.lblFAPer, p.lblFAPerUnit, p.lblSugFACap, p.lblSugFA,
-             p.lblSugFAUnit},
+    ShowAll({p.lblFAPerCap, p.lblFAPer, p.lblFAPerUnit, p.lblSugFACap, p.lblSugFA, p.lblSugFAUnit},
             bFreshAir);
     ShowAll({p.lblFAAdvice}, !bFreshAir);
     if (bFreshAir) {
@@ -292,9 +291,9 @@ void CItemScreenC::ShowFreshAirRequirement(const CItem& arItem) {
     // The chosen application's own figure: the per-person label may still show another
     // application's while its advice is shown instead.
     const int32_t lCFMPer = mrPanelsC.rCalc().rPeople().iGetCFMPerPerson(lIdOf(p.lstApplication));
-    const int64_t llNeed = static_cast<int64_t>(lCFMPer) *
-                           static_cast<int64_t>(p.txtPeople ? mrCleaner.lClng(p.txtPeople->Text())
-                                                            : 0);
+    const int64_t llNeed =
+        static_cast<int64_t>(lCFMPer) *
+        static_cast<int64_t>(p.txtPeople ? mrCleaner.lClng(p.txtPeople->Text()) : 0);
     if (lCFMPer < 1 || llNeed > std::numeric_limits<int32_t>::max() ||
         llNeed < std::numeric_limits<int32_t>::min()) {
         SetCaption(p.lblSugFA, QString());
@@ -307,7 +306,7 @@ void CItemScreenC::ShowFreshAirRequirement(const CItem& arItem) {
 }
 
 void CItemScreenC::EV_FixturesChange(const plat::TextBox& arBox) {
-    mRows.CalcLightRow(CBrainRowsC::iRowOf(arBox));
+    mRows.CalcLightRow(CLiveRowsC::iRowOf(arBox));
 }
 
 void CItemScreenC::EV_MiscOtherChange() {

@@ -2,18 +2,10 @@
 
 #include "commercial/panels/LoaderTools.h"
 #include "commercial/panels/PanelControls.h"
+#include "model/JobRecords.h"
 #include "platform/widgets/TextBox.h"
 
 using namespace LoaderTools;
-
-namespace {
-
-// The longest text each box's field of the job file holds, in box order (name, street
-// number, address 2, city, state, zip, phone, comment, street name). The comment counts
-// a line break as its two characters CR LF.
-constexpr int kMaxLength[9] = {50, 20, 50, 50, 15, 12, 20, 200, 50};
-
-} // namespace
 
 void CLoaderJob::LoadControls(PanelContextC& arCtx) {
     PanelControls::Job& c = arCtx.rControls.job;
@@ -37,7 +29,9 @@ void CLoaderJob::LoadControls(PanelContextC& arCtx) {
     for (int i = 0; i < 8; ++i)
         c.lbl[static_cast<size_t>(i)]->SetCaption(QString::fromLatin1(asCaptions[i]));
     for (int i = 0; i < 9; ++i) {
-        c.txt[static_cast<size_t>(i)]->SetMaxLength(kMaxLength[i]);
+        // Each box takes at most what its field of the job file holds; the comment
+        // counts a line break as its two characters CR LF.
+        c.txt[static_cast<size_t>(i)]->SetMaxLength(JobHeaderRecord::iPropWidth(i));
         c.txt[static_cast<size_t>(i)]->SetHelpContextID(0);
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/ResidentialHelpPage.h"
+#include "programs/residential/ResidentialTeach.h"
 #include "ui/frmMain.h"
 #include "ui/IMainController.h"
 #include "ui/URLLink.h"
@@ -31,8 +33,9 @@ private:
 CGuidance::CGuidance(const Edition& arEdition, frmMain& arMain, const IMainController& arController,
                      const QString& asProgramFolder)
     : mrEdition(arEdition), mrMain(arMain), mrController(arController),
-      mTeach(arEdition.codes, *this), mpTeachForm(std::make_unique<frmTeach>(mTeach, *this)),
-      mpHelp(std::make_unique<CHelp>(*this,
+      mTeach(arEdition.codes, ResidentialTeachScript(), *this),
+      mpTeachForm(std::make_unique<frmTeach>(mTeach, *this)),
+      mpHelp(std::make_unique<CHelp>(*this, ResidentialHelpPage(),
                                      asProgramFolder + QLatin1Char('/') + arEdition.sManualFile,
                                      arEdition.sHelpSiteURL)) {}
 

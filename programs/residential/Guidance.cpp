@@ -1,6 +1,6 @@
 #include "programs/residential/Guidance.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "platform/core/TreeNodes.h"
 
 #include <vector>

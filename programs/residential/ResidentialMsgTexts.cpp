@@ -1,6 +1,6 @@
 #include "programs/residential/ResidentialMsgTexts.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "programs/residential/ResidentialHelpTexts.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // as placeholders and, in the commercial program, nothing missing from the job (the
 // reminder has its own tests).
 
+#include "calc/EnumsR.h"
 #include "commercial/app/CommercialGuidance.h"
 #include "commercial/calc/CommItemProps.h"
-#include "model/Enums.h"
 #include "programs/residential/Guidance.h"
 
 #include <gtest/gtest.h>

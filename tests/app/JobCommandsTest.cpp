@@ -12,6 +12,7 @@
 #include "support/DialogQueue.h"
 
 #include <functional>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
@@ -238,6 +239,42 @@ TEST_F(JobCommands, OpenExistingJobWritesTheOpenJobThenLists) {
     ASSERT_NE(Store().rBuildingItem(), nullptr);
     EXPECT_EQ(Store().rBuildingItem()->sProps(0), "Owens");
     EXPECT_EQ(Store().rBldg().Count(), 2); // the zone was written before the list
+}
+
+// A renamed Job is written under its new file name when the job list is opened, and the
+// job list then offers and opens that file: no message, the job whole. A name longer than
+// its field comes back cut to the field, as every text does.
+TEST_F(JobCommands, ARenamedJobOpensAgainFromTheJobList) {
+    for (const int iLength : {6, 50, 59}) {
+        SCOPED_TRACE(iLength);
+        auto rJob = NewJob("Smith");
+        Add(kZone, "Zone", rJob->sLUID());
+        const QString sOldFile = P().rDataMgr().sJobFile();
+        const QString sName = QString(iLength, QLatin1Char('N'));
+        rJob->SetsProps(0, sName);
+        ASSERT_TRUE(P().rDataMgr().UpdateDB(*rJob));
+        DialogQueue dialogs; // strict: any message box fails the test
+        QTimer::singleShot(0, [this] {
+            CStartupMgr* pList = P().rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            plat::ListBox& jobs = pList->rForm().lstJobs();
+            ASSERT_EQ(jobs.ListCount(), 2);
+            jobs.SetListIndex(1);
+            pList->rForm().cmd()(frmStartup::kLoad).Press();
+        });
+        P().rMain().MenuItem("mnuOpenExisting").Click();
+        EXPECT_TRUE(dialogs.Shown().empty());
+        ASSERT_NE(Store().rBuildingItem(), nullptr);
+        EXPECT_EQ(Store().rBuildingItem()->sProps(0), sName.left(50));
+        EXPECT_EQ(Store().rBldg().Count(), 2);
+        EXPECT_FALSE(QFileInfo::exists(sOldFile));
+        const QStringList asFiles =
+            QDir(msJobDir).entryList({QStringLiteral("*.rld")}, QDir::Files);
+        EXPECT_EQ(asFiles, QStringList{QFileInfo(P().rDataMgr().sJobFile()).fileName()});
+        CloseJob();
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files))
+            QFile::remove(msJobDir + s);
+    }
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 #include "app/CProgram.h"
 #include "app/modMain.h"
 
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"

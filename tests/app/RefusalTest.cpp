@@ -6,10 +6,10 @@
 #include "ItemScreenFixture.h"
 
 #include "calc/CCalcR.h"
+#include "calc/EnumsR.h"
 #include "model/CClassWides.h"
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "panels/CDesignPanel.h"
 #include "panels/ResultsPresenter.h"
 #include "platform/widgets/Label.h"
@@ -126,8 +126,9 @@ TEST_F(Refusal, ChangeAndChangeAllKeepTheComponentsAsTheyWere) {
             for (int e = 1; e <= 12; ++e) {
                 float fU = 0;
                 int32_t lGroup = 0;
-                rResidentialKit(*program).rCalc().rWalls().FetchU(static_cast<uint8_t>(t), static_cast<uint8_t>(c),
-                                                 static_cast<uint8_t>(e), fU, lGroup);
+                rResidentialKit(*program).rCalc().rWalls().FetchU(
+                    static_cast<uint8_t>(t), static_cast<uint8_t>(c), static_cast<uint8_t>(e), fU,
+                    lGroup);
                 if (fU <= 0)
                     continue;
                 if (fU > high.fU)

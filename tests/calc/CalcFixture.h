@@ -4,10 +4,10 @@
 // validation reports. Components get fixed ids so no per-user counter is touched.
 
 #include "calc/CCalcR.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "model/IMsgSink.h"
 #include "platform/core/TreeNodes.h"
 #include "support/HeadlessResidential.h"

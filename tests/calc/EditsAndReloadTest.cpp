@@ -8,12 +8,12 @@
 
 #include "calc/CBldgCalcR.h"
 #include "calc/CCalcR.h"
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CClassWides.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 #include "support/HeadlessResidential.h"
 #include "support/QtPrinters.h"

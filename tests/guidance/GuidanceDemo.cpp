@@ -18,6 +18,8 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScrollBar.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialHelpPage.h"
+#include "programs/residential/ResidentialTeach.h"
 
 #include <map>
 #include <QApplication>
@@ -108,10 +110,10 @@ int main(int argc, char** argv) {
     DemoMain main;
     main.Move(0, 0, plat::Screen::Width() * 0.8f, plat::Screen::Height() * 0.9f);
     main.Show();
-    CTeach teach(ResidentialEdition().codes, main);
+    CTeach teach(ResidentialEdition().codes, ResidentialTeachScript(), main);
     frmTeach window(teach, main);
     DemoHelpHost helpHost(main);
-    CHelp help(helpHost, "Manual for Residential 4.0.pdf", QString());
+    CHelp help(helpHost, ResidentialHelpPage(), "Manual for Residential 4.0.pdf", QString());
     if (mode == "help") {
         help.Open();
         // The chart: the last label at the top of the view.

@@ -1,13 +1,14 @@
 // The general help page and its layout arithmetic.
 
 #include "guidance/HelpPage.h"
+#include "programs/residential/ResidentialHelpPage.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(HelpPage, LabelsCarryTheirStylesAndCaptions) {
-    const auto& page = HelpPageLabels();
+    const auto& page = ResidentialHelpPage();
     ASSERT_EQ(page.size(), 9u);
     QString sTags;
     for (const HelpPageLabel& label : page)
@@ -22,7 +23,7 @@ TEST(HelpPage, LabelsCarryTheirStylesAndCaptions) {
 }
 
 TEST(HelpPage, OwnershipChartIsIndentedAndEndsWithALineBreak) {
-    const QString& sChart = HelpPageLabels()[8].sCaption;
+    const QString& sChart = ResidentialHelpPage()[8].sCaption;
     EXPECT_TRUE(sChart.startsWith("It's actually very logical"));
     EXPECT_TRUE(sChart.contains("Infiltration and Zones.\r\n\r\nHere is a chart that sets out "
                                 "what is owned by what.\r\nHouse owns:\r\n     Design "

@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
+#include "programs/residential/ResidentialHelpPage.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
@@ -49,7 +50,8 @@ protected:
 
     plat::Form mMain{QStringLiteral("frmMain")};
     FakeHelpHost mHost;
-    CHelp mHelp{mHost, QStringLiteral("/opt/quorvent/Manual for Residential 4.0.pdf"), QString()};
+    CHelp mHelp{mHost, ResidentialHelpPage(),
+                QStringLiteral("/opt/quorvent/Manual for Residential 4.0.pdf"), QString()};
 };
 
 TEST_F(HelpWindowTest, OpensBesideTheMainWindowWithTheWholePaperInView) {
@@ -68,7 +70,7 @@ TEST_F(HelpWindowTest, OpensBesideTheMainWindowWithTheWholePaperInView) {
 
 TEST_F(HelpWindowTest, PageLabelsAreStyledByTheirTags) {
     mHelp.Open();
-    const auto& page = HelpPageLabels();
+    const auto& page = ResidentialHelpPage();
     auto& labels = *Form().lblHelp();
     ASSERT_EQ(labels.UBound(), static_cast<int>(page.size()) - 1);
     for (int i = 0; i <= labels.UBound(); ++i) {
@@ -151,7 +153,8 @@ TEST_F(HelpWindowTest, LinksToTheManualAndNoEmptyHelpPage) {
 
 TEST(HelpWindow, AHelpPageAddressShowsItsLink) {
     FakeHelpHost host;
-    CHelp help(host, QStringLiteral("/opt/m.pdf"), QStringLiteral("https://example.com/faq"));
+    CHelp help(host, ResidentialHelpPage(), QStringLiteral("/opt/m.pdf"),
+               QStringLiteral("https://example.com/faq"));
     help.Open();
     EXPECT_TRUE(help.Window().URLLink1()->Visible());
     EXPECT_EQ(static_cast<FakeLink*>(help.pFaqLink())->msURL, "https://example.com/faq");

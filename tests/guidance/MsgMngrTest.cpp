@@ -194,9 +194,16 @@ TEST_F(MsgMngrTest, PaddingIsTheFewestBlanksAsWideAsTheHeading) {
     SetArea(*mWall, 0.0f);
     Recheck();
     mpInView = mWall.get();
-    for (const auto& [lTenths, lHeading] : std::vector<std::pair<int32_t, int32_t>>{
-             {37, 0}, {37, 1}, {37, 100}, {37, 111}, {35, 97}, {10, 3}, {1, 5}, {91, 900}, {0, 50},
-             {3, 400}}) {
+    for (const auto& [lTenths, lHeading] : std::vector<std::pair<int32_t, int32_t>>{{37, 0},
+                                                                                    {37, 1},
+                                                                                    {37, 100},
+                                                                                    {37, 111},
+                                                                                    {35, 97},
+                                                                                    {10, 3},
+                                                                                    {1, 5},
+                                                                                    {91, 900},
+                                                                                    {0, 50},
+                                                                                    {3, 400}}) {
         UnevenLine line(lTenths, lHeading);
         mMsgs.SetActiveLine(&line);
         mMsgs.DisplayMsg();

@@ -3,9 +3,9 @@
 
 #include "calc/CalcFixture.h"
 #include "guidance/CTeach.h"
-#include "guidance/TeachTexts.h"
 #include "platform/widgets/Screen.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialTeach.h"
 #include "TeachFakes.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ const EditionTypeCodes& Codes() {
 
 TEST(TeachTexts, EveryStepHasItsRowsInOrder) {
     std::map<int32_t, int> rowsPerState;
-    for (const TeachTextRow& row : TeachTextRows()) {
+    for (const TeachTextRow& row : ResidentialTeachScript().aRows) {
         ++rowsPerState[row.lState];
         EXPECT_FALSE(QString::fromUtf16(row.sText).isEmpty()) << row.lState;
         if (row.highlight == TeachHighlight::Button) {
@@ -37,7 +37,7 @@ TEST(TeachTexts, EveryStepHasItsRowsInOrder) {
 
 TEST(TeachTexts, TextsKeepTheirWordingAndBlanks) {
     std::map<int32_t, std::vector<QString>> texts;
-    for (const TeachTextRow& row : TeachTextRows())
+    for (const TeachTextRow& row : ResidentialTeachScript().aRows)
         texts[row.lState].push_back(QString::fromUtf16(row.sText));
     EXPECT_EQ(texts[0][0], "Let's start a new job.  With 'New Job' selected, click on 'Load'");
     EXPECT_EQ(texts[7][2], "This Wall is 50 feet long by 8 feet high. Put 50 in the Length and 8 "
@@ -123,7 +123,7 @@ TEST_P(DetermineStateTest, FollowsTheTree) {
         if (bError)
             ++p;
     }
-    CTeach teach(Codes(), host);
+    CTeach teach(Codes(), ResidentialTeachScript(), host);
     teach.DetermineState();
     EXPECT_EQ(teach.lState(), GetParam().lExpected) << GetParam().sTree;
 }
@@ -162,7 +162,7 @@ TEST(DetermineState, ReadsTagsGivenAsText) {
     FakeTeachHost host;
     host.Add(Codes().iJob);
     host.Add(Codes().iDesign).SetTag(QStringLiteral("2"));
-    CTeach teach(Codes(), host);
+    CTeach teach(Codes(), ResidentialTeachScript(), host);
     teach.DetermineState();
     EXPECT_EQ(teach.lState(), tsAddInfilt);
 }
@@ -178,7 +178,7 @@ protected:
         return mTeach.lState();
     }
     FakeTeachHost mHost;
-    CTeach mTeach{Codes(), mHost};
+    CTeach mTeach{Codes(), ResidentialTeachScript(), mHost};
 };
 
 TEST_F(TeachValidationTest, AWallWithNoAreaHoldsTheStepUntilCorrected) {
@@ -204,7 +204,7 @@ protected:
     // The text the state shows (the first row of the state whose situation holds).
     static QString Text(int32_t alState, int aiRow) {
         int i = 0;
-        for (const TeachTextRow& row : TeachTextRows())
+        for (const TeachTextRow& row : ResidentialTeachScript().aRows)
             if (row.lState == alState && i++ == aiRow)
                 return QString::fromUtf16(row.sText);
         return QString();
@@ -212,7 +212,7 @@ protected:
 
     FakeTeachHost mHost;
     FakeTeachWindow mWindow;
-    CTeach mTeach{Codes(), mHost};
+    CTeach mTeach{Codes(), ResidentialTeachScript(), mHost};
 };
 
 TEST_F(TeachUpdateTest, DesignStepFlashesTheDesignButton) {
@@ -389,6 +389,98 @@ TEST_F(TeachUpdateTest, NoWindowNoChange) {
     mTeach.SetState(tsAddDesign);
     EXPECT_EQ(mTeach.iFlashTarget(), 0);
     EXPECT_TRUE(mTeach.sLastText().isEmpty());
+}
+
+// --- Another program's script: the tutorial takes its steps, rules and texts from the
+// script alone.
+
+namespace other {
+
+constexpr int32_t kStart = 40, kEmpty = 41, kOne = 42, kLost = 43, kDesign = 44, kTwoWalls = 45,
+                  kDone = 46, kWallError = 47;
+constexpr TeachErrorStep kErrors[] = {{&EditionTypeCodes::iWall, kWallError}};
+constexpr TeachChainStep kChain[] = {{&EditionTypeCodes::iDesign, 1, kDesign},
+                                     {&EditionTypeCodes::iWall, 2, kTwoWalls}};
+constexpr int32_t kDown[] = {kDesign};
+constexpr TeachTextRow kRows[] = {
+    {kStart, nullptr, TeachCond::Any, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachHighlight::None, u"start"},
+    {kEmpty, nullptr, TeachCond::Any, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachHighlight::Unchanged, u"empty"},
+    {kTwoWalls, nullptr, TeachCond::Any, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachHighlight::Unchanged, u"two walls"},
+    {kDesign, &EditionTypeCodes::iWall, TeachCond::Any, TeachCond::Any, TeachCond::Yes,
+     TeachCond::Any, TeachHighlight::Button, u"the whole building is selected"},
+    {kDesign, &EditionTypeCodes::iWall, TeachCond::Any, TeachCond::Any, TeachCond::Any,
+     TeachCond::Any, TeachHighlight::None, u"select the whole building"},
+};
+const TeachScript kScript{kStart, kEmpty,    kOne,  kLost, kErrors,
+                          kChain, kTwoWalls, kDone, kDown, u"Whole Building",
+                          kRows};
+
+} // namespace other
+
+TEST(OtherScript, StepsFollowTheScriptsRules) {
+    FakeTeachHost host;
+    CTeach teach(Codes(), other::kScript, host);
+    EXPECT_EQ(teach.lState(), other::kStart);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kEmpty);
+    host.Add(Codes().iJob);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kOne);
+    // Neither the residential chain nor its error steps apply: a Zone counts for nothing.
+    host.Add(Codes().iZone);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kLost);
+    host.Add(Codes().iDesign);
+    host.Add(Codes().iWall);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kDesign);
+    host.Add(Codes().iWall);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kTwoWalls);
+    host.mbResults = true;
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kDone);
+    host.Add(Codes().iFloor, QString(), true);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kLost);
+    host.Add(Codes().iWall, QString(), true);
+    teach.DetermineState();
+    EXPECT_EQ(teach.lState(), other::kWallError);
+}
+
+TEST(OtherScript, TextsHighlightAndPlaceFollowTheScript) {
+    FakeTeachHost host;
+    FakeTeachWindow window;
+    CTeach teach(Codes(), other::kScript, host);
+    teach.SetWindow(&window);
+    teach.ShowFirstStep();
+    EXPECT_EQ(window.msText, "start");
+    EXPECT_EQ(window.miPlaced, 1);
+
+    window.mfTop = 0;
+    teach.SetState(other::kDesign);
+    EXPECT_EQ(window.msText, "select the whole building");
+    EXPECT_EQ(teach.iFlashTarget(), 0);
+    EXPECT_EQ(window.mfTop, host.mfPanelTop);
+
+    host.Add(Codes().iJob, QStringLiteral("Whole Building")).SetSelected(true);
+    teach.SetState(other::kDesign);
+    EXPECT_EQ(window.msText, "the whole building is selected");
+    EXPECT_EQ(teach.iFlashTarget(), Codes().iWall);
+
+    // A step outside the script's list leaves the window where it stands; the script's
+    // empty-tree step starts the timers and brings the window down.
+    window.mfTop = 0;
+    teach.SetState(other::kTwoWalls);
+    EXPECT_EQ(window.msText, "two walls");
+    EXPECT_EQ(window.mfTop, 0);
+    EXPECT_FALSE(window.mbTimers);
+    teach.SetState(other::kEmpty);
+    EXPECT_TRUE(window.mbTimers);
+    EXPECT_EQ(window.mfTop, host.mfPanelTop);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/Timer.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "programs/residential/ResidentialTeach.h"
 #include "TeachFakes.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
 
     plat::ScreenOverride mScreen{15, 1280, 1024}; // 19200 twips wide
     FakeTeachHost mHost;
-    CTeach mTeach{ResidentialEdition().codes, mHost};
+    CTeach mTeach{ResidentialEdition().codes, ResidentialTeachScript(), mHost};
     frmTeach mForm{mTeach, mHost};
 };
 

@@ -3,11 +3,11 @@
 // in a temporary folder, the host logging the steps of a load and a CDataMgr with a fixed
 // clock over disk steps that can fail: what the job-file tests need.
 
+#include "calc/EnumsR.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/Enums.h"
 #include "platform/core/Codec.h"
 #include "platform/core/TreeNodes.h"
 #include "support/HeadlessResidential.h"

@@ -1,7 +1,7 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CDoorPanel.h"
 #include "panels/CFloorPanel.h"
@@ -25,9 +25,9 @@ namespace {
 
 // A panel window with the two entry widgets, made and drawn as start-up does, and moved
 // into a type's frame before its panel is shown, as the component's screen half does.
-struct AreaWindow : PanelWindow {
+struct AreaWindow : PanelWindow<PanelPartsR> {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : PanelWindow(aiTwipsPerPixel, aiWidthPixels) {
+        : PanelWindow<PanelPartsR>(aiTwipsPerPixel, aiWidthPixels) {
         mArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mArea.SetTypeFrameSource([this](int t) { return Frame(t); });
         mArea.bALW(true);
@@ -48,7 +48,6 @@ struct AreaWindow : PanelWindow {
         return static_cast<int>(
             std::lround(arList.rListBox().Height() / mMain.TextHeight(QStringLiteral("HH"))));
     }
-    CCleaner mCleaner;
     CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition};
     CPerimeter mPerim{mMain, mRunTimeUI, mCleaner, mArea};
 };

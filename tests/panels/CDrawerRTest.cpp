@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/widgets/ComboBox.h"
@@ -26,7 +26,7 @@ TEST(AreaCaption, StepOneOfTheAreaTypesAndEmptyForTheOthers) {
         EXPECT_EQ(CDrawerR::sAreaCaption(type), QString()) << type;
 }
 
-class Drawer : public PanelFixture {};
+class Drawer : public PanelFixture<PanelPartsR> {};
 
 TEST_F(Drawer, BuildsAPanelOnceAndLaterCallsOnlyMoveItsControls) {
     const int before = mMain.ListCmb().Count();

@@ -1,7 +1,7 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CDesignPanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class DesignPanel : public PanelFixture {
+class DesignPanel : public PanelFixture<PanelPartsR> {
 protected:
     CDesignPanel& p = mDrawer.rDesign();
     const int32_t H = CRunTimeUI::lLblHt();

@@ -1,7 +1,7 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CInfiltPanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ControlArray.h"
@@ -12,7 +12,7 @@
 
 namespace {
 
-class InfiltPanel : public PanelFixture {
+class InfiltPanel : public PanelFixture<PanelPartsR> {
 protected:
     InfiltPanel() { Show(itInfilt); }
     CInfiltPanel& p = mDrawer.rInfilt();

@@ -1,6 +1,6 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CJobPanel.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
@@ -19,7 +19,7 @@ class JobPanelAt : public ::testing::TestWithParam<JobLayout> {};
 // Box sizes are pixels, so they follow the screen's twips per pixel, not the frame.
 TEST_P(JobPanelAt, LaysOutRowsInPixelsAndColumnsInPercent) {
     const JobLayout& c = GetParam();
-    PanelWindow fx(c.tpp);
+    PanelWindow<PanelPartsR> fx(c.tpp);
     fx.Show(itJob);
     const CJobPanel& job = fx.mDrawer.rJob();
     const CJobPanel::Metrics m = CJobPanel::CurrentMetrics();
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(JobLayout{15, 4065, 285, 150, 930, 2655, 705, 4685, 3115},
                       JobLayout{12, 3252, 228, 120, 936, 2688, 708, 4664, 2332}));
 
-class JobPanel : public PanelFixture {};
+class JobPanel : public PanelFixture<PanelPartsR> {};
 
 TEST_F(JobPanel, ControlsCaptionsTagsAndTabOrder) {
     Show(itJob);
@@ -95,6 +95,25 @@ TEST_F(JobPanel, NarrowerFrameMovesColumnsNotBoxSizes) {
     EXPECT_EQ(job.txtJob[0]->Width(), 4065);
     EXPECT_EQ(job.txtJob[3]->Height(), 285);
     EXPECT_EQ(job.txtJob[8]->Width(), 3115);
+}
+
+} // namespace
+
+namespace {
+
+// Each box takes no more than its field of the job file keeps, so a name is never shown
+// longer than it will be when the job is opened again (name, street number, address 2,
+// city, state, zip, phone, comment, street name).
+TEST_F(JobPanel, TextsStopAtTheirFieldsLength) {
+    Show(itJob);
+    const CJobPanel& job = mDrawer.rJob();
+    const int lengths[] = {50, 20, 50, 50, 15, 12, 20, 200, 50};
+    for (size_t i = 0; i < 9; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(job.txtJob[i]->MaxLength(), lengths[i]);
+        job.txtJob[i]->SetText(QString(300, QLatin1Char('x')));
+        EXPECT_EQ(job.txtJob[i]->Text().size(), lengths[i]);
+    }
 }
 
 } // namespace

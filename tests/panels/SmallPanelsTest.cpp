@@ -1,7 +1,7 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 #include "PanelTestTools.h"
 
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "panels/CDuctPanel.h"
 #include "panels/CFireplacePanel.h"
 #include "panels/CMiscPanel.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class SmallPanels : public PanelFixture {
+class SmallPanels : public PanelFixture<PanelPartsR> {
 protected:
     float Line() const { return mMain.TextHeight("HH"); }
 };

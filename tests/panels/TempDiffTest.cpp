@@ -1,4 +1,4 @@
-#include "PanelFixture.h"
+#include "PanelPartsR.h"
 
 #include "panels/CWallPanel.h"
 #include "platform/widgets/ComboBox.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-class TempDiff : public PanelFixture {
+class TempDiff : public PanelFixture<PanelPartsR> {
 protected:
     plat::Frame& Wall() { return *Frame(14); }
 };

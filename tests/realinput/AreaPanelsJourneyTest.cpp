@@ -7,8 +7,8 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/EnumsR.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CDrawerR.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CWallPanel.h"
@@ -251,9 +251,9 @@ TEST_F(AreaPanelsJourney, GlassDoorListsStandClearOfEachOther) {
               panel.rLstGlassdoorInShade.get(), panel.rLstGlassdoorCoating.get(),
               panel.rLstGlassdoorOutShade.get()}) {
             EXPECT_TRUE(frame.contains(pList->rListBox().Widget()->geometry()))
-                << pList->sCaption().toStdString() << " reaches out of the panel: "
-                << pList->rListBox().Widget()->geometry().bottom() << " below "
-                << frame.bottom();
+                << pList->sCaption().toStdString()
+                << " reaches out of the panel: " << pList->rListBox().Widget()->geometry().bottom()
+                << " below " << frame.bottom();
         }
     };
     check("full screen");

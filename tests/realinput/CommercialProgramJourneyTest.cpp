@@ -12,6 +12,7 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/EnumsR.h"
 #include "commercial/app/CCommercialKit.h"
 #include "commercial/calc/CommItemProps.h"
 #include "commercial/panels/CItemScreenC.h"
@@ -19,7 +20,6 @@
 #include "model/CAreaInfo.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TreeView.h"

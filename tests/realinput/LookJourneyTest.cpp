@@ -8,9 +8,9 @@
 #include "LookChecks.h"
 #include "ResidentialJourney.h"
 
+#include "calc/EnumsR.h"
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CRoomPanel.h"

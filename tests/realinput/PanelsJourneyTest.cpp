@@ -143,6 +143,22 @@ TEST_F(PanelsJourney, JobBoxesTabInAddressOrder) {
     EXPECT_EQ(job.txtJob[0]->Text(), "Smith");
 }
 
+// A name typed past what the job file keeps stops at the field's length: the box never
+// shows more than the job will hold when it is opened again.
+TEST_F(PanelsJourney, AJobNameTypedPastItsFieldStopsThere) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ShowPanel(itJob);
+    ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
+    const CJobPanel& job = mpDrawer->rJob();
+    Click(job.txtJob[0]->Widget());
+    const QString sTyped =
+        QStringLiteral("The Smith Family Residence at 1234 Long Street Name Avenue");
+    ASSERT_EQ(sTyped.size(), 58);
+    Type(sTyped);
+    EXPECT_TRUE(WaitUntil([&] { return job.txtJob[0]->Text().size() == 50; }));
+    EXPECT_EQ(job.txtJob[0]->Text(), sTyped.left(50));
+}
+
 TEST_F(PanelsJourney, NumberEntriesTakeDigitsOnly) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ShowPanel(itPeople);

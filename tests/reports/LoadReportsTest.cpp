@@ -7,8 +7,8 @@
 #include "reports/CPdfSurface.h"
 
 #include "calc/CBldgCalcR.h"
+#include "calc/EnumsR.h"
 #include "model/CClassWides.h"
-#include "model/Enums.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 // with the Job panel) and their screen halves' fill and read-back over their transfer
 // tables. One table of the programs drives every check.
 
+#include "calc/EnumsR.h"
 #include "commercial/panels/CItemScreenC.h"
-#include "commercial/panels/PanelFixtureC.h"
+#include "commercial/panels/PanelPartsC.h"
 #include "model/CItem.h"
-#include "model/Enums.h"
 #include "panels/CItemScreenR.h"
 #include "panels/CJobPanel.h"
-#include "panels/PanelFixture.h"
+#include "panels/PanelPartsR.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
@@ -50,7 +50,7 @@ public:
     }
 };
 
-class ResidentialPanels : public ProgramPanels, public PanelWindow {
+class ResidentialPanels : public ProgramPanels, public PanelWindow<PanelPartsR> {
 public:
     CPanelBuilder& rBuilder() override { return mDrawer; }
     frmMain& rMain() override { return mMain; }
@@ -64,12 +64,11 @@ public:
     plat::TextBox* JobBox(size_t aiSlot) override { return mDrawer.rJob().txtJob.at(aiSlot); }
 
 private:
-    CCleaner mCleaner;
     NoSignals mSignals;
     CItemScreenR mItemScreen{mMain, mRunTimeUI, mModel, mDrawer, mCleaner, mSignals};
 };
 
-class CommercialPanels : public ProgramPanels, public PanelWindowC {
+class CommercialPanels : public ProgramPanels, public PanelWindow<PanelPartsC> {
 public:
     CPanelBuilder& rBuilder() override { return mPanels; }
     frmMain& rMain() override { return mMain; }

@@ -2,7 +2,7 @@
 // and 12 twips per pixel, on a "Low" screen, on a short main window and on a frame too
 // small for its panel.
 
-#include "PanelFixtureC.h"
+#include "PanelPartsC.h"
 
 #include "commercial/panels/TempDiffC.h"
 #include "platform/widgets/Line.h"
@@ -22,7 +22,7 @@ float Bottom(const plat::Control& arCtl) {
     return arCtl.Top() + arCtl.Height();
 }
 
-class Layout : public PanelFixtureC {};
+class Layout : public PanelFixture<PanelPartsC> {};
 
 TEST_F(Layout, TempDiffCaptionFollowsTheTypeInViewAndSplitsTheWidthEvenly) {
     auto td = CTempDiff::rLoadTD(mMain, mRunTimeUI, {}, Frame(ctWall));
@@ -248,7 +248,7 @@ struct ScreenCase {
 class LayoutOnScreen : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(LayoutOnScreen, JobBoxesAreSizedInPixels) {
-    PanelWindowC w(GetParam().iTwipsPerPixel, GetParam().iWidthPixels);
+    PanelWindow<PanelPartsC> w(GetParam().iTwipsPerPixel, GetParam().iWidthPixels);
     w.Show(ctJob);
     P::Job& c = w.C().job;
     const int t = GetParam().iTwipsPerPixel;
@@ -266,7 +266,7 @@ TEST_P(LayoutOnScreen, JobBoxesAreSizedInPixels) {
 }
 
 TEST_P(LayoutOnScreen, DuctHeadsGoOnTwoLinesOnALowScreen) {
-    PanelWindowC w(GetParam().iTwipsPerPixel, GetParam().iWidthPixels);
+    PanelWindow<PanelPartsC> w(GetParam().iTwipsPerPixel, GetParam().iWidthPixels);
     w.Show(ctDuct);
     P::Duct& c = w.C().duct;
     const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
@@ -294,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, LayoutOnScreen,
 
 TEST(LayoutLow, CeilingSmallGapShortensTheAreaPictureOnALowScreen) {
     for (int iWidth : {640, 1024}) {
-        PanelWindowC w(15, iWidth);
+        PanelWindow<PanelPartsC> w(15, iWidth);
         w.mMain.SetHeight(6000);
         w.Show(ctCeiling);
         const float fFull = plat::lCLng(56.0 * 15);

@@ -2,7 +2,7 @@
 // list contents), the frames, the dependent lists and the boxes that refuse what their
 // slot cannot hold.
 
-#include "PanelFixtureC.h"
+#include "PanelPartsC.h"
 
 #include "support/DialogQueue.h"
 
@@ -44,7 +44,7 @@ void CheckRows(const std::vector<Row>& aRows) {
     }
 }
 
-class Builder : public PanelFixtureC {};
+class Builder : public PanelFixture<PanelPartsC> {};
 
 TEST_F(Builder, EachTypeIsBuiltOnceInItsCaptionedFrame) {
     const char* asKeys[] = {"Ceiling", "Design",   "Door",   "Duct", "Floor",

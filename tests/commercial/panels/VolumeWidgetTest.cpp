@@ -1,7 +1,7 @@
 // The volume widget (pieces added, modes, suggestions across the run) and the commercial
 // area transfers (a job's first ceiling, the rectangles fed to the suggestions).
 
-#include "PanelFixtureC.h"
+#include "PanelPartsC.h"
 
 #include "commercial/panels/AreaTransferC.h"
 #include "model/CAreaInfo.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-class Volume : public PanelFixtureC {
+class Volume : public PanelFixture<PanelPartsC> {
 protected:
     Volume() {
         mVolume.SetFloorArea([this] { return mfFloorArea; });

@@ -5,8 +5,8 @@
 
 #include "CommercialFixture.h"
 
+#include "calc/EnumsR.h"
 #include "commercial/calc/CommItemProps.h"
-#include "model/Enums.h"
 #include "platform/widgets/Dialogs.h"
 #include "support/DialogQueue.h"
 

@@ -5,6 +5,7 @@
 
 #include "CommercialFixture.h"
 
+#include "calc/EnumsR.h"
 #include "commercial/calc/catalogues/CResDoor.h"
 #include "commercial/calc/catalogues/CResMisc.h"
 #include "commercial/calc/CCalcC.h"
@@ -14,7 +15,6 @@
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
-#include "model/Enums.h"
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"

@@ -4,8 +4,8 @@
 
 #include "CommercialFixture.h"
 
+#include "calc/EnumsR.h"
 #include "commercial/calc/CommItemProps.h"
-#include "model/Enums.h"
 #include "support/DialogQueue.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // the line it gives over the component tree.
 
 #include "programs/residential/Guidance.h"
-#include "model/Enums.h"
+#include "calc/EnumsR.h"
 #include "platform/core/TreeNodes.h"
 
 #include <gtest/gtest.h>

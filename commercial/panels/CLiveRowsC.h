@@ -31,13 +31,13 @@ class Container;
 class Control;
 } // namespace plat
 
-class CBrainRowsC {
+class CLiveRowsC {
 public:
     // The equipment catalogue gives a Misc row's gains; the edit signals turn Add or
     // Change red after a Lights row (AdjustRedACD(true)).
-    CBrainRowsC(const CResMisc& arMisc, IEditSignals& arSignals);
-    CBrainRowsC(const CBrainRowsC&) = delete;
-    CBrainRowsC& operator=(const CBrainRowsC&) = delete;
+    CLiveRowsC(const CResMisc& arMisc, IEditSignals& arSignals);
+    CLiveRowsC(const CLiveRowsC&) = delete;
+    CLiveRowsC& operator=(const CLiveRowsC&) = delete;
 
     // The panels, once built (they live for the run); null while a panel does not exist,
     // and then its operation does nothing. Setting a panel forgets what was accepted.

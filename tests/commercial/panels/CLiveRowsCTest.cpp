@@ -2,7 +2,7 @@
 // builder makes them (tags, row numbers in DataField, events calling the operations), with
 // a recording of the edit signal and the message boxes.
 
-#include "commercial/panels/CBrainRowsC.h"
+#include "commercial/panels/CLiveRowsC.h"
 #include "commercial/calc/catalogues/CResMisc.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Frame.h"
@@ -83,7 +83,7 @@ class LightsRows : public ::testing::Test {
 public:
     LightsRows() {
         for (int r = 0; r < 3; ++r) {
-            auto calc = [this, r](int) { mRows.CalcLightRow(CBrainRowsC::iRowOf(*mType[r])); };
+            auto calc = [this, r](int) { mRows.CalcLightRow(CLiveRowsC::iRowOf(*mType[r])); };
             mType[r] =
                 &mPanel.Add(List(plat::vbComboDropdownList, {"", "Incandescent", "Fluorescent"}),
                             "LightsType", r);
@@ -118,7 +118,7 @@ public:
     Panel mPanel;
     CResMisc mMisc;
     RecordingSignals mSignals;
-    CBrainRowsC mRows{mMisc, mSignals};
+    CLiveRowsC mRows{mMisc, mSignals};
     std::array<plat::ComboBox*, 3> mType{}, mWatts{}, mBulbs{};
     std::array<plat::TextBox*, 3> mFixtures{};
     std::array<plat::Label*, 3> mLoad{};
@@ -245,7 +245,7 @@ TEST(RowOfAControl, DataFieldTrimmed) {
     for (const auto& [sField, iRow] : cases) {
         plat::Label label;
         label.SetDataField(sField);
-        EXPECT_EQ(CBrainRowsC::iRowOf(label), iRow) << sField;
+        EXPECT_EQ(CLiveRowsC::iRowOf(label), iRow) << sField;
     }
 }
 
@@ -255,7 +255,7 @@ class MiscRows : public ::testing::Test {
 public:
     MiscRows() {
         for (int r = 0; r < 3; ++r) {
-            auto calc = [this, r](int) { mRows.CalcMiscRow(CBrainRowsC::iRowOf(*mItem[r])); };
+            auto calc = [this, r](int) { mRows.CalcMiscRow(CLiveRowsC::iRowOf(*mItem[r])); };
             mQuantity[r] =
                 &mPanel.Add(List(plat::vbComboDropdown, {".5", "1", "2", "3"}), "MiscQuantity", r);
             auto item = std::make_unique<plat::ComboBox>("cmb", plat::vbComboDropdownList);
@@ -283,7 +283,7 @@ public:
     Panel mPanel;
     CResMisc mMisc;
     RecordingSignals mSignals;
-    CBrainRowsC mRows{mMisc, mSignals};
+    CLiveRowsC mRows{mMisc, mSignals};
     std::array<plat::ComboBox*, 3> mQuantity{}, mItem{};
     std::array<plat::Label*, 3> mSensible{}, mLatent{};
     plat::TextBox* mOtherSensible = nullptr;

@@ -1,7 +1,10 @@
 #pragma once
-// The steps of the Quick Start Teacher: which step of the sample house the user has
-// reached, derived from the component tree (CTeach::DetermineState). The codes are kept as
-// they are; 11 to 13 are never produced.
+// The residential Quick Start Teacher's script: its steps through a sample house, which
+// step the user has reached as read from the component tree (CTeach::DetermineState), and
+// each step's texts and highlighted item button. The step codes are kept as they are; 11
+// to 13 are never produced.
+
+#include "guidance/TeachScript.h"
 
 #include <cstdint>
 
@@ -35,3 +38,6 @@ enum enTeachState : int32_t {
     tsGlassdoorError = 26,
     tsLost = 27, // no Design Conditions, or an error the tutorial has no step for
 };
+
+// The script the residential program gives its tutorial.
+const TeachScript& ResidentialTeachScript();

@@ -1,4 +1,4 @@
-#include "commercial/app/CPanelEventsC.h"
+#include "commercial/app/PanelHandlersC.h"
 
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CVolume.h"

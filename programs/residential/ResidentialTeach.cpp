@@ -1,7 +1,8 @@
-// The Quick Start Teacher's texts. Generated once from the tutorial's step table; the
-// sentences are the program's own wording and are kept exactly, blanks included.
+// The residential Quick Start Teacher's script. The texts were generated once from the
+// tutorial's step table; the sentences are the program's own wording and are kept
+// exactly, blanks included.
 
-#include "guidance/TeachTexts.h"
+#include "programs/residential/ResidentialTeach.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ using Cond = TeachCond;
 
 // An error on a glass door has rows of its own, in the manner of a door's, so the window
 // never keeps the text of an earlier step.
-constexpr TeachTextRow kRows[] = {
+constexpr TeachTextRow kTeachRows[] = {
     {0, nullptr, Cond::Any, Cond::Any, Cond::Any, Cond::Any, TeachHighlight::Unchanged,
      u"Let's start a new job.  With 'New Job' selected, click on 'Load'"},
     {1, nullptr, Cond::Any, Cond::Any, Cond::Any, Cond::Any, TeachHighlight::Unchanged,
@@ -221,8 +222,39 @@ constexpr TeachTextRow kRows[] = {
      u"'Close Teacher'."},
 };
 
+// An error on one of these types has a step of its own.
+constexpr TeachErrorStep kErrorSteps[] = {
+    {&EditionTypeCodes::iFloor, tsFloorError},   {&EditionTypeCodes::iWall, tsWallError},
+    {&EditionTypeCodes::iWindow, tsWindowError}, {&EditionTypeCodes::iCeiling, tsCeilingError},
+    {&EditionTypeCodes::iMisc, tsMiscError},     {&EditionTypeCodes::iPeople, tsPeopleError},
+    {&EditionTypeCodes::iDoor, tsDoorError},     {&EditionTypeCodes::iGlassdoor, tsGlassdoorError},
+};
+
+// The sample house in the order it is built.
+constexpr TeachChainStep kChain[] = {
+    {&EditionTypeCodes::iDesign, 1, tsAddInfilt},
+    {&EditionTypeCodes::iInfilt, 1, tsAddZone},
+    {&EditionTypeCodes::iZone, 1, tsAddRoom},
+    {&EditionTypeCodes::iRoom, 1, tsAddFloor},
+    {&EditionTypeCodes::iFloor, 1, tsAddNorthWall},
+    {&EditionTypeCodes::iWall, 1, tsAddFirstWindow},
+    {&EditionTypeCodes::iWindow, 1, tsAddEastWall},
+    {&EditionTypeCodes::iWall, 2, tsAddSecondWindow},
+    {&EditionTypeCodes::iWindow, 2, tsAddCeiling},
+    {&EditionTypeCodes::iCeiling, 1, tsAddPeople},
+    {&EditionTypeCodes::iPeople, 1, tsAddMisc},
+    {&EditionTypeCodes::iMisc, 1, tsViewResults},
+};
+
+// The steps whose texts point at the panels' first rows.
+constexpr int32_t kDownToPanels[] = {tsAddFloor, tsAddNorthWall, tsAddEastWall};
+
 } // namespace
 
-std::span<const TeachTextRow> TeachTextRows() {
-    return kRows;
+const TeachScript& ResidentialTeachScript() {
+    static const TeachScript script{
+        tsStartJob,    tsAddJob,   tsAddDesign,   tsLost,       kErrorSteps, kChain,
+        tsViewResults, tsFinished, kDownToPanels, u"All Rooms", kTeachRows,
+    };
+    return script;
 }

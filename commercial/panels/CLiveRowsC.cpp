@@ -1,4 +1,4 @@
-#include "commercial/panels/CBrainRowsC.h"
+#include "commercial/panels/CLiveRowsC.h"
 
 #include "commercial/calc/CPanelRowsC.h"
 #include "platform/widgets/ComboBox.h"
@@ -48,7 +48,7 @@ std::vector<plat::Control*> Find(const plat::Container& arPanel, const char* asT
     Collect(arPanel, all);
     std::vector<plat::Control*> found;
     for (plat::Control* p : all) {
-        if (p->Tag() == QLatin1String(asTag) && (aiRow < 0 || CBrainRowsC::iRowOf(*p) == aiRow))
+        if (p->Tag() == QLatin1String(asTag) && (aiRow < 0 || CLiveRowsC::iRowOf(*p) == aiRow))
             found.push_back(p);
     }
     return found;
@@ -123,26 +123,26 @@ private:
 
 } // namespace
 
-CBrainRowsC::CBrainRowsC(const CResMisc& arMisc, IEditSignals& arSignals)
+CLiveRowsC::CLiveRowsC(const CResMisc& arMisc, IEditSignals& arSignals)
     : mrMisc(arMisc), mrSignals(arSignals) {}
 
-void CBrainRowsC::SetLightsPanel(plat::Container* apPanel) {
+void CLiveRowsC::SetLightsPanel(plat::Container* apPanel) {
     mpLights = apPanel;
     mLightsAccepted = Accepted{};
 }
 
-void CBrainRowsC::SetMiscPanel(plat::Container* apPanel) {
+void CLiveRowsC::SetMiscPanel(plat::Container* apPanel) {
     mpMisc = apPanel;
     mMiscAccepted = Accepted{};
 }
 
-int CBrainRowsC::iRowOf(const plat::Control& arCtl) {
+int CLiveRowsC::iRowOf(const plat::Control& arCtl) {
     bool bOk = false;
     const int iRow = arCtl.DataField().trimmed().toInt(&bOk);
     return bOk && iRow >= 0 && iRow <= 2 ? iRow : -1;
 }
 
-void CBrainRowsC::CalcLightRow(int aiRow) {
+void CLiveRowsC::CalcLightRow(int aiRow) {
     if (mbBusy || mbFilling || !mpLights || aiRow < 0 || aiRow > 2)
         return;
     const BusyScope busy(mbBusy);
@@ -171,7 +171,7 @@ void CBrainRowsC::CalcLightRow(int aiRow) {
     mrSignals.AdjustRedACD(true);
 }
 
-void CBrainRowsC::CalcMiscRow(int aiRow) {
+void CLiveRowsC::CalcMiscRow(int aiRow) {
     if (mbBusy || mbFilling || !mpMisc || aiRow < 0 || aiRow > 2)
         return;
     const BusyScope busy(mbBusy);
@@ -205,17 +205,17 @@ void CBrainRowsC::CalcMiscRow(int aiRow) {
     Remember(*mpMisc, kMisc, mMiscAccepted);
 }
 
-void CBrainRowsC::AcceptLightsPanel() {
+void CLiveRowsC::AcceptLightsPanel() {
     if (mpLights)
         Remember(*mpLights, {kLightsEntryTags, kLightsCaptionTags}, mLightsAccepted);
 }
 
-void CBrainRowsC::AcceptMiscPanel() {
+void CLiveRowsC::AcceptMiscPanel() {
     if (mpMisc)
         Remember(*mpMisc, {kMiscEntryTags, kMiscCaptionTags}, mMiscAccepted);
 }
 
-void CBrainRowsC::Remember(plat::Container& arPanel, const PanelKind& arKind, Accepted& arTo) {
+void CLiveRowsC::Remember(plat::Container& arPanel, const PanelKind& arKind, Accepted& arTo) {
     std::vector<plat::Control*> all;
     Collect(arPanel, all);
     Accepted accepted;
@@ -237,8 +237,8 @@ void CBrainRowsC::Remember(plat::Container& arPanel, const PanelKind& arKind, Ac
     arTo = std::move(accepted);
 }
 
-void CBrainRowsC::Refuse(plat::Container& arPanel, const PanelKind& arKind,
-                         const Accepted& arAccepted, int aiRow) {
+void CLiveRowsC::Refuse(plat::Container& arPanel, const PanelKind& arKind,
+                        const Accepted& arAccepted, int aiRow) {
     plat::MsgBox(CPanelRowsC::sTooBig(), plat::vbExclamation | plat::vbOKOnly);
     // Labels written by someone else since (a component shown on the panel) mean the
     // accepted entries belong to another state of the panel: nothing is put back then.

@@ -1,7 +1,7 @@
 // The commercial panels' combo boxes reformat by tag when left; the shared main window
 // hands the event on (through the controller and the screen half) without a rule of its own.
 
-#include "commercial/app/CPanelEventsC.h"
+#include "commercial/app/PanelHandlersC.h"
 #include "platform/widgets/ComboBox.h"
 #include "ui/CCleaner.h"
 
