@@ -2,7 +2,7 @@
 // Reads a job file's bytes and checks them, and nothing else: no tree, no store, no
 // prompt. Out come the Job, every live component with its values (not yet placed in the
 // tree), the placement texts of the flagged records and what was found wrong. The load
-// step (CDataMgr::bLoadJob) places the components, tells the user and runs the
+// step (CJobLoad) places the components, tells the user and runs the
 // calculation.
 
 #include "model/CRecordCodec.h"
