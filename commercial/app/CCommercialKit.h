@@ -34,7 +34,6 @@
 
 #include <memory>
 
-
 class CCommercialKit : public IProgramKit {
 public:
     // arEdition: the commercial edition (the program passes CommercialEdition()); it must
