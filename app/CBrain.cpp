@@ -3,6 +3,7 @@
 #include "app/CSaving.h"
 #include "app/CSettings.h"
 #include "app/CStartupMgr.h"
+#include "app/IProgramKit.h"
 
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
@@ -26,22 +27,37 @@
 
 #include <optional>
 
-CBrain::CBrain(CModel& arModel, frmMain& arMain) : CJobHost(arModel), mrMain(arMain) {
+CBrain::CBrain(const Services& arServices)
+    : CJobHost(arServices.rModel), mrMain(arServices.rMain), mrRunTimeUI(arServices.rRunTimeUI),
+      mrMsgMngr(arServices.rMsgMngr), mrSettings(arServices.rSettings), mrArea(arServices.rArea),
+      mrPerim(arServices.rPerim), msProgramFolder(arServices.sProgramFolder) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
-    mPanelHandlers.OnClick(QStringLiteral("AreaPlus"), [this](plat::CommandButton&) {
-        if (mpArea)
-            mpArea->EvtCmdPlus_Click();
-    });
-    mPanelHandlers.OnClick(QStringLiteral("PerimPlus"), [this](plat::CommandButton&) {
-        if (mpPerim)
-            mpPerim->EvtCmdPlus_Click();
-    });
+    mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
+                           [this](plat::CommandButton&) { mrArea.EvtCmdPlus_Click(); });
+    mPanelHandlers.OnClick(QStringLiteral("PerimPlus"),
+                           [this](plat::CommandButton&) { mrPerim.EvtCmdPlus_Click(); });
     mPanelHandlers.OnClick(QStringLiteral("UseThisSetCmd"),
                            [this](plat::CommandButton&) { EV_cmdUseThisSet(); });
 }
 
 CBrain::~CBrain() = default;
+
+void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts) {
+    SetPlacement(arParts.pPlacement);
+    mpDataMgr = &arDataMgr;
+    mpBuilder = &arBuilder;
+    mpCalc = arParts.pCalc;
+    mpScreen = arParts.pItemScreen;
+    mpMarks = arParts.pItemMarks;
+    mpTreeMover = arParts.pTreeMover;
+    mpSaving = arParts.pSaving;
+    mJobRead = arParts.jobRead;
+    mJobClosed = arParts.jobClosed;
+    mJobListCentred = arParts.jobListCentred;
+    mResultsDisplay = arParts.resultsDisplay;
+    mResultsFrame = arParts.resultsFrame;
+}
 
 void CBrain::EV_AddCurrentObj() {
     if (!mrObjInView || !mrObjInView->bIsDefault())
@@ -61,8 +77,7 @@ void CBrain::EV_AddCurrentObj() {
         // written from it, so the next component of the type does not start from the
         // refused entries.
         const std::shared_ptr<CItem> rTemplateBefore = tmpl.rCopyConstructor();
-        if (mpScreen)
-            mpScreen->UpdateMeFromScreen(tmpl);
+        mpScreen->UpdateMeFromScreen(tmpl);
         rNew = tmpl.rCopyConstructor();
         // What the tree shows now comes back if the new component's loads cannot be
         // calculated.
@@ -101,10 +116,8 @@ void CBrain::EV_AddCurrentObj() {
         EnableItemButtons();
         MarksSelectionChanged();
         SetRoomMoverButtons();
-        if (mpDataMgr)
-            mpDataMgr->UpdateDB(*rNew);
-        if (mpSaving)
-            mpSaving->TreeChanged();
+        mpDataMgr->UpdateDB(*rNew);
+        mpSaving->TreeChanged();
         rNew->UpdateDefaultObjToMe();
         if (pSelected)
             pSelected->EnsureVisible();
@@ -128,8 +141,7 @@ void CBrain::EV_ChangeCurrentObj() {
         return;
     std::optional<plat::CWaitCursor> wait(std::in_place);
     const std::shared_ptr<CItem> rBefore = rItem->rCopyConstructor();
-    if (mpScreen)
-        mpScreen->UpdateMeFromScreen(*rItem);
+    mpScreen->UpdateMeFromScreen(*rItem);
     if (!bCalcBldgHLHG()) {
         RestoreValues(*rItem, *rBefore);
         CalcBldgHLHG();
@@ -141,8 +153,7 @@ void CBrain::EV_ChangeCurrentObj() {
         pSelected->SetText(rItem->sProps(0));
         MakeNameUnique(*pSelected, *rItem);
     }
-    if (mpDataMgr)
-        mpDataMgr->UpdateDB(*rItem);
+    mpDataMgr->UpdateDB(*rItem);
     rItem->UpdateDefaultObjToMe();
     // The name may have changed; the loads are those just calculated.
     ErrorCheckBldg();
@@ -183,21 +194,20 @@ void CBrain::EV_cmdAClick(plat::CommandButton& arButton) {
 
 void CBrain::EV_lblPlainDblClick(plat::Label& arLabel) {
     const plat::Container* pIn = arLabel.GetContainer();
-    if (pIn && mpArea && pIn == mpArea->rPicArea())
-        mpArea->EvtLbl_DblClick(arLabel);
-    else if (pIn && mpPerim && pIn == mpPerim->rPicPerim())
-        mpPerim->EvtLbl_DblClick(arLabel);
+    if (pIn && pIn == mrArea.rPicArea())
+        mrArea.EvtLbl_DblClick(arLabel);
+    else if (pIn && pIn == mrPerim.rPicPerim())
+        mrPerim.EvtLbl_DblClick(arLabel);
     else
         mPanelHandlers.DblClicked(arLabel);
 }
 
 void CBrain::EV_cmdUseThisSet() {
-    if (mpScreen)
-        mpScreen->UseThisSet();
+    mpScreen->UseThisSet();
 }
 
 void CBrain::EV_LstClick(plat::Control& arCtl) {
-    if (mpScreen && mrObjInView) {
+    if (mrObjInView) {
         // The reaction may rebind the screen; the item stays alive through it.
         const std::shared_ptr<CItem> rItem = mrObjInView;
         mpScreen->EV_LstClick(*rItem, arCtl);
@@ -232,27 +242,19 @@ void CBrain::ShowInView() {
     // The help of the control last under the pointer belongs to the panel that was on
     // screen: another type's panel starts without it, so the message line never shows a
     // hidden panel's help (the tree's guidance stays while the pointer is over the tree).
-    if (mpMsgMngr && rItem->iType() != miShownType &&
-        mpMsgMngr->sCtrlTag() != QLatin1String("Tree") && !mpMsgMngr->sCtrlTag().isEmpty())
-        mpMsgMngr->SetsCtrlTag(QString());
+    if (rItem->iType() != miShownType && mrMsgMngr.sCtrlTag() != QLatin1String("Tree") &&
+        !mrMsgMngr.sCtrlTag().isEmpty())
+        mrMsgMngr.SetsCtrlTag(QString());
     miShownType = rItem->iType();
-    if (mpScreen) {
-        mpScreen->XferMyDataToScreen(*rItem);
-    } else {
-        // Nothing to fill: the panel holds no values that could pass for edits.
-        mbACDRedEnabled = true;
-        mbEqualsRedEnabled = true;
-    }
+    mpScreen->XferMyDataToScreen(*rItem);
 }
 
 void CBrain::DisplayResults() {
-    if (mResultsDisplay)
-        mResultsDisplay();
+    mResultsDisplay();
 }
 
 void CBrain::DisplayMsg() {
-    if (mpMsgMngr)
-        mpMsgMngr->DisplayMsg();
+    mrMsgMngr.DisplayMsg();
 }
 
 void CBrain::SelectFirstTab() {
@@ -266,35 +268,30 @@ void CBrain::EV_Exit() {
 }
 
 void CBrain::EV_Unload() {
-    if (!mpDataMgr)
-        return;
     mpDataMgr->SaveDefaults();
-    if (mpSaving)
-        mpSaving->AtUnload();
+    mpSaving->AtUnload();
 }
 
 void CBrain::EV_ResizeFrmMain(bool) {
     const Edition& e = rModel().rEdition();
     for (int iType = e.iFirstType; iType <= e.iLastType; ++iType)
         rModel().rClassWides().SetCWbNeedsRedraw(iType, true);
-    if (!mpRunTimeUI || !mrMain.IsLoaded())
+    if (!mrMain.IsLoaded())
         return;
     // The panel in view is laid out at once for the new size; the others when next shown.
-    mpRunTimeUI->ResizeFrmMain([this] {
-        if (mpScreen && mrObjInView)
+    mrRunTimeUI.ResizeFrmMain([this] {
+        if (mrObjInView)
             mpScreen->DrawFrame(*mrObjInView);
     });
 }
 
 // The settings commands the main window passes on.
 void CBrain::EV_StoreHeading() {
-    if (mpSettings)
-        mpSettings->EV_StoreHeading();
+    mrSettings.EV_StoreHeading();
 }
 
 void CBrain::EV_StoreJobDir() {
-    if (mpSettings)
-        mpSettings->EV_StoreJobDir();
+    mrSettings.EV_StoreJobDir();
 }
 
 void CBrain::EV_mnuManualClicked() {

@@ -9,8 +9,8 @@
 // marking of unsaved edits and the autosave tick live in CBrain.cpp and its sister files
 // CBrainSelect.cpp, CBrainTree.cpp and CBrainEdit.cpp; the job commands and
 // rotating in CBrainJobs.cpp and CBrainMove.cpp.
-// The panels are reached only through IItemScreen, installed by start-up; without one
-// nothing is shown or read. The events of panel controls that the controller does not
+// The panels are reached only through IItemScreen, one of the program's parts handed over
+// by the core (InstallParts). The events of panel controls that the controller does not
 // handle itself go by tag to its table of PanelHandlers, which the program's kit fills.
 // A program's own commands (the residential tree expander, mover, duct tool and building
 // options) live with the program and work through the public operations here.
@@ -26,6 +26,7 @@
 #include <vector>
 
 class CArea;
+struct ProgramParts;
 class IItemMarks;
 class ITreeMover;
 struct ChangeAllRule;
@@ -49,56 +50,37 @@ class TreeNodes;
 
 class CBrain : public CJobHost, public IMainController, public IEditSignals {
 public:
-    CBrain(CModel& arModel, frmMain& arMain);
+    // The shared objects the controller works with, all made before it by the core.
+    struct Services {
+        CModel& rModel;
+        frmMain& rMain;
+        CRunTimeUI& rRunTimeUI;
+        CMsgMngr& rMsgMngr;
+        CSettings& rSettings;
+        // The entry widgets every program shares.
+        CArea& rArea;
+        CPerimeter& rPerim;
+        // The folder of the running program, where the manual is installed.
+        QString sProgramFolder;
+    };
+    explicit CBrain(const Services& arServices);
     ~CBrain() override;
 
-    // The program-wide objects the controller works with, installed by start-up.
-    void SetRunTimeUI(CRunTimeUI* apRunTimeUI) { mpRunTimeUI = apRunTimeUI; }
-    void SetDataMgr(CDataMgr* apDataMgr) { mpDataMgr = apDataMgr; }
-    void SetCalc(IBldgCalc* apCalc) { mpCalc = apCalc; }
-    void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
-    void SetSettings(CSettings* apSettings) { mpSettings = apSettings; }
-    // The screen builder, whose first screen follows the Job's deletion.
-    void SetBuilder(CBuilder* apBuilder) { mpBuilder = apBuilder; }
-    // The folder of the running program, where the manual is installed.
-    void SetProgramFolder(const QString& asFolder) { msProgramFolder = asFolder; }
-    // The screen half of the components (the panels); nothing is shown or read without.
-    void SetItemScreen(IItemScreen* apScreen) { mpScreen = apScreen; }
+    // The objects made after the controller because they call back into it, handed over
+    // once by the core as soon as they exist and before any command runs: the job files
+    // (which read a job through the controller, their CJobHost), the screen builder over
+    // them (whose first screen follows the Job's deletion) and the program's own parts
+    // (ProgramParts: its screen half reports edits here, its calculation, saving, mover and
+    // guidance ask the controller what is in view or running). All of them outlive it.
+    void InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts);
     // The handlers of the panel events the controller hands on by tag: the rows every
     // program shares are in from the start, the kit adds its own.
     PanelHandlers& rPanelHandlers() { return mPanelHandlers; }
-    // The program's rule for the item buttons' marks; without one nothing is marked and
-    // no type counts as already present.
-    void SetItemMarks(IItemMarks* apMarks) { mpMarks = apMarks; }
-    // The program's mover of tree nodes, for the mover bar's buttons; without one (or
-    // without the bar) they stay as they are.
-    void SetTreeMover(const ITreeMover* apMover) { mpTreeMover = apMover; }
-    // Whether the job list stands centred on the screen rather than at the program's place;
-    // without it, at the program's place.
-    void SetJobListCentred(std::function<bool()> aCentred) {
-        mJobListCentred = std::move(aCentred);
-    }
-    // The program's saving strategy, told of every change of the job's tree and of every
-    // command that leaves the job; without one only the records are written.
-    void SetSaving(ISaving* apSaving) { mpSaving = apSaving; }
-    // The results frame: its refresh, and its frame among the panel frames (to tell the
-    // results tab apart). Either may be empty until the frame exists.
-    void SetResultsDisplay(std::function<void()> aDisplay) {
-        mResultsDisplay = std::move(aDisplay);
-    }
-    void SetResultsFrame(std::function<plat::Frame*()> aFrame) {
-        mResultsFrame = std::move(aFrame);
-    }
 
     // --- Fields
     // Whether an edit may turn Add or Change red; the screen transfer switches both flags.
     void bACDRedEnabled(bool abRHS) override { mbACDRedEnabled = abRHS; }
     void bEqualsRedEnabled(bool abRHS) override { mbEqualsRedEnabled = abRHS; }
-    // The entry widgets, set once by start-up.
-    CArea* rArea() const { return mpArea; }
-    void SetrArea(CArea* apArea) { mpArea = apArea; }
-    CPerimeter* rPerim() const { return mpPerim; }
-    void SetrPerim(CPerimeter* apPerim) { mpPerim = apPerim; }
     // The object whose panel is on screen: a component of the job or a type's template.
     const std::shared_ptr<CItem>& rObjInView() const { return mrObjInView; }
     void SetrObjInView(const std::shared_ptr<CItem>& arItem) { mrObjInView = arItem; }
@@ -189,9 +171,6 @@ public:
     // What leaving the job list at start-up does (the program ends, nothing written);
     // tests record it instead.
     void SetStartUpExit(std::function<void()> aExit) { mStartUpExit = std::move(aExit); }
-    // What the program forgets of a job that is closed (Start New Job, Open Existing
-    // Job), installed by start-up.
-    void SetJobClosedStep(std::function<void()> aStep) { mJobClosed = std::move(aStep); }
 
     // Runs the job list until a job is loaded or a new one started (true), or the user
     // left it (false: at start-up the program ends without writing anything; from Open
@@ -226,12 +205,8 @@ public:
     // The name after a rotation: a first word that is a compass text becomes asNewDir.
     static QString sRotatedName(const QString& asName, const QString& asNewDir);
 
-    // A job's components are all read: the program's step installed by start-up.
-    void JobRead() override {
-        if (mJobRead)
-            mJobRead();
-    }
-    void SetJobReadStep(std::function<void()> aStep) { mJobRead = std::move(aStep); }
+    // A job's components are all read: the program's step (ProgramParts::jobRead).
+    void JobRead() override { mJobRead(); }
     void EV_StoreHeading() override;
     void EV_StoreJobDir() override;
     // ------------------------------------------------------------------------------------
@@ -281,24 +256,29 @@ public:
 
 private:
     frmMain& mrMain;
-    CRunTimeUI* mpRunTimeUI = nullptr;
+    CRunTimeUI& mrRunTimeUI;
+    CMsgMngr& mrMsgMngr;
+    CSettings& mrSettings;
+    CArea& mrArea;
+    CPerimeter& mrPerim;
+    const QString msProgramFolder;
+    // The parts made after the controller (InstallParts); none is null once installed.
     CDataMgr* mpDataMgr = nullptr;
-    IBldgCalc* mpCalc = nullptr;
-    std::function<void()> mJobRead;
-    CMsgMngr* mpMsgMngr = nullptr;
-    CSettings* mpSettings = nullptr;
     CBuilder* mpBuilder = nullptr;
-    QString msProgramFolder;
+    IBldgCalc* mpCalc = nullptr;
     IItemScreen* mpScreen = nullptr;
+    IItemMarks* mpMarks = nullptr;
+    const ITreeMover* mpTreeMover = nullptr;
+    ISaving* mpSaving = nullptr;
+    // The program's steps and results frame (ProgramParts).
+    std::function<void()> mJobRead;
+    std::function<void()> mJobClosed;
+    std::function<bool()> mJobListCentred;
+    std::function<void()> mResultsDisplay;
+    std::function<plat::Frame*()> mResultsFrame;
     PanelHandlers mPanelHandlers;
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled
-    IItemMarks* mpMarks = nullptr;
-    const ITreeMover* mpTreeMover = nullptr;
-    std::function<bool()> mJobListCentred;
-    ISaving* mpSaving = nullptr;
-    std::function<void()> mResultsDisplay;
-    std::function<plat::Frame*()> mResultsFrame;
 
     // The node whose own component a tree click (or Add) last showed, by key. Start: no
     // click yet (matches no node; the bold marks are still cleared). None: a pass ended or
@@ -323,7 +303,7 @@ private:
     void DisplayMsg();
     void SelectFirstTab();
     void RemoveNode(plat::TreeNode& arNode);
-    // The installed marks' answers and updates (nothing without marks).
+    // The program's marks' answers and updates.
     bool bAlreadyThere(int aiType) const;
     bool bTemplateRefused(int aiType) const;
     void MarksSelectionChanged();
@@ -335,11 +315,8 @@ private:
     // --- Whole-job commands
     std::unique_ptr<CStartupMgr> mpStartupMgr;
     std::function<void()> mStartUpExit;
-    std::function<void()> mJobClosed;
 
     std::shared_ptr<CItem> mrObjInView;
-    CArea* mpArea = nullptr;
-    CPerimeter* mpPerim = nullptr;
     bool mbACDRedEnabled = false;
     bool mbEqualsRedEnabled = false;
     int miCommandDepth = 0;

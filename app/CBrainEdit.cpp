@@ -110,10 +110,8 @@ void CBrain::EV_ChangeAll() {
                      plat::vbExclamation, sTitle);
         return;
     }
-    if (mpDataMgr) {
-        for (const std::shared_ptr<CItem>& rOther : aOthers)
-            mpDataMgr->UpdateDB(*rOther);
-    }
+    for (const std::shared_ptr<CItem>& rOther : aOthers)
+        mpDataMgr->UpdateDB(*rOther);
     ErrorCheckBldg();
     DisplayResults();
     DisplayMsg();

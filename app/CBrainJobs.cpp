@@ -50,21 +50,15 @@ void CBrain::EV_StartNewJob() {
     if (!appWide.rBuildingItem())
         return;
     CommandScope scope(*this);
-    if (mpSaving)
-        mpSaving->BeforeNewJob();
-    if (mpCalc)
-        mpCalc->ClearBldgHLHG();
+    mpSaving->BeforeNewJob();
+    mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
-    if (mJobClosed)
-        mJobClosed();
+    mJobClosed();
     // The job's findings go with it: none may show on the next job's line or results.
-    if (mpMsgMngr) {
-        for (const auto& rItem : appWide.rBldg())
-            mpMsgMngr->ClearFindingsOf(*rItem);
-    }
+    for (const auto& rItem : appWide.rBldg())
+        mrMsgMngr.ClearFindingsOf(*rItem);
     appWide.ClearBldg();
-    if (mpDataMgr)
-        mpDataMgr->CloseCurrentJob();
+    mpDataMgr->CloseCurrentJob();
     mrObjInView = appWide.rDefaultObj(rModel().rEdition().iJobButton);
     if (mrObjInView)
         mrObjInView->SetbIsDefault(true);
@@ -74,8 +68,7 @@ void CBrain::EV_StartNewJob() {
         mrMain.cmdMove()(0).SetEnabled(false);
         mrMain.cmdMove()(1).SetEnabled(false);
     }
-    if (mpBuilder)
-        mpBuilder->SetFirstScreen();
+    mpBuilder->SetFirstScreen();
 }
 
 void CBrain::EV_OpenExistingJob() {
@@ -143,8 +136,7 @@ void CBrain::EV_MakeACopy() {
     CommandScope scope(*this);
     IHostPrompts& prompts = rModel().rPrompts();
     prompts.BeginBusy();
-    if (mpSaving)
-        mpSaving->BeforeCopy();
+    mpSaving->BeforeCopy();
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
     // The Job as it stands, to come back when the copy cannot be written.
@@ -162,7 +154,7 @@ void CBrain::EV_MakeACopy() {
     }
     mrObjInView = rCopy;
     ShowInView();
-    if (mpDataMgr && !mpDataMgr->CopyFile(*rCopy)) {
+    if (!mpDataMgr->CopyFile(*rCopy)) {
         // The copy could not be written (the user was told why): the job goes on as it
         // was, on its old file, and no copy is announced.
         appWide.RemoveFromBldg(*rCopy);

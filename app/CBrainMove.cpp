@@ -30,10 +30,9 @@ void CBrain::SelectAndShow(plat::TreeNode& arNode) {
 }
 
 void CBrain::NodeMoved(plat::TreeNode& arNode, CItem* apMoved) {
-    if (apMoved && mpDataMgr)
+    if (apMoved)
         mpDataMgr->UpdateDB(*apMoved);
-    if (mpSaving)
-        mpSaving->TreeChanged();
+    mpSaving->TreeChanged();
     CalcBldgHLHG();
     DisplayResults();
     SelectAndShow(arNode);
@@ -89,8 +88,7 @@ void CBrain::EV_Rotate(int aiDegrees) {
             pNode->SetText(rItem->sProps(0));
         apTurned.push_back(rItem.get());
     }
-    if (mpDataMgr)
-        mpDataMgr->UpdateDB(apTurned);
+    mpDataMgr->UpdateDB(apTurned);
     CalcBldgHLHG();
     ShowInView();
     DisplayResults();

@@ -47,8 +47,6 @@ void CBrain::RestoreValues(CItem& arItem, const CItem& arCopy) {
 }
 
 bool CBrain::bCalcBldgHLHG() {
-    if (!mpCalc)
-        return true;
     try {
         mpCalc->CalcBldgHLHG();
     } catch (const plat::OverflowError&) {
@@ -64,8 +62,6 @@ void CBrain::CalcBldgHLHG() {
 }
 
 void CBrain::ErrorCheckBldg() {
-    if (!mpCalc)
-        return;
     try {
         mpCalc->ErrorCheckBldg();
     } catch (const plat::OverflowError&) {

@@ -197,21 +197,19 @@ void CBrain::EnableItemButtons() {
 }
 
 bool CBrain::bAlreadyThere(int aiType) const {
-    return mpMarks && mpMarks->bAlreadyThere(aiType);
+    return mpMarks->bAlreadyThere(aiType);
 }
 
 bool CBrain::bTemplateRefused(int aiType) const {
-    return mpMarks && mpMarks->bTemplateRefused(aiType);
+    return mpMarks->bTemplateRefused(aiType);
 }
 
 void CBrain::MarksSelectionChanged() {
-    if (mpMarks)
-        mpMarks->SelectionChanged();
+    mpMarks->SelectionChanged();
 }
 
 void CBrain::RegisterAsDone(CItem& arItem) {
-    if (mpMarks)
-        mpMarks->RegisterAsDone(arItem);
+    mpMarks->RegisterAsDone(arItem);
 }
 
 void CBrain::SetRoomMoverButtons() {
@@ -219,7 +217,7 @@ void CBrain::SetRoomMoverButtons() {
     if (!pSelected)
         return;
     const Edition& e = rModel().rEdition();
-    if (!e.bRoomMoverBar || !mpTreeMover)
+    if (!e.bRoomMoverBar)
         return;
     plat::CommandButton& up = mrMain.cmdMove()(0);
     plat::CommandButton& down = mrMain.cmdMove()(1);
@@ -242,7 +240,7 @@ void CBrain::UnboldTreeNodes() {
 }
 
 void CBrain::SetTheFocus() {
-    if (!mpScreen || !mrObjInView)
+    if (!mrObjInView)
         return;
     try {
         mpScreen->SetTheFocus(*mrObjInView);

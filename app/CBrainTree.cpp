@@ -130,7 +130,7 @@ void CBrain::RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB) {
         if (!rItem)
             continue;
         MakeNameUnique(*c, *rItem);
-        if (abUpdateDB && mpDataMgr)
+        if (abUpdateDB)
             mpDataMgr->UpdateDB(*rItem);
     }
 }
@@ -143,10 +143,10 @@ void CBrain::RemoveNode(plat::TreeNode& arNode) {
     if (rItem)
         rModel().rAppWide().RemoveFromBldg(*rItem);
     rTree().Remove(arNode);
-    if (rItem && mpMarks)
+    if (rItem) {
         mpMarks->UnregisterType(*rItem);
-    if (rItem && mpDataMgr)
         mpDataMgr->DeleteItem(*rItem);
+    }
 }
 
 void CBrain::EV_DeleteCurrentObj() {
@@ -178,7 +178,7 @@ void CBrain::EV_DeleteCurrentObj() {
     std::optional<plat::CWaitCursor> wait(std::in_place);
     // The Job goes with its file: while the file cannot be deleted (the user gave up
     // retrying) the job stays open as it is.
-    if (bJob && mpDataMgr && !mpDataMgr->DeleteItem(*rItem))
+    if (bJob && !mpDataMgr->DeleteItem(*rItem))
         return;
     const bool bRenumber = bRenumberNeeded(*pNode);
     while (plat::TreeNode* pChild = pNode->Child())
@@ -187,9 +187,8 @@ void CBrain::EV_DeleteCurrentObj() {
     CAppWide& aw = rModel().rAppWide();
     aw.RemoveFromBldg(*rItem);
     rTree().Remove(*pNode);
-    if (mpMarks)
-        mpMarks->UnregisterType(*rItem);
-    if (mpDataMgr && !bJob)
+    mpMarks->UnregisterType(*rItem);
+    if (!bJob)
         mpDataMgr->DeleteItem(*rItem);
 
     if (bJob) {
@@ -198,11 +197,9 @@ void CBrain::EV_DeleteCurrentObj() {
                 rTemplate->SetsProps(i, QString());
         }
         // The job and its file are gone: no save may follow.
-        if (mpSaving)
-            mpSaving->JobDeleted();
+        mpSaving->JobDeleted();
         SetNoLastClicked();
-        if (mpBuilder)
-            mpBuilder->SetFirstScreen();
+        mpBuilder->SetFirstScreen();
         return;
     }
     RenumberSiblings(pParent, bRenumber);
@@ -221,16 +218,15 @@ void CBrain::EV_DeleteCurrentObj() {
     CalcBldgHLHG();
     ErrorCheckBldg();
     DisplayMsg();
-    if (mpSaving)
-        mpSaving->TreeChanged();
+    mpSaving->TreeChanged();
 }
 
 void CBrain::EV_TabStripClick() {
     plat::Tab* pTab = mrMain.TabStrip().SelectedItem();
     if (!pTab)
         return;
-    if (mpArea && mrObjInView)
-        mpArea->Prepare(*mrObjInView);
+    if (mrObjInView)
+        mrArea.Prepare(*mrObjInView);
     plat::ControlArray<plat::Frame>& frames = mrMain.TypeFra();
     bool bOK = false;
     const int iFrame = pTab->Tag().toInt(&bOK);
@@ -242,7 +238,7 @@ void CBrain::EV_TabStripClick() {
             if (i != iFrame)
                 frames(i).SetVisible(false);
         }
-        if (mResultsFrame && mResultsFrame() == &shown)
+        if (mResultsFrame() == &shown)
             EV_ResultsTabClicked();
     }
     SetTheFocus();

@@ -9,26 +9,23 @@
 #include "ui/IItemScreen.h"
 
 plat::Container* CBrain::pAreaPicture() const {
-    return mpArea ? mpArea->rPicArea() : nullptr;
+    return mrArea.rPicArea();
 }
 
 plat::Container* CBrain::pPerimPicture() const {
-    return mpPerim ? mpPerim->rPicPerim() : nullptr;
+    return mrPerim.rPicPerim();
 }
 
 void CBrain::EV_AreaCompassClick(float afX, float afY) {
-    if (mpArea)
-        mpArea->EvtPicCompass_Click(afX, afY);
+    mrArea.EvtPicCompass_Click(afX, afY);
 }
 
 void CBrain::EV_AreaTxtChange(plat::TextBox& arBox) {
-    if (mpArea)
-        mpArea->EvtTxtArea_Change(arBox);
+    mrArea.EvtTxtArea_Change(arBox);
 }
 
 void CBrain::EV_PerimTxtChange(plat::TextBox& arBox) {
-    if (mpPerim)
-        mpPerim->EvtTxtPerim_Change(arBox);
+    mrPerim.EvtTxtPerim_Change(arBox);
 }
 
 void CBrain::EV_WidgetTxtChange(plat::TextBox& arBox) {

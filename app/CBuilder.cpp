@@ -15,8 +15,10 @@
 #include "ui/IResultsFrame.h"
 #include "ui/TheFont.h"
 
-CBuilder::CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel), mrDataMgr(arDataMgr) {}
+CBuilder::CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr,
+                   IResultsFrame& arResults)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel), mrDataMgr(arDataMgr),
+      mrResults(arResults) {}
 
 void CBuilder::BuildStartup() {
     BuildTreeHid();
@@ -74,8 +76,7 @@ void CBuilder::SetLayout() {
         pBar->SetVisible(true);
         pBar->ZOrder(0);
     }
-    if (mpResults)
-        mpResults->LoadFrame();
+    mrResults.LoadFrame();
 }
 
 void CBuilder::SetTabCaptions() {

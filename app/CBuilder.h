@@ -16,10 +16,9 @@ class frmMain;
 
 class CBuilder {
 public:
-    CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr);
-
-    // The results frame, made by SetLayout once the Results tab exists.
-    void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
+    // arResults: the results frame, made by SetLayout once the Results tab exists.
+    CBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDataMgr& arDataMgr,
+             IResultsFrame& arResults);
 
     void BuildStartup();
     // The initial layout of the tool bar, tab strip, splitter and tree column.
@@ -41,5 +40,5 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
     CDataMgr& mrDataMgr;
-    IResultsFrame* mpResults = nullptr;
+    IResultsFrame& mrResults;
 };

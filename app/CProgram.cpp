@@ -2,6 +2,7 @@
 
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
+#include "model/CItemRules.h"
 #include "model/IBldgCalc.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
@@ -34,6 +35,8 @@ QStringList ProgramParts::Missing() const {
         if (!abThere)
             missing << QString::fromLatin1(asName);
     };
+    need(bool(pItemRules), "item rules");
+    need(pPlacement, "node placement");
     need(pCalc, "calculation");
     need(pItemScreen, "screen half");
     need(pItemMarks, "item button marks");
@@ -62,18 +65,22 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpMain(std::make_unique<frmMain>(mEdition)),
       mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
       mpPrompts(std::make_unique<CBoxPrompts>()),
-      mpBrain(std::make_unique<CBrain>(*mpModel, *mpMain)),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
-      mpSmartSelect(std::make_unique<CSmartSelect>()) {
+      mpSmartSelect(std::make_unique<CSmartSelect>()),
+      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
+      mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
+      mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
+      mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
+                                                        *mpSettings, *mpArea, *mpPerim,
+                                                        QCoreApplication::applicationDirPath()})) {
     mpModel->SetPrompts(mpPrompts.get());
+    mpModel->SetSettings(mpSettings.get());
     mpSmartSelect->Constructor();
+    // The job files read a job through the controller (their host), so they follow it.
     mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     if (!mpDataMgr)
         throw StartUpError("The program could not make its job files.");
-    mpSettings = std::make_unique<CSettings>(mEdition);
-    mpModel->SetSettings(mpSettings.get());
-    mpCleaner = std::make_unique<CCleaner>();
     Wire();
     // The kit's parts, made once. A kit that fails goes at once, while every shared object
     // it may have tied itself to still stands.
@@ -87,16 +94,13 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     } catch (...) {
         mParts = ProgramParts();
         mpBrain->rPanelHandlers().Clear();
-        mpBrain->SetItemScreen(nullptr);
-        mpBrain->SetItemMarks(nullptr);
-        mpBrain->SetSaving(nullptr);
-        mpBrain->SetTreeMover(nullptr);
-        mpBrain->SetCalc(nullptr);
         mpMsgMngr->SetGuidance({});
         mpKit.reset();
         mpModel->SetPrompts(nullptr);
         throw;
     }
+    mpBuilder =
+        std::make_unique<CBuilder>(*mpMain, *mpRunTimeUI, *mpModel, *mpDataMgr, *mParts.pResults);
     InstallParts();
 }
 
@@ -105,12 +109,6 @@ CProgram::~CProgram() {
     mpMain->SetController(nullptr);
     mpMain->SetReports(nullptr);
     mpMain->SetDialogOpen({});
-    mpBrain->SetItemScreen(nullptr);
-    mpBrain->SetItemMarks(nullptr);
-    mpBrain->SetSaving(nullptr);
-    mpBrain->SetTreeMover(nullptr);
-    mpBrain->SetrArea(nullptr);
-    mpBrain->SetrPerim(nullptr);
     mpMain->SetMenuSettings(nullptr);
     mpMain->SetRunTimeUI(nullptr);
     mpMain->SetMsgMngr(nullptr);
@@ -121,11 +119,8 @@ CProgram::~CProgram() {
     mpMsgMngr->SetActiveLine(nullptr);
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
-    // Then the program's own parts, which may still reach the shared objects as they go.
-    mpBrain->SetCalc(nullptr);
-    mpBrain->SetJobReadStep({});
-    mpBrain->SetJobClosedStep({});
-    mpBrain->SetJobListCentred({});
+    // Then the program's own parts, which may still reach the shared objects as they go;
+    // nothing calls the controller once the window is unloaded.
     mpMsgMngr->SetGuidance({});
     mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
@@ -145,44 +140,26 @@ void CProgram::Wire() {
     f.SetProgramEnd([] { plat::Form::End(0); });
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
-    mpBrain->SetRunTimeUI(mpRunTimeUI.get());
-    mpBrain->SetDataMgr(mpDataMgr.get());
-    mpBrain->SetMsgMngr(mpMsgMngr.get());
-    mpBrain->SetSettings(mpSettings.get());
-    mpBrain->SetProgramFolder(QCoreApplication::applicationDirPath());
+    mpArea->SetController(mpBrain.get());
+    mpPerim->SetController(mpBrain.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
 }
 
 void CProgram::InstallParts() {
+    mpModel->SetItemRules(std::move(mParts.pItemRules));
     frmMain& f = *mpMain;
     f.SetReports(mParts.pReports);
     f.SetDialogOpen(mParts.reportDialogOpen);
     f.SetResultsView(mParts.pResultsView);
     f.SetHelpWindows(mParts.pHelpWindows);
-    mpBrain->SetCalc(mParts.pCalc);
-    mpBrain->SetItemScreen(mParts.pItemScreen);
-    mpBrain->SetItemMarks(mParts.pItemMarks);
-    mpBrain->SetSaving(mParts.pSaving);
-    mpBrain->SetTreeMover(mParts.pTreeMover);
-    mpBrain->SetResultsDisplay(mParts.resultsDisplay);
-    mpBrain->SetResultsFrame(mParts.resultsFrame);
+    mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
     mpMsgMngr->SetGuidance(mParts.guidance);
-    mpBrain->SetJobReadStep(mParts.jobRead);
-    mpBrain->SetJobClosedStep(mParts.jobClosed);
-    mpBrain->SetJobListCentred(mParts.jobListCentred);
 }
 
 void CProgram::MakeEntryWidgets() {
-    frmMain& f = *mpMain;
-    mpArea = std::make_unique<CArea>(f, *mpRunTimeUI, *mpCleaner, mEdition);
-    mpArea->SetController(mpBrain.get());
-    mpBrain->SetrArea(mpArea.get());
     mpArea->bALW(true);
-    mpPerim = std::make_unique<CPerimeter>(f, *mpRunTimeUI, *mpCleaner, *mpArea);
-    mpPerim->SetController(mpBrain.get());
-    mpBrain->SetrPerim(mpPerim.get());
     // What the widgets need of the program's panels.
     mParts.entryWidgets(*mpArea, *mpPerim);
     // Both are drawn once, so that their controls exist, then hidden until a panel
@@ -210,9 +187,6 @@ void CProgram::Start() {
     mpSettings->RestoreFromRegistry(f);
     mbFirstRun = mpSettings->bIsFirstTime();
     mParts.beforeMainScreen();
-    mpBuilder = std::make_unique<CBuilder>(f, *mpRunTimeUI, *mpModel, *mpDataMgr);
-    mpBuilder->SetResults(mParts.pResults);
-    mpBrain->SetBuilder(mpBuilder.get());
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);

@@ -6,6 +6,7 @@
 // part or hook left empty stops start-up with a message naming it.
 
 #include "guidance/CMsgTexts.h"
+#include "model/CItemRules.h"
 #include "model/CModel.h"
 
 #include <functional>
@@ -15,6 +16,7 @@
 
 class CArea;
 class CDataMgr;
+class CNodePlacement;
 class CJobHost;
 class CSelection;
 template <class T> class CCollection;
@@ -36,8 +38,13 @@ class Frame;
 }
 
 // The program's own parts, as the shared objects see them. Every pointer and hook is
-// required; the kit that made them keeps them alive until it is destroyed.
+// required; the kit that made them keeps them alive until it is destroyed (the item
+// rules go to the model, which keeps them).
 struct ProgramParts {
+    // The rules of the components' values (the shared CItemRules, or the program's own).
+    std::unique_ptr<CItemRules> pItemRules;
+    // Where a new component's node goes among its siblings.
+    const CNodePlacement* pPlacement = nullptr;
     // The whole-job calculation the controller runs.
     IBldgCalc* pCalc = nullptr;
     // The screen half of the components (panels filled and read back).

@@ -9,6 +9,7 @@
 #include "commercial/panels/CPanelsC.h"
 #include "platform/widgets/Frame.h"
 #include "programs/commercial/CommercialEdition.h"
+#include "ui/PanelFrames.h"
 #include "WindowBenchMain.h"
 
 #include <array>
@@ -19,23 +20,21 @@ namespace {
 
 // A started commercial program with a panel builder of its own, each type's frame made on
 // first use and fitted to the tab strip.
-struct CommPanelHost {
+struct CommPanelHost : IPanelFrames {
     CommPanelHost()
         : mpProgram(modMain::Main(std::make_unique<CCommercialKit>(CommercialEdition()))) {
         mpProgram->SetProgramEnd([] {});
         CCommercialKit& kit = rCommercialKit(*mpProgram);
-        mpPanels = std::make_unique<CPanelsC>(mpProgram->rMain(), mpProgram->rRunTimeUI(),
-                                              CommercialEdition(), kit.rCalc());
-        mpPanels->SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mpPanels->SetArea(&mpProgram->rArea());
-        mpPanels->SetPerimeter(&mpProgram->rPerim());
-        mpPanels->SetVolume(&kit.rVolume());
-        mpPanels->SetDesign(&kit.rDesign(), &mLists);
+        mpPanels = std::make_unique<CPanelsC>(
+            mpProgram->rMain(), mpProgram->rRunTimeUI(), CommercialEdition(), kit.rCalc(),
+            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(), nullptr},
+            CPanelsC::Parts{{}, &kit.rVolume(), &kit.rDesign(), &mLists});
     }
     ~CommPanelHost() {
         mpPanels.reset();
         mpProgram->rMain().Unload();
     }
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     plat::Frame* Frame(int aiType) {
         plat::Frame*& p = mFrames.at(static_cast<size_t>(aiType));
         if (!p) {

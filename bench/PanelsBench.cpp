@@ -13,6 +13,7 @@
 #include "programs/residential/ResidentialEdition.h"
 
 #include "programs/residential/CResidentialKit.h"
+#include "ui/PanelFrames.h"
 #include "WindowBenchMain.h"
 #include <array>
 
@@ -24,20 +25,19 @@ namespace {
 
 // A started program with a panel builder of its own, each type's frame made on first use
 // and fitted to the tab strip.
-struct PanelHost {
+struct PanelHost : IPanelFrames {
     PanelHost() : mpProgram(modMain::Main(ResidentialKit())) {
         mpProgram->SetProgramEnd([] {});
-        mpDrawer = std::make_unique<CDrawerR>(mpProgram->rMain(), mpProgram->rRunTimeUI());
-        mpDrawer->SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mpDrawer->SetCalc(&rResidentialKit(*mpProgram).rCalc());
-        mpDrawer->SetDesign(&mDesign, &mLists);
-        mpDrawer->SetArea(&mpProgram->rArea());
-        mpDrawer->SetPerimeter(&mpProgram->rPerim());
+        mpDrawer = std::make_unique<CDrawerR>(
+            mpProgram->rMain(), mpProgram->rRunTimeUI(),
+            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(), nullptr},
+            CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
     }
     ~PanelHost() {
         mpDrawer.reset();
         mpProgram->rMain().Unload();
     }
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     plat::Frame* Frame(int aiType) {
         plat::Frame*& p = mFrames.at(static_cast<size_t>(aiType));
         if (!p) {

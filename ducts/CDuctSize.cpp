@@ -223,7 +223,13 @@ void CDuctSize::Draw() {
     const float fListTop = f.lblCFM->Top() + f.lblCFM->Height() + float(r4);
     mpLstType->Move(x0, fListTop, float(c19));
     mpLstMat->Move(x0 + float(c19 + c4), fListTop, float(c19));
-    mpLstSpeed->Move(x0 + 2.0f * float(c19 + c4), fListTop, float(c19));
+    // The speed list is as wide as its rows need beside its scroll bar ("900 Recommended"
+    // on a "Low" screen), up to the Close button's right edge.
+    const float fSpeedLeft = x0 + 2.0f * float(c19 + c4);
+    const float fSpeedNeeds =
+        float(mpLstSpeed->rListBox().WidthForEntriesPixels() * plat::Screen::TwipsPerPixelX());
+    const float fSpeedRoom = fAtLeast0(f.cmdClose->Left() + f.cmdClose->Width() - fSpeedLeft);
+    mpLstSpeed->Move(fSpeedLeft, fListTop, std::max(float(c19), std::min(fSpeedNeeds, fSpeedRoom)));
     mpLstSize->Move(x0, float(mpLstType->lBottom()) + float(r4), float(c19));
     // Two label lines high, or as high as its caption needs where it wraps onto more lines
     // (a "Low" screen): inside its frame the caption has 12 pixels less than the button's

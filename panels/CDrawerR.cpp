@@ -28,8 +28,10 @@ bool bResidentialPanelCode(int32_t aiType) {
 }
 } // namespace
 
-CDrawerR::CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI)
-    : CPanelBuilder(arMain, arRunTimeUI, kFirstPanelType, kLastPanelType) {
+CDrawerR::CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI, const PanelShared& arShared,
+                   const Catalogues& arCatalogues)
+    : CPanelBuilder(arMain, arRunTimeUI, kFirstPanelType, kLastPanelType, arShared),
+      mCatalogues(arCatalogues) {
     mpDesign = Make<CDesignPanel>(itDesign);
     mpDuct = Make<CDuctPanel>(itDuct);
     mpFireplace = Make<CFireplacePanel>(itFireplace);
@@ -63,10 +65,10 @@ IPanelR* CDrawerR::pPanel(int32_t aiType) const {
 
 PanelContextR CDrawerR::Context(const PanelContext& arShared) const {
     PanelContextR ctx(arShared);
-    ctx.pCalc = mpCalc;
-    ctx.pInfDesign = mpInfDesign;
-    ctx.pDesignLists = mpDesignLists;
-    ctx.pChoices = mpChoices;
+    ctx.pCalc = mCatalogues.pCalc;
+    ctx.pInfDesign = mCatalogues.pInfDesign;
+    ctx.pDesignLists = mCatalogues.pDesignLists;
+    ctx.pChoices = mCatalogues.pChoices;
     return ctx;
 }
 

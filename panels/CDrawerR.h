@@ -33,20 +33,21 @@ class CWindowPanel;
 
 class CDrawerR : public CPanelBuilder {
 public:
-    CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI);
+    // What the residential panels read besides the shared builder's (none owned; a null
+    // one leaves the lists that need it empty).
+    struct Catalogues {
+        CCalcR* pCalc = nullptr;
+        // The Design panel writes its state and city lists into the record and takes them
+        // back when it goes, so the record must outlive this object.
+        const CInfDesignR* pInfDesign = nullptr;
+        DesignPanelLists* pDesignLists = nullptr;
+        const CChoiceSettings* pChoices = nullptr;
+    };
+    CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI, const PanelShared& arShared,
+             const Catalogues& arCatalogues);
     ~CDrawerR() override;
     CDrawerR(const CDrawerR&) = delete;
     CDrawerR& operator=(const CDrawerR&) = delete;
-
-    // --- What start-up installs besides the shared builder's (none owned)
-    void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
-    // The Design panel writes its state and city lists into the record and takes them
-    // back when it goes, so the record must outlive this object.
-    void SetDesign(const CInfDesignR* apCatalogue, DesignPanelLists* apLists) {
-        mpInfDesign = apCatalogue;
-        mpDesignLists = apLists;
-    }
-    void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
 
     using CPanelBuilder::DrawControls;
     using CPanelBuilder::LoadControls;
@@ -87,10 +88,7 @@ private:
     // The residential context of one call: the shared part and the catalogues.
     PanelContextR Context(const PanelContext& arShared) const;
 
-    CCalcR* mpCalc = nullptr;
-    const CInfDesignR* mpInfDesign = nullptr;
-    DesignPanelLists* mpDesignLists = nullptr;
-    const CChoiceSettings* mpChoices = nullptr;
+    const Catalogues mCatalogues;
 
     // By type code; 0 unused.
     std::array<IPanelR*, 17> mPanels{};

@@ -37,8 +37,11 @@ void CDuctPanel::LoadControls(PanelContextR& arCtx) {
 void CDuctPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
-    const auto left = static_cast<float>(X(f, 10));
-    const auto width = static_cast<float>(X(f, 80));
+    // A "Low" screen's frame is too narrow for the location list's rows at 80 percent:
+    // there the lists span the frame's margins.
+    const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
+    const auto left = static_cast<float>(X(f, bLow ? 3 : 10));
+    const auto width = static_cast<float>(X(f, bLow ? 94 : 80));
     rLstDuctSupplyAir->Move(left, static_cast<float>(Y(f, 8)), width);
     rLstDuctLoc->Move(left, static_cast<float>(rLstDuctSupplyAir->lBottom() + Y(f, 6)), width);
     rLstDuctInsul->Move(left, static_cast<float>(rLstDuctLoc->lBottom() + Y(f, 6)), width);

@@ -121,8 +121,11 @@ void CInfiltPanel::DrawControls(PanelContextR& arCtx) {
     const plat::Frame& f = arCtx.rFrame;
     const int32_t H = arCtx.H;
     const int32_t x2 = X(f, 2);
-    const int32_t x52 = X(f, 52);
-    const int32_t x42 = X(f, 42);
+    // A "Low" screen's frame is too narrow for the tightness rows at 52 percent: there the
+    // list takes 2 percent from the ventilation column.
+    const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
+    const int32_t x52 = X(f, bLow ? 54 : 52);
+    const int32_t x42 = X(f, bLow ? 40 : 42);
     const int32_t x98 = X(f, 98);
     const int32_t y10 = Y(f, 10);
     const int32_t lRightColumn = x2 + x52 + x2;

@@ -61,9 +61,12 @@ constexpr int32_t kAutoACH = 1;
 } // namespace
 
 CItemScreenR::CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
-                           CDrawerR& arDrawer, const CCleaner& arCleaner, IEditSignals& arSignals)
-    : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arDrawer, arSignals, arCleaner),
-      mrModel(arModel), mrDrawer(arDrawer) {}
+                           PanelFrames& arFrames, CDrawerR& arDrawer, const CCleaner& arCleaner,
+                           IEditSignals& arSignals, const Parts& arParts)
+    : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arFrames, arDrawer, arSignals, arCleaner,
+                  arParts.pArea),
+      mrModel(arModel), mrDrawer(arDrawer), mpCalc(arParts.pCalc), mpSmart(arParts.pSmart),
+      mpDesign(arParts.pDesign), mpPerimeter(arParts.pPerimeter), mpChoices(arParts.pChoices) {}
 
 ScreenTransfer::Table CItemScreenR::MakeTransferTable(int aiType) {
     using namespace ScreenTransfer;

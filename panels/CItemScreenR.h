@@ -40,19 +40,24 @@ class ListControl;
 
 class CItemScreenR : public CItemScreen {
 public:
-    CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, CDrawerR& arDrawer,
-                 const CCleaner& arCleaner, IEditSignals& arSignals);
-
-    // What the lists need, installed by start-up (a missing one leaves its lists alone).
-    void SetCalc(CCalcR* apCalc) { mpCalc = apCalc; }
-    void SetSmartSelect(CSmartSelect* apSmart) { mpSmart = apSmart; }
-    void SetDesignCatalogue(const CInfDesignR* apDesign) { mpDesign = apDesign; }
-    // The shared slab perimeter widget (a missing one is neither shown nor read); the
-    // area widget is the base's (SetArea).
-    void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
-    // The Settings switches that decide which wall, ceiling and floor choices the refilled
-    // lists offer (null: both off).
-    void SetChoiceSettings(const CChoiceSettings* apChoices) { mpChoices = apChoices; }
+    // What the screen half works with besides the panels (none owned; the program gives
+    // them all).
+    struct Parts {
+        // What the lists need (a missing one leaves its lists alone).
+        CCalcR* pCalc = nullptr;
+        CSmartSelect* pSmart = nullptr;
+        const CInfDesignR* pDesign = nullptr;
+        // The Settings switches that decide which wall, ceiling and floor choices the
+        // refilled lists offer (null: both off).
+        const CChoiceSettings* pChoices = nullptr;
+        // The shared area and slab perimeter widgets (a missing one is neither shown nor
+        // read).
+        CArea* pArea = nullptr;
+        CPerimeter* pPerimeter = nullptr;
+    };
+    CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, PanelFrames& arFrames,
+                 CDrawerR& arDrawer, const CCleaner& arCleaner, IEditSignals& arSignals,
+                 const Parts& arParts);
 
     // --- IItemScreen
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
@@ -91,9 +96,9 @@ private:
 
     CModel& mrModel;
     CDrawerR& mrDrawer;
-    CCalcR* mpCalc = nullptr;
-    CSmartSelect* mpSmart = nullptr;
-    const CInfDesignR* mpDesign = nullptr;
-    CPerimeter* mpPerimeter = nullptr;
-    const CChoiceSettings* mpChoices = nullptr;
+    CCalcR* const mpCalc;
+    CSmartSelect* const mpSmart;
+    const CInfDesignR* const mpDesign;
+    CPerimeter* const mpPerimeter;
+    const CChoiceSettings* const mpChoices;
 };

@@ -356,11 +356,13 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
             if (p.rWallTempDiff)
                 p.rWallTempDiff->bVisible(p.rLstWallType->sSelectedText().left(9) ==
                                           QLatin1String("Partition"));
+            p.FollowCavityList();
         } else if (is(p.rLstWallInsul)) {
             if (mpCalc)
                 mpCalc->rWalls().PopulatePropsList(*p.rLstWallSheath, p.rLstWallType.get(),
                                                    p.rLstWallInsul.get(), choices);
             resize(p.rLstWallSheath);
+            p.FollowCavityList();
             remember(p.rLstWallInsul, p.rLstWallType);
             restore(p.rLstWallSheath, p.rLstWallType, p.rLstWallInsul);
         } else if (is(p.rLstWallSheath)) {

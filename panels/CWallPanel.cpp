@@ -3,11 +3,15 @@
 #include "calc/CCalcR.h"
 #include "panels/PanelContextR.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
 #include "ui/AreaPanelLayout.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CTempDiff.h"
+#include "ui/frmMain.h"
 #include "ui/PanelGrid.h"
+
+#include <algorithm>
 
 CWallPanel::CWallPanel() = default;
 
@@ -40,9 +44,27 @@ void CWallPanel::LoadControls(PanelContextR& arCtx) {
 void CWallPanel::DrawControls(PanelContextR& arCtx) {
     using namespace PanelGrid;
     const plat::Frame& f = arCtx.rFrame;
+    const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
     // Low screens are short: a tighter gap under the area widget.
-    const auto [lLeft, lRight, lGap, lTop] = AreaPanelLayout::Begin(
-        arCtx, CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? Y(f, 2) : Y(f, 4));
+    const auto [lLeft, lRight, lGap, lTop] =
+        AreaPanelLayout::Begin(arCtx, bLow ? Y(f, 2) : Y(f, 4));
+    if (bLow) {
+        // Two columns: the construction list's rows need about half the frame's width,
+        // the exterior list's longest rows the other half.
+        rLstWallType->Move(fl(lLeft), fl(lTop), fl(X(f, 47)));
+        mpStackFrame = &f;
+        mlStackLeft = X(f, 52);
+        mlStackWidth = lRight - mlStackLeft;
+        mlStackGap = lGap;
+        mfRowHeight = arCtx.rMain.TextHeight(QStringLiteral("HH"));
+        mlStackBottom = f.Height() >= 0 ? lTwips(f.Height()) - Y(f, 2) : 0;
+        rLstWallInsul->Move(fl(mlStackLeft), fl(lTop), fl(mlStackWidth));
+        FollowCavityList();
+        return;
+    }
+    mpStackFrame = nullptr;
+    rLstWallInsul->SetMaxListHeight(CPropList::kNoLimit);
+    rLstWallSheath->SetMaxListHeight(CPropList::kNoLimit);
     const int32_t lColumn2 = X(f, 45);
 
     rLstWallType->Move(fl(lLeft), fl(lTop), fl(X(f, 41)));
@@ -52,4 +74,22 @@ void CWallPanel::DrawControls(PanelContextR& arCtx) {
     // Placed whether shown or not: it appears when the construction is a partition.
     const int32_t lTDTop = lTwips(rLstWallType->lTop() + rLstWallType->lHeight() - 3.2 * arCtx.H);
     rWallTempDiff->Draw(lColumn2, lTDTop, lRight - lColumn2, &arCtx.rFrame);
+}
+
+void CWallPanel::FollowCavityList() {
+    using namespace PanelGrid;
+    if (!mpStackFrame || !rLstWallInsul || !rLstWallSheath || !rWallTempDiff)
+        return;
+    int32_t lTop = rLstWallInsul->lBottom() + mlStackGap;
+    // Placed whether shown or not: it appears when the construction is a partition.
+    rWallTempDiff->Draw(mlStackLeft, lTop, mlStackWidth, const_cast<plat::Frame*>(mpStackFrame));
+    if (rWallTempDiff->bVisible()) {
+        const plat::Frame* pTD = rWallTempDiff->rTempDiffFra();
+        lTop = lTwips(pTD->Top() + pTD->Height()) + mlStackGap;
+    }
+    rLstWallSheath->Move(fl(mlStackLeft), fl(lTop), fl(mlStackWidth));
+    const float fCaption = rLstWallSheath->rCaptionLabel().Height();
+    // Down to the frame's foot, but never fewer than three rows.
+    rLstWallSheath->SetMaxListHeight(
+        std::max(3.0f * mfRowHeight, static_cast<float>(mlStackBottom - lTop) - fCaption));
 }

@@ -89,9 +89,19 @@ void CWindowPanel::DrawControls(PanelContextR& arCtx) {
     const int32_t lColumnGap = X(f, plat::lCLng((100 - 2 * 3 - 29 - 29 - 29) / 2.0));
     const int32_t lK1 = lLeft;
     const int32_t lK2 = lK1 + lWidth + lColumnGap;
-    const int32_t lK3 = lK2 + lWidth + lColumnGap;
+    int32_t lK3 = lK2 + lWidth + lColumnGap;
 
     const float fW = fl(lWidth);
+    // A "Low" screen's shading rows ("0%  (No external shading)") need more than 29
+    // percent: the shading column starts 3 percent sooner, the column before it ends 2
+    // percent sooner.
+    float fW2 = fW;
+    float fW3 = fW;
+    if (CRunTimeUI::sGetScreenRes() == QLatin1String("Low")) {
+        fW2 = fl(lWidth - X(f, 2));
+        lK3 -= X(f, 3);
+        fW3 = fl(lWidth + X(f, 3));
+    }
     if (miType == itGlassdoor) {
         rLstGlassdoorStyle->Move(fl(lK1), fl(lTop), fW);
         rLstGlassdoorType->Move(fl(lK1), fl(rLstGlassdoorStyle->lBottom() + lGap), fW);
@@ -104,18 +114,18 @@ void CWindowPanel::DrawControls(PanelContextR& arCtx) {
                             rLstGlassdoorType->lTop() + lGap),
                      rLstGlassdoorType->lBottom() + 4 * plat::Screen::TwipsPerPixelY());
         rLstGlassdoorFrame->Move(fl(lK1), fl(lFrameTop), fW);
-        rLstGlassdoorEmittance->Move(fl(lK2), fl(rLstGlassdoorStyle->lTop()), fW);
-        rLstGlassdoorCoating->Move(fl(lK2), fl(rLstGlassdoorFrame->lTop()), fW);
-        rLstGlassdoorOutShade->Move(fl(lK3), fl(rLstGlassdoorStyle->lTop()), fW);
-        rLstGlassdoorInShade->Move(fl(lK3), fl(rLstGlassdoorFrame->lTop()), fW);
+        rLstGlassdoorEmittance->Move(fl(lK2), fl(rLstGlassdoorStyle->lTop()), fW2);
+        rLstGlassdoorCoating->Move(fl(lK2), fl(rLstGlassdoorFrame->lTop()), fW2);
+        rLstGlassdoorOutShade->Move(fl(lK3), fl(rLstGlassdoorStyle->lTop()), fW3);
+        rLstGlassdoorInShade->Move(fl(lK3), fl(rLstGlassdoorFrame->lTop()), fW3);
         return;
     }
     rLstWindowType->Move(fl(lK1), fl(lTop), fW);
     rLstWindowFrame->Move(fl(lK1), fl(rLstWindowType->lBottom() + lGap), fW);
-    rLstWindowEmittance->Move(fl(lK2), fl(rLstWindowType->lTop()), fW);
+    rLstWindowEmittance->Move(fl(lK2), fl(rLstWindowType->lTop()), fW2);
     // Coating and inside shading are exactly as high as the frame list.
     const float fFrameHeight = fl(rLstWindowFrame->lHeight());
-    rLstWindowCoating->Move(fl(lK2), fl(rLstWindowFrame->lTop()), fW, fFrameHeight);
-    rLstWindowOutShade->Move(fl(lK3), fl(rLstWindowType->lTop()), fW);
-    rLstWindowInShade->Move(fl(lK3), fl(rLstWindowFrame->lTop()), fW, fFrameHeight);
+    rLstWindowCoating->Move(fl(lK2), fl(rLstWindowFrame->lTop()), fW2, fFrameHeight);
+    rLstWindowOutShade->Move(fl(lK3), fl(rLstWindowType->lTop()), fW3);
+    rLstWindowInShade->Move(fl(lK3), fl(rLstWindowFrame->lTop()), fW3, fFrameHeight);
 }

@@ -13,16 +13,16 @@
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 #include "ui/IPanelBuilder.h"
+#include "ui/PanelFrames.h"
 
 #include <algorithm>
 #include <cmath>
 
 CItemScreen::CItemScreen(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                         IPanelBuilder& arPanels, IEditSignals& arSignals,
-                         const CCleaner& arCleaner)
+                         PanelFrames& arFrames, IPanelBuilder& arPanels, IEditSignals& arSignals,
+                         const CCleaner& arCleaner, CArea* apArea)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrEdition(arEdition), mrPanels(arPanels),
-      mrSignals(arSignals), mrCleaner(arCleaner),
-      mFrames(static_cast<size_t>(std::max(arEdition.iNumTypes(), 0)), nullptr) {}
+      mrSignals(arSignals), mrCleaner(arCleaner), mpArea(apArea), mrFrames(arFrames) {}
 
 CItemScreen::FillGuard::FillGuard(IEditSignals& arSignals) : mrSignals(arSignals) {
     mrSignals.bACDRedEnabled(false);
@@ -37,14 +37,14 @@ CItemScreen::FillGuard::~FillGuard() {
 plat::Frame* CItemScreen::CWrFrame(int aiType) const {
     if (!mrEdition.bIsType(aiType))
         return nullptr;
-    return mFrames[static_cast<size_t>(aiType - mrEdition.iFirstType)];
+    return mrFrames.pFrame(aiType);
 }
 
 void CItemScreen::DrawFrame(CItem& arItem) {
     const int iType = arItem.iType();
     if (!mrEdition.bIsType(iType))
         return;
-    plat::Frame*& pFrame = mFrames[static_cast<size_t>(iType - mrEdition.iFirstType)];
+    plat::Frame*& pFrame = mrFrames.rSlot(iType);
     if (!arItem.CWbLoaded() || !pFrame) {
         plat::Frame& frame = mrRunTimeUI.rLoadTypeFrame();
         pFrame = &frame;

@@ -1,11 +1,12 @@
 #pragma once
 // The half of a component's screen side that both programs share: one panel frame per
 // type of the edition (a TypeFra element made on the type's first showing and kept for
-// the run), the frame's layout with the area widget prepared for the type, the panel
-// tab's caption, image and frame, the transfer of a component's values to its panel and
-// back over the program's transfer table of the type, "Use this set ->" over the
-// program's Design panel, and the helpers of every fill and read-back. Each program
-// derives its screen half from this class and gives its tables and its panel's reactions.
+// the run in the program's PanelFrames, where the panel builder finds it), the frame's
+// layout with the area widget prepared for the type, the panel tab's caption, image and
+// frame, the transfer of a component's values to its panel and back over the program's
+// transfer table of the type, "Use this set ->" over the program's Design panel, and the
+// helpers of every fill and read-back. Each program derives its screen half from this
+// class and gives its tables and its panel's reactions.
 
 #include "ui/IItemScreen.h"
 #include "ui/ScreenTransfer.h"
@@ -23,6 +24,7 @@ class CDesignCatalogue;
 class CItem;
 class CRunTimeUI;
 class IPanelBuilder;
+class PanelFrames;
 class frmMain;
 struct Edition;
 
@@ -37,11 +39,12 @@ struct CityDesignData;
 
 class CItemScreen : public IItemScreen {
 public:
+    // arFrames: where the type frames this screen half makes are kept (the builder
+    // finds them there); apArea: the shared area widget (null: neither prepared nor
+    // moved; the programs give it).
     CItemScreen(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                IPanelBuilder& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner);
-
-    // The shared area widget (null: neither prepared nor moved).
-    void SetArea(CArea* apArea) { mpArea = apArea; }
+                PanelFrames& arFrames, IPanelBuilder& arPanels, IEditSignals& arSignals,
+                const CCleaner& arCleaner, CArea* apArea);
 
     // The panel frame of a type, null until the type is first shown or for a code that is
     // not one of the edition's types.
@@ -108,7 +111,7 @@ protected:
     IPanelBuilder& mrPanels;
     IEditSignals& mrSignals;
     const CCleaner& mrCleaner;
-    CArea* mpArea = nullptr;
+    CArea* const mpArea;
 
 private:
     // How the type's built panel shows a component and reads it back, one row per value in
@@ -120,8 +123,7 @@ private:
     // The program's own steps once the city's values are in the boxes.
     virtual void CitySetShown(const CityDesignData& arCity) = 0;
 
-    // By type code less the edition's first code.
-    std::vector<plat::Frame*> mFrames;
+    PanelFrames& mrFrames;
     // By type code, for the types whose panel is built; a table stays where it is when
     // another is added (a fill may start another's fill).
     std::map<int, ScreenTransfer::Table> mTables;

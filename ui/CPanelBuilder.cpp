@@ -1,10 +1,11 @@
 #include "ui/CPanelBuilder.h"
 
 #include "ui/CRunTimeUI.h"
+#include "ui/PanelFrames.h"
 
 CPanelBuilder::CPanelBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, int32_t aiFirstType,
-                             int32_t aiLastType)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), miFirstType(aiFirstType),
+                             int32_t aiLastType, const PanelShared& arShared)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), miFirstType(aiFirstType), mShared(arShared),
       mLoaded(static_cast<size_t>(aiLastType - aiFirstType + 1), false) {}
 
 CPanelBuilder::~CPanelBuilder() = default;
@@ -18,13 +19,13 @@ bool CPanelBuilder::bLoaded(int32_t aiType) const {
 }
 
 std::optional<PanelContext> CPanelBuilder::Shared(int32_t aiType) const {
-    plat::Frame* pFrame = mFrameOf ? mFrameOf(aiType) : nullptr;
+    plat::Frame* pFrame = mShared.rFrames.pFrame(aiType);
     if (!pFrame)
         return std::nullopt;
     PanelContext ctx{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()};
-    ctx.pArea = mpArea;
-    ctx.pPerimeter = mpPerimeter;
-    ctx.pResults = mpResults;
+    ctx.pArea = mShared.pArea;
+    ctx.pPerimeter = mShared.pPerimeter;
+    ctx.pResults = mShared.pResults;
     return ctx;
 }
 

@@ -2,9 +2,10 @@
 // The panel builder's lifecycle that both programs share, one object for the run: a
 // type's panel is built once inside the type's frame and laid out again at every call
 // from the frame's current size, always built before its first layout. This class finds
-// the frame through the installed lookup, keeps which types are built and makes the shared
-// part of each call's context (main window, run-time factories and grid, the frame, the
-// label height, the area, perimeter and results frame). A program's builder derives from
+// the frame among the program's panel frames, keeps which types are built and makes the
+// shared part of each call's context (main window, run-time factories and grid, the frame,
+// the label height, the area, perimeter and results frame: all given to its constructor).
+// A program's builder derives from
 // it, adds its own objects to the context and builds or lays out its type's panel. A type
 // outside the program's codes, or whose frame does not exist, does nothing.
 
@@ -12,22 +13,26 @@
 #include "ui/PanelContext.h"
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
+
+class IPanelFrames;
+
+// What a panel builder's calls share besides the window (none owned): the frames its
+// panels are built in, and the shared widgets its panels place; a null widget is one
+// the panels go without (the programs give all three).
+struct PanelShared {
+    IPanelFrames& rFrames;
+    CArea* pArea = nullptr;
+    CPerimeter* pPerimeter = nullptr;
+    IResultsFrame* pResults = nullptr;
+};
 
 class CPanelBuilder : public IPanelBuilder {
 public:
     ~CPanelBuilder() override;
     CPanelBuilder(const CPanelBuilder&) = delete;
     CPanelBuilder& operator=(const CPanelBuilder&) = delete;
-
-    // --- What start-up installs (none owned)
-    // The panel frame of a type (the screen half's frame), null while it does not exist.
-    void SetFrameLookup(std::function<plat::Frame*(int)> aLookup) { mFrameOf = std::move(aLookup); }
-    void SetArea(CArea* apArea) { mpArea = apArea; }
-    void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
-    void SetResults(IResultsFrame* apResults) { mpResults = apResults; }
 
     // Builds the type's panel, once per run: a second call does nothing.
     void LoadControls(int32_t aiType) final;
@@ -37,14 +42,14 @@ public:
     // Whether the type's panel has been built.
     bool bLoaded(int32_t aiType) const final;
 
-    CPerimeter* pPerimeter() const { return mpPerimeter; }
+    CPerimeter* pPerimeter() const { return mShared.pPerimeter; }
 
 protected:
     // The builder of the types aiFirstType to aiLastType.
-    CPanelBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, int32_t aiFirstType,
-                  int32_t aiLastType);
+    CPanelBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, int32_t aiFirstType, int32_t aiLastType,
+                  const PanelShared& arShared);
 
-    IResultsFrame* pResults() const { return mpResults; }
+    IResultsFrame* pResults() const { return mShared.pResults; }
 
 private:
     // Builds the type's panel over a context made from the shared part.
@@ -60,10 +65,7 @@ private:
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
     const int32_t miFirstType;
-    std::function<plat::Frame*(int)> mFrameOf;
-    CArea* mpArea = nullptr;
-    CPerimeter* mpPerimeter = nullptr;
-    IResultsFrame* mpResults = nullptr;
+    const PanelShared mShared;
     // By type code less the first code.
     std::vector<bool> mLoaded;
 };

@@ -151,9 +151,18 @@ void CPropList::SelectThisID(std::int32_t alID) {
 void CPropList::SetHeight(std::int16_t aiLines) {
     // The list first: once its window unloaded it, the window is not asked either.
     plat::ListBox& list = rListBox();
-    const int lines = aiLines == kNotGiven ? std::max(list.ListCount() + 1, 3) : aiLines;
-    list.SetHeight(
-        static_cast<float>(static_cast<double>(mrHost.fTextHeight(QStringLiteral("HH"))) * lines));
+    miLines = aiLines == kNotGiven ? std::max(list.ListCount() + 1, 3) : aiLines;
+    float fHeight =
+        static_cast<float>(static_cast<double>(mrHost.fTextHeight(QStringLiteral("HH"))) * miLines);
+    if (mfMaxListHeight >= 0)
+        fHeight = std::min(fHeight, mfMaxListHeight);
+    list.SetHeight(fHeight);
+}
+
+void CPropList::SetMaxListHeight(float afTwips) {
+    mfMaxListHeight = afTwips < 0 ? kNoLimit : afTwips;
+    if (miLines > 0)
+        SetHeight(static_cast<std::int16_t>(miLines));
 }
 
 void CPropList::SetLabelHeight(float afHeight) {

@@ -71,7 +71,13 @@ public:
     void SelectThisID(std::int32_t alID) override;
     // List height := lines x the host's text height of "HH"; kNotGiven fits the entries:
     // the larger of entries + 1 and 3.
+    // With a limit set (SetMaxListHeight) the list is never taller than the limit and shows
+    // the rows it lacks through its scroll bar.
     void SetHeight(std::int16_t aiLines) override;
+    // The most twips the list box may take down, or kNoLimit; the rows last asked for by
+    // SetHeight are sized again within it.
+    static constexpr float kNoLimit = -1.0f;
+    void SetMaxListHeight(float afTwips);
     void SetLabelHeight(float afHeight);
     // Up to three tab stops, in quarters of the list font's average character width, so
     // that entry texts holding tabs line up. A second or third stop not above 0 is left
@@ -91,4 +97,6 @@ private:
     IPropListHost& mrHost;
     CChoiceBox mList; // the list box, guarded
     QPointer<plat::Label> mpCaption;
+    int miLines = 0; // the rows last asked for by SetHeight, 0 before the first
+    float mfMaxListHeight = kNoLimit;
 };

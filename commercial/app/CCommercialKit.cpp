@@ -43,13 +43,11 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    model.SetItemRules(std::make_unique<CItemRulesC>(model.rEdition()));
     mpCalc = std::make_unique<CCalcC>(model);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
     mpCalc->SetMsgSink(&arCore.rMsgMngr());
     mpCalc->SetJobHost(&brain);
     mpPlacement = std::make_unique<CBackwardPlacement>(model);
-    brain.SetPlacement(mpPlacement.get());
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
     mpResults->SetPresenter(&mResultsPresenter);
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
@@ -57,23 +55,27 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
-    mpPanels = std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc);
-    mpScreen = std::make_unique<CItemScreenC>(f, runTimeUI, model.rEdition(), *mpPanels, brain,
-                                              arCore.rCleaner());
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
     mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
-    mpScreen->SetVolume(mpVolume.get());
-    mpScreen->SetSmartSelect(&arCore.rSmartSelect());
-    mpPanels->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
-    mpPanels->SetInView([&brain]() -> const CItem* { return brain.pObjInView(); });
-    mpPanels->SetResults(mpResults.get());
-    mpPanels->SetVolume(mpVolume.get());
-    mpPanels->SetDesign(mpDesign.get(), &mDesignLists);
+    // The panels and the components' screen half over them: the screen half makes each
+    // type's frame, the builder builds the type's panel in it.
+    CArea& area = arCore.rArea();
+    mpFrames = std::make_unique<PanelFrames>(model.rEdition());
+    mpPanels = std::make_unique<CPanelsC>(
+        f, runTimeUI, model.rEdition(), *mpCalc,
+        PanelShared{*mpFrames, &area, &arCore.rPerim(), mpResults.get()},
+        CPanelsC::Parts{[&brain]() -> const CItem* { return brain.pObjInView(); }, mpVolume.get(),
+                        mpDesign.get(), &mDesignLists});
+    mpScreen = std::make_unique<CItemScreenC>(
+        f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
+        CItemScreenC::Parts{&area, mpVolume.get(), &arCore.rSmartSelect()});
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());
 
     ProgramParts parts;
+    parts.pItemRules = std::make_unique<CItemRulesC>(model.rEdition());
+    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
@@ -115,9 +117,6 @@ void CCommercialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
             AreaTransferC::RectangleAdded(*mpVolume, pItem->iType(), afDim1, afDim2);
     });
     arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
-    mpPanels->SetArea(&arArea);
-    mpPanels->SetPerimeter(&arPerim);
-    mpScreen->SetArea(&arArea);
     // Drawn once beside the other two widgets, which makes its controls, then hidden.
     int32_t lLeft = CVolume::kStartLeft;
     int32_t lTop = CVolume::kStartTop;

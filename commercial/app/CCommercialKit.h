@@ -31,6 +31,7 @@
 #include "model/CNodePlacement.h"
 #include "ui/CResults.h"
 #include "ui/IWindowCommands.h"
+#include "ui/PanelFrames.h"
 
 #include <memory>
 
@@ -90,6 +91,8 @@ private:
     std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CCommReports> mpCommReports;
+    // The panel frames, made before the panels and the screen half, which share them.
+    std::unique_ptr<PanelFrames> mpFrames;
     std::unique_ptr<CPanelsC> mpPanels;
     std::unique_ptr<CItemScreenC> mpScreen;
     std::unique_ptr<CVolume> mpVolume;

@@ -16,9 +16,12 @@
 #include "ui/CCleaner.h"
 
 CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                           CPanelsC& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner)
-    : CItemScreen(arMain, arRunTimeUI, arEdition, arPanels, arSignals, arCleaner),
-      mrPanelsC(arPanels), mRows(arPanels.rCalc().rMisc(), arSignals) {}
+                           PanelFrames& arFrames, CPanelsC& arPanels, IEditSignals& arSignals,
+                           const CCleaner& arCleaner, const Parts& arParts)
+    : CItemScreen(arMain, arRunTimeUI, arEdition, arFrames, arPanels, arSignals, arCleaner,
+                  arParts.pArea),
+      mrPanelsC(arPanels), mpVolume(arParts.pVolume), mpSmart(arParts.pSmart),
+      mRows(arPanels.rCalc().rMisc(), arSignals) {}
 
 void CItemScreenC::LoadListBox(CItem& arItem, plat::ListControl& arList) {
     mrPanelsC.rLists().LoadListBox(arItem.iType(), arList);

@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CArea;
 class CCleaner;
 class CPanelsC;
 class CSmartSelect;
@@ -19,12 +20,20 @@ class CVolume;
 
 class CItemScreenC : public CItemScreen {
 public:
+    // What the screen half works with besides the panels (none owned; the program gives
+    // them all).
+    struct Parts {
+        // The shared area widget and the volume widget (a missing one is neither shown
+        // nor read).
+        CArea* pArea = nullptr;
+        CVolume* pVolume = nullptr;
+        // The user's remembered list choices (null: a refilled list starts at its first
+        // entry).
+        CSmartSelect* pSmart = nullptr;
+    };
     CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                 CPanelsC& arPanels, IEditSignals& arSignals, const CCleaner& arCleaner);
-
-    void SetVolume(CVolume* apVolume) { mpVolume = apVolume; }
-    // The user's remembered list choices (null: a refilled list starts at its first entry).
-    void SetSmartSelect(CSmartSelect* apSmart) { mpSmart = apSmart; }
+                 PanelFrames& arFrames, CPanelsC& arPanels, IEditSignals& arSignals,
+                 const CCleaner& arCleaner, const Parts& arParts);
 
     // Fills a list whose choices depend on another list of the item's panel.
     void LoadListBox(CItem& arItem, plat::ListControl& arList);
@@ -120,7 +129,7 @@ private:
     static QString sChosenText(const plat::ListControl* apList);
 
     CPanelsC& mrPanelsC;
-    CVolume* mpVolume = nullptr;
-    CSmartSelect* mpSmart = nullptr;
+    CVolume* const mpVolume;
+    CSmartSelect* const mpSmart;
     CLiveRowsC mRows;
 };

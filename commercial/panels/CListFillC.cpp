@@ -8,8 +8,9 @@
 #include "ui/CPerimeter.h"
 #include "ui/CRunTimeUI.h"
 
-CListFillC::CListFillC(CCalcC& arCalc, PanelControls& arControls, CRunTimeUI& arRunTimeUI)
-    : mrCalc(arCalc), mrControls(arControls), mrRunTimeUI(arRunTimeUI) {}
+CListFillC::CListFillC(CCalcC& arCalc, PanelControls& arControls, CRunTimeUI& arRunTimeUI,
+                       CPerimeter* apPerimeter)
+    : mrCalc(arCalc), mrControls(arControls), mrRunTimeUI(arRunTimeUI), mpPerimeter(apPerimeter) {}
 
 int32_t CListFillC::lLeadingID(const plat::ListControl* apList) {
     if (!apList || apList->ListIndex() < 0 || apList->ListIndex() >= apList->ListCount())

@@ -20,9 +20,10 @@ class ListControl;
 
 class CListFillC {
 public:
-    CListFillC(CCalcC& arCalc, PanelControls& arControls, CRunTimeUI& arRunTimeUI);
-
-    void SetPerimeter(CPerimeter* apPerimeter) { mpPerimeter = apPerimeter; }
+    // apPerimeter: the slab perimeter widget the floor's location list shows or hides
+    // (null: none).
+    CListFillC(CCalcC& arCalc, PanelControls& arControls, CRunTimeUI& arRunTimeUI,
+               CPerimeter* apPerimeter);
 
     void LoadListBox(int32_t aiType, plat::ListControl& arList);
 
@@ -40,5 +41,5 @@ private:
     CCalcC& mrCalc;
     PanelControls& mrControls;
     CRunTimeUI& mrRunTimeUI;
-    CPerimeter* mpPerimeter = nullptr;
+    CPerimeter* const mpPerimeter;
 };

@@ -25,21 +25,18 @@
 #include "ui/IResultsFrame.h"
 
 CPanelsC::CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                   CCalcC& arCalc)
-    : CPanelBuilder(arMain, arRunTimeUI, 0, kTypes - 1), mrEdition(arEdition), mrCalc(arCalc),
-      mLists(arCalc, mControls, arRunTimeUI) {}
+                   CCalcC& arCalc, const PanelShared& arShared, Parts aParts)
+    : CPanelBuilder(arMain, arRunTimeUI, 0, kTypes - 1, arShared), mrEdition(arEdition),
+      mrCalc(arCalc), mParts(std::move(aParts)),
+      mLists(arCalc, mControls, arRunTimeUI, arShared.pPerimeter) {}
 
 CPanelsC::~CPanelsC() {
     // The catalogue must not reach lists that are gone.
-    if (mpDesignLists && mpDesignLists->rStateCmb == mControls.design.pStateList.get())
-        mpDesignLists->rStateCmb = nullptr;
-    if (mpDesignLists && mpDesignLists->rCityCmb == mControls.design.pCityList.get())
-        mpDesignLists->rCityCmb = nullptr;
-}
-
-void CPanelsC::SetPerimeter(CPerimeter* apPerimeter) {
-    CPanelBuilder::SetPerimeter(apPerimeter);
-    mLists.SetPerimeter(apPerimeter);
+    DesignPanelLists* pLists = mParts.pDesignLists;
+    if (pLists && pLists->rStateCmb == mControls.design.pStateList.get())
+        pLists->rStateCmb = nullptr;
+    if (pLists && pLists->rCityCmb == mControls.design.pCityList.get())
+        pLists->rCityCmb = nullptr;
 }
 
 std::unique_ptr<IPanelC> CPanelsC::MakeLoader(int32_t aiType) {
@@ -83,10 +80,10 @@ PanelContextC CPanelsC::Context(const PanelContext& arShared) {
     PanelContextC ctx(arShared, mControls);
     ctx.pCalc = &mrCalc;
     ctx.pLists = &mLists;
-    ctx.pVolume = mpVolume;
-    ctx.pDesign = mpDesign;
-    ctx.pDesignLists = mpDesignLists;
-    ctx.pInView = mInView ? mInView() : nullptr;
+    ctx.pVolume = mParts.pVolume;
+    ctx.pDesign = mParts.pDesign;
+    ctx.pDesignLists = mParts.pDesignLists;
+    ctx.pInView = mParts.inView ? mParts.inView() : nullptr;
     return ctx;
 }
 

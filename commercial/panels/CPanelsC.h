@@ -31,28 +31,28 @@ class Frame;
 
 class CPanelsC : public CPanelBuilder {
 public:
-    CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition, CCalcC& arCalc);
+    // What the commercial panels read besides the shared builder's (none owned).
+    struct Parts {
+        // The component in view (none given or answered: none).
+        std::function<const CItem*()> inView;
+        CVolume* pVolume = nullptr;
+        // The Design panel hands its state and city lists to the catalogue through the
+        // record, which must outlive this object (the lists are taken back when it goes).
+        const CDesignCatalogue* pDesign = nullptr;
+        DesignPanelLists* pDesignLists = nullptr;
+    };
+    // The shared builder's perimeter is also the one the floor's location list shows or
+    // hides.
+    CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition, CCalcC& arCalc,
+             const PanelShared& arShared, Parts aParts);
     ~CPanelsC() override;
     CPanelsC(const CPanelsC&) = delete;
     CPanelsC& operator=(const CPanelsC&) = delete;
 
-    // --- What start-up installs besides the shared builder's (none owned)
-    // The component in view (null: none).
-    void SetInView(std::function<const CItem*()> aInView) { mInView = std::move(aInView); }
-    // The shared builder's perimeter, which the floor's location list also shows or hides.
-    void SetPerimeter(CPerimeter* apPerimeter);
-    void SetVolume(CVolume* apVolume) { mpVolume = apVolume; }
-    // The Design panel hands its state and city lists to the catalogue through the record,
-    // which must outlive this object (the lists are taken back when it goes).
-    void SetDesign(const CDesignCatalogue* apCatalogue, DesignPanelLists* apLists) {
-        mpDesign = apCatalogue;
-        mpDesignLists = apLists;
-    }
-
     PanelControls& rControls() { return mControls; }
     CListFillC& rLists() { return mLists; }
     CCalcC& rCalc() const { return mrCalc; }
-    const CDesignCatalogue* pDesign() const { return mpDesign; }
+    const CDesignCatalogue* pDesign() const { return mParts.pDesign; }
 
     static constexpr int kTypes = 15;
 
@@ -65,10 +65,7 @@ private:
 
     const Edition& mrEdition;
     CCalcC& mrCalc;
-    std::function<const CItem*()> mInView;
-    CVolume* mpVolume = nullptr;
-    const CDesignCatalogue* mpDesign = nullptr;
-    DesignPanelLists* mpDesignLists = nullptr;
+    const Parts mParts;
     PanelControls mControls;
     CListFillC mLists;
 };

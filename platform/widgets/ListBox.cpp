@@ -1,5 +1,7 @@
 #include "platform/widgets/ListBox.h"
 
+#include "platform/widgets/Screen.h"
+
 #include <algorithm>
 #include <functional>
 #include <QApplication>
@@ -9,11 +11,45 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 namespace plat {
 
 namespace {
+
+// Pixels an entry's text keeps free left and right of itself in its row.
+constexpr int kTextLeft = 2;
+constexpr int kTextRight = 1;
+
+// Walks an entry's text split at its tab characters: each part with the x where it starts
+// (the next tab stop after the text before it) and where it ends, in pixels from the text's
+// left edge. With no stop left, a tab goes to the next multiple of 8 average characters.
+template <class F>
+int ForEachPart(const QString& asText, const QFontMetrics& aMetrics, const std::vector<int>& aStops,
+                F&& aPart) {
+    const int defaultStep = std::max(1, aMetrics.averageCharWidth() * 8);
+    int x = 0;
+    const QStringList parts = asText.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0) {
+            int next = -1;
+            for (int stop : aStops) {
+                if (stop > x) {
+                    next = stop;
+                    break;
+                }
+            }
+            if (next < 0)
+                next = (x / defaultStep + 1) * defaultStep;
+            x = next;
+        }
+        const int iEnd = x + aMetrics.horizontalAdvance(parts[i]);
+        aPart(parts[i], x, iEnd);
+        x = iEnd;
+    }
+    return x;
+}
 
 // Draws an entry's text split at its tab characters, each part starting at the next tab
 // stop, on the usual row background and selection.
@@ -34,35 +70,19 @@ public:
         QStyle* style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &option, apPainter, widget);
 
-        const QFontMetrics metrics(option.font);
-        const std::vector<int> stops = mOwner.TabStopPixels();
-        const int defaultStep = std::max(1, metrics.averageCharWidth() * 8);
-        const QRect area = option.rect.adjusted(2, 0, -1, 0);
+        const QRect area = option.rect.adjusted(kTextLeft, 0, -kTextRight, 0);
         apPainter->save();
         apPainter->setClipRect(option.rect);
         apPainter->setFont(option.font);
         apPainter->setPen(option.palette.color(
             QPalette::Normal,
             (option.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        int x = 0;
-        const QStringList parts = text.split(QLatin1Char('\t'));
-        for (qsizetype i = 0; i < parts.size(); ++i) {
-            if (i > 0) {
-                int next = -1;
-                for (int stop : stops) {
-                    if (stop > x) {
-                        next = stop;
-                        break;
-                    }
-                }
-                if (next < 0)
-                    next = (x / defaultStep + 1) * defaultStep;
-                x = next;
-            }
-            apPainter->drawText(QRect(area.left() + x, area.top(), 100000, area.height()),
-                                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
-            x += metrics.horizontalAdvance(parts[i]);
-        }
+        ForEachPart(text, QFontMetrics(option.font), mOwner.TabStopPixels(),
+                    [&](const QString& asPart, int aiX, int) {
+                        apPainter->drawText(
+                            QRect(area.left() + aiX, area.top(), 100000, area.height()),
+                            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, asPart);
+                    });
         apPainter->restore();
     }
 
@@ -212,6 +232,40 @@ std::vector<int> ListBox::TabStopPixels() const {
     for (int stop : mTabStops)
         pixels.push_back((stop * average + 2) / 4);
     return pixels;
+}
+
+int ListBox::EntryWidthPixels(int aiIndex) const {
+    const QString sText = List(aiIndex);
+    return kTextLeft +
+           ForEachPart(sText, QFontMetrics(Font()), TabStopPixels(),
+                       [](const QString&, int, int) {}) +
+           kTextRight;
+}
+
+int ListBox::WidestEntryPixels() const {
+    int iWidest = 0;
+    for (int i = 0; i < ListCount(); ++i)
+        iWidest = std::max(iWidest, EntryWidthPixels(i));
+    return iWidest;
+}
+
+int ListBox::WidthForEntriesPixels() const {
+    QListWidget* list = ListWidget();
+    if (!list)
+        return 0;
+    return WidestEntryPixels() + 2 * list->frameWidth() +
+           (bRowsOverflow() ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list)
+                            : 0);
+}
+
+bool ListBox::bRowsOverflow() const {
+    QListWidget* list = ListWidget();
+    if (!list)
+        return false;
+    const int iRow = std::max(1, QFontMetrics(Font()).height());
+    const int iInside = static_cast<int>(Height() / static_cast<float>(Screen::TwipsPerPixelY())) -
+                        2 * list->frameWidth();
+    return ListCount() * iRow > iInside;
 }
 
 void ListBox::MirrorInsert(int aiPosition, const QString& asText) {

@@ -34,6 +34,15 @@ public:
     // The tab stops in pixels as drawn with the list's current font.
     std::vector<int> TabStopPixels() const;
 
+    // Pixels the entry's text takes in its row as drawn, its margins included.
+    int EntryWidthPixels(int aiIndex) const;
+    int WidestEntryPixels() const;
+    // The list's width in pixels that shows every entry whole: the widest entry, the
+    // border and, when the rows overflow the list's height, the vertical scroll bar.
+    int WidthForEntriesPixels() const;
+    // Whether the entries need more rows than the list's height shows.
+    bool bRowsOverflow() const;
+
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;

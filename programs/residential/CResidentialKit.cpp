@@ -4,6 +4,7 @@
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "model/CItem.h"
+#include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
@@ -39,6 +40,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
     mpCalc = std::make_unique<CCalcR>(model);
+    mpPlacement = std::make_unique<CForwardPlacement>(model);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpResults = std::make_unique<CResults>(f, runTimeUI, model);
     mpResults->SetPresenter(&mResultsPresenter);
@@ -54,9 +56,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
             cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
         },
         [&settings] { return settings.sGetMaxPages(); });
-    mpDrawer = std::make_unique<CDrawerR>(f, runTimeUI);
-    mpScreen =
-        std::make_unique<CItemScreenR>(f, runTimeUI, model, *mpDrawer, arCore.rCleaner(), brain);
     mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain,
                                              QCoreApplication::applicationDirPath());
     mpMarks = std::make_unique<CSelectionMarks>(f, model);
@@ -68,15 +67,19 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); },
         [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
     mpCalc->SetMsgSink(&arCore.rMsgMngr());
-    mpDrawer->SetFrameLookup([this](int iType) { return mpScreen->CWrFrame(iType); });
-    mpDrawer->SetCalc(mpCalc.get());
-    mpDrawer->SetDesign(mpInfDesignR.get(), &mDesignLists);
-    mpScreen->SetCalc(mpCalc.get());
-    mpScreen->SetSmartSelect(&arCore.rSmartSelect());
-    mpScreen->SetDesignCatalogue(mpInfDesignR.get());
-    mpDrawer->SetResults(mpResults.get());
-    mpDrawer->SetChoiceSettings(&mpCommands->rChoiceSettings());
-    mpScreen->SetChoiceSettings(&mpCommands->rChoiceSettings());
+    // The panels and the components' screen half over them: the screen half makes each
+    // type's frame, the builder builds the type's panel in it.
+    CArea& area = arCore.rArea();
+    CPerimeter& perim = arCore.rPerim();
+    const CChoiceSettings& choices = mpCommands->rChoiceSettings();
+    mpFrames = std::make_unique<PanelFrames>(model.rEdition());
+    mpDrawer = std::make_unique<CDrawerR>(
+        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, mpResults.get()},
+        CDrawerR::Catalogues{mpCalc.get(), mpInfDesignR.get(), &mDesignLists, &choices});
+    mpScreen = std::make_unique<CItemScreenR>(
+        f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
+        CItemScreenR::Parts{mpCalc.get(), &arCore.rSmartSelect(), mpInfDesignR.get(), &choices,
+                            &area, &perim});
     // Loads that cannot be calculated are shown as not available, with the reason.
     mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
     mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
@@ -88,6 +91,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     });
 
     ProgramParts parts;
+    parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());
+    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
@@ -136,10 +141,6 @@ void CResidentialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
         mpDrawer->rSkylight().RefillAngles(mpCalc->rSkylights(), mpCore->rSmartSelect(), aiDir);
     });
     arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
-    mpDrawer->SetArea(&arArea);
-    mpDrawer->SetPerimeter(&arPerim);
-    mpScreen->SetArea(&arArea);
-    mpScreen->SetPerimeter(&arPerim);
 }
 void CResidentialKit::RefreshConstructionList(int aiType) {
     const EditionTypeCodes& codes = mpCore->rEdition().codes;

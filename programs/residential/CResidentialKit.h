@@ -20,6 +20,7 @@
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "ducts/CCFMMgr.h"
+#include "model/CNodePlacement.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/ResultsPresenter.h"
@@ -27,6 +28,7 @@
 #include "programs/residential/CResAppReports.h"
 #include "programs/residential/CResCommands.h"
 #include "ui/CResults.h"
+#include "ui/PanelFrames.h"
 
 #include <memory>
 
@@ -68,6 +70,8 @@ private:
     CMsgTexts mTexts;
     CProgram* mpCore = nullptr;
     std::unique_ptr<CCalcR> mpCalc;
+    // A new component's node goes after its siblings.
+    std::unique_ptr<CForwardPlacement> mpPlacement;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     ResultsPresenter mResultsPresenter;
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<CResCommands> mpCommands;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CResAppReports> mpResReports;
+    // The panel frames, made before the panels and the screen half, which share them.
+    std::unique_ptr<PanelFrames> mpFrames;
     std::unique_ptr<CDrawerR> mpDrawer;
     std::unique_ptr<CItemScreenR> mpScreen;
     std::unique_ptr<CGuidance> mpGuidance;

@@ -24,6 +24,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
 #include "programs/residential/CResidentialKit.h"
 #include "ui/CArea.h"
@@ -262,6 +263,57 @@ TEST_F(AreaScreen, EveryWallTypeLeavesTheThreeListsConsistent) {
     p.rLstWallType->lSelectedIndex(0);
     EXPECT_EQ(p.rLstWallInsul->lSelectedIndex(), iLast);
     EXPECT_EQ(p.rLstWallSheath->lSelectedIndex(), iSheath);
+}
+
+// On a 640 x 480 ("Low") screen the Wall panel stands in two columns: whatever the
+// construction and cavity chosen, every row of the three lists shows whole, and the cavity
+// list, a partition's temperature differences and the exterior list stand one under the
+// other, right of the construction list, the exterior list ending inside the frame.
+TEST_F(AreaScreen, OnALowScreenTheWallListsShowWholeRowsInsideTheFrame) {
+    plat::ScreenOverride low(15, 640, 480);
+    f().SetWindowState(plat::vbNormal);
+    f().Move(0, 0, 9600, 7200);
+    MakeRealHouse();
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    PressItemButton(kWall);
+    OfferPartitions();
+    CWallPanel& p = drawer().rWall();
+    const auto pixels = [](double adTwips) { return static_cast<int>(adTwips / 15.0 + 0.5); };
+    const auto whole = [&](const CPropList& arList, const std::string& asWhere) {
+        const plat::ListBox& box = arList.rListBox();
+        EXPECT_LE(box.WidthForEntriesPixels(), pixels(box.Width()))
+            << asWhere << ": " << box.Tag().toStdString();
+    };
+    const auto* pFrame =
+        dynamic_cast<const plat::Frame*>(p.rLstWallType->rListBox().GetContainer());
+    ASSERT_NE(pFrame, nullptr);
+    const plat::Frame& frame = *pFrame;
+    bool bPartitionSeen = false;
+    for (int i = 0; i < p.rLstWallType->lCount(); ++i) {
+        p.rLstWallType->lSelectedIndex(i);
+        for (int j = 0; j < p.rLstWallInsul->lCount(); ++j) {
+            p.rLstWallInsul->lSelectedIndex(j);
+            const std::string sWhere = p.rLstWallType->sSelectedText().toStdString() + " / " +
+                                       p.rLstWallInsul->sSelectedText().toStdString();
+            whole(*p.rLstWallType, sWhere);
+            whole(*p.rLstWallInsul, sWhere);
+            whole(*p.rLstWallSheath, sWhere);
+            EXPECT_LT(p.rLstWallType->lLeft() + p.rLstWallType->lWidth(), p.rLstWallInsul->lLeft())
+                << sWhere;
+            int32_t lBelow = p.rLstWallInsul->lBottom();
+            if (p.rWallTempDiff->bVisible()) {
+                bPartitionSeen = true;
+                const plat::Frame& td = *p.rWallTempDiff->rTempDiffFra();
+                EXPECT_GE(td.Top(), lBelow) << sWhere;
+                lBelow = static_cast<int32_t>(td.Top() + td.Height());
+            }
+            EXPECT_GE(p.rLstWallSheath->lTop(), lBelow) << sWhere;
+            EXPECT_LE(p.rLstWallSheath->lBottom(), frame.Height()) << sWhere;
+            EXPECT_LE(p.rLstWallType->lBottom(), frame.Height()) << sWhere;
+        }
+    }
+    EXPECT_TRUE(bPartitionSeen);
 }
 
 TEST_F(AreaScreen, PartitionDifferencesShowOnlyForPartitionTypes) {

@@ -4,6 +4,7 @@
 // click a node, press an item button, type a name, press Add.
 
 #include "app/CProgram.h"
+#include "app/CSaving.h"
 #include "app/modMain.h"
 #include "FakeItemScreen.h"
 #include "model/CAppWide.h"
@@ -40,20 +41,53 @@ enum : int {
     kZone = 16
 };
 
+// The residential kit with the test's parts in place of some of its own: the recording
+// screen half (unless the test asks for the real one over the panels), records-only
+// saving when asked, and the results frame and its refresh when the test gives them.
+class BrainTestKit : public CResidentialKit {
+public:
+    bool bRealScreen = false;
+    bool bRecordSaving = false;
+    std::function<plat::Frame*()> resultsFrame;
+    std::function<void()> resultsDisplay;
+    FakeItemScreen* pScreen = nullptr;
+
+    ProgramParts MakeParts(CProgram& arCore) override {
+        ProgramParts parts = CResidentialKit::MakeParts(arCore);
+        mpScreen = std::make_unique<FakeItemScreen>(arCore.rBrain());
+        pScreen = mpScreen.get();
+        if (!bRealScreen)
+            parts.pItemScreen = pScreen;
+        if (bRecordSaving)
+            parts.pSaving = &mRecords;
+        parts.resultsFrame = [this, own = parts.resultsFrame] {
+            return resultsFrame ? resultsFrame() : own();
+        };
+        parts.resultsDisplay = [this, own = parts.resultsDisplay] {
+            resultsDisplay ? resultsDisplay() : own();
+        };
+        return parts;
+    }
+
+private:
+    std::unique_ptr<FakeItemScreen> mpScreen;
+    CRecordSaving mRecords;
+};
+
 class BrainFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
-        program = modMain::Main(ResidentialKit());
+        auto pKit = std::make_unique<BrainTestKit>();
+        kit = pKit.get();
+        kit->bRealScreen = mbRealScreen;
+        kit->bRecordSaving = mbRecordSaving;
+        program = modMain::Main(std::move(pKit));
         program->SetProgramEnd([] {});
-        screen = std::make_unique<FakeItemScreen>(brain());
-        brain().SetItemScreen(screen.get());
+        screen = kit->pScreen;
     }
-    void TearDown() override {
-        brain().SetItemScreen(nullptr);
-        program.reset();
-    }
+    void TearDown() override { program.reset(); }
 
     CBrain& brain() { return program->rBrain(); }
     frmMain& f() { return program->rMain(); }
@@ -126,7 +160,12 @@ protected:
         room = Add(zone, kRoom, "Kitchen");
     }
 
+    // Set by a derived fixture before SetUp: the real screen half over the panels, the
+    // records-only saving.
+    bool mbRealScreen = false;
+    bool mbRecordSaving = false;
     std::unique_ptr<CProgram> program;
-    std::unique_ptr<FakeItemScreen> screen;
+    BrainTestKit* kit = nullptr;
+    FakeItemScreen* screen = nullptr;
     std::shared_ptr<CItem> job, zone, room;
 };

@@ -323,8 +323,8 @@ TEST_F(Brain, TabClickShowsItsFrameAlone) {
     plat::Frame& panel = frames.Load();
     plat::Frame& results = frames.Load();
     int iResults = 0;
-    brain().SetResultsFrame([&] { return &results; });
-    brain().SetResultsDisplay([&] { ++iResults; });
+    kit->resultsFrame = [&] { return &results; };
+    kit->resultsDisplay = [&] { ++iResults; };
     f().TabStrip().Tabs(1).SetTag(panel.Index());
     f().TabStrip().Tabs(2).SetTag(results.Index());
 
@@ -345,8 +345,8 @@ TEST_F(Brain, TabClickShowsItsFrameAlone) {
     EXPECT_EQ(f().TabStrip().SelectedItem()->Key(), "Results");
     PressItemButton(kRoom);
     EXPECT_EQ(f().TabStrip().SelectedItem()->Index(), 1);
-    brain().SetResultsFrame({});
-    brain().SetResultsDisplay({});
+    kit->resultsFrame = {};
+    kit->resultsDisplay = {};
 }
 
 TEST_F(Brain, DeleteKeyWorksOnlyWhileDeleteIsOffered) {

@@ -19,8 +19,8 @@
 class ItemScreenFixture : public BrainFixture {
 protected:
     void SetUp() override {
+        mbRealScreen = true;
         BrainFixture::SetUp();
-        brain().SetItemScreen(&rResidentialKit(*program).rItemScreen());
     }
     CDrawerR& drawer() { return rResidentialKit(*program).rDrawer(); }
     CItemScreenR& itemScreen() { return rResidentialKit(*program).rItemScreen(); }

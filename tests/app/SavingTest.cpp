@@ -58,11 +58,18 @@ TEST_F(Saving, EachEventWritesWhatTheStrategySays) {
     whole.bFileSaveNeeded(false);
 }
 
+// The residential program with the records-only strategy in place of its own.
+class SavingRecordsOnly : public Saving {
+protected:
+    void SetUp() override {
+        mbRecordSaving = true;
+        Saving::SetUp();
+    }
+};
+
 // The controller reports its commands to the strategy it holds; with the records-only
 // strategy installed, Add, Delete and Start New Job write records and nothing more.
-TEST_F(Saving, TheControllerUsesTheInstalledStrategy) {
-    CRecordSaving records;
-    brain().SetSaving(&records);
+TEST_F(SavingRecordsOnly, TheControllerUsesTheInstalledStrategy) {
     MakeHouse();
     Add(room, kWall, "Wall");
     EXPECT_FALSE(rResidentialKit(*program).rSaving().tmrSaveFile().Enabled());
@@ -70,7 +77,6 @@ TEST_F(Saving, TheControllerUsesTheInstalledStrategy) {
     const QString sJob = program->rDataMgr().sJobFile();
     brain().EV_StartNewJob();
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(sJob).absoluteDir().filePath("current.bak")));
-    brain().SetSaving(&rResidentialKit(*program).rSaving());
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "FakeItemScreen.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
+#include "model/CItemRules.h"
 #include "model/CModel.h"
 #include "model/CNodePlacement.h"
 #include "model/IBldgCalc.h"
@@ -124,13 +125,14 @@ public:
     ProgramParts MakeParts(CProgram& arCore) override {
         mpScreen = std::make_unique<FakeItemScreen>(arCore.rBrain());
         mpMarks = std::make_unique<CContentMarks>(arCore.rMain(), arCore.rModel());
-        arCore.rBrain().SetPlacement(&mPlacement);
         for (const char* sCommand : {"Recount", "Zoom"}) {
             arCore.rMain().rCommands().Register(sCommand, [this, sCommand](int aiArg, int aiIndex) {
                 mrRan << QStringLiteral("%1 %2 %3").arg(sCommand).arg(aiArg).arg(aiIndex);
             });
         }
         ProgramParts parts;
+        parts.pItemRules = std::make_unique<CItemRules>(mEdition);
+        parts.pPlacement = &mPlacement;
         parts.pCalc = &mCalc;
         parts.pItemScreen = mpScreen.get();
         parts.pItemMarks = mpMarks.get();

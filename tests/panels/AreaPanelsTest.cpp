@@ -23,11 +23,16 @@
 
 namespace {
 
+// The residential parts whose panel builder places the two entry widgets.
+struct AreaPartsR : PanelPartsR {
+    explicit AreaPartsR(PanelWindowCore& arWindow) : PanelPartsR(arWindow, true) {}
+};
+
 // A panel window with the two entry widgets, made and drawn as start-up does, and moved
 // into a type's frame before its panel is shown, as the component's screen half does.
-struct AreaWindow : PanelWindow<PanelPartsR> {
+struct AreaWindow : PanelWindow<AreaPartsR> {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : PanelWindow<PanelPartsR>(aiTwipsPerPixel, aiWidthPixels) {
+        : PanelWindow<AreaPartsR>(aiTwipsPerPixel, aiWidthPixels) {
         mArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mArea.SetTypeFrameSource([this](int t) { return Frame(t); });
         mArea.bALW(true);
@@ -36,8 +41,6 @@ struct AreaWindow : PanelWindow<PanelPartsR> {
         mArea.rPicArea()->SetVisible(false);
         mPerim.Draw(2310, 500, 9570);
         mPerim.rPicPerim()->SetVisible(false);
-        mDrawer.SetArea(&mArea);
-        mDrawer.SetPerimeter(&mPerim);
     }
     void ShowArea(int aiType) {
         CItem item(mModel, aiType, QStringLiteral("T%1").arg(aiType));
@@ -48,8 +51,6 @@ struct AreaWindow : PanelWindow<PanelPartsR> {
         return static_cast<int>(
             std::lround(arList.rListBox().Height() / mMain.TextHeight(QStringLiteral("HH"))));
     }
-    CArea mArea{mMain, mRunTimeUI, mCleaner, mEdition};
-    CPerimeter mPerim{mMain, mRunTimeUI, mCleaner, mArea};
 };
 
 class AreaPanels : public ::testing::Test, public AreaWindow {};
@@ -250,13 +251,20 @@ TEST_P(AreaLayout, ColumnsAndGapsFallOnWholePixels) {
     EXPECT_EQ(wall.rLstWallInsul->lLeft(), c.wallColumn2);
     EXPECT_EQ(wall.rLstWallSheath->lLeft(), c.wallColumn3);
     EXPECT_EQ(wall.rLstWallType->lTop(), w.mArea.lBottom() + c.wallGap);
-    EXPECT_EQ(wall.rLstWallSheath->lTop(), wall.rLstWallType->lTop());
     const CTempDiff& td = *wall.rWallTempDiff;
     EXPECT_EQ(td.rTempDiffFra()->Left(), c.wallColumn2);
     EXPECT_EQ(td.rWinterList()->Width(), c.tdHalf);
-    EXPECT_EQ(td.rTempDiffFra()->Top(),
-              plat::lCLng(wall.rLstWallType->lTop() + wall.rLstWallType->lHeight() -
-                          3.2 * CRunTimeUI::lLblHt()));
+    if (c.wallColumn2 == c.wallColumn3) {
+        // "Low": the temperature differences and the exterior list stand under the cavity
+        // list (the differences hidden, the list one gap below it).
+        EXPECT_EQ(td.rTempDiffFra()->Top(), wall.rLstWallInsul->lBottom() + c.wallGap);
+        EXPECT_EQ(wall.rLstWallSheath->lTop(), wall.rLstWallInsul->lBottom() + c.wallGap);
+    } else {
+        EXPECT_EQ(wall.rLstWallSheath->lTop(), wall.rLstWallType->lTop());
+        EXPECT_EQ(td.rTempDiffFra()->Top(),
+                  plat::lCLng(wall.rLstWallType->lTop() + wall.rLstWallType->lHeight() -
+                              3.2 * CRunTimeUI::lLblHt()));
+    }
 
     w.ShowArea(itWindow);
     const CWindowPanel& win = w.mDrawer.rWindow();
@@ -306,7 +314,8 @@ TEST_P(AreaLayout, ColumnsAndGapsFallOnWholePixels) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, AreaLayout,
     ::testing::Values(LayoutCase{15, 1024, 4200, 6375, 285, 2428, 3330, 6390},
-                      LayoutCase{15, 640, 4200, 6375, 135, 2428, 3330, 6390}, // "Low"
+                      // "Low": the wall in two columns, the shading column 3 percent wider
+                      LayoutCase{15, 640, 4860, 4860, 135, 2098, 3330, 6390 - 270},
                       LayoutCase{12, 1024, 4212, 6360, 276, 2420, 3360, 6444}));
 
 } // namespace

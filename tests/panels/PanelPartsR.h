@@ -1,6 +1,7 @@
 #pragma once
 // The residential program's part of the panel window (support/PanelWindow.h): the
-// residential calculation (whose catalogues fill the panels' lists), the design catalogue
+// residential calculation (whose catalogues fill the panels' lists), the design catalogue,
+// the shared entry widgets (given to the builder only when asked for, drawn by the test)
 // and the panel builder, which finds its frames in the window. Types are 1 to 16.
 
 #include "calc/CCalcR.h"
@@ -8,6 +9,8 @@
 #include "panels/CDrawerR.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/PanelWindow.h"
+#include "ui/CArea.h"
+#include "ui/CPerimeter.h"
 
 struct PanelPartsR {
     static const Edition& rEdition() { return ResidentialEdition(); }
@@ -16,13 +19,11 @@ struct PanelPartsR {
     static constexpr int kLastType = 16;
     static constexpr char kItemPrefix = 'R';
 
-    explicit PanelPartsR(PanelWindowCore& arWindow) : mrWindow(arWindow) {}
+    // abEntryWidgets: the builder places the area and perimeter widgets.
+    explicit PanelPartsR(PanelWindowCore& arWindow, bool abEntryWidgets = false)
+        : mrWindow(arWindow), mbEntryWidgets(abEntryWidgets) {}
     void BeforeLoad() { mrWindow.mMain.SetRunTimeUI(&mrWindow.mRunTimeUI); }
-    void AfterLoad() {
-        mDrawer.SetFrameLookup([this](int aiType) { return mrWindow.Frame(aiType); });
-        mDrawer.SetCalc(&mCalc);
-        mDrawer.SetDesign(&mDesign, &mrWindow.mDesignLists);
-    }
+    void AfterLoad() {}
     void BeforeUnload() {}
 
     // Builds and lays out a type's panel.
@@ -34,5 +35,11 @@ struct PanelPartsR {
     PanelWindowCore& mrWindow;
     CCalcR mCalc{mrWindow.mModel};
     CInfDesignR mDesign{mrWindow.mDesignLists};
-    CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI};
+    CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
+    CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
+    const bool mbEntryWidgets;
+    CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI,
+                     PanelShared{mrWindow, mbEntryWidgets ? &mArea : nullptr,
+                                 mbEntryWidgets ? &mPerim : nullptr, nullptr},
+                     CDrawerR::Catalogues{&mCalc, &mDesign, &mrWindow.mDesignLists, nullptr}};
 };

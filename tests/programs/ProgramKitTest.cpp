@@ -117,6 +117,8 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
         const char* sPart;
         std::function<void(ProgramParts&)> drop;
     } cases[] = {
+        {"item rules", [](ProgramParts& p) { p.pItemRules.reset(); }},
+        {"node placement", [](ProgramParts& p) { p.pPlacement = nullptr; }},
         {"calculation", [](ProgramParts& p) { p.pCalc = nullptr; }},
         {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
         {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},

@@ -28,6 +28,7 @@
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CTempDiff.h"
+#include "ui/PanelFrames.h"
 #include "ui/RecordingController.h"
 
 #include <functional>
@@ -71,7 +72,7 @@ public:
     std::function<void(bool)> pLayout;
 };
 
-class AreaPanelsJourney : public ::testing::Test {
+class AreaPanelsJourney : public ::testing::Test, public IPanelFrames {
 protected:
     AreaPanelsJourney() {
         mProgram = modMain::Main(ResidentialKit());
@@ -90,16 +91,16 @@ protected:
         mProgram->rArea().SetController(&mRoutes);
         mProgram->rArea().SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mProgram->rArea().SetTypeFrameSource([this](int t) { return Frame(t); });
-        mDrawer = std::make_unique<CDrawerR>(f, mProgram->rRunTimeUI());
-        mDrawer->SetFrameLookup([this](int t) { return Frame(t); });
-        mDrawer->SetCalc(&rResidentialKit(*mProgram).rCalc());
-        mDrawer->SetArea(&mProgram->rArea());
-        mDrawer->SetPerimeter(&mProgram->rPerim());
+        mDrawer = std::make_unique<CDrawerR>(
+            f, mProgram->rRunTimeUI(),
+            PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), nullptr},
+            CDrawerR::Catalogues{&rResidentialKit(*mProgram).rCalc(), nullptr, nullptr, nullptr});
     }
     ~AreaPanelsJourney() override {
         mProgram->rMain().SetController(nullptr);
         mProgram->rArea().SetController(nullptr);
     }
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     plat::Frame* Frame(int aiType) {
         if (aiType < 1 || aiType > 16)
             return nullptr;

@@ -98,6 +98,8 @@ protected:
             if (HasFatalFailure())
                 return;
             SaveScreen(asPrefix + QString::number(type));
+            ExpectEveryListEntryWhole(f().lst(), asPrefix + QString::number(type));
+            ExpectEveryListEntryWhole(f().LstSorted(), asPrefix + QString::number(type));
             if (type == ctDesign)
                 ExpectSeasonsWhole();
         }

@@ -568,6 +568,55 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     EXPECT_EQ(C().lights.lblLoad[0]->Caption(), QStringLiteral("39,360 "));
 }
 
+// A job name as long as the Job panel takes (50 characters) shows whole in the tree (a
+// horizontal scroll bar reaching its end where the pane is narrower): on the new job, after
+// a rename through Change, and after File, Exit, a new start and the job list.
+TEST_F(CommercialJobJourney, ALongJobNameShowsWholeInTheTree) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    OpenFromJobList(QStringLiteral("New Job"));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    const QString sLong = QStringLiteral("Riverside Medical Office Building and Parking West");
+    TypeInto(C().job.txt[0]->Widget(), sLong);
+    ASSERT_EQ(Add(ctJob).toStdString(), sLong.toStdString());
+    Template(QString(), ctDesign);
+    Add(ctDesign);
+    Template(sLong, ctTime);
+    Add(ctTime);
+    ExpectEveryTreeRowWhole(f().Tree(), "new job");
+    Shot(QStringLiteral("long-name"));
+
+    const QString sRenamed = QStringLiteral("Riverside Medical Office Building and Parking East");
+    ClickNode(sLong);
+    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    Settle(100);
+    TypeInto(C().job.txt[0]->Widget(), sRenamed);
+    Click(Acd(1));
+    ASSERT_TRUE(
+        WaitUntil([&] { return tree().FirstRoot() && tree().FirstRoot()->Text() == sRenamed; }));
+    ExpectEveryTreeRowWhole(f().Tree(), "renamed");
+    Shot(QStringLiteral("long-name-renamed"));
+
+    FileMenu(QStringLiteral("Exit"));
+    ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
+        << "Exit left the main window up";
+    mpProgram.reset();
+    Settle(200);
+    mpProgram = Start();
+    mpProgram->SetProgramEnd([] {});
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    OpenFromJobList(sRenamed.left(30));
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
+    EXPECT_EQ(tree().FirstRoot()->Text().toStdString(), sRenamed.toStdString());
+    ExpectEveryTreeRowWhole(f().Tree(), "opened from the job list");
+    Shot(QStringLiteral("long-name-reopened"));
+}
+
 // A wall whose loads would be too large to calculate, typed as a user would, is refused at
 // Add, and the Wall template keeps its own area: the next new wall, and after File, Exit
 // and a new start the first new wall, do not open with the refused area.

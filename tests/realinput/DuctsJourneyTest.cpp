@@ -2,7 +2,8 @@
 // The question: Esc and Alt+F4 leave it open, a click on the zone option lays out one row
 // per zone, a click back on the house option restores the house list, and Enter accepts
 // the value shown. The tool: clicks check two rooms, two ducts are added to the report
-// and Close ends it; on a 640 x 480 ("Low") screen every button shows its whole caption.
+// and Close ends it; on a 640 x 480 ("Low") screen every button shows its whole caption
+// and every list row its whole text.
 // With QV_SHOTS set to a folder, the screen is saved there.
 
 #include "RealInput.h"
@@ -23,6 +24,7 @@
 #include "ui/CPropList.h"
 
 #include <QFontMetrics>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -206,6 +208,17 @@ TEST_F(DuctToolJourney, OnALowScreenEveryButtonShowsItsWholeCaption) {
                 << pButton->Widget()->width() << " x " << pButton->Widget()->height()
                 << " pixels, within " << pButton->Widget()->parentWidget()->width() << " x "
                 << pButton->Widget()->parentWidget()->height();
+        }
+        // Every row of the step lists shows whole, "900 Recommended" beside the speed
+        // list's scroll bar among them.
+        for (const auto& pList : *f.lst) {
+            auto* pWidget = qobject_cast<QListWidget*>(pList->Widget());
+            if (!pWidget || !pWidget->isVisible())
+                continue;
+            for (int i = 0; i < pList->ListCount(); ++i)
+                EXPECT_LE(pList->EntryWidthPixels(i), pWidget->viewport()->width())
+                    << "\"" << pList->List(i).toStdString() << "\" in "
+                    << pList->Tag().toStdString();
         }
         SaveScreen(QStringLiteral("ducttool-low"));
         Click(f.cmdClose->Widget());

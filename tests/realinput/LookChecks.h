@@ -5,12 +5,16 @@
 
 #include "RealInput.h"
 
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/ListBox.h"
+
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -53,6 +57,24 @@ inline void ExpectEveryTabShowsTheFocus(QWidget* apWindow, int aiPresses) {
         const QImage after = apWindow->grab().toImage();
         EXPECT_TRUE(before.copy(r) != after.copy(r))
             << "Tab " << i << ": nothing shows the focus on " << sDescribe(pNow);
+    }
+}
+
+// Every entry of every list box of the array shown on screen shows whole: its text, as the
+// list draws it, fits the list's rows inside the border and beside a scroll bar.
+inline void ExpectEveryListEntryWhole(plat::ControlArray<plat::ListBox>& arLists,
+                                      const QString& asWhere) {
+    for (const auto& pList : arLists) {
+        plat::ListBox& list = *pList;
+        auto* pWidget = qobject_cast<QListWidget*>(list.Widget());
+        if (!pWidget || !pWidget->isVisible())
+            continue;
+        const int iRoom = pWidget->viewport()->width();
+        for (int j = 0; j < list.ListCount(); ++j)
+            EXPECT_LE(list.EntryWidthPixels(j), iRoom)
+                << asWhere.toStdString() << ": \"" << list.List(j).toStdString() << "\" in "
+                << list.Tag().toStdString() << " needs " << list.EntryWidthPixels(j)
+                << " pixels, its rows have " << iRoom;
     }
 }
 

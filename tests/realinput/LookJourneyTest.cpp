@@ -24,7 +24,10 @@
 #include "ui/CArea.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 
 namespace realinput {
@@ -93,6 +96,8 @@ protected:
             if (HasFatalFailure())
                 return;
             SaveScreen(asPrefix + QString::number(type));
+            ExpectEveryListEntryWhole(f().lst(), asPrefix + QString::number(type));
+            ExpectEveryListEntryWhole(f().LstSorted(), asPrefix + QString::number(type));
         }
         QTabBar* bar = f().TabStrip().TabBar();
         Click(bar, bar->tabRect(1).center());
@@ -140,6 +145,65 @@ TEST_F(LookJourney, FiveTabsOnANewWallPanelEachShowTheFocus) {
     ExpectEveryTabShowsTheFocus(f().Window(), 5);
     SaveScreen("look-res-wall-focus-5");
     ExpectEveryTabShowsTheFocus(f().Window(), 25);
+}
+
+// A job name as long as the Job panel takes (50 characters) shows whole in the tree (a horizontal
+// scroll bar reaching its end where the pane is narrower): on the new job with a zone and a room,
+// after a rename through Change, and on the job opened again from the job list.
+TEST_F(LookJourney, ALongJobNameShowsWholeInTheTree) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    const QString sLong = QStringLiteral("Westbrook Family Residence Addition and Renovation");
+    TypeInto(drawer().rJob().txtJob[0]->Widget(), sLong);
+    AddAndWait(1);
+    ExpectEveryTreeRowWhole(f().Tree(), "new job");
+    Click(ItemButton(itZone));
+    TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
+    AddAndWait(2);
+    Click(ItemButton(itRoom));
+    TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
+    AddAndWait(3);
+    ExpectEveryTreeRowWhole(f().Tree(), "new job with a room");
+    SaveScreen("look-res-long-name");
+
+    const QString sRenamed = QStringLiteral("Northbrook Family Residence Addition and Remodel 3");
+    ClickNode(sLong);
+    Settle(200);
+    TypeInto(drawer().rJob().txtJob[0]->Widget(), sRenamed);
+    Click(Acd(1));
+    ASSERT_TRUE(
+        WaitUntil([&] { return tree().FirstRoot() && tree().FirstRoot()->Text() == sRenamed; }));
+    ExpectEveryTreeRowWhole(f().Tree(), "renamed");
+    SaveScreen("look-res-long-name-renamed");
+
+    // File > Open Existing Job; the job picked from the list.
+    bool bListed = false;
+    WhenModalShown([&](QWidget*) {
+        bListed = true;
+        // The list shows a name's first 30 characters.
+        PickJobListRow(sRenamed.left(30));
+    });
+    QMenuBar* pBar = f().Window()->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    QAction* pFile = nullptr;
+    for (QAction* a : pBar->actions())
+        if (a->text().remove(QLatin1Char('&')) == QLatin1String("File"))
+            pFile = a;
+    ASSERT_NE(pFile, nullptr);
+    QAction* pOpen = nullptr;
+    for (QAction* a : pFile->menu()->actions())
+        if (a->text().remove(QLatin1Char('&')) == QLatin1String("Open Existing Job"))
+            pOpen = a;
+    ASSERT_NE(pOpen, nullptr);
+    Click(pBar, pBar->actionGeometry(pFile).center());
+    ASSERT_TRUE(WaitUntil([&] { return pFile->menu()->isVisible(); }));
+    Click(pFile->menu(), pFile->menu()->actionGeometry(pOpen).center());
+    ASSERT_TRUE(WaitUntil([&] { return bListed && tree().Count() == 3; }));
+    Settle(300);
+    EXPECT_EQ(tree().FirstRoot()->Text().toStdString(), sRenamed.toStdString());
+    ExpectEveryTreeRowWhole(f().Tree(), "opened from the job list");
+    SaveScreen("look-res-long-name-reopened");
 }
 
 TEST_F(LookJourney, TheHelpMenuShowsItsSeparatorAsALine) {

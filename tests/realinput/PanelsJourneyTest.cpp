@@ -21,6 +21,7 @@
 #include "platform/widgets/TextBox.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "ui/PanelFrames.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -46,18 +47,19 @@ enum PanelType : int {
     itZone = 16,
 };
 
-class PanelsJourney : public ::testing::Test {
+class PanelsJourney : public ::testing::Test, public IPanelFrames {
 protected:
     PanelsJourney() {
         mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
-        mpDrawer = std::make_unique<CDrawerR>(mpProgram->rMain(), mpProgram->rRunTimeUI());
-        mpDrawer->SetFrameLookup([this](int aiType) { return Frame(aiType); });
-        mpDrawer->SetCalc(&rResidentialKit(*mpProgram).rCalc());
-        mpDrawer->SetDesign(&mDesign, &mLists);
+        mpDrawer = std::make_unique<CDrawerR>(
+            mpProgram->rMain(), mpProgram->rRunTimeUI(),
+            PanelShared{*this, nullptr, nullptr, nullptr},
+            CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
     }
     ~PanelsJourney() override { mpProgram->rMain().Unload(); }
 
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     plat::Frame* Frame(int aiType) {
         plat::Frame*& p = mFrames.at(static_cast<size_t>(aiType));
         if (!p) {

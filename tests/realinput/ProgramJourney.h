@@ -25,6 +25,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace realinput {
 
@@ -48,6 +51,36 @@ inline void ExpectItemButtonsInsideTheWindow(frmMain& arMain) {
             << buttons(i).Caption().toStdString() << " runs out of its bar";
     }
     EXPECT_GT(iShown, 0);
+}
+
+// Every row the tree shows can be read whole: its column is as wide as the row's
+// indentation, image and text, and where the column is wider than the tree the horizontal
+// scroll bar reaches its end.
+inline void ExpectEveryTreeRowWhole(plat::TreeView& arTree, const std::string& asWhen) {
+    QTreeWidget* pTree = arTree.TreeWidgetPtr();
+    ASSERT_NE(pTree, nullptr);
+    Settle(150);
+    const int iColumn = pTree->columnWidth(0);
+    for (QTreeWidgetItemIterator it(pTree); *it; ++it) {
+        QTreeWidgetItem* pItem = *it;
+        int iDepth = pTree->rootIsDecorated() ? 1 : 0;
+        bool bShown = true;
+        for (const QTreeWidgetItem* p = pItem->parent(); p; p = p->parent()) {
+            ++iDepth;
+            bShown = bShown && p->isExpanded();
+        }
+        if (!bShown)
+            continue;
+        const int iNeeds = iDepth * pTree->indentation() +
+                           pTree->sizeHintForIndex(pTree->indexFromItem(pItem)).width();
+        EXPECT_GE(iColumn, iNeeds)
+            << asWhen << ": \"" << pItem->text(0).toStdString() << "\" needs " << iNeeds
+            << " pixels, its column has " << iColumn;
+    }
+    const int iView = pTree->viewport()->width();
+    if (iColumn > iView) {
+        EXPECT_GE(pTree->horizontalScrollBar()->maximum(), iColumn - iView) << asWhen;
+    }
 }
 
 class ProgramJourney : public ::testing::Test {

@@ -247,13 +247,15 @@ void ResizeByWindowManager(QWidget* apWindow, int aiWidth, int aiHeight) {
 }
 
 bool ClickTreeItem(QTreeWidget* apTree, QTreeWidgetItem* apItem, int aiDx) {
-    QRect rect;
+    // The point clicked must be in view; a row wider than the tree may reach past it.
+    QPoint at;
     const bool bShown = WaitUntil([&] {
-        rect = apTree->visualItemRect(apItem);
-        return rect.isValid() && apTree->viewport()->rect().contains(rect.center());
+        const QRect rect = apTree->visualItemRect(apItem);
+        at = QPoint(rect.left() + aiDx, rect.center().y());
+        return rect.isValid() && apTree->viewport()->rect().contains(at);
     });
     if (bShown)
-        Click(apTree->viewport(), QPoint(rect.left() + aiDx, rect.center().y()));
+        Click(apTree->viewport(), at);
     return bShown;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/PanelFrames.h"
 #include "ui/RecordingController.h"
 
 #include <cstddef>
@@ -41,8 +42,9 @@ public:
     CItem* pObjInView() const override { return pInView; }
 };
 
-// What every program's panel window holds.
-struct PanelWindowCore {
+// What every program's panel window holds; its frames are the ones the program's panel
+// builder finds.
+struct PanelWindowCore : IPanelFrames {
     PanelWindowCore(const Edition& aEdition, const CModel::StoreMaker& aMakeStore,
                     int aiTwipsPerPixel, int aiWidthPixels, int aiFirstType, int aiLastType,
                     char acItemPrefix)
@@ -53,6 +55,7 @@ struct PanelWindowCore {
     PanelWindowCore(const PanelWindowCore&) = delete;
     PanelWindowCore& operator=(const PanelWindowCore&) = delete;
 
+    plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     // The type's frame, made on first use at the largest panel size; none for a code
     // outside the program's types.
     plat::Frame* Frame(int aiType) {

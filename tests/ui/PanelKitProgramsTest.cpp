@@ -17,6 +17,7 @@
 #include "ui/CCleaner.h"
 #include "ui/IItemScreen.h"
 #include "ui/IResultsFrame.h"
+#include "ui/PanelFrames.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -31,10 +32,30 @@ struct NoSignals : IEditSignals {
     void AdjustRedACD(bool) override {}
 };
 
+// The results frame a program's builder is made with: the test's, once it gives one.
+struct ResultsSlot : IResultsFrame {
+    IResultsFrame* pTo = nullptr;
+    void LoadFrame() override {
+        if (pTo)
+            pTo->LoadFrame();
+    }
+    void LoadControls() override {
+        if (pTo)
+            pTo->LoadControls();
+    }
+    void DrawControls() override {
+        if (pTo)
+            pTo->DrawControls();
+    }
+};
+
 // One program's window, panel builder and screen half, and what the checks ask of them.
 class ProgramPanels {
 public:
     virtual ~ProgramPanels() = default;
+    // Where the builder finds the frames, when the test says (else the window's own).
+    std::function<plat::Frame*(int)> framesFrom;
+    ResultsSlot results;
     virtual CPanelBuilder& rBuilder() = 0;
     virtual frmMain& rMain() = 0;
     virtual IItemScreen& rScreen() = 0;
@@ -52,38 +73,59 @@ public:
 
 class ResidentialPanels : public ProgramPanels, public PanelWindow<PanelPartsR> {
 public:
-    CPanelBuilder& rBuilder() override { return mDrawer; }
+    CPanelBuilder& rBuilder() override { return mBuilder; }
     frmMain& rMain() override { return mMain; }
     IItemScreen& rScreen() override { return mItemScreen; }
     void FramesFromTheScreen() override {
-        mDrawer.SetFrameLookup([this](int aiType) { return mItemScreen.CWrFrame(aiType); });
+        framesFrom = [this](int aiType) { return mScreenFrames.pFrame(aiType); };
+    }
+    plat::Frame* pFrame(int aiType) override {
+        return framesFrom ? framesFrom(aiType) : Frame(aiType);
     }
     std::unique_ptr<CItem> Item(int aiType) override {
         return std::make_unique<CItem>(mModel, aiType, QStringLiteral("R%1").arg(aiType));
     }
-    plat::TextBox* JobBox(size_t aiSlot) override { return mDrawer.rJob().txtJob.at(aiSlot); }
+    plat::TextBox* JobBox(size_t aiSlot) override { return mBuilder.rJob().txtJob.at(aiSlot); }
 
 private:
+    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, &results},
+                      CDrawerR::Catalogues{&mCalc, &mDesign, &mDesignLists, nullptr}};
     NoSignals mSignals;
-    CItemScreenR mItemScreen{mMain, mRunTimeUI, mModel, mDrawer, mCleaner, mSignals};
+    PanelFrames mScreenFrames{mEdition};
+    CItemScreenR mItemScreen{mMain,    mRunTimeUI, mModel,   mScreenFrames,
+                             mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{}};
 };
 
 class CommercialPanels : public ProgramPanels, public PanelWindow<PanelPartsC> {
 public:
-    CPanelBuilder& rBuilder() override { return mPanels; }
+    CPanelBuilder& rBuilder() override { return mBuilder; }
     frmMain& rMain() override { return mMain; }
     IItemScreen& rScreen() override { return mItemScreen; }
     void FramesFromTheScreen() override {
-        mPanels.SetFrameLookup([this](int aiType) { return mItemScreen.CWrFrame(aiType); });
+        framesFrom = [this](int aiType) { return mScreenFrames.pFrame(aiType); };
+    }
+    plat::Frame* pFrame(int aiType) override {
+        return framesFrom ? framesFrom(aiType) : Frame(aiType);
     }
     std::unique_ptr<CItem> Item(int aiType) override {
         return std::make_unique<CItem>(mModel, aiType, QStringLiteral("C%1").arg(aiType));
     }
-    plat::TextBox* JobBox(size_t aiSlot) override { return mPanels.rControls().job.txt.at(aiSlot); }
+    plat::TextBox* JobBox(size_t aiSlot) override {
+        return mBuilder.rControls().job.txt.at(aiSlot);
+    }
 
 private:
+    CPanelsC mBuilder{mMain,
+                      mRunTimeUI,
+                      mEdition,
+                      mCalc,
+                      PanelShared{*this, &mArea, &mPerim, &results},
+                      CPanelsC::Parts{[this]() -> const CItem* { return mController.pInView; },
+                                      &mVolume, &mDesign, &mDesignLists}};
     NoSignals mSignals;
-    CItemScreenC mItemScreen{mMain, mRunTimeUI, mEdition, mPanels, mSignals, mCleaner};
+    PanelFrames mScreenFrames{mEdition};
+    CItemScreenC mItemScreen{mMain,    mRunTimeUI, mEdition, mScreenFrames,
+                             mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{}};
 };
 
 struct Program {
@@ -155,7 +197,7 @@ TEST_P(PanelKitPrograms, CodesOutsideTheTypesOrWithoutAFrameDoNothing) {
         builder.DrawControls(type);
         EXPECT_FALSE(builder.bLoaded(type)) << type;
     }
-    builder.SetFrameLookup([](int) { return nullptr; });
+    panels->framesFrom = [](int) -> plat::Frame* { return nullptr; };
     builder.LoadControls(program.iNoFrame);
     builder.DrawControls(program.iNoFrame);
     EXPECT_FALSE(builder.bLoaded(program.iNoFrame));
@@ -171,7 +213,7 @@ TEST_P(PanelKitPrograms, TheJobPanelCarriesTheResultsFrame) {
         void LoadControls() override { calls << "Load"; }
         void DrawControls() override { calls << "Draw"; }
     } results;
-    builder.SetResults(&results);
+    panels->results.pTo = &results;
     builder.LoadControls(program.iJob);
     builder.DrawControls(program.iJob);
     builder.DrawControls(program.iJob);

@@ -26,6 +26,7 @@
 #include "ui/frmMain.h"
 #include "ui/IPanelBuilder.h"
 #include "ui/PanelContext.h"
+#include "ui/PanelFrames.h"
 #include "ui/PanelGrid.h"
 #include "ui/ScreenTransfer.h"
 
@@ -91,9 +92,9 @@ struct Builder : IPanelBuilder {
 // A screen half written on the kit: the type's name in its box, through a table.
 class SmallScreen : public CItemScreen {
 public:
-    SmallScreen(frmMain& arMain, CRunTimeUI& arUI, const Edition& arEdition, Builder& arBuilder,
-                IEditSignals& arSignals, const CCleaner& arCleaner)
-        : CItemScreen(arMain, arUI, arEdition, arBuilder, arSignals, arCleaner),
+    SmallScreen(frmMain& arMain, CRunTimeUI& arUI, const Edition& arEdition, PanelFrames& arFrames,
+                Builder& arBuilder, IEditSignals& arSignals, const CCleaner& arCleaner)
+        : CItemScreen(arMain, arUI, arEdition, arFrames, arBuilder, arSignals, arCleaner, nullptr),
           mrBuilder(arBuilder) {}
     // Runs inside every fill, after the box is written.
     std::function<void(CItem&)> duringFill;
@@ -149,7 +150,8 @@ protected:
     CCleaner cleaner;
     Signals editSignals;
     Builder builder{ui};
-    SmallScreen screen{form, ui, edition, builder, editSignals, cleaner};
+    PanelFrames frames{edition};
+    SmallScreen screen{form, ui, edition, frames, builder, editSignals, cleaner};
 };
 
 TEST_F(PanelKit, OneFramePerTypeOfTheEditionMadeOnItsFirstShowing) {

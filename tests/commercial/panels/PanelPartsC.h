@@ -44,12 +44,6 @@ struct PanelPartsC {
         mPerim.Draw(CVolume::kStartLeft, CVolume::kStartTop, CVolume::kStartRight);
         mVolume.Draw(l, t, r);
         mVolume.rPicVolume()->SetVisible(false);
-        mPanels.SetFrameLookup([this](int aiType) { return mrWindow.Frame(aiType); });
-        mPanels.SetInView([this]() -> const CItem* { return mrWindow.mController.pInView; });
-        mPanels.SetArea(&mArea);
-        mPanels.SetPerimeter(&mPerim);
-        mPanels.SetVolume(&mVolume);
-        mPanels.SetDesign(&mDesign, &mrWindow.mDesignLists);
     }
     void BeforeUnload() {
         mrWindow.mMain.SetController(nullptr);
@@ -76,5 +70,12 @@ struct PanelPartsC {
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
     CVolume mVolume{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner};
     CResDesign mDesign{mrWindow.mDesignLists};
-    CPanelsC mPanels{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mEdition, mCalc};
+    CPanelsC mPanels{
+        mrWindow.mMain,
+        mrWindow.mRunTimeUI,
+        mrWindow.mEdition,
+        mCalc,
+        PanelShared{mrWindow, &mArea, &mPerim, nullptr},
+        CPanelsC::Parts{[this]() -> const CItem* { return mrWindow.mController.pInView; }, &mVolume,
+                        &mDesign, &mrWindow.mDesignLists}};
 };

@@ -18,16 +18,34 @@ namespace {
 using namespace commtest;
 namespace cip = CommItemProps;
 
+// The commercial kit with a recording screen half in place of the panels'.
+class FakeScreenKit : public CCommercialKit {
+public:
+    FakeScreenKit() : CCommercialKit(CommercialEdition()) {}
+    FakeItemScreen* pScreen = nullptr;
+
+    ProgramParts MakeParts(CProgram& arCore) override {
+        ProgramParts parts = CCommercialKit::MakeParts(arCore);
+        mpScreen = std::make_unique<FakeItemScreen>(arCore.rBrain());
+        pScreen = mpScreen.get();
+        parts.pItemScreen = pScreen;
+        return parts;
+    }
+
+private:
+    std::unique_ptr<FakeItemScreen> mpScreen;
+};
+
 class CommercialChangeAll : public CommercialFixture {
 protected:
+    std::unique_ptr<IProgramKit> MakeKit() override {
+        auto pKit = std::make_unique<FakeScreenKit>();
+        mpKit = pKit.get();
+        return pKit;
+    }
     void SetUp() override {
         CommercialFixture::SetUp();
-        pScreen = std::make_unique<FakeItemScreen>(Brain());
-        Brain().SetItemScreen(pScreen.get());
-    }
-    void TearDown() override {
-        Brain().SetItemScreen(nullptr);
-        CommercialFixture::TearDown();
+        pScreen = mpKit->pScreen;
     }
     // Runs Change All on the component, answered as given; the box shown.
     plat::MsgBoxCall ChangeAll(const std::shared_ptr<CItem>& arItem, int aiAnswer = plat::vbOK) {
@@ -38,7 +56,8 @@ protected:
         return boxes.Shown().empty() ? plat::MsgBoxCall{} : boxes.Shown().back();
     }
 
-    std::unique_ptr<FakeItemScreen> pScreen;
+    FakeScreenKit* mpKit = nullptr;
+    FakeItemScreen* pScreen = nullptr;
 };
 
 // Every type that offers Change All, its title and text; the lists quote their current
