@@ -31,7 +31,8 @@ void EndApplication() {
 
 std::unique_ptr<CDataMgr> IProgramKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                                    CCollection<CSelection>& arSelections) const {
-    return std::make_unique<CDataMgr>(arModel, arHost, arSelections);
+    return std::make_unique<CDataMgr>(arModel, arHost, arSelections,
+                                      JobFileFormat::Placed(arModel.rEdition()));
 }
 
 QStringList ProgramParts::Missing() const {

@@ -19,14 +19,8 @@ void CClassWides::InitClassWides(const Edition& aEdition) {
         ResultsTable.push_back(CResultsRow{sName});
 }
 
-void CClassWides::check(int aiType) const {
-    if (aiType < 0 || aiType >= iTableSize())
-        throw plat::SubscriptError(QStringLiteral("Subscript out of range: type %1").arg(aiType));
-}
-
-const EditionTypeRow& CClassWides::row(int aiType) const {
-    check(aiType);
-    return mRows[static_cast<size_t>(aiType)];
+void CClassWides::ThrowSubscript(int aiType) {
+    throw plat::SubscriptError(QStringLiteral("Subscript out of range: type %1").arg(aiType));
 }
 
 const QString& CClassWides::CWsTypeKey(int aiType) const {

@@ -58,8 +58,16 @@ public:
     std::vector<CResultsRow> ResultsTable;
 
 private:
-    const EditionTypeRow& row(int aiType) const;
-    void check(int aiType) const;
+    // Inline: every component made and every pass read their type's row.
+    const EditionTypeRow& row(int aiType) const {
+        check(aiType);
+        return mRows[static_cast<size_t>(aiType)];
+    }
+    void check(int aiType) const {
+        if (aiType < 0 || aiType >= iTableSize())
+            ThrowSubscript(aiType);
+    }
+    [[noreturn]] static void ThrowSubscript(int aiType);
 
     std::vector<EditionTypeRow> mRows;
     std::vector<QString> masTypeKeys;

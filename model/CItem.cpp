@@ -27,7 +27,7 @@ CItem::CItem(CModel& arModel, int32_t aiType, const QString& asLUID)
     miLVal = static_cast<int16_t>(std::max<int>(cw.CWiLValCount(aiType), 4));
     mpNumbers = std::make_unique<uint32_t[]>(static_cast<size_t>(miIProps + miLVal + miFVal));
     if (cw.CWbHasArea(aiType))
-        mrAreaInfo = std::make_unique<CAreaInfo>(aiType);
+        mrAreaInfo.emplace(aiType);
     if (asLUID.isEmpty())
         msLUID = mrModel.sNewLUID();
 }
@@ -38,7 +38,7 @@ std::shared_ptr<CItem> CItem::rCopyConstructor() const {
     // The same type has the same counts; decimals as stored, without any read rule.
     std::copy_n(mpNumbers.get(), miIProps + miLVal + miFVal, rCopy->mpNumbers.get());
     if (mrAreaInfo)
-        rCopy->mrAreaInfo = mrAreaInfo->rCopyConstructor();
+        rCopy->mrAreaInfo = *mrAreaInfo;
     return rCopy;
 }
 

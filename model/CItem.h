@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -97,7 +98,7 @@ public:
     void SetiRecordNumber(int16_t aiRHS) { miRecordNumber = aiRHS; }
 
     // The area record, or nullptr for a type without one.
-    CAreaInfo* rAreaInfo() const { return mrAreaInfo.get(); }
+    CAreaInfo* rAreaInfo() const { return mrAreaInfo ? &*mrAreaInfo : nullptr; }
 
     // The item's node in the main window's tree (key = sLUID). An item without a node
     // (a template, a component not yet in the tree) throws plat::ElementNotFoundError.
@@ -105,6 +106,9 @@ public:
     // The same, nullptr when the item has no node. Both remember the node found until
     // the tree removes it or gives it another key, so no walk over the job searches a key.
     plat::TreeNode* pMyNode() const;
+    // Remembers the node just made for the item (its key is the item's id), so that the
+    // first look for it searches nothing.
+    void HoldMyNode(plat::TreeNode& arNode) const { mMyNode.Set(&arNode); }
     // The component of the parent node, or no object when the store has none under its
     // key; the Job, whose node has no parent, throws plat::ObjectMissingError.
     std::shared_ptr<CItem> rMyParent() const;
@@ -164,7 +168,8 @@ private:
     int16_t miFVal = 0;
     std::array<uint8_t, 3> mayErrorState{};
     int16_t miRecordNumber = 0;
-    std::unique_ptr<CAreaInfo> mrAreaInfo;
+    // Kept in the item (no heap block of its own); a const item hands it out as before.
+    mutable std::optional<CAreaInfo> mrAreaInfo;
     bool mbInReadRule = false; // inside IItemCalc::BeforeFValRead
     // The node last found under msLUID; the tree clears the link when the node goes or
     // takes another key.

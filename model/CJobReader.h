@@ -2,9 +2,10 @@
 // Reads a job file's bytes and checks them, and nothing else: no tree, no store, no
 // prompt. Out come the Job, every live component with its values (not yet placed in the
 // tree), the placement texts of the flagged records and what was found wrong. The load
-// step (CDataMgr::bLoadJob) places the components, tells the user and runs the
+// step (CJobLoad) places the components, tells the user and runs the
 // calculation.
 
+#include "model/CRecordCodec.h"
 #include "model/JobRecords.h"
 
 #include <cstddef>
@@ -21,11 +22,17 @@ class CModel;
 class CJobReader {
 public:
     // One live component record: its values in a new component, and what places it:
-    // the placement text and the parent id as the record has them.
+    // the placement text as read (TreePlacement::Read of the record's third text) and the
+    // parent id as the record has them.
     struct Component {
         std::shared_ptr<CItem> rItem;
-        QString sPlacement;
+        TreePlacement placement;
         QString sParent;
+        // The entries in Result::ids of the id the placement names and of the parent id,
+        // where the reader found them on its way (kNotGiven: not told).
+        static constexpr size_t kNotGiven = SIZE_MAX - 1;
+        size_t iRelativeAt = kNotGiven;
+        size_t iParentAt = kNotGiven;
     };
 
     struct Result {

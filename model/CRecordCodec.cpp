@@ -131,6 +131,28 @@ void CRecordCodec::FillFromRecord(CItem& arItem, const ItemRecord& aRecord) {
     }
 }
 
+void CRecordCodec::FillValues(CItem& arItem, const ItemRecordView& aRecord, const QString& asLUID) {
+    // The texts come without blanks and zero bytes at their ends, so nothing is left
+    // for sStripBlanks to take.
+    arItem.SetsLUID(asLUID);
+    const int16_t iIProps = std::min<int16_t>(arItem.iIPropsCount(), kMaxIProps);
+    for (int16_t i = 0; i < iIProps; ++i)
+        arItem.SetiProps(i, aRecord.lProp(i));
+    const int16_t iSProps = std::min<int16_t>(arItem.iSPropsCount(), kMaxSProps);
+    for (int16_t i = 0; i < iSProps; ++i)
+        arItem.SetsProps(i, aRecord.sText(i));
+    const int16_t iFVal = std::min<int16_t>(arItem.iFValCount(), kMaxFVal);
+    for (int16_t i = 0; i < iFVal; ++i)
+        arItem.SetfVal(i, aRecord.fVal(i));
+    if (CAreaInfo* pArea = arItem.rAreaInfo()) {
+        pArea->SetfArea(aRecord.fArea());
+        pArea->SetfFt1(aRecord.fFt1());
+        pArea->SetfIn1(aRecord.fIn1());
+        pArea->SetfFt2(aRecord.fFt2());
+        pArea->SetfIn2(aRecord.fIn2());
+    }
+}
+
 void CRecordCodec::PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost) {
     PlaceNode(arItem, aRecord.asTexts[2].value_or(QString()),
               aRecord.sParentLUID.value_or(QString()), apHost);
@@ -150,8 +172,7 @@ void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
 }
 
 void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
-                             plat::TreeNode* pRelative, const QString& asParent,
-                             CJobHost* apHost) {
+                             plat::TreeNode* pRelative, const QString& asParent, CJobHost* apHost) {
     plat::TreeNodes& tree = arItem.rModel().rTree();
     if (aPlacement.kind == TreePlacement::Kind::Unreadable)
         throw CorruptJobError();
@@ -177,8 +198,9 @@ void CRecordCodec::PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
         if (!bMoved) {
             if (!pRelative)
                 throw plat::ElementNotFoundError();
-            plat::TreeNode& node = tree.Add(pRelative, iRelationship,
-                                            arItem.sLUID(), arItem.sProps(0));
+            plat::TreeNode& node =
+                tree.Add(pRelative, iRelationship, arItem.sLUID(), arItem.sProps(0));
+            arItem.HoldMyNode(node);
             node.SetTag(arItem.iType());
             node.SetExpanded(aPlacement.bExpanded);
             if (apHost)
@@ -209,8 +231,8 @@ QString CRecordCodec::sTreePlacement(const plat::TreeNode& arNode, bool abBefore
 
 namespace {
 // Reads a placement text in one pass: Kind::None when it has no "|".
-TreePlacement::Kind readPlacement(const QString& asText, QString& asKeyBkt,
-                                  int& aiRelationshipBkt, bool& abExpandedBkt) {
+TreePlacement::Kind readPlacement(const QString& asText, QString& asKeyBkt, int& aiRelationshipBkt,
+                                  bool& abExpandedBkt) {
     // Up to the third "|": key, relationship, expanded state; anything after is ignored.
     const QStringView text(asText);
     qsizetype aiBars[3] = {};
@@ -280,6 +302,25 @@ bool CRecordCodec::bIsLUID(const QString& asId) {
         const bool bOK = i < 2 ? ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u' ')
                                : (c >= u'0' && c <= u'9');
         if (!bOK)
+            return false;
+    }
+    return true;
+}
+
+bool CRecordCodec::bIsLUIDBytes(QByteArrayView ayId) {
+    // Every byte is one character, and a byte from 0x80 up is never a letter A-Z, a-z,
+    // a blank or a digit.
+    if (ayId.size() != 12)
+        return false;
+    const auto letter = [](unsigned char c) {
+        const unsigned char lower = c | 0x20;
+        return c == ' ' || (lower >= 'a' && lower <= 'z');
+    };
+    const auto* p = reinterpret_cast<const unsigned char*>(ayId.data());
+    if (!letter(p[0]) || !letter(p[1]))
+        return false;
+    for (int i = 2; i < 12; ++i) {
+        if (static_cast<unsigned char>(p[i] - '0') > 9)
             return false;
     }
     return true;

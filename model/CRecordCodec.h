@@ -58,6 +58,10 @@ public:
     // tree node only, for a component whose values are filled.
     static void FillFromRecord(CItem& arJob, const JobHeaderRecord& aRecord);
     static void FillFromRecord(CItem& arItem, const ItemRecord& aRecord);
+    // The values of a component record read in place, as FillFromRecord takes them, with
+    // the id as already read from the record (asLUID); the record number and the
+    // template flag are left to the caller.
+    static void FillValues(CItem& arItem, const ItemRecordView& aRecord, const QString& asLUID);
     static void PlaceJobNode(CItem& arJob, CJobHost* apHost);
     static void PlaceNode(CItem& arItem, const ItemRecord& aRecord, CJobHost* apHost);
     // The same from the record's placement text and parent id.
@@ -68,8 +72,7 @@ public:
                           CJobHost* apHost);
     // The same with the node the placement names found already (nullptr: none stands).
     static void PlaceNode(CItem& arItem, const TreePlacement& aPlacement,
-                          plat::TreeNode* apRelative, const QString& asParent,
-                          CJobHost* apHost);
+                          plat::TreeNode* apRelative, const QString& asParent, CJobHost* apHost);
 
     // The placement text of a node: the previous sibling's key and "|2|", or the
     // parent's key and "|4|", then "True" or "False" for its expanded state and "|".
@@ -85,4 +88,7 @@ public:
     // where a stored prefix was short) and ten digits. Ids read from files are checked
     // with it before they name anything on disk.
     static bool bIsLUID(const QString& asId);
+    // The same for an id's bytes as a record holds them, blanks and zero bytes at the ends
+    // left out (ItemRecordView::LUIDBytes): true exactly when the id read from them is one.
+    static bool bIsLUIDBytes(QByteArrayView ayId);
 };

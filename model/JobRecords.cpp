@@ -2,6 +2,9 @@
 
 #include "platform/core/Codec.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 // Every record starts with CR LF and one blank.
@@ -27,7 +30,40 @@ QByteArray padded(const QByteArray& ayBytes, int aiSize) {
     return ay;
 }
 
+template <typename T> T getLE(const char* ap) {
+    T v;
+    if constexpr (std::endian::native == std::endian::big) {
+        char bytes[sizeof(T)];
+        for (size_t i = 0; i < sizeof(T); ++i)
+            bytes[i] = ap[sizeof(T) - 1 - i];
+        std::memcpy(&v, bytes, sizeof(T));
+    } else {
+        std::memcpy(&v, ap, sizeof(T));
+    }
+    return v;
+}
+
 } // namespace
+
+int16_t ItemRecordView::i16(int aiOffset) const {
+    return getLE<int16_t>(mp + aiOffset);
+}
+
+int32_t ItemRecordView::i32(int aiOffset) const {
+    return getLE<int32_t>(mp + aiOffset);
+}
+
+float ItemRecordView::f32(int aiOffset) const {
+    return getLE<float>(mp + aiOffset);
+}
+
+QString ItemRecordView::text(int aiOffset, int aiWidth) const {
+    return plat::trimmedField(QByteArrayView(mp + aiOffset, aiWidth));
+}
+
+QByteArrayView ItemRecordView::LUIDBytes() const {
+    return plat::trimmedBytes(QByteArrayView(mp + 13, 12));
+}
 
 QByteArray JobHeaderRecord::Encode() const {
     QByteArray ay = startRecord(JobFileLayout::kHeaderSize);
@@ -84,24 +120,25 @@ QByteArray ItemRecord::Encode() const {
 
 ItemRecord ItemRecord::Decode(const QByteArray& ayBytes) {
     const QByteArray ay = padded(ayBytes, JobFileLayout::kItemSize);
+    const ItemRecordView v(ay.constData());
     ItemRecord r;
-    r.iDeleted = plat::getI16(ay, JobFileLayout::kDeletedOffset);
-    r.iIsDefault = plat::getI16(ay, 5);
-    r.lType = plat::getI32(ay, 7);
-    r.iRecordNumber = plat::getI16(ay, 11);
-    r.sLUID = plat::getText(ay, 13, 12);
-    r.sParentLUID = plat::getText(ay, 25, 12);
+    r.iDeleted = v.iDeleted();
+    r.iIsDefault = v.iIsDefault();
+    r.lType = v.lType();
+    r.iRecordNumber = v.iRecordNumber();
+    r.sLUID = v.sLUID();
+    r.sParentLUID = v.sParentLUID();
     for (int i = 0; i < 16; ++i)
-        r.alProps[static_cast<size_t>(i)] = plat::getI32(ay, 37 + 4 * i);
+        r.alProps[static_cast<size_t>(i)] = v.lProp(i);
     for (int i = 0; i < 3; ++i)
-        r.asTexts[static_cast<size_t>(i)] = plat::getText(ay, 101 + 50 * i, 50);
+        r.asTexts[static_cast<size_t>(i)] = v.sText(i);
     for (int i = 0; i < 5; ++i)
-        r.afVal[static_cast<size_t>(i)] = plat::getF32(ay, 251 + 4 * i);
-    r.fArea = plat::getF32(ay, 271);
-    r.fFt1 = plat::getF32(ay, 275);
-    r.fIn1 = plat::getF32(ay, 279);
-    r.fFt2 = plat::getF32(ay, 283);
-    r.fIn2 = plat::getF32(ay, 287);
+        r.afVal[static_cast<size_t>(i)] = v.fVal(i);
+    r.fArea = v.fArea();
+    r.fFt1 = v.fFt1();
+    r.fIn1 = v.fIn1();
+    r.fFt2 = v.fFt2();
+    r.fIn2 = v.fIn2();
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace JobFileLayout {
@@ -78,6 +79,43 @@ struct ItemRecord {
 
     QByteArray Encode() const;
     static ItemRecord Decode(const QByteArray& ayBytes);
+};
+
+// A component record read where it lies, field by field and without a copy: each field as
+// ItemRecord::Decode gives it (Decode reads through it), for a reader that takes only
+// what it needs.
+class ItemRecordView {
+public:
+    // apRecord: the record's kItemSize bytes.
+    explicit ItemRecordView(const char* apRecord) : mp(apRecord) {}
+
+    int16_t iDeleted() const { return i16(JobFileLayout::kDeletedOffset); }
+    int16_t iIsDefault() const { return i16(5); }
+    int32_t lType() const { return i32(7); }
+    int16_t iRecordNumber() const { return i16(11); }
+    // The id's bytes without the blanks and zero bytes at their ends.
+    QByteArrayView LUIDBytes() const;
+    QString sLUID() const { return text(13, 12); }
+    QString sParentLUID() const { return text(25, 12); }
+    // The bytes of the parent id and of a text as the file has them (not trimmed).
+    QByteArrayView ParentBytes() const { return QByteArrayView(mp + 25, 12); }
+    QByteArrayView TextBytes(int i) const { return QByteArrayView(mp + 101 + 50 * i, 50); }
+    int32_t lProp(int i) const { return i32(37 + 4 * i); }
+    QString sText(int i) const { return text(101 + 50 * i, 50); }
+    float fVal(int i) const { return f32(251 + 4 * i); }
+    float fArea() const { return f32(271); }
+    float fFt1() const { return f32(275); }
+    float fIn1() const { return f32(279); }
+    float fFt2() const { return f32(283); }
+    float fIn2() const { return f32(287); }
+
+private:
+    int16_t i16(int aiOffset) const;
+    int32_t i32(int aiOffset) const;
+    float f32(int aiOffset) const;
+    QString text(int aiOffset, int aiWidth) const;
+
+    const char* mp;
 };
 
 // One remembered list choice of the defaults file: 27 bytes.

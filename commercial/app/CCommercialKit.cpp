@@ -4,8 +4,9 @@
 #include "commercial/app/CommercialGuidance.h"
 #include "commercial/app/PanelHandlersC.h"
 #include "commercial/calc/CAppWideC.h"
-#include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CItemRulesC.h"
+#include "commercial/calc/COldJobsImportC.h"
+#include "commercial/calc/CommercialJobFormat.h"
 #include "commercial/panels/AreaTransferC.h"
 #include "model/CItem.h"
 #include "model/IHostPrompts.h"
@@ -32,12 +33,8 @@ CModel::StoreMaker CCommercialKit::StoreMaker() const {
 
 std::unique_ptr<CDataMgr> CCommercialKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                                       CCollection<CSelection>& arSelections) const {
-    return std::make_unique<CDataMgrC>(arModel, arHost, arSelections);
-}
-
-CDataMgrC& CCommercialKit::rDataMgr() {
-    // MakeDataMgr made it; the core keeps it for the run.
-    return static_cast<CDataMgrC&>(mpCore->rDataMgr());
+    return std::make_unique<CDataMgr>(arModel, arHost, arSelections,
+                                      CommercialJobFormat(arModel.rEdition()));
 }
 
 ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
@@ -143,7 +140,7 @@ void CCommercialKit::ImportOnFirstRun() {
     // The import tells the user itself what it could not copy; whatever goes wrong, the
     // program starts with the job folder as it stands.
     try {
-        rDataMgr().CopyOldFiles();
+        COldJobsImportC(mpCore->rModel(), mpCore->rDataMgr().sDefaultsFile()).CopyOldFiles();
     } catch (const std::exception& e) {
         mpCore->rModel().rPrompts().Notice(
             QStringLiteral("The jobs of the older program could not be brought in: ") +

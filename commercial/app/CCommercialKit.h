@@ -1,7 +1,8 @@
 #pragma once
 // The commercial program's kit: its own parts over the shared core (CProgram). The
 // model holds the commercial store (CAppWideC) with the commercial item rules; the job
-// files are CDataMgrC's (no placement texts, the first-run import); the calculation is
+// files have no placement texts (CommercialJobFormat) and are imported from an older
+// installation on the first run (COldJobsImportC); the calculation is
 // CCalcC with its eleven catalogues, beside the design catalogue CResDesign; the
 // controller places nodes by the commercial sibling order (CBackwardPlacement), marks
 // the item buttons by the job's content (CContentMarks) and writes records as they
@@ -34,8 +35,6 @@
 
 #include <memory>
 
-class CDataMgrC;
-
 class CCommercialKit : public IProgramKit {
 public:
     // arEdition: the commercial edition (the program passes CommercialEdition()); it must
@@ -60,7 +59,6 @@ public:
     CAppReports& rReports() { return *mpReports; }
     CCommReports& rCommReports() { return *mpCommReports; }
     CContentMarks& rMarks() { return *mpMarks; }
-    CDataMgrC& rDataMgr();
     CPanelsC& rPanels() { return *mpPanels; }
     CItemScreenC& rScreen() { return *mpScreen; }
     CVolume& rVolume() { return *mpVolume; }

@@ -65,7 +65,14 @@ QByteArray cp1252Encode(QStringView asText) {
 }
 
 QString cp1252Decode(QByteArrayView ayBytes) {
-    // Every byte is one character; only 0x80 to 0x9F differ from Latin-1.
+    // Every byte is one character; only 0x80 to 0x9F differ from Latin-1, so a text
+    // without them is Latin-1 (the usual case, decoded by Qt's vectorised routine).
+    const auto bHigh = [](char b) {
+        const auto u = static_cast<unsigned char>(b);
+        return u >= 0x80 && u < 0xA0;
+    };
+    if (!ayBytes.isEmpty() && std::none_of(ayBytes.begin(), ayBytes.end(), bHigh))
+        return QString::fromLatin1(ayBytes);
     QString out(ayBytes.size(), Qt::Uninitialized);
     char16_t* p = reinterpret_cast<char16_t*>(out.data());
     for (char b : ayBytes) {
@@ -82,7 +89,7 @@ QByteArray fixedText(QStringView asText, int aiWidth) {
     return out;
 }
 
-QString trimmedField(QByteArrayView ayField) {
+QByteArrayView trimmedBytes(QByteArrayView ayField) {
     const char* p = ayField.data();
     qsizetype b = 0, e = ayField.size();
     auto pad = [](char c) { return c == ' ' || c == '\0'; };
@@ -99,7 +106,11 @@ QString trimmedField(QByteArrayView ayField) {
         --e;
     while (b < e && pad(p[b]))
         ++b;
-    return cp1252Decode(ayField.sliced(b, e - b));
+    return ayField.sliced(b, e - b);
+}
+
+QString trimmedField(QByteArrayView ayField) {
+    return cp1252Decode(trimmedBytes(ayField));
 }
 
 double dToOleDate(const QDateTime& adtLocal) {

@@ -20,6 +20,8 @@ QByteArray fixedText(QStringView asText, int aiWidth);
 // A fixed-width text field read back: decoded, with blanks and zero bytes removed from
 // both ends (a field that was never written holds zero bytes and reads as "").
 QString trimmedField(QByteArrayView ayField);
+// The same field with its blanks and zero bytes at both ends left out, not decoded.
+QByteArrayView trimmedBytes(QByteArrayView ayField);
 
 double dToOleDate(const QDateTime& adtLocal);
 QDateTime dtFromOleDate(double adOle);

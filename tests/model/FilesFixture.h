@@ -1,7 +1,7 @@
 #pragma once
 // The residential program without a window (model, tree, host), its settings' job folder
 // in a temporary folder, the host logging the steps of a load and a CDataMgr with a fixed
-// clock: what the job-file tests need.
+// clock over disk steps that can fail: what the job-file tests need.
 
 #include "calc/EnumsR.h"
 #include "model/CAppWide.h"
@@ -24,12 +24,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-// A data manager whose whole-file writes can be made to fail half way, as a full disk
-// or a pulled medium would, and whose every write, truncation, flush, rename and removal
-// can be logged or watched (OnStep runs right before and right after each one).
-class FailingDataMgr : public CDataMgr {
+// Disk steps whose whole-file writes can be made to fail half way, as a full disk or a
+// pulled medium would, and whose every write, truncation, flush, rename and removal can be
+// logged or watched (OnStep runs right before and right after each one).
+class FailingSteps : public CFileSteps {
 public:
-    using CDataMgr::CDataMgr;
     bool bFailLargeWrites = false;
     bool bLog = false;
     QStringList Log; // "put", "truncate", "flush", "rename", "remove", "folder" and names
@@ -43,39 +42,40 @@ protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
             if (bFailLargeWrites && ayBytes.size() > 600) {
-                CDataMgr::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
+                CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
                 throw plat::FileError(plat::errDiskFull, "Disk full");
             }
-            CDataMgr::PutBytes(arFile, alPos, ayBytes);
+            CFileSteps::PutBytes(arFile, alPos, ayBytes);
         });
     }
     void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
-        Step("truncate " + Name(arFile.sPath()), [&] { CDataMgr::TruncateFile(arFile, alLength); });
+        Step("truncate " + Name(arFile.sPath()),
+             [&] { CFileSteps::TruncateFile(arFile, alLength); });
     }
     void FlushFile(plat::CBinaryFile& arFile) override {
         Step("flush " + Name(arFile.sPath()), [&] {
             if (!bSkipSync)
-                CDataMgr::FlushFile(arFile);
+                CFileSteps::FlushFile(arFile);
         });
     }
     void RenameOver(const QString& asFrom, const QString& asTo) override {
         Step("rename " + Name(asFrom) + " " + Name(asTo),
-             [&] { CDataMgr::RenameOver(asFrom, asTo); });
+             [&] { CFileSteps::RenameOver(asFrom, asTo); });
     }
     void RemoveFile(const QString& asPath) override {
-        Step("remove " + Name(asPath), [&] { CDataMgr::RemoveFile(asPath); });
+        Step("remove " + Name(asPath), [&] { CFileSteps::RemoveFile(asPath); });
     }
     void FlushFolder(const QString& asFolder) override {
         Step("folder", [&] {
             if (!bSkipSync)
-                CDataMgr::FlushFolder(asFolder);
+                CFileSteps::FlushFolder(asFolder);
         });
     }
     void OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
                      plat::ShareMode aeMode) override {
         if (!sReadOnlyPath.isEmpty() && asPath == sReadOnlyPath)
             throw plat::FileError(plat::errPermissionDenied, "Permission denied: " + asPath);
-        CDataMgr::OpenJobFile(arFile, asPath, aeMode);
+        CFileSteps::OpenJobFile(arFile, asPath, aeMode);
     }
 
 private:
@@ -89,6 +89,15 @@ private:
         if (OnStep)
             OnStep();
     }
+};
+
+// The job files over those steps, which they carry along (made first, gone last).
+class FailingDataMgr : public FailingSteps, public CDataMgr {
+public:
+    FailingDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
+                   JobFileFormat aFormat)
+        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
+                   static_cast<FailingSteps&>(*this)) {}
 };
 
 // One program run: the job folder given, falling back to the default folder when it is

@@ -2,26 +2,28 @@
 // The commercial program without a window: its edition, store and item rules, nodes
 // placed by the backward scan of the type order, the calculation (CCalcC, or NoCalc for a
 // run of the model alone) reaching the tree through the host, and settings under the
-// program's own name unless a run gives others. TFiles is the job files (CDataMgrC or a
-// test's own).
+// program's own name unless a run gives others. TFiles is the job files (CDataMgr in the
+// commercial format, or a test's own).
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
-#include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CItemRulesC.h"
+#include "commercial/calc/CommercialJobFormat.h"
+#include "model/CDataMgr.h"
 #include "programs/commercial/CommercialEdition.h"
 #include "support/HeadlessProgram.h"
 
 #include <type_traits>
 
-template <class TCalc = CCalcC, class TFiles = CDataMgrC>
+template <class TCalc = CCalcC, class TFiles = CDataMgr>
 class HeadlessCommercial : public HeadlessProgram<TCalc, TFiles> {
     using Base = HeadlessProgram<TCalc, TFiles>;
 
 public:
     explicit HeadlessCommercial(HeadlessSettings aSettings = HeadlessSettings(sAppName()),
                                 IHostPrompts* apPrompts = nullptr)
-        : Base(CommercialEdition(), CAppWideC::Maker(), std::move(aSettings), apPrompts) {
+        : Base(CommercialEdition(), CAppWideC::Maker(), std::move(aSettings), apPrompts,
+               CommercialJobFormat(CommercialEdition())) {
         this->Model.SetItemRules(std::make_unique<CItemRulesC>(this->Model.rEdition()));
         this->InstallPlacement(std::make_unique<CBackwardPlacement>(this->Model));
         if constexpr (std::is_same_v<TCalc, CCalcC>)

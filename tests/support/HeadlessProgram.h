@@ -2,7 +2,8 @@
 // A program without a window, as tests, benchmarks and tools put one together: its
 // settings, the component model with its tree, a calculation (TCalc, made over the model;
 // NoCalc for none), the loader's host, the remembered choices and, once OpenFiles has
-// run, the job files (DataMgr, a TFiles: CDataMgr or one derived from it). Each edition's header
+// run, the job files (DataMgr, a TFiles: CDataMgr or one derived from it, in the edition's
+// FilesFormat). Each edition's header
 // adds what that program's start-up installs (HeadlessResidential.h, HeadlessCommercial.h).
 //
 // Making a calculation may install the program's per-component calculation in the model,
@@ -14,6 +15,7 @@
 #include "model/CModel.h"
 #include "model/CNodePlacement.h"
 #include "model/CSelection.h"
+#include "model/JobFileFormat.h"
 #include "platform/core/TreeNodes.h"
 #include "support/HeadlessHost.h"
 #include "support/HeadlessSettings.h"
@@ -45,7 +47,7 @@ public:
     void CalculateLoads() { Host.SetCalc(&Calc); }
     // Makes the job files over the model, the host and the remembered choices.
     TFiles& OpenFiles() {
-        DataMgr = std::make_unique<TFiles>(Model, Host, Selections);
+        DataMgr = std::make_unique<TFiles>(Model, Host, Selections, FilesFormat);
         return *DataMgr;
     }
 
@@ -55,13 +57,15 @@ public:
     TCalc Calc{Model};
     HeadlessHost Host{Model};
     CCollection<CSelection> Selections;
+    JobFileFormat FilesFormat; // the program's job files, as its kit passes them
     std::unique_ptr<TFiles> DataMgr;
 
 protected:
     // The prompts may be null: the model's own batch prompts answer then.
     HeadlessProgram(const Edition& aEdition, const CModel::StoreMaker& aMakeStore,
-                    HeadlessSettings aSettings, IHostPrompts* apPrompts)
-        : Settings(std::move(aSettings)), Model(aEdition, aMakeStore) {
+                    HeadlessSettings aSettings, IHostPrompts* apPrompts, JobFileFormat aFormat)
+        : Settings(std::move(aSettings)), Model(aEdition, aMakeStore),
+          FilesFormat(std::move(aFormat)) {
         Model.SetPrompts(apPrompts);
         Model.SetSettings(&Settings);
         Model.SetTree(&Tree);

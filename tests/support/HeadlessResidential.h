@@ -13,8 +13,8 @@ class HeadlessResidential : public HeadlessProgram<TCalc, TFiles> {
 public:
     explicit HeadlessResidential(HeadlessSettings aSettings = HeadlessSettings(sAppName()),
                                  IHostPrompts* apPrompts = nullptr)
-        : HeadlessProgram<TCalc, TFiles>(ResidentialEdition(), {}, std::move(aSettings),
-                                         apPrompts) {}
+        : HeadlessProgram<TCalc, TFiles>(ResidentialEdition(), {}, std::move(aSettings), apPrompts,
+                                         JobFileFormat::Placed(ResidentialEdition())) {}
 
     // The name the residential program keeps its settings under.
     static QString sAppName() { return ResidentialEdition().sAppName; }

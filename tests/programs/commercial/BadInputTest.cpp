@@ -3,7 +3,7 @@
 
 #include "CommercialFixture.h"
 
-#include "commercial/calc/CDataMgrC.h"
+#include "commercial/calc/CommercialJobFormat.h"
 #include "commercial/calc/CommItemProps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
@@ -13,23 +13,30 @@ namespace {
 
 using namespace commtest;
 
-// Job files whose writes fail while armed, as on a full disk.
-class FailingDataMgr : public CDataMgrC {
+// Disk steps whose writes fail while armed, as on a full disk.
+class FailingSteps : public CFileSteps {
 public:
-    using CDataMgrC::CDataMgrC;
     bool bFail = false;
 
 protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         if (bFail)
             throw plat::FileError(plat::errDiskFull, QStringLiteral("Disk full"));
-        CDataMgrC::PutBytes(arFile, alPos, ayBytes);
+        CFileSteps::PutBytes(arFile, alPos, ayBytes);
     }
     void RenameOver(const QString& asFrom, const QString& asTo) override {
         if (bFail)
             throw plat::FileError(plat::errDiskFull, QStringLiteral("Disk full"));
-        CDataMgrC::RenameOver(asFrom, asTo);
+        CFileSteps::RenameOver(asFrom, asTo);
     }
+};
+
+// The commercial job files over those steps, which they carry along.
+class FailingDataMgr : public FailingSteps, public CDataMgr {
+public:
+    FailingDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections)
+        : CDataMgr(arModel, arHost, arSelections, CommercialJobFormat(arModel.rEdition()),
+                   static_cast<FailingSteps&>(*this)) {}
 };
 
 class FailingKit : public CCommercialKit {

@@ -8,10 +8,10 @@
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
-#include "commercial/calc/CDataMgrC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "model/CAreaInfo.h"
 #include "model/CClassWides.h"
+#include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"

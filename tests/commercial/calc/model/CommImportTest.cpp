@@ -55,6 +55,7 @@ protected:
     }
 
     QString msOld;
+    CommTestImport mImport{mModel, mDataMgr.sDefaultsFile()};
 };
 
 TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
@@ -66,7 +67,7 @@ TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
     MakeOldInstallation(ayOldDefaults);
     const auto before = Snapshot(msOld);
 
-    const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+    const COldJobsImportC::ImportResult r = mImport.CopyOldFiles();
     EXPECT_EQ(r.iCopied, 5);
     EXPECT_EQ(r.iFailed, 0);
     EXPECT_TRUE(r.bDefaults);
@@ -91,9 +92,9 @@ TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
 TEST_F(CommImport, ExistingNamesAreKeptAndAFailedCopyIsReported) {
     MakeOldInstallation(QByteArray("qvntcomm4000") + QByteArray(4576, '\x01'));
     WriteAll(msJobDir + "ab0000000002_two.hdb", "mine");
-    mDataMgr.FailingNames = {"A_B.HDB"};
+    mImport.FailingNames = {"A_B.HDB"};
 
-    const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+    const COldJobsImportC::ImportResult r = mImport.CopyOldFiles();
     EXPECT_EQ(r.iCopied, 3); // One and the two archived jobs
     EXPECT_EQ(r.iSkipped, 1);
     EXPECT_EQ(r.iFailed, 1);
@@ -131,7 +132,7 @@ TEST_F(CommImport, OldDefaultsOnlyWhenSignedAndNoneExist) {
         MakeOldInstallation(c.ayOld);
         if (c.bExisting)
             WriteAll(msJobDir + "sysres/sys4000.hdb", "existing");
-        const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+        const COldJobsImportC::ImportResult r = mImport.CopyOldFiles();
         EXPECT_EQ(r.bDefaults, c.bCopied) << c.sName;
         const QByteArray ay = ReadAll(msJobDir + "sysres/sys4000.hdb");
         EXPECT_EQ(ay, c.bCopied     ? c.ayOld
@@ -146,7 +147,7 @@ TEST_F(CommImport, NothingWithoutAnOlderInstallation) {
         plat::SaveSetting(CommercialEdition().sAppName, "HeadingLines", "importdir", sSetting);
         QDir().mkpath(msOld); // a folder without "Comm4Data"
         WriteAll(msOld + "sys4000.hdb", QByteArray("qvntcomm4000"));
-        const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+        const COldJobsImportC::ImportResult r = mImport.CopyOldFiles();
         EXPECT_EQ(r.iCopied + r.iFailed + r.iSkipped, 0) << sSetting.toStdString();
         EXPECT_FALSE(r.bDefaults);
         EXPECT_TRUE(r.sMessage.isEmpty());
@@ -157,7 +158,7 @@ TEST_F(CommImport, NothingWithoutAnOlderInstallation) {
 
 TEST_F(CommImport, DataFolderNameInAnyCase) {
     WriteAll(msOld + "COMM4DATA/AB0000000001_One.hdb", "qvntcomm4000 one");
-    const CDataMgrC::ImportResult r = mDataMgr.CopyOldFiles();
+    const COldJobsImportC::ImportResult r = mImport.CopyOldFiles();
     EXPECT_EQ(r.iCopied, 1);
     EXPECT_TRUE(QFileInfo::exists(msJobDir + "AB0000000001_One.hdb"));
 }

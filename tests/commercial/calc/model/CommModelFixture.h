@@ -5,8 +5,9 @@
 // a load asks and the commercial data manager: what the model and job-file tests need.
 
 #include "commercial/calc/CAppWideC.h"
-#include "commercial/calc/CDataMgrC.h"
+#include "commercial/calc/COldJobsImportC.h"
 #include "commercial/calc/CommItemProps.h"
+#include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"
@@ -23,24 +24,24 @@
 
 namespace cip = CommItemProps;
 
-// The commercial data manager with the import's copy able to fail for chosen names.
-class CommTestDataMgr : public CDataMgrC {
+// The import of an older installation with its copy able to fail for chosen names.
+class CommTestImport : public COldJobsImportC {
 public:
-    using CDataMgrC::CDataMgrC;
+    using COldJobsImportC::COldJobsImportC;
     QStringList FailingNames;
 
 protected:
     bool bCopyToNewName(const QString& asSource, const QString& asDest) override {
         if (FailingNames.contains(QFileInfo(asSource).fileName()))
             return false;
-        return CDataMgrC::bCopyToNewName(asSource, asDest);
+        return COldJobsImportC::bCopyToNewName(asSource, asDest);
     }
 };
 
 // One commercial program run over a job folder, with its own prompts and a fixed date
 // and clock. The host logs the registrations, the calculation, the validation and the
 // click that close a load; it calculates nothing.
-struct CommRun : HeadlessCommercial<NoCalc, CommTestDataMgr> {
+struct CommRun : HeadlessCommercial<NoCalc> {
     explicit CommRun(const QString& asJobDir)
         : HeadlessCommercial(HeadlessSettings(sAppName(), asJobDir)) {
         Model.SetPrompts(&Prompts);
@@ -116,7 +117,7 @@ protected:
     CModel& mModel;
     plat::TreeNodes& mTree;
     HeadlessHost& mHost;
-    CommTestDataMgr& mDataMgr;
+    CDataMgr& mDataMgr;
     PromptQueue& mPrompts{mRun->Prompts};
     int miNextId = 0;
 };

@@ -1,17 +1,20 @@
 #pragma once
-// The commercial program's job files: the shared job and defaults files (the built-in
-// templates are the edition's), records without tree placement texts (a component's
-// node goes under its parent by its type), and the one-time import of the job files of
-// an older installation.
+// The commercial program's one-time import of the job files of an older installation
+// into the job folder.
 
-#include "model/CDataMgr.h"
-
-#include <QByteArray>
 #include <QString>
+#include <utility>
 
-class CDataMgrC : public CDataMgr {
+class CModel;
+
+class COldJobsImportC {
 public:
-    using CDataMgr::CDataMgr;
+    // asDefaultsFile is the defaults file of the present job folder.
+    COldJobsImportC(CModel& arModel, QString asDefaultsFile)
+        : mrModel(arModel), msDefaultsFile(std::move(asDefaultsFile)) {}
+    virtual ~COldJobsImportC() = default;
+    COldJobsImportC(const COldJobsImportC&) = delete;
+    COldJobsImportC& operator=(const COldJobsImportC&) = delete;
 
     // What one import did.
     struct ImportResult {
@@ -39,13 +42,13 @@ public:
     ImportResult CopyOldFiles();
 
 protected:
-    bool bWritesPlacement() const override { return false; }
-    // A load validates the job before it brings the Job into view.
-    bool bChecksBeforeFirstClick() const override { return true; }
     // Copies a file to a name that does not exist yet (see CopyOldFiles); false when the
     // copy failed or the name was taken meanwhile, with nothing left behind.
     virtual bool bCopyToNewName(const QString& asSource, const QString& asDest);
 
 private:
     void ImportFolder(const QString& asFrom, const QString& asTo, ImportResult& aResultBkt);
+
+    CModel& mrModel;
+    QString msDefaultsFile;
 };

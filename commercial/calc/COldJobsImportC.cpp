@@ -1,4 +1,4 @@
-#include "commercial/calc/CDataMgrC.h"
+#include "commercial/calc/COldJobsImportC.h"
 
 #include "model/CModel.h"
 #include "model/IAppSettings.h"
@@ -53,7 +53,7 @@ QSet<QString> TakenNames(const QString& asFolder) {
 
 } // namespace
 
-bool CDataMgrC::bCopyToNewName(const QString& asSource, const QString& asDest) {
+bool COldJobsImportC::bCopyToNewName(const QString& asSource, const QString& asDest) {
     const QString sTemp = asDest + kImportSuffix;
     // A leftover of an import that was cut short is ours to replace.
     if (QFileInfo(sTemp).isFile() && !QFileInfo(sTemp).isSymLink())
@@ -71,7 +71,8 @@ bool CDataMgrC::bCopyToNewName(const QString& asSource, const QString& asDest) {
     return true;
 }
 
-void CDataMgrC::ImportFolder(const QString& asFrom, const QString& asTo, ImportResult& aResultBkt) {
+void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
+                                   ImportResult& aResultBkt) {
     const QDir from(asFrom);
     const QFileInfoList files =
         from.entryInfoList(QStringList{kJobPattern}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
@@ -93,9 +94,9 @@ void CDataMgrC::ImportFolder(const QString& asFrom, const QString& asTo, ImportR
     }
 }
 
-CDataMgrC::ImportResult CDataMgrC::CopyOldFiles() {
+COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
     ImportResult result;
-    IAppSettings& settings = rModel().rSettings();
+    IAppSettings& settings = mrModel.rSettings();
     const QString sImport = plat::GetSetting(settings.sAppName(), kImportSection, kImportKey);
     if (sImport.trimmed().isEmpty())
         return result;
@@ -115,13 +116,13 @@ CDataMgrC::ImportResult CDataMgrC::CopyOldFiles() {
 
     // The old defaults only where there are none yet, and only a commercial file.
     const QString sOldDefaults = sFindEntry(sImport, kOldDefaults, false);
-    const QString sDefaults = sDefaultsFile();
+    const QString& sDefaults = msDefaultsFile;
     const QFileInfo defaults(sDefaults);
     if (!sOldDefaults.isEmpty() &&
         !TakenNames(defaults.path()).contains(defaults.fileName().toLower())) {
         QFile old(sOldDefaults);
         const QByteArray aySignature =
-            rModel().rEdition().sSignature.toLatin1().left(JobFileLayout::kSignatureLength);
+            mrModel.rEdition().sSignature.toLatin1().left(JobFileLayout::kSignatureLength);
         if (old.open(QIODevice::ReadOnly) && old.read(aySignature.size()) == aySignature) {
             old.close();
             QDir().mkpath(QFileInfo(sDefaults).path());
@@ -136,6 +137,6 @@ CDataMgrC::ImportResult CDataMgrC::CopyOldFiles() {
                 .arg(result.iFailed == 1 ? QStringLiteral("job") : QStringLiteral("jobs"))
                 .arg(QDir::toNativeSeparators(result.sFromFolder));
     if (!result.sMessage.isEmpty())
-        rModel().rPrompts().Notice(result.sMessage, piExclamation);
+        mrModel.rPrompts().Notice(result.sMessage, piExclamation);
     return result;
 }

@@ -1,0 +1,253 @@
+#include "model/CDefaultsFile.h"
+
+#include "model/CAppWide.h"
+#include "model/CFileSteps.h"
+#include "model/CItem.h"
+#include "model/CJobFolder.h"
+#include "model/CModel.h"
+#include "model/CRecordCodec.h"
+#include "model/IAppSettings.h"
+#include "model/IHostPrompts.h"
+#include "platform/core/Codec.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+
+#include <algorithm>
+#include <QFileInfo>
+
+namespace {
+
+using namespace JobFileLayout;
+
+const QString kFolderReset =
+    QStringLiteral("Something went wrong with the Job Folder so I had to reset it to ");
+const QString kCannotSaveDefaults =
+    QStringLiteral("Cannot save the defaults.  If this happens frequently, please call ");
+const QString kTechnicalSupport = QStringLiteral("technical support.");
+const QString kDefaultsDamaged =
+    QStringLiteral("The file that keeps your component templates and list choices is damaged. "
+                   "The program starts again from its built-in templates.\n");
+const QString kDefaultsOther =
+    QStringLiteral("The file where this program keeps its component templates and list choices "
+                   "holds those of %1. This program starts again from its built-in "
+                   "templates.\n");
+const QString kDefaultsKept = QStringLiteral("The file as it was is kept as ");
+const QString kDefaultsLeft =
+    QStringLiteral("The file could not be copied, so it was left as it is: ");
+
+// The maker's support telephone, the last of the edition's contact lines (town, country,
+// telephone), with a full stop; technical support when the edition names none.
+QString sSupportPhone(const Edition& arEdition) {
+    const QStringList asLines = arEdition.sContactLines.split(QStringLiteral("\r\n"));
+    const QString sPhone = asLines.constLast().trimmed();
+    const bool bDigits =
+        std::any_of(sPhone.cbegin(), sPhone.cend(), [](QChar c) { return c.isDigit(); });
+    return bDigits ? sPhone + QLatin1Char('.') : kTechnicalSupport;
+}
+} // namespace
+
+CDefaultsFile::CDefaultsFile(CJobFolder& arFolder, CCollection<CSelection>& arSelections,
+                             const JobFileFormat& arFormat)
+    : mrFolder(arFolder), mrSelections(arSelections), mrFormat(arFormat),
+      msSupportPhone(sSupportPhone(arFolder.rModel().rEdition())) {}
+
+int CDefaultsFile::iTemplatesLength() const {
+    return kSignatureLength + (mrFolder.rModel().rEdition().iNumTypes() - 1) * kItemSize +
+           kHeaderSize;
+}
+
+QString CDefaultsFile::sPath() const {
+    return mrFolder.sJobDir() + mrFolder.rModel().rEdition().sDefaultsFile;
+}
+
+QByteArray CDefaultsFile::BuiltInDefaults() const {
+    const Edition& edition = mrFolder.rModel().rEdition();
+    QByteArray ay;
+    for (int32_t t = edition.iFirstType; t <= edition.iLastType; ++t) {
+        const EditionTemplate* pTemplate = nullptr;
+        for (const EditionTemplate& e : mrFormat.aBuiltInTemplates) {
+            if (e.iType == t) {
+                pTemplate = &e;
+                break;
+            }
+        }
+        if (t == edition.codes.iJob) {
+            JobHeaderRecord h;
+            h.iIsDefault = -1;
+            h.sLUID = QStringLiteral("DefaultObj");
+            // The name only; the other texts are never written.
+            h.asTexts[0] = pTemplate ? pTemplate->sName : QString();
+            ay += h.Encode();
+            continue;
+        }
+        ItemRecord r;
+        r.iIsDefault = -1;
+        r.lType = t;
+        r.sLUID = QStringLiteral("DefaultObj");
+        if (pTemplate) {
+            r.asTexts[0] = pTemplate->sName;
+            r.asTexts[1] = pTemplate->sText1;
+            for (const auto& [iSlot, lValue] : pTemplate->aProps) {
+                if (iSlot >= 0 && static_cast<size_t>(iSlot) < r.alProps.size())
+                    r.alProps[static_cast<size_t>(iSlot)] = lValue;
+            }
+        }
+        ay += r.Encode();
+    }
+    return ay;
+}
+
+bool CDefaultsFile::ParseDefaults(const QByteArray& ayBytes, bool abWithSelections) {
+    if (ayBytes.size() < iTemplatesLength() ||
+        ayBytes.left(kSignatureLength) != mrFolder.ySignature())
+        return false;
+    const Edition& edition = mrFolder.rModel().rEdition();
+    std::vector<std::shared_ptr<CItem>> templates;
+    int iOffset = kSignatureLength;
+    for (int32_t t = edition.iFirstType; t <= edition.iLastType; ++t) {
+        std::shared_ptr<CItem> rTemplate = mrFolder.rModel().rNewItem(t, QStringLiteral("empty"));
+        if (t == edition.codes.iJob) {
+            JobHeaderRecord h = JobHeaderRecord::Decode(ayBytes.mid(iOffset, kHeaderSize));
+            h.iIsDefault = -1;
+            CRecordCodec::RetrieveFileBuffer(*rTemplate, h, nullptr);
+            iOffset += kHeaderSize;
+        } else {
+            ItemRecord r = ItemRecord::Decode(ayBytes.mid(iOffset, kItemSize));
+            // A record of another type means the file is not one of ours.
+            if (r.lType != t)
+                return false;
+            r.iIsDefault = -1;
+            CRecordCodec::RetrieveFileBuffer(*rTemplate, r, nullptr);
+            iOffset += kItemSize;
+        }
+        templates.push_back(std::move(rTemplate));
+    }
+
+    CAppWide& store = mrFolder.rModel().rAppWide();
+    for (const std::shared_ptr<CItem>& rTemplate : templates) {
+        const QString sKey = store.sDefaultObjKey(rTemplate->iType());
+        store.rDefaultObjs().Remove(sKey);
+        store.rDefaultObjs().Add(rTemplate, sKey);
+    }
+    if (!abWithSelections)
+        return true;
+    // One choice per whole record; a trailing fragment is ignored and a key seen
+    // before keeps its first record.
+    for (; iOffset + kSelectionSize <= ayBytes.size(); iOffset += kSelectionSize) {
+        const SelectionRecord r = SelectionRecord::Decode(ayBytes.mid(iOffset, kSelectionSize));
+        if (r.sSelectionKey.isEmpty())
+            continue;
+        auto rSelection = std::make_shared<CSelection>();
+        rSelection->sKey = r.sSelectionKey;
+        rSelection->iListIndex = r.iSelectionIndex;
+        mrSelections.Add(rSelection, rSelection->sKey);
+    }
+    return true;
+}
+
+void CDefaultsFile::UseBuiltInDefaults() {
+    ParseDefaults(mrFolder.ySignature() + BuiltInDefaults(), false);
+}
+
+bool CDefaultsFile::RebuildDefaults(const QString& asPath) {
+    try {
+        mrFolder.rSteps().WriteWholeFile(asPath, mrFolder.ySignature() + BuiltInDefaults());
+        return true;
+    } catch (const plat::QvError&) {
+        return false;
+    }
+}
+
+bool CDefaultsFile::ReadDefaults(const QString& asPath) {
+    QByteArray ay;
+    try {
+        plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
+        ay = file.Get(1, file.lLength());
+    } catch (const plat::QvError&) {
+        return false;
+    }
+    bool bParsed = false;
+    try {
+        bParsed = ParseDefaults(ay, true);
+    } catch (const std::exception&) {
+        // Values no template can take: a damaged file like any other.
+    }
+    if (bParsed)
+        return true;
+    // Missing or empty: made from the built-in templates, silently, as nothing is lost.
+    // Anything else (damaged, or the other program's) is first kept beside it as found,
+    // and the user is told; a file that cannot be kept stays as it is.
+    if (!ay.isEmpty() && !KeepUnusableDefaults(asPath, ay)) {
+        UseBuiltInDefaults();
+        return true;
+    }
+    // Should the rebuild fail, the built-in templates serve this run.
+    RebuildDefaults(asPath);
+    UseBuiltInDefaults();
+    return true;
+}
+
+bool CDefaultsFile::KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound) {
+    const Edition& edition = mrFolder.rModel().rEdition();
+    const bool bOther =
+        !edition.sOtherSignature.isEmpty() &&
+        ayFound.startsWith(plat::fixedText(edition.sOtherSignature, kSignatureLength));
+    const QString sAside = mrFolder.rSteps().CopyAside(asPath, ayFound);
+    QString sText = bOther ? kDefaultsOther.arg(edition.sOtherProgramName) : kDefaultsDamaged;
+    if (sAside.isEmpty())
+        sText += kDefaultsLeft + asPath;
+    else
+        sText += kDefaultsKept + sAside;
+    mrFolder.Prompts().Notice(sText, piExclamation);
+    return !sAside.isEmpty();
+}
+
+void CDefaultsFile::Load() {
+    if (ReadDefaults(sPath()))
+        return;
+    IAppSettings& settings = mrFolder.rModel().rSettings();
+    settings.SetsJobDir(QString());
+    const QString sFolder = settings.sJobDir();
+    mrFolder.Prompts().Notice(kFolderReset + sFolder + QStringLiteral(". "));
+    if (ReadDefaults(sPath()))
+        return;
+    UseBuiltInDefaults();
+}
+
+bool CDefaultsFile::Save() {
+    const Edition& edition = mrFolder.rModel().rEdition();
+    const CAppWide& store = mrFolder.rModel().rAppWide();
+    const QByteArray ayBuiltIn = BuiltInDefaults();
+    const double dModified = mrFolder.dNow();
+    QByteArray ayBody;
+    int iBuiltInOffset = 0;
+    for (int32_t t = edition.iFirstType; t <= edition.iLastType; ++t) {
+        const bool bJob = t == edition.codes.iJob;
+        const int iSize = bJob ? kHeaderSize : kItemSize;
+        const std::shared_ptr<CItem> rTemplate = store.rDefaultObj(t);
+        // A type without a usable template keeps its built-in one.
+        if (!rTemplate || !rTemplate->bIsDefault())
+            ayBody += ayBuiltIn.mid(iBuiltInOffset, iSize);
+        else if (bJob)
+            ayBody += CRecordCodec::LoadFileBuffer(*rTemplate, 0.0, dModified).Encode();
+        else
+            ayBody += CRecordCodec::LoadFileBuffer(*rTemplate, false).Encode();
+        iBuiltInOffset += iSize;
+    }
+    for (const auto& entry : mrSelections.Entries()) {
+        SelectionRecord r;
+        r.sSelectionKey = entry.rItem->sKey;
+        r.iSelectionIndex = entry.rItem->iListIndex;
+        ayBody += r.Encode();
+    }
+
+    const QString sFile = sPath();
+    try {
+        plat::MkDir(QFileInfo(sFile).path());
+        mrFolder.rSteps().WriteWholeFile(sFile, mrFolder.ySignature() + ayBody);
+    } catch (const plat::QvError&) {
+        mrFolder.Prompts().Notice(kCannotSaveDefaults + msSupportPhone);
+        return false;
+    }
+    return true;
+}

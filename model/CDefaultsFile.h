@@ -1,0 +1,46 @@
+#pragma once
+// The defaults file in the job folder: the template of every component type and the
+// remembered list choices. A missing or empty file is made again from the built-in
+// templates, and so is a damaged one or the other program's, once it is kept beside as
+// found (the user told).
+
+#include "model/CCollection.h"
+#include "model/CSelection.h"
+#include "model/JobFileFormat.h"
+
+#include <QByteArray>
+#include <QString>
+
+class CJobFolder;
+
+class CDefaultsFile {
+public:
+    // arSelections is the remembered-choice collection the file fills and saves.
+    CDefaultsFile(CJobFolder& arFolder, CCollection<CSelection>& arSelections,
+                  const JobFileFormat& arFormat);
+    CDefaultsFile(const CDefaultsFile&) = delete;
+    CDefaultsFile& operator=(const CDefaultsFile&) = delete;
+
+    // See CDataMgr: LoadDefaults, SaveDefaults, sDefaultsFile.
+    void Load();
+    bool Save();
+    QString sPath() const;
+
+private:
+    int iTemplatesLength() const;
+    // The built-in template records in type order, the Job's as a header record.
+    QByteArray BuiltInDefaults() const;
+    bool ReadDefaults(const QString& asPath);
+    // Keeps a defaults file that cannot be used beside it as found and tells the user;
+    // false when it could not be copied (it must then stay as it is).
+    bool KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound);
+    bool ParseDefaults(const QByteArray& ayBytes, bool abWithSelections);
+    void UseBuiltInDefaults();
+    bool RebuildDefaults(const QString& asPath);
+
+    CJobFolder& mrFolder;
+    CCollection<CSelection>& mrSelections;
+    const JobFileFormat& mrFormat;
+    // The end of the message when the file cannot be saved: the maker's support phone.
+    QString msSupportPhone;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The disk steps of the job and defaults files, and the whole-file writes made of them.
+// Every write, truncation, flush, rename and removal goes through the virtual steps, so a
+// test can make one fail part way or stop the program there. A whole file is written under
+// a temporary name beside its final one and takes that name by rename only once complete,
+// so a failed write never damages the file already there.
+
+#include "platform/core/BinaryFile.h"
+
+#include <cstdint>
+#include <QByteArray>
+#include <QString>
+
+class CFileSteps {
+public:
+    CFileSteps() = default;
+    virtual ~CFileSteps() = default;
+    CFileSteps(const CFileSteps&) = delete;
+    CFileSteps& operator=(const CFileSteps&) = delete;
+
+    virtual void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
+    virtual void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength);
+    virtual void FlushFile(plat::CBinaryFile& arFile);
+    // Renames over an existing file in one step.
+    virtual void RenameOver(const QString& asFrom, const QString& asTo);
+    virtual void RemoveFile(const QString& asPath);
+    // Flushes the folder's entries after files were made, renamed or removed in it.
+    virtual void FlushFolder(const QString& asFolder);
+    // Opens the open job's file or its lock file.
+    virtual void OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
+                             plat::ShareMode aeMode);
+
+    // Writes a whole file under a temporary name beside asFinal, flushes it and gives the
+    // temporary path back; throws on failure (the temporary file is then gone).
+    QString WriteTempFile(const QString& asFinal, const QByteArray& ayImage);
+    // Gives the temporary file the permissions and group of asBackupOf (else of asFinal),
+    // makes asBackup a copy of asBackupOf (when given and there) without removing it,
+    // renames the temporary file over asFinal in one step and flushes the folder; throws
+    // on failure (the temporary file is then gone and asFinal as it was).
+    void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
+                         const QString& asBackup);
+    // WriteTempFile and ReplaceWithTemp without a backup.
+    void WriteWholeFile(const QString& asFinal, const QByteArray& ayImage);
+    // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
+    // it ("<name>.as-found", "-2", ...) and returns the copy's path; a copy that already
+    // holds exactly these bytes serves again. A copy that cannot be made whole is removed
+    // and "" comes back.
+    QString CopyAside(const QString& asPath, const QByteArray& ayFound);
+
+    // Removes the file when it is there; a failure is ignored (a leftover temporary file
+    // harms nothing).
+    static void TryRemove(const QString& asPath);
+
+    // The suffix of a whole file while it is written, and of a copy as found.
+    static const QString& sTempSuffix();
+    static const QString& sAsideSuffix();
+};

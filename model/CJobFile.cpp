@@ -1,0 +1,505 @@
+#include "model/CJobFile.h"
+
+#include "model/CAppWide.h"
+#include "model/CFileSteps.h"
+#include "model/CItem.h"
+#include "model/CJobFolder.h"
+#include "model/CModel.h"
+#include "model/CRecordCodec.h"
+#include "model/Enums.h"
+#include "model/IHostPrompts.h"
+#include "platform/core/Codec.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/TreeNodes.h"
+
+#include <QFileInfo>
+
+namespace {
+
+using namespace JobFileLayout;
+
+const QString kFileHeaderWrong = QStringLiteral("File Header Wrong");
+const QString kSomeoneUsing =
+    QStringLiteral("Someone is using the file right now, wait a few minutes and try again");
+const QString kDeleteFailed = QStringLiteral("The file could NOT be deleted, sorry.");
+const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its file was left as "
+                                           "it was.");
+const QString kReadOnlyRefused = QStringLiteral(
+    "This change was not saved: the Job is open read-only, because no copy of its damaged "
+    "file could be kept (is the disk full?). Free some space on the disk and try again.");
+const QString kCurrentBak = QStringLiteral("current.bak");
+
+QByteArray i16Bytes(int16_t aiValue) {
+    QByteArray ay;
+    plat::putI16(ay, 0, aiValue);
+    return ay;
+}
+
+} // namespace
+
+CJobFile::CJobFile(CJobFolder& arFolder, const JobFileFormat& arFormat)
+    : mrFolder(arFolder), mrFormat(arFormat) {}
+
+QString CJobFile::sKeptAside(const QString& asAside) {
+    return QStringLiteral("The Job file could not be read completely. A copy of the file as it "
+                          "was is kept as ") +
+           asAside + QLatin1Char('.');
+}
+
+void CJobFile::ShowSaveFailed(const QString& asReason) const {
+    mrFolder.Prompts().Notice(kSaveFailed + QLatin1Char('\n') + asReason, piCritical);
+}
+
+bool CJobFile::bHeaderOK(plat::CBinaryFile& arFile) const {
+    if (arFile.lLength() < kSignatureLength)
+        return false;
+    return arFile.Get(1, kSignatureLength) == mrFolder.ySignature();
+}
+
+int64_t CJobFile::lRecordPosition(int32_t alRecord) {
+    return static_cast<int64_t>(kFirstRecordOffset) + 1 +
+           static_cast<int64_t>(alRecord - 1) * kItemSize;
+}
+
+int32_t CJobFile::lNumRecords(int64_t alFileLength) {
+    if (alFileLength <= kFirstRecordOffset)
+        return 0;
+    const int64_t n = (alFileLength - kFirstRecordOffset) / kItemSize;
+    return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
+}
+void CJobFile::Hold(const QString& asPath) {
+    auto rFile = std::make_unique<plat::CBinaryFile>();
+    mrFolder.rSteps().OpenJobFile(*rFile, asPath, plat::ShareMode::Unrestricted);
+    mpFile = std::move(rFile);
+}
+
+plat::CBinaryFile* CJobFile::pJobFile() {
+    if (msPath.isEmpty())
+        return nullptr;
+    if (!mpFile || !mpFile->bIsOpen()) {
+        try {
+            Hold(msPath);
+        } catch (const plat::QvError&) {
+            mpFile.reset();
+            return nullptr;
+        }
+    }
+    return mpFile.get();
+}
+
+void CJobFile::Close() {
+    // The lock file goes while the job file is still held: nobody may replace it
+    // meanwhile.
+    mLock.Release();
+    mpFile.reset();
+    msPath.clear();
+    myUnkept.clear();
+}
+
+void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
+    // A full rewrite or copy stopped part way (the program killed) leaves its new file
+    // under its temporary name. While the job's lock is held nobody else writes one, so
+    // every such file of the job's id goes; ids differ in letter case, names compare
+    // exactly.
+    const QFileInfo fi(asJobPath);
+    const QString sPrefix = fi.fileName().left(12) + QLatin1Char('_');
+    if (!CRecordCodec::bIsLUID(sPrefix.left(12)))
+        return;
+    const QString sFolder = CJobFolder::sWithSlash(fi.path());
+    const QString sPattern = sPrefix + QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension +
+                             CFileSteps::sTempSuffix();
+    // Copies of the file as found, cut short before they took their names, too.
+    const QString sAsidePattern =
+        sPrefix + QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension +
+        CFileSteps::sAsideSuffix() + QLatin1Char('*') + CFileSteps::sTempSuffix();
+    for (const QString& sName : plat::Dir(sFolder, sPattern) + plat::Dir(sFolder, sAsidePattern)) {
+        if (!sName.startsWith(sPrefix))
+            continue;
+        try {
+            mrFolder.rSteps().RemoveFile(sFolder + sName);
+        } catch (const plat::QvError&) {
+            // Left for the next time: a leftover harms nothing but space.
+        }
+    }
+}
+
+bool CJobFile::CreateJobFile(CItem& arJob) {
+    if (!CRecordCodec::bIsLUID(arJob.sLUID())) {
+        ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(arJob.sLUID()));
+        return false;
+    }
+    const QString sPath = mrFolder.sJobDir() + mrFolder.sJobFileName(arJob);
+    try {
+        mLock.Take(sPath);
+    } catch (const plat::SharingViolation&) {
+        ShowSaveFailed(kSomeoneUsing);
+        return false;
+    } catch (const plat::QvError& e) {
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+    try {
+        CFileSteps::TryRemove(sPath);
+        Hold(sPath);
+        mrFolder.rSteps().PutBytes(*mpFile, 1, mrFolder.ySignature());
+        mrFolder.rSteps().FlushFolder(mrFolder.sJobDir());
+    } catch (const plat::QvError& e) {
+        mpFile.reset();
+        mLock.Release();
+        CFileSteps::TryRemove(sPath);
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+    msPath = sPath;
+    return true;
+}
+
+// ---------------------------------------------------------------- record writes
+
+bool CJobFile::UpdateDB(CItem& arItem) {
+    // Templates live in the defaults file only.
+    if (arItem.bIsDefault())
+        return false;
+    const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
+    const bool bJob = arItem.iType() == iJobType;
+    std::shared_ptr<CItem> rJob = bJob ? nullptr : mrFolder.rModel().rAppWide().rBuildingItem();
+    CItem* pJob = bJob ? &arItem : rJob.get();
+
+    if (msPath.isEmpty()) {
+        // A new job file always starts with the Job's header.
+        if (!pJob) {
+            ShowSaveFailed(QStringLiteral("The job has no Job component."));
+            return false;
+        }
+        if (!CreateJobFile(*pJob))
+            return false;
+    }
+    if (!bMayWrite())
+        return false;
+    plat::CBinaryFile* pFile = pJobFile();
+    if (!pFile) {
+        ShowSaveFailed(kSomeoneUsing);
+        return false;
+    }
+    try {
+        if (!bHeaderOK(*pFile)) {
+            mrFolder.Prompts().Notice(kFileHeaderWrong);
+            return false;
+        }
+        const int64_t lLength = pFile->lLength();
+        const double dModified = mrFolder.dNow();
+        if (bJob || lLength < kFirstRecordOffset) {
+            if (!pJob) {
+                ShowSaveFailed(QStringLiteral("The job has no Job component."));
+                return false;
+            }
+            // dCreated stays as the file has it; a file without a header gets it now.
+            double dCreated = dModified;
+            if (lLength >= kFirstRecordOffset)
+                dCreated = plat::getF64(pFile->Get(kSignatureLength + kCreatedOffset + 1, 8), 0);
+            mrFolder.rSteps().PutBytes(
+                *pFile, kSignatureLength + 1,
+                CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
+        } else {
+            QByteArray ay;
+            plat::putF64(ay, 0, dModified);
+            mrFolder.rSteps().PutBytes(*pFile, kSignatureLength + kModifiedOffset + 1, ay);
+        }
+        if (bJob)
+            return true;
+        return WriteRecord(*pFile, arItem);
+    } catch (const plat::QvError& e) {
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+}
+
+bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
+    const QByteArray ayRecord =
+        CRecordCodec::LoadFileBuffer(arItem, mrFormat.bPlacementTexts, bBeforeNext(arItem))
+            .Encode();
+    if (arItem.iRecordNumber() < 1) {
+        // Appended after the last whole record.
+        const int32_t n = lNumRecords(arFile.lLength());
+        if (n >= kMaxRecords) {
+            ShowSaveFailed(
+                QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
+            return false;
+        }
+        mrFolder.rSteps().PutBytes(arFile, lRecordPosition(n + 1), ayRecord);
+        arItem.SetiRecordNumber(static_cast<int16_t>(n + 1));
+    } else {
+        mrFolder.rSteps().PutBytes(arFile, lRecordPosition(arItem.iRecordNumber()), ayRecord);
+    }
+    return true;
+}
+
+bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
+    const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
+    bool bStamped = false;
+    for (CItem* pItem : apItems) {
+        if (!pItem || pItem->bIsDefault())
+            continue;
+        // The first write (and the Job's, which is the header) goes the whole way: it
+        // creates the file when needed, checks the header and stamps the date.
+        if (!bStamped || pItem->iType() == iJobType) {
+            if (!UpdateDB(*pItem))
+                return false;
+            bStamped = true;
+            continue;
+        }
+        plat::CBinaryFile* pFile = pJobFile();
+        if (!pFile) {
+            ShowSaveFailed(kSomeoneUsing);
+            return false;
+        }
+        try {
+            if (!WriteRecord(*pFile, *pItem))
+                return false;
+        } catch (const plat::QvError& e) {
+            ShowSaveFailed(e.sText());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CJobFile::bBeforeNext(const CItem& arItem) const {
+    // Only when the next sibling's record stands earlier in the file: every reader then
+    // finds it placed. Otherwise "child of the parent" puts the component first, as the
+    // sibling is read after it.
+    const plat::TreeNode* pNode = mrFolder.rModel().rTree().Find(arItem.sLUID());
+    if (!pNode || pNode->Previous() || !pNode->Next())
+        return false;
+    const std::shared_ptr<CItem> rNext =
+        mrFolder.rModel().rAppWide().rGetItemByKey(pNode->Next()->Key());
+    if (!rNext || rNext->iRecordNumber() < 1)
+        return false;
+    return arItem.iRecordNumber() < 1 || rNext->iRecordNumber() < arItem.iRecordNumber();
+}
+
+bool CJobFile::DeleteItem(CItem& arItem) {
+    if (msPath.isEmpty())
+        return true;
+    if (arItem.iType() == mrFolder.rModel().rCodes().iJob) {
+        mpFile.reset();
+        for (;;) {
+            try {
+                plat::CBinaryFile probe(msPath, plat::ShareMode::Exclusive);
+                probe.Close();
+                mrFolder.rSteps().RemoveFile(msPath);
+                break;
+            } catch (const plat::SharingViolation&) {
+                if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
+                    return false;
+            } catch (const plat::QvError& e) {
+                mrFolder.Prompts().Notice(kDeleteFailed + QLatin1Char('\n') + e.sText(),
+                                          piCritical);
+                return false;
+            }
+        }
+        if (const QString* pLock = mLock.pPath())
+            CFileSteps::TryRemove(*pLock);
+        Close();
+        return true;
+    }
+
+    // A component without a record number has nothing on disk.
+    if (arItem.iRecordNumber() < 1)
+        return true;
+    if (!bMayWrite())
+        return false;
+    plat::CBinaryFile* pFile = nullptr;
+    while (!(pFile = pJobFile())) {
+        if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
+            return false;
+    }
+    try {
+        if (!bHeaderOK(*pFile)) {
+            mrFolder.Prompts().Notice(kFileHeaderWrong);
+            return false;
+        }
+        if (arItem.iRecordNumber() > lNumRecords(pFile->lLength()))
+            return true;
+        mrFolder.rSteps().PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
+                                   i16Bytes(kDeletedFlag));
+        return true;
+    } catch (const plat::QvError& e) {
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+}
+
+// ---------------------------------------------------------------- whole-file writes
+
+QByteArray CJobFile::BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const {
+    aOrderBkt.clear();
+    const double dStamp = mrFolder.dNow();
+    QByteArray ay;
+    ay.reserve(kFirstRecordOffset + mrFolder.rModel().rAppWide().rBldg().Count() * kItemSize);
+    ay += mrFolder.ySignature();
+    ay += CRecordCodec::LoadFileBuffer(arJob, dStamp, dStamp).Encode();
+
+    const plat::TreeNodes& tree = mrFolder.rModel().rTree();
+    const plat::TreeNode* pRoot = tree.Find(arJob.sLUID());
+    if (!pRoot)
+        pRoot = tree.FirstRoot();
+    if (!pRoot)
+        return ay;
+    const CAppWide& store = mrFolder.rModel().rAppWide();
+    const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
+    // Pre-order over the whole tree below the Job: a node, its children, its next
+    // sibling. Every placement text then names a node written before it.
+    int32_t n = 0;
+    const plat::TreeNode* p = pRoot->Child();
+    while (p) {
+        std::shared_ptr<CItem> rItem = store.rGetItemByKey(p->Key());
+        if (rItem && rItem->iType() != iJobType) {
+            if (++n > kMaxRecords)
+                throw plat::OverflowError(
+                    QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
+            ItemRecord r = CRecordCodec::LoadFileBuffer(*rItem, mrFormat.bPlacementTexts);
+            r.iRecordNumber = static_cast<int16_t>(n);
+            ay += r.Encode();
+            aOrderBkt.push_back(WalkEntry{rItem, static_cast<int16_t>(n)});
+        }
+        if (p->Child()) {
+            p = p->Child();
+            continue;
+        }
+        while (p != pRoot && !p->Next())
+            p = p->Parent();
+        p = p == pRoot ? nullptr : p->Next();
+    }
+    return ay;
+}
+
+bool CJobFile::SaveAll() {
+    const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
+    // Nothing to do without a job; a job whose file was never made gets it now.
+    if (msPath.isEmpty() && !rJob)
+        return true;
+    if (!rJob) {
+        ShowSaveFailed(QStringLiteral("The job has no Job component."));
+        return false;
+    }
+    if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
+        ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
+        return false;
+    }
+    // A read-only job keeps its file as it is; the user heard why when it was opened and
+    // hears it again at each change.
+    if (bReadOnly() && !bMayWrite(false))
+        return false;
+    const QString sDir = mrFolder.sJobDir();
+    const QString sFinal = sDir + mrFolder.sJobFileName(*rJob);
+    const QString sOld = msPath;
+
+    std::vector<WalkEntry> order;
+    // The new file is held from before it bears the job's name, so that name never
+    // names a file nobody holds while the job is open: another account tells by that
+    // whether it may replace a lock it cannot read.
+    plat::CBinaryFile newFile;
+    try {
+        mLock.Take(sFinal);
+        RemoveSavingLeftovers(sFinal);
+        const QByteArray ayImage = BuildJobImage(*rJob, order);
+        // A rewrite that would write what the file holds (the time of writing aside)
+        // leaves the file, its time and "current.bak" as they are.
+        if (sOld == sFinal && bFileHolds(ayImage)) {
+            for (const WalkEntry& e : order)
+                e.rItem->SetiRecordNumber(e.iRecordNumber);
+            return true;
+        }
+        const QString sTemp = mrFolder.rSteps().WriteTempFile(sFinal, ayImage);
+        try {
+            newFile.Open(sTemp, plat::ShareMode::Unrestricted);
+        } catch (const plat::QvError&) {
+            // Only the lock then says the job is open.
+        }
+        // The previous version of the job becomes "current.bak".
+        mrFolder.rSteps().ReplaceWithTemp(sTemp, sFinal, sOld.isEmpty() ? sFinal : sOld,
+                                          sDir + kCurrentBak);
+        // A renamed Job: the file under the old name goes once the new one stands.
+        if (!sOld.isEmpty() && sOld != sFinal && plat::bFileExists(sOld)) {
+            mpFile.reset();
+            mrFolder.rSteps().RemoveFile(sOld);
+            mrFolder.rSteps().FlushFolder(sDir);
+        }
+    } catch (const plat::SharingViolation&) {
+        ShowSaveFailed(kSomeoneUsing);
+        return false;
+    } catch (const plat::QvError& e) {
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+
+    msPath = sFinal;
+    try {
+        Hold(sFinal);
+    } catch (const plat::QvError&) {
+        mpFile.reset(); // each write opens it again
+    }
+    for (const WalkEntry& e : order)
+        e.rItem->SetiRecordNumber(e.iRecordNumber);
+    return true;
+}
+
+bool CJobFile::CopyFile(CItem& arNewJobItem) {
+    if (!CRecordCodec::bIsLUID(arNewJobItem.sLUID())) {
+        ShowSaveFailed(
+            QStringLiteral("The Job's id \"%1\" is not valid.").arg(arNewJobItem.sLUID()));
+        return false;
+    }
+    const QString sFinal = mrFolder.sJobDir() + mrFolder.sJobFileName(arNewJobItem);
+    std::vector<WalkEntry> order;
+    CJobLock oldLock = std::move(mLock);
+    try {
+        mLock.Take(sFinal);
+        RemoveSavingLeftovers(sFinal);
+        mrFolder.rSteps().WriteWholeFile(sFinal, BuildJobImage(arNewJobItem, order));
+    } catch (const plat::QvError& e) {
+        mLock = std::move(oldLock);
+        ShowSaveFailed(e.sText());
+        return false;
+    }
+    oldLock.Release();
+    msPath = sFinal;
+    try {
+        Hold(sFinal);
+    } catch (const plat::QvError&) {
+        mpFile.reset();
+    }
+    for (const WalkEntry& e : order)
+        e.rItem->SetiRecordNumber(e.iRecordNumber);
+    return true;
+}
+
+bool CJobFile::bMayWrite(bool abSay) {
+    if (!bReadOnly())
+        return true;
+    const QString sAside = mrFolder.rSteps().CopyAside(msPath, myUnkept);
+    if (sAside.isEmpty()) {
+        if (abSay)
+            mrFolder.Prompts().Notice(kReadOnlyRefused, piExclamation);
+        return false;
+    }
+    myUnkept.clear();
+    mrFolder.Prompts().Notice(sKeptAside(sAside));
+    return true;
+}
+
+bool CJobFile::bFileHolds(const QByteArray& ayImage) {
+    plat::CBinaryFile* pFile = pJobFile();
+    if (!pFile || pFile->lLength() != ayImage.size())
+        return false;
+    const QByteArray ay = pFile->Get(1, ayImage.size());
+    if (ay.size() != ayImage.size())
+        return false;
+    // Everything but the dates created and modified, which are the time of writing.
+    const qsizetype iDates = kSignatureLength + kCreatedOffset;
+    const qsizetype iAfter = kSignatureLength + kModifiedOffset + 8;
+    return QByteArrayView(ay).first(iDates) == QByteArrayView(ayImage).first(iDates) &&
+           QByteArrayView(ay).sliced(iAfter) == QByteArrayView(ayImage).sliced(iAfter);
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The open job's file. Every component the user adds or changes is written into it at
+// once, record by record; a deletion only flags the record; the full rewrite builds the
+// job's image in tree order and puts it in place of the file through a temporary file,
+// keeping the previous version as "current.bak". While a job is open its file stays open
+// with a shared lock and the job's lock file is held (CJobLock), so a second running copy
+// of the program finds it in use. A job read only in part whose file could not be copied
+// aside as it was is read-only: nothing may write over that file.
+
+#include "model/CJobLock.h"
+#include "model/JobFileFormat.h"
+#include "platform/core/BinaryFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+class CItem;
+class CJobFolder;
+
+class CJobFile {
+public:
+    CJobFile(CJobFolder& arFolder, const JobFileFormat& arFormat);
+    CJobFile(const CJobFile&) = delete;
+    CJobFile& operator=(const CJobFile&) = delete;
+
+    // See CDataMgr: UpdateDB, SaveAll, CopyFile, DeleteItem, CloseCurrentJob.
+    bool UpdateDB(CItem& arItem);
+    bool UpdateDB(const std::vector<CItem*>& apItems);
+    bool SaveAll();
+    bool CopyFile(CItem& arNewJobItem);
+    bool DeleteItem(CItem& arItem);
+    void Close();
+
+    // The full path of the open job file, "" when none is open.
+    const QString& sPath() const { return msPath; }
+    bool bReadOnly() const { return !myUnkept.isEmpty(); }
+    // The open job's file while this program holds it open, else nullptr.
+    const plat::CBinaryFile* pHeld() const {
+        return mpFile && mpFile->bIsOpen() ? mpFile.get() : nullptr;
+    }
+
+    // True when the file is not empty and starts with the program's signature.
+    bool bHeaderOK(plat::CBinaryFile& arFile) const;
+    // 1-based byte position of record n.
+    static int64_t lRecordPosition(int32_t alRecord);
+    // Whole records of a job file of that length (a trailing fragment is not counted).
+    static int32_t lNumRecords(int64_t alFileLength);
+
+    // --- The steps of opening a job (CJobLoad)
+
+    CJobLock& rLock() { return mLock; }
+    const CJobLock& rLock() const { return mLock; }
+    // Opens the file and holds it open; throws when that fails.
+    void Hold(const QString& asPath);
+    // The job at asPath is the open one from now on.
+    void Opened(const QString& asPath) { msPath = asPath; }
+    // The open job's file as read, kept while no copy of it is kept: the job is read-only.
+    void KeepUnkept(const QByteArray& ayFound) { myUnkept = ayFound; }
+    // Removes what killed full rewrites or copies of the job left under their temporary
+    // names; run with the job's lock held.
+    void RemoveSavingLeftovers(const QString& asJobPath);
+    // What the user is told once the file as found is kept at asAside.
+    static QString sKeptAside(const QString& asAside);
+
+private:
+    struct WalkEntry {
+        std::shared_ptr<CItem> rItem;
+        int16_t iRecordNumber;
+    };
+
+    void ShowSaveFailed(const QString& asReason) const;
+    // The open job file, opened and locked again when needed; nullptr when that fails.
+    plat::CBinaryFile* pJobFile();
+    bool CreateJobFile(CItem& arJob);
+    // Whether a record write names the component's next sibling as the node it stands
+    // before: a first child with a next sibling whose record is already in the file.
+    bool bBeforeNext(const CItem& arItem) const;
+    // Writes a component's record (not the Job's) at its place, or appends it and gives it
+    // its record number. False, the user told, when the file is full; throws on a failed
+    // write.
+    bool WriteRecord(plat::CBinaryFile& arFile, CItem& arItem);
+    // The job, in tree order, as the bytes of a job file; the record numbers each
+    // component gets in it come back in aOrderBkt.
+    QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
+    // Whether the open job may be written: not read-only, or its copy kept now (the
+    // user told where). abSay: a refusal is said.
+    bool bMayWrite(bool abSay = true);
+    // Whether the job file's bytes equal ayImage but for the header's two dates.
+    bool bFileHolds(const QByteArray& ayImage);
+
+    CJobFolder& mrFolder;
+    const JobFileFormat& mrFormat;
+    QString msPath;
+    std::unique_ptr<plat::CBinaryFile> mpFile; // held while the job is open
+    CJobLock mLock;                            // the job's lock file, the same
+    QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
+};

@@ -1,0 +1,451 @@
+#include "model/CJobLoad.h"
+
+#include "model/CAppWide.h"
+#include "model/CFileSteps.h"
+#include "model/CItem.h"
+#include "model/CJobFile.h"
+#include "model/CJobFolder.h"
+#include "model/CJobHost.h"
+#include "model/CJobTwins.h"
+#include "model/CModel.h"
+#include "model/CorruptJobError.h"
+#include "model/CRecordCodec.h"
+#include "model/IHostPrompts.h"
+#include "platform/core/Codec.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/TreeNodes.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+using namespace JobFileLayout;
+
+const QString kInUse = QStringLiteral(
+    "This file is marked as 'In Use'.  Is someone else working on this job at the same time?");
+const QString kCannotUse =
+    QStringLiteral("This Job file is corrupt and cannot be used.  You should delete it.");
+const QString kCorrupt =
+    QStringLiteral("This Job file is corrupt. Please make a copy and delete this one.");
+const QString kCorruptComponent =
+    QStringLiteral("This Job has a corrupt component. Please make a copy of this job.");
+const QString kOtherProgram = QStringLiteral(
+    "This Job was made with %1 and can only be opened there. Its file was left as it is:\n%2");
+// What keeps a job from being opened when nobody else has it open.
+const QString kFileReadOnly =
+    QStringLiteral("This Job cannot be opened because its file cannot be written:\n");
+const QString kFolderReadOnly =
+    QStringLiteral("This Job cannot be opened because its folder cannot be written:\n");
+const QString kLockBlocked = QStringLiteral(
+    "This Job cannot be opened because another user's marker that it is open cannot be "
+    "used or replaced. Ask that user or your administrator to delete this file:\n");
+const QString kLockAndFolderBlocked = QStringLiteral(
+    "This Job cannot be opened because its folder cannot be written and another user's "
+    "marker that it is open cannot be used, so it cannot be replaced either. Ask your "
+    "administrator to let you write in the folder (the marker is then replaced when the Job "
+    "is opened), or to delete the marker. The folder and the marker:\n");
+// A job that cannot be read for lack of permission is not damaged.
+const QString kFolderNoPermission = QStringLiteral(
+    "This Job cannot be opened because you have no permission to read its folder. The Job "
+    "is not damaged: ask your administrator for access to the folder:\n");
+const QString kFileNoPermission = QStringLiteral(
+    "This Job cannot be opened because you have no permission to read its file. The Job is "
+    "not damaged: ask your administrator for access to the file:\n");
+// Loads too large to calculate, found by a pass after the job was read whole.
+const QString kLoadsTooLarge = QStringLiteral(
+    "The Job was opened, but its loads are too large to calculate. Look for an area or a "
+    "load entered much too large, and change it.");
+const QString kPassFailed =
+    QStringLiteral("The Job was read completely, but the work after reading it stopped:\n");
+// A damaged job whose file could not be copied aside as it was.
+const QString kNotKept = QStringLiteral(
+    "The Job file could not be read completely, and no copy of the file as it was could be "
+    "kept (is the disk full?). Until a copy can be kept, the Job is open read-only: "
+    "nothing you change is saved, so the part that could not be read stays in its file. "
+    "Free some space on the disk; the next change then keeps the copy and is saved.");
+
+// A placement text that puts the component right after a flagged record (which has no
+// node) takes that record's key and relationship, through as many flagged records as
+// there are; the expanded state stays the component's own. A flagged record without a placement
+// text leaves none, so the component goes under its parent by the type order.
+TreePlacement placementPastDeleted(TreePlacement aPlacement,
+                                   const QHash<QString, QString>& aDeleted,
+                                   const plat::TreeNodes& arTree) {
+    if (aPlacement.kind != TreePlacement::Kind::Placed)
+        return aPlacement;
+    // Only "right after": under a deleted parent there is no place to take. The
+    // expanded state stays the component's own.
+    for (qsizetype i = 0; i < aDeleted.size() && aPlacement.iRelationship == plat::tvwNext &&
+                          !arTree.Contains(aPlacement.sKey);
+         ++i) {
+        const auto it = aDeleted.constFind(aPlacement.sKey);
+        if (it == aDeleted.constEnd())
+            break;
+        const TreePlacement deleted = TreePlacement::Read(*it);
+        if (deleted.kind != TreePlacement::Kind::Placed)
+            return TreePlacement();
+        aPlacement.sKey = deleted.sKey;
+        aPlacement.iRelationship = deleted.iRelationship;
+    }
+    return aPlacement;
+}
+
+} // namespace
+
+CJobLoad::CJobLoad(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins,
+                   CJobHost& arHost, const JobFileFormat& arFormat)
+    : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins), mrHost(arHost), mrFormat(arFormat) {}
+
+void CJobLoad::ShowCorrupt() const {
+    mrFolder.Prompts().Notice(kCorrupt);
+}
+
+void CJobLoad::ShowCannotUse() const {
+    mrFolder.Prompts().Notice(kCannotUse);
+}
+
+bool CJobLoad::bLoadJob(const QString& asFileName) {
+    mrHost.RefreshMainWindow();
+    mrFile.Close();
+    if (!CJobFolder::bIsPlainFileName(asFileName)) {
+        ShowCannotUse();
+        return false;
+    }
+    QString sPath = mrFolder.sJobDir() + asFileName;
+    // A folder or file this account may not read is not damaged: it is said so.
+    const QString sFolder = QFileInfo(sPath).path();
+    if (!plat::bReadPermitted(sFolder)) {
+        mrFolder.Prompts().Notice(kFolderNoPermission + sFolder, piExclamation);
+        return false;
+    }
+    if (!plat::bFileExists(sPath)) {
+        ShowCannotUse();
+        return false;
+    }
+    if (!plat::bReadPermitted(sPath)) {
+        mrFolder.Prompts().Notice(kFileNoPermission + sPath, piExclamation);
+        return false;
+    }
+
+    // The job's lock first, held from before the first read until the job is closed:
+    // another running copy that has the job open holds it, and then the job is in use.
+    // The file itself is read under an exclusive lock and then held open.
+    const auto refuse = [this](const QString& asText) {
+        mrFile.Close();
+        mrFolder.Prompts().Notice(asText, piExclamation);
+        return false;
+    };
+    try {
+        mrFile.rLock().Take(sPath);
+    } catch (const plat::SharingViolation&) {
+        mrFile.Close();
+        mrFolder.Prompts().Notice(kInUse);
+        return false;
+    } catch (const plat::LockBlocked& e) {
+        if (!e.sFolderToo().isEmpty())
+            return refuse(kLockAndFolderBlocked + e.sFolderToo() + QLatin1Char('\n') +
+                          e.sObstacle());
+        return refuse((e.bFolder() ? kFolderReadOnly : kLockBlocked) + e.sObstacle());
+    } catch (const plat::QvError&) {
+        return refuse(kFolderReadOnly + sFolder);
+    }
+    // Every save writes a new file beside the old one: in a folder that cannot be
+    // written every change would be lost.
+    if (!plat::bFolderWritable(sFolder))
+        return refuse(kFolderReadOnly + sFolder);
+    // Another file of the same job (a renamed Job whose old file outlived a stopped full
+    // rewrite): the newer is opened, the older set aside. The lock, named after the id,
+    // covers both.
+    const QStringList asTwins = mrTwins.Of(sPath);
+    if (!asTwins.isEmpty()) {
+        QStringList asAside;
+        const QString sKept = mrTwins.KeepNewest(CJobFolder::sWithSlash(sFolder),
+                                                 asTwins + QStringList{QFileInfo(sPath).fileName()},
+                                                 asAside, mrFile.sPath(), mrFile.rLock());
+        mrTwins.ShowSetAside(asAside);
+        if (!sKept.isEmpty())
+            sPath = CJobFolder::sWithSlash(sFolder) + sKept;
+    }
+    QByteArray ay;
+    try {
+        mrFile.RemoveSavingLeftovers(sPath);
+        plat::CBinaryFile probe;
+        mrFolder.rSteps().OpenJobFile(probe, sPath, plat::ShareMode::Exclusive);
+        // Nothing longer than a job file can be is read.
+        const int64_t lLength = probe.lLength();
+        if (lLength > CJobReader::lMaxFileLength()) {
+            probe.Close();
+            mrFile.Close();
+            ShowCannotUse();
+            return false;
+        }
+        ay = probe.Get(1, lLength);
+        probe.Close();
+        mrFile.Hold(sPath);
+        // Another account that could not read the lock replaces it only while nobody
+        // holds the job file: if that happened before this program held it, the other
+        // account has the job.
+        if (!mrFile.rLock().bStillNamed())
+            throw plat::SharingViolation(sPath);
+    } catch (const plat::SharingViolation&) {
+        mrFile.Close();
+        mrFolder.Prompts().Notice(kInUse);
+        return false;
+    } catch (const plat::QvError&) {
+        // Not someone else: the job file cannot be read or cannot be written.
+        return refuse((plat::bReadPermitted(sPath) ? kFileReadOnly : kFileNoPermission) + sPath);
+    }
+
+    CJobReader::Result read = CJobReader(mrFolder.rModel()).Read(ay);
+    if (!read.bUsable) {
+        mrFile.Close();
+        const Edition& edition = mrFolder.rModel().rEdition();
+        const QByteArray yOther = plat::fixedText(edition.sOtherSignature, kSignatureLength);
+        // The other program's job is not damaged: it is said whose it is and left alone.
+        if (!edition.sOtherSignature.isEmpty() && ay.startsWith(yOther))
+            mrFolder.Prompts().Notice(kOtherProgram.arg(edition.sOtherProgramName, sPath));
+        else
+            ShowCannotUse();
+        return false;
+    }
+    mrFile.Opened(sPath);
+
+    CHostBusy busy(mrFolder.Prompts());
+    // The tree is filled and its first images set as one bulk change, so a shown tree
+    // makes its rows once; it ends before any message.
+    std::optional<plat::TreeNodes::Bulk> bulk(std::in_place, mrFolder.rModel().rTree());
+    // A file not read whole keeps the job open with what was read; the file as it was
+    // is copied aside first, so no later save loses the records that were not read.
+    // Should no whole copy be made, the job is read-only until one is.
+    const auto notReadWhole = [&]() {
+        bulk.reset();
+        const QString sAside = mrFolder.rSteps().CopyAside(sPath, ay);
+        ShowCorrupt();
+        if (sAside.isEmpty()) {
+            mrFile.KeepUnkept(ay);
+            mrFolder.Prompts().Notice(kNotKept, piExclamation);
+        } else {
+            mrFolder.Prompts().Notice(CJobFile::sKeptAside(sAside));
+        }
+    };
+
+    mrHost.SetTreeVisible(false);
+    const int iLost = PlaceJob(read);
+    if (!read.bJobOK || iLost > 0 || read.bFragment)
+        notReadWhole();
+    if (iLost > 0)
+        mrFolder.Prompts().Notice(kCorruptComponent);
+
+    // The passes after the read never make the file damaged: loads too large to
+    // calculate are said as such, and any other failure by what it was.
+    bool bTooLarge = false;
+    QString sPassFailed;
+    const auto step = [&](const std::function<void()>& aStep) {
+        try {
+            aStep();
+        } catch (const plat::OverflowError&) {
+            bTooLarge = true;
+        } catch (const plat::QvError& e) {
+            if (sPassFailed.isEmpty())
+                sPassFailed = e.sText();
+        } catch (const std::exception& e) {
+            if (sPassFailed.isEmpty())
+                sPassFailed = QString::fromLocal8Bit(e.what());
+        }
+    };
+    plat::TreeNodes& tree = mrFolder.rModel().rTree();
+    const auto clickFirst = [&] {
+        if (tree.Count() > 0) {
+            plat::TreeNode& first = tree.Item(1);
+            first.SetSelected(true);
+            mrHost.EV_TreeNodeClick(first);
+        }
+    };
+    step([&] { mrHost.JobRead(); });
+    step([&] { mrHost.CalcBldgHLHG(); });
+    if (mrFormat.bChecksBeforeFirstClick) {
+        step([&] { mrHost.ErrorCheckBldg(); });
+        bulk.reset();
+        step(clickFirst);
+    } else {
+        bulk.reset();
+        step(clickFirst);
+        step([&] { mrHost.ErrorCheckBldg(); });
+    }
+    step([&] { mrHost.ScrollTreeLeft(); });
+    mrHost.SetTreeVisible(true);
+    bulk.reset();
+    if (bTooLarge || !mrHost.bLoadsCalculated()) {
+        const QString sWhich = mrHost.LoadsTooLarge();
+        mrFolder.Prompts().Notice(sWhich.isEmpty() ? kLoadsTooLarge : sWhich, piExclamation);
+    }
+    if (!sPassFailed.isEmpty())
+        mrFolder.Prompts().Notice(kPassFailed + sPassFailed, piExclamation);
+    return true;
+}
+
+int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
+    CAppWide& store = mrFolder.rModel().rAppWide();
+    plat::TreeNodes& tree = mrFolder.rModel().rTree();
+    int iLost = arRead.iBadRecords;
+    store.ReserveBldg(static_cast<int32_t>(arRead.components.size()) + 1);
+    tree.Reserve(tree.Count() + static_cast<int>(arRead.components.size()) + 1);
+
+    try {
+        CRecordCodec::PlaceJobNode(*arRead.rJob, &mrHost);
+        store.AddToBldg(arRead.rJob);
+        mrHost.RegisterAsDone(*arRead.rJob);
+    } catch (const std::exception&) {
+        arRead.bJobOK = false;
+    }
+
+    std::vector<CJobReader::Component>& comps = arRead.components;
+    if (!mrFormat.bPlacementTexts) {
+        // Records without placement texts: each goes under its parent by the type order,
+        // in file order, and every parent is written before its children. A record whose
+        // parent has no node is corrupt, and reading stops there, as it does at a refused
+        // record; what follows is kept in the as-found copy.
+        const size_t iEnd = std::min(comps.size(), arRead.iBeforeFirstBad);
+        iLost += static_cast<int>(comps.size() - iEnd);
+        for (size_t i = 0; i < iEnd; ++i) {
+            CJobReader::Component& c = comps[i];
+            try {
+                if (!tree.Contains(c.sParent.trimmed()))
+                    throw CorruptJobError();
+                CRecordCodec::PlaceNode(*c.rItem, QString(), c.sParent, &mrHost);
+                store.AddToBldg(c.rItem);
+                mrHost.RegisterAsDone(*c.rItem);
+            } catch (const std::exception&) {
+                return iLost + static_cast<int>(iEnd - i);
+            }
+        }
+        return iLost;
+    }
+    // Who waits for which id; an id is still to be placed while its component is not done.
+    QHash<QString, std::vector<size_t>> waiters;
+    std::vector<char> done(comps.size(), 0);
+    std::vector<size_t> work;
+    const auto pending = [&](const QString& asId) {
+        const auto it = arRead.ids.constFind(asId);
+        return it != arRead.ids.cend() && it.value() < comps.size() && !done[it.value()];
+    };
+    // The same for an id whose entry the reader gave already (kNotGiven: look it up).
+    const auto pendingAt = [&](size_t aiAt, const QString& asId) {
+        if (aiAt == CJobReader::Component::kNotGiven)
+            return pending(asId);
+        return aiAt < comps.size() && !done[aiAt];
+    };
+
+    // Each placement text read once, by the reader; what follows mends the read
+    // placement (past deleted neighbours, or to the type order) rather than the text.
+    const auto placements = [&comps](size_t i) -> TreePlacement& { return comps[i].placement; };
+
+    // A component joins the store only once its node stands in the tree; a component
+    // that cannot be placed is lost, and so are those that wait for it.
+    // apRelative: the node the placement names, found already (nullptr: none stands).
+    const auto place = [&](size_t i, plat::TreeNode* apRelative) {
+        done[i] = 1;
+        CJobReader::Component& c = comps[i];
+        try {
+            CRecordCodec::PlaceNode(*c.rItem, placements(i), apRelative, c.sParent, &mrHost);
+            store.AddToBldg(c.rItem);
+            mrHost.RegisterAsDone(*c.rItem);
+        } catch (const std::exception&) {
+            ++iLost;
+        }
+        const auto it = waiters.find(c.rItem->sLUID());
+        if (it != waiters.end()) {
+            std::vector<size_t> w = std::move(*it);
+            waiters.erase(it);
+            // In file order, the order in which they were written.
+            work.insert(work.end(), w.rbegin(), w.rend());
+        }
+    };
+    // Places the component when what it names stands in the tree (or never will);
+    // otherwise it waits for that.
+    const auto consider = [&](size_t i) {
+        if (done[i])
+            return;
+        CJobReader::Component& c = comps[i];
+        TreePlacement& placement = placements(i);
+        // The entries of the ids the reader found, while the placement names what it read.
+        size_t iRelativeAt = c.iRelativeAt;
+        if (!arRead.deletedPlacements.isEmpty()) {
+            placement = placementPastDeleted(std::move(placement), arRead.deletedPlacements, tree);
+            iRelativeAt = CJobReader::Component::kNotGiven;
+        }
+        const QString sRelative = placement.sRelative();
+        // An id the reader found among those it read is one of the generator's form.
+        const QString sParent =
+            c.iParentAt == CJobReader::Component::kNotGiven ? c.sParent.trimmed() : c.sParent;
+        // A node that stands is placed, so it is waited for only when it does not. A
+        // component placed holds its node, whose key is its id.
+        plat::TreeNode* pRelative = nullptr;
+        if (iRelativeAt < comps.size() && done[iRelativeAt])
+            pRelative = comps[iRelativeAt].rItem->pMyNode();
+        else if (!sRelative.isEmpty())
+            pRelative = tree.Find(sRelative);
+        if (!sRelative.isEmpty() && !pRelative && pendingAt(iRelativeAt, sRelative)) {
+            waiters[sRelative].push_back(i);
+            return;
+        }
+        if (!sParent.isEmpty() && pendingAt(c.iParentAt, sParent)) {
+            waiters[sParent].push_back(i);
+            return;
+        }
+        // A neighbour that never appears: the component goes under its own parent by
+        // the type order, as after a deleted neighbour.
+        if (!sRelative.isEmpty() && !pRelative && CRecordCodec::bIsLUID(sRelative))
+            placement = TreePlacement();
+        place(i, pRelative);
+    };
+    const auto drain = [&] {
+        while (!work.empty()) {
+            const size_t i = work.back();
+            work.pop_back();
+            consider(i);
+        }
+    };
+
+    for (size_t i = 0; i < comps.size(); ++i) {
+        consider(i);
+        drain();
+    }
+    // Left waiting: a first child written before its next sibling, whose record, written
+    // again since, names it. That first child goes first under its parent, and whoever
+    // waits for it follows. What is left after that cannot be placed.
+    for (bool bMore = std::find(done.begin(), done.end(), 0) != done.end(); bMore;) {
+        bMore = false;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (done[i])
+                continue;
+            TreePlacement& placement = placements(i);
+            const QString sParent = comps[i].sParent.trimmed();
+            if (placement.kind != TreePlacement::Kind::Placed ||
+                placement.iRelationship != plat::tvwPrevious || !tree.Contains(sParent))
+                continue;
+            const plat::TreeNode& parent = tree.Item(sParent);
+            if (parent.Child()) {
+                placement.sKey = parent.Child()->Key();
+                placement.iRelationship = plat::tvwFirst;
+            } else {
+                placement.sKey = sParent;
+                placement.iRelationship = plat::tvwChild;
+            }
+            place(i, tree.Find(placement.sKey));
+            drain();
+            bMore = true;
+            break;
+        }
+    }
+    for (size_t i = 0; i < comps.size(); ++i) {
+        if (!done[i])
+            ++iLost;
+    }
+    return iLost;
+}

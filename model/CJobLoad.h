@@ -1,0 +1,40 @@
+#pragma once
+// Opens a job: takes its lock, settles twin files, reads the file (CJobReader), places
+// the Job and every component in the store and the component tree, keeps a damaged file
+// aside as it was found, and runs the steps that follow a read (calculation, validation,
+// the first node's click) through the job host.
+
+#include "model/CJobReader.h"
+#include "model/JobFileFormat.h"
+
+#include <QString>
+
+class CJobFile;
+class CJobFolder;
+class CJobHost;
+class CJobTwins;
+
+class CJobLoad {
+public:
+    CJobLoad(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins, CJobHost& arHost,
+             const JobFileFormat& arFormat);
+    CJobLoad(const CJobLoad&) = delete;
+    CJobLoad& operator=(const CJobLoad&) = delete;
+
+    // See CDataMgr::bLoadJob.
+    bool bLoadJob(const QString& asFileName);
+
+private:
+    void ShowCorrupt() const;
+    void ShowCannotUse() const;
+    // Places what the reader read: the Job, then each component once what its placement
+    // names stands in the tree; a component joins the store only once its node is
+    // placed. Returns how many component records were lost (refused or not placeable).
+    int PlaceJob(CJobReader::Result& arRead);
+
+    CJobFolder& mrFolder;
+    CJobFile& mrFile;
+    const CJobTwins& mrTwins;
+    CJobHost& mrHost;
+    const JobFileFormat& mrFormat;
+};

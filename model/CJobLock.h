@@ -1,0 +1,34 @@
+#pragma once
+// The lock that says a job is open in a program: a file beside the job named after its id,
+// held exclusively (an advisory lock, which dies with its program) from before the first
+// read until the job is closed, whichever file bears the job's name meanwhile. Any account
+// that may write the job can take it (plat::CLockFile).
+
+#include "platform/core/SharedFolder.h"
+
+#include <memory>
+#include <QString>
+
+class CJobLock {
+public:
+    // The lock file of a job file: ".<id>.lock" beside it.
+    static QString sLockFile(const QString& asJobPath);
+
+    // Takes the lock of the job file, unless it is held already. Throws
+    // plat::SharingViolation when another program holds it, plat::LockBlocked when it
+    // cannot be made or replaced.
+    void Take(const QString& asJobPath);
+    // Lets the lock go; its file goes while it is still held.
+    void Release() { mpLock.reset(); }
+    // Whether this lock holds the lock file at that path.
+    bool bHolds(const QString& asLockPath) const {
+        return mpLock && mpLock->bHeld() && mpLock->sPath() == asLockPath;
+    }
+    // The lock file's path while one is taken, else nullptr.
+    const QString* pPath() const { return mpLock ? &mpLock->sPath() : nullptr; }
+    // Whether the lock's name still names the file held (see plat::CLockFile).
+    bool bStillNamed() const { return mpLock && mpLock->bStillNamed(); }
+
+private:
+    std::unique_ptr<plat::CLockFile> mpLock;
+};

@@ -1,0 +1,228 @@
+#include "model/CJobPlaces.h"
+
+#include "model/CFileSteps.h"
+#include "model/CJobFile.h"
+#include "model/CJobFolder.h"
+#include "model/CJobTwins.h"
+#include "model/CModel.h"
+#include "model/CRecordCodec.h"
+#include "model/IHostPrompts.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+const QString kFloppyNotReady =
+    QStringLiteral("Floppy Drive A: is not ready.\nIs there a floppy disk in it?");
+const QString kCopyDiskFull =
+    QStringLiteral("The file could NOT be copied, sorry. Is your disk full?");
+const QString kCopyFailed = QStringLiteral("The file could NOT be copied, sorry.");
+const QString kDeleteFailed = QStringLiteral("The file could NOT be deleted, sorry.");
+const QString kColdStorage = QStringLiteral("ColdStorage/");
+const QString kCopySuffix = QStringLiteral(".copying");
+
+} // namespace
+
+CJobPlaces::CJobPlaces(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins)
+    : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins) {}
+
+QStringList CJobPlaces::ListJobFiles(enJobListView aenView) {
+    const QString sFolder = sPlaceFolder(aenView);
+    const QStringList asFiles =
+        plat::Dir(sFolder, QStringLiteral("*_*") + mrFolder.rModel().rEdition().sExtension);
+    // Only names that share an id are read here; the list reads every header anyway.
+    QHash<QString, QStringList> byId;
+    for (const QString& sName : asFiles) {
+        const QString sId = sName.left(12);
+        if (sName.size() > 12 && sName.at(12) == QLatin1Char('_') && CRecordCodec::bIsLUID(sId))
+            byId[sId] << sName;
+    }
+    QSet<QString> hidden;
+    QStringList asAside;
+    for (auto it = byId.cbegin(); it != byId.cend(); ++it) {
+        if (it->size() < 2)
+            continue;
+        QStringList asSame;
+        for (const QString& sName : *it) {
+            JobHeaderRecord h;
+            if (mrFolder.bReadJobHeader(sFolder + sName, h) && h.sLUID.trimmed() == it.key())
+                asSame << sName;
+        }
+        if (asSame.size() < 2)
+            continue;
+        const QString sKept =
+            mrTwins.KeepNewest(sFolder, asSame, asAside, mrFile.sPath(), mrFile.rLock());
+        for (const QString& sName : asSame) {
+            if (sName != sKept)
+                hidden.insert(sName);
+        }
+    }
+    mrTwins.ShowSetAside(asAside);
+    QStringList out;
+    for (const QString& sName : asFiles) {
+        if (!hidden.contains(sName))
+            out << sName;
+    }
+    return out;
+}
+
+QString CJobPlaces::sFloppyFolder() {
+    const QString s = plat::sRemovableMediaFolder();
+    return s.isEmpty() ? s : CJobFolder::sWithSlash(s);
+}
+
+QString CJobPlaces::sPlaceFolder(enJobListView aenPlace) const {
+    switch (aenPlace) {
+    case jlvColdStorage:
+        return mrFolder.sJobDir() + kColdStorage;
+    case jlvFloppy:
+        return sFloppyFolder();
+    case jlvActive:
+    default:
+        return mrFolder.sJobDir();
+    }
+}
+
+bool CJobPlaces::bCheckDriveA() {
+    for (;;) {
+        try {
+            const QString sFolder = sFloppyFolder();
+            if (sFolder.isEmpty())
+                throw plat::FileError(plat::errDeviceUnavailable,
+                                      QStringLiteral("No removable medium is mounted."));
+            const QString sProbe = sFolder + QStringLiteral("header.txt");
+            if (plat::bFileExists(sProbe))
+                plat::Kill(sProbe);
+            plat::CBinaryFile probe(sProbe, plat::ShareMode::Unrestricted);
+            mrFolder.rSteps().PutBytes(probe, 1, mrFolder.ySignature());
+            return true;
+        } catch (const plat::QvError&) {
+            if (!mrFolder.Prompts().bAskRetry(kFloppyNotReady, piExclamation))
+                return false;
+        }
+    }
+}
+
+bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
+    if (!CJobFolder::bIsPlainFileName(asFileName)) {
+        mrFolder.Prompts().Notice(kDeleteFailed, piCritical);
+        return false;
+    }
+    if (aenView == jlvFloppy && !bCheckDriveA())
+        return false;
+    const QString sPath = sPlaceFolder(aenView) + asFileName;
+    // The open job's file is let go first, so nothing is written into a deleted file.
+    if (sPath == mrFile.sPath())
+        mrFile.Close();
+    try {
+        plat::Kill(sPath);
+    } catch (const plat::QvError& e) {
+        mrFolder.Prompts().Notice(kDeleteFailed + QLatin1Char('\n') + e.sText(), piCritical);
+        return false;
+    }
+    return true;
+}
+
+bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest) {
+    const QString sTemp = asDest + kCopySuffix;
+    try {
+        int64_t lSource = 0;
+        const plat::CBinaryFile* pHeld = mrFile.pHeld();
+        if (pHeld && asSource == mrFile.sPath()) {
+            lSource = pHeld->lLength();
+        } else {
+            plat::CBinaryFile file(asSource, plat::ShareMode::NoReadByOthers);
+            lSource = file.lLength();
+        }
+        // The copy is made beside the destination and only takes its name once it is
+        // whole, so a failed copy never damages a file already there.
+        plat::FileCopy(asSource, sTemp);
+        int64_t lCopy = 0;
+        {
+            plat::CBinaryFile file(sTemp, plat::ShareMode::NoReadByOthers);
+            lCopy = file.lLength();
+        }
+        if (lCopy != lSource) {
+            CFileSteps::TryRemove(sTemp);
+            return false;
+        }
+        plat::ReplaceFile(sTemp, asDest);
+        // The new name must be on disk before a move deletes the source.
+        mrFolder.rSteps().FlushFolder(QFileInfo(asDest).path());
+        return true;
+    } catch (const plat::QvError&) {
+        CFileSteps::TryRemove(sTemp);
+        return false;
+    }
+}
+
+bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
+                               enJobListView aenSource, bool abMove) {
+    CHostBusy busy(mrFolder.Prompts());
+    const auto failed = [this] {
+        mrFolder.Prompts().Notice(kCopyFailed, piCritical);
+        return false;
+    };
+    if (!CJobFolder::bIsPlainFileName(asFileName))
+        return failed();
+    const QString sDir = mrFolder.sJobDir();
+    const QString sCold = sDir + kColdStorage;
+    try {
+        if (!plat::bDirExists(sDir))
+            return failed();
+        if (!plat::bDirExists(sCold))
+            plat::MkDir(sCold);
+    } catch (const plat::QvError&) {
+        return failed();
+    }
+
+    QString sSource;
+    QString sDest;
+    switch (aenDestination) {
+    case jlvActive:
+        sDest = sDir + asFileName;
+        if (aenSource == jlvColdStorage) {
+            sSource = sCold + asFileName;
+        } else if (aenSource == jlvFloppy) {
+            if (!bCheckDriveA())
+                return false;
+            sSource = sFloppyFolder() + asFileName;
+        } else {
+            return failed();
+        }
+        break;
+    case jlvColdStorage:
+        sSource = sDir + asFileName;
+        sDest = sCold + asFileName;
+        break;
+    case jlvFloppy:
+        if (!bCheckDriveA())
+            return false;
+        sSource = sDir + asFileName;
+        sDest = sFloppyFolder() + asFileName;
+        break;
+    default:
+        return failed();
+    }
+    if (!plat::bFileExists(sSource))
+        return failed();
+
+    if (!bCopyFileChecked(sSource, sDest)) {
+        mrFolder.Prompts().Notice(kCopyDiskFull, piCritical);
+        return false;
+    }
+    if (abMove) {
+        if (sSource == mrFile.sPath())
+            mrFile.Close();
+        try {
+            plat::Kill(sSource);
+        } catch (const plat::QvError&) {
+            return failed();
+        }
+    }
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The places a job file can be kept (the job folder, its "ColdStorage" folder and the
+// removable-media place): the job files each holds as the job list shows them, and
+// deleting, moving and copying job files between them. A copy is made beside its
+// destination and takes its name only once whole.
+
+#include <QString>
+#include <QStringList>
+
+class CJobFile;
+class CJobFolder;
+class CJobTwins;
+
+// The places a job file can be kept, numbered as the job list's views.
+enum enJobListView : int {
+    jlvActive = 0,      // the job folder
+    jlvColdStorage = 1, // the job folder's "ColdStorage" folder
+    jlvFloppy = 2,      // the removable-media place
+};
+
+class CJobPlaces {
+public:
+    // arFile is the open job, which a delete or move of its file lets go first.
+    CJobPlaces(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins);
+    CJobPlaces(const CJobPlaces&) = delete;
+    CJobPlaces& operator=(const CJobPlaces&) = delete;
+
+    // See CDataMgr: ListJobFiles, KillFile, MoveOrCopyJob, bCheckDriveA, sFloppyFolder.
+    QStringList ListJobFiles(enJobListView aenView);
+    bool KillFile(const QString& asFileName, enJobListView aenView);
+    bool MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
+                       enJobListView aenSource, bool abMove);
+    bool bCheckDriveA();
+    static QString sFloppyFolder();
+
+private:
+    bool bCopyFileChecked(const QString& asSource, const QString& asDest);
+    QString sPlaceFolder(enJobListView aenPlace) const;
+
+    CJobFolder& mrFolder;
+    CJobFile& mrFile;
+    const CJobTwins& mrTwins;
+};
