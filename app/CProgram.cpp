@@ -2,6 +2,7 @@
 
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
+#include "model/CAppWide.h"
 #include "model/CItemRules.h"
 #include "model/IBldgCalc.h"
 #include "platform/widgets/PictureBox.h"
@@ -19,6 +20,11 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
     if (!apKit)
         throw StartUpError("The program has no kit to make its parts.");
     return *apKit;
+}
+
+// The application's quit.
+void EndApplication() {
+    plat::Form::End(0);
 }
 
 } // namespace
@@ -62,13 +68,16 @@ QStringList ProgramParts::Missing() const {
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
-      mpMain(std::make_unique<frmMain>(mEdition)),
       mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
+      mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
+      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
+      mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
+                                                                   .rKeys = *mpCleaner,
+                                                                   .rItems = mpModel->rAppWide(),
+                                                                   .rPointerTag = *mpMsgMngr})),
       mpPrompts(std::make_unique<CBoxPrompts>()),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
-      mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
-      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
       mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
@@ -105,17 +114,9 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
 }
 
 CProgram::~CProgram() {
-    // The window goes first: its controls must not call into objects already gone.
-    mpMain->SetController(nullptr);
-    mpMain->SetReports(nullptr);
-    mpMain->SetDialogOpen({});
-    mpMain->SetMenuSettings(nullptr);
-    mpMain->SetRunTimeUI(nullptr);
-    mpMain->SetMsgMngr(nullptr);
-    mpMain->SetResultsView(nullptr);
-    mpMain->SetCleaner(nullptr);
-    mpMain->SetHelpWindows(nullptr);
-    mpMain->SetProgramEnd({});
+    // The window goes first: its controls must not call into objects already gone, so
+    // from here on its events reach only the named nulls (the controller's among them).
+    mpMain->Uninstall();
     mpMsgMngr->SetActiveLine(nullptr);
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
@@ -131,13 +132,7 @@ CProgram::~CProgram() {
 
 void CProgram::Wire() {
     frmMain& f = *mpMain;
-    f.SetController(mpBrain.get());
-    f.SetRunTimeUI(mpRunTimeUI.get());
-    f.SetMenuSettings(mpSettings.get());
-    f.SetCleaner(mpCleaner.get());
-    f.SetAppWide(&mpModel->rAppWide());
-    f.SetMsgMngr(mpMsgMngr.get());
-    f.SetProgramEnd([] { plat::Form::End(0); });
+    mProgramEnd = EndApplication;
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpRunTimeUI->SetController(mpBrain.get());
     mpArea->SetController(mpBrain.get());
@@ -149,11 +144,15 @@ void CProgram::Wire() {
 
 void CProgram::InstallParts() {
     mpModel->SetItemRules(std::move(mParts.pItemRules));
-    frmMain& f = *mpMain;
-    f.SetReports(mParts.pReports);
-    f.SetDialogOpen(mParts.reportDialogOpen);
-    f.SetResultsView(mParts.pResultsView);
-    f.SetHelpWindows(mParts.pHelpWindows);
+    // What the window forwards to, in one hand-over: the controller and the run-time
+    // controls were made over the window, the kit's parts after them.
+    mpMain->Install(frmMain::Targets{.rController = *mpBrain,
+                                     .rLayout = *mpRunTimeUI,
+                                     .rReports = *mParts.pReports,
+                                     .rResults = *mParts.pResultsView,
+                                     .rHelp = *mParts.pHelpWindows,
+                                     .dialogOpen = mParts.reportDialogOpen,
+                                     .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
     mpMsgMngr->SetGuidance(mParts.guidance);
 }
@@ -174,7 +173,7 @@ void CProgram::MakeEntryWidgets() {
 }
 
 void CProgram::SetProgramEnd(std::function<void()> aEnd) {
-    mpMain->SetProgramEnd(std::move(aEnd));
+    mProgramEnd = std::move(aEnd);
 }
 
 void CProgram::Start() {

@@ -1,14 +1,15 @@
 #pragma once
 // The application object of one program run: the shared core of either program. It
-// creates and owns every shared program-wide object, in start-up order (the main window
-// object, the class-wide tables and the building store, the model's message boxes, the
-// run-time controls, the message manager, the remembered choices, the settings, the key
-// filter, the entry widgets, then the controller over them and the job files over the
-// controller), then asks the program's kit (IProgramKit) for the program's own parts
+// creates and owns every shared program-wide object, in start-up order (the class-wide
+// tables and the building store, the message manager, the settings, the key filter, the
+// main window object over them, the model's message boxes, the run-time controls, the
+// remembered choices, the entry widgets, then the controller over them and the job files
+// over the controller), then asks the program's kit (IProgramKit) for the program's own parts
 // once, makes the screen builder over them and hands the controller what was made after
-// it (CBrain::InstallParts); by Start and OpenFirstJob it runs start-up with the kit's
-// hooks. None of them reads a file when it is made; the main window exists before any of
-// them but is loaded only by Start.
+// it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
+// by Start and OpenFirstJob it runs start-up with the kit's hooks. None of them reads a
+// file when it is made; the main window exists before any of them but is loaded only by
+// Start.
 //
 // A kit that leaves a part or hook empty, or fails to make one, stops the making with a
 // plat::StartUpError that names it, before anything is shown.
@@ -97,14 +98,15 @@ private:
 
     std::unique_ptr<IProgramKit> mpKit;
     Edition mEdition;
-    std::unique_ptr<frmMain> mpMain;
+    // Made before the main window, which uses them from its first moment, and gone after it.
     std::unique_ptr<CModel> mpModel;
-    std::unique_ptr<CBoxPrompts> mpPrompts;
-    std::unique_ptr<CRunTimeUI> mpRunTimeUI;
     std::unique_ptr<CMsgMngr> mpMsgMngr;
-    std::unique_ptr<CSmartSelect> mpSmartSelect;
     std::unique_ptr<CSettings> mpSettings;
     std::unique_ptr<CCleaner> mpCleaner;
+    std::unique_ptr<frmMain> mpMain;
+    std::unique_ptr<CBoxPrompts> mpPrompts;
+    std::unique_ptr<CRunTimeUI> mpRunTimeUI;
+    std::unique_ptr<CSmartSelect> mpSmartSelect;
     // The shared entry widgets, drawn once the main window is loaded (Start).
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
@@ -112,5 +114,6 @@ private:
     std::unique_ptr<CDataMgr> mpDataMgr;
     ProgramParts mParts;
     std::unique_ptr<CBuilder> mpBuilder;
+    std::function<void()> mProgramEnd;
     bool mbFirstRun = false;
 };

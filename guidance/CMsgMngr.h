@@ -16,6 +16,7 @@
 
 #include "guidance/CMessage.h"
 #include "guidance/CMsgTexts.h"
+#include "guidance/IPointerTag.h"
 #include "model/CCollection.h"
 #include "model/IMsgSink.h"
 
@@ -28,7 +29,7 @@
 class CItem;
 class IMessageLine;
 
-class CMsgMngr : public IMsgSink {
+class CMsgMngr : public IMsgSink, public IPointerTag {
 public:
     // Heading colours, 0xRRGGBB.
     static constexpr uint32_t kBlue = 0x0000FF;
@@ -69,7 +70,7 @@ public:
     // The tag of the control last under the pointer ("Tree" for the component tree),
     // stored trimmed; writing it rebuilds the line.
     const QString& sCtrlTag() const { return msCtrlTag; }
-    void SetsCtrlTag(const QString& asTag);
+    void SetsCtrlTag(const QString& asTag) override;
 
     // The key of the help text for the component in view and the current tag.
     QString sHelpTextKey(const CItem& arInView) const;

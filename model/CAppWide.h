@@ -10,6 +10,7 @@
 
 #include "model/CCollection.h"
 #include "model/CItem.h"
+#include "model/IItemLookup.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,12 +18,12 @@
 
 class CModel;
 
-class CAppWide {
+class CAppWide : public IItemLookup {
 public:
     using rItem = std::shared_ptr<CItem>;
 
     explicit CAppWide(CModel& arModel);
-    virtual ~CAppWide();
+    ~CAppWide() override;
     CAppWide(const CAppWide&) = delete;
     CAppWide& operator=(const CAppWide&) = delete;
 
@@ -44,6 +45,7 @@ public:
     rItem rBuildingItem() const { return mBldg.Item(msBuildingLUID); }
     // The component with that id (a tree node's key), or no object.
     rItem rGetItemByKey(const QString& asKey) const { return mBldg.Item(asKey); }
+    CItem* pItemByKey(const QString& asKey) const override { return rGetItemByKey(asKey).get(); }
 
     // Adds a component; the Design Conditions and Infiltration become the cached ones
     // and the Job sets sBuildingLUID, even when the id is already stored (the store then

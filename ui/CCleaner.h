@@ -23,18 +23,30 @@ enum enInputKind : int {
     enInputSignedDecimal = 13, // digits, one decimal point and a leading minus
 };
 
-class CCleaner {
+// The key filter as the main window uses it on its entry boxes and combo boxes.
+class IKeyFilter {
+public:
+    virtual ~IKeyFilter() = default;
+    // The key-press filter: aiKeyAscii is set to 0 to drop the key, or left to let it
+    // through.
+    virtual void CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const = 0;
+    // Reformat a box's text in place, on lost focus.
+    virtual void FormatCtlAsLng(plat::Control& arCtl, bool abBlankZero) const = 0;
+    virtual void FormatCtlAsSng(plat::Control& arCtl, bool abBlankZero) const = 0;
+};
+
+class CCleaner : public IKeyFilter {
 public:
     // The main window's results guard; null (the default) lets every key past it.
     void SetKeyGuard(const IKeyGuard* apGuard) { mpGuard = apGuard; }
 
     // The key-press filter: aiKeyAscii is set to 0 to drop the key, or left to let it
     // through. Works on text boxes and combo boxes.
-    void CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const;
+    void CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const override;
 
     // Reformat a text box's or combo box's text in place, on lost focus.
-    void FormatCtlAsLng(plat::Control& arCtl, bool abBlankZero) const;
-    void FormatCtlAsSng(plat::Control& arCtl, bool abBlankZero) const;
+    void FormatCtlAsLng(plat::Control& arCtl, bool abBlankZero) const override;
+    void FormatCtlAsSng(plat::Control& arCtl, bool abBlankZero) const override;
 
     QString sFormatLng(std::int32_t alValue, bool abBlankZero) const;
     QString sFormatSng(float afValue, bool abBlankZero) const;

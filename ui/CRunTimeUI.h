@@ -13,6 +13,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Screen.h"
 #include "ui/CToolButton.h"
+#include "ui/IWindowCommands.h"
 
 #include <cstdint>
 #include <functional>
@@ -40,7 +41,7 @@ class TextBox;
 class TreeView;
 } // namespace plat
 
-class CRunTimeUI {
+class CRunTimeUI : public IWindowLayout {
 public:
     CRunTimeUI(frmMain& arMain, const Edition& arEdition);
     ~CRunTimeUI();
@@ -128,14 +129,14 @@ public:
     void ResizeFrmMain(const std::function<void()>& aDrawPanel = {});
     // Clamps the requested tree width (in place) and lays out the tree column.
     void SizeTree(int32_t& alWidth);
-    void StartTreeResizing();
-    void TreeBeingResized(float afX);
-    void EndTreeResizing(float afLeft);
+    void StartTreeResizing() override;
+    void TreeBeingResized(float afX) override;
+    void EndTreeResizing(float afLeft) override;
     bool bResizing() const { return mbResizing; }
     // Places the tab strip and every panel frame (whichever frame is given).
     void ResizeFrame(plat::Frame* apFrame = nullptr);
     // Sizes the main window's message label to its bar.
-    void ResizeLblMsg();
+    void ResizeLblMsg() override;
     // Shows the tree's left edge again.
     static void ScrollTreeLeft(plat::TreeView& arTree);
 

@@ -1,8 +1,9 @@
 #pragma once
 // The main window's commands that do not belong to the controller: the report menus, the
-// settings savers of the check-mark menus, the general help and the tutorial, and the
-// results frame's visibility. Start-up installs the objects that carry them out; each is
-// optional until its owner exists (a missing one does nothing).
+// settings savers of the check-mark menus, the general help and the tutorial, the results
+// frame's visibility and the window's own layout events. Start-up hands the window the
+// objects that carry them out; a window not handed one uses the named null of
+// ui/NoWindowTargets.h, which does nothing.
 
 #include <QString>
 
@@ -39,4 +40,15 @@ public:
     virtual ~IResultsView() = default;
     // Whether the results frame is on screen.
     virtual bool bResultsVisible() const = 0;
+};
+
+class IWindowLayout {
+public:
+    virtual ~IWindowLayout() = default;
+    // Sizes the message label to its bar (the window was painted).
+    virtual void ResizeLblMsg() = 0;
+    // The tree splitter: pressed, dragged to a point, released with its bar's left edge.
+    virtual void StartTreeResizing() = 0;
+    virtual void TreeBeingResized(float afX) = 0;
+    virtual void EndTreeResizing(float afLeft) = 0;
 };

@@ -1,7 +1,5 @@
 #include "ui/frmMain.h"
 
-#include "guidance/CMsgMngr.h"
-#include "model/CAppWide.h"
 #include "model/Edition.h"
 #include "platform/core/Errors.h"
 #include "platform/widgets/ComboBox.h"
@@ -89,20 +87,19 @@ const plat::ImageList& frmMain::ImageListCompass() const {
     return *mImageListCompass;
 }
 
-frmMain::frmMain(const Edition& arEdition)
-    : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mImageListTree(plat::TreeImages()),
-      mImageListTab(plat::TabImages()), mImageListArea(plat::AreaImages()),
-      mp(std::make_unique<Controls>()) {
+frmMain::frmMain(const Edition& arEdition) : frmMain(arEdition, Services{}) {}
+
+frmMain::frmMain(const Edition& arEdition, Services aServices)
+    : Form(QStringLiteral("frmMain")), mrEdition(arEdition), mServices(aServices),
+      mImageListTree(plat::TreeImages()), mImageListTab(plat::TabImages()),
+      mImageListArea(plat::AreaImages()), mp(std::make_unique<Controls>()) {
     RegisterSharedCommands();
     SetKeyPreview(true);
     SetClientSize(9600, 7200);
     plat::FormEvents& ev = Events();
     ev.Load = [this] { OnLoad(); };
     ev.Resize = [this] { Form_Resize(); };
-    ev.Paint = [this] {
-        if (mpRunTimeUI)
-            mpRunTimeUI->ResizeLblMsg();
-    };
+    ev.Paint = [this] { mTargets->rLayout.ResizeLblMsg(); };
     ev.KeyDown = [this](int& aiKeyCode, int) { OnKeyDown(aiKeyCode); };
     ev.Unload = [this](int&) { OnUnload(); };
 }
@@ -181,37 +178,27 @@ void frmMain::DesignSingles() {
 
     // Tree events.
     plat::TreeViewEvents& tev = c.Tree->TreeEvents();
-    tev.NodeClick = [this](plat::TreeNode& arNode) {
-        if (mpController)
-            mpController->EV_TreeNodeClick(arNode);
-    };
+    tev.NodeClick = [this](plat::TreeNode& arNode) { rController().EV_TreeNodeClick(arNode); };
     tev.Expand = [this](plat::TreeNode& arNode) { TreeImageOnExpand(arNode, true); };
     tev.Collapse = [this](plat::TreeNode& arNode) { TreeImageOnExpand(arNode, false); };
     c.Tree->Events().KeyDown = [this](int, int& aiKeyCode, int) {
-        if (aiKeyCode == plat::vbKeyDelete && mpController)
-            mpController->EV_TreeDeleteKey();
+        if (aiKeyCode == plat::vbKeyDelete)
+            rController().EV_TreeDeleteKey();
     };
     c.Tree->Events().MouseMove = [this](int, int, int, float, float) {
-        if (mpMsgMngr)
-            mpMsgMngr->SetsCtrlTag(QStringLiteral("Tree"));
+        mServices.rPointerTag.SetsCtrlTag(QStringLiteral("Tree"));
     };
-    c.TabStrip->Events().Click = [this](int) {
-        if (mpController)
-            mpController->EV_TabStripClick();
-    };
+    c.TabStrip->Events().Click = [this](int) { rController().EV_TabStripClick(); };
     c.imgSplitter->Events().MouseDown = [this](int, int, int, float, float) {
-        if (mpRunTimeUI)
-            mpRunTimeUI->StartTreeResizing();
+        mTargets->rLayout.StartTreeResizing();
     };
     c.imgSplitter->Events().MouseMove = [this](int, int, int, float afX, float) {
-        if (mpRunTimeUI)
-            mpRunTimeUI->TreeBeingResized(afX);
+        mTargets->rLayout.TreeBeingResized(afX);
     };
     // The splitter image holds the mouse from press to release, so nothing is ever dropped
     // on the tree: its release, not a drop on the tree, gives the tree its new width.
     c.imgSplitter->Events().MouseUp = [this](int, int, int, float, float) {
-        if (mpRunTimeUI)
-            mpRunTimeUI->EndTreeResizing(mp->picSplitter->Left());
+        mTargets->rLayout.EndTreeResizing(mp->picSplitter->Left());
     };
 }
 
@@ -339,20 +326,15 @@ void frmMain::DesignMenus() {
 
 void frmMain::RegisterSharedCommands() {
     auto ctl = [this](auto apHandler) {
-        return [this, apHandler](int, int) {
-            if (mpController)
-                (mpController->*apHandler)();
-        };
+        return [this, apHandler](int, int) { (rController().*apHandler)(); };
     };
     CCommandTarget& c = mCommands;
     c.Register(QStringLiteral("StartNewJob"), ctl(&IMainController::EV_StartNewJob));
     c.Register(QStringLiteral("OpenExistingJob"), ctl(&IMainController::EV_OpenExistingJob));
     c.Register(QStringLiteral("MakeACopy"), ctl(&IMainController::EV_MakeACopy));
     c.Register(QStringLiteral("Exit"), ctl(&IMainController::EV_Exit));
-    c.Register(QStringLiteral("Rotate"), [this](int aiDegrees, int) {
-        if (mpController)
-            mpController->EV_Rotate(aiDegrees);
-    });
+    c.Register(QStringLiteral("Rotate"),
+               [this](int aiDegrees, int) { rController().EV_Rotate(aiDegrees); });
     c.Register(QStringLiteral("StoreHeading"), ctl(&IMainController::EV_StoreHeading));
     c.Register(QStringLiteral("StoreJobDir"), ctl(&IMainController::EV_StoreJobDir));
     c.Register(QStringLiteral("Manual"), ctl(&IMainController::EV_mnuManualClicked));
@@ -366,49 +348,40 @@ void frmMain::RegisterSharedCommands() {
         ToggleCheck(QStringLiteral("mnubPrinterChoice"), &IMenuSettings::SaveMnuPrinterChoice);
     });
     c.Register(QStringLiteral("ShowTeacher"), [this](int, int) { mnuTeacher_Click(); });
-    c.Register(QStringLiteral("GeneralHelp"), [this](int, int) {
-        if (mpHelp)
-            mpHelp->ShowGeneralHelp();
-    });
+    c.Register(QStringLiteral("GeneralHelp"),
+               [this](int, int) { mTargets->rHelp.ShowGeneralHelp(); });
     c.Register(QStringLiteral("About"), [this](int, int) { ShowAbout(); });
     // The report menus: the program's report set makes the report of the kind the menu
     // table gives, at the sub-kind of the clicked item.
     c.Register(QStringLiteral("Report"), [this](int aiKind, int aiSubKind) {
-        if (mpReports)
-            mpReports->EV_ViewReport(aiKind, aiSubKind);
+        mTargets->rReports.EV_ViewReport(aiKind, aiSubKind);
     });
 }
 
 void frmMain::RouteArrays() {
     Controls& c = *mp;
     c.cmdACD->Events().Click = [this](int aiIndex) {
-        if (!mpController)
-            return;
         switch (aiIndex) {
         case 0:
-            mpController->EV_AddCurrentObj();
+            rController().EV_AddCurrentObj();
             break;
         case 1:
-            mpController->EV_ChangeCurrentObj();
+            rController().EV_ChangeCurrentObj();
             break;
         case 2:
-            mpController->EV_DeleteCurrentObj();
+            rController().EV_DeleteCurrentObj();
             break;
         case 3:
-            mpController->EV_ChangeAll();
+            rController().EV_ChangeAll();
             break;
         default:
             break;
         }
     };
     c.cmdItemButton->Events().Click = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_ItemButtonClick(cmdItemButton()(aiIndex));
+        rController().EV_ItemButtonClick(cmdItemButton()(aiIndex));
     };
-    c.cmdA->Events().Click = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_cmdAClick(cmdA()(aiIndex));
-    };
+    c.cmdA->Events().Click = [this](int aiIndex) { rController().EV_cmdAClick(cmdA()(aiIndex)); };
     // The bars under the tree run the program's commands with the button's index.
     c.cmdTreeEx->Events().Click = [this](int aiIndex) {
         mCommands.Run(QStringLiteral("TreeExpand"), 0, aiIndex);
@@ -417,42 +390,34 @@ void frmMain::RouteArrays() {
         mCommands.Run(QStringLiteral("Move"), 0, aiIndex);
     };
     c.lblPlain->Events().DblClick = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_lblPlainDblClick(lblPlain()(aiIndex));
+        rController().EV_lblPlainDblClick(lblPlain()(aiIndex));
     };
     c.picCtlB->Events().MouseUp = [this](int aiIndex, int, int, float afX, float afY) {
-        if (mpController && bInAreaPicture(picCtlB()(aiIndex)))
-            mpController->EV_AreaCompassClick(afX, afY);
+        if (bInAreaPicture(picCtlB()(aiIndex)))
+            rController().EV_AreaCompassClick(afX, afY);
     };
 
-    auto edited = [this](int) {
-        if (mpController)
-            mpController->AdjustRedACD(true);
-    };
+    auto edited = [this](int) { rController().AdjustRedACD(true); };
     c.txt->Events().Change = edited;
     c.txtMultiLine->Events().Change = edited;
     c.txt3DRt->Events().Change = [this](int aiIndex) {
-        if (mpController)
-            mpController->EV_TextChange(txt3DRt()(aiIndex));
+        rController().EV_TextChange(txt3DRt()(aiIndex));
     };
     c.txtB->Events().Change = [this](int aiIndex) {
-        if (!mpController)
-            return;
         plat::TextBox& box = txtB()(aiIndex);
         if (bInAreaPicture(box))
-            mpController->EV_AreaTxtChange(box);
+            rController().EV_AreaTxtChange(box);
         else if (bInPerimPicture(box))
-            mpController->EV_PerimTxtChange(box);
+            rController().EV_PerimTxtChange(box);
         else
-            mpController->EV_WidgetTxtChange(box);
-        mpController->AdjustRedACD(true);
+            rController().EV_WidgetTxtChange(box);
+        rController().AdjustRedACD(true);
     };
 
     // The key filter, by input kind.
     auto keys = [this](auto apArray) {
         return [this, apArray](int aiIndex, int& aiKeyAscii) {
-            if (mpCleaner)
-                mpCleaner->CheckKeyPressed(aiKeyAscii, (this->*apArray)()(aiIndex));
+            mServices.rKeys.CheckKeyPressed(aiKeyAscii, (this->*apArray)()(aiIndex));
         };
     };
     c.txt->Events().KeyPress = keys(&frmMain::txt);
@@ -461,17 +426,15 @@ void frmMain::RouteArrays() {
 
     // Reformatting on leaving a box.
     c.txt3DRt->Events().LostFocus = [this](int aiIndex) {
-        if (!mpCleaner)
-            return;
         plat::TextBox& box = txt3DRt()(aiIndex);
         switch (box.HelpContextID()) {
         case enInputWhole:
         case enInputSignedWhole:
-            mpCleaner->FormatCtlAsLng(box, false);
+            mServices.rKeys.FormatCtlAsLng(box, false);
             break;
         case enInputDecimal:
         case enInputSignedDecimal:
-            mpCleaner->FormatCtlAsSng(box, false);
+            mServices.rKeys.FormatCtlAsSng(box, false);
             break;
         default:
             break;
@@ -480,10 +443,9 @@ void frmMain::RouteArrays() {
     c.txtB->Events().LostFocus = [this](int aiIndex) {
         plat::TextBox& box = txtB()(aiIndex);
         if (bInAreaPicture(box) || bInPerimPicture(box)) {
-            if (mpCleaner)
-                mpCleaner->FormatCtlAsSng(box, true);
-        } else if (mpController) {
-            mpController->EV_WidgetTxtLostFocus(box);
+            mServices.rKeys.FormatCtlAsSng(box, true);
+        } else {
+            rController().EV_WidgetTxtLostFocus(box);
         }
     };
 
@@ -515,8 +477,7 @@ void frmMain::OnLoad() {
 }
 
 void frmMain::Form_Resize() {
-    if (mpController)
-        mpController->EV_ResizeFrmMain(false);
+    rController().EV_ResizeFrmMain(false);
 }
 
 void frmMain::OnKeyDown(int& aiKeyCode) {
@@ -526,16 +487,14 @@ void frmMain::OnKeyDown(int& aiKeyCode) {
 }
 
 void frmMain::OnUnload() {
-    if (mpController)
-        mpController->EV_Unload();
+    rController().EV_Unload();
     // Every other window goes, the last loaded first.
     std::vector<plat::Form*> forms = plat::Form::Forms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
         if (*it != this)
             (*it)->Unload(plat::vbFormCode);
     }
-    if (mEnd)
-        mEnd();
+    mTargets->programEnd();
 }
 
 void frmMain::TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded) {
@@ -552,17 +511,16 @@ void frmMain::TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded) {
 }
 
 void frmMain::SetCtrlTagFrom(const plat::Control& arCtl) {
-    if (mpMsgMngr)
-        mpMsgMngr->SetsCtrlTag(arCtl.Tag());
+    mServices.rPointerTag.SetsCtrlTag(arCtl.Tag());
 }
 
 bool frmMain::bInAreaPicture(const plat::Control& arCtl) const {
-    plat::Container* pPic = mpController ? mpController->pAreaPicture() : nullptr;
+    plat::Container* pPic = rController().pAreaPicture();
     return pPic && arCtl.GetContainer() == pPic;
 }
 
 bool frmMain::bInPerimPicture(const plat::Control& arCtl) const {
-    plat::Container* pPic = mpController ? mpController->pPerimPicture() : nullptr;
+    plat::Container* pPic = rController().pPerimPicture();
     return pPic && arCtl.GetContainer() == pPic;
 }
 
@@ -571,8 +529,8 @@ void frmMain::ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(c
     if (!pItem)
         return;
     pItem->SetChecked(!pItem->Checked());
-    if (mpSettings)
-        (mpSettings->*apSave)(pItem->Checked() ? QStringLiteral("True") : QStringLiteral("False"));
+    (mServices.rSettings.*apSave)(pItem->Checked() ? QStringLiteral("True")
+                                                   : QStringLiteral("False"));
 }
 
 void frmMain::mnuTeacher_Click() {
@@ -581,12 +539,10 @@ void frmMain::mnuTeacher_Click() {
     if (!pTeacher)
         return;
     ToggleCheck(QStringLiteral("mnuTeacher"), &IMenuSettings::SaveMnuShowTeacher);
-    if (!mpHelp)
-        return;
     if (pTeacher->Checked())
-        mpHelp->OpenTutorial();
+        mTargets->rHelp.OpenTutorial();
     else
-        mpHelp->CloseTutorial();
+        mTargets->rHelp.CloseTutorial();
 }
 
 void frmMain::ShowAbout() {
@@ -595,12 +551,12 @@ void frmMain::ShowAbout() {
 }
 
 CItem* frmMain::rSelectedObjInTree() const {
-    if (!IsLoaded() || !mpAppWide)
+    if (!IsLoaded())
         return nullptr;
     plat::TreeNode* pNode = mp->Tree->SelectedItem();
     if (!pNode)
         return nullptr;
-    return mpAppWide->rGetItemByKey(pNode->Key()).get();
+    return mServices.rItems.pItemByKey(pNode->Key());
 }
 
 // --- Lists and combo boxes, made at their first use
@@ -609,8 +565,7 @@ template <class Control>
 void frmMain::RouteListClick(plat::ControlEvents& arEvents,
                              plat::ControlArray<Control>& (frmMain::*apSelf)()) {
     arEvents.Click = [this, apSelf](int aiIndex) {
-        if (mpController)
-            mpController->EV_LstClick((this->*apSelf)()(aiIndex));
+        rController().EV_LstClick((this->*apSelf)()(aiIndex));
     };
 }
 
@@ -648,16 +603,12 @@ frmMain::ComboArray(plat::ControlArray<plat::ComboBox>*& arpArray, const char* a
         // what is typed.
         ev.Change = ev.Click;
         ev.KeyPress = [this, apSelf](int aiIndex, int& aiKeyAscii) {
-            if (mpCleaner)
-                mpCleaner->CheckKeyPressed(aiKeyAscii, (this->*apSelf)()(aiIndex));
+            mServices.rKeys.CheckKeyPressed(aiKeyAscii, (this->*apSelf)()(aiIndex));
         };
     }
     if (apSelf == &frmMain::cmb) {
         // The panel's editable combo boxes are reformatted by the program's screen half.
-        ev.LostFocus = [this](int aiIndex) {
-            if (mpController)
-                mpController->EV_CmbLostFocus(cmb()(aiIndex));
-        };
+        ev.LostFocus = [this](int aiIndex) { rController().EV_CmbLostFocus(cmb()(aiIndex)); };
     }
     return *arpArray;
 }
@@ -741,7 +692,7 @@ float frmMain::fLabelHeight() const {
 // --- IKeyGuard
 
 bool frmMain::bResultsShowing() const {
-    return mpResults && mpResults->bResultsVisible();
+    return mTargets->rResults.bResultsVisible();
 }
 
 bool frmMain::bCoveredByResults(const plat::Control& arCtl) const {

@@ -5,8 +5,8 @@
 // single controls and one control array per kind of run-time control, each with a hidden
 // design element that the run-time factories (CRunTimeUI) copy. It holds no data and no
 // logic of its own: every menu command and control event is forwarded to one operation
-// of the controller (IMainController) or of another program-wide object, installed by
-// start-up; a target not installed yet does nothing.
+// of the controller (IMainController) or of another program-wide object, handed over once
+// by start-up (Install); until then each is a named null that does nothing.
 
 #include "guidance/IMessageLine.h"
 #include "platform/core/TreeNodes.h"
@@ -17,22 +17,14 @@
 #include "ui/IKeyGuard.h"
 #include "ui/IPropListHost.h"
 #include "ui/IRunTimeWindow.h"
+#include "ui/NoWindowTargets.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <QString>
 
-class CAppWide;
-class CCleaner;
 class CItem;
-class CMsgMngr;
-class CRunTimeUI;
-class IHelpWindows;
-class IMainController;
-class IMenuSettings;
-class IReportCommands;
-class IResultsView;
 class URLLink;
 struct Edition;
 
@@ -54,26 +46,44 @@ class frmMain : public plat::Form,
                 public IKeyGuard,
                 public IMessageLine {
 public:
+    // What the window uses from its first moment, made before it; none owned, each outlives
+    // the window. Each defaults to its named null (ui/NoWindowTargets.h).
+    struct Services {
+        // Stores the check state of the check-mark menus.
+        IMenuSettings& rSettings = CNoMenuSettings::rShared();
+        // Filters the keys typed into the entry boxes and reformats a box when left.
+        const IKeyFilter& rKeys = CNoKeyFilter::rShared();
+        // The store, which finds the component of the tree's selected node.
+        const IItemLookup& rItems = CNoItems::rShared();
+        // The message line, told the tag of the control under the pointer.
+        IPointerTag& rPointerTag = CNoPointerTag::rShared();
+    };
+    // A window on the named nulls alone (a test's).
     explicit frmMain(const Edition& arEdition);
+    frmMain(const Edition& arEdition, Services aServices);
     ~frmMain() override;
 
-    // --- What start-up installs (none owned)
-    void SetController(IMainController* apController) { mpController = apController; }
-    void SetReports(IReportCommands* apReports) { mpReports = apReports; }
-    // Whether a dialog that may be typed into over the results is on screen.
-    void SetDialogOpen(std::function<bool()> aDialogOpen) {
-        mfnDialogOpen = std::move(aDialogOpen);
-    }
-    void SetMenuSettings(IMenuSettings* apSettings) { mpSettings = apSettings; }
-    void SetHelpWindows(IHelpWindows* apHelp) { mpHelp = apHelp; }
-    void SetResultsView(const IResultsView* apResults) { mpResults = apResults; }
-    void SetCleaner(const CCleaner* apCleaner) { mpCleaner = apCleaner; }
-    void SetRunTimeUI(CRunTimeUI* apRunTimeUI) { mpRunTimeUI = apRunTimeUI; }
-    void SetAppWide(const CAppWide* apAppWide) { mpAppWide = apAppWide; }
-    // The message manager learns the tag of the control under the pointer.
-    void SetMsgMngr(CMsgMngr* apMsgMngr) { mpMsgMngr = apMsgMngr; }
-    // Ends the program once the window has unloaded (the application's quit).
-    void SetProgramEnd(std::function<void()> aEnd) { mEnd = std::move(aEnd); }
+    // What the window forwards its events to, made over the window and handed over once by
+    // start-up (Install); none owned. Each defaults to its named null (ui/NoWindowTargets.h),
+    // so a window made for a test, or one whose program is going (Uninstall), forwards to
+    // objects that do nothing.
+    struct Targets {
+        IMainController& rController = CNoController::rShared();
+        IWindowLayout& rLayout = CNoWindowLayout::rShared();
+        IReportCommands& rReports = CNoReports::rShared();
+        const IResultsView& rResults = CNoResultsView::rShared();
+        IHelpWindows& rHelp = CNoHelpWindows::rShared();
+        // Whether a dialog that may be typed into over the results is on screen.
+        std::function<bool()> dialogOpen = bNoDialogOpen;
+        // Ends the program once the window has unloaded (the application's quit).
+        std::function<void()> programEnd = NoProgramEnd;
+    };
+    void Install(Targets aTargets) { mTargets.emplace(std::move(aTargets)); }
+    // From here on the window's events reach nothing: its controller, layout and program
+    // end are the named nulls again.
+    void Uninstall() { mTargets.emplace(); }
+    // What the window forwards to now.
+    const Targets& rTargets() const { return *mTargets; }
 
     // The commands the menus and the bars under the tree run. The window registers the
     // ones every program has; the program registers its own.
@@ -149,7 +159,7 @@ public:
     // IKeyGuard
     bool bResultsShowing() const override;
     bool bCoveredByResults(const plat::Control& arCtl) const override;
-    bool bDialogOpen() const override { return mfnDialogOpen && mfnDialogOpen(); }
+    bool bDialogOpen() const override { return mTargets->dialogOpen(); }
     // IMessageLine
     void SetHeading(const QString& asCaption, uint32_t alRGB) override;
     void SetText(const QString& asCaption) override;
@@ -190,17 +200,10 @@ private:
                plat::ControlArray<plat::ComboBox>& (frmMain::*apSelf)());
 
     const Edition& mrEdition;
-    IMainController* mpController = nullptr;
-    IReportCommands* mpReports = nullptr;
-    std::function<bool()> mfnDialogOpen;
-    IMenuSettings* mpSettings = nullptr;
-    IHelpWindows* mpHelp = nullptr;
-    const IResultsView* mpResults = nullptr;
-    const CCleaner* mpCleaner = nullptr;
-    CRunTimeUI* mpRunTimeUI = nullptr;
-    const CAppWide* mpAppWide = nullptr;
-    CMsgMngr* mpMsgMngr = nullptr;
-    std::function<void()> mEnd;
+    IMainController& rController() const { return mTargets->rController; }
+
+    const Services mServices;
+    std::optional<Targets> mTargets{std::in_place};
     CCommandTarget mCommands;
 
     plat::TreeNodes mTreeHid;

@@ -163,6 +163,17 @@ TEST_F(StartUp, ClosingWritesTheDefaultsFileAndEnds) {
     EXPECT_EQ(iEnded, 1);
 }
 
+// Tearing the program down closes its window without the closing's work: no defaults
+// file, no end of the program.
+TEST_F(StartUp, TearDownClosesTheWindowWithoutClosingWork) {
+    const QString sDefaults = program->rSettings().sJobDir() + ResidentialEdition().sDefaultsFile;
+    QFile::remove(sDefaults);
+    ASSERT_TRUE(program->rMain().IsLoaded());
+    program.reset();
+    EXPECT_FALSE(QFileInfo::exists(sDefaults));
+    EXPECT_EQ(iEnded, 0);
+}
+
 // File > Exit runs the same closing.
 TEST_F(StartUp, ExitClosesLikeTheCloseBox) {
     program->rMain().MenuItem("mnuExit").Click();

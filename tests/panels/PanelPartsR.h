@@ -18,11 +18,12 @@ struct PanelPartsR {
     static constexpr int kFirstType = 1;
     static constexpr int kLastType = 16;
     static constexpr char kItemPrefix = 'R';
+    static constexpr bool kWindowKeyFilter = false;
 
     // abEntryWidgets: the builder places the area and perimeter widgets.
     explicit PanelPartsR(PanelWindowCore& arWindow, bool abEntryWidgets = false)
         : mrWindow(arWindow), mbEntryWidgets(abEntryWidgets) {}
-    void BeforeLoad() { mrWindow.mMain.SetRunTimeUI(&mrWindow.mRunTimeUI); }
+    void BeforeLoad() { mrWindow.mMain.Install({.rLayout = mrWindow.mRunTimeUI}); }
     void AfterLoad() {}
     void BeforeUnload() {}
 

@@ -80,7 +80,15 @@ protected:
         frmMain& f = mProgram->rMain();
         mRoutes.pAreaWidget = &mProgram->rArea();
         mRoutes.pPerimWidget = &mProgram->rPerim();
-        f.SetController(&mRoutes);
+        // The program's own targets, with the routes in front of its controller.
+        const frmMain::Targets& own = f.rTargets();
+        f.Install({.rController = mRoutes,
+                   .rLayout = own.rLayout,
+                   .rReports = own.rReports,
+                   .rResults = own.rResults,
+                   .rHelp = own.rHelp,
+                   .dialogOpen = own.dialogOpen,
+                   .programEnd = own.programEnd});
         // The window's own layout stays the controller's; the panel in view is laid out
         // again after it.
         mRoutes.pLayout = [this](bool abFlag) {
@@ -97,7 +105,7 @@ protected:
             CDrawerR::Catalogues{&rResidentialKit(*mProgram).rCalc(), nullptr, nullptr, nullptr});
     }
     ~AreaPanelsJourney() override {
-        mProgram->rMain().SetController(nullptr);
+        mProgram->rMain().Uninstall();
         mProgram->rArea().SetController(nullptr);
     }
     plat::Frame* pFrame(int aiType) override { return Frame(aiType); }

@@ -12,6 +12,8 @@
 // A parts class has
 //   static const Edition& rEdition();  static CModel::StoreMaker MakeStore();
 //   static constexpr int kFirstType, kLastType;  static constexpr char kItemPrefix;
+//   static constexpr bool kWindowKeyFilter;  (the main window's boxes go through the key
+//   filter)
 //   explicit Parts(PanelWindowCore&);  void BeforeLoad();  void AfterLoad();
 //   void BeforeUnload();
 // and whatever its tests reach (its builder, its Show).
@@ -47,14 +49,21 @@ public:
 struct PanelWindowCore : IPanelFrames {
     PanelWindowCore(const Edition& aEdition, const CModel::StoreMaker& aMakeStore,
                     int aiTwipsPerPixel, int aiWidthPixels, int aiFirstType, int aiLastType,
-                    char acItemPrefix)
+                    char acItemPrefix, bool abWindowKeyFilter)
         : mScreen(aiTwipsPerPixel, aiWidthPixels, 768), mEdition(aEdition),
-          mModel(aEdition, aMakeStore), mFrames(static_cast<size_t>(aiLastType) + 1),
-          miFirstType(aiFirstType), miLastType(aiLastType), mcItemPrefix(acItemPrefix),
+          mModel(aEdition, aMakeStore), mMain(mEdition, {.rKeys = rWindowKeys(abWindowKeyFilter)}),
+          mFrames(static_cast<size_t>(aiLastType) + 1), miFirstType(aiFirstType),
+          miLastType(aiLastType), mcItemPrefix(acItemPrefix),
           mItems(static_cast<size_t>(aiLastType) + 1) {}
     PanelWindowCore(const PanelWindowCore&) = delete;
     PanelWindowCore& operator=(const PanelWindowCore&) = delete;
 
+    // The key filter the main window's boxes go through: the window's own, or none.
+    const IKeyFilter& rWindowKeys(bool abOn) const {
+        if (abOn)
+            return mCleaner;
+        return CNoKeyFilter::rShared();
+    }
     plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     // The type's frame, made on first use at the largest panel size; none for a code
     // outside the program's types.
@@ -94,9 +103,9 @@ struct PanelWindowCore : IPanelFrames {
     const Edition& mEdition;
     CModel mModel;
     InViewController mController;
-    frmMain mMain{mEdition};
-    CRunTimeUI mRunTimeUI{mMain, mEdition};
     CCleaner mCleaner;
+    frmMain mMain;
+    CRunTimeUI mRunTimeUI{mMain, mEdition};
     DesignPanelLists mDesignLists;
     // Each type's frame once made, by type code.
     std::vector<plat::Frame*> mFrames;
@@ -112,7 +121,8 @@ private:
 template <class Parts> struct PanelWindow : PanelWindowCore, Parts {
     explicit PanelWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
         : PanelWindowCore(Parts::rEdition(), Parts::MakeStore(), aiTwipsPerPixel, aiWidthPixels,
-                          Parts::kFirstType, Parts::kLastType, Parts::kItemPrefix),
+                          Parts::kFirstType, Parts::kLastType, Parts::kItemPrefix,
+                          Parts::kWindowKeyFilter),
           Parts(static_cast<PanelWindowCore&>(*this)) {
         Parts::BeforeLoad();
         mMain.Load();

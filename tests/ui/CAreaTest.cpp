@@ -45,9 +45,7 @@ public:
 class EntryWidgets : public ::testing::Test {
 protected:
     EntryWidgets() {
-        form.SetController(&rec);
-        form.SetRunTimeUI(&ui);
-        form.SetCleaner(&cleaner);
+        form.Install({.rController = rec, .rLayout = ui});
         ui.SetController(&rec);
         form.Load();
         area.SetController(&rec);
@@ -60,9 +58,7 @@ protected:
         perim.Draw(2310, 500, 9570);
     }
     ~EntryWidgets() override {
-        form.SetController(nullptr);
-        form.SetRunTimeUI(nullptr);
-        form.SetCleaner(nullptr);
+        form.Uninstall();
         form.Unload();
     }
     bool bRed(const plat::CommandButton& arButton) const {
@@ -86,9 +82,9 @@ protected:
     const Edition edition = ResidentialEdition();
     CModel model{edition};
     WidgetController rec;
-    frmMain form{edition};
-    CRunTimeUI ui{form, edition};
     CCleaner cleaner;
+    frmMain form{edition, {.rKeys = cleaner}};
+    CRunTimeUI ui{form, edition};
     CArea area{form, ui, cleaner, edition};
     CPerimeter perim{form, ui, cleaner, area};
 };

@@ -71,8 +71,7 @@ TEST(ScreenMetrics, ClassesByTwipsAndFontSize) {
 class RunTimeUI : public ::testing::Test {
 protected:
     RunTimeUI() {
-        form.SetController(&rec);
-        form.SetRunTimeUI(&ui);
+        form.Install({.rController = rec, .rLayout = ui});
         ui.SetController(&rec);
         form.Show();
         QCoreApplication::processEvents();
@@ -83,8 +82,7 @@ protected:
         QCoreApplication::processEvents();
     }
     ~RunTimeUI() override {
-        form.SetController(nullptr);
-        form.SetRunTimeUI(nullptr);
+        form.Uninstall();
         form.Unload();
     }
     plat::ScreenOverride screen{15, 1400, 1000};
@@ -173,7 +171,7 @@ TEST(RunTimeUIHidden, TreeWidthIsClampedBetweenTheEdges) {
     RecordingController rec;
     frmMain form{ResidentialEdition()};
     CRunTimeUI ui{form, ResidentialEdition()};
-    form.SetRunTimeUI(&ui);
+    form.Install({.rLayout = ui});
     form.Load();
     form.SetWindowState(plat::vbNormal);
     struct Case {
@@ -195,7 +193,7 @@ TEST(RunTimeUIHidden, TreeWidthIsClampedBetweenTheEdges) {
     form.Move(0, 0, 2000, 6000);
     ui.ResizeFrmMain();
     EXPECT_EQ(form.Width(), 3000);
-    form.SetRunTimeUI(nullptr);
+    form.Uninstall();
     form.Unload();
 }
 
@@ -291,7 +289,7 @@ TEST(RunTimeUIHidden, BarsUnderTheTreeOnlyWhereTheProgramHasThem) {
         e.bRoomMoverBar = c.bMover;
         frmMain form{e};
         CRunTimeUI ui{form, e};
-        form.SetRunTimeUI(&ui);
+        form.Install({.rLayout = ui});
         form.Load();
         form.SetWindowState(plat::vbNormal);
         form.Move(0, 0, 9000, 6000);
@@ -316,7 +314,7 @@ TEST(RunTimeUIHidden, BarsUnderTheTreeOnlyWhereTheProgramHasThem) {
         } else {
             EXPECT_FLOAT_EQ(form.picBarMove().Top(), fMove0);
         }
-        form.SetRunTimeUI(nullptr);
+        form.Uninstall();
         form.Unload();
     }
 }

@@ -125,7 +125,7 @@ private:
 class PanelKit : public ::testing::Test {
 protected:
     PanelKit() {
-        form.SetRunTimeUI(&ui);
+        form.Install({.rLayout = ui});
         form.Load();
         builder.frameOf = [this](int aiType) { return screen.CWrFrame(aiType); };
         plat::TabStrip& tabs = form.TabStrip();
@@ -133,7 +133,7 @@ protected:
             tabs.Add(tabs.Count() + 1, QString(), QStringLiteral("tab"));
     }
     ~PanelKit() override {
-        form.SetRunTimeUI(nullptr);
+        form.Uninstall();
         form.Unload();
     }
     std::unique_ptr<CItem> Item(int aiType, const QString& asName) {

@@ -29,30 +29,31 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     MainWindow() {
-        form.SetController(&rec);
+        InstallRecorder([this] { ++iEnded; });
         rec.RecordProgramCommands(form.rCommands());
-        form.SetReports(&rec);
-        form.SetMenuSettings(&rec);
-        form.SetHelpWindows(&rec);
-        form.SetResultsView(&rec);
-        form.SetCleaner(&cleaner);
-        form.SetProgramEnd([this] { ++iEnded; });
         cleaner.SetKeyGuard(&form);
         form.Load();
         rec.calls.clear();
     }
     ~MainWindow() override {
-        form.SetProgramEnd({});
-        form.SetController(nullptr);
+        form.Uninstall();
         if (form.IsLoaded())
             form.Unload();
+    }
+    // The recorder takes every event; the window's unloading runs aEnd.
+    void InstallRecorder(std::function<void()> aEnd) {
+        form.Install({.rController = rec,
+                      .rReports = rec,
+                      .rResults = rec,
+                      .rHelp = rec,
+                      .programEnd = std::move(aEnd)});
     }
     QString Last() const { return rec.calls.isEmpty() ? QString() : rec.calls.back(); }
 
     plat::ScreenOverride screen{15};
     RecordingController rec;
     CCleaner cleaner;
-    frmMain form{ResidentialEdition()};
+    frmMain form{ResidentialEdition(), {.rSettings = rec, .rKeys = cleaner}};
     int iEnded = 0;
 };
 
@@ -173,11 +174,8 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     plat::ScreenOverride screen{15};
     RecordingController rec;
     ReportRecorder reports{rec.calls};
-    frmMain form{CommercialEdition()};
-    form.SetController(&rec);
-    form.SetReports(&reports);
-    form.SetMenuSettings(&rec);
-    form.SetHelpWindows(&rec);
+    frmMain form{CommercialEdition(), {.rSettings = rec}};
+    form.Install({.rController = rec, .rReports = reports, .rHelp = rec});
     form.Load();
     const QString sDegrees = "45 degrees|90 degrees|135 degrees|180 degrees";
     const QStringList expected = {
@@ -219,7 +217,7 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     rec.calls.clear();
     EXPECT_NO_THROW(form.mnuTeacher_Click());
     EXPECT_TRUE(rec.calls.isEmpty());
-    form.SetController(nullptr);
+    form.Uninstall();
     form.Unload();
 }
 
@@ -357,7 +355,7 @@ TEST_F(MainWindow, PanelControlsReachTheController) {
 // The lists and combo boxes of a window loaded again are new ones that reach the
 // controller and the key filter as the first ones did.
 TEST_F(MainWindow, ListsAndCombosWorkAfterTheWindowIsLoadedAgain) {
-    form.SetProgramEnd({});
+    InstallRecorder(NoProgramEnd);
     for (int iLoad = 0; iLoad < 2; ++iLoad) {
         SCOPED_TRACE(iLoad);
         if (iLoad > 0) {
@@ -503,6 +501,22 @@ TEST_F(MainWindow, UnloadSavesClosesOtherWindowsAndEnds) {
     EXPECT_EQ(rec.calls, QStringList{"EV_Unload"});
     EXPECT_FALSE(other.IsLoaded());
     EXPECT_EQ(iEnded, 1);
+}
+
+// A window whose targets are taken back (its program is going) reaches nothing as it
+// closes or as its controls are used: no controller, no results frame, no program end.
+TEST_F(MainWindow, UninstalledWindowReachesNothing) {
+    form.Show();
+    rec.bResults = true;
+    rec.calls.clear();
+    form.Uninstall();
+    form.cmdACD()(0).SetValue(true);
+    form.txt().Load().SetText("Smith");
+    form.MenuItem("mnuNewJob").Click();
+    EXPECT_FALSE(form.bResultsShowing());
+    ASSERT_TRUE(form.Unload(plat::vbFormControlMenu));
+    EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(',').toStdString();
+    EXPECT_EQ(iEnded, 0);
 }
 
 TEST_F(MainWindow, DesignElementsAndSettings) {

@@ -28,12 +28,12 @@ struct PanelPartsC {
     static constexpr int kFirstType = 0;
     static constexpr int kLastType = CPanelsC::kTypes - 1;
     static constexpr char kItemPrefix = 'C';
+    static constexpr bool kWindowKeyFilter = true;
 
     explicit PanelPartsC(PanelWindowCore& arWindow) : mrWindow(arWindow) {}
     void BeforeLoad() {
-        mrWindow.mMain.SetController(&mrWindow.mController);
-        mrWindow.mMain.SetRunTimeUI(&mrWindow.mRunTimeUI);
-        mrWindow.mMain.SetCleaner(&mrWindow.mCleaner);
+        mrWindow.mMain.Install(
+            {.rController = mrWindow.mController, .rLayout = mrWindow.mRunTimeUI});
         mrWindow.mRunTimeUI.SetController(&mrWindow.mController);
     }
     void AfterLoad() {
@@ -45,11 +45,7 @@ struct PanelPartsC {
         mVolume.Draw(l, t, r);
         mVolume.rPicVolume()->SetVisible(false);
     }
-    void BeforeUnload() {
-        mrWindow.mMain.SetController(nullptr);
-        mrWindow.mMain.SetRunTimeUI(nullptr);
-        mrWindow.mMain.SetCleaner(nullptr);
-    }
+    void BeforeUnload() { mrWindow.mMain.Uninstall(); }
 
     // Puts a component of the type in view, prepares the area widget for it and builds
     // and lays out its panel.
