@@ -201,6 +201,30 @@ protected:
         Click(bar, bar->tabRect(aiIndex - 1).center());
     }
 
+    // A new job from the job list, its name typed into the Job panel and added.
+    void StartNewJob(const QString& asName) {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+        Settle(200);
+        OpenFromJobList(QStringLiteral("New Job"));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+        TypeInto(C().job.txt[0]->Widget(), asName);
+        ASSERT_EQ(Add(ctJob).toStdString(), asName.toStdString());
+    }
+    // The same, with the Design Conditions and the Time of Peak Load added as their
+    // templates stand.
+    void StartNewJobWithDesignAndTime(const QString& asName) {
+        StartNewJob(asName);
+        if (HasFatalFailure())
+            return;
+        Template(QString(), ctDesign);
+        Add(ctDesign);
+        Template(asName, ctTime);
+        Add(ctTime);
+    }
+
     // The File menu's item by its caption, as a user picks it.
     void FileMenu(const QString& asItem) {
         QMenuBar* pBar = f().Window()->findChild<QMenuBar*>();
@@ -572,20 +596,10 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
 // horizontal scroll bar reaching its end where the pane is narrower): on the new job, after
 // a rename through Change, and after File, Exit, a new start and the job list.
 TEST_F(CommercialJobJourney, ALongJobNameShowsWholeInTheTree) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
-    OpenFromJobList(QStringLiteral("New Job"));
+    const QString sLong = QStringLiteral("Riverside Medical Office Building and Parking West");
+    StartNewJobWithDesignAndTime(sLong);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
-    const QString sLong = QStringLiteral("Riverside Medical Office Building and Parking West");
-    TypeInto(C().job.txt[0]->Widget(), sLong);
-    ASSERT_EQ(Add(ctJob).toStdString(), sLong.toStdString());
-    Template(QString(), ctDesign);
-    Add(ctDesign);
-    Template(sLong, ctTime);
-    Add(ctTime);
     ExpectEveryTreeRowWhole(f().Tree(), "new job");
     Shot(QStringLiteral("long-name"));
 
@@ -621,20 +635,10 @@ TEST_F(CommercialJobJourney, ALongJobNameShowsWholeInTheTree) {
 // Add, and the Wall template keeps its own area: the next new wall, and after File, Exit
 // and a new start the first new wall, do not open with the refused area.
 TEST_F(CommercialJobJourney, ARefusedWallLeavesTheTemplateThroughExitAndANewStart) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
-    OpenFromJobList(QStringLiteral("New Job"));
+    const QString sJob = QStringLiteral("Annex");
+    StartNewJobWithDesignAndTime(sJob);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
-    const QString sJob = QStringLiteral("Annex");
-    TypeInto(C().job.txt[0]->Widget(), sJob);
-    ASSERT_EQ(Add(ctJob), sJob);
-    Template(QString(), ctDesign);
-    Add(ctDesign);
-    Template(sJob, ctTime);
-    Add(ctTime);
 
     Template(sJob, ctWall);
     CArea& area = mpProgram->rArea();
@@ -682,16 +686,10 @@ TEST_F(CommercialJobJourney, ARefusedWallLeavesTheTemplateThroughExitAndANewStar
 // entries, as a user would: the component's row shows as it was stored, with its light
 // type and load, no "This number is too big!" comes up, and Change keeps the row.
 TEST_F(CommercialJobJourney, AStoredLightsRowShowsAsStoredOverANewRowsEntries) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
-    OpenFromJobList(QStringLiteral("New Job"));
+    const QString sJob = QStringLiteral("Annex");
+    StartNewJob(sJob);
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
-    const QString sJob = QStringLiteral("Annex");
-    TypeInto(C().job.txt[0]->Widget(), sJob);
-    ASSERT_EQ(Add(ctJob), sJob);
 
     // 25 fixtures of four 100 W incandescent bulbs: 3.4 x 100 x 4 x 25 BTUH.
     Template(sJob, ctLights);
