@@ -244,6 +244,20 @@ protected:
         Click(pFile->menu(), pFile->menu()->actionGeometry(pItem).center());
     }
 
+    // File, Exit, and the program started again with its main window up.
+    void ExitAndStartAgain() {
+        FileMenu(QStringLiteral("Exit"));
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
+            << "Exit left the main window up";
+        mpProgram.reset();
+        Settle(200);
+        mpProgram = Start();
+        mpProgram->SetProgramEnd([] {});
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    }
+
     JobPicture Picture() {
         JobPicture p;
         std::function<void(const plat::TreeNode*, int)> walk = [&](const plat::TreeNode* n, int d) {
@@ -565,14 +579,9 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     const QString sJobFile = mpProgram->rDataMgr().sJobFile();
 
     // 6. File, Exit; a new start; the job from the job list.
-    FileMenu(QStringLiteral("Exit"));
-    ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
-        << "Exit left the main window up";
-    mpProgram.reset();
-    Settle(200);
-    mpProgram = Start();
-    mpProgram->SetProgramEnd([] {});
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    ExitAndStartAgain();
+    if (HasFatalFailure())
+        return;
     OpenFromJobList(kJobName, [this] { Shot(QStringLiteral("joblist-again")); });
     if (HasFatalFailure())
         return;
@@ -614,14 +623,9 @@ TEST_F(CommercialJobJourney, ALongJobNameShowsWholeInTheTree) {
     ExpectEveryTreeRowWhole(f().Tree(), "renamed");
     Shot(QStringLiteral("long-name-renamed"));
 
-    FileMenu(QStringLiteral("Exit"));
-    ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
-        << "Exit left the main window up";
-    mpProgram.reset();
-    Settle(200);
-    mpProgram = Start();
-    mpProgram->SetProgramEnd([] {});
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    ExitAndStartAgain();
+    if (HasFatalFailure())
+        return;
     OpenFromJobList(sRenamed.left(30));
     if (HasFatalFailure())
         return;
@@ -665,14 +669,9 @@ TEST_F(CommercialJobJourney, ARefusedWallLeavesTheTemplateThroughExitAndANewStar
     Shot(QStringLiteral("wall-next"));
 
     // File, Exit; a new start reads the templates the exit wrote.
-    FileMenu(QStringLiteral("Exit"));
-    ASSERT_TRUE(WaitUntil([&] { return !f().Window() || !f().Window()->isVisible(); }))
-        << "Exit left the main window up";
-    mpProgram.reset();
-    Settle(200);
-    mpProgram = Start();
-    mpProgram->SetProgramEnd([] {});
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    ExitAndStartAgain();
+    if (HasFatalFailure())
+        return;
     OpenFromJobList(sJob);
     if (HasFatalFailure())
         return;

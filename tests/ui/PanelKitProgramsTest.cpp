@@ -71,45 +71,45 @@ public:
     }
 };
 
-class ResidentialPanels : public ProgramPanels, public PanelWindow<PanelPartsR> {
+// What both programs' panels share over their panel window: the window, the frames the
+// screen half makes, and components of the program's model named by a letter and the type.
+template <class Parts, char Letter>
+class PanelsOn : public ProgramPanels, public PanelWindow<Parts> {
 public:
-    CPanelBuilder& rBuilder() override { return mBuilder; }
-    frmMain& rMain() override { return mMain; }
-    IItemScreen& rScreen() override { return mItemScreen; }
+    frmMain& rMain() override { return this->mMain; }
     void FramesFromTheScreen() override {
         framesFrom = [this](int aiType) { return mScreenFrames.pFrame(aiType); };
     }
     plat::Frame* pFrame(int aiType) override {
-        return framesFrom ? framesFrom(aiType) : Frame(aiType);
+        return framesFrom ? framesFrom(aiType) : this->Frame(aiType);
     }
     std::unique_ptr<CItem> Item(int aiType) override {
-        return std::make_unique<CItem>(mModel, aiType, QStringLiteral("R%1").arg(aiType));
+        return std::make_unique<CItem>(this->mModel, aiType,
+                                       QLatin1Char(Letter) + QString::number(aiType));
     }
+
+protected:
+    PanelFrames mScreenFrames{this->mEdition};
+};
+
+class ResidentialPanels : public PanelsOn<PanelPartsR, 'R'> {
+public:
+    CPanelBuilder& rBuilder() override { return mBuilder; }
+    IItemScreen& rScreen() override { return mItemScreen; }
     plat::TextBox* JobBox(size_t aiSlot) override { return mBuilder.rJob().txtJob.at(aiSlot); }
 
 private:
     CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, &results},
                       CDrawerR::Catalogues{&mCalc, &mDesign, &mDesignLists, nullptr}};
     NoSignals mSignals;
-    PanelFrames mScreenFrames{mEdition};
     CItemScreenR mItemScreen{mMain,    mRunTimeUI, mModel,   mScreenFrames,
                              mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{}};
 };
 
-class CommercialPanels : public ProgramPanels, public PanelWindow<PanelPartsC> {
+class CommercialPanels : public PanelsOn<PanelPartsC, 'C'> {
 public:
     CPanelBuilder& rBuilder() override { return mBuilder; }
-    frmMain& rMain() override { return mMain; }
     IItemScreen& rScreen() override { return mItemScreen; }
-    void FramesFromTheScreen() override {
-        framesFrom = [this](int aiType) { return mScreenFrames.pFrame(aiType); };
-    }
-    plat::Frame* pFrame(int aiType) override {
-        return framesFrom ? framesFrom(aiType) : Frame(aiType);
-    }
-    std::unique_ptr<CItem> Item(int aiType) override {
-        return std::make_unique<CItem>(mModel, aiType, QStringLiteral("C%1").arg(aiType));
-    }
     plat::TextBox* JobBox(size_t aiSlot) override {
         return mBuilder.rControls().job.txt.at(aiSlot);
     }
@@ -123,7 +123,6 @@ private:
                       CPanelsC::Parts{[this]() -> const CItem* { return mController.pInView; },
                                       &mVolume, &mDesign, &mDesignLists}};
     NoSignals mSignals;
-    PanelFrames mScreenFrames{mEdition};
     CItemScreenC mItemScreen{mMain,    mRunTimeUI, mEdition, mScreenFrames,
                              mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{}};
 };
