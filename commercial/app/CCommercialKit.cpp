@@ -43,16 +43,13 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcC>(model);
+    mpCalc = std::make_unique<CCalcC>(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
-    mpCalc->SetMsgSink(&arCore.rMsgMngr());
-    mpCalc->SetJobHost(&brain);
     mpPlacement = std::make_unique<CBackwardPlacement>(model);
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model);
-    mpResults->SetPresenter(&mResultsPresenter);
-    mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
-    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
-    mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
+    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
+                                           brain.sLoadsNotAvailable());
+    mpReports =
+        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());

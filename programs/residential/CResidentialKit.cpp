@@ -39,13 +39,15 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcR>(model);
+    mpCalc = std::make_unique<CCalcR>(model, arCore.rMsgMngr());
     mpPlacement = std::make_unique<CForwardPlacement>(model);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model);
-    mpResults->SetPresenter(&mResultsPresenter);
+    // Loads that cannot be calculated are shown as not available, with the reason.
+    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
+                                           brain.sLoadsNotAvailable());
     mpCFMMgr = std::make_unique<CCFMMgr>();
-    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
+    mpReports =
+        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     CCleaner& cleaner = arCore.rCleaner();
     CSettings& settings = arCore.rSettings();
     // The slogan, the tutorial's check mark, the page limit and the residence line key.
@@ -66,7 +68,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpCommands = std::make_unique<CResCommands>(
         arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); },
         [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
-    mpCalc->SetMsgSink(&arCore.rMsgMngr());
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
@@ -80,9 +81,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
         CItemScreenR::Parts{mpCalc.get(), &arCore.rSmartSelect(), mpInfDesignR.get(), &choices,
                             &area, &perim});
-    // Loads that cannot be calculated are shown as not available, with the reason.
-    mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
-    mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
     mpCommands->Register(f.rCommands());
     // While the job list is on screen the tutorial waits at its first step, its text frozen.
     mpGuidance->SetJobListVisible([&brain] {

@@ -13,8 +13,7 @@ namespace {
 
 class MsgMngrTest : public CalcFixture {
 protected:
-    MsgMngrTest() {
-        mCalc.SetMsgSink(&mMsgs);
+    MsgMngrTest() : CalcFixture(mMsgs) {
         mMsgs.SetActiveLine(&mLine);
         mMsgs.SetInView([this] { return mpInView; });
         AddJob();

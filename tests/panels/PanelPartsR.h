@@ -6,6 +6,7 @@
 
 #include "calc/CCalcR.h"
 #include "design/CInfDesignR.h"
+#include "model/IMsgSink.h"
 #include "panels/CDrawerR.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/PanelWindow.h"
@@ -34,7 +35,7 @@ struct PanelPartsR {
     }
 
     PanelWindowCore& mrWindow;
-    CCalcR mCalc{mrWindow.mModel};
+    CCalcR mCalc{mrWindow.mModel, CNoMsgSink::rShared()};
     CInfDesignR mDesign{mrWindow.mDesignLists};
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};

@@ -4,15 +4,16 @@
 //
 //   reports_preview_shot out.png
 
+#include "programs/residential/CResReports.h"
 #include "reports/CReporter.h"
 #include "reports/frmPrint.h"
-#include "programs/residential/CResReports.h"
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
 
 #include "model/CAppWide.h"
 #include "model/CModel.h"
+#include "model/IMsgSink.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
 
     ShotHost host;
     CReporter reporter(model, host);
-    CCalcR calc(model);
+    CCalcR calc(model, CNoMsgSink::rShared());
     CCFMMgr cfm;
     CResReports bodies(reporter, calc, cfm, [] { return QStringLiteral("3"); });
     bodies.Install();

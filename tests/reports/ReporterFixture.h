@@ -5,13 +5,14 @@
 
 #include "ReportFakes.h"
 
+#include "programs/residential/CResReports.h"
 #include "reports/cDevScreen.h"
 #include "reports/CPrinterSurface.h"
 #include "reports/CReporter.h"
-#include "programs/residential/CResReports.h"
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "model/IMsgSink.h"
 
 #include "model/ModelFixture.h"
 #include "platform/PdfProbe.h"
@@ -87,7 +88,7 @@ protected:
     FakeReportHost mHost;
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
-    CCalcR mCalc{mModel};
+    CCalcR mCalc{mModel, CNoMsgSink::rShared()};
     CCFMMgr mCFM;
     CResReports mBodies{mReporter, mCalc, mCFM, [this] { return mHost.msMaxPages; }};
     CRecordingSurface* mpPdfRecording = nullptr;

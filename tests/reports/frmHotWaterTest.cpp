@@ -3,11 +3,12 @@
 
 #include "ReportFakes.h"
 
-#include "reports/CReporter.h"
 #include "programs/residential/CResReports.h"
+#include "reports/CReporter.h"
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "model/IMsgSink.h"
 #include "programs/residential/frmHotWater.h"
 
 #include "model/ModelFixture.h"
@@ -35,7 +36,7 @@ protected:
     FakeReportHost mHost;
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
-    CCalcR mCalc{mModel};
+    CCalcR mCalc{mModel, CNoMsgSink::rShared()};
     CCFMMgr mCFM;
     CResReports mBodies{mReporter, mCalc, mCFM, {}};
     CCleaner mCleaner;

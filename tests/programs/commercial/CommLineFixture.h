@@ -9,8 +9,7 @@
 
 class CommLineFixture : public CommCalcFixture {
 protected:
-    CommLineFixture() {
-        mCalc.SetMsgSink(&mMsgs);
+    CommLineFixture() : CommCalcFixture(mMsgs) {
         mMsgs.SetActiveLine(&mLine);
         mMsgs.SetInView([this] { return mpInView; });
     }
