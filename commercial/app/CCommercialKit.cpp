@@ -52,8 +52,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
         std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
-    mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
-    mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
+    mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner(), mpCalc->rStore());
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();

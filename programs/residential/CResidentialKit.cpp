@@ -1,8 +1,6 @@
 #include "programs/residential/CResidentialKit.h"
 
 #include "app/CProgram.h"
-#include "app/CStartupMgr.h"
-#include "app/frmStartup.h"
 #include "model/CItem.h"
 #include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
@@ -45,7 +43,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     // Loads that cannot be calculated are shown as not available, with the reason.
     mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
                                            brain.sLoadsNotAvailable());
-    mpCFMMgr = std::make_unique<CCFMMgr>();
+    mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
     mpReports =
         std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     CCleaner& cleaner = arCore.rCleaner();
@@ -64,10 +62,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
                                                  [&brain] { return brain.bInCommand(); });
 
-    mpCFMMgr->SetQuestionContext(&model, &arCore.rCleaner());
     mpCommands = std::make_unique<CResCommands>(
-        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); },
-        [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
+        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports);
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
@@ -82,11 +78,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         CItemScreenR::Parts{mpCalc.get(), &arCore.rSmartSelect(), mpInfDesignR.get(), &choices,
                             &area, &perim});
     mpCommands->Register(f.rCommands());
-    // While the job list is on screen the tutorial waits at its first step, its text frozen.
-    mpGuidance->SetJobListVisible([&brain] {
-        CStartupMgr* pList = brain.rStartupMgr();
-        return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
-    });
 
     ProgramParts parts;
     parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());

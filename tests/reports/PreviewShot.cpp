@@ -10,6 +10,7 @@
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "ui/CCleaner.h"
 
 #include "model/CAppWide.h"
 #include "model/CModel.h"
@@ -67,7 +68,8 @@ int main(int argc, char** argv) {
     ShotHost host;
     CReporter reporter(model, host);
     CCalcR calc(model, CNoMsgSink::rShared());
-    CCFMMgr cfm;
+    CCleaner cleaner;
+    CCFMMgr cfm(model, cleaner);
     CResReports bodies(reporter, calc, cfm, [] { return QStringLiteral("3"); });
     bodies.Install();
     frmPrint preview(reporter);

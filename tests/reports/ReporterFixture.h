@@ -13,6 +13,7 @@
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
 #include "model/IMsgSink.h"
+#include "ui/CCleaner.h"
 
 #include "model/ModelFixture.h"
 #include "platform/PdfProbe.h"
@@ -89,7 +90,8 @@ protected:
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
     CCalcR mCalc{mModel, CNoMsgSink::rShared()};
-    CCFMMgr mCFM;
+    CCleaner mCleaner;
+    CCFMMgr mCFM{mModel, mCleaner};
     CResReports mBodies{mReporter, mCalc, mCFM, [this] { return mHost.msMaxPages; }};
     CRecordingSurface* mpPdfRecording = nullptr;
     std::shared_ptr<CItem> mJob;

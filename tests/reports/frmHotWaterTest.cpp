@@ -37,9 +37,9 @@ protected:
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
     CCalcR mCalc{mModel, CNoMsgSink::rShared()};
-    CCFMMgr mCFM;
-    CResReports mBodies{mReporter, mCalc, mCFM, {}};
     CCleaner mCleaner;
+    CCFMMgr mCFM{mModel, mCleaner};
+    CResReports mBodies{mReporter, mCalc, mCFM, {}};
     frmHotWater mForm{mBodies, [this](int& aiKey, plat::Control& arCtl) {
                           mCleaner.CheckKeyPressed(aiKey, arCtl);
                       }};

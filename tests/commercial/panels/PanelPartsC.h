@@ -67,7 +67,7 @@ struct PanelPartsC {
     CCalcC mCalc{mrWindow.mModel, CNoMsgSink::rShared(), mHost};
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
-    CVolume mVolume{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner};
+    CVolume mVolume{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mCalc.rStore()};
     CResDesign mDesign{mrWindow.mDesignLists};
     CPanelsC mPanels{
         mrWindow.mMain,
