@@ -27,7 +27,8 @@ struct CommPanelHost : IPanelFrames {
         CCommercialKit& kit = rCommercialKit(*mpProgram);
         mpPanels = std::make_unique<CPanelsC>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(), CommercialEdition(), kit.rCalc(),
-            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(), nullptr},
+            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
+                        CNoResultsFrame::rShared()},
             CPanelsC::Parts{{}, &kit.rVolume(), &kit.rDesign(), &mLists});
     }
     ~CommPanelHost() {

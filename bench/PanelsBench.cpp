@@ -30,7 +30,8 @@ struct PanelHost : IPanelFrames {
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
-            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(), nullptr},
+            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
+                        CNoResultsFrame::rShared()},
             CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
     }
     ~PanelHost() {

@@ -103,6 +103,11 @@ void CResults::FillBuilding(ResultsLabels& arOut, const CAppWide& arStore,
     }
 }
 
+CNoResultsFrame& CNoResultsFrame::rShared() {
+    static CNoResultsFrame frame;
+    return frame;
+}
+
 const CNoResultsPresenter& CNoResultsPresenter::rShared() {
     static const CNoResultsPresenter presenter;
     return presenter;

@@ -59,7 +59,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpPanels = std::make_unique<CPanelsC>(
         f, runTimeUI, model.rEdition(), *mpCalc,
-        PanelShared{*mpFrames, &area, &arCore.rPerim(), mpResults.get()},
+        PanelShared{*mpFrames, &area, &arCore.rPerim(), *mpResults},
         CPanelsC::Parts{[&brain]() -> const CItem* { return brain.pObjInView(); }, mpVolume.get(),
                         mpDesign.get(), &mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(

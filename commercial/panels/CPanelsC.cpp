@@ -96,13 +96,13 @@ void CPanelsC::Load(int32_t aiType, const PanelContext& arShared) {
     MakeLoader(aiType)->LoadControls(ctx);
     if (aiType == ctFloor)
         frame.SetTag(QStringLiteral("Floor"));
-    if (aiType == ctJob && pResults())
-        pResults()->LoadControls();
+    if (aiType == ctJob)
+        rResults().LoadControls();
 }
 
 void CPanelsC::Draw(int32_t aiType, const PanelContext& arShared) {
     PanelContextC ctx = Context(arShared);
     MakeLoader(aiType)->DrawControls(ctx);
-    if (aiType == ctJob && pResults())
-        pResults()->DrawControls();
+    if (aiType == ctJob)
+        rResults().DrawControls();
 }

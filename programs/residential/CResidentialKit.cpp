@@ -71,7 +71,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     const CChoiceSettings& choices = mpCommands->rChoiceSettings();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpDrawer = std::make_unique<CDrawerR>(
-        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, mpResults.get()},
+        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, *mpResults},
         CDrawerR::Catalogues{mpCalc.get(), mpInfDesignR.get(), &mDesignLists, &choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,

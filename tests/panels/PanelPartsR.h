@@ -42,6 +42,6 @@ struct PanelPartsR {
     const bool mbEntryWidgets;
     CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI,
                      PanelShared{mrWindow, mbEntryWidgets ? &mArea : nullptr,
-                                 mbEntryWidgets ? &mPerim : nullptr, nullptr},
+                                 mbEntryWidgets ? &mPerim : nullptr, CNoResultsFrame::rShared()},
                      CDrawerR::Catalogues{&mCalc, &mDesign, &mrWindow.mDesignLists, nullptr}};
 };

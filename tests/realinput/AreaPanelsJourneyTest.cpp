@@ -101,7 +101,7 @@ protected:
         mProgram->rArea().SetTypeFrameSource([this](int t) { return Frame(t); });
         mDrawer = std::make_unique<CDrawerR>(
             f, mProgram->rRunTimeUI(),
-            PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), nullptr},
+            PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), CNoResultsFrame::rShared()},
             CDrawerR::Catalogues{&rResidentialKit(*mProgram).rCalc(), nullptr, nullptr, nullptr});
     }
     ~AreaPanelsJourney() override {

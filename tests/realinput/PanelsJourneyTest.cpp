@@ -54,7 +54,7 @@ protected:
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
-            PanelShared{*this, nullptr, nullptr, nullptr},
+            PanelShared{*this, nullptr, nullptr, CNoResultsFrame::rShared()},
             CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
     }
     ~PanelsJourney() override { mpProgram->rMain().Unload(); }

@@ -99,7 +99,7 @@ public:
     plat::TextBox* JobBox(size_t aiSlot) override { return mBuilder.rJob().txtJob.at(aiSlot); }
 
 private:
-    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, &results},
+    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, results},
                       CDrawerR::Catalogues{&mCalc, &mDesign, &mDesignLists, nullptr}};
     NoSignals mSignals;
     CItemScreenR mItemScreen{mMain,    mRunTimeUI, mModel,   mScreenFrames,
@@ -119,7 +119,7 @@ private:
                       mRunTimeUI,
                       mEdition,
                       mCalc,
-                      PanelShared{*this, &mArea, &mPerim, &results},
+                      PanelShared{*this, &mArea, &mPerim, results},
                       CPanelsC::Parts{[this]() -> const CItem* { return mController.pInView; },
                                       &mVolume, &mDesign, &mDesignLists}};
     NoSignals mSignals;

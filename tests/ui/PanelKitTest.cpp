@@ -359,7 +359,7 @@ TEST_F(PanelKit, TemperatureDifferenceCarriesTheProgramsCaption) {
 TEST_F(PanelKit, AreaPanelsStartTheirRowsBelowTheAreaWidget) {
     plat::Frame& frame = ui.rLoadTypeFrame();
     frame.Move(0, 0, 9360, 7185);
-    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt()};
+    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt(), CNoResultsFrame::rShared()};
     // Without the widget the first row starts one gap below Y(3).
     AreaPanelLayout::Rows r = AreaPanelLayout::Begin(ctx, 300);
     EXPECT_EQ(r.lLeft, PanelGrid::X(frame, 3));

@@ -74,7 +74,7 @@ struct PanelPartsC {
         mrWindow.mRunTimeUI,
         mrWindow.mEdition,
         mCalc,
-        PanelShared{mrWindow, &mArea, &mPerim, nullptr},
+        PanelShared{mrWindow, &mArea, &mPerim, CNoResultsFrame::rShared()},
         CPanelsC::Parts{[this]() -> const CItem* { return mrWindow.mController.pInView; }, &mVolume,
                         &mDesign, &mrWindow.mDesignLists}};
 };
