@@ -5,6 +5,7 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/CChoiceSettings.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "panels/CDrawerR.h"
@@ -32,7 +33,7 @@ struct PanelHost : IPanelFrames {
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
             PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
                         CNoResultsFrame::rShared()},
-            CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
+            CDrawerR::Catalogues{rResidentialKit(*mpProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~PanelHost() {
         mpDrawer.reset();
@@ -51,6 +52,7 @@ struct PanelHost : IPanelFrames {
     std::unique_ptr<CProgram> mpProgram;
     DesignPanelLists mLists;
     CInfDesignR mDesign{mLists};
+    const CChoiceSettings mChoices; // both off
     std::unique_ptr<CDrawerR> mpDrawer;
     std::array<plat::Frame*, 17> mFrames{};
 };

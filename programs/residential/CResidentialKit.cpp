@@ -72,7 +72,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpDrawer = std::make_unique<CDrawerR>(
         f, runTimeUI, PanelShared{*mpFrames, &area, &perim, *mpResults},
-        CDrawerR::Catalogues{mpCalc.get(), mpInfDesignR.get(), &mDesignLists, &choices});
+        CDrawerR::Catalogues{*mpCalc, *mpInfDesignR, mDesignLists, choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
         CItemScreenR::Parts{mpCalc.get(), &arCore.rSmartSelect(), mpInfDesignR.get(), &choices,

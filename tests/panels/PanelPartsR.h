@@ -5,6 +5,7 @@
 // and the panel builder, which finds its frames in the window. Types are 1 to 16.
 
 #include "calc/CCalcR.h"
+#include "calc/CChoiceSettings.h"
 #include "design/CInfDesignR.h"
 #include "model/IMsgSink.h"
 #include "panels/CDrawerR.h"
@@ -40,8 +41,9 @@ struct PanelPartsR {
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
     const bool mbEntryWidgets;
+    const CChoiceSettings mChoices; // both off
     CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI,
                      PanelShared{mrWindow, mbEntryWidgets ? &mArea : nullptr,
                                  mbEntryWidgets ? &mPerim : nullptr, CNoResultsFrame::rShared()},
-                     CDrawerR::Catalogues{&mCalc, &mDesign, &mrWindow.mDesignLists, nullptr}};
+                     CDrawerR::Catalogues{mCalc, mDesign, mrWindow.mDesignLists, mChoices}};
 };

@@ -100,7 +100,7 @@ public:
 
 private:
     CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, results},
-                      CDrawerR::Catalogues{&mCalc, &mDesign, &mDesignLists, nullptr}};
+                      CDrawerR::Catalogues{mCalc, mDesign, mDesignLists, mChoices}};
     NoSignals mSignals;
     CItemScreenR mItemScreen{mMain,    mRunTimeUI, mModel,   mScreenFrames,
                              mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{}};
