@@ -9,6 +9,7 @@
 #include "commercial/panels/CPanelsC.h"
 #include "platform/widgets/Frame.h"
 #include "programs/commercial/CommercialEdition.h"
+#include "ui/NoWindowTargets.h"
 #include "ui/PanelFrames.h"
 #include "WindowBenchMain.h"
 
@@ -29,7 +30,7 @@ struct CommPanelHost : IPanelFrames {
             mpProgram->rMain(), mpProgram->rRunTimeUI(), CommercialEdition(), kit.rCalc(),
             PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
                         CNoResultsFrame::rShared()},
-            CPanelsC::Parts{{}, &kit.rVolume(), &kit.rDesign(), &mLists});
+            CPanelsC::Parts{CNoController::rShared(), kit.rVolume(), kit.rDesign(), mLists});
     }
     ~CommPanelHost() {
         mpPanels.reset();

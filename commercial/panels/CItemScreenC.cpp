@@ -31,7 +31,7 @@ CItemScreen::CitySet CItemScreenC::DesignCitySet() {
     PanelControls::Design& d = mrPanelsC.rControls().design;
     if (!d.cmbState)
         return {};
-    return {mrPanelsC.pDesign(),
+    return {&mrPanelsC.rDesign(),
             d.txtCity,
             d.cmbCity,
             {{d.txtOutWinter, &CityDesignData::iWinter},

@@ -177,9 +177,9 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
     }
     case ctDesign:
         if (is(c.design.cmbState)) {
-            if (const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
-                pDesign && c.design.cmbCity) {
-                pDesign->LoadCities(static_cast<int16_t>(c.design.cmbState->ListIndex()));
+            if (c.design.cmbCity) {
+                mrPanelsC.rDesign().LoadCities(
+                    static_cast<int16_t>(c.design.cmbState->ListIndex()));
                 if (c.design.cmbCity->ListCount() > 0)
                     c.design.cmbCity->SetListIndex(0);
             }

@@ -120,8 +120,7 @@ private:
                       mEdition,
                       mCalc,
                       PanelShared{*this, &mArea, &mPerim, results},
-                      CPanelsC::Parts{[this]() -> const CItem* { return mController.pInView; },
-                                      &mVolume, &mDesign, &mDesignLists}};
+                      CPanelsC::Parts{mController, mVolume, mDesign, mDesignLists}};
     NoSignals mSignals;
     CItemScreenC mItemScreen{mMain,    mRunTimeUI, mEdition, mScreenFrames,
                              mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{}};

@@ -75,6 +75,5 @@ struct PanelPartsC {
         mrWindow.mEdition,
         mCalc,
         PanelShared{mrWindow, &mArea, &mPerim, CNoResultsFrame::rShared()},
-        CPanelsC::Parts{[this]() -> const CItem* { return mrWindow.mController.pInView; }, &mVolume,
-                        &mDesign, &mrWindow.mDesignLists}};
+        CPanelsC::Parts{mrWindow.mController, mVolume, mDesign, mrWindow.mDesignLists}};
 };
