@@ -15,6 +15,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
+#include "ui/CSmartSelect.h"
 #include "ui/IItemScreen.h"
 #include "ui/IResultsFrame.h"
 #include "ui/PanelFrames.h"
@@ -90,6 +91,7 @@ public:
 
 protected:
     PanelFrames mScreenFrames{this->mEdition};
+    CSmartSelect mSmart;
 };
 
 class ResidentialPanels : public PanelsOn<PanelPartsR, 'R'> {
@@ -102,8 +104,9 @@ private:
     CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, results},
                       CDrawerR::Catalogues{mCalc, mDesign, mDesignLists, mChoices}};
     NoSignals mSignals;
-    CItemScreenR mItemScreen{mMain,    mRunTimeUI, mModel,   mScreenFrames,
-                             mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{}};
+    CItemScreenR mItemScreen{
+        mMain,    mRunTimeUI, mModel,   mScreenFrames,
+        mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{mCalc, mSmart, mDesign, mChoices}};
 };
 
 class CommercialPanels : public PanelsOn<PanelPartsC, 'C'> {
@@ -122,8 +125,9 @@ private:
                       PanelShared{*this, &mArea, &mPerim, results},
                       CPanelsC::Parts{mController, mVolume, mDesign, mDesignLists}};
     NoSignals mSignals;
-    CItemScreenC mItemScreen{mMain,    mRunTimeUI, mEdition, mScreenFrames,
-                             mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{}};
+    CItemScreenC mItemScreen{
+        mMain,    mRunTimeUI, mEdition, mScreenFrames,
+        mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{nullptr, mVolume, mSmart}};
 };
 
 struct Program {
