@@ -54,7 +54,7 @@ void CJobFile::ShowSaveFailed(const QString& asReason) const {
 void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
     // A file another program holds is said in the user's words, anything else as it came.
     ShowSaveFailed(dynamic_cast<const plat::SharingViolation*>(&arError) ? kSomeoneUsing
-                                                                          : arError.sText());
+                                                                         : arError.sText());
 }
 
 void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder) {
