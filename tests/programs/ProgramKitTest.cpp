@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QTimer>
 #include <stdexcept>
 #include <utility>
@@ -55,6 +56,33 @@ private:
     std::function<void(ProgramParts&)> mEdit;
 };
 
+// A kit's steps, with each start-up step noted in arRan as it runs.
+class RecordedSteps : public IProgramSteps {
+public:
+    RecordedSteps(IProgramSteps& arInner, std::vector<std::string>& arRan)
+        : mrInner(arInner), mrRan(arRan) {}
+    void JobRead() override { mrInner.JobRead(); }
+    void JobClosed() override { mrInner.JobClosed(); }
+    bool bJobListCentred() const override { return mrInner.bJobListCentred(); }
+    bool bReportDialogOpen() const override { return mrInner.bReportDialogOpen(); }
+    void BeforeMainScreen() override {
+        mrRan.push_back("before main screen");
+        mrInner.BeforeMainScreen();
+    }
+    void MainScreenShown() override {
+        mrRan.push_back("main screen shown");
+        mrInner.MainScreenShown();
+    }
+    void AfterFirstJobList(bool abOpen) override {
+        mrRan.push_back(abOpen ? "after job list: open" : "after job list: none");
+        mrInner.AfterFirstJobList(abOpen);
+    }
+
+private:
+    IProgramSteps& mrInner;
+    std::vector<std::string>& mrRan;
+};
+
 class ProgramKit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,25 +108,16 @@ TEST_F(ProgramKit, EachKitMakesEveryPartAndRunsItsHooksInStartUpOrder) {
     for (const auto& kit : kKits) {
         SCOPED_TRACE(kit.sName);
         std::vector<std::string> ran;
-        auto recorded = std::make_unique<EditedKit>(kit.make(), [&ran](ProgramParts& p) {
+        std::optional<RecordedSteps> steps;
+        auto recorded = std::make_unique<EditedKit>(kit.make(), [&ran, &steps](ProgramParts& p) {
             // Nothing may be left out by the kit itself.
             EXPECT_EQ(p.Missing().join(", ").toStdString(), "");
             p.entryWidgets = [&ran, inner = p.entryWidgets](CArea& a, CPerimeter& b) {
                 ran.push_back("entry widgets");
                 inner(a, b);
             };
-            p.beforeMainScreen = [&ran, inner = p.beforeMainScreen] {
-                ran.push_back("before main screen");
-                inner();
-            };
-            p.mainScreenShown = [&ran, inner = p.mainScreenShown] {
-                ran.push_back("main screen shown");
-                inner();
-            };
-            p.afterFirstJobList = [&ran, inner = p.afterFirstJobList](bool abOpen) {
-                ran.push_back(abOpen ? "after job list: open" : "after job list: none");
-                inner(abOpen);
-            };
+            steps.emplace(*p.pSteps, ran);
+            p.pSteps = &*steps;
         });
         std::unique_ptr<CProgram> program;
         ASSERT_NO_THROW(program = modMain::Main(std::move(recorded)));
@@ -123,9 +142,7 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
         {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
         {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},
         {"tree mover", [](ProgramParts& p) { p.pTreeMover = nullptr; }},
-        {"job list place", [](ProgramParts& p) { p.jobListCentred = nullptr; }},
-        {"hook before the main screen", [](ProgramParts& p) { p.beforeMainScreen = nullptr; }},
-        {"hook after the first job list", [](ProgramParts& p) { p.afterFirstJobList = nullptr; }},
+        {"steps", [](ProgramParts& p) { p.pSteps = nullptr; }},
     };
     for (const auto& kit : kKits) {
         for (const auto& c : cases) {
