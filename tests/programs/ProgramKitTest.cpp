@@ -10,6 +10,7 @@
 #include "commercial/app/CCommercialKit.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Screen.h"
 #include "programs/commercial/CommercialEdition.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
@@ -128,6 +129,52 @@ TEST_F(ProgramKit, EachKitMakesEveryPartAndRunsItsHooksInStartUpOrder) {
         EXPECT_EQ(ran, (std::vector<std::string>{"entry widgets", "before main screen",
                                                  "main screen shown", "after job list: none"}));
         EXPECT_EQ(program->rKit().rEdition().sAppName, kit.make()->rEdition().sAppName);
+    }
+}
+
+// Where each program's first job list stands, as its steps say: the residential one
+// centred while the tutorial is off and at its place beside the tutorial, the commercial
+// one at its place always.
+TEST_F(ProgramKit, EachProgramPlacesItsFirstJobList) {
+    plat::ScreenOverride screen(15, 1024, 768);
+    const struct {
+        int iKit;
+        bool bTeacher;
+        bool bCentred;
+        int iLeft; // twips, when not centred
+    } cases[] = {{0, false, true, 0},
+                 {0, true, false, 765},
+                 {1, false, false, 1530},
+                 {1, true, false, 1530}};
+    for (const auto& c : cases) {
+        const auto& kit = kKits[c.iKit];
+        SCOPED_TRACE(std::string(kit.sName) + (c.bTeacher ? ", tutorial on" : ", tutorial off"));
+        plat::SaveSetting(kit.make()->rEdition().sAppName, "HeadingLines", "STeach",
+                          c.bTeacher ? "True" : "False");
+        auto program = modMain::Main(kit.make());
+        program->SetProgramEnd([] {});
+        float fLeft = -1;
+        float fTop = -1;
+        float fWidth = 0;
+        float fHeight = 0;
+        QTimer::singleShot(0, [&] {
+            CStartupMgr* pList = program->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            const frmStartup& f = pList->rForm();
+            fLeft = f.Left();
+            fTop = f.Top();
+            fWidth = f.Width();
+            fHeight = f.Height();
+        });
+        LeaveTheJobList(*program);
+        EXPECT_FALSE(program->OpenFirstJob());
+        if (c.bCentred) {
+            EXPECT_NEAR(fLeft, (1024 * 15 - fWidth) / 2, 15);
+            EXPECT_NEAR(fTop, (768 * 15 - fHeight) / 2, 15);
+        } else {
+            EXPECT_EQ(fLeft, c.iLeft);
+            EXPECT_EQ(fTop, 1725); // 15 % of 11520 twips
+        }
     }
 }
 
