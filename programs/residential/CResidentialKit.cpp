@@ -89,6 +89,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         CStartupMgr* pList = brain.rStartupMgr();
         return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
     });
+    mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
     parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());
@@ -103,30 +104,11 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    // The windows that may be typed into over the results: the baseboard dialog, the
-    // airflow question and the duct sizing tool.
-    parts.reportDialogOpen = [this] {
-        return mpResReports->bDialogOpen() || mpCommands->bDuctToolShown();
-    };
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
-    parts.jobRead = [this] { mpCommands->SetPartandMobile(); };
-    parts.jobClosed = [this] { mpCommands->JobClosed(); };
-    // The job list stands beside the tutorial; without it, centred.
-    parts.jobListCentred = [&f] {
-        const plat::Menu* pTeacher = f.pMenuItem(QStringLiteral("mnuTeacher"));
-        return !(pTeacher && pTeacher->Checked());
-    };
+    parts.pSteps = mpSteps.get();
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
         TieEntryWidgets(arArea, arPerim);
-    };
-    parts.beforeMainScreen = [] {};
-    // The tutorial, when on, stands beside the job list at its first step, timers stopped.
-    parts.mainScreenShown = [this] { mpGuidance->StartUpBeforeJobList(); };
-    // Once a job is open the tutorial starts on it.
-    parts.afterFirstJobList = [this](bool abJobOpen) {
-        if (abJobOpen)
-            mpGuidance->StartUpAfterJobList();
     };
     return parts;
 }
