@@ -52,9 +52,7 @@ void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const Progra
     mpMarks = arParts.pItemMarks;
     mpTreeMover = arParts.pTreeMover;
     mpSaving = arParts.pSaving;
-    mJobRead = arParts.jobRead;
-    mJobClosed = arParts.jobClosed;
-    mJobListCentred = arParts.jobListCentred;
+    mpSteps = arParts.pSteps;
     mResultsDisplay = arParts.resultsDisplay;
     mResultsFrame = arParts.resultsFrame;
 }

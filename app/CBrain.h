@@ -15,6 +15,7 @@
 // A program's own commands (the residential tree expander, mover, duct tool and building
 // options) live with the program and work through the public operations here.
 
+#include "app/IProgramSteps.h"
 #include "model/CJobHost.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
@@ -205,8 +206,8 @@ public:
     // The name after a rotation: a first word that is a compass text becomes asNewDir.
     static QString sRotatedName(const QString& asName, const QString& asNewDir);
 
-    // A job's components are all read: the program's step (ProgramParts::jobRead).
-    void JobRead() override { mJobRead(); }
+    // A job's components are all read: the program's step (IProgramSteps::JobRead).
+    void JobRead() override { mpSteps->JobRead(); }
     void EV_StoreHeading() override;
     void EV_StoreJobDir() override;
     // ------------------------------------------------------------------------------------
@@ -270,10 +271,9 @@ private:
     IItemMarks* mpMarks = nullptr;
     const ITreeMover* mpTreeMover = nullptr;
     ISaving* mpSaving = nullptr;
-    // The program's steps and results frame (ProgramParts).
-    std::function<void()> mJobRead;
-    std::function<void()> mJobClosed;
-    std::function<bool()> mJobListCentred;
+    // The program's steps (never null: none of its own until installed) and results frame
+    // (ProgramParts).
+    IProgramSteps* mpSteps = &CNoProgramSteps::rShared();
     std::function<void()> mResultsDisplay;
     std::function<plat::Frame*()> mResultsFrame;
     PanelHandlers mPanelHandlers;

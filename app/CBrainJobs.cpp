@@ -31,7 +31,7 @@ bool CBrain::RunJobList(bool abAtStartUp) {
     host.fnStartNewJob = [this] {
         EV_ItemButtonClick(mrMain.cmdItemButton()(rModel().rEdition().iJobButton));
     };
-    host.fnCentred = mJobListCentred;
+    host.fnCentred = [this] { return mpSteps->bJobListCentred(); };
     if (abAtStartUp) {
         // Nothing is open yet: the program ends with nothing written.
         host.fnExit = mStartUpExit ? mStartUpExit : [] { plat::Form::End(0); };
@@ -53,7 +53,7 @@ void CBrain::EV_StartNewJob() {
     mpSaving->BeforeNewJob();
     mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
-    mJobClosed();
+    mpSteps->JobClosed();
     // The job's findings go with it: none may show on the next job's line or results.
     for (const auto& rItem : appWide.rBldg())
         mrMsgMngr.ClearFindingsOf(*rItem);

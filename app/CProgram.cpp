@@ -53,16 +53,10 @@ QStringList ProgramParts::Missing() const {
     need(bool(resultsDisplay), "results display");
     need(bool(resultsFrame), "results container");
     need(pReports, "report commands");
-    need(bool(reportDialogOpen), "report dialog state");
     need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
-    need(bool(jobRead), "step after a job is read");
-    need(bool(jobClosed), "step after a job is closed");
-    need(bool(jobListCentred), "job list place");
+    need(pSteps, "steps");
     need(bool(entryWidgets), "entry widgets hook");
-    need(bool(beforeMainScreen), "hook before the main screen");
-    need(bool(mainScreenShown), "hook after the main screen is shown");
-    need(bool(afterFirstJobList), "hook after the first job list");
     return missing;
 }
 
@@ -144,6 +138,8 @@ void CProgram::Wire() {
 
 void CProgram::InstallParts() {
     mpModel->SetItemRules(std::move(mParts.pItemRules));
+    // Whether one of the program's dialogs is open over the results, for the key filter.
+    const auto dialogOpen = [&steps = *mParts.pSteps] { return steps.bReportDialogOpen(); };
     // What the window forwards to, in one hand-over: the controller and the run-time
     // controls were made over the window, the kit's parts after them.
     mpMain->Install(frmMain::Targets{.rController = *mpBrain,
@@ -151,7 +147,7 @@ void CProgram::InstallParts() {
                                      .rReports = *mParts.pReports,
                                      .rResults = *mParts.pResultsView,
                                      .rHelp = *mParts.pHelpWindows,
-                                     .dialogOpen = mParts.reportDialogOpen,
+                                     .dialogOpen = dialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
     mpMsgMngr->SetGuidance(mParts.guidance);
@@ -185,7 +181,7 @@ void CProgram::Start() {
     f.SetCaption(mEdition.sMainCaption);
     mpSettings->RestoreFromRegistry(f);
     mbFirstRun = mpSettings->bIsFirstTime();
-    mParts.beforeMainScreen();
+    mParts.pSteps->BeforeMainScreen();
     mpBuilder->BuildStartup();
     f.Hide();
     f.txt()(0).SetVisible(false);
@@ -193,11 +189,11 @@ void CProgram::Start() {
     f.SetWindowState(plat::vbMaximized);
     f.Show();
     f.Refresh();
-    mParts.mainScreenShown();
+    mParts.pSteps->MainScreenShown();
 }
 
 bool CProgram::OpenFirstJob() {
     const bool bOpen = mpBrain->RunJobList(true);
-    mParts.afterFirstJobList(bOpen);
+    mParts.pSteps->AfterFirstJobList(bOpen);
     return bOpen;
 }

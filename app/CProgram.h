@@ -7,7 +7,7 @@
 // over the controller), then asks the program's kit (IProgramKit) for the program's own parts
 // once, makes the screen builder over them and hands the controller what was made after
 // it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
-// by Start and OpenFirstJob it runs start-up with the kit's hooks. None of them reads a
+// by Start and OpenFirstJob it runs start-up with the program's steps. None of them reads a
 // file when it is made; the main window exists before any of them but is loaded only by
 // Start.
 //
@@ -50,12 +50,12 @@ public:
     CProgram& operator=(const CProgram&) = delete;
 
     // Builds the main screen and shows the main window maximised: the entry widgets, the
-    // caption, the settings, the first-run marker, the kit's hook before the main screen,
-    // the screen builder, then hide, maximise and show, then the kit's hook for the shown
-    // main screen.
+    // caption, the settings, the first-run marker, the program's step before the main
+    // screen, the screen builder, then hide, maximise and show, then the program's step for
+    // the shown main screen.
     void Start();
-    // Runs the job list until a job is open or a new one started (true), then the kit's
-    // hook after the first job list; false when the user left it, which ends the program
+    // Runs the job list until a job is open or a new one started (true), then the program's
+    // step after the first job list; false when the user left it, which ends the program
     // without writing anything.
     bool OpenFirstJob();
 
@@ -65,7 +65,7 @@ public:
 
     const Edition& rEdition() const { return mEdition; }
     // Whether this run found the first-run marker empty (and wrote it); known from Start
-    // on, before the kit's hook before the main screen.
+    // on, before the program's step before the main screen.
     bool bFirstRun() const { return mbFirstRun; }
     // The kit this program was made with; rKit<K>() the kit as its own class (throws
     // StartUpError when it is another).

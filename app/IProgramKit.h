@@ -5,6 +5,8 @@
 // once, as one ProgramParts value; the shared core installs them and runs start-up. A
 // part or hook left empty stops start-up with a message naming it.
 
+#include "app/IProgramSteps.h"
+
 #include "guidance/CMsgTexts.h"
 #include "model/CItemRules.h"
 #include "model/CModel.h"
@@ -61,36 +63,20 @@ struct ProgramParts {
     // Refreshes the results frame; the frame's container.
     std::function<void()> resultsDisplay;
     std::function<plat::Frame*()> resultsFrame;
-    // The report commands of the main window's menus, and whether one of the program's
-    // dialogs that take typing over the results is open (the key filter then lets keys
-    // through).
+    // The report commands of the main window's menus.
     IReportCommands* pReports = nullptr;
-    std::function<bool()> reportDialogOpen;
     // The help windows of the main window's menus.
     IHelpWindows* pHelpWindows = nullptr;
     // The guidance the message line shows over the component tree.
     std::function<std::shared_ptr<CMessage>()> guidance;
-    // What the program takes from a job once its components are read, before the job is
-    // calculated (the residential building options).
-    std::function<void()> jobRead;
-    // Whether the job list stands centred on the screen rather than at the Edition's
-    // place (the residential one while the tutorial is off).
-    std::function<bool()> jobListCentred;
-    // What the program forgets when a job is closed by Start New Job or Open Existing Job
-    // (the residential equipment airflow).
-    std::function<void()> jobClosed;
+    // The program's own steps: once a job is read or closed, where the job list stands,
+    // whether one of its dialogs is open over the results, and at start-up
+    // (CNoProgramSteps when it has none).
+    IProgramSteps* pSteps = nullptr;
 
-    // Start-up hooks, in the order they run:
-    // the shared entry widgets are made (main window loaded, still hidden): the kit ties
-    // them to its panels and may make its own;
+    // The first start-up hook: the shared entry widgets are made (main window loaded,
+    // still hidden): the kit ties them to its panels and may make its own.
     std::function<void(CArea&, CPerimeter&)> entryWidgets;
-    // the settings are restored and the first-run marker read, the main screen is not
-    // built yet;
-    std::function<void()> beforeMainScreen;
-    // the main window is shown, maximised, before the job list;
-    std::function<void()> mainScreenShown;
-    // the first job list has closed (true: a job is open).
-    std::function<void(bool abJobOpen)> afterFirstJobList;
 
     // The names of the parts and hooks left empty, in the order above.
     QStringList Missing() const;

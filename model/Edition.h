@@ -114,7 +114,7 @@ struct EditionMenuItem {
 struct EditionSettingsProfile {
     bool bRestorePrinterChoice = false; // "SPrinter" read back at start-up
     // The job list's top left corner in percent of the screen's width and height, snapped
-    // down to whole pixels, unless the program has it centred (ProgramParts::jobListCentred).
+    // down to whole pixels, unless the program has it centred (IProgramSteps::bJobListCentred).
     int iJobListLeftPercent = 10;
     int iJobListTopPercent = 15;
 };

@@ -81,19 +81,12 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    parts.reportDialogOpen = [] { return false; };
     parts.pHelpWindows = &mNoHelp;
     parts.guidance = [this] { return rGuidance(); };
-    parts.jobRead = [] {};
-    parts.jobClosed = [] {};
-    // The job list stands at its place, never centred.
-    parts.jobListCentred = [] { return false; };
+    parts.pSteps = &mSteps;
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
         TieEntryWidgets(arArea, arPerim);
     };
-    parts.beforeMainScreen = [this] { ImportOnFirstRun(); };
-    parts.mainScreenShown = [] {};
-    parts.afterFirstJobList = [](bool) {};
     return parts;
 }
 

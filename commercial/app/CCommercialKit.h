@@ -11,9 +11,11 @@
 // the volume widget drawn once beside the area and perimeter widgets and hidden; the
 // results frame shows what ResultsPresenterC decides.
 //
-// Its start-up hook before the main screen runs the first-run import when this run
-// found the first-run marker empty, so an imported defaults file is the one the main
-// screen loads; a failed import has told the user and the start goes on.
+// Its one step of its own (FirstRunSteps), before the main screen, runs the first-run
+// import when this run found the first-run marker empty, so an imported defaults file is
+// the one the main screen loads; a failed import has told the user and the start goes on.
+// The job list stands at its place, never centred, and no dialog is typed into over the
+// results.
 
 #include "app/CAppReports.h"
 #include "app/CItemMarks.h"
@@ -72,6 +74,17 @@ private:
     // new layouts, the rectangles fed to the volume suggestions; draws the volume widget.
     void TieEntryWidgets(CArea& arArea, CPerimeter& arPerim);
 
+    // The commercial program's steps: the first run's import before the main screen, and
+    // nothing at any other step.
+    class FirstRunSteps : public CNoProgramSteps {
+    public:
+        explicit FirstRunSteps(CCommercialKit& arKit) : mrKit(arKit) {}
+        void BeforeMainScreen() override { mrKit.ImportOnFirstRun(); }
+
+    private:
+        CCommercialKit& mrKit;
+    };
+
     // The commercial program has no general help window and no tutorial.
     class NoHelpWindows : public IHelpWindows {
     public:
@@ -99,6 +112,7 @@ private:
     std::unique_ptr<CContentMarks> mpMarks;
     std::unique_ptr<CRecordSaving> mpSaving;
     NoHelpWindows mNoHelp;
+    FirstRunSteps mSteps{*this};
     // No mover bar: nothing moves up or down the tree.
     CNoTreeMover mNoMover;
 };

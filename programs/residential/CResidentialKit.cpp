@@ -77,6 +77,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
         CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, &area, &perim});
     mpCommands->Register(f.rCommands());
+    mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
     parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());
@@ -91,30 +92,11 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    // The windows that may be typed into over the results: the baseboard dialog, the
-    // airflow question and the duct sizing tool.
-    parts.reportDialogOpen = [this] {
-        return mpResReports->bDialogOpen() || mpCommands->bDuctToolShown();
-    };
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
-    parts.jobRead = [this] { mpCommands->SetPartandMobile(); };
-    parts.jobClosed = [this] { mpCommands->JobClosed(); };
-    // The job list stands beside the tutorial; without it, centred.
-    parts.jobListCentred = [&f] {
-        const plat::Menu* pTeacher = f.pMenuItem(QStringLiteral("mnuTeacher"));
-        return !(pTeacher && pTeacher->Checked());
-    };
+    parts.pSteps = mpSteps.get();
     parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
         TieEntryWidgets(arArea, arPerim);
-    };
-    parts.beforeMainScreen = [] {};
-    // The tutorial, when on, stands beside the job list at its first step, timers stopped.
-    parts.mainScreenShown = [this] { mpGuidance->StartUpBeforeJobList(); };
-    // Once a job is open the tutorial starts on it.
-    parts.afterFirstJobList = [this](bool abJobOpen) {
-        if (abJobOpen)
-            mpGuidance->StartUpAfterJobList();
     };
     return parts;
 }

@@ -27,6 +27,7 @@
 #include "programs/residential/CGuidance.h"
 #include "programs/residential/CResAppReports.h"
 #include "programs/residential/CResCommands.h"
+#include "programs/residential/CResidentialSteps.h"
 #include "ui/CResults.h"
 #include "ui/PanelFrames.h"
 
@@ -90,6 +91,8 @@ private:
     std::unique_ptr<CSelectionMarks> mpMarks;
     // The whole job written two seconds after the last change.
     std::unique_ptr<CWholeJobSaving> mpSaving;
+    // The tutorial at start-up, the building options of a job read, the airflow forgotten.
+    std::unique_ptr<CResidentialSteps> mpSteps;
 };
 
 // A residential kit to start a program with (modMain::Main(ResidentialKit())).

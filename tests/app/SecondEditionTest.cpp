@@ -114,8 +114,8 @@ Edition MakeSecondEdition() {
 
 // The second program's kit: its Edition, its own parts (a screen half that records,
 // marks by content, records written as they change, appended placement, no loads, no
-// results, reports or help), and its own commands, which note each run in arRan as
-// "command number index".
+// results, reports, help or steps of its own), and its own commands, which note each run
+// in arRan as "command number index".
 class SecondKit : public IProgramKit {
 public:
     explicit SecondKit(QStringList& arRan) : mrRan(arRan) {}
@@ -143,16 +143,10 @@ public:
         parts.resultsDisplay = [] {};
         parts.resultsFrame = []() -> plat::Frame* { return nullptr; };
         parts.pReports = &mReports;
-        parts.reportDialogOpen = [] { return false; };
         parts.pHelpWindows = &mHelp;
         parts.guidance = [] { return std::shared_ptr<CMessage>(); };
-        parts.jobRead = [] {};
-        parts.jobClosed = [] {};
-        parts.jobListCentred = [] { return false; };
+        parts.pSteps = &CNoProgramSteps::rShared();
         parts.entryWidgets = [](CArea&, CPerimeter&) {};
-        parts.beforeMainScreen = [] {};
-        parts.mainScreenShown = [] {};
-        parts.afterFirstJobList = [](bool) {};
         return parts;
     }
 

@@ -10,6 +10,7 @@
 #include "commercial/app/CCommercialKit.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Screen.h"
 #include "programs/commercial/CommercialEdition.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
@@ -17,6 +18,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QTimer>
 #include <stdexcept>
 #include <utility>
@@ -55,6 +57,33 @@ private:
     std::function<void(ProgramParts&)> mEdit;
 };
 
+// A kit's steps, with each start-up step noted in arRan as it runs.
+class RecordedSteps : public IProgramSteps {
+public:
+    RecordedSteps(IProgramSteps& arInner, std::vector<std::string>& arRan)
+        : mrInner(arInner), mrRan(arRan) {}
+    void JobRead() override { mrInner.JobRead(); }
+    void JobClosed() override { mrInner.JobClosed(); }
+    bool bJobListCentred() const override { return mrInner.bJobListCentred(); }
+    bool bReportDialogOpen() const override { return mrInner.bReportDialogOpen(); }
+    void BeforeMainScreen() override {
+        mrRan.push_back("before main screen");
+        mrInner.BeforeMainScreen();
+    }
+    void MainScreenShown() override {
+        mrRan.push_back("main screen shown");
+        mrInner.MainScreenShown();
+    }
+    void AfterFirstJobList(bool abOpen) override {
+        mrRan.push_back(abOpen ? "after job list: open" : "after job list: none");
+        mrInner.AfterFirstJobList(abOpen);
+    }
+
+private:
+    IProgramSteps& mrInner;
+    std::vector<std::string>& mrRan;
+};
+
 class ProgramKit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,25 +109,16 @@ TEST_F(ProgramKit, EachKitMakesEveryPartAndRunsItsHooksInStartUpOrder) {
     for (const auto& kit : kKits) {
         SCOPED_TRACE(kit.sName);
         std::vector<std::string> ran;
-        auto recorded = std::make_unique<EditedKit>(kit.make(), [&ran](ProgramParts& p) {
+        std::optional<RecordedSteps> steps;
+        auto recorded = std::make_unique<EditedKit>(kit.make(), [&ran, &steps](ProgramParts& p) {
             // Nothing may be left out by the kit itself.
             EXPECT_EQ(p.Missing().join(", ").toStdString(), "");
             p.entryWidgets = [&ran, inner = p.entryWidgets](CArea& a, CPerimeter& b) {
                 ran.push_back("entry widgets");
                 inner(a, b);
             };
-            p.beforeMainScreen = [&ran, inner = p.beforeMainScreen] {
-                ran.push_back("before main screen");
-                inner();
-            };
-            p.mainScreenShown = [&ran, inner = p.mainScreenShown] {
-                ran.push_back("main screen shown");
-                inner();
-            };
-            p.afterFirstJobList = [&ran, inner = p.afterFirstJobList](bool abOpen) {
-                ran.push_back(abOpen ? "after job list: open" : "after job list: none");
-                inner(abOpen);
-            };
+            steps.emplace(*p.pSteps, ran);
+            p.pSteps = &*steps;
         });
         std::unique_ptr<CProgram> program;
         ASSERT_NO_THROW(program = modMain::Main(std::move(recorded)));
@@ -109,6 +129,52 @@ TEST_F(ProgramKit, EachKitMakesEveryPartAndRunsItsHooksInStartUpOrder) {
         EXPECT_EQ(ran, (std::vector<std::string>{"entry widgets", "before main screen",
                                                  "main screen shown", "after job list: none"}));
         EXPECT_EQ(program->rKit().rEdition().sAppName, kit.make()->rEdition().sAppName);
+    }
+}
+
+// Where each program's first job list stands, as its steps say: the residential one
+// centred while the tutorial is off and at its place beside the tutorial, the commercial
+// one at its place always.
+TEST_F(ProgramKit, EachProgramPlacesItsFirstJobList) {
+    plat::ScreenOverride screen(15, 1024, 768);
+    const struct {
+        int iKit;
+        bool bTeacher;
+        bool bCentred;
+        int iLeft; // twips, when not centred
+    } cases[] = {{0, false, true, 0},
+                 {0, true, false, 765},
+                 {1, false, false, 1530},
+                 {1, true, false, 1530}};
+    for (const auto& c : cases) {
+        const auto& kit = kKits[c.iKit];
+        SCOPED_TRACE(std::string(kit.sName) + (c.bTeacher ? ", tutorial on" : ", tutorial off"));
+        plat::SaveSetting(kit.make()->rEdition().sAppName, "HeadingLines", "STeach",
+                          c.bTeacher ? "True" : "False");
+        auto program = modMain::Main(kit.make());
+        program->SetProgramEnd([] {});
+        float fLeft = -1;
+        float fTop = -1;
+        float fWidth = 0;
+        float fHeight = 0;
+        QTimer::singleShot(0, [&] {
+            CStartupMgr* pList = program->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            const frmStartup& f = pList->rForm();
+            fLeft = f.Left();
+            fTop = f.Top();
+            fWidth = f.Width();
+            fHeight = f.Height();
+        });
+        LeaveTheJobList(*program);
+        EXPECT_FALSE(program->OpenFirstJob());
+        if (c.bCentred) {
+            EXPECT_NEAR(fLeft, (1024 * 15 - fWidth) / 2, 15);
+            EXPECT_NEAR(fTop, (768 * 15 - fHeight) / 2, 15);
+        } else {
+            EXPECT_EQ(fLeft, c.iLeft);
+            EXPECT_EQ(fTop, 1725); // 15 % of 11520 twips
+        }
     }
 }
 
@@ -123,9 +189,7 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
         {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
         {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},
         {"tree mover", [](ProgramParts& p) { p.pTreeMover = nullptr; }},
-        {"job list place", [](ProgramParts& p) { p.jobListCentred = nullptr; }},
-        {"hook before the main screen", [](ProgramParts& p) { p.beforeMainScreen = nullptr; }},
-        {"hook after the first job list", [](ProgramParts& p) { p.afterFirstJobList = nullptr; }},
+        {"steps", [](ProgramParts& p) { p.pSteps = nullptr; }},
     };
     for (const auto& kit : kKits) {
         for (const auto& c : cases) {
