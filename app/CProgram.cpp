@@ -134,9 +134,6 @@ void CProgram::Wire() {
     frmMain& f = *mpMain;
     mProgramEnd = EndApplication;
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
-    mpRunTimeUI->SetController(mpBrain.get());
-    mpArea->SetController(mpBrain.get());
-    mpPerim->SetController(mpBrain.get());
     mpCleaner->SetKeyGuard(mpMain.get());
     mpMsgMngr->SetActiveLine(mpMain.get());
     mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });

@@ -38,6 +38,10 @@ CArea::CArea(frmMain& arHost, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner
 
 CArea::~CArea() = default;
 
+IMainController& CArea::rController() const {
+    return mrHost.rTargets().rController;
+}
+
 // --- Modes and flags
 
 void CArea::bALW(bool abRHS) {
@@ -356,7 +360,7 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
     else if (afX <= 41)
         iColumn = 2;
     const int iCode = iBase + iColumn;
-    const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
+    const CItem* pItem = rController().pObjInView();
     const bool bFacesUp = pItem && mrEdition.AreaWidget(pItem->iType()).bFacesUp;
     if (iCode == dirH && !bFacesUp) {
         // The centre stands for horizontal, which only a type that may face up can take.
@@ -367,8 +371,7 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
         mfnSkylightAngles(iCode);
     miDir = iCode;
     ShowCompassImage(iCode);
-    if (mpController)
-        mpController->AdjustRedACD(true);
+    rController().AdjustRedACD(true);
 }
 
 // --- Set-up per type and moving between panels

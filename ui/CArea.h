@@ -41,8 +41,6 @@ public:
     CArea& operator=(const CArea&) = delete;
 
     // --- What start-up installs
-    // The controller: the component in view (skylight or not) and the red Add/Change.
-    void SetController(IMainController* apController) { mpController = apController; }
     // The step-1 caption of a type's panel ("" for a type without area).
     void SetAreaCaptionSource(std::function<QString(int)> aSource) {
         mfnAreaCaption = std::move(aSource);
@@ -145,6 +143,9 @@ public:
     int iCompassImage() const { return miCompassImage; }
 
 private:
+    // The controller the main window forwards to (its named null until start-up installs
+    // it): the component in view (skylight or not) and the red Add/Change.
+    IMainController& rController() const;
     void LoadControls();
     void Redraw();
     void ShowCompassImage(int aiImage);
@@ -155,7 +156,6 @@ private:
     CRunTimeUI& mrRunTimeUI;
     const CCleaner& mrCleaner;
     const Edition& mrEdition;
-    IMainController* mpController = nullptr;
     std::function<QString(int)> mfnAreaCaption;
     std::function<plat::Container*(int)> mfnTypeFrame;
     std::function<void(int)> mfnSkylightAngles;

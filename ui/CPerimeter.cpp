@@ -42,7 +42,7 @@ void CPerimeter::bPerimVisible(bool abRHS) {
         mpStep->SetVisible(abRHS);
     if (!bChanged || !mrRunTimeUI.bUseSmallGap())
         return;
-    CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
+    CItem* pItem = mrHost.rTargets().rController.pObjInView();
     if (!pItem)
         return;
     pItem->SetCWbNeedsRedraw(true);

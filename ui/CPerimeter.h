@@ -13,7 +13,6 @@ class CArea;
 class CCleaner;
 class CItem;
 class CRunTimeUI;
-class IMainController;
 class frmMain;
 
 namespace plat {
@@ -33,8 +32,6 @@ public:
     CPerimeter& operator=(const CPerimeter&) = delete;
 
     // --- What start-up and the floor panel install
-    // The controller: the component in view, marked for a new layout.
-    void SetController(IMainController* apController) { mpController = apController; }
     // Lays the panel of the item out again (the item's DrawFrame).
     void SetPanelRedraw(std::function<void(CItem&)> aRedraw) { mfnRedraw = std::move(aRedraw); }
     // The floor panel's step label, shown and hidden with the widget.
@@ -75,7 +72,6 @@ private:
     CRunTimeUI& mrRunTimeUI;
     const CCleaner& mrCleaner;
     CArea& mrArea;
-    IMainController* mpController = nullptr;
     std::function<void(CItem&)> mfnRedraw;
 
     bool mbLoaded = false;

@@ -96,7 +96,6 @@ protected:
             if (mItem)
                 mDrawer->DrawControls(mItem->iType());
         };
-        mProgram->rArea().SetController(&mRoutes);
         mProgram->rArea().SetAreaCaptionSource(&CDrawerR::sAreaCaption);
         mProgram->rArea().SetTypeFrameSource([this](int t) { return Frame(t); });
         mDrawer = std::make_unique<CDrawerR>(
@@ -104,10 +103,7 @@ protected:
             PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), nullptr},
             CDrawerR::Catalogues{&rResidentialKit(*mProgram).rCalc(), nullptr, nullptr, nullptr});
     }
-    ~AreaPanelsJourney() override {
-        mProgram->rMain().Uninstall();
-        mProgram->rArea().SetController(nullptr);
-    }
+    ~AreaPanelsJourney() override { mProgram->rMain().Uninstall(); }
     plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
     plat::Frame* Frame(int aiType) {
         if (aiType < 1 || aiType > 16)

@@ -46,10 +46,7 @@ class EntryWidgets : public ::testing::Test {
 protected:
     EntryWidgets() {
         form.Install({.rController = rec, .rLayout = ui});
-        ui.SetController(&rec);
         form.Load();
-        area.SetController(&rec);
-        perim.SetController(&rec);
         rec.pAreaWidget = &area;
         rec.pPerimWidget = &perim;
         area.bALW(true);
