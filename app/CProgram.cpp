@@ -59,7 +59,7 @@ QStringList ProgramParts::Missing() const {
     need(bool(jobRead), "step after a job is read");
     need(bool(jobClosed), "step after a job is closed");
     need(bool(jobListCentred), "job list place");
-    need(bool(entryWidgets), "entry widgets hook");
+    need(pEntryPanels, "entry widgets' panels");
     need(bool(beforeMainScreen), "hook before the main screen");
     need(bool(mainScreenShown), "hook after the main screen is shown");
     need(bool(afterFirstJobList), "hook after the first job list");
@@ -141,6 +141,9 @@ void CProgram::Wire() {
 
 void CProgram::InstallParts() {
     mpModel->SetItemRules(std::move(mParts.pItemRules));
+    // What the entry widgets need of the program's panels, made after them.
+    mpArea->Install(*mParts.pEntryPanels);
+    mpPerim->Install(*mParts.pEntryPanels);
     // What the window forwards to, in one hand-over: the controller and the run-time
     // controls were made over the window, the kit's parts after them.
     mpMain->Install(frmMain::Targets{.rController = *mpBrain,
@@ -156,10 +159,9 @@ void CProgram::InstallParts() {
 
 void CProgram::MakeEntryWidgets() {
     mpArea->bALW(true);
-    // What the widgets need of the program's panels.
-    mParts.entryWidgets(*mpArea, *mpPerim);
-    // Both are drawn once, so that their controls exist, then hidden until a panel
-    // shows them.
+    // The program's own entry widgets first, then the shared two: each is drawn once, so
+    // that its controls exist, then hidden until a panel shows it.
+    mParts.pEntryPanels->DrawOwnWidgets();
     int32_t lLeft = 2310;
     int32_t lTop = 500;
     int32_t lRight = 9570;

@@ -14,16 +14,15 @@
 #include <QString>
 #include <QStringList>
 
-class CArea;
 class CDataMgr;
 class CNodePlacement;
 class CJobHost;
 class CSelection;
 template <class T> class CCollection;
 class CMessage;
-class CPerimeter;
 class CProgram;
 class IBldgCalc;
+class IEntryPanels;
 class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
@@ -80,10 +79,11 @@ struct ProgramParts {
     // (the residential equipment airflow).
     std::function<void()> jobClosed;
 
+    // What the shared entry widgets need of the program's panels, and the program's own
+    // entry widgets, drawn once with them (main window loaded, still hidden).
+    IEntryPanels* pEntryPanels = nullptr;
+
     // Start-up hooks, in the order they run:
-    // the shared entry widgets are made (main window loaded, still hidden): the kit ties
-    // them to its panels and may make its own;
-    std::function<void(CArea&, CPerimeter&)> entryWidgets;
     // the settings are restored and the first-run marker read, the main screen is not
     // built yet;
     std::function<void()> beforeMainScreen;

@@ -150,8 +150,7 @@ void CArea::CalcArea() {
     // Feet may be negative (a rectangle to take away); inches are not limited to 12.
     const float fLength = fRead(mpFt1) + fRead(mpIn1) / 12.0f;
     const float fOther = fRead(mpFt2) + fRead(mpIn2) / 12.0f;
-    if (mfnRectangleAdded)
-        mfnRectangleAdded(fLength, fOther);
+    mpPanels->RectangleAdded(fLength, fOther);
     const float fSum = fRead(mpTxtArea) + fLength * fOther;
     Write(mpTxtArea, fSum);
 }
@@ -367,8 +366,8 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
         ShowCompassImage(miDir);
         return;
     }
-    if (bFacesUp && mfnSkylightAngles)
-        mfnSkylightAngles(iCode);
+    if (bFacesUp)
+        mpPanels->RefillSkylightAngles(iCode);
     miDir = iCode;
     ShowCompassImage(iCode);
     rController().AdjustRedACD(true);
@@ -405,10 +404,9 @@ void CArea::Prepare(const CItem& arItem) {
             RefreshCompass();
         break;
     }
-    sCaption(mfnAreaCaption ? mfnAreaCaption(iType) : QString());
+    sCaption(mpPanels->sAreaCaption(iType));
     TurnRedPlusOff();
-    if (mfnTypeFrame)
-        SetContainerTo(mfnTypeFrame(iType));
+    SetContainerTo(mpPanels->pTypeFrame(iType));
 }
 
 void CArea::SetContainerTo(plat::Container* apContainer) {

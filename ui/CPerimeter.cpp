@@ -46,8 +46,8 @@ void CPerimeter::bPerimVisible(bool abRHS) {
     if (!pItem)
         return;
     pItem->SetCWbNeedsRedraw(true);
-    if (pItem->CWbLoaded() && mfnRedraw)
-        mfnRedraw(*pItem);
+    if (pItem->CWbLoaded())
+        mpPanels->RedrawPanel(*pItem);
 }
 
 float CPerimeter::fPerim() {

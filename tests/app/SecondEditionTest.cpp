@@ -31,6 +31,7 @@
 #include "support/DialogQueue.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/IEntryPanels.h"
 #include "ui/IResultsFrame.h"
 #include "ui/IWindowCommands.h"
 
@@ -149,7 +150,7 @@ public:
         parts.jobRead = [] {};
         parts.jobClosed = [] {};
         parts.jobListCentred = [] { return false; };
-        parts.entryWidgets = [](CArea&, CPerimeter&) {};
+        parts.pEntryPanels = &CNoEntryPanels::rShared();
         parts.beforeMainScreen = [] {};
         parts.mainScreenShown = [] {};
         parts.afterFirstJobList = [](bool) {};
