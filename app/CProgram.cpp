@@ -103,7 +103,6 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     } catch (...) {
         mParts = ProgramParts();
         mpBrain->rPanelHandlers().Clear();
-        mpMsgMngr->SetGuidance({});
         mpKit.reset();
         mpModel->SetPrompts(nullptr);
         throw;
@@ -117,12 +116,11 @@ CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone, so
     // from here on its events reach only the named nulls (the controller's among them).
     mpMain->Uninstall();
-    mpMsgMngr->SetActiveLine(nullptr);
+    mpMsgMngr->Uninstall();
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
     // Then the program's own parts, which may still reach the shared objects as they go;
     // nothing calls the controller once the window is unloaded.
-    mpMsgMngr->SetGuidance({});
     mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
     mpKit.reset();
@@ -135,11 +133,14 @@ void CProgram::Wire() {
     mProgramEnd = EndApplication;
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
     mpCleaner->SetKeyGuard(mpMain.get());
-    mpMsgMngr->SetActiveLine(mpMain.get());
-    mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
 }
 
 void CProgram::InstallParts() {
+    // The message line is the window's, who is in view the controller's, the guidance the
+    // kit's.
+    mpMsgMngr->Install(CMsgMngr::Targets{.rLine = *mpMain,
+                                         .inView = [this] { return mpBrain->rObjInView().get(); },
+                                         .guidance = mParts.guidance});
     mpModel->SetItemRules(std::move(mParts.pItemRules));
     // What the entry widgets need of the program's panels, made after them.
     mpArea->Install(*mParts.pEntryPanels);
@@ -154,7 +155,6 @@ void CProgram::InstallParts() {
                                      .dialogOpen = mParts.reportDialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
-    mpMsgMngr->SetGuidance(mParts.guidance);
 }
 
 void CProgram::MakeEntryWidgets() {
