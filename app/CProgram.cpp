@@ -68,14 +68,16 @@ QStringList ProgramParts::Missing() const {
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
-      mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
+      mpSettings(std::make_unique<CSettings>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
+      mpModel(std::make_unique<CModel>(
+          mEdition, CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get()},
+          mpKit->StoreMaker())),
       mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
-      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
+      mpCleaner(std::make_unique<CCleaner>()),
       mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
                                                                    .rKeys = *mpCleaner,
                                                                    .rItems = mpModel->rAppWide(),
                                                                    .rPointerTag = *mpMsgMngr})),
-      mpPrompts(std::make_unique<CBoxPrompts>()),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
@@ -83,8 +85,6 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
                                                         *mpSettings, *mpArea, *mpPerim,
                                                         QCoreApplication::applicationDirPath()})) {
-    mpModel->SetPrompts(mpPrompts.get());
-    mpModel->SetSettings(mpSettings.get());
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
     mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
@@ -104,7 +104,6 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
         mParts = ProgramParts();
         mpBrain->rPanelHandlers().Clear();
         mpKit.reset();
-        mpModel->SetPrompts(nullptr);
         throw;
     }
     mpBuilder =
@@ -125,14 +124,13 @@ CProgram::~CProgram() {
     mParts = ProgramParts();
     mpKit.reset();
     mpModel->SetTree(nullptr);
-    mpModel->SetPrompts(nullptr);
 }
 
 void CProgram::Wire() {
     frmMain& f = *mpMain;
     mProgramEnd = EndApplication;
     mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
-    mpCleaner->SetKeyGuard(mpMain.get());
+    mpCleaner->Install(*mpMain);
 }
 
 void CProgram::InstallParts() {

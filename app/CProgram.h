@@ -98,13 +98,15 @@ private:
 
     std::unique_ptr<IProgramKit> mpKit;
     Edition mEdition;
+    // The settings and the message boxes, made before the model, which uses them from its
+    // first moment, and gone after it.
+    std::unique_ptr<CSettings> mpSettings;
+    std::unique_ptr<CBoxPrompts> mpPrompts;
     // Made before the main window, which uses them from its first moment, and gone after it.
     std::unique_ptr<CModel> mpModel;
     std::unique_ptr<CMsgMngr> mpMsgMngr;
-    std::unique_ptr<CSettings> mpSettings;
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<frmMain> mpMain;
-    std::unique_ptr<CBoxPrompts> mpPrompts;
     std::unique_ptr<CRunTimeUI> mpRunTimeUI;
     std::unique_ptr<CSmartSelect> mpSmartSelect;
     // The shared entry widgets, drawn once the main window is loaded (Start).
