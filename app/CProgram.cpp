@@ -84,7 +84,8 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
       mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
                                                         *mpSettings, *mpArea, *mpPerim,
-                                                        QCoreApplication::applicationDirPath()})) {
+                                                        QCoreApplication::applicationDirPath()})),
+      mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
     mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
@@ -127,9 +128,10 @@ CProgram::~CProgram() {
 }
 
 void CProgram::Wire() {
-    frmMain& f = *mpMain;
-    mProgramEnd = EndApplication;
-    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
+    // The heading dialog and the job folder choice work over objects made after the
+    // settings, and the key filter guards the main window, made after it.
+    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(),
+                                  &mpMain->CD1());
     mpCleaner->Install(*mpMain);
 }
 
