@@ -51,6 +51,23 @@ void CJobFile::ShowSaveFailed(const QString& asReason) const {
     mrFolder.Prompts().Notice(kSaveFailed + QLatin1Char('\n') + asReason, piCritical);
 }
 
+void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
+    // A file another program holds is said in the user's words, anything else as it came.
+    ShowSaveFailed(dynamic_cast<const plat::SharingViolation*>(&arError) ? kSomeoneUsing
+                                                                         : arError.sText());
+}
+
+void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder) {
+    msPath = asPath;
+    try {
+        Hold(asPath);
+    } catch (const plat::QvError&) {
+        mpFile.reset(); // each write opens it again
+    }
+    for (const WalkEntry& e : aOrder)
+        e.rItem->SetiRecordNumber(e.iRecordNumber);
+}
+
 bool CJobFile::bHeaderOK(plat::CBinaryFile& arFile) const {
     if (arFile.lLength() < kSignatureLength)
         return false;
@@ -132,11 +149,8 @@ bool CJobFile::CreateJobFile(CItem& arJob) {
     const QString sPath = mrFolder.sJobDir() + mrFolder.sJobFileName(arJob);
     try {
         mLock.Take(sPath);
-    } catch (const plat::SharingViolation&) {
-        ShowSaveFailed(kSomeoneUsing);
-        return false;
     } catch (const plat::QvError& e) {
-        ShowSaveFailed(e.sText());
+        ShowSaveFailed(e);
         return false;
     }
     try {
@@ -427,22 +441,11 @@ bool CJobFile::SaveAll() {
             mrFolder.rSteps().RemoveFile(sOld);
             mrFolder.rSteps().FlushFolder(sDir);
         }
-    } catch (const plat::SharingViolation&) {
-        ShowSaveFailed(kSomeoneUsing);
-        return false;
     } catch (const plat::QvError& e) {
-        ShowSaveFailed(e.sText());
+        ShowSaveFailed(e);
         return false;
     }
-
-    msPath = sFinal;
-    try {
-        Hold(sFinal);
-    } catch (const plat::QvError&) {
-        mpFile.reset(); // each write opens it again
-    }
-    for (const WalkEntry& e : order)
-        e.rItem->SetiRecordNumber(e.iRecordNumber);
+    HoldWritten(sFinal, order);
     return true;
 }
 
@@ -465,14 +468,7 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         return false;
     }
     oldLock.Release();
-    msPath = sFinal;
-    try {
-        Hold(sFinal);
-    } catch (const plat::QvError&) {
-        mpFile.reset();
-    }
-    for (const WalkEntry& e : order)
-        e.rItem->SetiRecordNumber(e.iRecordNumber);
+    HoldWritten(sFinal, order);
     return true;
 }
 

@@ -17,6 +17,10 @@
 #include <QString>
 #include <vector>
 
+namespace plat {
+class QvError;
+}
+
 class CItem;
 class CJobFolder;
 
@@ -72,6 +76,11 @@ private:
     };
 
     void ShowSaveFailed(const QString& asReason) const;
+    // A failed save step: a file held by another program is said as such.
+    void ShowSaveFailed(const plat::QvError& arError) const;
+    // A whole job just written at asPath is the open one, held, its components numbered
+    // as written.
+    void HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder);
     // The open job file, opened and locked again when needed; nullptr when that fails.
     plat::CBinaryFile* pJobFile();
     bool CreateJobFile(CItem& arJob);

@@ -16,7 +16,6 @@
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Screen.h"
-#include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "support/DialogQueue.h"
 #include "ui/CArea.h"
@@ -26,7 +25,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
-#include <QTabBar>
 #include <QTimer>
 
 namespace realinput {
@@ -97,19 +95,12 @@ protected:
             ShowPanel(type);
             if (HasFatalFailure())
                 return;
-            SaveScreen(asPrefix + QString::number(type));
-            ExpectEveryListEntryWhole(f().lst(), asPrefix + QString::number(type));
-            ExpectEveryListEntryWhole(f().LstSorted(), asPrefix + QString::number(type));
+            LookAtPanel(f(), asPrefix + QString::number(type));
             if (type == ctDesign)
                 ExpectSeasonsWhole();
         }
         ClickNode(QStringLiteral("Warehouse"));
-        QTabBar* bar = f().TabStrip().TabBar();
-        Click(bar, bar->tabRect(1).center());
-        Settle(300);
-        SaveScreen(asPrefix + "results");
-        Click(bar, bar->tabRect(0).center());
-        Settle(200);
+        LookAtResultsTab(f(), asPrefix);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/ListBox.h"
+#include "platform/widgets/TabStrip.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QWidget>
 
 namespace realinput {
@@ -107,6 +109,24 @@ inline void ExpectHelpMenuWithoutDash(QWidget* apWindow, const QString& asShot) 
     Key(QStringLiteral("Escape"));
     ASSERT_TRUE(WaitUntil([&] { return !pHelp->menu()->isVisible(); }));
     ExpectNoDashItem(pBar->actions());
+}
+
+// The panel on screen saved as <asName>.png, and every entry of the main window's two list
+// arrays checked whole.
+template <class MainWindow> void LookAtPanel(MainWindow& arMain, const QString& asName) {
+    SaveScreen(asName);
+    ExpectEveryListEntryWhole(arMain.lst(), asName);
+    ExpectEveryListEntryWhole(arMain.LstSorted(), asName);
+}
+
+// The results tab shown and saved as <asPrefix>results.png, then the panels' tab again.
+template <class MainWindow> void LookAtResultsTab(MainWindow& arMain, const QString& asPrefix) {
+    QTabBar* bar = arMain.TabStrip().TabBar();
+    Click(bar, bar->tabRect(1).center());
+    Settle(300);
+    SaveScreen(asPrefix + "results");
+    Click(bar, bar->tabRect(0).center());
+    Settle(200);
 }
 
 } // namespace realinput

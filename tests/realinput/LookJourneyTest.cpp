@@ -19,7 +19,6 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Screen.h"
-#include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CArea.h"
 
@@ -28,7 +27,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTabBar>
 
 namespace realinput {
 namespace {
@@ -95,16 +93,9 @@ protected:
             ShowPanel(type);
             if (HasFatalFailure())
                 return;
-            SaveScreen(asPrefix + QString::number(type));
-            ExpectEveryListEntryWhole(f().lst(), asPrefix + QString::number(type));
-            ExpectEveryListEntryWhole(f().LstSorted(), asPrefix + QString::number(type));
+            LookAtPanel(f(), asPrefix + QString::number(type));
         }
-        QTabBar* bar = f().TabStrip().TabBar();
-        Click(bar, bar->tabRect(1).center());
-        Settle(300);
-        SaveScreen(asPrefix + "results");
-        Click(bar, bar->tabRect(0).center());
-        Settle(200);
+        LookAtResultsTab(f(), asPrefix);
     }
 };
 
