@@ -266,6 +266,24 @@ TEST_F(EntryWidgets, CompassClicksPickKeypadDirections) {
     rec.pInView = nullptr;
 }
 
+// The widgets ask the controller the window forwards to: once the window's targets are
+// taken back (the program's tear-down), a skylight's compass click still turns the compass
+// but reaches no controller, so it neither reads the skylight in view nor lights Add.
+TEST_F(EntryWidgets, OnceTheWindowForwardsNowhereTheWidgetsReachNoController) {
+    auto sky = Item(Codes().iSkylight);
+    rec.pInView = sky.get();
+    int iRefilled = 0;
+    panels.refill = [&](int d) { iRefilled = d; };
+    area.iDir(8);
+    form.Uninstall();
+    rec.calls.clear();
+    area.EvtPicCompass_Click(5, 5);
+    EXPECT_EQ(area.iDir(), 7);
+    EXPECT_EQ(iRefilled, 0);
+    EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(", ").toStdString();
+    rec.pInView = nullptr;
+}
+
 // The compass picture is the image of the direction last set, enabled or grey, when it is
 // read or painted after several changes, and a direction out of range shows none.
 TEST_F(EntryWidgets, TheCompassShowsTheImageOfItsLastDirection) {
