@@ -64,10 +64,10 @@ protected:
     // The prompts may be null: the model's own batch prompts answer then.
     HeadlessProgram(const Edition& aEdition, const CModel::StoreMaker& aMakeStore,
                     HeadlessSettings aSettings, IHostPrompts* apPrompts, JobFileFormat aFormat)
-        : Settings(std::move(aSettings)), Model(aEdition, aMakeStore),
+        : Settings(std::move(aSettings)),
+          Model(aEdition, CModel::Services{.rSettings = Settings, .pPrompts = apPrompts},
+                aMakeStore),
           FilesFormat(std::move(aFormat)) {
-        Model.SetPrompts(apPrompts);
-        Model.SetSettings(&Settings);
         Model.SetTree(&Tree);
     }
 

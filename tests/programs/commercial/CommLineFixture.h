@@ -11,8 +11,7 @@ class CommLineFixture : public CommCalcFixture {
 protected:
     CommLineFixture() {
         mCalc.SetMsgSink(&mMsgs);
-        mMsgs.SetActiveLine(&mLine);
-        mMsgs.SetInView([this] { return mpInView; });
+        mMsgs.Install({.rLine = mLine, .inView = [this] { return mpInView; }});
     }
     void Recheck() {
         mCalc.CalcBldgHLHG();
