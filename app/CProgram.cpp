@@ -56,29 +56,30 @@ QStringList ProgramParts::Missing() const {
     need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
     need(pSteps, "steps");
-    need(bool(entryWidgets), "entry widgets hook");
+    need(pEntryPanels, "entry widgets' panels");
     return missing;
 }
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
-      mpModel(std::make_unique<CModel>(mEdition, mpKit->StoreMaker())),
+      mpSettings(std::make_unique<CSettings>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
+      mpModel(std::make_unique<CModel>(
+          mEdition, CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get()},
+          mpKit->StoreMaker())),
       mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
-      mpSettings(std::make_unique<CSettings>(mEdition)), mpCleaner(std::make_unique<CCleaner>()),
+      mpCleaner(std::make_unique<CCleaner>()),
       mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
                                                                    .rKeys = *mpCleaner,
                                                                    .rItems = mpModel->rAppWide(),
                                                                    .rPointerTag = *mpMsgMngr})),
-      mpPrompts(std::make_unique<CBoxPrompts>()),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
       mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
                                                         *mpSettings, *mpArea, *mpPerim,
-                                                        QCoreApplication::applicationDirPath()})) {
-    mpModel->SetPrompts(mpPrompts.get());
-    mpModel->SetSettings(mpSettings.get());
+                                                        QCoreApplication::applicationDirPath()})),
+      mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
     mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
@@ -97,9 +98,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     } catch (...) {
         mParts = ProgramParts();
         mpBrain->rPanelHandlers().Clear();
-        mpMsgMngr->SetGuidance({});
         mpKit.reset();
-        mpModel->SetPrompts(nullptr);
         throw;
     }
     mpBuilder =
@@ -111,33 +110,35 @@ CProgram::~CProgram() {
     // The window goes first: its controls must not call into objects already gone, so
     // from here on its events reach only the named nulls (the controller's among them).
     mpMain->Uninstall();
-    mpMsgMngr->SetActiveLine(nullptr);
+    mpMsgMngr->Uninstall();
     if (mpMain->IsLoaded())
         mpMain->Unload(plat::vbAppWindows);
     // Then the program's own parts, which may still reach the shared objects as they go;
     // nothing calls the controller once the window is unloaded.
-    mpMsgMngr->SetGuidance({});
     mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
     mpKit.reset();
     mpModel->SetTree(nullptr);
-    mpModel->SetPrompts(nullptr);
 }
 
 void CProgram::Wire() {
-    frmMain& f = *mpMain;
-    mProgramEnd = EndApplication;
-    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(), &f.CD1());
-    mpRunTimeUI->SetController(mpBrain.get());
-    mpArea->SetController(mpBrain.get());
-    mpPerim->SetController(mpBrain.get());
-    mpCleaner->SetKeyGuard(mpMain.get());
-    mpMsgMngr->SetActiveLine(mpMain.get());
-    mpMsgMngr->SetInView([this] { return mpBrain->rObjInView().get(); });
+    // The heading dialog and the job folder choice work over objects made after the
+    // settings, and the key filter guards the main window, made after it.
+    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(),
+                                  &mpMain->CD1());
+    mpCleaner->Install(*mpMain);
 }
 
 void CProgram::InstallParts() {
+    // The message line is the window's, who is in view the controller's, the guidance the
+    // kit's.
+    mpMsgMngr->Install(CMsgMngr::Targets{.rLine = *mpMain,
+                                         .inView = [this] { return mpBrain->rObjInView().get(); },
+                                         .guidance = mParts.guidance});
     mpModel->SetItemRules(std::move(mParts.pItemRules));
+    // What the entry widgets need of the program's panels, made after them.
+    mpArea->Install(*mParts.pEntryPanels);
+    mpPerim->Install(*mParts.pEntryPanels);
     // Whether one of the program's dialogs is open over the results, for the key filter.
     const auto dialogOpen = [&steps = *mParts.pSteps] { return steps.bReportDialogOpen(); };
     // What the window forwards to, in one hand-over: the controller and the run-time
@@ -150,15 +151,13 @@ void CProgram::InstallParts() {
                                      .dialogOpen = dialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
-    mpMsgMngr->SetGuidance(mParts.guidance);
 }
 
 void CProgram::MakeEntryWidgets() {
     mpArea->bALW(true);
-    // What the widgets need of the program's panels.
-    mParts.entryWidgets(*mpArea, *mpPerim);
-    // Both are drawn once, so that their controls exist, then hidden until a panel
-    // shows them.
+    // The program's own entry widgets first, then the shared two: each is drawn once, so
+    // that its controls exist, then hidden until a panel shows it.
+    mParts.pEntryPanels->DrawOwnWidgets();
     int32_t lLeft = 2310;
     int32_t lTop = 500;
     int32_t lRight = 9570;

@@ -1,8 +1,8 @@
 #pragma once
 // The application object of one program run: the shared core of either program. It
-// creates and owns every shared program-wide object, in start-up order (the class-wide
-// tables and the building store, the message manager, the settings, the key filter, the
-// main window object over them, the model's message boxes, the run-time controls, the
+// creates and owns every shared program-wide object, in start-up order (the settings and
+// the message boxes, the class-wide tables and the building store over them, the message
+// manager, the key filter, the main window object over them, the run-time controls, the
 // remembered choices, the entry widgets, then the controller over them and the job files
 // over the controller), then asks the program's kit (IProgramKit) for the program's own parts
 // once, makes the screen builder over them and hands the controller what was made after
@@ -98,13 +98,15 @@ private:
 
     std::unique_ptr<IProgramKit> mpKit;
     Edition mEdition;
+    // The settings and the message boxes, made before the model, which uses them from its
+    // first moment, and gone after it.
+    std::unique_ptr<CSettings> mpSettings;
+    std::unique_ptr<CBoxPrompts> mpPrompts;
     // Made before the main window, which uses them from its first moment, and gone after it.
     std::unique_ptr<CModel> mpModel;
     std::unique_ptr<CMsgMngr> mpMsgMngr;
-    std::unique_ptr<CSettings> mpSettings;
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<frmMain> mpMain;
-    std::unique_ptr<CBoxPrompts> mpPrompts;
     std::unique_ptr<CRunTimeUI> mpRunTimeUI;
     std::unique_ptr<CSmartSelect> mpSmartSelect;
     // The shared entry widgets, drawn once the main window is loaded (Start).

@@ -16,16 +16,15 @@
 #include <QString>
 #include <QStringList>
 
-class CArea;
 class CDataMgr;
 class CNodePlacement;
 class CJobHost;
 class CSelection;
 template <class T> class CCollection;
 class CMessage;
-class CPerimeter;
 class CProgram;
 class IBldgCalc;
+class IEntryPanels;
 class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
@@ -74,9 +73,9 @@ struct ProgramParts {
     // (CNoProgramSteps when it has none).
     IProgramSteps* pSteps = nullptr;
 
-    // The first start-up hook: the shared entry widgets are made (main window loaded,
-    // still hidden): the kit ties them to its panels and may make its own.
-    std::function<void(CArea&, CPerimeter&)> entryWidgets;
+    // What the shared entry widgets need of the program's panels, and the program's own
+    // entry widgets, drawn once with them (main window loaded, still hidden).
+    IEntryPanels* pEntryPanels = nullptr;
 
     // The names of the parts and hooks left empty, in the order above.
     QStringList Missing() const;

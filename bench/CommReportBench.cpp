@@ -180,9 +180,8 @@ void BM_CommDisplayMsg(benchmark::State& state) {
     BigJob f;
     CMsgMngr msgs{CommercialMsgTexts()};
     BenchLine line;
-    msgs.SetActiveLine(&line);
     CItem* wall = f.firstWall.get();
-    msgs.SetInView([wall] { return wall; });
+    msgs.Install({.rLine = line, .inView = [wall] { return wall; }});
     const QString tags[2] = {QStringLiteral("LstWallInsul"), QStringLiteral("area")};
     int i = 0;
     for (auto _ : state) {

@@ -15,8 +15,28 @@ constexpr QChar kSep = QLatin1Char('|');
 
 } // namespace
 
+CItem* pNothingInView() {
+    return nullptr;
+}
+
+std::shared_ptr<CMessage> rNoGuidance() {
+    return nullptr;
+}
+
 CMsgMngr::CMsgMngr(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {
     LoadHelpTexts();
+}
+
+void CMsgMngr::Install(Targets aTargets) {
+    mpLine = &aTargets.rLine;
+    mInView = std::move(aTargets.inView);
+    mGuidance = std::move(aTargets.guidance);
+}
+
+void CMsgMngr::Uninstall() {
+    mpLine = nullptr;
+    mInView = pNothingInView;
+    mGuidance = rNoGuidance;
 }
 
 void CMsgMngr::LoadHelpTexts() {
@@ -102,7 +122,7 @@ std::shared_ptr<CMessage> CMsgMngr::rMessageFor(const CItem* apInView) const {
             return rError;
     }
     if (msCtrlTag == QLatin1String("Tree"))
-        return mGuidance ? mGuidance() : nullptr;
+        return mGuidance();
     if (!apInView) {
         if (msCtrlTag.isEmpty() || msCtrlTag == QLatin1String("area"))
             return nullptr;
@@ -133,7 +153,7 @@ QString CMsgMngr::sHeadingOf(const CMessage& arMsg, const CItem* apInView,
 }
 
 void CMsgMngr::DisplayMsg() {
-    CItem* pInView = mInView ? mInView() : nullptr;
+    CItem* pInView = mInView();
     const std::shared_ptr<CMessage> rMsg = rMessageFor(pInView);
     ShowMessage(rMsg.get(), pInView);
 }

@@ -29,6 +29,10 @@
 class CItem;
 class IMessageLine;
 
+// The named nulls of what the message manager asks: nothing is in view; no guidance.
+CItem* pNothingInView();
+std::shared_ptr<CMessage> rNoGuidance();
+
 class CMsgMngr : public IMsgSink, public IPointerTag {
 public:
     // Heading colours, 0xRRGGBB.
@@ -81,15 +85,24 @@ public:
     // colour.
     QString sHeadingOf(const CMessage& arMsg, const CItem* apInView, uint32_t& alRGBBkt) const;
 
-    // The window whose line is written (rActiveForm); nullptr: no line is shown.
+    // What the manager writes on and asks, made after it (the main window, the controller,
+    // the program's guidance) and handed over once by start-up. Until then, and from
+    // Uninstall on, no line is shown, nothing is in view and there is no guidance.
+    struct Targets {
+        // The main window, whose line is written.
+        IMessageLine& rLine;
+        // Who is in view (the controller's rObjInView); may return nullptr.
+        std::function<CItem*()> inView = pNothingInView;
+        // The guidance on what to add next, shown over the component tree.
+        std::function<std::shared_ptr<CMessage>()> guidance = rNoGuidance;
+    };
+    void Install(Targets aTargets);
+    void Uninstall();
+
+    // The window whose line is written now (rActiveForm): a tool window with a line of its
+    // own takes it while open and gives it back; nullptr: no line is shown.
     void SetActiveLine(IMessageLine* apLine) { mpLine = apLine; }
     IMessageLine* pActiveLine() const { return mpLine; }
-    // Who is in view (the controller's rObjInView); may return nullptr.
-    void SetInView(std::function<CItem*()> aInView) { mInView = std::move(aInView); }
-    // The guidance on what to add next, shown over the component tree.
-    void SetGuidance(std::function<std::shared_ptr<CMessage>()> aGuidance) {
-        mGuidance = std::move(aGuidance);
-    }
 
     // Rebuilds the active line for the component in view and the current tag.
     void DisplayMsg();
@@ -106,6 +119,6 @@ private:
     CCollection<CMessage> mHelp;
     QString msCtrlTag;
     IMessageLine* mpLine = nullptr;
-    std::function<CItem*()> mInView;
-    std::function<std::shared_ptr<CMessage>()> mGuidance;
+    std::function<CItem*()> mInView = pNothingInView;
+    std::function<std::shared_ptr<CMessage>()> mGuidance = rNoGuidance;
 };

@@ -8,11 +8,18 @@
 #include "platform/core/Errors.h"
 
 CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore)
-    : mEdition(aEdition), mrBatchPrompts(std::make_unique<CBatchPrompts>()) {
+    : mEdition(aEdition), mrBatchPrompts(std::make_unique<CBatchPrompts>()),
+      mpPrompts(mrBatchPrompts.get()) {
     mClassWides.InitClassWides(mEdition);
     mrItemRules = std::make_unique<CItemRules>(mEdition);
     mrAppWide = aMakeStore ? aMakeStore(*this) : std::make_unique<CAppWide>(*this);
     mrDomainConvert = std::make_unique<CDomainConvert>(mEdition);
+}
+
+CModel::CModel(const Edition& aEdition, Services aServices, const StoreMaker& aMakeStore)
+    : CModel(aEdition, aMakeStore) {
+    mpSettings = &aServices.rSettings;
+    SetPrompts(aServices.pPrompts);
 }
 
 CModel::~CModel() {
@@ -34,11 +41,6 @@ IAppSettings& CModel::rSettings() const {
     return *mpSettings;
 }
 
-void CModel::SetSettings(IAppSettings* apSettings) {
-    mpSettings = apSettings;
-    mrLUID.reset();
-}
-
 QString CModel::sNewLUID() {
     if (!mrLUID)
         mrLUID = std::make_unique<CLUID>(rSettings());
@@ -55,6 +57,6 @@ void CModel::SetItemRules(std::unique_ptr<CItemRules> arRules) {
         mrItemRules = std::move(arRules);
 }
 
-IHostPrompts& CModel::rPrompts() const {
-    return mpPrompts ? *mpPrompts : *mrBatchPrompts;
+void CModel::SetPrompts(IHostPrompts* apPrompts) {
+    mpPrompts = apPrompts ? apPrompts : mrBatchPrompts.get();
 }

@@ -31,8 +31,20 @@ public:
     // Makes the building store; the commercial program passes a maker of its own store.
     using StoreMaker = std::function<std::unique_ptr<CAppWide>(CModel&)>;
 
+    // What the model of a program with settings uses from its first moment, made before it.
+    struct Services {
+        // The settings, which keep the id generator's blocks.
+        IAppSettings& rSettings;
+        // The notices, questions and busy state of the program that runs the model; null:
+        // the batch program's (CBatchPrompts).
+        IHostPrompts* pPrompts = nullptr;
+    };
+
     // Runs CClassWides::InitClassWides, then makes the store and the type conversions.
+    // Without services the model has no settings (rSettings throws) and answers with the
+    // batch program's prompts.
     explicit CModel(const Edition& aEdition, const StoreMaker& aMakeStore = {});
+    CModel(const Edition& aEdition, Services aServices, const StoreMaker& aMakeStore = {});
     ~CModel();
     CModel(const CModel&) = delete;
     CModel& operator=(const CModel&) = delete;
@@ -58,9 +70,8 @@ public:
     bool bHasTree() const { return mpTree != nullptr; }
     void SetTree(plat::TreeNodes* apTree) { mpTree = apTree; }
 
-    // The settings; throws plat::ObjectMissingError until installed.
+    // The settings; throws plat::ObjectMissingError for a model made without them.
     IAppSettings& rSettings() const;
-    void SetSettings(IAppSettings* apSettings);
 
     // A new component id from the run's id generator (CLUID over the settings), which
     // reserves ids in blocks.
@@ -79,11 +90,11 @@ public:
     }
     void SetItemCalc(IItemCalc* apItemCalc) { mpItemCalc = apItemCalc; }
 
-    // The notices, questions and busy state of the program that runs the model; a batch
-    // program's (CBatchPrompts) until the window program installs its own.
-    IHostPrompts& rPrompts() const;
-    // nullptr goes back to the batch program's prompts.
-    void SetPrompts(IHostPrompts* apPrompts) { mpPrompts = apPrompts; }
+    // The notices, questions and busy state of the program that runs the model (the batch
+    // program's, CBatchPrompts, unless the model was made with others).
+    IHostPrompts& rPrompts() const { return *mpPrompts; }
+    // A test's prompts in their place for a while; nullptr goes back to the batch program's.
+    void SetPrompts(IHostPrompts* apPrompts);
 
     // The per-type item rules; the residential ones until others are installed.
     const CItemRules& rItemRules() const { return *mrItemRules; }
@@ -104,5 +115,5 @@ private:
     std::unique_ptr<CLUID> mrLUID;
     IItemCalc* mpItemCalc = nullptr;
     std::unique_ptr<CBatchPrompts> mrBatchPrompts;
-    IHostPrompts* mpPrompts = nullptr;
+    IHostPrompts* mpPrompts;
 };

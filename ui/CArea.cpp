@@ -38,6 +38,10 @@ CArea::CArea(frmMain& arHost, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner
 
 CArea::~CArea() = default;
 
+IMainController& CArea::rController() const {
+    return mrHost.rTargets().rController;
+}
+
 // --- Modes and flags
 
 void CArea::bALW(bool abRHS) {
@@ -146,8 +150,7 @@ void CArea::CalcArea() {
     // Feet may be negative (a rectangle to take away); inches are not limited to 12.
     const float fLength = fRead(mpFt1) + fRead(mpIn1) / 12.0f;
     const float fOther = fRead(mpFt2) + fRead(mpIn2) / 12.0f;
-    if (mfnRectangleAdded)
-        mfnRectangleAdded(fLength, fOther);
+    mpPanels->RectangleAdded(fLength, fOther);
     const float fSum = fRead(mpTxtArea) + fLength * fOther;
     Write(mpTxtArea, fSum);
 }
@@ -356,19 +359,18 @@ void CArea::EvtPicCompass_Click(float afX, float afY) {
     else if (afX <= 41)
         iColumn = 2;
     const int iCode = iBase + iColumn;
-    const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
+    const CItem* pItem = rController().pObjInView();
     const bool bFacesUp = pItem && mrEdition.AreaWidget(pItem->iType()).bFacesUp;
     if (iCode == dirH && !bFacesUp) {
         // The centre stands for horizontal, which only a type that may face up can take.
         ShowCompassImage(miDir);
         return;
     }
-    if (bFacesUp && mfnSkylightAngles)
-        mfnSkylightAngles(iCode);
+    if (bFacesUp)
+        mpPanels->RefillSkylightAngles(iCode);
     miDir = iCode;
     ShowCompassImage(iCode);
-    if (mpController)
-        mpController->AdjustRedACD(true);
+    rController().AdjustRedACD(true);
 }
 
 // --- Set-up per type and moving between panels
@@ -402,10 +404,9 @@ void CArea::Prepare(const CItem& arItem) {
             RefreshCompass();
         break;
     }
-    sCaption(mfnAreaCaption ? mfnAreaCaption(iType) : QString());
+    sCaption(mpPanels->sAreaCaption(iType));
     TurnRedPlusOff();
-    if (mfnTypeFrame)
-        SetContainerTo(mfnTypeFrame(iType));
+    SetContainerTo(mpPanels->pTypeFrame(iType));
 }
 
 void CArea::SetContainerTo(plat::Container* apContainer) {

@@ -11,9 +11,9 @@
 // below 0.1 shows an empty box, which reads as 0.
 
 #include "model/Enums.h"
+#include "ui/IEntryPanels.h"
 
 #include <cstdint>
-#include <functional>
 #include <QString>
 
 class CCleaner;
@@ -40,27 +40,11 @@ public:
     CArea(const CArea&) = delete;
     CArea& operator=(const CArea&) = delete;
 
-    // --- What start-up installs
-    // The controller: the component in view (skylight or not) and the red Add/Change.
-    void SetController(IMainController* apController) { mpController = apController; }
-    // The step-1 caption of a type's panel ("" for a type without area).
-    void SetAreaCaptionSource(std::function<QString(int)> aSource) {
-        mfnAreaCaption = std::move(aSource);
-    }
-    // The panel frame of a type, where Prepare moves the widget (null: stays put).
-    void SetTypeFrameSource(std::function<plat::Container*(int)> aSource) {
-        mfnTypeFrame = std::move(aSource);
-    }
-    // Refills the skylight panel's angle list for a direction, keeping its remembered
-    // choice (saved before, selected again after).
-    void SetSkylightAngleRefill(std::function<void(int)> aRefill) {
-        mfnSkylightAngles = std::move(aRefill);
-    }
-    // Told of every rectangle the plus button adds, before the area grows: its two
-    // dimensions in feet (inches as twelfths), as typed.
-    void SetRectangleAdded(std::function<void(float, float)> aHook) {
-        mfnRectangleAdded = std::move(aHook);
-    }
+    // What the widget needs of the program's panels (a type's step caption and frame, the
+    // skylight angles, the rectangles added), made after it and installed once by start-up;
+    // until then the named null, which has no panels.
+    void Install(IAreaPanels& arPanels) { mpPanels = &arPanels; }
+    IAreaPanels& rPanels() const { return *mpPanels; }
 
     // --- Caption modes: length x width (ceilings, floors, skylights) or length x height.
     bool bALW() const { return mbALW; }
@@ -145,6 +129,9 @@ public:
     int iCompassImage() const { return miCompassImage; }
 
 private:
+    // The controller the main window forwards to (its named null until start-up installs
+    // it): the component in view (skylight or not) and the red Add/Change.
+    IMainController& rController() const;
     void LoadControls();
     void Redraw();
     void ShowCompassImage(int aiImage);
@@ -155,11 +142,7 @@ private:
     CRunTimeUI& mrRunTimeUI;
     const CCleaner& mrCleaner;
     const Edition& mrEdition;
-    IMainController* mpController = nullptr;
-    std::function<QString(int)> mfnAreaCaption;
-    std::function<plat::Container*(int)> mfnTypeFrame;
-    std::function<void(int)> mfnSkylightAngles;
-    std::function<void(float, float)> mfnRectangleAdded;
+    IAreaPanels* mpPanels = &CNoEntryPanels::rShared();
 
     bool mbALW = true;
     bool mbALH = false;

@@ -173,7 +173,7 @@ void CCleaner::CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const {
     // While the results are on screen the hidden input panel takes no keys, unless a
     // dialog over the results is the one being typed into. A box of another window (the
     // duct sizing tool, the airflow question, an input box) always takes its keys.
-    if (mpGuard && mpGuard->bResultsShowing() && !mpGuard->bDialogOpen() &&
+    if (mpGuard->bResultsShowing() && !mpGuard->bDialogOpen() &&
         mpGuard->bCoveredByResults(arCtl)) {
         aiKeyAscii = 0;
         return;

@@ -5,10 +5,10 @@
 // and formats and reads numbers (thousands separators, one trailing blank, never
 // failing on bad text). One instance serves the whole run.
 
+#include "ui/IKeyGuard.h"
+
 #include <cstdint>
 #include <QString>
-
-class IKeyGuard;
 
 namespace plat {
 class Control;
@@ -37,8 +37,10 @@ public:
 
 class CCleaner : public IKeyFilter {
 public:
-    // The main window's results guard; null (the default) lets every key past it.
-    void SetKeyGuard(const IKeyGuard* apGuard) { mpGuard = apGuard; }
+    // The main window's results guard, made after the filter (the window filters its keys
+    // with it) and installed once by start-up; until then the named null lets every key
+    // past it.
+    void Install(const IKeyGuard& arGuard) { mpGuard = &arGuard; }
 
     // The key-press filter: aiKeyAscii is set to 0 to drop the key, or left to let it
     // through. Works on text boxes and combo boxes.
@@ -60,5 +62,5 @@ private:
     int iKeyDecimal(int aiKeyAscii, plat::Control& arCtl) const;
     int iKeySignedDecimal(int aiKeyAscii, plat::Control& arCtl) const;
 
-    const IKeyGuard* mpGuard = nullptr;
+    const IKeyGuard* mpGuard = &CNoKeyGuard::rShared();
 };

@@ -42,12 +42,12 @@ void CPerimeter::bPerimVisible(bool abRHS) {
         mpStep->SetVisible(abRHS);
     if (!bChanged || !mrRunTimeUI.bUseSmallGap())
         return;
-    CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
+    CItem* pItem = mrHost.rTargets().rController.pObjInView();
     if (!pItem)
         return;
     pItem->SetCWbNeedsRedraw(true);
-    if (pItem->CWbLoaded() && mfnRedraw)
-        mfnRedraw(*pItem);
+    if (pItem->CWbLoaded())
+        mpPanels->RedrawPanel(*pItem);
 }
 
 float CPerimeter::fPerim() {

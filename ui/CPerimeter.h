@@ -5,15 +5,15 @@
 // and empties them, so the next lengths can be typed at once. Positions inside the
 // picture are pixels. A negative total reads as 0.
 
+#include "ui/IEntryPanels.h"
+
 #include <cstdint>
-#include <functional>
 #include <QString>
 
 class CArea;
 class CCleaner;
 class CItem;
 class CRunTimeUI;
-class IMainController;
 class frmMain;
 
 namespace plat {
@@ -32,11 +32,12 @@ public:
     CPerimeter(const CPerimeter&) = delete;
     CPerimeter& operator=(const CPerimeter&) = delete;
 
-    // --- What start-up and the floor panel install
-    // The controller: the component in view, marked for a new layout.
-    void SetController(IMainController* apController) { mpController = apController; }
-    // Lays the panel of the item out again (the item's DrawFrame).
-    void SetPanelRedraw(std::function<void(CItem&)> aRedraw) { mfnRedraw = std::move(aRedraw); }
+    // What the widget needs of the program's panels (a new layout of the panel in view),
+    // made after it and installed once by start-up; until then the named null, which has
+    // no panels.
+    void Install(IPerimeterPanels& arPanels) { mpPanels = &arPanels; }
+
+    // --- What the floor panel installs when it is built
     // The floor panel's step label, shown and hidden with the widget.
     void SetStepLabel(plat::Label* apLabel) { mpStep = apLabel; }
 
@@ -75,8 +76,7 @@ private:
     CRunTimeUI& mrRunTimeUI;
     const CCleaner& mrCleaner;
     CArea& mrArea;
-    IMainController* mpController = nullptr;
-    std::function<void(CItem&)> mfnRedraw;
+    IPerimeterPanels* mpPanels = &CNoEntryPanels::rShared();
 
     bool mbLoaded = false;
     bool mbChangeEnabled = false;

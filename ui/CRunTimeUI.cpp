@@ -241,8 +241,12 @@ QString CRunTimeUI::sGetScreenRes() {
     return QStringLiteral("High");
 }
 
+IMainController& CRunTimeUI::rController() const {
+    return mrMain.rTargets().rController;
+}
+
 bool CRunTimeUI::bUseSmallGap() const {
-    const CItem* pItem = mpController ? mpController->pObjInView() : nullptr;
+    const CItem* pItem = rController().pObjInView();
     if (!pItem)
         return false;
     const int iBelow = mrEdition.rTypeRow(pItem->iType()).iSmallGapBelowHeight;
@@ -338,8 +342,7 @@ void CRunTimeUI::EndTreeResizing(float afLeft) {
     mrMain.picSplitter().SetVisible(false);
     mbResizing = false;
     ResizeTypeFrame();
-    if (mpController)
-        mpController->EV_ResizeFrmMain(false);
+    rController().EV_ResizeFrmMain(false);
 }
 
 void CRunTimeUI::ResizeFrame(plat::Frame*) {

@@ -48,9 +48,6 @@ public:
     CRunTimeUI(const CRunTimeUI&) = delete;
     CRunTimeUI& operator=(const CRunTimeUI&) = delete;
 
-    // The controller: asked for the component in view and told when a drag has ended.
-    void SetController(IMainController* apController) { mpController = apController; }
-
     // --- Factories: the next element of the array, visible, in the container given.
     // A null window means the main window.
     // apDesign: a kept copy of the array's design element to copy instead of the element
@@ -154,13 +151,15 @@ public:
 
 private:
     IRunTimeWindow& rWindow(IRunTimeWindow* apWindow) const;
+    // The controller the main window forwards to (its named null until start-up installs
+    // it): asked for the component in view and told when a drag has ended.
+    IMainController& rController() const;
     void ResizeTypeFrame();
     void FillBar(CToolButton& arBar, plat::ControlArray<plat::CommandButton>& arButtons,
                  bool abWrap);
 
     frmMain& mrMain;
     const Edition& mrEdition;
-    IMainController* mpController = nullptr;
     bool mbResizing = false;
     CToolButton mToolBar;
     CToolButton mACDBar;

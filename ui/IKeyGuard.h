@@ -19,3 +19,16 @@ public:
     virtual bool bCoveredByResults(const plat::Control& arCtl) const = 0;
     virtual bool bDialogOpen() const = 0;
 };
+
+// No main window to guard: the results are never on screen, so every key goes past.
+class CNoKeyGuard : public IKeyGuard {
+public:
+    // The one shared null.
+    static const CNoKeyGuard& rShared() {
+        static const CNoKeyGuard sNull;
+        return sNull;
+    }
+    bool bResultsShowing() const override { return false; }
+    bool bCoveredByResults(const plat::Control&) const override { return false; }
+    bool bDialogOpen() const override { return false; }
+};

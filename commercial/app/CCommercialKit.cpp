@@ -84,27 +84,31 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.pHelpWindows = &mNoHelp;
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = &mSteps;
-    parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
-        TieEntryWidgets(arArea, arPerim);
-    };
+    parts.pEntryPanels = this;
     return parts;
 }
 
-void CCommercialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
-    CBrain& brain = mpCore->rBrain();
-    arArea.SetTypeFrameSource(
-        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
-    arArea.SetSkylightAngleRefill([this](int aiDir) {
-        if (plat::ListBox* pAngles = mpPanels->rControls().skylight.lstAngle) {
-            CChoiceBox angles(*pAngles);
-            mpCalc->rSkylights().LoadBox(angles, aiDir);
-        }
-    });
-    arArea.SetRectangleAdded([this, &brain](float afDim1, float afDim2) {
-        if (const CItem* pItem = brain.pObjInView())
-            AreaTransferC::RectangleAdded(*mpVolume, pItem->iType(), afDim1, afDim2);
-    });
-    arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
+plat::Container* CCommercialKit::pTypeFrame(int aiType) {
+    return mpScreen->CWrFrame(aiType);
+}
+
+void CCommercialKit::RefillSkylightAngles(int aiDir) {
+    if (plat::ListBox* pAngles = mpPanels->rControls().skylight.lstAngle) {
+        CChoiceBox angles(*pAngles);
+        mpCalc->rSkylights().LoadBox(angles, aiDir);
+    }
+}
+
+void CCommercialKit::RectangleAdded(float afDim1, float afDim2) {
+    if (const CItem* pItem = mpCore->rBrain().pObjInView())
+        AreaTransferC::RectangleAdded(*mpVolume, pItem->iType(), afDim1, afDim2);
+}
+
+void CCommercialKit::RedrawPanel(CItem& arItem) {
+    mpScreen->DrawFrame(arItem);
+}
+
+void CCommercialKit::DrawOwnWidgets() {
     // Drawn once beside the other two widgets, which makes its controls, then hidden.
     int32_t lLeft = CVolume::kStartLeft;
     int32_t lTop = CVolume::kStartTop;

@@ -32,12 +32,13 @@
 #include "design/DesignPanelLists.h"
 #include "model/CNodePlacement.h"
 #include "ui/CResults.h"
+#include "ui/IEntryPanels.h"
 #include "ui/IWindowCommands.h"
 #include "ui/PanelFrames.h"
 
 #include <memory>
 
-class CCommercialKit : public IProgramKit {
+class CCommercialKit : public IProgramKit, private IEntryPanels {
 public:
     // arEdition: the commercial edition (the program passes CommercialEdition()); it must
     // outlive the kit. aTexts: the message-line texts.
@@ -70,9 +71,15 @@ private:
     std::shared_ptr<CMessage> rGuidance() const;
     // The first run's import of an older installation (before the main screen).
     void ImportOnFirstRun();
-    // Ties the entry widgets to the panels: frames, the skylight's angles, the perimeter's
-    // new layouts, the rectangles fed to the volume suggestions; draws the volume widget.
-    void TieEntryWidgets(CArea& arArea, CPerimeter& arPerim);
+    // What the entry widgets need of the panels: frames, the skylight's angles, the
+    // perimeter's new layouts, the rectangles fed to the volume suggestions; the area
+    // widget's step label carries no caption here. The volume widget is the program's own.
+    QString sAreaCaption(int) const override { return QString(); }
+    plat::Container* pTypeFrame(int aiType) override;
+    void RefillSkylightAngles(int aiDir) override;
+    void RectangleAdded(float afDim1, float afDim2) override;
+    void RedrawPanel(CItem& arItem) override;
+    void DrawOwnWidgets() override;
 
     // The commercial program's steps: the first run's import before the main screen, and
     // nothing at any other step.

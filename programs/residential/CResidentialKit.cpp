@@ -95,23 +95,26 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = mpSteps.get();
-    parts.entryWidgets = [this](CArea& arArea, CPerimeter& arPerim) {
-        TieEntryWidgets(arArea, arPerim);
-    };
+    parts.pEntryPanels = this;
     return parts;
 }
 
-void CResidentialKit::TieEntryWidgets(CArea& arArea, CPerimeter& arPerim) {
-    // What the widgets need of the panels: a type's step caption and frame, the skylight
-    // angle refill of the compass, and a new layout of the floor panel.
-    arArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
-    arArea.SetTypeFrameSource(
-        [this](int aiType) -> plat::Container* { return mpScreen->CWrFrame(aiType); });
-    arArea.SetSkylightAngleRefill([this](int aiDir) {
-        mpDrawer->rSkylight().RefillAngles(mpCalc->rSkylights(), mpCore->rSmartSelect(), aiDir);
-    });
-    arPerim.SetPanelRedraw([this](CItem& arItem) { mpScreen->DrawFrame(arItem); });
+QString CResidentialKit::sAreaCaption(int aiType) const {
+    return CDrawerR::sAreaCaption(aiType);
 }
+
+plat::Container* CResidentialKit::pTypeFrame(int aiType) {
+    return mpScreen->CWrFrame(aiType);
+}
+
+void CResidentialKit::RefillSkylightAngles(int aiDir) {
+    mpDrawer->rSkylight().RefillAngles(mpCalc->rSkylights(), mpCore->rSmartSelect(), aiDir);
+}
+
+void CResidentialKit::RedrawPanel(CItem& arItem) {
+    mpScreen->DrawFrame(arItem);
+}
+
 void CResidentialKit::RefreshConstructionList(int aiType) {
     const EditionTypeCodes& codes = mpCore->rEdition().codes;
     const CChoiceSettings& choices = mpCommands->rChoiceSettings();

@@ -8,9 +8,10 @@
 // mover, and what it keeps in its settings (ResidentialSettings.h). It owns them for the
 // run; the core asks for them once and installs them.
 //
-// Its start-up hooks: the entry widgets tied to the panels (area captions, the type's
-// frame, the skylight angle refill, the floor panel's new layout); the tutorial beside
-// the main window once it is shown (with "Show Teacher" checked) and on the first job.
+// It is what the entry widgets need of its panels (IEntryPanels: area captions, the type's
+// frame, the skylight angle refill, the floor panel's new layout). Its start-up hooks: the
+// tutorial beside the main window once it is shown (with "Show Teacher" checked) and on
+// the first job.
 
 #include "app/CAppReports.h"
 #include "app/CItemMarks.h"
@@ -29,13 +30,14 @@
 #include "programs/residential/CResCommands.h"
 #include "programs/residential/CResidentialSteps.h"
 #include "ui/CResults.h"
+#include "ui/IEntryPanels.h"
 #include "ui/PanelFrames.h"
 
 #include <memory>
 
 class CMessage;
 
-class CResidentialKit : public IProgramKit {
+class CResidentialKit : public IProgramKit, private IEntryPanels {
 public:
     // aTexts: the message-line texts (the program passes ResidentialMsgTexts()).
     explicit CResidentialKit(CMsgTexts aTexts = {});
@@ -66,7 +68,16 @@ private:
     void RefreshConstructionList(int aiType);
     // The guidance over the tree for the component in view and the tree's selection.
     std::shared_ptr<CMessage> rGuidance();
-    void TieEntryWidgets(CArea& arArea, CPerimeter& arPerim);
+    // What the shared entry widgets need of the panels: a type's step caption and frame,
+    // the skylight angle refill of the compass, and a new layout of the floor panel. The
+    // program has no entry widget of its own, and no panel that hears of the rectangles
+    // the area widget adds.
+    QString sAreaCaption(int aiType) const override;
+    plat::Container* pTypeFrame(int aiType) override;
+    void RefillSkylightAngles(int aiDir) override;
+    void RectangleAdded(float, float) override {}
+    void RedrawPanel(CItem& arItem) override;
+    void DrawOwnWidgets() override {}
 
     CMsgTexts mTexts;
     CProgram* mpCore = nullptr;

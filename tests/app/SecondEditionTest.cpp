@@ -31,6 +31,7 @@
 #include "support/DialogQueue.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
+#include "ui/IEntryPanels.h"
 #include "ui/IResultsFrame.h"
 #include "ui/IWindowCommands.h"
 
@@ -146,7 +147,7 @@ public:
         parts.pHelpWindows = &mHelp;
         parts.guidance = [] { return std::shared_ptr<CMessage>(); };
         parts.pSteps = &CNoProgramSteps::rShared();
-        parts.entryWidgets = [](CArea&, CPerimeter&) {};
+        parts.pEntryPanels = &CNoEntryPanels::rShared();
         return parts;
     }
 

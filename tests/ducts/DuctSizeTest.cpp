@@ -233,8 +233,7 @@ TEST_F(DuctSizeTest, TheToolsHelpShowsOnItsOwnLine) {
     for (const QString& sTag : tags)
         msgs.AddHelpText(sTag, "help on " + sTag, "Heading " + sTag);
     MainLine main;
-    msgs.SetActiveLine(&main);
-    msgs.SetInView([this] { return mKitchen.get(); });
+    msgs.Install({.rLine = main, .inView = [this] { return mKitchen.get(); }});
     msgs.SetsCtrlTag("LstWallType");
     const QString sMainText = main.msText;
     ASSERT_TRUE(sMainText.endsWith("help on LstWallType"));

@@ -14,8 +14,7 @@ namespace {
 class MsgMngrTest : public CalcFixture {
 protected:
     MsgMngrTest() : CalcFixture(mMsgs) {
-        mMsgs.SetActiveLine(&mLine);
-        mMsgs.SetInView([this] { return mpInView; });
+        mMsgs.Install({.rLine = mLine, .inView = [this] { return mpInView; }});
         AddJob();
         AddDesign(95, 75, 0, 70);
         mZone = Add(itZone, "Zone", mJob);
@@ -317,12 +316,15 @@ TEST_F(MsgMngrTest, TextsAndHeadingWordsComeFromTheProgramsTable) {
 }
 
 TEST_F(MsgMngrTest, TreeShowsGuidance) {
-    mMsgs.SetGuidance([] {
-        auto r = std::make_shared<CMessage>();
-        r->SetsHeading("What's Next?");
-        r->SetsMsg("Add a room.");
-        return r;
-    });
+    mMsgs.Install({.rLine = mLine,
+                   .inView = [this] { return mpInView; },
+                   .guidance =
+                       [] {
+                           auto r = std::make_shared<CMessage>();
+                           r->SetsHeading("What's Next?");
+                           r->SetsMsg("Add a room.");
+                           return r;
+                       }});
     mpInView = mZone.get();
     mMsgs.SetsCtrlTag("Tree");
     EXPECT_EQ(mLine.msHeading, "What's Next?");

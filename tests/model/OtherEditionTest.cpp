@@ -46,9 +46,9 @@ public:
 };
 
 TEST(OtherEdition, TablesItemsRulesAndStoreFollowTheProgram) {
-    CModel model(SmallEdition(), [](CModel& m) { return std::make_unique<TypeFirstKeys>(m); });
     HeadlessSettings settings("SmallEditionApp");
-    model.SetSettings(&settings);
+    CModel model(SmallEdition(), CModel::Services{.rSettings = settings},
+                 [](CModel& m) { return std::make_unique<TypeFirstKeys>(m); });
     model.SetItemRules(std::make_unique<AllDirectionsInSlot3>(model.rEdition()));
 
     const CClassWides& cw = model.rClassWides();

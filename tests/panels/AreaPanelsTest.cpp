@@ -30,11 +30,10 @@ struct AreaPartsR : PanelPartsR {
 
 // A panel window with the two entry widgets, made and drawn as start-up does, and moved
 // into a type's frame before its panel is shown, as the component's screen half does.
-struct AreaWindow : PanelWindow<AreaPartsR> {
+struct AreaWindow : PanelWindow<AreaPartsR>, IAreaPanels {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
         : PanelWindow<AreaPartsR>(aiTwipsPerPixel, aiWidthPixels) {
-        mArea.SetAreaCaptionSource(&CDrawerR::sAreaCaption);
-        mArea.SetTypeFrameSource([this](int t) { return Frame(t); });
+        mArea.Install(*this);
         mArea.bALW(true);
         int32_t l = 2310, t = 500, r = 9570;
         mArea.Draw(l, t, r);
@@ -42,6 +41,13 @@ struct AreaWindow : PanelWindow<AreaPartsR> {
         mPerim.Draw(2310, 500, 9570);
         mPerim.rPicPerim()->SetVisible(false);
     }
+    // The residential step captions and the window's type frames; no skylight angles or
+    // rectangles are heard of.
+    QString sAreaCaption(int t) const override { return CDrawerR::sAreaCaption(t); }
+    plat::Container* pTypeFrame(int t) override { return Frame(t); }
+    void RefillSkylightAngles(int) override {}
+    void RectangleAdded(float, float) override {}
+
     void ShowArea(int aiType) {
         CItem item(mModel, aiType, QStringLiteral("T%1").arg(aiType));
         mArea.Prepare(item);

@@ -15,13 +15,16 @@
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
+#include "ui/IEntryPanels.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <QTimer>
 #include <stdexcept>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,6 +87,26 @@ private:
     std::vector<std::string>& mrRan;
 };
 
+// A kit's entry panels, noting when the program draws its own entry widgets.
+class RecordedEntryPanels : public IEntryPanels {
+public:
+    RecordedEntryPanels(IEntryPanels& arInner, std::vector<std::string>& arRan)
+        : mrInner(arInner), mrRan(arRan) {}
+    QString sAreaCaption(int t) const override { return mrInner.sAreaCaption(t); }
+    plat::Container* pTypeFrame(int t) override { return mrInner.pTypeFrame(t); }
+    void RefillSkylightAngles(int d) override { mrInner.RefillSkylightAngles(d); }
+    void RectangleAdded(float a, float b) override { mrInner.RectangleAdded(a, b); }
+    void RedrawPanel(CItem& i) override { mrInner.RedrawPanel(i); }
+    void DrawOwnWidgets() override {
+        mrRan.push_back("entry widgets");
+        mrInner.DrawOwnWidgets();
+    }
+
+private:
+    IEntryPanels& mrInner;
+    std::vector<std::string>& mrRan;
+};
+
 class ProgramKit : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -110,16 +133,16 @@ TEST_F(ProgramKit, EachKitMakesEveryPartAndRunsItsHooksInStartUpOrder) {
         SCOPED_TRACE(kit.sName);
         std::vector<std::string> ran;
         std::optional<RecordedSteps> steps;
-        auto recorded = std::make_unique<EditedKit>(kit.make(), [&ran, &steps](ProgramParts& p) {
-            // Nothing may be left out by the kit itself.
-            EXPECT_EQ(p.Missing().join(", ").toStdString(), "");
-            p.entryWidgets = [&ran, inner = p.entryWidgets](CArea& a, CPerimeter& b) {
-                ran.push_back("entry widgets");
-                inner(a, b);
-            };
-            steps.emplace(*p.pSteps, ran);
-            p.pSteps = &*steps;
-        });
+        std::unique_ptr<RecordedEntryPanels> entry;
+        auto recorded =
+            std::make_unique<EditedKit>(kit.make(), [&ran, &steps, &entry](ProgramParts& p) {
+                // Nothing may be left out by the kit itself.
+                EXPECT_EQ(p.Missing().join(", ").toStdString(), "");
+                entry = std::make_unique<RecordedEntryPanels>(*p.pEntryPanels, ran);
+                p.pEntryPanels = entry.get();
+                steps.emplace(*p.pSteps, ran);
+                p.pSteps = &*steps;
+            });
         std::unique_ptr<CProgram> program;
         ASSERT_NO_THROW(program = modMain::Main(std::move(recorded)));
         program->SetProgramEnd([] {});

@@ -74,7 +74,7 @@ public:
     std::function<void(bool)> pLayout;
 };
 
-class AreaPanelsJourney : public ::testing::Test, public IPanelFrames {
+class AreaPanelsJourney : public ::testing::Test, public IPanelFrames, public IAreaPanels {
 protected:
     AreaPanelsJourney() {
         mProgram = modMain::Main(ResidentialKit());
@@ -98,9 +98,9 @@ protected:
             if (mItem)
                 mDrawer->DrawControls(mItem->iType());
         };
-        mProgram->rArea().SetController(&mRoutes);
-        mProgram->rArea().SetAreaCaptionSource(&CDrawerR::sAreaCaption);
-        mProgram->rArea().SetTypeFrameSource([this](int t) { return Frame(t); });
+        // The journey's own frames in front of the program's panels.
+        mpOwnPanels = &mProgram->rArea().rPanels();
+        mProgram->rArea().Install(*this);
         mDrawer = std::make_unique<CDrawerR>(
             f, mProgram->rRunTimeUI(),
             PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), CNoResultsFrame::rShared()},
@@ -108,9 +108,13 @@ protected:
     }
     ~AreaPanelsJourney() override {
         mProgram->rMain().Uninstall();
-        mProgram->rArea().SetController(nullptr);
+        mProgram->rArea().Install(*mpOwnPanels);
     }
     plat::Frame* pFrame(int aiType) override { return Frame(aiType); }
+    QString sAreaCaption(int t) const override { return CDrawerR::sAreaCaption(t); }
+    plat::Container* pTypeFrame(int t) override { return Frame(t); }
+    void RefillSkylightAngles(int d) override { mpOwnPanels->RefillSkylightAngles(d); }
+    void RectangleAdded(float a, float b) override { mpOwnPanels->RectangleAdded(a, b); }
     plat::Frame* Frame(int aiType) {
         if (aiType < 1 || aiType > 16)
             return nullptr;
@@ -149,6 +153,7 @@ protected:
     DesignPanelLists mLists;
     CInfDesignR mDesign{mLists};
     const CChoiceSettings mChoices; // both off
+    IAreaPanels* mpOwnPanels = nullptr;
     std::unique_ptr<CDrawerR> mDrawer;
     std::array<plat::Frame*, 17> mFrames{};
     std::unique_ptr<CItem> mItem;

@@ -69,10 +69,10 @@ protected:
     HeadlessProgram(const Edition& aEdition, const CModel::StoreMaker& aMakeStore,
                     HeadlessSettings aSettings, IHostPrompts* apPrompts, JobFileFormat aFormat,
                     IMsgSink& arSink)
-        : Settings(std::move(aSettings)), Model(aEdition, aMakeStore),
+        : Settings(std::move(aSettings)),
+          Model(aEdition, CModel::Services{.rSettings = Settings, .pPrompts = apPrompts},
+                aMakeStore),
           Calc(MakeCalc(Model, arSink, Host)), FilesFormat(std::move(aFormat)) {
-        Model.SetPrompts(apPrompts);
-        Model.SetSettings(&Settings);
         Model.SetTree(&Tree);
     }
 

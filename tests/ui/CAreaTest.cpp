@@ -42,14 +42,37 @@ public:
     CItem* pObjInView() const override { return pInView; }
 };
 
+// The program's panels as the widgets see them, each answer set by a test (unset: none).
+struct TestPanels : IAreaPanels, IPerimeterPanels {
+    std::function<QString(int)> caption;
+    std::function<plat::Container*(int)> frame;
+    std::function<void(int)> refill;
+    std::function<void(float, float)> rectangle;
+    std::function<void(CItem&)> redraw;
+
+    QString sAreaCaption(int t) const override { return caption ? caption(t) : QString(); }
+    plat::Container* pTypeFrame(int t) override { return frame ? frame(t) : nullptr; }
+    void RefillSkylightAngles(int d) override {
+        if (refill)
+            refill(d);
+    }
+    void RectangleAdded(float a, float b) override {
+        if (rectangle)
+            rectangle(a, b);
+    }
+    void RedrawPanel(CItem& i) override {
+        if (redraw)
+            redraw(i);
+    }
+};
+
 class EntryWidgets : public ::testing::Test {
 protected:
     EntryWidgets() {
         form.Install({.rController = rec, .rLayout = ui});
-        ui.SetController(&rec);
         form.Load();
-        area.SetController(&rec);
-        perim.SetController(&rec);
+        area.Install(panels);
+        perim.Install(panels);
         rec.pAreaWidget = &area;
         rec.pPerimWidget = &perim;
         area.bALW(true);
@@ -82,6 +105,7 @@ protected:
     const Edition edition = ResidentialEdition();
     CModel model{edition};
     WidgetController rec;
+    TestPanels panels;
     CCleaner cleaner;
     frmMain form{edition, {.rKeys = cleaner}};
     CRunTimeUI ui{form, edition};
@@ -131,10 +155,10 @@ TEST_F(EntryWidgets, PlusAddsTheRectangleAndKeepsTheDimensions) {
 TEST_F(EntryWidgets, PlusReportsEachRectangleItAdds) {
     std::vector<std::pair<float, float>> heard;
     QString areaWhenHeard;
-    area.SetRectangleAdded([&](float afLength, float afOther) {
+    panels.rectangle = [&](float afLength, float afOther) {
         heard.emplace_back(afLength, afOther);
         areaWhenHeard = area.rTxtArea()->Text();
-    });
+    };
     Type("", "40", "6", "20", "");
     area.EvtCmdPlus_Click();
     EXPECT_EQ(areaWhenHeard, "");
@@ -230,7 +254,7 @@ TEST_F(EntryWidgets, CompassClicksPickKeypadDirections) {
         auto item = Item(c.type);
         rec.pInView = item.get();
         int iRefilled = 0;
-        area.SetSkylightAngleRefill([&](int d) { iRefilled = d; });
+        panels.refill = [&](int d) { iRefilled = d; };
         area.iDir(c.dirBefore);
         rec.calls.clear();
         area.EvtPicCompass_Click(c.x, c.y);
@@ -239,6 +263,24 @@ TEST_F(EntryWidgets, CompassClicksPickKeypadDirections) {
         EXPECT_EQ(iRefilled, c.refilledFor) << c.x << "," << c.y;
         EXPECT_EQ(rec.calls.contains("AdjustRedACD(1)"), c.dirAfter != c.dirBefore);
     }
+    rec.pInView = nullptr;
+}
+
+// The widgets ask the controller the window forwards to: once the window's targets are
+// taken back (the program's tear-down), a skylight's compass click still turns the compass
+// but reaches no controller, so it neither reads the skylight in view nor lights Add.
+TEST_F(EntryWidgets, OnceTheWindowForwardsNowhereTheWidgetsReachNoController) {
+    auto sky = Item(Codes().iSkylight);
+    rec.pInView = sky.get();
+    int iRefilled = 0;
+    panels.refill = [&](int d) { iRefilled = d; };
+    area.iDir(8);
+    form.Uninstall();
+    rec.calls.clear();
+    area.EvtPicCompass_Click(5, 5);
+    EXPECT_EQ(area.iDir(), 7);
+    EXPECT_EQ(iRefilled, 0);
+    EXPECT_TRUE(rec.calls.isEmpty()) << rec.calls.join(", ").toStdString();
     rec.pInView = nullptr;
 }
 
@@ -327,17 +369,17 @@ TEST_F(EntryWidgets, PrepareSetsTheWidgetUpPerType) {
         {c.iRoom, false, false, false, true, "Glassdoor step"}, // only hidden
     };
     std::map<int, plat::Frame*> frames;
-    area.SetAreaCaptionSource([&](int t) {
+    panels.caption = [&](int t) {
         for (const PrepareCase& p : cases)
             if (p.type == t)
                 return QString::fromLatin1(p.caption);
         return QString();
-    });
-    area.SetTypeFrameSource([&](int t) -> plat::Container* {
+    };
+    panels.frame = [&](int t) -> plat::Container* {
         if (!frames.count(t))
             frames[t] = &ui.rLoadTypeFrame();
         return frames[t];
-    });
+    };
     for (const PrepareCase& p : cases) {
         Type("", "3", "", "", "");
         area.Prepare(*Item(p.type));
@@ -590,7 +632,7 @@ TEST_F(EntryWidgets, ShowingThePerimeterOnASmallWindowLaysTheFloorOutOnce) {
     plat::Label& step = ui.rLoadLbl(nullptr, "floorperim");
     perim.SetStepLabel(&step);
     int iRedraws = 0;
-    perim.SetPanelRedraw([&](CItem&) { ++iRedraws; });
+    panels.redraw = [&](CItem&) { ++iRedraws; };
     perim.rPicPerim()->SetVisible(false);
     form.Move(0, 0, 9000, 9000); // tall: no redraw
     perim.bPerimVisible(true);

@@ -176,7 +176,7 @@ TEST(KeyFilterGuard, ResultsOnScreenDropEveryKeyUnlessADialogIsOpen) {
         FakeGuard guard(c.results, c.dialog, c.covered);
         CCleaner cleaner;
         if (c.install)
-            cleaner.SetKeyGuard(&guard);
+            cleaner.Install(guard);
         plat::TextBox box;
         box.SetHelpContextID(c.kind);
         box.SetText(QStringLiteral("12"));
@@ -303,7 +303,7 @@ TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) 
 
 TEST_F(KeyFilterTyping, WithTheResultsShowingEnterNeitherTypesNorMoves) {
     FakeGuard guard(true, false);
-    cleaner.SetKeyGuard(&guard);
+    cleaner.Install(guard);
     form.first->SetFocus();
     QTest::keyClicks(form.first->Widget(), "7x");
     QTest::keyClick(form.first->Widget(), Qt::Key_Return);

@@ -72,7 +72,6 @@ class RunTimeUI : public ::testing::Test {
 protected:
     RunTimeUI() {
         form.Install({.rController = rec, .rLayout = ui});
-        ui.SetController(&rec);
         form.Show();
         QCoreApplication::processEvents();
     }

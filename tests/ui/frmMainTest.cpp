@@ -31,7 +31,7 @@ protected:
     MainWindow() {
         InstallRecorder([this] { ++iEnded; });
         rec.RecordProgramCommands(form.rCommands());
-        cleaner.SetKeyGuard(&form);
+        cleaner.Install(form);
         form.Load();
         rec.calls.clear();
     }

@@ -36,11 +36,8 @@ struct PanelPartsC {
     void BeforeLoad() {
         mrWindow.mMain.Install(
             {.rController = mrWindow.mController, .rLayout = mrWindow.mRunTimeUI});
-        mrWindow.mRunTimeUI.SetController(&mrWindow.mController);
     }
     void AfterLoad() {
-        mArea.SetController(&mrWindow.mController);
-        mPerim.SetController(&mrWindow.mController);
         int32_t l = CVolume::kStartLeft, t = CVolume::kStartTop, r = CVolume::kStartRight;
         mArea.Draw(l, t, r);
         mPerim.Draw(CVolume::kStartLeft, CVolume::kStartTop, CVolume::kStartRight);

@@ -12,10 +12,14 @@ namespace {
 class CommGuidance : public CommLineFixture {
 protected:
     CommGuidance() {
-        mMsgs.SetGuidance([this] {
-            return mpInView ? rCommGuidanceMsg(CommGuidanceInputsFor(*mpInView, mModel, mTree))
-                            : nullptr;
-        });
+        mMsgs.Install({.rLine = mLine,
+                       .inView = [this] { return mpInView; },
+                       .guidance =
+                           [this] {
+                               return mpInView ? rCommGuidanceMsg(CommGuidanceInputsFor(
+                                                     *mpInView, mModel, mTree))
+                                               : nullptr;
+                           }});
     }
     void SetUp() override { AddJob(); }
     rItem Template(int aiType) {

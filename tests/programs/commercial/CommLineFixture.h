@@ -10,8 +10,7 @@
 class CommLineFixture : public CommCalcFixture {
 protected:
     CommLineFixture() : CommCalcFixture(mMsgs) {
-        mMsgs.SetActiveLine(&mLine);
-        mMsgs.SetInView([this] { return mpInView; });
+        mMsgs.Install({.rLine = mLine, .inView = [this] { return mpInView; }});
     }
     void Recheck() {
         mCalc.CalcBldgHLHG();
