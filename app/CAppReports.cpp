@@ -7,9 +7,10 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 
-CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow)
+CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
+                         const QString& arLoadsNotAvailable)
     : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
-      mReporter(arModel, *this) {}
+      mrLoadsNotAvailable(arLoadsNotAvailable), mReporter(arModel, *this) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
     if (!mrMainWindow.IsLoaded())

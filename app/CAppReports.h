@@ -9,8 +9,6 @@
 #include "reports/IReportHost.h"
 #include "ui/IWindowCommands.h"
 
-#include <functional>
-
 class CModel;
 class CSettings;
 
@@ -20,8 +18,10 @@ class Form;
 
 class CAppReports : public IReportHost, public IReportCommands {
 public:
-    // arMainWindow gives the menus' check marks.
-    CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow);
+    // arMainWindow gives the menus' check marks; arLoadsNotAvailable is why the last
+    // calculation could not finish, as the controller keeps it (empty when it finished).
+    CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
+                const QString& arLoadsNotAvailable);
     CAppReports(const CAppReports&) = delete;
     CAppReports& operator=(const CAppReports&) = delete;
 
@@ -34,13 +34,7 @@ public:
     bool bPrinterChoice() const override;
     bool bShowTonnage() const override;
     bool bThereIsAnError() const override;
-    QString sLoadsNotAvailable() const override {
-        return mLoadsNotAvailable ? mLoadsNotAvailable() : QString();
-    }
-    // Where the reports learn that the last calculation could not finish (the controller).
-    void SetLoadsNotAvailable(std::function<QString()> aSource) {
-        mLoadsNotAvailable = std::move(aSource);
-    }
+    QString sLoadsNotAvailable() const override { return mrLoadsNotAvailable; }
 
     // IReportCommands
     void EV_ViewReport(int aiKind, int aiSubKind) override;
@@ -48,10 +42,9 @@ public:
 private:
     bool bChecked(const char* asMenu) const;
 
-    std::function<QString()> mLoadsNotAvailable;
-
     CModel& mrModel;
     CSettings& mrSettings;
     plat::Form& mrMainWindow;
+    const QString& mrLoadsNotAvailable;
     CReporter mReporter;
 };

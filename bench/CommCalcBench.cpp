@@ -25,7 +25,6 @@ namespace cip = CommItemProps;
 class BigCommJob {
 public:
     explicit BigCommJob(int aiScale) {
-        mCalc.SetMsgSink(&mSink);
         auto job = add(ctJob, nullptr);
         auto design = add(ctDesign, job);
         setIds(*design, {0, 0, 95, 5, 75, 70, 100, 36, 24, 50});
@@ -114,7 +113,8 @@ private:
 
     // The sink outlives the program, whose calculation tells it the findings.
     CountingSink mSink;
-    HeadlessCommercial<> mProgram{HeadlessSettings(QStringLiteral("QuorventComm4Bench"))};
+    HeadlessCommercial<> mProgram{HeadlessSettings(QStringLiteral("QuorventComm4Bench")), nullptr,
+                                  mSink};
     CModel& mModel{mProgram.Model};
     plat::TreeNodes& mTree{mProgram.Tree};
     CCalcC& mCalc{mProgram.Calc};

@@ -9,6 +9,7 @@
 #include "commercial/panels/CPanelsC.h"
 #include "platform/widgets/Frame.h"
 #include "programs/commercial/CommercialEdition.h"
+#include "ui/NoWindowTargets.h"
 #include "ui/PanelFrames.h"
 #include "WindowBenchMain.h"
 
@@ -27,8 +28,9 @@ struct CommPanelHost : IPanelFrames {
         CCommercialKit& kit = rCommercialKit(*mpProgram);
         mpPanels = std::make_unique<CPanelsC>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(), CommercialEdition(), kit.rCalc(),
-            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(), nullptr},
-            CPanelsC::Parts{{}, &kit.rVolume(), &kit.rDesign(), &mLists});
+            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
+                        CNoResultsFrame::rShared()},
+            CPanelsC::Parts{CNoController::rShared(), kit.rVolume(), kit.rDesign(), mLists});
     }
     ~CommPanelHost() {
         mpPanels.reset();

@@ -50,15 +50,15 @@ struct BigJob {
     HeadlessResidential<> mProgram{HeadlessSettings(QStringLiteral("QuorventBench"))};
     plat::TreeNodes& mTree{mProgram.Tree};
     CModel& mModel{mProgram.Model};
-    CCFMMgr mCFM;
     CCleaner mCleaner;
+    CCFMMgr mCFM{mModel, mCleaner};
 };
 
 void BM_OpenTool(benchmark::State& aState) {
     BigJob job;
     job.mCFM.bIsByHouse(aState.range(0) == 0);
     for (auto _ : aState) {
-        CDuctSize tool(job.mModel, job.mCFM, job.mCleaner);
+        CDuctSize tool(job.mModel, job.mCFM, job.mCleaner, CNoDuctReportView::rShared());
         tool.PrepareWindow();
         benchmark::DoNotOptimize(tool.rForm().treDuct->Nodes().Count());
     }
@@ -67,7 +67,7 @@ void BM_OpenTool(benchmark::State& aState) {
 
 void BM_ChangeHouseCFM(benchmark::State& aState) {
     BigJob job;
-    CDuctSize tool(job.mModel, job.mCFM, job.mCleaner);
+    CDuctSize tool(job.mModel, job.mCFM, job.mCleaner, CNoDuctReportView::rShared());
     tool.PrepareWindow();
     plat::TreeNode& rHouse = *tool.rForm().treDuct->Nodes().FirstRoot();
     bool bUp = true;

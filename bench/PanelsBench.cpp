@@ -5,6 +5,7 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/CChoiceSettings.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "panels/CDrawerR.h"
@@ -30,8 +31,9 @@ struct PanelHost : IPanelFrames {
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
-            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(), nullptr},
-            CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
+            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
+                        CNoResultsFrame::rShared()},
+            CDrawerR::Catalogues{rResidentialKit(*mpProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~PanelHost() {
         mpDrawer.reset();
@@ -50,6 +52,7 @@ struct PanelHost : IPanelFrames {
     std::unique_ptr<CProgram> mpProgram;
     DesignPanelLists mLists;
     CInfDesignR mDesign{mLists};
+    const CChoiceSettings mChoices; // both off
     std::unique_ptr<CDrawerR> mpDrawer;
     std::array<plat::Frame*, 17> mFrames{};
 };

@@ -18,6 +18,7 @@
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommonDialog.h"
 #include "support/HeadlessResidential.h"
+#include "ui/CCleaner.h"
 
 #include <benchmark/benchmark.h>
 #include <QApplication>
@@ -110,7 +111,8 @@ struct Fixture {
     BenchPreview preview;
     CReporter reporter{model, host};
     CCalcR& calc{program.Calc};
-    CCFMMgr cfm;
+    CCleaner cleaner;
+    CCFMMgr cfm{model, cleaner};
     CResReports bodies{reporter, calc, cfm, [this] { return host.msMaxPages; }};
 };
 
@@ -227,7 +229,8 @@ struct HouseFixture {
     CModel& model{program.Model};
     plat::TreeNodes& tree{program.Tree};
     CCalcR& calc{program.Calc};
-    CCFMMgr cfm;
+    CCleaner cleaner;
+    CCFMMgr cfm{model, cleaner};
     BenchHost host;
     BenchPreview preview;
     CReporter reporter{model, host};

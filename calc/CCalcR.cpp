@@ -8,8 +8,8 @@
 #include "platform/core/Errors.h"
 #include "platform/core/TreeNodes.h"
 
-CCalcR::CCalcR(CModel& arModel)
-    : mrModel(arModel), mDesign(arModel.rAppWide()), mDucts(mDesign),
+CCalcR::CCalcR(CModel& arModel, IMsgSink& arSink)
+    : mrModel(arModel), mrMsgSink(arSink), mDesign(arModel.rAppWide()), mDucts(mDesign),
       mFireplaces(arModel, [this] { return lVolBldg(); }), mWindows(mDesign),
       mGlassDoors(mDesign, mWindows), mInfilt(arModel, [this] { return lVolBldg(); }),
       mSkylights(mDesign), mItemCalc(*this), mBldgCalc(*this) {

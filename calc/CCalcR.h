@@ -37,7 +37,9 @@ class IMsgSink;
 
 class CCalcR : public IBldgCalc {
 public:
-    explicit CCalcR(CModel& arModel);
+    // arSink: where validation reports its findings (the message manager; CNoMsgSink
+    // keeps them in the components' slots only).
+    CCalcR(CModel& arModel, IMsgSink& arSink);
     ~CCalcR() override;
     CCalcR(const CCalcR&) = delete;
     CCalcR& operator=(const CCalcR&) = delete;
@@ -59,8 +61,7 @@ public:
     CBldgCalcR& rBldgCalc() { return mBldgCalc; }
     CItemCalcR& rItemCalc() { return mItemCalc; }
 
-    void SetMsgSink(IMsgSink* apSink) { mpMsgSink = apSink; }
-    IMsgSink* pMsgSink() const { return mpMsgSink; }
+    IMsgSink& rMsgSink() const { return mrMsgSink; }
 
     CModel& rModel() const { return mrModel; }
 
@@ -126,7 +127,7 @@ private:
     plat::TreeNode& rNodeOfInStore(const CItem& arItem) const;
 
     CModel& mrModel;
-    IMsgSink* mpMsgSink = nullptr;
+    IMsgSink& mrMsgSink;
     CDesignSourceR mDesign;
     CInfCeilingR mCeilings;
     CInfDoorR mDoors;

@@ -70,7 +70,7 @@ const QString kWarningImage = QStringLiteral("Warning");
 
 inline void CItemCalcR::ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
                                   int16_t aiPriority, bool abRaise, bool abClear) {
-    ApplyFindingRule(arItem, mrCalc.pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise,
+    ApplyFindingRule(arItem, mrCalc.rMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise,
                      abClear);
 }
 

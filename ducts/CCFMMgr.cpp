@@ -10,18 +10,15 @@
 
 #include <algorithm>
 
-CCFMMgr::CCFMMgr() = default;
+CCFMMgr::CCFMMgr(CModel& arModel, const CCleaner& arCleaner)
+    : mrModel(arModel), mrCleaner(arCleaner) {}
+
 CCFMMgr::~CCFMMgr() = default;
 
-void CCFMMgr::SetQuestionContext(CModel* apModel, const CCleaner* apCleaner) {
-    mpModel = apModel;
-    mpCleaner = apCleaner;
-}
-
 void CCFMMgr::GetHouseCFM(plat::Form* apOwner) {
-    if (!mpModel || !mpCleaner || mpQuestion)
+    if (mpQuestion)
         return;
-    mpQuestion = std::make_unique<frmCFMQuest>(*this, *mpModel, *mpCleaner);
+    mpQuestion = std::make_unique<frmCFMQuest>(*this, mrModel, mrCleaner);
     frmCFMQuest& rQuestion = *mpQuestion;
     rQuestion.Load();
     // Marking the mode's button raises its click, which lays the window out; the explicit

@@ -24,14 +24,13 @@ class Form;
 
 class CCFMMgr {
 public:
-    CCFMMgr();
+    // What the question needs: the job (its tree and store, for the zones and the
+    // suggestions) and the key filter of the lists.
+    CCFMMgr(CModel& arModel, const CCleaner& arCleaner);
     ~CCFMMgr();
     CCFMMgr(const CCFMMgr&) = delete;
     CCFMMgr& operator=(const CCFMMgr&) = delete;
 
-    // What the question needs, installed once by start-up: the job (its tree and store,
-    // for the zones and the suggestions) and the key filter of the lists.
-    void SetQuestionContext(CModel* apModel, const CCleaner* apCleaner);
     // Asks the question modally, owned by the window given (none: the screen); returns
     // when OK has closed it, with the answers in iHouseCFM and rZoneCFMCol.
     void GetHouseCFM(plat::Form* apOwner);
@@ -76,8 +75,8 @@ public:
 private:
     static int32_t lAnswer(const QString& asText);
 
-    CModel* mpModel = nullptr;
-    const CCleaner* mpCleaner = nullptr;
+    CModel& mrModel;
+    const CCleaner& mrCleaner;
     std::unique_ptr<frmCFMQuest> mpQuestion;
     bool mbByZone = false;
     int32_t miHouseCFM = 0;

@@ -38,10 +38,15 @@ float fAtLeast0(float afValue) {
 
 } // namespace
 
+CNoDuctReportView& CNoDuctReportView::rShared() {
+    static CNoDuctReportView view;
+    return view;
+}
+
 CDuctSize::CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner,
-                     CMsgMngr* apMsgMngr)
+                     IDuctReportView& arReportView, CMsgMngr* apMsgMngr)
     : mrModel(arModel), mrCFMMgr(arCFMMgr), mrCleaner(arCleaner), mpMsgMngr(apMsgMngr),
-      mpForm(std::make_unique<frmDuct>(*this)) {
+      mrReportView(arReportView), mpForm(std::make_unique<frmDuct>(*this)) {
     BuildForm();
     mpTree = std::make_unique<CDuctTree>(mpForm->treDuct->Nodes(), mrModel, mrModel.rAppWide(),
                                          mrCFMMgr);
@@ -534,8 +539,7 @@ void CDuctSize::EV_DeleteLine() {
 }
 
 void CDuctSize::EV_ViewReport() {
-    if (mViewReport)
-        mViewReport(*this);
+    mrReportView.ViewDuctReport(*this);
 }
 
 std::vector<const CDuctLine*> CDuctSize::ReportLinesInOrder() const {

@@ -30,20 +30,33 @@ class Form;
 class TreeNode;
 } // namespace plat
 
+class CDuctSize;
+
+// What shows a tool's "View full report": the program's duct sizing report.
+class IDuctReportView {
+public:
+    virtual ~IDuctReportView() = default;
+    virtual void ViewDuctReport(const CDuctSize& arTool) = 0;
+};
+
+// No report: "View full report" shows nothing (a tool made for a test).
+class CNoDuctReportView : public IDuctReportView {
+public:
+    // The one shared null view.
+    static CNoDuctReportView& rShared();
+    void ViewDuctReport(const CDuctSize&) override {}
+};
+
 class CDuctSize {
 public:
-    // apMsgMngr (optional): the program's message manager, whose line moves to the tool's
-    // window while it is open. The window loads here, so the manager is given here.
+    // arReportView shows "View full report". apMsgMngr (optional): the program's message
+    // manager, whose line moves to the tool's window while it is open. The window loads
+    // here, so the manager is given here.
     CDuctSize(CModel& arModel, CCFMMgr& arCFMMgr, const CCleaner& arCleaner,
-              CMsgMngr* apMsgMngr = nullptr);
+              IDuctReportView& arReportView, CMsgMngr* apMsgMngr = nullptr);
     ~CDuctSize();
     CDuctSize(const CDuctSize&) = delete;
     CDuctSize& operator=(const CDuctSize&) = delete;
-
-    // "View full report": the report generator's duct sizing report for this tool.
-    void SetViewReport(std::function<void(const CDuctSize&)> aView) {
-        mViewReport = std::move(aView);
-    }
 
     // Sizes the window by the screen class, lays it out, builds the tree, selects the root
     // and shows the window modally over the owner; returns when it has closed.
@@ -119,7 +132,7 @@ private:
     IMessageLine* mpPreviousLine = nullptr;
     // The main window's help while the tool is open: it shows again when the tool closes.
     QString msPreviousTag;
-    std::function<void(const CDuctSize&)> mViewReport;
+    IDuctReportView& mrReportView;
 
     std::unique_ptr<frmDuct> mpForm;
     std::unique_ptr<CDuctTree> mpTree;

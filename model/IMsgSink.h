@@ -20,17 +20,27 @@ public:
                              int16_t aiPriority) = 0;
 };
 
+// No message line: findings are kept in the components' slots only (a calculation in a
+// tool, a benchmark or a test that does not follow them).
+class CNoMsgSink : public IMsgSink {
+public:
+    // The one shared null sink.
+    static CNoMsgSink& rShared();
+    void HaveError(const QString&, const CItem&, uint8_t, int16_t) override {}
+    void RemoveError(const QString&, const CItem&, int16_t) override {}
+};
+
 // One validation rule on one slot of the component, as both programs apply it: raised
 // (slot set to the kind, finding reported) when abRaise holds and the slot is free, then
 // cleared (finding removed, slot freed) when abClear holds and the slot holds the kind;
-// otherwise the slot is left alone, so a standing finding is reported once. A sink of
-// nullptr keeps the finding in the slot only. (Every pass applies a few rules to every
-// component and almost none changes a slot: that test stays inline.)
-void ApplyFindingChange(CItem& arItem, IMsgSink* apSink, const QString& asKey, int aiSlot,
+// otherwise the slot is left alone, so a standing finding is reported once. (Every pass
+// applies a few rules to every component and almost none changes a slot: that test stays
+// inline.)
+void ApplyFindingChange(CItem& arItem, IMsgSink& arSink, const QString& asKey, int aiSlot,
                         uint8_t ayKind, int16_t aiPriority, bool abRaise, bool abClear);
-inline void ApplyFindingRule(CItem& arItem, IMsgSink* apSink, const QString& asKey, int aiSlot,
+inline void ApplyFindingRule(CItem& arItem, IMsgSink& arSink, const QString& asKey, int aiSlot,
                              uint8_t ayKind, int16_t aiPriority, bool abRaise, bool abClear) {
     const uint8_t yState = arItem.yErrorState(aiSlot);
     if ((abRaise && yState == 0) || (abClear && yState == ayKind)) [[unlikely]]
-        ApplyFindingChange(arItem, apSink, asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
+        ApplyFindingChange(arItem, arSink, asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
 }

@@ -16,9 +16,7 @@ void CCeilingPanel::LoadControls(PanelContextR& arCtx) {
     plat::Frame* pFrame = &arCtx.rFrame;
     rLstCeilingType = ui.rLoadPropList(pFrame, QStringLiteral("2. Select ceiling type"),
                                        QStringLiteral("LstCeilingType"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rCeilings().PopulatePropsList(
-            *rLstCeilingType, nullptr, arCtx.pChoices ? *arCtx.pChoices : CChoiceSettings{});
+    arCtx.rCalc.rCeilings().PopulatePropsList(*rLstCeilingType, nullptr, arCtx.rChoices);
     // Six rows whatever the number of types, so the colour list below stays put.
     rLstCeilingType->SetHeight(6);
     rLstCeilingColor = ui.rLoadPropList(pFrame, QStringLiteral("3. Select roof color"),

@@ -79,13 +79,10 @@ void CDesignPanel::LoadControls(PanelContextR& arCtx) {
     cmbDesCity = &rt.rLoadCmbS2(fraDesCity, QStringLiteral("BuiltInCityCmb"));
     rStateList = std::make_unique<CChoiceBox>(*cmbDesState);
     rCityList = std::make_unique<CChoiceBox>(*cmbDesCity);
-    mpLists = arCtx.pDesignLists;
-    if (mpLists) {
-        mpLists->rStateCmb = rStateList.get();
-        mpLists->rCityCmb = rCityList.get();
-    }
-    if (arCtx.pInfDesign)
-        arCtx.pInfDesign->LoadStates(*rStateList);
+    mpLists = &arCtx.rDesignLists;
+    mpLists->rStateCmb = rStateList.get();
+    mpLists->rCityCmb = rCityList.get();
+    arCtx.rInfDesign.LoadStates(*rStateList);
 
     // Outside design conditions
     lblDesOutside = &rt.rLoadLbl(fraDesOutside, sOutside);

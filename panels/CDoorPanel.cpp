@@ -16,8 +16,7 @@ void CDoorPanel::LoadControls(PanelContextR& arCtx) {
     plat::Frame* pFrame = &arCtx.rFrame;
     rLstDoorType = ui.rLoadPropList(pFrame, QStringLiteral("2. Select material door is made of"),
                                     QStringLiteral("LstDoorType"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rDoors().PopulatePropsList(*rLstDoorType, nullptr);
+    arCtx.rCalc.rDoors().PopulatePropsList(*rLstDoorType, nullptr);
     rLstDoorType->SetHeight(IPropList::kNotGiven);
     rLstDoorCore = ui.rLoadPropList(pFrame, QString(), QStringLiteral("LstDoorCore"));
     rLstDoorStorm = ui.rLoadPropList(pFrame, QStringLiteral("4. Select type of storm door"),

@@ -64,12 +64,8 @@ IPanelR* CDrawerR::pPanel(int32_t aiType) const {
 }
 
 PanelContextR CDrawerR::Context(const PanelContext& arShared) const {
-    PanelContextR ctx(arShared);
-    ctx.pCalc = mCatalogues.pCalc;
-    ctx.pInfDesign = mCatalogues.pInfDesign;
-    ctx.pDesignLists = mCatalogues.pDesignLists;
-    ctx.pChoices = mCatalogues.pChoices;
-    return ctx;
+    return PanelContextR(arShared, mCatalogues.rCalc, mCatalogues.rInfDesign,
+                         mCatalogues.rDesignLists, mCatalogues.rChoices);
 }
 
 void CDrawerR::Load(int32_t aiType, const PanelContext& arShared) {

@@ -33,15 +33,16 @@ class CWindowPanel;
 
 class CDrawerR : public CPanelBuilder {
 public:
-    // What the residential panels read besides the shared builder's (none owned; a null
-    // one leaves the lists that need it empty).
+    // What the residential panels read besides the shared builder's (none owned; each
+    // must outlive this object).
     struct Catalogues {
-        CCalcR* pCalc = nullptr;
+        CCalcR& rCalc;
         // The Design panel writes its state and city lists into the record and takes them
-        // back when it goes, so the record must outlive this object.
-        const CInfDesignR* pInfDesign = nullptr;
-        DesignPanelLists* pDesignLists = nullptr;
-        const CChoiceSettings* pChoices = nullptr;
+        // back when it goes.
+        const CInfDesignR& rInfDesign;
+        DesignPanelLists& rDesignLists;
+        // The Settings switches for the wall, ceiling and floor type lists.
+        const CChoiceSettings& rChoices;
     };
     CDrawerR(frmMain& arMain, CRunTimeUI& arRunTimeUI, const PanelShared& arShared,
              const Catalogues& arCatalogues);

@@ -15,8 +15,7 @@ void CDuctPanel::LoadControls(PanelContextR& arCtx) {
     rLstDuctSupplyAir = rt.rLoadPropList(
         &arCtx.rFrame, QStringLiteral("1. Select temperature of supply air (heating season)"),
         QStringLiteral("LstDuctSupplyAir"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rDucts().PopulatePropsList(*rLstDuctSupplyAir, nullptr);
+    arCtx.rCalc.rDucts().PopulatePropsList(*rLstDuctSupplyAir, nullptr);
     rLstDuctSupplyAir->SetHeight(IPropList::kNotGiven);
 
     rLstDuctLoc =
@@ -24,8 +23,7 @@ void CDuctPanel::LoadControls(PanelContextR& arCtx) {
                          QStringLiteral("2. Select the location of the duct.\r\n"
                                         "(If in conditioned space, do not add a duct component.)"),
                          QStringLiteral("LstDuctLoc"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rDucts().PopulatePropsList(*rLstDuctLoc, nullptr);
+    arCtx.rCalc.rDucts().PopulatePropsList(*rLstDuctLoc, nullptr);
     rLstDuctLoc->SetLabelHeight(static_cast<float>(2 * arCtx.H));
     rLstDuctLoc->SetHeight(IPropList::kNotGiven);
 

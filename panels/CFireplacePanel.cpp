@@ -15,8 +15,7 @@ void CFireplacePanel::LoadControls(PanelContextR& arCtx) {
         &arCtx.rFrame,
         QStringLiteral("1. Select the quality of this fireplace as it affects air leakage."),
         QStringLiteral("Fireplace"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rFireplaces().PopulatePropsList(*rLstFireplace);
+    arCtx.rCalc.rFireplaces().PopulatePropsList(*rLstFireplace);
     rLstFireplace->SetHeight(IPropList::kNotGiven);
 }
 

@@ -20,9 +20,7 @@ void CFloorPanel::LoadControls(PanelContextR& arCtx) {
     plat::Frame* pFrame = &arCtx.rFrame;
     rLstFloorLoc = ui.rLoadPropList(pFrame, QStringLiteral("2. Select floor location"),
                                     QStringLiteral("LstFloorLoc"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rFloors().PopulatePropsList(
-            *rLstFloorLoc, nullptr, arCtx.pChoices ? *arCtx.pChoices : CChoiceSettings{});
+    arCtx.rCalc.rFloors().PopulatePropsList(*rLstFloorLoc, nullptr, arCtx.rChoices);
     rLstFloorLoc->SetHeight(IPropList::kNotGiven);
     rLstFloorType = ui.rLoadPropList(pFrame, QStringLiteral("3. Select floor type"),
                                      QStringLiteral("LstFloorType"));

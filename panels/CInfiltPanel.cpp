@@ -45,8 +45,7 @@ void CInfiltPanel::LoadControls(PanelContextR& arCtx) {
     rLstInfiltTightness =
         rt.rLoadPropList(pIn, QStringLiteral("1. Select the construction tightness."),
                          QStringLiteral("LstInfiltTightness"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rInfilt().PopulatePropsList(*rLstInfiltTightness);
+    arCtx.rCalc.rInfilt().PopulatePropsList(*rLstInfiltTightness);
     rLstInfiltTightness->SetLabelHeight(2 * H);
     rLstInfiltTightness->SetHeight(IPropList::kNotGiven);
 

@@ -65,8 +65,8 @@ CItemScreenR::CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arM
                            IEditSignals& arSignals, const Parts& arParts)
     : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arFrames, arDrawer, arSignals, arCleaner,
                   arParts.pArea),
-      mrModel(arModel), mrDrawer(arDrawer), mpCalc(arParts.pCalc), mpSmart(arParts.pSmart),
-      mpDesign(arParts.pDesign), mpPerimeter(arParts.pPerimeter), mpChoices(arParts.pChoices) {}
+      mrModel(arModel), mrDrawer(arDrawer), mrCalc(arParts.rCalc), mrSmart(arParts.rSmart),
+      mrDesign(arParts.rDesign), mpPerimeter(arParts.pPerimeter), mrChoices(arParts.rChoices) {}
 
 ScreenTransfer::Table CItemScreenR::MakeTransferTable(int aiType) {
     using namespace ScreenTransfer;
@@ -200,27 +200,23 @@ void CItemScreenR::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
     const int t = arItem.iType();
     const QString sTag = arCtl.Tag();
     if (t == c.iDesign && sTag == QLatin1String("BuiltInStateCmb")) {
-        if (mpDesign && mrDrawer.bLoaded(t)) {
+        if (mrDrawer.bLoaded(t)) {
             CDesignPanel& p = mrDrawer.rDesign();
-            mpDesign->LoadCities(static_cast<int16_t>(p.cmbDesState->ListIndex()));
+            mrDesign.LoadCities(static_cast<int16_t>(p.cmbDesState->ListIndex()));
             if (p.cmbDesCity->ListCount() > 0)
                 p.cmbDesCity->SetListIndex(0);
         }
     } else if (t == c.iDuct && mrDrawer.bLoaded(t)) {
         CDuctPanel& p = mrDrawer.rDuct();
         if (sTag == p.rLstDuctLoc->sTag()) {
-            if (mpCalc)
-                mpCalc->rDucts().PopulatePropsList(*p.rLstDuctInsul, p.rLstDuctLoc.get());
+            mrCalc.rDucts().PopulatePropsList(*p.rLstDuctInsul, p.rLstDuctLoc.get());
             p.rLstDuctInsul->SetHeight(IPropList::kNotGiven);
-            if (mpSmart)
-                mpSmart->MakeSelectionNew(*p.rLstDuctInsul, p.rLstDuctLoc.get());
+            mrSmart.MakeSelectionNew(*p.rLstDuctInsul, p.rLstDuctLoc.get());
         } else if (sTag == p.rLstDuctInsul->sTag()) {
-            if (mpSmart)
-                mpSmart->SaveSelectionsNew(*p.rLstDuctInsul, p.rLstDuctLoc.get());
+            mrSmart.SaveSelectionsNew(*p.rLstDuctInsul, p.rLstDuctLoc.get());
         }
     } else if (t == c.iFireplace && mrDrawer.bLoaded(t)) {
-        if (mpSmart)
-            mpSmart->SaveSelectionsNew(*mrDrawer.rFireplace().rLstFireplace);
+        mrSmart.SaveSelectionsNew(*mrDrawer.rFireplace().rLstFireplace);
     } else if (t == c.iInfilt && mrDrawer.bLoaded(t)) {
         CInfiltPanel& p = mrDrawer.rInfilt();
         if (sTag == p.rLstInfiltTightness->sTag()) {
@@ -293,7 +289,7 @@ CItemScreen::CitySet CItemScreenR::DesignCitySet() {
     if (!mrDrawer.bLoaded(mrModel.rCodes().iDesign))
         return {};
     CDesignPanel& p = mrDrawer.rDesign();
-    return {mpDesign,
+    return {&mrDesign,
             p.txtDesCity,
             p.cmbDesCity,
             {{p.txtDesOutWinter, &CityDesignData::iWinter},

@@ -40,16 +40,16 @@ class ListControl;
 
 class CItemScreenR : public CItemScreen {
 public:
-    // What the screen half works with besides the panels (none owned; the program gives
-    // them all).
+    // What the screen half works with besides the panels (none owned).
     struct Parts {
-        // What the lists need (a missing one leaves its lists alone).
-        CCalcR* pCalc = nullptr;
-        CSmartSelect* pSmart = nullptr;
-        const CInfDesignR* pDesign = nullptr;
+        // What the lists need: the catalogues, the user's remembered list choices, the
+        // design catalogue.
+        CCalcR& rCalc;
+        CSmartSelect& rSmart;
+        const CInfDesignR& rDesign;
         // The Settings switches that decide which wall, ceiling and floor choices the
-        // refilled lists offer (null: both off).
-        const CChoiceSettings* pChoices = nullptr;
+        // refilled lists offer.
+        const CChoiceSettings& rChoices;
         // The shared area and slab perimeter widgets (a missing one is neither shown nor
         // read).
         CArea* pArea = nullptr;
@@ -96,9 +96,9 @@ private:
 
     CModel& mrModel;
     CDrawerR& mrDrawer;
-    CCalcR* const mpCalc;
-    CSmartSelect* const mpSmart;
-    const CInfDesignR* const mpDesign;
+    CCalcR& mrCalc;
+    CSmartSelect& mrSmart;
+    const CInfDesignR& mrDesign;
     CPerimeter* const mpPerimeter;
-    const CChoiceSettings* const mpChoices;
+    const CChoiceSettings& mrChoices;
 };

@@ -197,9 +197,9 @@ ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
                 Step(
                     [this](CItem& arItem) {
                         CSkylightPanel& q = mrDrawer.rSkylight();
-                        if (mpCalc && q.rLstSkylightAngle)
-                            mpCalc->rSkylights().PopulatePropsList(*q.rLstSkylightAngle,
-                                                                   arItem.iProps(skDirection));
+                        if (q.rLstSkylightAngle)
+                            mrCalc.rSkylights().PopulatePropsList(*q.rLstSkylightAngle,
+                                                                  arItem.iProps(skDirection));
                     },
                     nullptr),
                 list(skAngle, p.rLstSkylightAngle), Step(nullptr, [this](CItem& arItem) {
@@ -254,21 +254,19 @@ ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
 bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     const EditionTypeCodes& c = mrModel.rCodes();
     // The Settings switches decide which wall, ceiling and floor choices are offered.
-    const CChoiceSettings choices = mpChoices ? *mpChoices : CChoiceSettings{};
+    const CChoiceSettings& choices = mrChoices;
     const auto is = [&](const std::unique_ptr<CPropList>& arList) {
         return arList && asTag == arList->sTag();
     };
     const auto remember = [&](const std::unique_ptr<CPropList>& arList,
                               const std::unique_ptr<CPropList>& arDriver = nullptr,
                               const std::unique_ptr<CPropList>& arContext = nullptr) {
-        if (mpSmart)
-            mpSmart->SaveSelectionsNew(*arList, arDriver.get(), arContext.get());
+        mrSmart.SaveSelectionsNew(*arList, arDriver.get(), arContext.get());
     };
     const auto restore = [&](const std::unique_ptr<CPropList>& arList,
                              const std::unique_ptr<CPropList>& arDriver = nullptr,
                              const std::unique_ptr<CPropList>& arContext = nullptr) {
-        if (mpSmart)
-            mpSmart->MakeSelectionNew(*arList, arDriver.get(), arContext.get());
+        mrSmart.MakeSelectionNew(*arList, arDriver.get(), arContext.get());
     };
     const auto resize = [](const std::unique_ptr<CPropList>& arList) {
         arList->SetHeight(IPropList::kNotGiven);
@@ -277,13 +275,11 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     if (aiType == c.iCeiling) {
         CCeilingPanel& p = mrDrawer.rCeiling();
         if (is(p.rLstCeilingType)) {
-            if (mpCalc)
-                mpCalc->rCeilings().PopulatePropsList(*p.rLstCeilingColor, p.rLstCeilingType.get(),
-                                                      choices);
+            mrCalc.rCeilings().PopulatePropsList(*p.rLstCeilingColor, p.rLstCeilingType.get(),
+                                                 choices);
             restore(p.rLstCeilingColor, p.rLstCeilingType);
-            if (mpCalc)
-                mpCalc->rCeilings().PopulatePropsList(*p.rLstCeilingInsul, p.rLstCeilingType.get(),
-                                                      choices);
+            mrCalc.rCeilings().PopulatePropsList(*p.rLstCeilingInsul, p.rLstCeilingType.get(),
+                                                 choices);
             restore(p.rLstCeilingInsul, p.rLstCeilingType);
         } else if (is(p.rLstCeilingColor)) {
             resize(p.rLstCeilingColor);
@@ -295,11 +291,9 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     } else if (aiType == c.iDoor) {
         CDoorPanel& p = mrDrawer.rDoor();
         if (is(p.rLstDoorType)) {
-            if (mpCalc)
-                mpCalc->rDoors().PopulatePropsList(*p.rLstDoorCore, p.rLstDoorType.get());
+            mrCalc.rDoors().PopulatePropsList(*p.rLstDoorCore, p.rLstDoorType.get());
             resize(p.rLstDoorCore);
-            if (mpCalc)
-                mpCalc->rDoors().PopulatePropsList(*p.rLstDoorStorm, p.rLstDoorType.get());
+            mrCalc.rDoors().PopulatePropsList(*p.rLstDoorStorm, p.rLstDoorType.get());
             resize(p.rLstDoorStorm);
             restore(p.rLstDoorCore, p.rLstDoorType);
             restore(p.rLstDoorStorm, p.rLstDoorType);
@@ -316,17 +310,13 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     } else if (aiType == c.iFloor) {
         CFloorPanel& p = mrDrawer.rFloor();
         if (is(p.rLstFloorLoc)) {
-            if (mpCalc)
-                mpCalc->rFloors().PopulatePropsList(*p.rLstFloorType, p.rLstFloorLoc.get(),
-                                                    choices);
+            mrCalc.rFloors().PopulatePropsList(*p.rLstFloorType, p.rLstFloorLoc.get(), choices);
             restore(p.rLstFloorType, p.rLstFloorLoc);
             if (mpPerimeter && p.rLstFloorLoc->lCount() > 0)
                 mpPerimeter->bPerimVisible(bSlab(p.rLstFloorLoc->lSelectedID()));
         } else if (is(p.rLstFloorType)) {
             // Every type of a location has the same insulations.
-            if (mpCalc)
-                mpCalc->rFloors().PopulatePropsList(*p.rLstFloorInsul, p.rLstFloorLoc.get(),
-                                                    choices);
+            mrCalc.rFloors().PopulatePropsList(*p.rLstFloorInsul, p.rLstFloorLoc.get(), choices);
             resize(p.rLstFloorInsul);
             remember(p.rLstFloorType, p.rLstFloorLoc);
             restore(p.rLstFloorInsul, p.rLstFloorLoc, p.rLstFloorType);
@@ -336,9 +326,8 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     } else if (aiType == c.iGlassdoor) {
         CWindowPanel& p = mrDrawer.rGlassdoor();
         if (is(p.rLstGlassdoorStyle)) {
-            if (mpCalc)
-                mpCalc->rGlassDoors().PopulatePropsList(*p.rLstGlassdoorType,
-                                                        p.rLstGlassdoorStyle.get());
+            mrCalc.rGlassDoors().PopulatePropsList(*p.rLstGlassdoorType,
+                                                   p.rLstGlassdoorStyle.get());
             restore(p.rLstGlassdoorType, p.rLstGlassdoorStyle);
         } else if (is(p.rLstGlassdoorType)) {
             remember(p.rLstGlassdoorType, p.rLstGlassdoorStyle);
@@ -346,9 +335,8 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     } else if (aiType == c.iWall) {
         CWallPanel& p = mrDrawer.rWall();
         if (is(p.rLstWallType)) {
-            if (mpCalc)
-                mpCalc->rWalls().PopulatePropsList(*p.rLstWallInsul, p.rLstWallType.get(), nullptr,
-                                                   choices);
+            mrCalc.rWalls().PopulatePropsList(*p.rLstWallInsul, p.rLstWallType.get(), nullptr,
+                                              choices);
             resize(p.rLstWallType);
             resize(p.rLstWallInsul);
             restore(p.rLstWallInsul, p.rLstWallType);
@@ -358,9 +346,8 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
                                           QLatin1String("Partition"));
             p.FollowCavityList();
         } else if (is(p.rLstWallInsul)) {
-            if (mpCalc)
-                mpCalc->rWalls().PopulatePropsList(*p.rLstWallSheath, p.rLstWallType.get(),
-                                                   p.rLstWallInsul.get(), choices);
+            mrCalc.rWalls().PopulatePropsList(*p.rLstWallSheath, p.rLstWallType.get(),
+                                              p.rLstWallInsul.get(), choices);
             resize(p.rLstWallSheath);
             p.FollowCavityList();
             remember(p.rLstWallInsul, p.rLstWallType);
@@ -371,13 +358,10 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
     } else if (aiType == c.iWindow) {
         CWindowPanel& p = mrDrawer.rWindow();
         if (is(p.rLstWindowType)) {
-            if (mpCalc)
-                mpCalc->rWindows().PopulatePropsList(*p.rLstWindowEmittance,
-                                                     p.rLstWindowType.get());
+            mrCalc.rWindows().PopulatePropsList(*p.rLstWindowEmittance, p.rLstWindowType.get());
             resize(p.rLstWindowEmittance);
             restore(p.rLstWindowEmittance, p.rLstWindowType);
-            if (mpCalc)
-                mpCalc->rWindows().PopulatePropsList(*p.rLstWindowFrame, p.rLstWindowType.get());
+            mrCalc.rWindows().PopulatePropsList(*p.rLstWindowFrame, p.rLstWindowType.get());
             restore(p.rLstWindowFrame, p.rLstWindowType);
         } else if (is(p.rLstWindowFrame)) {
             remember(p.rLstWindowFrame, p.rLstWindowType);

@@ -48,8 +48,7 @@ void CJobPanel::LoadControls(PanelContextR& arCtx) {
     for (size_t i = 0; i < std::size(kCaptions); ++i)
         lblJob[i]->SetCaption(QString::fromLatin1(kCaptions[i]));
 
-    if (arCtx.pResults)
-        arCtx.pResults->LoadControls();
+    arCtx.rResults.LoadControls();
 }
 
 void CJobPanel::DrawControls(PanelContextR& arCtx) {
@@ -76,6 +75,5 @@ void CJobPanel::DrawControls(PanelContextR& arCtx) {
                     static_cast<float>(m.lRowHeight));
     txtJob[7]->SetHeight(kCommentHeight);
 
-    if (arCtx.pResults)
-        arCtx.pResults->DrawControls();
+    arCtx.rResults.DrawControls();
 }

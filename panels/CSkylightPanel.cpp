@@ -29,8 +29,7 @@ void CSkylightPanel::LoadControls(PanelContextR& arCtx) {
         list = arCtx.rRunTimeUI.rLoadPropList(&arCtx.rFrame, QString::fromLatin1(s.caption),
                                               QString::fromLatin1(s.tag));
         // No direction yet: every angle is offered.
-        if (arCtx.pCalc)
-            arCtx.pCalc->rSkylights().PopulatePropsList(*list, 0);
+        arCtx.rCalc.rSkylights().PopulatePropsList(*list, 0);
         // The catalogue sizes the angle list itself at every fill.
         if (s.pRef != &rLstSkylightAngle)
             list->SetHeight(IPropList::kNotGiven);

@@ -23,10 +23,8 @@ CWallPanel::~CWallPanel() = default;
 void CWallPanel::LoadControls(PanelContextR& arCtx) {
     CRunTimeUI& ui = arCtx.rRunTimeUI;
     plat::Frame* pFrame = &arCtx.rFrame;
-    const CChoiceSettings choices = arCtx.pChoices ? *arCtx.pChoices : CChoiceSettings{};
     rLstWallType = ui.rLoadPropList(pFrame, QStringLiteral("2. "), QStringLiteral("LstWallType"));
-    if (arCtx.pCalc)
-        arCtx.pCalc->rWalls().PopulatePropsList(*rLstWallType, nullptr, nullptr, choices);
+    arCtx.rCalc.rWalls().PopulatePropsList(*rLstWallType, nullptr, nullptr, arCtx.rChoices);
     rLstWallType->SetHeight(IPropList::kNotGiven);
 
     rLstWallInsul = ui.rLoadPropList(pFrame, QStringLiteral("3. "), QStringLiteral("LstWallInsul"));

@@ -53,8 +53,8 @@ void CWindowPanel::LoadWindow(PanelContextR& arCtx) {
         // The outside shading's entries hold a tab: its stop is set before they arrive.
         if (s.pRef == &rLstWindowOutShade)
             list->SetListTabsByPixel(22, 0, 0);
-        if (s.filled && arCtx.pCalc)
-            arCtx.pCalc->rWindows().PopulatePropsList(*list, nullptr);
+        if (s.filled)
+            arCtx.rCalc.rWindows().PopulatePropsList(*list, nullptr);
         if (s.rows != kUnsized)
             list->SetHeight(s.rows);
     }
@@ -74,8 +74,8 @@ void CWindowPanel::LoadGlassdoor(PanelContextR& arCtx) {
         auto& list = *s.pRef;
         list = arCtx.rRunTimeUI.rLoadPropList(&arCtx.rFrame, QString::fromLatin1(s.caption),
                                               QString::fromLatin1(s.tag));
-        if (s.filled && arCtx.pCalc)
-            arCtx.pCalc->rGlassDoors().PopulatePropsList(*list, nullptr);
+        if (s.filled)
+            arCtx.rCalc.rGlassDoors().PopulatePropsList(*list, nullptr);
         list->SetHeight(s.rows);
     }
 }

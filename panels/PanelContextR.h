@@ -11,16 +11,19 @@ struct CChoiceSettings;
 struct DesignPanelLists;
 
 struct PanelContextR : PanelContext {
-    explicit PanelContextR(const PanelContext& arShared) : PanelContext(arShared) {}
+    PanelContextR(const PanelContext& arShared, CCalcR& arCalc, const CInfDesignR& arInfDesign,
+                  DesignPanelLists& arDesignLists, const CChoiceSettings& arChoices)
+        : PanelContext(arShared), rCalc(arCalc), rInfDesign(arInfDesign),
+          rDesignLists(arDesignLists), rChoices(arChoices) {}
 
     // The residential construction catalogues (through the calculation that owns them).
-    CCalcR* pCalc = nullptr;
+    CCalcR& rCalc;
     // The design-condition catalogue and the record through which it reaches the Design
     // panel's state and city lists (the panel writes its lists into the record).
-    const CInfDesignR* pInfDesign = nullptr;
-    DesignPanelLists* pDesignLists = nullptr;
-    // The Settings switches for the wall, ceiling and floor type lists; null: both off.
-    const CChoiceSettings* pChoices = nullptr;
+    const CInfDesignR& rInfDesign;
+    DesignPanelLists& rDesignLists;
+    // The Settings switches for the wall, ceiling and floor type lists.
+    const CChoiceSettings& rChoices;
 };
 
 // A residential panel.

@@ -34,8 +34,9 @@ public:
     static QString sLoad(int64_t allValue);
 
     // IResultsPresenter: Labels.
-    ResultsLabels Present(const CAppWide& arStore, const std::vector<CResultsRow>& arTable,
-                          const CItem* apSelected) const override {
+    std::optional<ResultsLabels> Present(const CAppWide& arStore,
+                                         const std::vector<CResultsRow>& arTable,
+                                         const CItem* apSelected) const override {
         return Labels(arStore, arTable, apSelected);
     }
 };

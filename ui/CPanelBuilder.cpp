@@ -22,10 +22,9 @@ std::optional<PanelContext> CPanelBuilder::Shared(int32_t aiType) const {
     plat::Frame* pFrame = mShared.rFrames.pFrame(aiType);
     if (!pFrame)
         return std::nullopt;
-    PanelContext ctx{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt()};
+    PanelContext ctx{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt(), mShared.rResults};
     ctx.pArea = mShared.pArea;
     ctx.pPerimeter = mShared.pPerimeter;
-    ctx.pResults = mShared.pResults;
     return ctx;
 }
 

@@ -10,6 +10,7 @@
 // outside the program's codes, or whose frame does not exist, does nothing.
 
 #include "ui/IPanelBuilder.h"
+#include "ui/IResultsFrame.h"
 #include "ui/PanelContext.h"
 
 #include <cstdint>
@@ -19,13 +20,14 @@
 class IPanelFrames;
 
 // What a panel builder's calls share besides the window (none owned): the frames its
-// panels are built in, and the shared widgets its panels place; a null widget is one
-// the panels go without (the programs give all three).
+// panels are built in, the results frame built with the Job panel (CNoResultsFrame:
+// none), and the shared widgets its panels place; a null widget is one the panels go
+// without (the programs give both).
 struct PanelShared {
     IPanelFrames& rFrames;
     CArea* pArea = nullptr;
     CPerimeter* pPerimeter = nullptr;
-    IResultsFrame* pResults = nullptr;
+    IResultsFrame& rResults;
 };
 
 class CPanelBuilder : public IPanelBuilder {
@@ -49,7 +51,7 @@ protected:
     CPanelBuilder(frmMain& arMain, CRunTimeUI& arRunTimeUI, int32_t aiFirstType, int32_t aiLastType,
                   const PanelShared& arShared);
 
-    IResultsFrame* pResults() const { return mShared.pResults; }
+    IResultsFrame& rResults() const { return mShared.rResults; }
 
 private:
     // Builds the type's panel over a context made from the shared part.

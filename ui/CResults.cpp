@@ -103,8 +103,20 @@ void CResults::FillBuilding(ResultsLabels& arOut, const CAppWide& arStore,
     }
 }
 
-CResults::CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel)
-    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel) {}
+CNoResultsFrame& CNoResultsFrame::rShared() {
+    static CNoResultsFrame frame;
+    return frame;
+}
+
+const CNoResultsPresenter& CNoResultsPresenter::rShared() {
+    static const CNoResultsPresenter presenter;
+    return presenter;
+}
+
+CResults::CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
+                   const IResultsPresenter& arPresenter, const QString& arNotCalculated)
+    : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrModel(arModel), mrPresenter(arPresenter),
+      mrNotCalculated(arNotCalculated) {}
 
 CResults::~CResults() = default;
 
@@ -278,16 +290,15 @@ void CResults::Place(const ResultsGrid& g) {
     mpMessage->ZOrder(0);
 }
 
-ResultsLabels CResults::Current() const {
-    ResultsLabels labels = mpPresenter->Present(
+std::optional<ResultsLabels> CResults::Current() const {
+    std::optional<ResultsLabels> labels = mrPresenter.Present(
         mrModel.rAppWide(), mrModel.rClassWides().ResultsTable, mrMain.rSelectedObjInTree());
     // A calculation that could not finish shows why instead of any load, once both
     // components are there.
-    const QString sWhy = mNotCalculated ? mNotCalculated() : QString();
-    if (!sWhy.isEmpty() && !labels.bMessageVisible) {
+    if (labels && !mrNotCalculated.isEmpty() && !labels->bMessageVisible) {
         labels = ResultsLabels();
-        labels.sMessage = sWhy;
-        labels.bMessageVisible = true;
+        labels->sMessage = mrNotCalculated;
+        labels->bMessageVisible = true;
     }
     return labels;
 }
@@ -298,15 +309,15 @@ void CResults::Display() {
     // The frame on screen for the first time: its labels are needed now.
     if (!bLabelsMade() && bResultsVisible())
         MakeLabels();
-    if (!mpPresenter)
+    std::optional<ResultsLabels> labels = Current();
+    if (!labels)
         return;
-    ResultsLabels labels = Current();
     if (bLabelsMade()) {
-        Write(labels);
+        Write(*labels);
         return;
     }
-    mbMessageLast = labels.bMessageVisible;
-    (mbMessageLast ? mLastWithMessage : mLastWithFigures) = std::move(labels);
+    mbMessageLast = labels->bMessageVisible;
+    (mbMessageLast ? mLastWithMessage : mLastWithFigures) = std::move(*labels);
 }
 
 void CResults::Write(const ResultsLabels& labels) {

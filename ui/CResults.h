@@ -12,9 +12,9 @@
 // what Display would have written into them, so that they look and read the same as if
 // they had been made with the Job panel. Display refreshes the texts and is called by the
 // controller on the Results tab click and after Change, Change All, Move and Rotate. What
-// the labels say is decided by the program's installed presenter (IResultsPresenter);
-// without one Display changes nothing. The frame has one category row per row of the
-// model's results table.
+// the labels say is decided by the program's presenter (IResultsPresenter); under the
+// null presenter (CNoResultsPresenter) Display changes nothing. The frame has one category
+// row per row of the model's results table.
 
 #include "ui/IResultsFrame.h"
 #include "ui/IResultsPresenter.h"
@@ -22,7 +22,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -71,13 +70,14 @@ struct ResultsGrid {
 
 class CResults : public IResultsFrame, public IResultsView {
 public:
-    CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel);
+    // arPresenter: the program's (not owned). arNotCalculated: why the last calculation
+    // could not finish, as the controller keeps it (empty when it finished); the reason
+    // then shows instead of any load.
+    CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
+             const IResultsPresenter& arPresenter, const QString& arNotCalculated);
     ~CResults() override;
     CResults(const CResults&) = delete;
     CResults& operator=(const CResults&) = delete;
-
-    // The program's presenter (not owned; null: Display changes nothing).
-    void SetPresenter(const IResultsPresenter* apPresenter) { mpPresenter = apPresenter; }
 
     // The frame (null before LoadFrame): the tab-strip handler, the key filter and the
     // tutorial compare the selected tab's frame with it.
@@ -97,11 +97,6 @@ public:
     void LoadFrame() override;
     // IResultsView: the frame is on screen (visible, its tab selected).
     bool bResultsVisible() const override;
-    // Where the frame learns why the last calculation could not finish (the controller);
-    // the reason then shows instead of any load.
-    void SetNotCalculatedSource(std::function<QString()> aSource) {
-        mNotCalculated = std::move(aSource);
-    }
 
     // What every presenter writes the same way.
     // A load with thousands separators and one trailing blank, "0 " for zero; a gain
@@ -136,15 +131,15 @@ private:
     // put them and writes what Display last wrote; once, after LoadControls.
     void MakeLabels();
     void Place(const ResultsGrid& arGrid);
-    // The texts Display writes now.
-    ResultsLabels Current() const;
+    // The texts Display writes now; none when the presenter leaves the labels alone.
+    std::optional<ResultsLabels> Current() const;
     void Write(const ResultsLabels& arLabels);
 
-    std::function<QString()> mNotCalculated;
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;
     CModel& mrModel;
-    const IResultsPresenter* mpPresenter = nullptr;
+    const IResultsPresenter& mrPresenter;
+    const QString& mrNotCalculated;
     plat::Frame* mpFrame = nullptr;
     std::array<plat::Label*, 3> mHeadings{};
     std::array<plat::Label*, 6> mLines{};

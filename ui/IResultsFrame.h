@@ -8,3 +8,13 @@ public:
     virtual void LoadControls() = 0;
     virtual void DrawControls() = 0;
 };
+
+// No results frame: the Job panel is built and laid out without one (a panel test).
+class CNoResultsFrame : public IResultsFrame {
+public:
+    // The one shared null frame.
+    static CNoResultsFrame& rShared();
+    void LoadFrame() override {}
+    void LoadControls() override {}
+    void DrawControls() override {}
+};

@@ -2,9 +2,10 @@
 // What the results frame shows, decided by the program from the job alone: the selected
 // component's and the building's loss and gain, the load categories, or the text that
 // says why results are not available. The frame (CResults) writes the labels; each
-// program installs its presenter.
+// program gives the frame its presenter.
 
 #include <array>
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -28,8 +29,20 @@ struct ResultsLabels {
 class IResultsPresenter {
 public:
     virtual ~IResultsPresenter() = default;
-    // The frame's texts. apSelected is the component of the tree's selected node (null
-    // when none is selected).
-    virtual ResultsLabels Present(const CAppWide& arStore, const std::vector<CResultsRow>& arTable,
-                                  const CItem* apSelected) const = 0;
+    // The frame's texts, or none: the frame keeps what it shows. apSelected is the
+    // component of the tree's selected node (null when none is selected).
+    virtual std::optional<ResultsLabels> Present(const CAppWide& arStore,
+                                                 const std::vector<CResultsRow>& arTable,
+                                                 const CItem* apSelected) const = 0;
+};
+
+// No presenter: the frame's labels keep what they show (a frame made for a test).
+class CNoResultsPresenter : public IResultsPresenter {
+public:
+    // The one shared null presenter.
+    static const CNoResultsPresenter& rShared();
+    std::optional<ResultsLabels> Present(const CAppWide&, const std::vector<CResultsRow>&,
+                                         const CItem*) const override {
+        return std::nullopt;
+    }
 };

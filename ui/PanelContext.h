@@ -1,9 +1,10 @@
 #pragma once
 // What any panel needs to build and lay itself out: the main window with its control
 // arrays, the run-time factories and layout grid, the panel frame of the type, the label
-// height and the shared widgets it may carry. The panel builder makes one for each call;
-// a pointer left null means that object is not installed (a panel then leaves out what
-// depends on it). A program adds its own catalogues in a context derived from this one.
+// height, the results frame and the shared widgets it may carry. The panel builder makes
+// one for each call; a widget pointer left null means that widget is not installed (a
+// panel then leaves out what depends on it). A program adds its own catalogues in a
+// context derived from this one.
 
 #include <cstdint>
 
@@ -24,10 +25,10 @@ struct PanelContext {
     plat::Frame& rFrame;
     // The label height, twips (CRunTimeUI::lLblHt at the start of the call).
     int32_t H = 0;
+    // Built and laid out with the Job panel (CNoResultsFrame: none).
+    IResultsFrame& rResults;
 
     // Shared widgets placed by the panels that show them.
     CArea* pArea = nullptr;
     CPerimeter* pPerimeter = nullptr;
-    // Built and laid out with the Job panel.
-    IResultsFrame* pResults = nullptr;
 };

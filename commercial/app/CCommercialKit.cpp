@@ -43,32 +43,27 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcC>(model);
+    mpCalc = std::make_unique<CCalcC>(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
-    mpCalc->SetMsgSink(&arCore.rMsgMngr());
-    mpCalc->SetJobHost(&brain);
     mpPlacement = std::make_unique<CBackwardPlacement>(model);
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model);
-    mpResults->SetPresenter(&mResultsPresenter);
-    mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
-    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
-    mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
+    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
+                                           brain.sLoadsNotAvailable());
+    mpReports =
+        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
-    mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner());
-    mpVolume->SetFloorArea([this] { return mpCalc->rStore().fGetFloorArea(); });
+    mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner(), mpCalc->rStore());
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
-    mpPanels = std::make_unique<CPanelsC>(
-        f, runTimeUI, model.rEdition(), *mpCalc,
-        PanelShared{*mpFrames, &area, &arCore.rPerim(), mpResults.get()},
-        CPanelsC::Parts{[&brain]() -> const CItem* { return brain.pObjInView(); }, mpVolume.get(),
-                        mpDesign.get(), &mDesignLists});
+    mpPanels =
+        std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc,
+                                   PanelShared{*mpFrames, &area, &arCore.rPerim(), *mpResults},
+                                   CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(
         f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
-        CItemScreenC::Parts{&area, mpVolume.get(), &arCore.rSmartSelect()});
+        CItemScreenC::Parts{&area, *mpVolume, arCore.rSmartSelect()});
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());

@@ -32,8 +32,9 @@ CAppWideC& rCommercialStore(CModel& arModel) {
 
 } // namespace
 
-CCalcC::CCalcC(CModel& arModel, CResSkylight::ListSizer aSkylightSizer)
-    : mrModel(arModel), mrStore(rCommercialStore(arModel)), mDefaultHost(arModel),
+CCalcC::CCalcC(CModel& arModel, IMsgSink& arSink, CJobHost& arHost,
+               CResSkylight::ListSizer aSkylightSizer)
+    : mrModel(arModel), mrStore(rCommercialStore(arModel)), mrMsgSink(arSink), mrJobHost(arHost),
       mSkylights(std::move(aSkylightSizer)), mItemCalc(*this), mBldgCalc(*this) {
     RegisterFamilies();
     mrModel.SetItemCalc(&mItemCalc);

@@ -27,7 +27,6 @@
 #include "commercial/calc/CBldgCalcC.h"
 #include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CItemCalcC.h"
-#include "commercial/calc/CJobHostC.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/IBldgCalc.h"
@@ -42,10 +41,14 @@ class IMsgSink;
 
 class CCalcC : public IBldgCalc {
 public:
-    // The sizer is the run-time UI's list height rule for the skylight angle list (none
-    // headless). Throws plat::ObjectMissingError when the model's store is not the
-    // commercial one.
-    explicit CCalcC(CModel& arModel, CResSkylight::ListSizer aSkylightSizer = {});
+    // arSink: where the findings of the net-area conditions (and the validation rules)
+    // go (the message manager; CNoMsgSink keeps them in the components' slots only).
+    // arHost: what gives a node its ordinary image when a check finds nothing (the
+    // controller; tools and tests give the commercial tree rules, CJobHostC). The sizer is
+    // the run-time UI's list height rule for the skylight angle list (none headless).
+    // Throws plat::ObjectMissingError when the model's store is not the commercial one.
+    CCalcC(CModel& arModel, IMsgSink& arSink, CJobHost& arHost,
+           CResSkylight::ListSizer aSkylightSizer = {});
     ~CCalcC() override;
     CCalcC(const CCalcC&) = delete;
     CCalcC& operator=(const CCalcC&) = delete;
@@ -62,15 +65,8 @@ public:
     // CalcBldgHLHG whether or not that could calculate.
     void ErrorCheckBldg() override;
 
-    // What gives a node its ordinary image when a check finds nothing: the controller;
-    // until one is set (and in tools and tests) the commercial tree rules of CJobHostC.
-    void SetJobHost(CJobHost* apHost) { mpJobHost = apHost; }
-    CJobHost& rJobHost() { return mpJobHost ? *mpJobHost : mDefaultHost; }
-
-    // Where findings of the net-area conditions (and the validation rules) go; without a
-    // sink they are kept only in the components' slots.
-    void SetMsgSink(IMsgSink* apSink) { mpMsgSink = apSink; }
-    IMsgSink* pMsgSink() const { return mpMsgSink; }
+    CJobHost& rJobHost() const { return mrJobHost; }
+    IMsgSink& rMsgSink() const { return mrMsgSink; }
 
     CModel& rModel() const { return mrModel; }
     CAppWideC& rStore() const { return mrStore; }
@@ -166,9 +162,8 @@ private:
 
     CModel& mrModel;
     CAppWideC& mrStore;
-    IMsgSink* mpMsgSink = nullptr;
-    CJobHostC mDefaultHost;
-    CJobHost* mpJobHost = nullptr;
+    IMsgSink& mrMsgSink;
+    CJobHost& mrJobHost;
     CResCeiling mCeilings;
     CResDoor mDoors;
     CResDuct mDucts;

@@ -75,8 +75,8 @@ void CItemCalcC::ErrorCheck(CItem& arItem) {
         CNodeImageC::AdjustMyNodeImage(arItem, *pNode, mrCalc.rJobHost());
 }
 
-IMsgSink* CItemCalcC::pMsgSink() const {
-    return mrCalc.pMsgSink();
+IMsgSink& CItemCalcC::rMsgSink() const {
+    return mrCalc.rMsgSink();
 }
 
 float CItemCalcC::fMyNetArea(CItem& arItem) {

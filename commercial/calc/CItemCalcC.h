@@ -71,7 +71,7 @@ public:
     // test holds and the slot holds its kind; otherwise the slot is left alone.
     void ApplyRule(CItem& arItem, const QString& asKey, int aiSlot, uint8_t ayKind,
                    int16_t aiPriority, bool abRaise, bool abClear) {
-        ApplyFindingRule(arItem, pMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
+        ApplyFindingRule(arItem, rMsgSink(), asKey, aiSlot, ayKind, aiPriority, abRaise, abClear);
     }
 
 private:
@@ -79,7 +79,7 @@ private:
     static bool bNeedsNoInputs(int32_t alType) { return alType == ctLights || alType == ctMisc; }
     static const CCalcInputsC kNoInputs;
 
-    IMsgSink* pMsgSink() const;
+    IMsgSink& rMsgSink() const;
     // The family (or rule) of a type as installed, and as a plain function where it is
     // one (else nullptr).
     template <class Fn, class Plain> struct Slot {

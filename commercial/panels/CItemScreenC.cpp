@@ -20,7 +20,7 @@ CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Editi
                            const CCleaner& arCleaner, const Parts& arParts)
     : CItemScreen(arMain, arRunTimeUI, arEdition, arFrames, arPanels, arSignals, arCleaner,
                   arParts.pArea),
-      mrPanelsC(arPanels), mpVolume(arParts.pVolume), mpSmart(arParts.pSmart),
+      mrPanelsC(arPanels), mrVolume(arParts.rVolume), mrSmart(arParts.rSmart),
       mRows(arPanels.rCalc().rMisc(), arSignals) {}
 
 void CItemScreenC::LoadListBox(CItem& arItem, plat::ListControl& arList) {
@@ -31,7 +31,7 @@ CItemScreen::CitySet CItemScreenC::DesignCitySet() {
     PanelControls::Design& d = mrPanelsC.rControls().design;
     if (!d.cmbState)
         return {};
-    return {mrPanelsC.pDesign(),
+    return {&mrPanelsC.rDesign(),
             d.txtCity,
             d.cmbCity,
             {{d.txtOutWinter, &CityDesignData::iWinter},

@@ -20,16 +20,14 @@ class CVolume;
 
 class CItemScreenC : public CItemScreen {
 public:
-    // What the screen half works with besides the panels (none owned; the program gives
-    // them all).
+    // What the screen half works with besides the panels (none owned).
     struct Parts {
-        // The shared area widget and the volume widget (a missing one is neither shown
-        // nor read).
+        // The shared area widget (a missing one is neither shown nor read).
         CArea* pArea = nullptr;
-        CVolume* pVolume = nullptr;
-        // The user's remembered list choices (null: a refilled list starts at its first
-        // entry).
-        CSmartSelect* pSmart = nullptr;
+        // The volume widget of the Infiltration panel.
+        CVolume& rVolume;
+        // The user's remembered list choices.
+        CSmartSelect& rSmart;
     };
     CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                  PanelFrames& arFrames, CPanelsC& arPanels, IEditSignals& arSignals,
@@ -129,7 +127,7 @@ private:
     static QString sChosenText(const plat::ListControl* apList);
 
     CPanelsC& mrPanelsC;
-    CVolume* const mpVolume;
-    CSmartSelect* const mpSmart;
+    CVolume& mrVolume;
+    CSmartSelect& mrSmart;
     CLiveRowsC mRows;
 };

@@ -61,7 +61,7 @@ void CItemScreenC::Refill(const CItem& arItem, plat::ListControl* apList) {
 
 void CItemScreenC::Remember(plat::ListControl* apList, plat::ListControl* apLead,
                             plat::ListControl* apContext) {
-    if (!mpSmart || !apList)
+    if (!apList)
         return;
     const CChoiceBox list(*apList);
     std::optional<CChoiceBox> lead, context;
@@ -69,25 +69,20 @@ void CItemScreenC::Remember(plat::ListControl* apList, plat::ListControl* apLead
         lead.emplace(*apLead);
     if (apContext)
         context.emplace(*apContext);
-    mpSmart->SaveSelectionsNew(list, lead ? &*lead : nullptr, context ? &*context : nullptr);
+    mrSmart.SaveSelectionsNew(list, lead ? &*lead : nullptr, context ? &*context : nullptr);
 }
 
 void CItemScreenC::Restore(plat::ListControl* apList, plat::ListControl* apLead,
                            plat::ListControl* apContext) {
     if (!apList)
         return;
-    if (!mpSmart) {
-        if (apList->ListCount() > 0)
-            apList->SetListIndex(0);
-        return;
-    }
     CChoiceBox list(*apList);
     std::optional<CChoiceBox> lead, context;
     if (apLead)
         lead.emplace(*apLead);
     if (apContext)
         context.emplace(*apContext);
-    mpSmart->MakeSelectionNew(list, lead ? &*lead : nullptr, context ? &*context : nullptr);
+    mrSmart.MakeSelectionNew(list, lead ? &*lead : nullptr, context ? &*context : nullptr);
 }
 
 void CItemScreenC::RelabelCeiling() {
@@ -177,9 +172,9 @@ void CItemScreenC::EV_LstClick(CItem& arItem, plat::Control& arCtl) {
     }
     case ctDesign:
         if (is(c.design.cmbState)) {
-            if (const CDesignCatalogue* pDesign = mrPanelsC.pDesign();
-                pDesign && c.design.cmbCity) {
-                pDesign->LoadCities(static_cast<int16_t>(c.design.cmbState->ListIndex()));
+            if (c.design.cmbCity) {
+                mrPanelsC.rDesign().LoadCities(
+                    static_cast<int16_t>(c.design.cmbState->ListIndex()));
                 if (c.design.cmbCity->ListCount() > 0)
                     c.design.cmbCity->SetListIndex(0);
             }
@@ -340,8 +335,7 @@ void CItemScreenC::SetTheFocus(CItem& arItem) {
             mpArea->SetTheFocus();
         return;
     case ctInfilt:
-        if (mpVolume)
-            mpVolume->SetTheFocus();
+        mrVolume.SetTheFocus();
         return;
     case ctDesign:
         pFocus = c.design.txtInSummer;

@@ -188,8 +188,7 @@ ScreenTransfer::Table CItemScreenC::MakeTransferTable(int aiType) {
         const PanelControls::People& p = c.people;
         return {Whole(cp::People::iQuantity, p.txtPeople, false),
                 Whole(cp::People::iFreshAirCFM, p.txtFA, false),
-                Id(cp::People::iApplication, p.lstApplication),
-                Id(cp::People::iActivity, p.cmbAct),
+                Id(cp::People::iApplication, p.lstApplication), Id(cp::People::iActivity, p.cmbAct),
                 Step([this](CItem& arItem) { ShowPeopleVent(arItem); }, nullptr)};
     }
     case ctDesign:
@@ -366,20 +365,18 @@ ScreenTransfer::Table CItemScreenC::InfiltTable() {
         ach(cp::Infilt::fWinterACH, p.txtWinter),
         Step(
             [this](CItem& arItem) {
-                if (mpVolume)
-                    mpVolume->fVolume(static_cast<float>(arItem.iProps(cp::Infilt::iVolume)));
+                mrVolume.fVolume(static_cast<float>(arItem.iProps(cp::Infilt::iVolume)));
             },
             [this](CItem& arItem) {
-                if (mpVolume)
-                    arItem.SetiProps(cp::Infilt::iVolume, plat::lCLng(mpVolume->fVolume()));
+                arItem.SetiProps(cp::Infilt::iVolume, plat::lCLng(mrVolume.fVolume()));
             }),
         Step(
             [this, &p](CItem& arItem) {
                 if (p.cmdUseSuggested)
                     p.cmdUseSuggested->SetVisible(!arItem.bIsDefault());
                 ShowSuggestedACH(arItem);
-                if (mpArea && mpVolume)
-                    mpArea->TurnRedPlusOff(mpVolume->rVolCmdPlus());
+                if (mpArea)
+                    mpArea->TurnRedPlusOff(mrVolume.rVolCmdPlus());
             },
             nullptr),
     };
@@ -407,12 +404,8 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
         PanelControls::Ceiling& p = c.ceiling;
         namespace ce = cp::Ceiling;
         // The third list's tag follows the ceiling type; the control stays the same.
-        return {area,
-                Id(ce::iType, p.lstType),
-                Id(ce::iConstr, p.lstConstr),
-                Id(ce::iColor, p.lstColor),
-                Id(ce::iThird, p.lstThird),
-                Id(ce::iInsul, p.lstInsul),
+        return {area, Id(ce::iType, p.lstType), Id(ce::iConstr, p.lstConstr),
+                Id(ce::iColor, p.lstColor), Id(ce::iThird, p.lstThird), Id(ce::iInsul, p.lstInsul),
                 TempDiff(p.pTD, mrCleaner, ce::iSummerTD, ce::iWinterTD),
                 // The small gap shares the frame's height by what the type shows.
                 Step(

@@ -20,16 +20,14 @@ void CLoaderCeiling::LoadControls(PanelContextC& arCtx) {
     c.lblStep[0] = &Step(arCtx, "Ceilingarea", QStringLiteral("1. Enter ceiling area"));
     c.lblStep[1] = &Step(arCtx, "LstCeilingType", QStringLiteral("2. Select ceiling type"));
     c.lstType = &List(arCtx, "LstCeilingType");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rCeilings(), *c.lstType, int16_t{0});
+    Fill(arCtx.rCalc.rCeilings(), *c.lstType, int16_t{0});
     arCtx.rRunTimeUI.SetHeight(*c.lstType);
     // Steps 3 and 5 are captioned by the ceiling type once one is chosen.
     c.lblStep[2] = &Step(arCtx, "LstCeilingConstr", QString());
     c.lstConstr = &List(arCtx, "LstCeilingConstr");
     c.lblStep[3] = &Step(arCtx, "LstCeilingColor", QStringLiteral("4. Select roof color"));
     c.lstColor = &List(arCtx, "LstCeilingColor");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rCeilings(), *c.lstColor, int16_t{0});
+    Fill(arCtx.rCalc.rCeilings(), *c.lstColor, int16_t{0});
     arCtx.rRunTimeUI.SetHeight(*c.lstColor);
     c.lblStep[4] = &Step(arCtx, "LstCeilingThird", QString());
     c.lstThird = &List(arCtx, "LstCeilingThird");
@@ -56,9 +54,8 @@ void CLoaderCeiling::DrawControls(PanelContextC& arCtx) {
     if (bSmallGap) {
         // Every panel is laid out anew at its next showing (this one's mark is cleared by
         // the caller after this layout).
-        if (arCtx.pCalc)
-            for (const auto& pTemplate : arCtx.pCalc->rStore().rDefaultObjs())
-                pTemplate->SetCWbNeedsRedraw(true);
+        for (const auto& pTemplate : arCtx.rCalc.rStore().rDefaultObjs())
+            pTemplate->SetCWbNeedsRedraw(true);
         // The gap shares the frame's spare height out, from the heights before any move;
         // on a frame too short it comes out negative and the steps close up.
         const double dA =

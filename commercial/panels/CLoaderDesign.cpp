@@ -72,12 +72,9 @@ void CLoaderDesign::LoadControls(PanelContextC& arCtx) {
     c.cmbCity = &ui.rLoadCmbS2(c.fraCity, QStringLiteral("BuiltInCityCmb"));
     c.pStateList = std::make_unique<CChoiceBox>(*c.cmbState);
     c.pCityList = std::make_unique<CChoiceBox>(*c.cmbCity);
-    if (arCtx.pDesignLists) {
-        arCtx.pDesignLists->rStateCmb = c.pStateList.get();
-        arCtx.pDesignLists->rCityCmb = c.pCityList.get();
-    }
-    if (arCtx.pDesign)
-        arCtx.pDesign->LoadStates(*c.pStateList);
+    arCtx.rDesignLists.rStateCmb = c.pStateList.get();
+    arCtx.rDesignLists.rCityCmb = c.pCityList.get();
+    arCtx.rDesign.LoadStates(*c.pStateList);
 
     c.lblOutside = step(c.fraOutside, "DesOutsideFra", "Outside design conditions");
     c.lblOutHead[0] = &Head(ui, c.fraOutside, "DesOutsideFra", "Temperature");

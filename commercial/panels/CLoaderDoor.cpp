@@ -34,8 +34,7 @@ void CLoaderDoor::LoadControls(PanelContextC& arCtx) {
     c.lblQArea = &HelpArea(arCtx, "DoorQ");
     c.lblStep[1] = &Step(arCtx, "LstDoorType", QStringLiteral("2. Select the door type."));
     c.lstType = &List(arCtx, "LstDoorType");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rDoors(), *c.lstType, int16_t{0});
+    Fill(arCtx.rCalc.rDoors(), *c.lstType, int16_t{0});
     arCtx.rRunTimeUI.SetHeight(*c.lstType);
     c.lblStep[2] =
         &Step(arCtx, "LstDoorConstr", QStringLiteral("3. Select the door construction."));

@@ -50,11 +50,9 @@ void CLoaderDuct::LoadControls(PanelContextC& arCtx) {
         plat::ComboBox& sorr = ui.rLoadCmbS2(pFrame, QStringLiteral("DuctSorR"));
         plat::ComboBox& loc = ui.rLoadCmbS2(pFrame, QStringLiteral("DuctLoc"));
         plat::ComboBox& insul = ui.rLoadCmbS2(pFrame, QStringLiteral("DuctInsul"));
-        if (arCtx.pCalc) {
-            Fill(arCtx.pCalc->rDucts(), perc);
-            Fill(arCtx.pCalc->rDucts(), loc);
-            Fill(arCtx.pCalc->rDucts(), insul);
-        }
+        Fill(arCtx.rCalc.rDucts(), perc);
+        Fill(arCtx.rCalc.rDucts(), loc);
+        Fill(arCtx.rCalc.rDucts(), insul);
         SimpleCombo::Fill(
             sorr, {{QString(), 0}, {QStringLiteral("Supply"), 1}, {QStringLiteral("Return"), 2}});
         perc.SetHelpContextID(enInputWhole);

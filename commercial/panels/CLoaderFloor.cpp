@@ -16,17 +16,14 @@ void CLoaderFloor::LoadControls(PanelContextC& arCtx) {
     c.lblStep[0] = &Step(arCtx, "floorarea", QStringLiteral("1. Enter floor area"));
     c.lblStep[1] = &Step(arCtx, "LstFloorLoc", QStringLiteral("2. Select floor location"));
     c.lstLoc = &List(arCtx, "LstFloorLoc");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rFloors(), *c.lstLoc, 0);
+    Fill(arCtx.rCalc.rFloors(), *c.lstLoc, 0);
     arCtx.rRunTimeUI.SetHeight(*c.lstLoc);
     c.lblStep[2] = &Step(arCtx, "LstFloorType", QStringLiteral("3. Select floor construction"));
     c.lstType = &List(arCtx, "LstFloorType");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rFloors(), *c.lstType, 0);
+    Fill(arCtx.rCalc.rFloors(), *c.lstType, 0);
     c.lblStep[3] = &Step(arCtx, "LstFloorInsul", QStringLiteral("4. Select floor insulation"));
     c.lstInsul = &List(arCtx, "LstFloorInsul");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rFloors(), *c.lstInsul, 0);
+    Fill(arCtx.rCalc.rFloors(), *c.lstInsul, 0);
     arCtx.rRunTimeUI.SetHeight(*c.lstInsul);
     c.lblStep[4] =
         &Step(arCtx, "floorperim", QStringLiteral("5. Enter the perimeter of the slab floor."));

@@ -18,9 +18,9 @@ using namespace LoaderTools;
 namespace {
 
 void PutVolumeInFrame(PanelContextC& arCtx) {
-    if (arCtx.pVolume && arCtx.pVolume->rPicVolume()) {
-        arCtx.pVolume->rPicVolume()->SetContainer(&arCtx.rFrame);
-        arCtx.pVolume->rPicVolume()->SetVisible(true);
+    if (arCtx.rVolume.rPicVolume()) {
+        arCtx.rVolume.rPicVolume()->SetContainer(&arCtx.rFrame);
+        arCtx.rVolume.rPicVolume()->SetVisible(true);
     }
 }
 
@@ -36,8 +36,7 @@ void CLoaderInfilt::LoadControls(PanelContextC& arCtx) {
         &Step(arCtx, "Volume", QStringLiteral("1. Enter or calculate volume of building."));
     c.lblStep2 = &Step(arCtx, "LstInfiltTightness", QStringLiteral("2. Select tightness."));
     c.lstTightness = &List(arCtx, "LstInfiltTightness");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rInfilt(), *c.lstTightness);
+    Fill(arCtx.rCalc.rInfilt(), *c.lstTightness);
     ui.SetHeight(*c.lstTightness);
     c.lblRight = &Step(arCtx, "InfiltRH", QString());
 
@@ -108,16 +107,13 @@ void CLoaderInfilt::DrawControls(PanelContextC& arCtx) {
     const int32_t bottom = Y(f, 95);
 
     Place(*c.lblStep1, left, top, right - left, lh);
-    int32_t y1 = top + lh + gy;
-    if (arCtx.pVolume) {
-        PutVolumeInFrame(arCtx);
-        int32_t l = left;
-        int32_t t = top + lh;
-        int32_t r = right;
-        arCtx.pVolume->Draw(l, t, r);
-        const plat::PictureBox& pic = *arCtx.pVolume->rPicVolume();
-        y1 = lTwips(pic.Top() + pic.Height() + gy);
-    }
+    PutVolumeInFrame(arCtx);
+    int32_t l = left;
+    int32_t t = top + lh;
+    int32_t r = right;
+    arCtx.rVolume.Draw(l, t, r);
+    const plat::PictureBox& pic = *arCtx.rVolume.rPicVolume();
+    const int32_t y1 = lTwips(pic.Top() + pic.Height() + gy);
     Place(*c.lblStep2, left, y1, w25, lh);
     Place(*c.lstTightness, left, y1 + lh, w25);
     Place(*c.lblRight, left + w25 + gx, y1, w69, bottom - y1);
@@ -151,9 +147,6 @@ void CLoaderInfilt::DrawControls(PanelContextC& arCtx) {
     Place(*c.txtWinter, xb, y4);
 
     // The job's ventilation airflow ("0 " for none); the button only for a component.
-    int32_t lVent = 0;
-    if (arCtx.pCalc)
-        lVent = arCtx.pCalc->rStore().lGetVentCFM();
-    c.lblVentCFM->SetCaption(CCleaner().sFormatLng(lVent, false));
+    c.lblVentCFM->SetCaption(CCleaner().sFormatLng(arCtx.rCalc.rStore().lGetVentCFM(), false));
     c.cmdUseSuggested->SetVisible(arCtx.pInView && !arCtx.pInView->bIsDefault());
 }

@@ -59,8 +59,7 @@ void CLoaderMisc::LoadControls(PanelContextC& arCtx) {
         c.lblTimes[r] = &Sign(arCtx, "", "X");
         plat::ComboBox& item = ui.rLoadCmbS2Sorted(pFrame);
         item.SetTag(QStringLiteral("MiscItem"));
-        if (arCtx.pCalc)
-            Fill(arCtx.pCalc->rMisc(), item);
+        Fill(arCtx.rCalc.rMisc(), item);
         item.SetDataField(sRow);
         c.cmbItem[r] = &item;
         c.lblEquals[r] = &Sign(arCtx, "", "=");

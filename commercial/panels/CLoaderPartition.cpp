@@ -14,8 +14,7 @@ void CLoaderPartition::LoadControls(PanelContextC& arCtx) {
     c.lblStep[1] =
         &Step(arCtx, "LstPartitionConstr", QStringLiteral("2. Select partition construction."));
     c.lstConstr = &List(arCtx, "LstPartitionConstr");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rPartitions(), *c.lstConstr, 0, 0);
+    Fill(arCtx.rCalc.rPartitions(), *c.lstConstr, 0, 0);
     arCtx.rRunTimeUI.SetHeight(*c.lstConstr);
     c.lblStep[2] =
         &Step(arCtx, "LstPartitionFinish", QStringLiteral("3. Select partition finish."));

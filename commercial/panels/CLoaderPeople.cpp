@@ -37,8 +37,7 @@ void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
     c.lblStep1 =
         &Step(arCtx, "LstPeopleApplication", QStringLiteral("1. Select application type."));
     c.lstApplication = &ui.rLoadLstSorted(pFrame, QStringLiteral("LstPeopleApplication"));
-    if (arCtx.pLists)
-        arCtx.pLists->LoadListBox(ctPeople, *c.lstApplication);
+    arCtx.rLists.LoadListBox(ctPeople, *c.lstApplication);
     c.lblBack = &Step(arCtx, "", QString());
 
     // Every plain label here is transparent, borderless and sized to its caption.
@@ -62,8 +61,7 @@ void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
     c.lblSugAct->SetAlignment(plat::vbLeftJustify);
     c.lblActCap = plain("PeopleAct", "4. Select the activity level you want to use:");
     c.cmbAct = &ui.rLoadCmbS2(pFrame, QStringLiteral("PeopleAct"));
-    if (arCtx.pLists)
-        arCtx.pLists->LoadListBox(ctPeople, *c.cmbAct);
+    arCtx.rLists.LoadListBox(ctPeople, *c.cmbAct);
     c.lblFAPerCap = plain("PeopleFA", "The suggested fresh air intake per person is:");
     c.lblFAPer = sug("PeopleFA");
     c.lblFAPerUnit = plain("PeopleFA", "CFM");

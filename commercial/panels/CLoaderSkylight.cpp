@@ -14,21 +14,18 @@ void CLoaderSkylight::LoadControls(PanelContextC& arCtx) {
                                         "Center of compass for horizontal."));
     c.lblStep[1] = &Step(arCtx, "LstSkylightType", QStringLiteral(" 2. Select skylight type."));
     c.lstType = &List(arCtx, "LstSkylightType");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rSkylights(), *c.lstType, 0);
+    Fill(arCtx.rCalc.rSkylights(), *c.lstType, 0);
     ui.SetHeight(*c.lstType);
     c.lblStep[2] =
         &Step(arCtx, "LstSkylightTreatment", QStringLiteral("3. Select gain reducing treatment."));
     c.lstTreatment = &List(arCtx, "LstSkylightTreatment");
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rSkylights(), *c.lstTreatment, 0);
+    Fill(arCtx.rCalc.rSkylights(), *c.lstTreatment, 0);
     ui.SetHeight(*c.lstTreatment);
     c.lblStep[3] =
         &Step(arCtx, "LstSkylightAngle", QStringLiteral("4. Select angle above horizontal."));
     c.lstAngle = &List(arCtx, "LstSkylightAngle");
     // No direction is known yet: all four angles, none chosen.
-    if (arCtx.pCalc)
-        Fill(arCtx.pCalc->rSkylights(), *c.lstAngle, 0);
+    Fill(arCtx.rCalc.rSkylights(), *c.lstAngle, 0);
     c.lstAngle->SetListIndex(-1);
 }
 

@@ -10,10 +10,7 @@ using namespace LoaderTools;
 void CLoaderWall::LoadControls(PanelContextC& arCtx) {
     PanelControls::Wall& c = arCtx.rControls.wall;
     CRunTimeUI& ui = arCtx.rRunTimeUI;
-    auto fill = [&arCtx](plat::ListBox& arList) {
-        if (arCtx.pLists)
-            arCtx.pLists->LoadListBox(ctWall, arList);
-    };
+    auto fill = [&arCtx](plat::ListBox& arList) { arCtx.rLists.LoadListBox(ctWall, arList); };
     c.lblStep[0] =
         &Step(arCtx, "WallArea", QStringLiteral("1. Select wall direction and enter wall area"));
     c.lblStep[1] = &Step(arCtx, "LstWallType", QStringLiteral("2. Select wall type"));

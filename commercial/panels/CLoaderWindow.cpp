@@ -23,8 +23,7 @@ void CLoaderWindow::LoadControls(PanelContextC& arCtx) {
         // Two label heights: a caption longer than its column wraps.
         c.lblStep[i + 1]->SetWordWrap(true);
         c.lst[i] = &List(arCtx, steps[i].first);
-        if (arCtx.pCalc)
-            Fill(arCtx.pCalc->rWindows(), *c.lst[i]);
+        Fill(arCtx.rCalc.rWindows(), *c.lst[i]);
         arCtx.rRunTimeUI.SetHeight(*c.lst[i]);
     }
 }

@@ -22,21 +22,22 @@
 #include "ui/CChoiceBox.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CTempDiff.h"
+#include "ui/IMainController.h"
 #include "ui/IResultsFrame.h"
 
 CPanelsC::CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
-                   CCalcC& arCalc, const PanelShared& arShared, Parts aParts)
+                   CCalcC& arCalc, const PanelShared& arShared, const Parts& arParts)
     : CPanelBuilder(arMain, arRunTimeUI, 0, kTypes - 1, arShared), mrEdition(arEdition),
-      mrCalc(arCalc), mParts(std::move(aParts)),
-      mLists(arCalc, mControls, arRunTimeUI, arShared.pPerimeter) {}
+      mrCalc(arCalc), mParts(arParts), mLists(arCalc, mControls, arRunTimeUI, arShared.pPerimeter) {
+}
 
 CPanelsC::~CPanelsC() {
     // The catalogue must not reach lists that are gone.
-    DesignPanelLists* pLists = mParts.pDesignLists;
-    if (pLists && pLists->rStateCmb == mControls.design.pStateList.get())
-        pLists->rStateCmb = nullptr;
-    if (pLists && pLists->rCityCmb == mControls.design.pCityList.get())
-        pLists->rCityCmb = nullptr;
+    DesignPanelLists& lists = mParts.rDesignLists;
+    if (lists.rStateCmb == mControls.design.pStateList.get())
+        lists.rStateCmb = nullptr;
+    if (lists.rCityCmb == mControls.design.pCityList.get())
+        lists.rCityCmb = nullptr;
 }
 
 std::unique_ptr<IPanelC> CPanelsC::MakeLoader(int32_t aiType) {
@@ -77,14 +78,8 @@ std::unique_ptr<IPanelC> CPanelsC::MakeLoader(int32_t aiType) {
 }
 
 PanelContextC CPanelsC::Context(const PanelContext& arShared) {
-    PanelContextC ctx(arShared, mControls);
-    ctx.pCalc = &mrCalc;
-    ctx.pLists = &mLists;
-    ctx.pVolume = mParts.pVolume;
-    ctx.pDesign = mParts.pDesign;
-    ctx.pDesignLists = mParts.pDesignLists;
-    ctx.pInView = mParts.inView ? mParts.inView() : nullptr;
-    return ctx;
+    return PanelContextC(arShared, mControls, mrCalc, mLists, mParts.rVolume, mParts.rDesign,
+                         mParts.rDesignLists, mParts.rController.pObjInView());
 }
 
 void CPanelsC::Load(int32_t aiType, const PanelContext& arShared) {
@@ -96,13 +91,13 @@ void CPanelsC::Load(int32_t aiType, const PanelContext& arShared) {
     MakeLoader(aiType)->LoadControls(ctx);
     if (aiType == ctFloor)
         frame.SetTag(QStringLiteral("Floor"));
-    if (aiType == ctJob && pResults())
-        pResults()->LoadControls();
+    if (aiType == ctJob)
+        rResults().LoadControls();
 }
 
 void CPanelsC::Draw(int32_t aiType, const PanelContext& arShared) {
     PanelContextC ctx = Context(arShared);
     MakeLoader(aiType)->DrawControls(ctx);
-    if (aiType == ctJob && pResults())
-        pResults()->DrawControls();
+    if (aiType == ctJob)
+        rResults().DrawControls();
 }

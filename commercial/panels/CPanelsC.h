@@ -19,6 +19,7 @@
 
 class CArea;
 class CCalcC;
+class IMainController;
 class CPerimeter;
 class CRunTimeUI;
 class IResultsFrame;
@@ -31,20 +32,21 @@ class Frame;
 
 class CPanelsC : public CPanelBuilder {
 public:
-    // What the commercial panels read besides the shared builder's (none owned).
+    // What the commercial panels read besides the shared builder's (none owned; each
+    // must outlive this object).
     struct Parts {
-        // The component in view (none given or answered: none).
-        std::function<const CItem*()> inView;
-        CVolume* pVolume = nullptr;
+        // Says which component is in view (none: none).
+        const IMainController& rController;
+        CVolume& rVolume;
         // The Design panel hands its state and city lists to the catalogue through the
-        // record, which must outlive this object (the lists are taken back when it goes).
-        const CDesignCatalogue* pDesign = nullptr;
-        DesignPanelLists* pDesignLists = nullptr;
+        // record (the lists are taken back when this object goes).
+        const CDesignCatalogue& rDesign;
+        DesignPanelLists& rDesignLists;
     };
     // The shared builder's perimeter is also the one the floor's location list shows or
     // hides.
     CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition, CCalcC& arCalc,
-             const PanelShared& arShared, Parts aParts);
+             const PanelShared& arShared, const Parts& arParts);
     ~CPanelsC() override;
     CPanelsC(const CPanelsC&) = delete;
     CPanelsC& operator=(const CPanelsC&) = delete;
@@ -52,7 +54,7 @@ public:
     PanelControls& rControls() { return mControls; }
     CListFillC& rLists() { return mLists; }
     CCalcC& rCalc() const { return mrCalc; }
-    const CDesignCatalogue* pDesign() const { return mParts.pDesign; }
+    const CDesignCatalogue& rDesign() const { return mParts.rDesign; }
 
     static constexpr int kTypes = 15;
 

@@ -1,5 +1,6 @@
 #include "commercial/panels/CVolume.h"
 
+#include "commercial/calc/CAppWideC.h"
 #include "commercial/panels/LoaderTools.h"
 
 #include "platform/core/Numbers.h"
@@ -29,8 +30,9 @@ constexpr int kVolBand = 400;         // the centred band of the boxes, pixels
 
 } // namespace
 
-CVolume::CVolume(frmMain& arForm, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner)
-    : mrForm(arForm), mrRunTimeUI(arRunTimeUI), mrCleaner(arCleaner) {}
+CVolume::CVolume(frmMain& arForm, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner,
+                 const CAppWideC& arStore)
+    : mrForm(arForm), mrRunTimeUI(arRunTimeUI), mrCleaner(arCleaner), mrStore(arStore) {}
 
 void CVolume::TurnPlus(bool abRed) {
     if (mpPlus)
@@ -245,8 +247,7 @@ void CVolume::EvtCmdSuggest_Click() {
         mpLength->SetText(shown(mlSugLength));
         mpWidth->SetText(shown(mlSugWidth));
     } else {
-        const float fFloor = mfnFloorArea ? mfnFloorArea() : 0.0f;
-        mpArea2->SetText(shown(plat::lCLng(fFloor)));
+        mpArea2->SetText(shown(plat::lCLng(mrStore.fGetFloorArea())));
     }
     mpHeight->SetText(shown(mlSugHeight));
 }

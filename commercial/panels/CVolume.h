@@ -10,9 +10,9 @@
 // 32,767, so the mean stays stable (later heights still pull it at that weight).
 
 #include <cstdint>
-#include <functional>
 #include <QString>
 
+class CAppWideC;
 class CCleaner;
 class CRunTimeUI;
 class frmMain;
@@ -27,13 +27,11 @@ class TextBox;
 
 class CVolume {
 public:
-    CVolume(frmMain& arForm, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner);
+    // arStore: the job, whose floor area Suggest gives in mode 2.
+    CVolume(frmMain& arForm, CRunTimeUI& arRunTimeUI, const CCleaner& arCleaner,
+            const CAppWideC& arStore);
     CVolume(const CVolume&) = delete;
     CVolume& operator=(const CVolume&) = delete;
-
-    // --- What start-up installs
-    // The job's floor area, square feet (Suggest in mode 2).
-    void SetFloorArea(std::function<float()> aFloorArea) { mfnFloorArea = std::move(aFloorArea); }
 
     plat::PictureBox* rPicVolume() const { return mpPic; }
     plat::CommandButton* rVolCmdPlus() const { return mpPlus; }
@@ -94,7 +92,7 @@ private:
     frmMain& mrForm;
     CRunTimeUI& mrRunTimeUI;
     const CCleaner& mrCleaner;
-    std::function<float()> mfnFloorArea;
+    const CAppWideC& mrStore;
 
     bool mbControlsLoaded = false;
     bool mbEventsOn = false;

@@ -44,9 +44,9 @@ QString ResultsPresenterC::sComponentName(const CItem& arItem,
     }
 }
 
-ResultsLabels ResultsPresenterC::Present(const CAppWide& arStore,
-                                         const std::vector<CResultsRow>& arTable,
-                                         const CItem* apSelected) const {
+std::optional<ResultsLabels> ResultsPresenterC::Present(const CAppWide& arStore,
+                                                        const std::vector<CResultsRow>& arTable,
+                                                        const CItem* apSelected) const {
     ResultsLabels out;
     CAppWide::rItem rDesign, rTime;
     const auto* pStore = dynamic_cast<const CAppWideC*>(&arStore);

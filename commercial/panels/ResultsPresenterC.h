@@ -26,6 +26,7 @@ public:
 
     // IResultsPresenter. apSelected null (no node selected) leaves the component line
     // empty.
-    ResultsLabels Present(const CAppWide& arStore, const std::vector<CResultsRow>& arTable,
-                          const CItem* apSelected) const override;
+    std::optional<ResultsLabels> Present(const CAppWide& arStore,
+                                         const std::vector<CResultsRow>& arTable,
+                                         const CItem* apSelected) const override;
 };

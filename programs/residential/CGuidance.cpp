@@ -1,5 +1,8 @@
 #include "programs/residential/CGuidance.h"
 
+#include "app/CBrain.h"
+#include "app/CStartupMgr.h"
+#include "app/frmStartup.h"
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"
 #include "model/Edition.h"
@@ -11,7 +14,6 @@
 #include "programs/residential/ResidentialHelpPage.h"
 #include "programs/residential/ResidentialTeach.h"
 #include "ui/frmMain.h"
-#include "ui/IMainController.h"
 #include "ui/URLLink.h"
 
 namespace {
@@ -30,7 +32,7 @@ private:
 
 } // namespace
 
-CGuidance::CGuidance(const Edition& arEdition, frmMain& arMain, const IMainController& arController,
+CGuidance::CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
                      const QString& asProgramFolder)
     : mrEdition(arEdition), mrMain(arMain), mrController(arController),
       mTeach(arEdition.codes, ResidentialTeachScript(), *this),
@@ -114,7 +116,8 @@ void CGuidance::SetItemButtonBold(int32_t aiType, bool abBold) {
 }
 
 bool CGuidance::bJobListVisible() const {
-    return mJobListVisible && mJobListVisible();
+    CStartupMgr* pList = mrController.rStartupMgr();
+    return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
 }
 
 float CGuidance::fPanelTop() const {

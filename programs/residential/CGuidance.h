@@ -5,8 +5,8 @@
 // of the main window (ITeachHost, IHelpHost): the component tree, the item buttons, the
 // tab strip, the type in view, the panel area's top and the program's hyperlinks.
 //
-// The job list window belongs to the job commands: whoever shows it tells the tutorial
-// whether it is on screen (SetJobListVisible), which freezes the tutorial's text.
+// The job list window belongs to the controller's job commands; while it is on screen
+// the tutorial's text stays frozen.
 
 #include "guidance/CHelp.h"
 #include "guidance/CTeach.h"
@@ -14,18 +14,18 @@
 #include "guidance/ITeachHost.h"
 #include "ui/IWindowCommands.h"
 
-#include <functional>
 #include <memory>
 
-class IMainController;
+class CBrain;
 class frmMain;
 class frmTeach;
 struct Edition;
 
 class CGuidance : public IHelpWindows, public ITeachHost, public IHelpHost {
 public:
-    // The manual is looked for in asProgramFolder.
-    CGuidance(const Edition& arEdition, frmMain& arMain, const IMainController& arController,
+    // The manual is looked for in asProgramFolder. arController gives the type in view and
+    // the job list window.
+    CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
               const QString& asProgramFolder);
     ~CGuidance() override;
     CGuidance(const CGuidance&) = delete;
@@ -37,11 +37,6 @@ public:
     // Start-up once a job is open: with "Show Teacher" still checked, the tutorial moves
     // to its first step of the job, which starts its timers.
     void StartUpAfterJobList();
-
-    // Whether the job list window is on screen; unset, it never is.
-    void SetJobListVisible(std::function<bool()> aVisible) {
-        mJobListVisible = std::move(aVisible);
-    }
 
     CTeach& rTeach() { return mTeach; }
     CHelp& rHelp() { return *mpHelp; }
@@ -72,9 +67,8 @@ private:
 
     const Edition& mrEdition;
     frmMain& mrMain;
-    const IMainController& mrController;
+    const CBrain& mrController;
     CTeach mTeach;
     std::unique_ptr<frmTeach> mpTeachForm;
     std::unique_ptr<CHelp> mpHelp;
-    std::function<bool()> mJobListVisible;
 };

@@ -4,6 +4,7 @@
 // preview window (the equipment airflow, shared with the duct sizing tool, and the
 // baseboard dialog); shows the duct sizing tool's report.
 
+#include "ducts/CDuctSize.h"
 #include "programs/residential/CResReports.h"
 
 #include <functional>
@@ -12,7 +13,6 @@
 
 class CCalcR;
 class CCFMMgr;
-class CDuctSize;
 class CReporter;
 class frmHotWater;
 
@@ -20,7 +20,7 @@ namespace plat {
 class Control;
 }
 
-class CResAppReports {
+class CResAppReports : public IDuctReportView {
 public:
     // The key filter every key typed into the baseboard dialog's lists passes through.
     using KeyFilter = std::function<void(int& aiKeyAscii, plat::Control& arCtl)>;
@@ -28,14 +28,14 @@ public:
     // afnPreviewPages: the maximum preview pages setting as stored.
     CResAppReports(CReporter& arReporter, CCalcR& arCalc, CCFMMgr& arCFMMgr, KeyFilter aFilter,
                    std::function<QString()> afnPreviewPages);
-    ~CResAppReports();
+    ~CResAppReports() override;
     CResAppReports(const CResAppReports&) = delete;
     CResAppReports& operator=(const CResAppReports&) = delete;
 
     CResReports& rBodies() { return mBodies; }
     frmHotWater& rHotWater() { return *mpHotWater; }
     // The duct sizing tool's "View full report": its lines in the order of its list.
-    void ViewDuctReport(const CDuctSize& arTool);
+    void ViewDuctReport(const CDuctSize& arTool) override;
     // A dialog of the reports is open, the baseboard dialog or the airflow question (the
     // key guard lets its typing through).
     bool bDialogOpen() const;

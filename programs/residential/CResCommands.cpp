@@ -18,9 +18,9 @@
 
 CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
                            std::function<void(int aiType)> aListRefresh,
-                           std::function<void(const CDuctSize&)> aDuctReport)
+                           IDuctReportView& arDuctReport)
     : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
-      mDuctReport(std::move(aDuctReport)), mMover(arCore.rEdition().codes) {}
+      mrDuctReport(arDuctReport), mMover(arCore.rEdition().codes) {}
 
 CResCommands::~CResCommands() = default;
 
@@ -62,9 +62,7 @@ void CResCommands::EV_SizeDucts() {
     if (mpDuctSize)
         return;
     mpDuctSize = std::make_unique<CDuctSize>(mrCore.rModel(), mrCFMMgr, mrCore.rCleaner(),
-                                             &mrCore.rMsgMngr());
-    if (mDuctReport)
-        mpDuctSize->SetViewReport(mDuctReport);
+                                             mrDuctReport, &mrCore.rMsgMngr());
     mpDuctSize->DuctMain(&mrCore.rMain());
     mpDuctSize.reset();
 }

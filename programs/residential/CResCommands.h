@@ -19,6 +19,7 @@
 class CCFMMgr;
 class CCommandTarget;
 class CDuctSize;
+class IDuctReportView;
 class CItem;
 class CProgram;
 struct EditionTypeCodes;
@@ -41,9 +42,9 @@ class CResCommands {
 public:
     // arCore: the shared objects; arCFMMgr: the equipment airflow the duct tool sizes for.
     // aListRefresh fills a built wall, floor or ceiling panel's construction list again
-    // after an option changed; aDuctReport shows the duct tool's report.
+    // after an option changed; arDuctReport shows the duct tool's report.
     CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr, std::function<void(int aiType)> aListRefresh,
-                 std::function<void(const CDuctSize&)> aDuctReport);
+                 IDuctReportView& arDuctReport);
     ~CResCommands();
     CResCommands(const CResCommands&) = delete;
     CResCommands& operator=(const CResCommands&) = delete;
@@ -105,7 +106,7 @@ private:
     CProgram& mrCore;
     CCFMMgr& mrCFMMgr;
     std::function<void(int)> mListRefresh;
-    std::function<void(const CDuctSize&)> mDuctReport;
+    IDuctReportView& mrDuctReport;
     std::unique_ptr<CDuctSize> mpDuctSize;
     CChoiceSettings mChoices;
     CRoomZoneMover mMover;

@@ -1,8 +1,6 @@
 #include "programs/residential/CResidentialKit.h"
 
 #include "app/CProgram.h"
-#include "app/CStartupMgr.h"
-#include "app/frmStartup.h"
 #include "model/CItem.h"
 #include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
@@ -39,13 +37,15 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcR>(model);
+    mpCalc = std::make_unique<CCalcR>(model, arCore.rMsgMngr());
     mpPlacement = std::make_unique<CForwardPlacement>(model);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model);
-    mpResults->SetPresenter(&mResultsPresenter);
-    mpCFMMgr = std::make_unique<CCFMMgr>();
-    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f);
+    // Loads that cannot be calculated are shown as not available, with the reason.
+    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
+                                           brain.sLoadsNotAvailable());
+    mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
+    mpReports =
+        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     CCleaner& cleaner = arCore.rCleaner();
     CSettings& settings = arCore.rSettings();
     // The slogan, the tutorial's check mark, the page limit and the residence line key.
@@ -62,11 +62,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
                                                  [&brain] { return brain.bInCommand(); });
 
-    mpCFMMgr->SetQuestionContext(&model, &arCore.rCleaner());
     mpCommands = std::make_unique<CResCommands>(
-        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); },
-        [this](const CDuctSize& arTool) { mpResReports->ViewDuctReport(arTool); });
-    mpCalc->SetMsgSink(&arCore.rMsgMngr());
+        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports);
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
@@ -74,21 +71,12 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     const CChoiceSettings& choices = mpCommands->rChoiceSettings();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpDrawer = std::make_unique<CDrawerR>(
-        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, mpResults.get()},
-        CDrawerR::Catalogues{mpCalc.get(), mpInfDesignR.get(), &mDesignLists, &choices});
+        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, *mpResults},
+        CDrawerR::Catalogues{*mpCalc, *mpInfDesignR, mDesignLists, choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
-        CItemScreenR::Parts{mpCalc.get(), &arCore.rSmartSelect(), mpInfDesignR.get(), &choices,
-                            &area, &perim});
-    // Loads that cannot be calculated are shown as not available, with the reason.
-    mpResults->SetNotCalculatedSource([&brain] { return brain.sLoadsNotAvailable(); });
-    mpReports->SetLoadsNotAvailable([&brain] { return brain.sLoadsNotAvailable(); });
+        CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, &area, &perim});
     mpCommands->Register(f.rCommands());
-    // While the job list is on screen the tutorial waits at its first step, its text frozen.
-    mpGuidance->SetJobListVisible([&brain] {
-        CStartupMgr* pList = brain.rStartupMgr();
-        return pList && pList->rForm().IsLoaded() && pList->rForm().Visible();
-    });
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;

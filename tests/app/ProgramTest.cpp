@@ -6,6 +6,7 @@
 #include "guidance/frmHelpGen.h"
 #include "guidance/frmTeach.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/Timer.h"
 
@@ -255,13 +256,24 @@ TEST_F(StartUp, TutorialFollowsTheTreeAndTheShowTeacherItem) {
     ASSERT_TRUE(f.cmdItemButton()(2).FontBold());
 
     // While the job list is up the tutorial only waits at its first step.
-    bool bJobList = true;
-    g.SetJobListVisible([&] { return bJobList; });
     const QString sText = teach.lblTeach()->Caption();
-    teach.tmrTeach()->onTimer();
-    EXPECT_EQ(g.rTeach().lState(), 0);
-    EXPECT_EQ(teach.lblTeach()->Caption(), sText);
-    bJobList = false;
+    bool bSeen = false;
+    WhenModalShown([&](QWidget*) {
+        CStartupMgr* pList = program->rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        teach.tmrTeach()->onTimer();
+        EXPECT_EQ(g.rTeach().lState(), 0);
+        EXPECT_EQ(teach.lblTeach()->Caption(), sText);
+        bSeen = true;
+        pList->rForm().lstJobs().SetListIndex(0);
+        pList->rForm().cmd()(frmStartup::kLoad).Press();
+    });
+    f.MenuItem("mnuOpenExisting").Click();
+    EXPECT_TRUE(bSeen);
+    // The job the test had built again.
+    nodes.Clear();
+    nodes.Add(QString(), plat::tvwLast, "j", "My House").SetTag(9);
+    f.cmdItemButton()(2).SetEnabled(true);
 
     // "Show Teacher" off: the window goes, the button is lettered normally again.
     f.MenuItem("mnuTeacher").Click();

@@ -37,7 +37,11 @@ class CalcFixture : public ::testing::Test {
 protected:
     using rItem = std::shared_ptr<CItem>;
 
-    CalcFixture() { mCalc.SetMsgSink(&mSink); }
+    // Validation reports to the fixture's recording sink, or to arSink (made by the
+    // derived fixture; the calculation keeps it for later).
+    CalcFixture() : CalcFixture(mSink) {}
+    explicit CalcFixture(IMsgSink& arSink)
+        : mProgram(HeadlessSettings(HeadlessResidential<>::sAppName()), nullptr, arSink) {}
 
     CAppWide& Store() { return mModel.rAppWide(); }
 
@@ -96,11 +100,11 @@ protected:
 
     plat::TreeNode& Node(const rItem& arItem) { return mTree.Item(arItem->sLUID()); }
 
+    RecordingSink mSink;
     HeadlessResidential<CCalcR> mProgram;
     CModel& mModel{mProgram.Model};
     plat::TreeNodes& mTree{mProgram.Tree};
     CCalcR& mCalc{mProgram.Calc};
-    RecordingSink mSink;
     rItem mJob;
     int miNextId = 0;
 };

@@ -1,6 +1,7 @@
 #include "ducts/CCFMMgr.h"
 
 #include "model/ModelFixture.h"
+#include "ui/CCleaner.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,9 @@ TEST(CFMMgr, ChoicesAroundAGuessKeepOnlyUsableValues) {
 }
 
 TEST(CFMMgr, AnswersAreAtLeastTenAndQuestionsStartAfresh) {
-    CCFMMgr rMgr;
+    CModel model(ResidentialEdition());
+    CCleaner cleaner;
+    CCFMMgr rMgr(model, cleaner);
     EXPECT_TRUE(rMgr.bIsByHouse());
     rMgr.StoreHouseAnswer("0");
     EXPECT_EQ(rMgr.iHouseCFM(), 10);

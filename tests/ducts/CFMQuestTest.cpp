@@ -20,10 +20,7 @@ namespace {
 // The question is modal: the test acts on it from the event loop once it is up.
 class CFMQuest : public ModelFixture {
 protected:
-    CFMQuest() {
-        mMgr.SetQuestionContext(&mModel, &mCleaner);
-        mJob = Add(Codes().iJob, QStringLiteral("My House"));
-    }
+    CFMQuest() { mJob = Add(Codes().iJob, QStringLiteral("My House")); }
 
     // Asks the question; aAct runs while it is shown and must end it (OK) or check that
     // it cannot be ended otherwise, then press OK.
@@ -67,7 +64,7 @@ protected:
     }
 
     CCleaner mCleaner;
-    CCFMMgr mMgr;
+    CCFMMgr mMgr{mModel, mCleaner};
     std::shared_ptr<CItem> mJob;
 };
 

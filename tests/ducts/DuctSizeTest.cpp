@@ -57,10 +57,10 @@ protected:
 
     plat::ScreenOverride mScreen{15, 1024, 768};
     CCleaner mCleaner;
-    CCFMMgr mCFM;
+    CCFMMgr mCFM{mModel, mCleaner};
     std::shared_ptr<CItem> mJob;
     std::shared_ptr<CItem> mKitchen;
-    CDuctSize mTool{mModel, mCFM, mCleaner};
+    CDuctSize mTool{mModel, mCFM, mCleaner, CNoDuctReportView::rShared()};
 };
 
 TEST_F(DuctSizeTest, OpensWithTheRootSelectedAndRigidSupplyAt900) {
@@ -238,7 +238,7 @@ TEST_F(DuctSizeTest, TheToolsHelpShowsOnItsOwnLine) {
     const QString sMainText = main.msText;
     ASSERT_TRUE(sMainText.endsWith("help on LstWallType"));
 
-    CDuctSize tool(mModel, mCFM, mCleaner, &msgs);
+    CDuctSize tool(mModel, mCFM, mCleaner, CNoDuctReportView::rShared(), &msgs);
     tool.PrepareWindow();
     frmDuct& f = tool.rForm();
     EXPECT_EQ(msgs.pActiveLine(), static_cast<IMessageLine*>(&f));

@@ -3,6 +3,7 @@
 
 #include "model/ModelFixture.h"
 #include "support/PromptQueue.h"
+#include "ui/CCleaner.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,8 @@ protected:
     int32_t CFM(const QString& asKey) { return Node(asKey).Tag().toInt(); }
 
     std::shared_ptr<CItem> mJob, mZone, mKitchen, mDen;
-    CCFMMgr mCFM;
+    CCleaner mCleaner;
+    CCFMMgr mCFM{mModel, mCleaner};
     plat::TreeNodes mDuct;
     CDuctTree mTree{mDuct, mModel, Store(), mCFM};
 };

@@ -13,8 +13,7 @@ namespace {
 
 class MsgMngrTest : public CalcFixture {
 protected:
-    MsgMngrTest() {
-        mCalc.SetMsgSink(&mMsgs);
+    MsgMngrTest() : CalcFixture(mMsgs) {
         mMsgs.Install({.rLine = mLine, .inView = [this] { return mpInView; }});
         AddJob();
         AddDesign(95, 75, 0, 70);

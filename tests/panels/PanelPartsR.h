@@ -5,7 +5,9 @@
 // and the panel builder, which finds its frames in the window. Types are 1 to 16.
 
 #include "calc/CCalcR.h"
+#include "calc/CChoiceSettings.h"
 #include "design/CInfDesignR.h"
+#include "model/IMsgSink.h"
 #include "panels/CDrawerR.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/PanelWindow.h"
@@ -34,13 +36,14 @@ struct PanelPartsR {
     }
 
     PanelWindowCore& mrWindow;
-    CCalcR mCalc{mrWindow.mModel};
+    CCalcR mCalc{mrWindow.mModel, CNoMsgSink::rShared()};
     CInfDesignR mDesign{mrWindow.mDesignLists};
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
     const bool mbEntryWidgets;
+    const CChoiceSettings mChoices; // both off
     CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI,
                      PanelShared{mrWindow, mbEntryWidgets ? &mArea : nullptr,
-                                 mbEntryWidgets ? &mPerim : nullptr, nullptr},
-                     CDrawerR::Catalogues{&mCalc, &mDesign, &mrWindow.mDesignLists, nullptr}};
+                                 mbEntryWidgets ? &mPerim : nullptr, CNoResultsFrame::rShared()},
+                     CDrawerR::Catalogues{mCalc, mDesign, mrWindow.mDesignLists, mChoices}};
 };

@@ -7,7 +7,9 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/CChoiceSettings.h"
 #include "calc/EnumsR.h"
+#include "design/CInfDesignR.h"
 #include "model/CItem.h"
 #include "panels/CDrawerR.h"
 #include "panels/CFloorPanel.h"
@@ -101,8 +103,8 @@ protected:
         mProgram->rArea().Install(*this);
         mDrawer = std::make_unique<CDrawerR>(
             f, mProgram->rRunTimeUI(),
-            PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), nullptr},
-            CDrawerR::Catalogues{&rResidentialKit(*mProgram).rCalc(), nullptr, nullptr, nullptr});
+            PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), CNoResultsFrame::rShared()},
+            CDrawerR::Catalogues{rResidentialKit(*mProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~AreaPanelsJourney() override {
         mProgram->rMain().Uninstall();
@@ -148,6 +150,9 @@ protected:
 
     std::unique_ptr<CProgram> mProgram;
     WidgetRoutes mRoutes;
+    DesignPanelLists mLists;
+    CInfDesignR mDesign{mLists};
+    const CChoiceSettings mChoices; // both off
     IAreaPanels* mpOwnPanels = nullptr;
     std::unique_ptr<CDrawerR> mDrawer;
     std::array<plat::Frame*, 17> mFrames{};

@@ -45,7 +45,6 @@ void SaveScreen(const QString& asName) {
 class CFMQuestJourney : public ModelFixture {
 protected:
     CFMQuestJourney() {
-        mMgr.SetQuestionContext(&mModel, &mCleaner);
         mJob = Add(Codes().iJob, QStringLiteral("My House"));
         mJob->SetlVal(2, 36000);
         for (const char* asZone : {"First Floor", "Second Floor", "Basement"})
@@ -53,7 +52,7 @@ protected:
     }
     std::shared_ptr<CItem> mJob;
     CCleaner mCleaner;
-    CCFMMgr mMgr;
+    CCFMMgr mMgr{mModel, mCleaner};
 };
 
 TEST_F(CFMQuestJourney, OnlyOKLeavesAndTheModesSwitchByClicks) {
@@ -124,12 +123,12 @@ protected:
             << asKey.toStdString();
     }
     CCleaner mCleaner;
-    CCFMMgr mCFM;
+    CCFMMgr mCFM{mModel, mCleaner};
 };
 
 TEST_F(DuctToolJourney, CheckRoomsAddTwoDuctsAndClose) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    CDuctSize tool(mModel, mCFM, mCleaner);
+    CDuctSize tool(mModel, mCFM, mCleaner, CNoDuctReportView::rShared());
     frmDuct& f = tool.rForm();
     bool bRan = false;
     QTimer::singleShot(0, [&] {
@@ -185,7 +184,7 @@ bool bCaptionFits(const QWidget* apButton, QString& asShownBkt) {
 TEST_F(DuctToolJourney, OnALowScreenEveryButtonShowsItsWholeCaption) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     plat::ScreenOverride low(15, 640, 480);
-    CDuctSize tool(mModel, mCFM, mCleaner);
+    CDuctSize tool(mModel, mCFM, mCleaner, CNoDuctReportView::rShared());
     frmDuct& f = tool.rForm();
     bool bRan = false;
     QTimer::singleShot(0, [&] {

@@ -8,6 +8,7 @@
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
+#include "calc/CChoiceSettings.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "panels/CDrawerR.h"
@@ -54,8 +55,8 @@ protected:
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
-            PanelShared{*this, nullptr, nullptr, nullptr},
-            CDrawerR::Catalogues{&rResidentialKit(*mpProgram).rCalc(), &mDesign, &mLists, nullptr});
+            PanelShared{*this, nullptr, nullptr, CNoResultsFrame::rShared()},
+            CDrawerR::Catalogues{rResidentialKit(*mpProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~PanelsJourney() override { mpProgram->rMain().Unload(); }
 
@@ -90,6 +91,7 @@ protected:
     std::unique_ptr<CProgram> mpProgram;
     DesignPanelLists mLists;
     CInfDesignR mDesign{mLists};
+    const CChoiceSettings mChoices; // both off
     std::unique_ptr<CDrawerR> mpDrawer;
     std::array<plat::Frame*, 17> mFrames{};
 };

@@ -4,15 +4,17 @@
 //
 //   reports_preview_shot out.png
 
+#include "programs/residential/CResReports.h"
 #include "reports/CReporter.h"
 #include "reports/frmPrint.h"
-#include "programs/residential/CResReports.h"
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "ui/CCleaner.h"
 
 #include "model/CAppWide.h"
 #include "model/CModel.h"
+#include "model/IMsgSink.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
@@ -65,8 +67,9 @@ int main(int argc, char** argv) {
 
     ShotHost host;
     CReporter reporter(model, host);
-    CCalcR calc(model);
-    CCFMMgr cfm;
+    CCalcR calc(model, CNoMsgSink::rShared());
+    CCleaner cleaner;
+    CCFMMgr cfm(model, cleaner);
     CResReports bodies(reporter, calc, cfm, [] { return QStringLiteral("3"); });
     bodies.Install();
     frmPrint preview(reporter);

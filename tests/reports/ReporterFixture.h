@@ -5,13 +5,15 @@
 
 #include "ReportFakes.h"
 
+#include "programs/residential/CResReports.h"
 #include "reports/cDevScreen.h"
 #include "reports/CPrinterSurface.h"
 #include "reports/CReporter.h"
-#include "programs/residential/CResReports.h"
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "model/IMsgSink.h"
+#include "ui/CCleaner.h"
 
 #include "model/ModelFixture.h"
 #include "platform/PdfProbe.h"
@@ -87,8 +89,9 @@ protected:
     FakeReportHost mHost;
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
-    CCalcR mCalc{mModel};
-    CCFMMgr mCFM;
+    CCalcR mCalc{mModel, CNoMsgSink::rShared()};
+    CCleaner mCleaner;
+    CCFMMgr mCFM{mModel, mCleaner};
     CResReports mBodies{mReporter, mCalc, mCFM, [this] { return mHost.msMaxPages; }};
     CRecordingSurface* mpPdfRecording = nullptr;
     std::shared_ptr<CItem> mJob;

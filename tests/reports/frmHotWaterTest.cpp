@@ -3,11 +3,12 @@
 
 #include "ReportFakes.h"
 
-#include "reports/CReporter.h"
 #include "programs/residential/CResReports.h"
+#include "reports/CReporter.h"
 
 #include "calc/CCalcR.h"
 #include "ducts/CCFMMgr.h"
+#include "model/IMsgSink.h"
 #include "programs/residential/frmHotWater.h"
 
 #include "model/ModelFixture.h"
@@ -35,10 +36,10 @@ protected:
     FakeReportHost mHost;
     FakePreview mPreview;
     CReporter mReporter{mModel, mHost};
-    CCalcR mCalc{mModel};
-    CCFMMgr mCFM;
-    CResReports mBodies{mReporter, mCalc, mCFM, {}};
+    CCalcR mCalc{mModel, CNoMsgSink::rShared()};
     CCleaner mCleaner;
+    CCFMMgr mCFM{mModel, mCleaner};
+    CResReports mBodies{mReporter, mCalc, mCFM, {}};
     frmHotWater mForm{mBodies, [this](int& aiKey, plat::Control& arCtl) {
                           mCleaner.CheckKeyPressed(aiKey, arCtl);
                       }};

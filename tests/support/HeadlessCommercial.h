@@ -13,21 +13,19 @@
 #include "programs/commercial/CommercialEdition.h"
 #include "support/HeadlessProgram.h"
 
-#include <type_traits>
-
 template <class TCalc = CCalcC, class TFiles = CDataMgr>
 class HeadlessCommercial : public HeadlessProgram<TCalc, TFiles> {
     using Base = HeadlessProgram<TCalc, TFiles>;
 
 public:
+    // The calculation's findings go to arSink.
     explicit HeadlessCommercial(HeadlessSettings aSettings = HeadlessSettings(sAppName()),
-                                IHostPrompts* apPrompts = nullptr)
+                                IHostPrompts* apPrompts = nullptr,
+                                IMsgSink& arSink = CNoMsgSink::rShared())
         : Base(CommercialEdition(), CAppWideC::Maker(), std::move(aSettings), apPrompts,
-               CommercialJobFormat(CommercialEdition())) {
+               CommercialJobFormat(CommercialEdition()), arSink) {
         this->Model.SetItemRules(std::make_unique<CItemRulesC>(this->Model.rEdition()));
         this->InstallPlacement(std::make_unique<CBackwardPlacement>(this->Model));
-        if constexpr (std::is_same_v<TCalc, CCalcC>)
-            this->Calc.SetJobHost(&this->Host);
     }
 
     CAppWideC& Store() { return static_cast<CAppWideC&>(this->Model.rAppWide()); }

@@ -31,7 +31,7 @@ public:
 
     using CJobHost::CJobHost;
 
-    // The calculation a load runs (none: nothing is calculated); it must outlive the host.
+    // The calculation a load runs (none: nothing is calculated); it must outlive every load.
     void SetCalc(IBldgCalc* apCalc) { mpCalc = apCalc; }
     // Which steps are logged in Steps (none until set).
     void LogSteps(unsigned auSteps) { muLogged = auSteps; }

@@ -11,10 +11,12 @@
 template <class TCalc = NoCalc, class TFiles = CDataMgr>
 class HeadlessResidential : public HeadlessProgram<TCalc, TFiles> {
 public:
+    // The calculation's findings go to arSink.
     explicit HeadlessResidential(HeadlessSettings aSettings = HeadlessSettings(sAppName()),
-                                 IHostPrompts* apPrompts = nullptr)
+                                 IHostPrompts* apPrompts = nullptr,
+                                 IMsgSink& arSink = CNoMsgSink::rShared())
         : HeadlessProgram<TCalc, TFiles>(ResidentialEdition(), {}, std::move(aSettings), apPrompts,
-                                         JobFileFormat::Placed(ResidentialEdition())) {}
+                                         JobFileFormat::Placed(ResidentialEdition()), arSink) {}
 
     // The name the residential program keeps its settings under.
     static QString sAppName() { return ResidentialEdition().sAppName; }

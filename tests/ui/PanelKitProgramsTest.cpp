@@ -15,6 +15,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
+#include "ui/CSmartSelect.h"
 #include "ui/IItemScreen.h"
 #include "ui/IResultsFrame.h"
 #include "ui/PanelFrames.h"
@@ -90,6 +91,7 @@ public:
 
 protected:
     PanelFrames mScreenFrames{this->mEdition};
+    CSmartSelect mSmart;
 };
 
 class ResidentialPanels : public PanelsOn<PanelPartsR, 'R'> {
@@ -99,11 +101,12 @@ public:
     plat::TextBox* JobBox(size_t aiSlot) override { return mBuilder.rJob().txtJob.at(aiSlot); }
 
 private:
-    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, &results},
-                      CDrawerR::Catalogues{&mCalc, &mDesign, &mDesignLists, nullptr}};
+    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, results},
+                      CDrawerR::Catalogues{mCalc, mDesign, mDesignLists, mChoices}};
     NoSignals mSignals;
-    CItemScreenR mItemScreen{mMain,    mRunTimeUI, mModel,   mScreenFrames,
-                             mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{}};
+    CItemScreenR mItemScreen{
+        mMain,    mRunTimeUI, mModel,   mScreenFrames,
+        mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{mCalc, mSmart, mDesign, mChoices}};
 };
 
 class CommercialPanels : public PanelsOn<PanelPartsC, 'C'> {
@@ -119,12 +122,12 @@ private:
                       mRunTimeUI,
                       mEdition,
                       mCalc,
-                      PanelShared{*this, &mArea, &mPerim, &results},
-                      CPanelsC::Parts{[this]() -> const CItem* { return mController.pInView; },
-                                      &mVolume, &mDesign, &mDesignLists}};
+                      PanelShared{*this, &mArea, &mPerim, results},
+                      CPanelsC::Parts{mController, mVolume, mDesign, mDesignLists}};
     NoSignals mSignals;
-    CItemScreenC mItemScreen{mMain,    mRunTimeUI, mEdition, mScreenFrames,
-                             mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{}};
+    CItemScreenC mItemScreen{
+        mMain,    mRunTimeUI, mEdition, mScreenFrames,
+        mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{nullptr, mVolume, mSmart}};
 };
 
 struct Program {

@@ -359,7 +359,7 @@ TEST_F(PanelKit, TemperatureDifferenceCarriesTheProgramsCaption) {
 TEST_F(PanelKit, AreaPanelsStartTheirRowsBelowTheAreaWidget) {
     plat::Frame& frame = ui.rLoadTypeFrame();
     frame.Move(0, 0, 9360, 7185);
-    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt()};
+    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt(), CNoResultsFrame::rShared()};
     // Without the widget the first row starts one gap below Y(3).
     AreaPanelLayout::Rows r = AreaPanelLayout::Begin(ctx, 300);
     EXPECT_EQ(r.lLeft, PanelGrid::X(frame, 3));
@@ -381,8 +381,8 @@ TEST_F(PanelKit, AreaPanelsStartTheirRowsBelowTheAreaWidget) {
 struct FixedPresenter : IResultsPresenter {
     mutable const CItem* pAsked = nullptr;
     ResultsLabels labels;
-    ResultsLabels Present(const CAppWide&, const std::vector<CResultsRow>& arTable,
-                          const CItem* apSelected) const override {
+    std::optional<ResultsLabels> Present(const CAppWide&, const std::vector<CResultsRow>& arTable,
+                                         const CItem* apSelected) const override {
         pAsked = apSelected;
         ResultsLabels out = labels;
         out.aCategories.resize(arTable.size(), {"row", "1 ", "2 "});
@@ -391,18 +391,22 @@ struct FixedPresenter : IResultsPresenter {
 };
 
 TEST_F(PanelKit, ResultsFrameWritesWhatTheInstalledPresenterSays) {
-    CResults results(form, ui, model);
-    results.LoadFrame();
-    results.LoadControls();
-    ASSERT_EQ(results.Categories().size(), 2u); // one row per results-table row
-    results.Lines()[4]->SetCaption("before");
-    results.Display(); // no presenter: nothing written
-    EXPECT_EQ(results.Lines()[4]->Caption(), "before");
+    const QString sNotCalculated; // the last calculation finished
+    CResults silent(form, ui, model, CNoResultsPresenter::rShared(), sNotCalculated);
+    silent.LoadFrame();
+    silent.LoadControls();
+    ASSERT_EQ(silent.Categories().size(), 2u); // one row per results-table row
+    silent.Lines()[4]->SetCaption("before");
+    silent.Display(); // no presenter: nothing written
+    EXPECT_EQ(silent.Lines()[4]->Caption(), "before");
 
     FixedPresenter presenter;
     presenter.labels.sBldgLoss = "1,000 ";
     presenter.labels.sCurName = "North  ";
-    results.SetPresenter(&presenter);
+    CResults results(form, ui, model, presenter, sNotCalculated);
+    results.LoadFrame();
+    results.LoadControls();
+    ASSERT_EQ(results.Categories().size(), 2u);
     results.Display();
     EXPECT_EQ(results.Lines()[4]->Caption(), "1,000 ");
     EXPECT_EQ(results.Lines()[0]->Caption(), "North  ");

@@ -7,11 +7,13 @@
 
 #include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
+#include "commercial/calc/CJobHostC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
 #include "design/CResDesign.h"
+#include "model/IMsgSink.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
@@ -58,17 +60,17 @@ struct PanelPartsC {
     PanelControls& C() { return mPanels.rControls(); }
 
     PanelWindowCore& mrWindow;
-    CCalcC mCalc{mrWindow.mModel};
+    CJobHostC mHost{mrWindow.mModel};
+    CCalcC mCalc{mrWindow.mModel, CNoMsgSink::rShared(), mHost};
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
-    CVolume mVolume{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner};
+    CVolume mVolume{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mCalc.rStore()};
     CResDesign mDesign{mrWindow.mDesignLists};
     CPanelsC mPanels{
         mrWindow.mMain,
         mrWindow.mRunTimeUI,
         mrWindow.mEdition,
         mCalc,
-        PanelShared{mrWindow, &mArea, &mPerim, nullptr},
-        CPanelsC::Parts{[this]() -> const CItem* { return mrWindow.mController.pInView; }, &mVolume,
-                        &mDesign, &mrWindow.mDesignLists}};
+        PanelShared{mrWindow, &mArea, &mPerim, CNoResultsFrame::rShared()},
+        CPanelsC::Parts{mrWindow.mController, mVolume, mDesign, mrWindow.mDesignLists}};
 };

@@ -15,8 +15,12 @@ namespace {
 
 class Volume : public PanelFixture<PanelPartsC> {
 protected:
-    Volume() {
-        mVolume.SetFloorArea([this] { return mfFloorArea; });
+    // A floor of the job, of that area.
+    void AddFloor(float afArea) {
+        auto floor = mModel.rNewItem(ctFloor, QStringLiteral("fixed"));
+        floor->SetsLUID(QStringLiteral("VF0000000001"));
+        floor->rAreaInfo()->SetfArea(afArea);
+        mCalc.rStore().AddToBldg(floor);
     }
     bool bPlusRed() const {
         return mVolume.rVolCmdPlus()->Picture().toImage() == mMain.ImageListArea().Image(2);
@@ -26,7 +30,6 @@ protected:
         apBox->SetText(QString::fromLatin1(asText));
         mVolume.EvtTxtVolume_Change(*apBox);
     }
-    float mfFloorArea = 0;
 };
 
 TEST_F(Volume, SuggestionsTakeTheLongestLengthTheShortestWidthAndTheMeanHeight) {
@@ -127,7 +130,7 @@ TEST_F(Volume, SuggestFillsThePiecesOfTheMode) {
 
     mVolume.SetSuggestions(120, 14);
     mVolume.SetSuggestions(1500, 0);
-    mfFloorArea = 2400.5f;
+    AddFloor(2400.5f);
     mVolume.EvtCmdSuggest_Click();
     EXPECT_EQ(mVolume.rTxtArea()->Text(), QStringLiteral("2,400 "));
     EXPECT_EQ(mVolume.rTxtHeight()->Text(), QStringLiteral("14 "));

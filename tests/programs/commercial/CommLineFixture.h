@@ -9,8 +9,7 @@
 
 class CommLineFixture : public CommCalcFixture {
 protected:
-    CommLineFixture() {
-        mCalc.SetMsgSink(&mMsgs);
+    CommLineFixture() : CommCalcFixture(mMsgs) {
         mMsgs.Install({.rLine = mLine, .inView = [this] { return mpInView; }});
     }
     void Recheck() {

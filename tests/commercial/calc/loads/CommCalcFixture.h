@@ -41,7 +41,11 @@ class CommCalcFixture : public ::testing::Test {
 protected:
     using rItem = std::shared_ptr<CItem>;
 
-    CommCalcFixture() { mCalc.SetMsgSink(&mSink); }
+    // Validation reports to the fixture's recording sink, or to arSink (made by the
+    // derived fixture; the calculation keeps it for later).
+    CommCalcFixture() : CommCalcFixture(mSink) {}
+    explicit CommCalcFixture(IMsgSink& arSink)
+        : mProgram(HeadlessSettings(HeadlessCommercial<>::sAppName()), nullptr, arSink) {}
 
     CAppWideC& Store() { return static_cast<CAppWideC&>(mModel.rAppWide()); }
 
@@ -168,11 +172,11 @@ protected:
         EXPECT_EQ(arRow.lSensible, alSensible) << arRow.sName.toStdString();
     }
 
+    CommRecordingSink mSink;
     HeadlessCommercial<> mProgram;
     CModel& mModel{mProgram.Model};
     plat::TreeNodes& mTree{mProgram.Tree};
     CCalcC& mCalc{mProgram.Calc};
-    CommRecordingSink mSink;
     rItem mJob;
     int miNextId = 0;
 };
