@@ -22,6 +22,8 @@ public:
     // calculation could not finish, as the controller keeps it (empty when it finished).
     CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
                 const QString& arLoadsNotAvailable);
+    // The reason is kept by reference, so a temporary one is refused.
+    CAppReports(CModel&, CSettings&, plat::Form&, QString&&) = delete;
     CAppReports(const CAppReports&) = delete;
     CAppReports& operator=(const CAppReports&) = delete;
 

@@ -53,17 +53,21 @@ void CFileSteps::OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
     arFile.Open(asPath, aeMode);
 }
 
+void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
+                              const QString& asIncomplete) {
+    plat::CBinaryFile file(asPath, plat::ShareMode::Exclusive);
+    TruncateFile(file, 0);
+    PutBytes(file, 1, ayBytes);
+    FlushFile(file);
+    if (file.lLength() != ayBytes.size())
+        throw plat::FileError(plat::errDiskFull, asIncomplete);
+    file.Close();
+}
+
 QString CFileSteps::WriteTempFile(const QString& asFinal, const QByteArray& ayImage) {
     const QString sTemp = asFinal + sTempSuffix();
     try {
-        plat::CBinaryFile file(sTemp, plat::ShareMode::Exclusive);
-        TruncateFile(file, 0);
-        PutBytes(file, 1, ayImage);
-        FlushFile(file);
-        if (file.lLength() != ayImage.size())
-            throw plat::FileError(plat::errDiskFull,
-                                  QStringLiteral("The new Job file is incomplete."));
-        file.Close();
+        WriteFlushed(sTemp, ayImage, QStringLiteral("The new Job file is incomplete."));
     } catch (...) {
         TryRemove(sTemp);
         throw;
@@ -124,14 +128,7 @@ QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound) 
     // Written under a temporary name and named only once whole.
     const QString sTemp = sAside + sTempSuffix();
     try {
-        {
-            plat::CBinaryFile file(sTemp, plat::ShareMode::Exclusive);
-            TruncateFile(file, 0);
-            PutBytes(file, 1, ayFound);
-            FlushFile(file);
-            if (file.lLength() != ayFound.size())
-                throw plat::FileError(plat::errDiskFull, QStringLiteral("The copy is incomplete."));
-        }
+        WriteFlushed(sTemp, ayFound, QStringLiteral("The copy is incomplete."));
         RenameOver(sTemp, sAside);
         FlushFolder(QFileInfo(sAside).path());
         return sAside;

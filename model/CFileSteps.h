@@ -54,4 +54,10 @@ public:
     // The suffix of a whole file while it is written, and of a copy as found.
     static const QString& sTempSuffix();
     static const QString& sAsideSuffix();
+
+private:
+    // Writes ayBytes as the whole of a new file at asPath, flushed and closed; throws on
+    // failure, asIncomplete when the file is not as long as the bytes.
+    void WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
+                      const QString& asIncomplete);
 };

@@ -75,6 +75,8 @@ public:
     // then shows instead of any load.
     CResults(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
              const IResultsPresenter& arPresenter, const QString& arNotCalculated);
+    // The reason is kept by reference, so a temporary one is refused.
+    CResults(frmMain&, CRunTimeUI&, CModel&, const IResultsPresenter&, QString&&) = delete;
     ~CResults() override;
     CResults(const CResults&) = delete;
     CResults& operator=(const CResults&) = delete;

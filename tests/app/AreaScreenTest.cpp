@@ -68,6 +68,14 @@ protected:
         rResidentialKit(*program).rCommands().EV_mnuPartClicked();
         ASSERT_TRUE(rResidentialKit(*program).rCommands().rChoiceSettings().bPartitionWalls);
     }
+    // A real house, its room clicked, the Wall panel shown with partitions offered.
+    void WallPanelOfARealRoomWithPartitions() {
+        MakeRealHouse();
+        brain().ForgetLastClickedNode();
+        Click(Node(room));
+        PressItemButton(kWall);
+        OfferPartitions();
+    }
     bool bPlusRed() const {
         return program->rArea().rCmdPlus()->Picture().toImage() ==
                program->rMain().ImageListArea().Image(2);
@@ -183,11 +191,7 @@ TEST_F(AreaScreen, AWallAddedFromThePanelKeepsItsAreaDirectionAndName) {
 }
 
 TEST_F(AreaScreen, WallNamesFollowTheirTypeAndOnlyPartitionsReadTheDifferences) {
-    MakeRealHouse();
-    brain().ForgetLastClickedNode();
-    Click(Node(room));
-    PressItemButton(kWall);
-    OfferPartitions();
+    WallPanelOfARealRoomWithPartitions();
     auto tmpl = store().rDefaultObj(kWall);
     CWallPanel& p = drawer().rWall();
     tmpl->SetiProps(4, 7);
@@ -228,11 +232,7 @@ TEST_F(AreaScreen, WallNamesFollowTheirTypeAndOnlyPartitionsReadTheDifferences) 
 }
 
 TEST_F(AreaScreen, EveryWallTypeLeavesTheThreeListsConsistent) {
-    MakeRealHouse();
-    brain().ForgetLastClickedNode();
-    Click(Node(room));
-    PressItemButton(kWall);
-    OfferPartitions();
+    WallPanelOfARealRoomWithPartitions();
     CWallPanel& p = drawer().rWall();
     CInfWallR41& walls = rResidentialKit(*program).rCalc().rWalls();
     for (int i = 0; i < p.rLstWallType->lCount(); ++i) {
@@ -273,11 +273,7 @@ TEST_F(AreaScreen, OnALowScreenTheWallListsShowWholeRowsInsideTheFrame) {
     plat::ScreenOverride low(15, 640, 480);
     f().SetWindowState(plat::vbNormal);
     f().Move(0, 0, 9600, 7200);
-    MakeRealHouse();
-    brain().ForgetLastClickedNode();
-    Click(Node(room));
-    PressItemButton(kWall);
-    OfferPartitions();
+    WallPanelOfARealRoomWithPartitions();
     CWallPanel& p = drawer().rWall();
     const auto pixels = [](double adTwips) { return static_cast<int>(adTwips / 15.0 + 0.5); };
     const auto whole = [&](const CPropList& arList, const std::string& asWhere) {

@@ -227,18 +227,10 @@ protected:
 
     // The File menu's item by its caption, as a user picks it.
     void FileMenu(const QString& asItem) {
-        QMenuBar* pBar = f().Window()->findChild<QMenuBar*>();
-        ASSERT_NE(pBar, nullptr);
-        QAction* pFile = nullptr;
-        for (QAction* a : pBar->actions())
-            if (a->text().remove(QLatin1Char('&')) == QLatin1String("File"))
-                pFile = a;
-        ASSERT_NE(pFile, nullptr);
-        QAction* pItem = nullptr;
-        for (QAction* a : pFile->menu()->actions())
-            if (a->text().remove(QLatin1Char('&')) == asItem)
-                pItem = a;
-        ASSERT_NE(pItem, nullptr) << asItem.toStdString();
+        const MenuPick pick = FindMenuItem(f().Window(), "File", asItem);
+        ASSERT_NE(pick.pItem, nullptr) << asItem.toStdString();
+        QAction* pFile = pick.pMenu;
+        QAction* pItem = pick.pItem;
         Key(QStringLiteral("alt+f"));
         ASSERT_TRUE(WaitUntil([&] { return pFile->menu()->isVisible(); }));
         Click(pFile->menu(), pFile->menu()->actionGeometry(pItem).center());

@@ -5,6 +5,9 @@
 #include "platform/widgets/TreeView.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -37,6 +40,25 @@ void WhenFormActive(plat::Form& arForm, std::function<void()> aSteps, int aiGive
             });
         }
     });
+}
+
+MenuPick FindMenuItem(QWidget* apWindow, const QString& asMenu, const QString& asItem) {
+    const auto sShown = [](const QAction* apAction) {
+        return apAction->text().remove(QLatin1Char('&'));
+    };
+    MenuPick pick;
+    pick.pBar = apWindow ? apWindow->findChild<QMenuBar*>() : nullptr;
+    if (!pick.pBar)
+        return pick;
+    for (QAction* a : pick.pBar->actions())
+        if (sShown(a) == asMenu)
+            pick.pMenu = a;
+    if (!pick.pMenu || !pick.pMenu->menu())
+        return pick;
+    for (QAction* a : pick.pMenu->menu()->actions())
+        if (sShown(a) == asItem)
+            pick.pItem = a;
+    return pick;
 }
 
 } // namespace realinput

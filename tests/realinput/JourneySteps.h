@@ -8,6 +8,10 @@
 #include <functional>
 #include <QString>
 
+class QAction;
+class QMenuBar;
+class QWidget;
+
 namespace plat {
 class Form;
 class TreeView;
@@ -23,5 +27,14 @@ void ClickNode(plat::TreeView& arTree, const QString& asText);
 // form modally: its own event loop runs them). A form the steps leave open is hidden after
 // aiGiveUpMs, so the row fails on what it finds instead of hanging in the modal loop.
 void WhenFormActive(plat::Form& arForm, std::function<void()> aSteps, int aiGiveUpMs = 15000);
+
+// A menu of the window's menu bar and one of its items, found by the captions a user reads
+// (the access key's "&" left out); a member is null when there is no such bar, menu or item.
+struct MenuPick {
+    QMenuBar* pBar = nullptr;
+    QAction* pMenu = nullptr;
+    QAction* pItem = nullptr;
+};
+MenuPick FindMenuItem(QWidget* apWindow, const QString& asMenu, const QString& asItem);
 
 } // namespace realinput

@@ -36,18 +36,28 @@ protected:
     // The first screen, a job "Smith" with a zone "Upstairs" and a room "Bedroom"
     // selected.
     void JobToARoom() {
+        StartJob("Smith");
+        if (HasFatalFailure())
+            return;
+        AddZoneAndRoom();
+        ASSERT_EQ(sSelected(), "Bedroom");
+    }
+    // The first screen, a new job of the name added.
+    void StartJob(const QString& asName) {
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
         Settle(200);
-        TypeInto(drawer().rJob().txtJob[0]->Widget(), "Smith");
+        TypeInto(drawer().rJob().txtJob[0]->Widget(), asName);
         AddAndWait(1);
+    }
+    // A zone "Upstairs" added under the job, a room "Bedroom" under it.
+    void AddZoneAndRoom() {
         Click(ItemButton(itZone));
         TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
         AddAndWait(2);
         Click(ItemButton(itRoom));
         TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
         AddAndWait(3);
-        ASSERT_EQ(sSelected(), "Bedroom");
     }
     void AddAndWait(int aiNodes) {
         Click(Acd(0));
@@ -142,19 +152,12 @@ TEST_F(LookJourney, FiveTabsOnANewWallPanelEachShowTheFocus) {
 // scroll bar reaching its end where the pane is narrower): on the new job with a zone and a room,
 // after a rename through Change, and on the job opened again from the job list.
 TEST_F(LookJourney, ALongJobNameShowsWholeInTheTree) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
     const QString sLong = QStringLiteral("Westbrook Family Residence Addition and Renovation");
-    TypeInto(drawer().rJob().txtJob[0]->Widget(), sLong);
-    AddAndWait(1);
+    StartJob(sLong);
+    if (HasFatalFailure())
+        return;
     ExpectEveryTreeRowWhole(f().Tree(), "new job");
-    Click(ItemButton(itZone));
-    TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
-    AddAndWait(2);
-    Click(ItemButton(itRoom));
-    TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
-    AddAndWait(3);
+    AddZoneAndRoom();
     ExpectEveryTreeRowWhole(f().Tree(), "new job with a room");
     SaveScreen("look-res-long-name");
 
@@ -175,18 +178,11 @@ TEST_F(LookJourney, ALongJobNameShowsWholeInTheTree) {
         // The list shows a name's first 30 characters.
         PickJobListRow(sRenamed.left(30));
     });
-    QMenuBar* pBar = f().Window()->findChild<QMenuBar*>();
-    ASSERT_NE(pBar, nullptr);
-    QAction* pFile = nullptr;
-    for (QAction* a : pBar->actions())
-        if (a->text().remove(QLatin1Char('&')) == QLatin1String("File"))
-            pFile = a;
-    ASSERT_NE(pFile, nullptr);
-    QAction* pOpen = nullptr;
-    for (QAction* a : pFile->menu()->actions())
-        if (a->text().remove(QLatin1Char('&')) == QLatin1String("Open Existing Job"))
-            pOpen = a;
-    ASSERT_NE(pOpen, nullptr);
+    const MenuPick open = FindMenuItem(f().Window(), "File", "Open Existing Job");
+    ASSERT_NE(open.pItem, nullptr);
+    QMenuBar* pBar = open.pBar;
+    QAction* pFile = open.pMenu;
+    QAction* pOpen = open.pItem;
     Click(pBar, pBar->actionGeometry(pFile).center());
     ASSERT_TRUE(WaitUntil([&] { return pFile->menu()->isVisible(); }));
     Click(pFile->menu(), pFile->menu()->actionGeometry(pOpen).center());
