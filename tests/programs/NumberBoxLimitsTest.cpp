@@ -5,10 +5,11 @@
 // reason and the box keeps its text, and one past the limit put there otherwise (pasted)
 // makes Add say why and store nothing.
 
+#include "ProgramKits.h"
+
 #include "app/CBrain.h"
 #include "app/CProgram.h"
 #include "app/modMain.h"
-#include "commercial/app/CCommercialKit.h"
 #include "model/CAppWide.h"
 #include "model/CAreaInfo.h"
 #include "model/CDataMgr.h"
@@ -24,9 +25,6 @@
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
-#include "programs/commercial/CommercialEdition.h"
-#include "programs/residential/CResidentialKit.h"
-#include "programs/residential/ResidentialMsgTexts.h"
 #include "support/DialogQueue.h"
 #include "ui/CCleaner.h"
 #include "ui/EntryRule.h"
@@ -44,13 +42,7 @@
 
 namespace {
 
-const struct {
-    const char* sName;
-    std::function<std::unique_ptr<IProgramKit>()> make;
-} kKits[] = {
-    {"residential", [] { return ResidentialKit(ResidentialMsgTexts()); }},
-    {"commercial", [] { return std::make_unique<CCommercialKit>(CommercialEdition()); }},
-};
+using programkits::kKits;
 
 // A box the user types a number into: a single-line text box or a combo box with an edit
 // field, whose input kind takes digits.
