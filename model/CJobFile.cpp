@@ -216,9 +216,7 @@ bool CJobFile::UpdateDB(CItem& arItem) {
                 *pFile, kSignatureLength + 1,
                 CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
         } else {
-            QByteArray ay;
-            plat::putF64(ay, 0, dModified);
-            mrFolder.rSteps().PutBytes(*pFile, kSignatureLength + kModifiedOffset + 1, ay);
+            StampModified(*pFile, dModified);
         }
         if (bJob)
             return true;
@@ -227,6 +225,12 @@ bool CJobFile::UpdateDB(CItem& arItem) {
         ShowSaveFailed(e.sText());
         return false;
     }
+}
+
+void CJobFile::StampModified(plat::CBinaryFile& arFile, double adModified) {
+    QByteArray ay;
+    plat::putF64(ay, 0, adModified);
+    mrFolder.rSteps().PutBytes(arFile, kSignatureLength + kModifiedOffset + 1, ay);
 }
 
 bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
@@ -338,6 +342,8 @@ bool CJobFile::DeleteItem(CItem& arItem) {
             return true;
         mrFolder.rSteps().PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
                                    i16Bytes(kDeletedFlag));
+        // A deletion changes the job like any other edit: the job list's date follows it.
+        StampModified(*pFile, mrFolder.dNow());
         return true;
     } catch (const plat::QvError& e) {
         ShowSaveFailed(e.sText());

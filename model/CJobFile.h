@@ -91,6 +91,8 @@ private:
     // its record number. False, the user told, when the file is full; throws on a failed
     // write.
     bool WriteRecord(plat::CBinaryFile& arFile, CItem& arItem);
+    // Writes the job header's last-modified date in place.
+    void StampModified(plat::CBinaryFile& arFile, double adModified);
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;

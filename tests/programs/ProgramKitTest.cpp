@@ -2,19 +2,17 @@
 // order, and a kit that leaves a part out or fails stops start-up with a message naming
 // what is missing, before anything is shown.
 
+#include "ProgramKits.h"
+
 #include "app/CBrain.h"
 #include "app/CProgram.h"
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "app/modMain.h"
-#include "commercial/app/CCommercialKit.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Screen.h"
-#include "programs/commercial/CommercialEdition.h"
-#include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
-#include "programs/residential/ResidentialMsgTexts.h"
 #include "ui/IEntryPanels.h"
 
 #include <functional>
@@ -28,14 +26,7 @@
 
 namespace {
 
-// Each program's kit.
-const struct {
-    const char* sName;
-    std::function<std::unique_ptr<IProgramKit>()> make;
-} kKits[] = {
-    {"residential", [] { return ResidentialKit(ResidentialMsgTexts()); }},
-    {"commercial", [] { return std::make_unique<CCommercialKit>(CommercialEdition()); }},
-};
+using programkits::kKits;
 
 // A kit that hands over another kit's parts after a change.
 class EditedKit : public IProgramKit {
