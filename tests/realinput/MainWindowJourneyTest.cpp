@@ -1,7 +1,8 @@
 // The residential program's main window under real input: start-up to the maximised
 // window, its menus, the item buttons, the About window, the tutorial and the general
-// help beside it, the item bar wrapping in a narrow window, and closing through the
-// window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of the screen.
+// help beside it, the manual, the item bar wrapping in a narrow window, and closing
+// through the window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of
+// the screen.
 
 #include "ProgramJourney.h"
 #include "RealInput.h"
@@ -11,6 +12,7 @@
 #include "guidance/frmHelpGen.h"
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
@@ -18,6 +20,7 @@
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Shell.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
@@ -30,6 +33,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +42,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QUrl>
 
 namespace realinput {
 namespace {
@@ -77,7 +82,10 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
+        // The program as the build lays it out, its manual beside it.
+        plat::SetProgramFolder(QV_RESIDENTIAL_FOLDER);
         program = modMain::Main(ResidentialKit());
+        plat::SetProgramFolder(QString());
         program->SetProgramEnd([this] { ++iEnded; });
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -296,6 +304,50 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     EXPECT_TRUE(WaitUntil([&] { return !Teach().IsLoaded(); }));
     EXPECT_FALSE(f.MenuItem("mnuTeacher").Checked());
     EXPECT_FALSE(f.cmdItemButton()(2).FontBold());
+}
+
+// View Manual on the menu bar and in the Help menu, and the general help's "Complete
+// Instruction Manual" link, each clicked with the pointer, hand the desktop the manual the
+// build made beside the program; no message is shown.
+TEST_F(MainWindowJourney, ViewManualAndTheHelpLinkOpenTheManual) {
+    const QString sManual = QStringLiteral(QV_RESIDENTIAL_FOLDER "/Manual for Residential 4.0.pdf");
+    QFile pdf(sManual);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the build made no manual";
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    QStringList opened;
+    plat::SetShellHook([&opened](const QString& s) {
+        opened << s;
+        return true;
+    });
+    frmMain& f = Main();
+    auto* pBar = f.Window()->findChild<QMenuBar*>();
+    ASSERT_NE(pBar, nullptr);
+    QAction* pViewManual = nullptr;
+    for (QAction* pAction : pBar->actions())
+        if (pAction->text() == "&View Manual")
+            pViewManual = pAction;
+    ASSERT_NE(pViewManual, nullptr);
+    Click(pBar, pBar->actionGeometry(pViewManual).center());
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 1; })) << "the menu bar's View Manual";
+
+    Key("alt+h");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(ClickOpenMenuItem("View Manual"));
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 2; })) << "Help > View Manual";
+
+    Key("alt+h");
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
+    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
+    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
+    Settle(200);
+    ASSERT_EQ(help.URLManual()->Caption(), "Complete Instruction Manual");
+    SaveScreen("general-help-manual-link");
+    Click(help.URLManual()->Widget());
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 3; })) << "the help window's link";
+    plat::SetShellHook([](const QString&) { return true; });
+
+    EXPECT_EQ(opened, QStringList(3, QUrl::fromLocalFile(sManual).toString()));
 }
 
 // A part of a scroll bar (its thumb, the trough above or below it), in the bar's pixels,
