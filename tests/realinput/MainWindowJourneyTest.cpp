@@ -4,6 +4,7 @@
 // through the window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of
 // the screen.
 
+#include "JourneySteps.h"
 #include "ProgramJourney.h"
 #include "RealInput.h"
 
@@ -102,6 +103,20 @@ protected:
     }
     frmMain& Main() { return program->rMain(); }
     frmTeach& Teach() { return rResidentialKit(*program).rHelpWindows().rTeachForm(); }
+    // Chooses an item of the Help menu, opened by its access key, with the pointer.
+    static void ChooseFromHelp(const QString& asItem) {
+        Key("alt+h");
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        ASSERT_TRUE(ClickOpenMenuItem(asItem)) << asItem.toStdString();
+    }
+    // Opens the general help from the Help menu and waits until it shows.
+    frmHelpGen& GeneralHelp() {
+        ChooseFromHelp("General Help");
+        frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
+        EXPECT_TRUE(WaitUntil([&] { return help.Visible(); })) << "no general help";
+        Settle(300);
+        return help;
+    }
 
     std::unique_ptr<CProgram> program;
     int iEnded = 0;
@@ -251,12 +266,8 @@ TEST_F(MainWindowJourney, EveryItemButtonLiesInsideTheWindow) {
 
 TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     frmMain& f = Main();
-    Key("alt+h");
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
-    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
-    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
-    Settle(200);
+    frmHelpGen& help = GeneralHelp();
+    ASSERT_TRUE(help.Visible());
     const QRect main = f.Window()->frameGeometry();
     const QRect side = help.Window()->frameGeometry();
     EXPECT_NEAR(side.right(), main.right(), 3);
@@ -319,28 +330,16 @@ TEST_F(MainWindowJourney, ViewManualAndTheHelpLinkOpenTheManual) {
         opened << s;
         return true;
     });
-    frmMain& f = Main();
-    auto* pBar = f.Window()->findChild<QMenuBar*>();
-    ASSERT_NE(pBar, nullptr);
-    QAction* pViewManual = nullptr;
-    for (QAction* pAction : pBar->actions())
-        if (pAction->text() == "&View Manual")
-            pViewManual = pAction;
-    ASSERT_NE(pViewManual, nullptr);
-    Click(pBar, pBar->actionGeometry(pViewManual).center());
+    const MenuPick viewManual = FindMenuItem(Main().Window(), "View Manual", QString());
+    ASSERT_NE(viewManual.pMenu, nullptr);
+    Click(viewManual.pBar, viewManual.pBar->actionGeometry(viewManual.pMenu).center());
     EXPECT_TRUE(WaitUntil([&] { return opened.size() == 1; })) << "the menu bar's View Manual";
 
-    Key("alt+h");
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
-    ASSERT_TRUE(ClickOpenMenuItem("View Manual"));
+    ChooseFromHelp("View Manual");
     EXPECT_TRUE(WaitUntil([&] { return opened.size() == 2; })) << "Help > View Manual";
 
-    Key("alt+h");
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
-    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
-    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
-    Settle(200);
+    frmHelpGen& help = GeneralHelp();
+    ASSERT_TRUE(help.Visible());
     ASSERT_EQ(help.URLManual()->Caption(), "Complete Instruction Manual");
     SaveScreen("general-help-manual-link");
     Click(help.URLManual()->Widget());
@@ -385,12 +384,8 @@ int iThumbDarkerBy(QScrollBar* apBar) {
 // is at the top of the bar; dragging the thumb down shows the page further down, and
 // dragging it back up returns to the top.
 TEST_F(MainWindowJourney, GeneralHelpScrollBarRunsWithThePage) {
-    Key("alt+h");
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
-    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
-    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
-    Settle(300);
+    frmHelpGen& help = GeneralHelp();
+    ASSERT_TRUE(help.Visible());
     plat::ScrollBar& vbar = *help.VScrollView();
     QScrollBar* pBar = vbar.Bar();
     ASSERT_TRUE(pBar->isVisible());
