@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +17,7 @@ namespace plat {
 namespace {
 QString gsMediaOverride;
 bool gbMediaOverridden = false;
+QString gsProgramFolderOverride;
 
 [[noreturn]] void fail(int aiNumber, const QString& asText) {
     throw FileError(aiNumber, asText);
@@ -157,6 +159,16 @@ QString sRemovableMediaFolder() {
 void SetRemovableMediaFolder(const QString& asFolder) {
     gbMediaOverridden = !asFolder.isEmpty();
     gsMediaOverride = asFolder;
+}
+
+QString sProgramFolder() {
+    if (!gsProgramFolderOverride.isEmpty())
+        return gsProgramFolderOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& asFolder) {
+    gsProgramFolderOverride = asFolder;
 }
 
 } // namespace plat

@@ -38,4 +38,10 @@ QString sRemovableMediaFolder();
 // Tests and special set-ups set the place; an empty text restores the lookup.
 void SetRemovableMediaFolder(const QString& asFolder);
 
+// The folder of the running program, where its manual is installed beside it.
+QString sProgramFolder();
+// Tests set the folder (a program's folder in the build); an empty text restores the
+// program's own.
+void SetProgramFolder(const QString& asFolder);
+
 } // namespace plat
