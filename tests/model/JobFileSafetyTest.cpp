@@ -6,6 +6,7 @@
 
 #include "model/CJobReader.h"
 
+#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -307,3 +308,88 @@ TEST_F(JobFileSafety, ABatchOfRecordWritesStampsOnceAndStopsAtAFailure) {
     mPrompts = PromptQueue();
     ExpectLoadsAsShown();
 }
+
+// Another program renames a copy over the open job's file (as file-sync tools do) or
+// deletes it. The write that follows (a record write, a flag, or the full rewrite after
+// a record write that went into the file held) puts the whole job, the change with it,
+// at the job's path; what stood there is kept beside it and named to the user, and the
+// job loads as shown.
+struct ReplacedCase {
+    const char* sName;
+    bool bDeleted; // deleted, else replaced
+    enum Write { Record, Flag, Rewrite } eWrite;
+};
+
+class FileReplacedUnderTheProgram : public JobFileSafety,
+                                    public ::testing::WithParamInterface<ReplacedCase> {};
+
+TEST_P(FileReplacedUnderTheProgram, LosesNoChange) {
+    const ReplacedCase& c = GetParam();
+    BuildRoom();
+    ASSERT_TRUE(Mgr().SaveAll());
+    // What the other program brings: the job as another machine had it.
+    QByteArray ayOther = ReadAll(JobPath());
+    ayOther.replace(QByteArray("Smith House #2"), QByteArray("Smith House #3"));
+    const auto replaceOrDelete = [&] {
+        if (c.bDeleted) {
+            ASSERT_TRUE(QFile::remove(JobPath()));
+            return;
+        }
+        WriteAll(msJobDir + "synced.tmp", ayOther);
+        ASSERT_EQ(::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
+                           QFile::encodeName(JobPath()).constData()),
+                  0);
+    };
+    if (c.eWrite != ReplacedCase::Rewrite)
+        replaceOrDelete();
+    switch (c.eWrite) {
+    case ReplacedCase::Record:
+    case ReplacedCase::Rewrite:
+        wall->SetsProps(0, "West Wall");
+        Tree().Item(wall->sLUID()).SetText("West Wall");
+        ASSERT_TRUE(Mgr().UpdateDB(*wall));
+        if (c.eWrite == ReplacedCase::Rewrite) {
+            replaceOrDelete();
+            ASSERT_TRUE(Mgr().SaveAll());
+        }
+        break;
+    case ReplacedCase::Flag:
+        Tree().Remove(door->sLUID());
+        Store().RemoveFromBldg(*door);
+        ASSERT_TRUE(Mgr().DeleteItem(*door));
+        break;
+    }
+    const QString sAside = JobPath() + ".as-found";
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    if (c.bDeleted) {
+        EXPECT_EQ(mPrompts.Shown()[0].sText,
+                  "While this Job was open, another program deleted its file. The whole Job, with "
+                  "your changes, was saved to its file again:\n" +
+                      JobPath());
+        EXPECT_FALSE(QFile::exists(sAside));
+    } else {
+        EXPECT_EQ(mPrompts.Shown()[0].sText,
+                  "While this Job was open, another program put a different file in the place of "
+                  "its file. The whole Job, with your changes, was saved in its place again. The "
+                  "file that stood there is kept as:\n" +
+                      sAside);
+        EXPECT_EQ(ReadAll(sAside), ayOther);
+    }
+    // Told once: the next writes go into the file at the job's path.
+    mPrompts = PromptQueue();
+    ASSERT_TRUE(Mgr().UpdateDB(*room));
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    ExpectLoadsAsShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, FileReplacedUnderTheProgram,
+    ::testing::Values(
+        ReplacedCase{"ReplacedThenARecordWrite", false, ReplacedCase::Record},
+        ReplacedCase{"ReplacedThenAFlag", false, ReplacedCase::Flag},
+        ReplacedCase{"ReplacedThenTheRewriteOfARecordWrite", false, ReplacedCase::Rewrite},
+        ReplacedCase{"DeletedThenARecordWrite", true, ReplacedCase::Record},
+        ReplacedCase{"DeletedThenAFlag", true, ReplacedCase::Flag},
+        ReplacedCase{"DeletedThenTheRewriteOfARecordWrite", true, ReplacedCase::Rewrite}),
+    [](const auto& info) { return std::string(info.param.sName); });
