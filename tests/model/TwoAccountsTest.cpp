@@ -53,6 +53,16 @@ private:
     QString msDefaultDir;
 };
 
+// A new job of that id and name in the run: its Job in the store and as the tree's root.
+std::shared_ptr<CItem> NewSharedJob(ProgramRun& arRun, const QString& asId, const QString& asName) {
+    auto job = arRun.Model.rNewItem(itJob, QStringLiteral("empty"));
+    job->SetsLUID(asId);
+    job->SetsProps(0, asName);
+    arRun.Store().AddToBldg(job);
+    arRun.Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(itJob);
+    return job;
+}
+
 // Opens the job: "opened", or the message shown.
 QString OpenSharedJob(ProgramRun& arRun, PromptQueue& arPrompts) {
     if (arRun.DataMgr->bLoadJob(kSharedJobFile) && arPrompts.Shown().empty())
@@ -201,11 +211,7 @@ TEST_F(TwoAccounts, AJobOneMemberOfTheFoldersGroupMakesTheOtherMayWrite) {
     QFile::remove(JobPath());
     const QString sA =
         As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
-            auto job = arRun.Model.rNewItem(itJob, QStringLiteral("empty"));
-            job->SetsLUID("AB0000000125");
-            job->SetsProps(0, "Group Job");
-            arRun.Store().AddToBldg(job);
-            arRun.Tree.Add(QString(), plat::tvwLast, "AB0000000125", "Group Job").SetTag(itJob);
+            auto job = NewSharedJob(arRun, "AB0000000125", "Group Job");
             if (!arRun.DataMgr->UpdateDB(*job) || !arRun.DataMgr->SaveAll())
                 return arPrompts.sLastPrompt();
             return QString("made");
@@ -245,11 +251,7 @@ TEST_F(TwoAccounts, EveryMemberSavesInAStickyGroupFolder) {
     const QString sJob = "AB0000000126_Sticky_Job.rld";
     const QString sA =
         As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
-            auto job = arRun.Model.rNewItem(itJob, QStringLiteral("empty"));
-            job->SetsLUID("AB0000000126");
-            job->SetsProps(0, "Sticky Job");
-            arRun.Store().AddToBldg(job);
-            arRun.Tree.Add(QString(), plat::tvwLast, "AB0000000126", "Sticky Job").SetTag(itJob);
+            auto job = NewSharedJob(arRun, "AB0000000126", "Sticky Job");
             arRun.Tree.Item("AB0000000126").SetExpanded(true);
             auto zone = arRun.Model.rNewItem(itZone);
             zone->SetsProps(0, "Main");

@@ -574,26 +574,16 @@ private:
             QFile file(sSmith);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
-        miEnded = 0;
-        Start();
+        StartWithSmith();
         if (::testing::Test::HasFatalFailure())
             return;
-        bool bRan = false;
-        WhenJobListUp(
-            [&](CStartupMgr& list) {
-                ClickRow(list, "Smith");
-                in.Click(Cmd(list, frmStartup::kLoad));
-            },
-            bRan);
-        ASSERT_TRUE(program->OpenFirstJob());
-        ASSERT_TRUE(bRan);
         EXPECT_EQ(program->rDataMgr().sJobFile(), sSmith);
         EXPECT_EQ(tree().Count(), 5);
         EXPECT_EQ(LockFiles(msJobDir).size(), 1); // held while the job is open
         in.Screenshot(QStringLiteral("smith-viewed"));
-        in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Exit"));
-        ASSERT_TRUE(in.WaitUntil([&] { return miEnded == 1; }, 5000));
-        program.reset();
+        ExitProgram();
+        if (::testing::Test::HasFatalFailure())
+            return;
         QFile file(sSmith);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), ay);
