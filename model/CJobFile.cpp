@@ -427,8 +427,11 @@ bool CJobFile::bPathNamesHeld() const {
 }
 
 QString CJobFile::KeepReplaced(const QString& asPath) {
+    if (asPath.isEmpty())
+        return QString();
+    // Nothing there (deleted), or a link that leads nowhere: nothing to keep.
     const plat::PathKind eKind = plat::ePathKind(asPath);
-    if (asPath.isEmpty() || eKind == plat::PathKind::Missing || eKind == plat::PathKind::DeadLink)
+    if (eKind == plat::PathKind::Missing || eKind == plat::PathKind::DeadLink)
         return QString();
     QByteArray ay;
     {
