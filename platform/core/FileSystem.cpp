@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -31,6 +32,16 @@ bool bFileExists(const QString& asPath) {
 
 bool bDirExists(const QString& asPath) {
     return QFileInfo(asPath).isDir();
+}
+
+PathKind ePathKind(const QString& asPath) {
+    const QByteArray native = QFile::encodeName(asPath);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? PathKind::File : PathKind::NotAFile;
+    if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return PathKind::DeadLink;
+    return PathKind::Missing;
 }
 
 void MkDir(const QString& asPath) {

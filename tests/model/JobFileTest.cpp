@@ -608,14 +608,16 @@ TEST_F(JobFile, SavingTheDefaultsLeavesTheJobHeaderAlone) {
     EXPECT_FALSE(Mgr().UpdateDB(*Store().rDefaultObj(itWall)));
 }
 
-TEST_F(JobFile, FailedRenameKeepsTheOldFile) {
+// The backup is a convenience: one that cannot be kept never stops the save.
+TEST_F(JobFile, ABackupThatCannotBeKeptNeverStopsTheSave) {
     BuildSmallJob();
     const QByteArray ayOld = ReadAll(JobPath());
     QDir().mkpath(msJobDir + "current.bak/x"); // the old file cannot become the backup
-    EXPECT_FALSE(Mgr().SaveAll());
-    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith("The Job could not be saved"));
-    EXPECT_EQ(ReadAll(JobPath()), ayOld);
+    EXPECT_TRUE(Mgr().SaveAll());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    EXPECT_NE(ReadAll(JobPath()), ayOld); // compacted into tree order
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
+    EXPECT_TRUE(QFileInfo(msJobDir + "current.bak/x").isDir());
     EXPECT_EQ(Mgr().sJobFile(), JobPath());
 }
 
