@@ -30,7 +30,7 @@
 CBrain::CBrain(const Services& arServices)
     : CJobHost(arServices.rModel), mrMain(arServices.rMain), mrRunTimeUI(arServices.rRunTimeUI),
       mrMsgMngr(arServices.rMsgMngr), mrSettings(arServices.rSettings), mrArea(arServices.rArea),
-      mrPerim(arServices.rPerim), msProgramFolder(arServices.sProgramFolder) {
+      mrPerim(arServices.rPerim), msManualPath(arServices.sManualPath) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
     mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
@@ -292,7 +292,7 @@ void CBrain::EV_StoreJobDir() {
 
 void CBrain::EV_mnuManualClicked() {
     URLLink& link = mrMain.URLLinkManual();
-    link.SetURL(msProgramFolder + QLatin1Char('/') + rModel().rEdition().sManualFile);
+    link.SetURL(msManualPath);
     link.ProgrammedClick();
 }
 

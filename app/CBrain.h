@@ -61,8 +61,8 @@ public:
         // The entry widgets every program shares.
         CArea& rArea;
         CPerimeter& rPerim;
-        // The folder of the running program, where the manual is installed.
-        QString sProgramFolder;
+        // The program's manual, installed beside the program.
+        QString sManualPath;
     };
     explicit CBrain(const Services& arServices);
     ~CBrain() override;
@@ -264,7 +264,7 @@ private:
     CSettings& mrSettings;
     CArea& mrArea;
     CPerimeter& mrPerim;
-    const QString msProgramFolder;
+    const QString msManualPath;
     // The parts made after the controller (InstallParts); none is null once installed.
     CDataMgr* mpDataMgr = nullptr;
     CBuilder* mpBuilder = nullptr;

@@ -5,13 +5,13 @@
 #include "model/CAppWide.h"
 #include "model/CItemRules.h"
 #include "model/IBldgCalc.h"
+#include "platform/core/FileSystem.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/IItemScreen.h"
 #include "ui/IWindowCommands.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -62,6 +62,7 @@ QStringList ProgramParts::Missing() const {
 
 CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
+      msManualPath(plat::sJoinPath(plat::sProgramFolder(), mEdition.sManualFile)),
       mpSettings(std::make_unique<CSettings>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpModel(std::make_unique<CModel>(
           mEdition, CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get()},
@@ -76,9 +77,9 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
-      mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
-                                                        *mpSettings, *mpArea, *mpPerim,
-                                                        QCoreApplication::applicationDirPath()})),
+      mpBrain(
+          std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
+                                                    *mpSettings, *mpArea, *mpPerim, msManualPath})),
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.

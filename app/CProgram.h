@@ -64,6 +64,8 @@ public:
     void SetProgramEnd(std::function<void()> aEnd);
 
     const Edition& rEdition() const { return mEdition; }
+    // The program's manual, beside the program (View Manual and the help window's link).
+    const QString& sManualPath() const { return msManualPath; }
     // Whether this run found the first-run marker empty (and wrote it); known from Start
     // on, before the program's step before the main screen.
     bool bFirstRun() const { return mbFirstRun; }
@@ -98,6 +100,7 @@ private:
 
     std::unique_ptr<IProgramKit> mpKit;
     Edition mEdition;
+    QString msManualPath;
     // The settings and the message boxes, made before the model, which uses them from its
     // first moment, and gone after it.
     std::unique_ptr<CSettings> mpSettings;

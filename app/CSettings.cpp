@@ -4,6 +4,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SharedFolder.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 
@@ -19,30 +20,42 @@ CSettings::CSettings(const Edition& aEdition)
     : msAppName(aEdition.sAppName), mProfile(aEdition.settings),
       msDefaultJobFolder(aEdition.sDefaultJobFolder) {}
 
+QString CSettings::sMakeDefaultJobDir() const {
+    // The root of the program's drive is the home folder. Create each level of the
+    // default folder, then its "sysres"; a failure leaves the rest to the file
+    // operations, which report their own.
+    QString sPath = QDir::homePath() + QLatin1Char('/');
+    const QStringList asLevels = msDefaultJobFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& sLevel : asLevels) {
+        sPath += sLevel + QLatin1Char('/');
+        if (!QDir(sPath).exists())
+            QDir().mkdir(sPath);
+    }
+    if (!QDir(sPath + QStringLiteral("sysres")).exists())
+        QDir().mkdir(sPath + QStringLiteral("sysres"));
+    return sPath;
+}
+
 QString CSettings::sJobDir() {
+    if (!msRunJobDir.isEmpty())
+        return msRunJobDir;
     QString sDir = plat::GetSetting(msAppName, kSectionText, QStringLiteral("jobdir"));
-    if (sDir.isEmpty() || !QDir(sDir).exists()) {
-        // The root of the program's drive is the home folder. Create each level of the
-        // default folder, then its "sysres"; a failure leaves the rest to the file
-        // operations, which report their own.
-        const QString sRoot = QDir::homePath() + QLatin1Char('/');
-        QString sPath = sRoot;
-        const QStringList asLevels = msDefaultJobFolder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        for (const QString& sLevel : asLevels) {
-            sPath += sLevel + QLatin1Char('/');
-            if (!QDir(sPath).exists())
-                QDir().mkdir(sPath);
-        }
-        if (!QDir(sPath + QStringLiteral("sysres")).exists())
-            QDir().mkdir(sPath + QStringLiteral("sysres"));
-        sDir = sPath;
+    // A folder this account may not reach is not missing: it stays the user's choice.
+    if (sDir.isEmpty() || (!QDir(sDir).exists() && plat::bReadPermitted(sDir))) {
+        sDir = sMakeDefaultJobDir();
         plat::SaveSetting(msAppName, kSectionText, QStringLiteral("jobdir"), sDir);
     }
     return sDir;
 }
 
 void CSettings::SetsJobDir(const QString& asRHS) {
+    msRunJobDir.clear();
     plat::SaveSetting(msAppName, kSectionText, QStringLiteral("jobdir"), asRHS);
+}
+
+QString CSettings::UseDefaultJobDirThisRun() {
+    msRunJobDir = sMakeDefaultJobDir();
+    return msRunJobDir;
 }
 
 bool CSettings::bIsFirstTime() {

@@ -47,10 +47,14 @@ public:
 
     // The job folder, ending in '/'. When the stored "jobdir" is empty or names no
     // existing folder, the default job folder under the home folder (with its "sysres"
-    // subfolder) is created, stored and returned; failures to create are ignored.
+    // subfolder) is created, stored and returned; failures to create are ignored. A
+    // stored folder this account may not reach (no permission) is returned as stored: the
+    // defaults file says why it cannot be used.
     QString sJobDir() override;
-    // Stores the text as "jobdir" unchanged ("" forces the default at the next read).
+    // Stores the text as "jobdir" unchanged ("" forces the default at the next read), and
+    // ends the use of the default folder for this run only.
     void SetsJobDir(const QString& asRHS) override;
+    QString UseDefaultJobDirThisRun() override;
 
     // True only on the first call ever made under this application name.
     bool bIsFirstTime();
@@ -170,8 +174,12 @@ private:
     QString sGetKept(const QString& asKey) const;
     void PutKept(const QString& asKey, const QString& asValue);
 
+    // The default job folder under the home folder, each level made when missing.
+    QString sMakeDefaultJobDir() const;
+
     EditionSettingsProfile mProfile;
     QString msDefaultJobFolder; // relative to the home folder, ending in '/'
+    QString msRunJobDir;        // the job folder of this run only, "" for the stored one
     struct Kept {
         QString sKey;
         KeptRestore restore;

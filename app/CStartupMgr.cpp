@@ -6,6 +6,7 @@
 #include "model/Edition.h"
 #include "model/IAppSettings.h"
 #include "platform/core/Codec.h"
+#include "platform/core/SharedFolder.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <numeric>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace {
@@ -45,6 +47,22 @@ struct ScreenBox {
 const QString& CStartupMgr::sNewJobRow() {
     static const QString s = QStringLiteral("New Job - - - Select this one to start a new job.");
     return s;
+}
+
+const QString& CStartupMgr::sNoPermissionRow() {
+    static const QString s = QStringLiteral("(no permission to read)");
+    return s;
+}
+
+JobHeaderRecord CStartupMgr::UnreadableHeader(const QString& asFolder, const QString& asFile) {
+    JobHeaderRecord h;
+    // "<id>_<cleaned name><extension>": the id, and the name with blanks for "_".
+    const QString sBase = QFileInfo(asFile).completeBaseName();
+    h.sLUID = sBase.left(12);
+    h.asTexts[kName] = sBase.mid(13).replace(QLatin1Char('_'), QLatin1Char(' '));
+    h.asTexts[kComment] = QStringLiteral("You have no permission to read this Job's file.");
+    h.dModified = plat::dToOleDate(QFileInfo(asFolder + asFile).lastModified());
+    return h;
 }
 
 const QString& CStartupMgr::sGeneralHint() {
@@ -146,12 +164,20 @@ void CStartupMgr::FillJobList() {
     std::vector<double> adModified(1, 0.0);
     for (const QString& sFile : asFiles) {
         JobListRow row;
-        if (!mHost.pDataMgr->bReadJobHeader(sFolder + sFile, row.header))
+        const bool bRead = mHost.pDataMgr->bReadJobHeader(sFolder + sFile, row.header);
+        // A job file this account may not read is listed under its file's name, so that
+        // choosing it says why it cannot be opened; what is no job file is left out.
+        const bool bNoPermission = !bRead && !plat::bReadPermitted(sFolder + sFile);
+        if (!bRead && !bNoPermission)
             continue;
+        if (bNoPermission)
+            row.header = UnreadableHeader(sFolder, sFile);
         row.sFileName = sFile;
         QString sName = sTrimmed(row.header.asTexts[kName]);
-        QString sStreet = sTrimmed(row.header.asTexts[kStreetNumber]) + QLatin1Char(' ') +
-                          sTrimmed(row.header.asTexts[kStreetName]);
+        QString sStreet = bNoPermission
+                              ? sNoPermissionRow()
+                              : sTrimmed(row.header.asTexts[kStreetNumber]) + QLatin1Char(' ') +
+                                    sTrimmed(row.header.asTexts[kStreetName]);
         if (lNameWidth > 0)
             CRunTimeUI::Crop(f, sName, lNameWidth);
         if (lStreetWidth > 0)

@@ -1,8 +1,9 @@
 #pragma once
 // The job list: one object per showing. It lists the job files of the job folder (or of
-// its "ColdStorage" folder), sorts them by name, street or date, deletes a job, moves a
-// job to cold storage and back, and runs until the user has loaded a job or chosen to
-// start a new one. Its window is frmStartup, which forwards every event here.
+// its "ColdStorage" folder), those this account may not read by their file names, sorts them by
+// name, street or date, deletes a job, moves a job to cold storage and back, and runs until the
+// user has loaded a job or chosen to start a new one. Its window is frmStartup, which forwards
+// every event here.
 //
 // Rows are numbered from 1 in the order the folder listing gives the files; row 0 is the
 // "New Job" row. The hidden lists lstName, lstStreet and lstModified of the window hold
@@ -88,8 +89,13 @@ public:
     // The texts the list and its hint line show.
     static const QString& sNewJobRow();
     static const QString& sGeneralHint();
+    // What stands in the street column of a job file this account may not read.
+    static const QString& sNoPermissionRow();
 
 private:
+    // The row of a job file this account may not read: the id and name its file's name
+    // gives, a comment that says why, the file's time.
+    static JobHeaderRecord UnreadableHeader(const QString& asFolder, const QString& asFile);
     // The job row an entry of the visible list stands for; 0 (the "New Job" row or none)
     // for an index outside the list.
     int iJobRowAt(int aiListIndex) const;

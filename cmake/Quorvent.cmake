@@ -27,6 +27,27 @@ function(qv_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
 
+# qv_manual(<program> <source> <file name>)
+# Makes the program's manual from its Markdown text (source, in the calling folder) into a
+# PDF of that file name beside the program, where View Manual and the help window's link
+# open it; building the program makes it. The program is kept in the calling folder's
+# build folder, so the two stay side by side.
+function(qv_manual program source name)
+    set(text ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+    set(pdf ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # The maker needs no display; in a sanitizer build its font library's caches would
+    # read as leaks.
+    add_custom_command(OUTPUT ${pdf}
+        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+                $<TARGET_FILE:quorvent-make-manual> ${text} ${pdf}
+        DEPENDS quorvent-make-manual ${text}
+        COMMENT "Making ${name}"
+        VERBATIM)
+    add_custom_target(${program}-manual ALL DEPENDS ${pdf})
+    add_dependencies(${program} ${program}-manual)
+endfunction()
+
 # qv_compile_apart(<folder of the target> <source> ...)
 # Keeps sources out of their target's unity batches: their file-scope names clash with
 # another source of the target. Sources are given from the repository root.

@@ -19,6 +19,7 @@
 #include "ui/CCleaner.h"
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmInput.h"
 
 #include <algorithm>
@@ -114,6 +115,7 @@ void CDuctSize::LoadControls() {
         QStringLiteral(" 1. Enter the volume of air (CFM) that the duct will carry, or select"));
     f.lblCFM2->SetCaption(QStringLiteral(" the rooms in the tree that the duct will feed."));
     f.txtCFM->SetHelpContextID(enInputWhole);
+    EntryRule::SetRange(*f.txtCFM, EntryRange::Whole32(QStringLiteral("The CFM")));
 
     const float fCaptionHeight = 2.0f * static_cast<float>(CRunTimeUI::lLblHt());
     auto make = [&](const QString& asTag, const QString& asCaption) {
@@ -332,6 +334,7 @@ void CDuctSize::EV_ChangeCFM() {
     rInput.lbl().SetHeight(2.0f * static_cast<float>(CRunTimeUI::lLblHt()));
     rInput.lbl().SetCaption(QStringLiteral("Enter the new CFM for\r\n") + pNode->Text());
     rInput.txtRt().SetHelpContextID(enInputWhole);
+    EntryRule::SetRange(rInput.txtRt(), EntryRange::Whole32(QStringLiteral("The CFM")));
     sInputReply = QString();
     rInput.Show(plat::vbModal, mpForm.get());
     if (sInputReply == QStringLiteral("Cancel"))

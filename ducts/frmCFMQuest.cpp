@@ -11,6 +11,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/OptionButton.h"
 #include "ui/CCleaner.h"
+#include "ui/EntryRule.h"
 
 #include <memory>
 
@@ -150,6 +151,9 @@ void frmCFMQuest::BuildDialog() {
     Load();
     mrMgr.ResetCFMs();
     mpCmbHouse->SetHelpContextID(enInputWhole);
+    // The answers are kept as 32-bit whole numbers: a key that would take one past is
+    // refused.
+    EntryRule::SetRange(*mpCmbHouse, EntryRange::Whole32(QStringLiteral("The CFM")));
     mpCmbZone->Design().SetHelpContextID(enInputWhole);
     while (mpLblZone->UBound() > 0)
         mpLblZone->UnloadLast();
@@ -180,6 +184,7 @@ void frmCFMQuest::BuildDialog() {
         const int i = mpLblZone->UBound() + 1;
         plat::Label& rLabel = mpLblZone->Load();
         plat::ComboBox& rCombo = mpCmbZone->Load();
+        EntryRule::SetRange(rCombo, EntryRange::Whole32(QStringLiteral("The CFM")));
         rCombo.SetTag(pNode->Key());
         FillCFMCombo(rCombo);
         rLabel.SetCaption(pNode->Text() + QStringLiteral(":  "));

@@ -94,22 +94,26 @@ public:
     // program's job files or cannot be read.
     bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
     // The job files of a place as the job list shows them, in the folder listing's
-    // order. Of two or more files of one job (a renamed Job whose old file outlived a
-    // full rewrite that was stopped) only the newest is listed; the others are set aside
-    // under a name no list shows, nothing deleted, and the user is told once. While the
-    // job is open in another program its files are left as they are.
+    // order: regular files only (anything else bearing such a name is passed over). Of two or more
+    // files of one job (a renamed Job whose old file outlived a full rewrite that was stopped) only
+    // the newest is listed; the others are set aside under a name no list shows, nothing deleted,
+    // and the user is told once. While the job is open in another program its files are left as
+    // they are.
     QStringList ListJobFiles(enJobListView aenView);
 
     // --- Defaults file
 
     // Reads the templates and the remembered choices; a missing or empty file is made
     // again from the built-in templates, and so is a damaged one or the other program's,
-    // once it is kept beside as found (the user told). A file that cannot be read resets the job
-    // folder (with a message) and reads the new folder's file, else uses the built-in
-    // templates, so every type always has its template.
+    // once it is kept beside as found (the user told); a read-only file is never made
+    // again. A job folder or file this account has no permission to read is named in a
+    // message, the stored job folder kept, and this run works in the default folder;
+    // any other file that cannot be read resets the job folder (with a message). The new
+    // folder's file is read, else the built-in templates are used, so every type always
+    // has its template.
     void LoadDefaults();
     // Writes every template and remembered choice; false (with its message) when the
-    // file cannot be written.
+    // file cannot be written or is read-only (it is never replaced then).
     bool SaveDefaults();
     // The full path of the defaults file in the present job folder.
     QString sDefaultsFile() const;

@@ -11,6 +11,7 @@
 #include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/SharedFolder.h"
 
 #include <algorithm>
 #include <QFileInfo>
@@ -34,6 +35,12 @@ const QString kDefaultsOther =
 const QString kDefaultsKept = QStringLiteral("The file as it was is kept as ");
 const QString kDefaultsLeft =
     QStringLiteral("The file could not be copied, so it was left as it is: ");
+// A job folder whose defaults file cannot be read for lack of permission: %1 says what
+// may not be read, %2 is its path, %3 the folder of this run.
+const QString kNoPermission = QStringLiteral(
+    "The Job Folder cannot be used, because you have no permission to read %1:\n%2\nYour "
+    "Job Folder setting is kept: ask your administrator for access. For this run the program "
+    "works in the default Job Folder:\n%3");
 
 // The maker's support telephone, the last of the edition's contact lines (town, country,
 // telephone), with a full stop; technical support when the edition names none.
@@ -150,6 +157,9 @@ void CDefaultsFile::UseBuiltInDefaults() {
 }
 
 bool CDefaultsFile::RebuildDefaults(const QString& asPath) {
+    // A file the user made read-only is never replaced.
+    if (!plat::bWritePermitted(asPath))
+        return false;
     try {
         mrFolder.rSteps().WriteWholeFile(asPath, mrFolder.ySignature() + BuiltInDefaults());
         return true;
@@ -202,13 +212,40 @@ bool CDefaultsFile::KeepUnusableDefaults(const QString& asPath, const QByteArray
     return !sAside.isEmpty();
 }
 
+QString CDefaultsFile::sNoPermission(const QString& asPath, QString& asWhatBkt) const {
+    const QString sSysres = QFileInfo(asPath).path();
+    const QString sJobDir = QFileInfo(sSysres).path();
+    if (!plat::bReadPermitted(sJobDir)) {
+        asWhatBkt = QStringLiteral("the folder");
+        return sJobDir;
+    }
+    if (!plat::bReadPermitted(sSysres)) {
+        asWhatBkt = QStringLiteral("its folder of templates");
+        return sSysres;
+    }
+    if (!plat::bReadPermitted(asPath)) {
+        asWhatBkt = QStringLiteral("its file of component templates and list choices");
+        return asPath;
+    }
+    return QString();
+}
+
 void CDefaultsFile::Load() {
     if (ReadDefaults(sPath()))
         return;
     IAppSettings& settings = mrFolder.rModel().rSettings();
-    settings.SetsJobDir(QString());
-    const QString sFolder = settings.sJobDir();
-    mrFolder.Prompts().Notice(kFolderReset + sFolder + QStringLiteral(". "));
+    // No permission is no fault of the folder: the user's choice stays stored, nothing is
+    // made over the file, and this run works in the default folder.
+    QString sWhat;
+    const QString sDenied = sNoPermission(sPath(), sWhat);
+    if (!sDenied.isEmpty()) {
+        const QString sFolder = settings.UseDefaultJobDirThisRun();
+        mrFolder.Prompts().Notice(kNoPermission.arg(sWhat, sDenied, sFolder), piExclamation);
+    } else {
+        settings.SetsJobDir(QString());
+        const QString sFolder = settings.sJobDir();
+        mrFolder.Prompts().Notice(kFolderReset + sFolder + QStringLiteral(". "));
+    }
     if (ReadDefaults(sPath()))
         return;
     UseBuiltInDefaults();
@@ -243,6 +280,9 @@ bool CDefaultsFile::Save() {
 
     const QString sFile = sPath();
     try {
+        // A file the user made read-only (or another account's) is not replaced.
+        if (!plat::bWritePermitted(sFile))
+            throw plat::FileError(plat::errPermissionDenied, sFile);
         plat::MkDir(QFileInfo(sFile).path());
         mrFolder.rSteps().WriteWholeFile(sFile, mrFolder.ySignature() + ayBody);
     } catch (const plat::QvError&) {

@@ -2,7 +2,8 @@
 // The defaults file in the job folder: the template of every component type and the
 // remembered list choices. A missing or empty file is made again from the built-in
 // templates, and so is a damaged one or the other program's, once it is kept beside as
-// found (the user told).
+// found (the user told). A read-only file is never replaced, and one this account may not
+// read never made again.
 
 #include "model/CCollection.h"
 #include "model/CSelection.h"
@@ -36,7 +37,12 @@ private:
     bool KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound);
     bool ParseDefaults(const QByteArray& ayBytes, bool abWithSelections);
     void UseBuiltInDefaults();
+    // Writes the built-in templates as the whole file; false when it could not, or the
+    // file is read-only (it is never replaced then).
     bool RebuildDefaults(const QString& asPath);
+    // The job folder, its "sysres" folder or the defaults file at asPath when this account
+    // has no permission to read it (asWhatBkt says which, for the message); "" otherwise.
+    QString sNoPermission(const QString& asPath, QString& asWhatBkt) const;
 
     CJobFolder& mrFolder;
     CCollection<CSelection>& mrSelections;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/SharedFolder.h"
 
 #include <QFileInfo>
 
@@ -22,6 +23,21 @@ void CFileSteps::TryRemove(const QString& asPath) {
     } catch (const plat::QvError&) {
         // Best effort: a leftover temporary file harms nothing.
     }
+}
+
+QString CFileSteps::sFreeTempName(const QString& asFor) {
+    const auto taken = [](const QString& asPath) {
+        const QFileInfo fi(asPath);
+        return fi.exists() || fi.isSymLink();
+    };
+    QString sTemp = asFor + sTempSuffix();
+    for (int i = 2; i < 1000; ++i) {
+        TryRemove(sTemp);
+        if (!taken(sTemp))
+            break;
+        sTemp = asFor + QLatin1Char('-') + QString::number(i) + sTempSuffix();
+    }
+    return sTemp;
 }
 
 void CFileSteps::PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
@@ -53,6 +69,17 @@ void CFileSteps::OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
     arFile.Open(asPath, aeMode);
 }
 
+bool CFileSteps::bMayReplace(const QString& asPath) {
+    return plat::bMayReplace(asPath);
+}
+
+namespace {
+QByteArray readWhole(const QString& asPath) {
+    plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
+    return file.Get(1, file.lLength());
+}
+} // namespace
+
 void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
                               const QString& asIncomplete) {
     plat::CBinaryFile file(asPath, plat::ShareMode::Exclusive);
@@ -64,8 +91,52 @@ void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
     file.Close();
 }
 
+void CFileSteps::WriteInPlace(const QString& asPath, const QByteArray& ayBytes) {
+    plat::CBinaryFile file(asPath, plat::ShareMode::Unrestricted);
+    const QByteArray ayBefore = file.Get(1, file.lLength());
+    try {
+        PutBytes(file, 1, ayBytes);
+        TruncateFile(file, ayBytes.size());
+        FlushFile(file);
+        if (file.lLength() != ayBytes.size())
+            throw plat::FileError(plat::errDiskFull,
+                                  QStringLiteral("The file %1 is incomplete.").arg(asPath));
+    } catch (...) {
+        try {
+            PutBytes(file, 1, ayBefore);
+            TruncateFile(file, ayBefore.size());
+            FlushFile(file);
+        } catch (const plat::QvError&) {
+            // The backup kept before holds them.
+        }
+        throw;
+    }
+}
+
+void CFileSteps::KeepBackup(const QString& asFrom, const QString& asBackup, bool abCopy) {
+    try {
+        if (plat::bFileExists(asBackup) && !bMayReplace(asBackup)) {
+            WriteInPlace(asBackup, readWhole(asFrom));
+            return;
+        }
+        const QString sTemp = sFreeTempName(asBackup);
+        try {
+            if (abCopy)
+                WriteFlushed(sTemp, readWhole(asFrom), QStringLiteral("The backup is incomplete."));
+            else
+                plat::LinkOrCopy(asFrom, sTemp);
+            RenameOver(sTemp, asBackup);
+        } catch (...) {
+            TryRemove(sTemp);
+            throw;
+        }
+    } catch (const plat::QvError&) {
+        // The backup is a convenience: the save goes on without it.
+    }
+}
+
 QString CFileSteps::WriteTempFile(const QString& asFinal, const QByteArray& ayImage) {
-    const QString sTemp = asFinal + sTempSuffix();
+    const QString sTemp = sFreeTempName(asFinal);
     try {
         WriteFlushed(sTemp, ayImage, QStringLiteral("The new Job file is incomplete."));
     } catch (...) {
@@ -81,20 +152,20 @@ void CFileSteps::ReplaceWithTemp(const QString& asTemp, const QString& asFinal,
         // The new file keeps the permissions and group of the one it replaces, so every
         // account that could write it still can.
         plat::KeepModeAndGroup(asBackupOf.isEmpty() ? asFinal : asBackupOf, asTemp);
+        // Another account's file in a shared folder with the sticky bit cannot be
+        // replaced: it is written in place, its backup kept first as a copy (a second
+        // name of the file would change with it).
+        const bool bInPlace = plat::bFileExists(asFinal) && !bMayReplace(asFinal);
         // The backup is a second name of the old file, which keeps its own name until
         // the new file replaces it in one step: the job's name never stands empty.
-        if (!asBackupOf.isEmpty() && plat::bFileExists(asBackupOf)) {
-            const QString sLink = asBackup + sTempSuffix();
-            TryRemove(sLink);
-            plat::LinkOrCopy(asBackupOf, sLink);
-            try {
-                RenameOver(sLink, asBackup);
-            } catch (...) {
-                TryRemove(sLink);
-                throw;
-            }
+        if (!asBackupOf.isEmpty() && plat::bFileExists(asBackupOf))
+            KeepBackup(asBackupOf, asBackup, bInPlace);
+        if (bInPlace) {
+            WriteInPlace(asFinal, readWhole(asTemp));
+            TryRemove(asTemp);
+        } else {
+            RenameOver(asTemp, asFinal);
         }
-        RenameOver(asTemp, asFinal);
     } catch (...) {
         TryRemove(asTemp);
         throw;
@@ -126,7 +197,7 @@ QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound) 
         }
     }
     // Written under a temporary name and named only once whole.
-    const QString sTemp = sAside + sTempSuffix();
+    const QString sTemp = sFreeTempName(sAside);
     try {
         WriteFlushed(sTemp, ayFound, QStringLiteral("The copy is incomplete."));
         RenameOver(sTemp, sAside);

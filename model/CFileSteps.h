@@ -29,6 +29,9 @@ public:
     // Opens the open job's file or its lock file.
     virtual void OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
                              plat::ShareMode aeMode);
+    // Whether this account may rename a file over asPath or remove it (plat::bMayReplace:
+    // in a shared folder with the sticky bit, only its owner may).
+    virtual bool bMayReplace(const QString& asPath);
 
     // Writes a whole file under a temporary name beside asFinal, flushes it and gives the
     // temporary path back; throws on failure (the temporary file is then gone).
@@ -36,7 +39,11 @@ public:
     // Gives the temporary file the permissions and group of asBackupOf (else of asFinal),
     // makes asBackup a copy of asBackupOf (when given and there) without removing it,
     // renames the temporary file over asFinal in one step and flushes the folder; throws
-    // on failure (the temporary file is then gone and asFinal as it was).
+    // on failure (the temporary file is then gone and asFinal as it was). A backup that
+    // cannot be kept never makes it fail. Where asFinal may not be replaced (another
+    // account's file in a shared folder with the sticky bit) the new bytes are written
+    // into it in place and flushed, once its backup is kept as a copy; should that write
+    // fail, the file's bytes as they were are put back.
     void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
                          const QString& asBackup);
     // WriteTempFile and ReplaceWithTemp without a backup.
@@ -50,6 +57,11 @@ public:
     // Removes the file when it is there; a failure is ignored (a leftover temporary file
     // harms nothing).
     static void TryRemove(const QString& asPath);
+    // The temporary name a whole file for asFor is written under: asFor and the temporary
+    // suffix, once a leftover of that name is removed. A leftover that cannot be removed
+    // (another account's in a shared folder) never blocks a save: the first free of
+    // asFor-2, asFor-3, ... with the suffix is taken instead.
+    static QString sFreeTempName(const QString& asFor);
 
     // The suffix of a whole file while it is written, and of a copy as found.
     static const QString& sTempSuffix();
@@ -60,4 +72,13 @@ private:
     // failure, asIncomplete when the file is not as long as the bytes.
     void WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
                       const QString& asIncomplete);
+    // Writes ayBytes over the whole of the existing file at asPath, cut to their length
+    // and flushed; on failure its bytes as they were are put back (as far as they can be)
+    // and the failure is thrown.
+    void WriteInPlace(const QString& asPath, const QByteArray& ayBytes);
+    // Makes asBackup hold what asFrom holds: a second name of the file, or with abCopy
+    // (the file is about to be written in place) a copy of its bytes; another account's
+    // backup that may not be replaced gets the bytes in place. Never throws: a backup that
+    // cannot be kept is left as it is.
+    void KeepBackup(const QString& asFrom, const QString& asBackup, bool abCopy);
 };

@@ -4,6 +4,7 @@
 #include "model/CFileSteps.h"
 #include "model/CItem.h"
 #include "model/CJobFolder.h"
+#include "model/CJobReader.h"
 #include "model/CModel.h"
 #include "model/CRecordCodec.h"
 #include "model/Enums.h"
@@ -29,6 +30,14 @@ const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (is the disk full?). Free some space on the disk and try again.");
 const QString kCurrentBak = QStringLiteral("current.bak");
+// The job's file replaced or removed by another program while the job was open.
+const QString kReplacedKept = QStringLiteral(
+    "While this Job was open, another program put a different file in the place of its file. "
+    "The whole Job, with your changes, was saved in its place again. The file that stood "
+    "there is kept as:\n");
+const QString kRemovedWritten = QStringLiteral(
+    "While this Job was open, another program deleted its file. The whole Job, with your "
+    "changes, was saved to its file again:\n");
 
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
@@ -124,13 +133,11 @@ void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
     if (!CRecordCodec::bIsLUID(sPrefix.left(12)))
         return;
     const QString sFolder = CJobFolder::sWithSlash(fi.path());
+    // Copies of the file as found cut short before they took their names, and the other
+    // temporary names taken where a leftover could not be removed, too.
     const QString sPattern = sPrefix + QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension +
-                             CFileSteps::sTempSuffix();
-    // Copies of the file as found, cut short before they took their names, too.
-    const QString sAsidePattern =
-        sPrefix + QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension +
-        CFileSteps::sAsideSuffix() + QLatin1Char('*') + CFileSteps::sTempSuffix();
-    for (const QString& sName : plat::Dir(sFolder, sPattern) + plat::Dir(sFolder, sAsidePattern)) {
+                             QLatin1Char('*') + CFileSteps::sTempSuffix();
+    for (const QString& sName : plat::Dir(sFolder, sPattern)) {
         if (!sName.startsWith(sPrefix))
             continue;
         try {
@@ -191,6 +198,8 @@ bool CJobFile::UpdateDB(CItem& arItem) {
     }
     if (!bMayWrite())
         return false;
+    if (!bPathNamesHeld())
+        return WriteWhole(msPath);
     plat::CBinaryFile* pFile = pJobFile();
     if (!pFile) {
         ShowSaveFailed(kSomeoneUsing);
@@ -216,9 +225,7 @@ bool CJobFile::UpdateDB(CItem& arItem) {
                 *pFile, kSignatureLength + 1,
                 CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
         } else {
-            QByteArray ay;
-            plat::putF64(ay, 0, dModified);
-            mrFolder.rSteps().PutBytes(*pFile, kSignatureLength + kModifiedOffset + 1, ay);
+            StampModified(*pFile, dModified);
         }
         if (bJob)
             return true;
@@ -227,6 +234,12 @@ bool CJobFile::UpdateDB(CItem& arItem) {
         ShowSaveFailed(e.sText());
         return false;
     }
+}
+
+void CJobFile::StampModified(plat::CBinaryFile& arFile, double adModified) {
+    QByteArray ay;
+    plat::putF64(ay, 0, adModified);
+    mrFolder.rSteps().PutBytes(arFile, kSignatureLength + kModifiedOffset + 1, ay);
 }
 
 bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
@@ -324,6 +337,9 @@ bool CJobFile::DeleteItem(CItem& arItem) {
         return true;
     if (!bMayWrite())
         return false;
+    // The component has left the tree: the whole job written is the job without it.
+    if (!bPathNamesHeld())
+        return WriteWhole(msPath);
     plat::CBinaryFile* pFile = nullptr;
     while (!(pFile = pJobFile())) {
         if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
@@ -338,6 +354,8 @@ bool CJobFile::DeleteItem(CItem& arItem) {
             return true;
         mrFolder.rSteps().PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
                                    i16Bytes(kDeletedFlag));
+        // A deletion changes the job like any other edit: the job list's date follows it.
+        StampModified(*pFile, mrFolder.dNow());
         return true;
     } catch (const plat::QvError& e) {
         ShowSaveFailed(e.sText());
@@ -406,37 +424,88 @@ bool CJobFile::SaveAll() {
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
+    return WriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob));
+}
+
+bool CJobFile::bPathNamesHeld() const {
+    // Nothing held: the next write opens what bears the name.
+    return !mpFile || !mpFile->bIsOpen() || mpFile->bNamedBy(msPath);
+}
+
+QString CJobFile::KeepReplaced(const QString& asPath) {
+    if (asPath.isEmpty())
+        return QString();
+    // Nothing there (deleted), or a link that leads nowhere: nothing to keep.
+    const plat::PathKind eKind = plat::ePathKind(asPath);
+    if (eKind == plat::PathKind::Missing || eKind == plat::PathKind::DeadLink)
+        return QString();
+    QByteArray ay;
+    {
+        plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
+        if (file.lLength() > CJobReader::lMaxFileLength())
+            throw plat::FileError(plat::errPathFileAccess,
+                                  QStringLiteral("The file now at the Job's place is too large to "
+                                                 "keep a copy of:\n") +
+                                      asPath);
+        ay = file.Get(1, file.lLength());
+    }
+    const QString sKept = mrFolder.rSteps().CopyAside(asPath, ay);
+    if (sKept.isEmpty())
+        throw plat::FileError(plat::errDiskFull,
+                              QStringLiteral("No copy could be kept of the file now at the Job's "
+                                             "place (is the disk full?):\n") +
+                                  asPath);
+    return sKept;
+}
+
+bool CJobFile::WriteWhole(QString asFinal) {
+    const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
+    if (!rJob) {
+        ShowSaveFailed(QStringLiteral("The job has no Job component."));
+        return false;
+    }
     const QString sDir = mrFolder.sJobDir();
-    const QString sFinal = sDir + mrFolder.sJobFileName(*rJob);
     const QString sOld = msPath;
+    // Another program may have renamed a file over the job's (as file-sync tools do) or
+    // deleted it: writing into the file held would lose the change. The whole job then
+    // goes to the path, never skipped, once what stands there is kept beside it.
+    const bool bNamed = bPathNamesHeld();
+    // A renamed Job's file that may not be removed (another account's in a shared folder
+    // with the sticky bit) keeps its name and is written in place; the name inside is new.
+    if (!sOld.isEmpty() && sOld != asFinal && plat::bFileExists(sOld) &&
+        !mrFolder.rSteps().bMayReplace(sOld))
+        asFinal = sOld;
 
     std::vector<WalkEntry> order;
     // The new file is held from before it bears the job's name, so that name never
     // names a file nobody holds while the job is open: another account tells by that
     // whether it may replace a lock it cannot read.
     plat::CBinaryFile newFile;
+    QString sKept;
     try {
-        mLock.Take(sFinal);
-        RemoveSavingLeftovers(sFinal);
+        mLock.Take(asFinal);
+        RemoveSavingLeftovers(asFinal);
         const QByteArray ayImage = BuildJobImage(*rJob, order);
         // A rewrite that would write what the file holds (the time of writing aside)
         // leaves the file, its time and "current.bak" as they are.
-        if (sOld == sFinal && bFileHolds(ayImage)) {
+        if (bNamed && sOld == asFinal && bFileHolds(ayImage)) {
             for (const WalkEntry& e : order)
                 e.rItem->SetiRecordNumber(e.iRecordNumber);
             return true;
         }
-        const QString sTemp = mrFolder.rSteps().WriteTempFile(sFinal, ayImage);
+        if (!bNamed)
+            sKept = KeepReplaced(sOld);
+        const QString sTemp = mrFolder.rSteps().WriteTempFile(asFinal, ayImage);
         try {
             newFile.Open(sTemp, plat::ShareMode::Unrestricted);
         } catch (const plat::QvError&) {
             // Only the lock then says the job is open.
         }
         // The previous version of the job becomes "current.bak".
-        mrFolder.rSteps().ReplaceWithTemp(sTemp, sFinal, sOld.isEmpty() ? sFinal : sOld,
+        mrFolder.rSteps().ReplaceWithTemp(sTemp, asFinal, sOld.isEmpty() ? asFinal : sOld,
                                           sDir + kCurrentBak);
         // A renamed Job: the file under the old name goes once the new one stands.
-        if (!sOld.isEmpty() && sOld != sFinal && plat::bFileExists(sOld)) {
+        if (!sOld.isEmpty() && sOld != asFinal && plat::bFileExists(sOld)) {
             mpFile.reset();
             mrFolder.rSteps().RemoveFile(sOld);
             mrFolder.rSteps().FlushFolder(sDir);
@@ -445,7 +514,11 @@ bool CJobFile::SaveAll() {
         ShowSaveFailed(e);
         return false;
     }
-    HoldWritten(sFinal, order);
+    HoldWritten(asFinal, order);
+    if (!bNamed) {
+        mrFolder.Prompts().Notice(
+            sKept.isEmpty() ? kRemovedWritten + asFinal : kReplacedKept + sKept, piExclamation);
+    }
     return true;
 }
 

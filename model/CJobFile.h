@@ -91,6 +91,8 @@ private:
     // its record number. False, the user told, when the file is full; throws on a failed
     // write.
     bool WriteRecord(plat::CBinaryFile& arFile, CItem& arItem);
+    // Writes the job header's last-modified date in place.
+    void StampModified(plat::CBinaryFile& arFile, double adModified);
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
@@ -99,6 +101,16 @@ private:
     bool bMayWrite(bool abSay = true);
     // Whether the job file's bytes equal ayImage but for the header's two dates.
     bool bFileHolds(const QByteArray& ayImage);
+    // Whether the job's path still names the file held (true while none is held).
+    bool bPathNamesHeld() const;
+    // Keeps a copy of what another program put at the job's path beside it (as found);
+    // its path, or "" when nothing stands there. Throws when no copy can be kept.
+    QString KeepReplaced(const QString& asPath);
+    // Writes the whole job in tree order to asFinal through a temporary file, keeping the
+    // previous version as "current.bak" (SaveAll's work). When the job's path no longer
+    // names the file held, it is never skipped, what stands at the path is kept first and
+    // the user is told.
+    bool WriteWhole(QString asFinal);
 
     CJobFolder& mrFolder;
     const JobFileFormat& mrFormat;

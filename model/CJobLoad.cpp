@@ -56,6 +56,16 @@ const QString kFolderNoPermission = QStringLiteral(
 const QString kFileNoPermission = QStringLiteral(
     "This Job cannot be opened because you have no permission to read its file. The Job is "
     "not damaged: ask your administrator for access to the file:\n");
+// Nothing the job could be read from bears the name chosen: said as what it is.
+const QString kFileGone =
+    QStringLiteral("This Job cannot be opened because its file is gone: another program may "
+                   "have moved or deleted it. It was looked for as:\n");
+const QString kNotAFile =
+    QStringLiteral("This Job cannot be opened because what bears its file's name is not a file "
+                   "(a folder or a device, for example):\n");
+const QString kDeadLink =
+    QStringLiteral("This Job cannot be opened because its file is a link that leads nowhere (to "
+                   "a file that is gone, or round in a loop):\n");
 // Loads too large to calculate, found by a pass after the job was read whole.
 const QString kLoadsTooLarge = QStringLiteral(
     "The Job was opened, but its loads are too large to calculate. Look for an area or a "
@@ -123,9 +133,18 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
         mrFolder.Prompts().Notice(kFolderNoPermission + sFolder, piExclamation);
         return false;
     }
-    if (!plat::bFileExists(sPath)) {
-        ShowCannotUse();
+    switch (plat::ePathKind(sPath)) {
+    case plat::PathKind::Missing:
+        mrFolder.Prompts().Notice(kFileGone + sPath, piExclamation);
         return false;
+    case plat::PathKind::NotAFile:
+        mrFolder.Prompts().Notice(kNotAFile + sPath, piExclamation);
+        return false;
+    case plat::PathKind::DeadLink:
+        mrFolder.Prompts().Notice(kDeadLink + sPath, piExclamation);
+        return false;
+    case plat::PathKind::File:
+        break;
     }
     if (!plat::bReadPermitted(sPath)) {
         mrFolder.Prompts().Notice(kFileNoPermission + sPath, piExclamation);

@@ -32,8 +32,14 @@ CJobPlaces::CJobPlaces(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& 
 
 QStringList CJobPlaces::ListJobFiles(enJobListView aenView) {
     const QString sFolder = sPlaceFolder(aenView);
-    const QStringList asFiles =
-        plat::Dir(sFolder, QStringLiteral("*_*") + mrFolder.rModel().rEdition().sExtension);
+    // Only regular files are jobs: a folder, a named pipe (which a read would wait on) or
+    // a link that leads nowhere is passed over.
+    QStringList asFiles;
+    for (const QString& sName :
+         plat::Dir(sFolder, QStringLiteral("*_*") + mrFolder.rModel().rEdition().sExtension)) {
+        if (plat::ePathKind(sFolder + sName) == plat::PathKind::File)
+            asFiles << sName;
+    }
     // Only names that share an id are read here; the list reads every header anyway.
     QHash<QString, QStringList> byId;
     for (const QString& sName : asFiles) {

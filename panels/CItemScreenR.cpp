@@ -33,7 +33,6 @@
 #include "ui/CPropList.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
-#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 
 #include <cmath>
@@ -258,12 +257,6 @@ void CItemScreenR::SetTheFocus(CItem& arItem) {
     }
     if (pTarget && pTarget->Visible() && pTarget->Enabled())
         pTarget->SetFocus();
-}
-
-QString CItemScreenR::sEntryRefusal(CItem& arItem) {
-    const plat::Frame* pFrame =
-        mrDrawer.bLoaded(arItem.iType()) ? CWrFrame(arItem.iType()) : nullptr;
-    return pFrame ? EntryRule::sFirstRefusal(*pFrame) : QString();
 }
 
 QString CItemScreenR::sSizeEntry(const CItem& arItem) const {

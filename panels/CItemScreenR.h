@@ -63,7 +63,6 @@ public:
     void EV_LstClick(CItem& arItem, plat::Control& arCtl) override;
     void SetTheFocus(CItem& arItem) override;
     QString sSelectedText(CItem& arItem, const QString& asListTag) override;
-    QString sEntryRefusal(CItem& arItem) override;
     QString sSizeEntry(const CItem& arItem) const override;
 
 private:

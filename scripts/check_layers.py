@@ -20,7 +20,7 @@ import sys
 
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".cc")
 # Folders that hold no library: tests, benchmarks, tools and build output.
-NOT_LIBRARIES = ("tests", "bench", "scripts", "cmake", "docs", ".git", ".ci")
+NOT_LIBRARIES = ("tests", "bench", "scripts", "tools", "cmake", "docs", ".git", ".ci")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 EDITIONS = ("shared", "residential", "commercial")
 # A library defined in a folder's CMakeLists.txt, and the libraries a target links.

@@ -13,6 +13,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/IMainController.h"
 
@@ -189,6 +190,13 @@ void CArea::LoadControls() {
     mpIn1->SetHelpContextID(enInputDecimal);
     mpIn2->SetHelpContextID(enInputDecimal);
     mpTxtArea->SetHelpContextID(enInputDecimal);
+    // Each box's number is kept in single precision: a larger one is refused.
+    EntryRule::SetRange(*mpTxtArea, EntryRange::Single(QStringLiteral("The area")));
+    EntryRule::SetRange(*mpFt1, EntryRange::Single(QStringLiteral("The length"), true));
+    EntryRule::SetRange(*mpIn1, EntryRange::Single(QStringLiteral("The length's inches")));
+    EntryRule::SetRange(*mpFt2, EntryRange::Single(QStringLiteral("The width or height"), true));
+    EntryRule::SetRange(*mpIn2,
+                        EntryRange::Single(QStringLiteral("The width's or height's inches")));
     mpTxtArea->SetTag(QStringLiteral("AreaBlueTxt"));
     mpTxtArea->SetBackColor(kAreaBlue);
 

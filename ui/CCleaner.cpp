@@ -265,10 +265,10 @@ void CCleaner::FormatCtlAsLng(plat::Control& arCtl, bool abBlankZero) const {
 void CCleaner::FormatCtlAsSng(plat::Control& arCtl, bool abBlankZero) const {
     const QString text = sCleanText(arCtl);
     if (text != QLatin1String("0") && !text.isEmpty()) {
-        const std::int32_t whole = lClng(text);
-        const float value = fCsng(text);
-        // The text itself is formatted, so the pattern rounds it to the shown digits.
-        const bool bWhole = std::abs(static_cast<double>(value) - whole) < 0.1;
+        const double value = fCsng(text);
+        // The text itself is formatted, so the pattern rounds it to the shown digits. A
+        // whole number beyond 32 bits is whole too: it shows no decimal point.
+        const bool bWhole = std::abs(value - plat::dRoundHalfEven(value)) < 0.1;
         SetCtlText(arCtl, sFormatText(text, bWhole ? kWholeBlankZero : kOneDecimal));
     } else {
         SetCtlText(arCtl, abBlankZero ? QString() : QStringLiteral("0 "));

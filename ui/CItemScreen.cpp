@@ -11,6 +11,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CArea.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/IPanelBuilder.h"
 #include "ui/PanelFrames.h"
@@ -104,6 +105,11 @@ void CItemScreen::XferMyDataToScreen(CItem& arItem) {
 void CItemScreen::UpdateMeFromScreen(CItem& arItem) {
     if (mrPanels.bLoaded(arItem.iType()))
         ScreenTransfer::Read(rTransferTable(arItem.iType()), arItem, mrCleaner);
+}
+
+QString CItemScreen::sEntryRefusal(CItem& arItem) {
+    const plat::Frame* pFrame = CWrFrame(arItem.iType());
+    return pFrame ? EntryRule::sFirstRefusal(*pFrame) : QString();
 }
 
 void CItemScreen::UseThisSet() {

@@ -73,6 +73,10 @@ public:
     static std::optional<int32_t> iNumber16(const QString& asText);
 
     void UseThisSet() final;
+    // The first shown number box of the item's panel (the entry widgets in it included)
+    // whose text its slot cannot hold, in plain words; empty when every one can or the
+    // panel is not built.
+    QString sEntryRefusal(CItem& arItem) final;
 
 protected:
     // What "Use this set ->" writes on a program's Design panel; no catalogue while the

@@ -12,6 +12,7 @@
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/IMainController.h"
 
@@ -72,10 +73,16 @@ void CPerimeter::LoadControls() {
 
     f.txtB().Design().SetHeight(22);
     f.txtB().Design().SetBackColor(kWhite);
-    // No input kind: any key passes, and text that is no number counts as 0.
-    for (plat::TextBox*& p : mpLengths)
+    // Unsigned decimals, each kept in single precision: a key that would make a larger
+    // number is refused as in every number box.
+    for (plat::TextBox*& p : mpLengths) {
         p = &mrRunTimeUI.rLoadTxtB(mpPic, QString());
+        p->SetHelpContextID(enInputDecimal);
+        EntryRule::SetRange(*p, EntryRange::Single(QStringLiteral("The floor length")));
+    }
     mpTotal = &mrRunTimeUI.rLoadTxtB(mpPic, QString());
+    mpTotal->SetHelpContextID(enInputDecimal);
+    EntryRule::SetRange(*mpTotal, EntryRange::Single(QStringLiteral("The perimeter")));
 
     auto label = [this](const QString& asCaption, float afFontSize = 0) {
         plat::Label& l = mrRunTimeUI.rLoadLblPlain(mpPic, QString());

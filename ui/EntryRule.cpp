@@ -6,6 +6,7 @@
 #include "platform/widgets/Control.h"
 #include "platform/widgets/TextBox.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <QVariant>
@@ -45,6 +46,14 @@ EntryRange EntryRange::Whole32(const QString& asName, bool abSigned) {
 EntryRange EntryRange::Single(const QString& asName, bool abSigned) {
     const double dMax = std::numeric_limits<float>::max();
     return {abSigned ? -dMax : 0.0, dMax, asName, false};
+}
+
+EntryRange EntryRange::WholeThroughSingle(const QString& asName, int aiScale) {
+    const double dSlot = std::numeric_limits<int32_t>::max();
+    float f = static_cast<float>(dSlot / aiScale);
+    while (static_cast<double>(f) * aiScale > dSlot)
+        f = std::nextafter(f, 0.0f);
+    return {0.0, std::floor(static_cast<double>(f)), asName, false};
 }
 
 namespace EntryRule {

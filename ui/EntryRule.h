@@ -26,6 +26,10 @@ struct EntryRange {
     static EntryRange Whole16(const QString& asName, bool abSigned, bool abRequired = false);
     static EntryRange Whole32(const QString& asName, bool abSigned = false);
     static EntryRange Single(const QString& asName, bool abSigned = false);
+    // A whole number that is read in single precision and stored times aiScale in a 32-bit
+    // slot (a volume; a quantity kept in tenths): the largest number whose single-precision
+    // value still fits the slot once scaled.
+    static EntryRange WholeThroughSingle(const QString& asName, int aiScale = 1);
 };
 
 namespace EntryRule {

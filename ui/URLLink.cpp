@@ -6,11 +6,10 @@
 
 #include <exception>
 #include <optional>
+#include <QFileInfo>
 
 namespace {
 constexpr int kHandPointer = 99;
-// The number the message gives a failed opening: the platform's "file not found".
-constexpr int kCannotOpen = 53;
 } // namespace
 
 URLLink::URLLink(plat::Label& arLabel, const QString& asDefaultText, const QString& asDefaultURL)
@@ -57,26 +56,52 @@ void URLLink::RefreshToolTip() {
     mrLabel.SetToolTipText(mbShowToolTip ? msURL : QString());
 }
 
-QString URLLink::sOpenFailedMessage(const QString& asURL, const QString& asReason, int aiNumber) {
-    return QStringLiteral("Unable to load '") + asURL + QStringLiteral("' : ") + asReason +
-           QStringLiteral(" (Error ") + QString::number(aiNumber) + QLatin1Char(')');
+QString URLLink::sOpenFailedMessage(const QString& asURL, plat::ShellResult aResult) {
+    using plat::ShellResult;
+    const QFileInfo file(asURL.trimmed());
+    const QString sFile = QLatin1Char('\'') + file.fileName() + QLatin1Char('\'');
+    const QString sFolder =
+        QStringLiteral("the folder '") + file.absolutePath() + QLatin1Char('\'');
+    switch (aResult) {
+    case ShellResult::NoSuchFile:
+        return QStringLiteral("Cannot open ") + sFile +
+               QStringLiteral(": there is no file of that name in ") + sFolder + QLatin1Char('.');
+    case ShellResult::Unreadable:
+        return QStringLiteral("Cannot open ") + sFile + QStringLiteral(" in ") + sFolder +
+               QStringLiteral(": you are not allowed to read that file.");
+    case ShellResult::NotOpened:
+        if (plat::bIsWebAddress(asURL))
+            return QStringLiteral("Cannot open the web address '") + asURL.trimmed() +
+                   QStringLiteral("': no web browser could be started.");
+        return QStringLiteral("Cannot open ") + sFile + QStringLiteral(" in ") + sFolder +
+               QStringLiteral(": no program on this computer is set up to open ") +
+               (file.suffix().isEmpty()
+                    ? QStringLiteral("files of this kind")
+                    : QLatin1Char('.') + file.suffix().toLower() + QStringLiteral(" files")) +
+               QLatin1Char('.');
+    case ShellResult::NotAnAddress:
+    case ShellResult::Opened:
+        break;
+    }
+    return QStringLiteral("Cannot open '") + asURL.trimmed() +
+           QStringLiteral("': it is neither a web address nor a file.");
 }
 
 void URLLink::Open(const QString& asURL, bool abHourglass) {
-    bool bOpened = false;
+    plat::ShellResult result = plat::ShellResult::NotOpened;
     try {
         std::optional<plat::CWaitCursor> wait;
         if (abHourglass)
             wait.emplace();
-        bOpened = plat::bShellOpen(asURL);
+        result = plat::ShellOpen(asURL);
     } catch (const std::exception& e) {
-        plat::MsgBox(sOpenFailedMessage(asURL, QString::fromUtf8(e.what()), kCannotOpen));
+        plat::MsgBox(QStringLiteral("Cannot open '") + asURL.trimmed() + QStringLiteral("': ") +
+                     QString::fromUtf8(e.what()));
         return;
     }
     // A missing manual or an address nothing can open must not pass for success.
-    if (!bOpened)
-        plat::MsgBox(sOpenFailedMessage(
-            asURL, QStringLiteral("The file or address could not be opened"), kCannotOpen));
+    if (result != plat::ShellResult::Opened)
+        plat::MsgBox(sOpenFailedMessage(asURL, result));
 }
 
 void URLLink::UserMouseDown(int aiButton) {

@@ -4,7 +4,9 @@
 // a document such as the manual); the host can open it from code too (ProgrammedClick).
 // The control is one label of its host window (lblURL), in the highlight colour with a
 // pointing-hand pointer, sized to its text. When the desktop cannot open the address,
-// the user is told which address failed.
+// the user is told which file or address failed and why.
+
+#include "platform/widgets/Shell.h"
 
 #include <functional>
 #include <QString>
@@ -46,8 +48,9 @@ public:
     bool bChanged(const QString& asProperty) const;
 
     plat::Label& lblURL() const { return mrLabel; }
-    // The message shown when an address cannot be opened.
-    static QString sOpenFailedMessage(const QString& asURL, const QString& asReason, int aiNumber);
+    // The message shown when an address cannot be opened: which file (and where) or which
+    // address, and why, in plain words.
+    static QString sOpenFailedMessage(const QString& asURL, plat::ShellResult aResult);
 
 private:
     void RefreshToolTip();

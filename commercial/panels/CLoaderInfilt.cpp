@@ -10,6 +10,7 @@
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelHandlers.h"
 
@@ -50,14 +51,16 @@ void CLoaderInfilt::LoadControls(PanelContextC& arCtx) {
         l.SetCaption(QString::fromLatin1(asCaption));
         return &l;
     };
-    auto number = [&](const char* asTag, int aiKind) {
+    auto number = [&](const char* asTag, int aiKind, const EntryRange& arRange) {
         plat::TextBox& t = ui.rLoadtxt3DRt(pFrame, QString::fromLatin1(asTag));
         t.SetHelpContextID(aiKind);
+        EntryRule::SetRange(t, arRange);
         return &t;
     };
 
     c.lblExhaustCap = plain("InfiltRH", "3. Enter the forced exhaust CFM:   ");
-    c.txtExhaust = number("InfiltExhaustTxt", enInputWhole);
+    c.txtExhaust = number("InfiltExhaustTxt", enInputWhole,
+                          EntryRange::Whole32(QStringLiteral("The forced exhaust")));
     NeedsHandler(*c.txtExhaust, PanelEvent::BoxChange); // the suggestions follow
     c.txtExhaust->SetWidth(arCtx.rMain.TextWidth(QStringLiteral("100,000,00")));
     c.txtExhaust->SetHeight(static_cast<float>(lh));
@@ -73,8 +76,10 @@ void CLoaderInfilt::LoadControls(PanelContextC& arCtx) {
         p->SetWidth(c.lblVentCFM->Width());
     c.lblUse1 = plain("InfiltRH", "4. Enter the Air Changes per Hour   ");
     c.lblUse2 = plain("InfiltRH", "you would like to use:   ");
-    c.txtSummer = number("InfiltACH", enInputDecimal);
-    c.txtWinter = number("InfiltACH", enInputDecimal);
+    c.txtSummer = number("InfiltACH", enInputDecimal,
+                         EntryRange::Single(QStringLiteral("The summer air changes")));
+    c.txtWinter = number("InfiltACH", enInputDecimal,
+                         EntryRange::Single(QStringLiteral("The winter air changes")));
     for (plat::TextBox* p : {c.txtSummer, c.txtWinter}) {
         p->SetWidth(c.txtExhaust->Width());
         p->SetHeight(static_cast<float>(lh));

@@ -61,8 +61,13 @@ void CLoaderLights::LoadControls(PanelContextC& arCtx) {
         NeedsHandler(bulbs, PanelEvent::ComboLeave);
         NeedsHandler(fixtures, PanelEvent::BoxChange);
         fixtures.SetHeight(c.cmbBulbs[0] ? c.cmbBulbs[0]->Height() : bulbs.Height());
+        // Whole numbers, each stored in a 32-bit slot.
         for (plat::Control* p : std::initializer_list<plat::Control*>{&watts, &bulbs, &fixtures})
             p->SetHelpContextID(enInputWhole);
+        EntryRule::SetRange(watts, EntryRange::Whole32(QStringLiteral("The watts per bulb")));
+        EntryRule::SetRange(bulbs, EntryRange::Whole32(QStringLiteral("The bulbs per fixture")));
+        EntryRule::SetRange(fixtures,
+                            EntryRange::Whole32(QStringLiteral("The number of fixtures")));
         for (plat::Control* p :
              std::initializer_list<plat::Control*>{&type, &watts, &bulbs, &fixtures})
             p->SetDataField(sRow);

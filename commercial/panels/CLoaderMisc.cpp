@@ -7,6 +7,7 @@
 #include "platform/widgets/Line.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelHandlers.h"
 
@@ -53,6 +54,9 @@ void CLoaderMisc::LoadControls(PanelContextC& arCtx) {
         for (const char* s : {".5", "1", "2", "3"})
             quantity.AddItem(QString::fromLatin1(s));
         quantity.SetHelpContextID(enInputDecimal);
+        // Stored in tenths in a 32-bit slot.
+        EntryRule::SetRange(quantity,
+                            EntryRange::WholeThroughSingle(QStringLiteral("The quantity"), 10));
         NeedsHandler(quantity, PanelEvent::ComboLeave); // its shown form when left
         quantity.SetDataField(sRow);
         c.cmbQuantity[r] = &quantity;
@@ -78,6 +82,10 @@ void CLoaderMisc::LoadControls(PanelContextC& arCtx) {
     }
     c.txtOtherSensible = &ui.rLoadtxt3DRt(pFrame, QStringLiteral("MiscOtherSensible"));
     c.txtOtherLatent = &ui.rLoadtxt3DRt(pFrame, QStringLiteral("MiscOtherLatent"));
+    EntryRule::SetRange(*c.txtOtherSensible,
+                        EntryRange::Whole32(QStringLiteral("The other sensible load")));
+    EntryRule::SetRange(*c.txtOtherLatent,
+                        EntryRange::Whole32(QStringLiteral("The other latent load")));
     for (plat::TextBox* p : {c.txtOtherSensible, c.txtOtherLatent}) {
         p->SetHeight(static_cast<float>(L));
         p->SetHelpContextID(enInputWhole);

@@ -8,6 +8,7 @@
 #include "platform/widgets/Line.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelHandlers.h"
 
@@ -28,9 +29,11 @@ void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
     auto sug = [&](const char* asTag) {
         return &ui.rLoadLblSug(pFrame, QString::fromLatin1(asTag));
     };
-    auto number = [&](const char* asTag) {
+    // A box of whole numbers stored in a 32-bit slot.
+    auto number = [&](const char* asTag, const char* asName) {
         plat::TextBox& t = ui.rLoadtxt3DRt(pFrame, QString::fromLatin1(asTag));
         t.SetHelpContextID(enInputWhole);
+        EntryRule::SetRange(t, EntryRange::Whole32(QString::fromLatin1(asName)));
         return &t;
     };
 
@@ -51,7 +54,7 @@ void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
     c.lblSugPeopleCap = plain("PeopleQ", "the suggested number of people is:");
     c.lblSugPeople = sug("PeopleQ");
     c.lblPeopleCap = plain("PeopleQ", "2. Enter actual number of people:");
-    c.txtPeople = number("PeopleQ");
+    c.txtPeople = number("PeopleQ", "The number of people");
     NeedsHandler(*c.txtPeople, PanelEvent::BoxChange); // the fresh air follows
     c.lblPeopleAdvice = plain("PeopleQ", nullptr);
     c.lblPeopleAdvice->SetAlignment(plat::vbLeftJustify);
@@ -69,7 +72,7 @@ void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
     c.lblSugFA = sug("PeopleFA");
     c.lblSugFAUnit = plain("PeopleFA", "CFM");
     c.lblFACap = plain("PeopleFAEnt", "3. Enter actual fresh air intake:");
-    c.txtFA = number("PeopleFAEnt");
+    c.txtFA = number("PeopleFAEnt", "The fresh air intake");
     c.lblFAUnit = plain("PeopleFAEnt", "CFM");
     c.lblFAAdvice = plain("PeopleFA", nullptr);
     c.lblFAAdvice->SetAlignment(plat::vbLeftJustify);

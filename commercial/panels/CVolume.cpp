@@ -13,6 +13,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelHandlers.h"
 
@@ -57,6 +58,13 @@ void CVolume::LoadControls() {
     mpArea2 = &mrRunTimeUI.rLoadTxtB(mpPic, QStringLiteral("Volume"));
     mpVolume = &mrRunTimeUI.rLoadTxtB(mpPic, QStringLiteral("VolTxt"));
     mpVolume->SetBackColor(kCyan);
+    // The dimensions are kept in single precision; the volume is stored as a 32-bit whole
+    // number.
+    EntryRule::SetRange(*mpLength, EntryRange::Single(QStringLiteral("The length")));
+    EntryRule::SetRange(*mpWidth, EntryRange::Single(QStringLiteral("The width")));
+    EntryRule::SetRange(*mpHeight, EntryRange::Single(QStringLiteral("The height")));
+    EntryRule::SetRange(*mpArea2, EntryRange::Single(QStringLiteral("The area")));
+    EntryRule::SetRange(*mpVolume, EntryRange::WholeThroughSingle(QStringLiteral("The volume")));
     // Each box works the volume out when it changes and shows its number when left.
     for (plat::TextBox* p : {mpLength, mpWidth, mpHeight, mpArea2, mpVolume}) {
         NeedsHandler(*p, PanelEvent::WidgetChange);

@@ -62,11 +62,21 @@ void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
     const int access = aeMode == ShareMode::SharedRead ? O_RDONLY : O_RDWR;
     // A new file gets what the user's umask leaves of read and write for all, as any
     // program's files do: in a folder a group shares, its members may write it.
-    int fd = ::open(native.constData(), access | O_CREAT | O_CLOEXEC, 0666);
+    // Without waiting: a named pipe opened for reading would wait for a writer.
+    int fd = ::open(native.constData(), access | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0 && aeMode == ShareMode::SharedRead && errno == EACCES)
-        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throwErrno(errno, QStringLiteral("Cannot open"), asPath);
+    // Only a regular file is one of the program's files: a folder, a named pipe or a
+    // device that bears the name is refused, never read or waited on.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw FileError(errPathFileAccess,
+                        QStringLiteral("Cannot open %1: it is not a file").arg(asPath));
+    }
+    (void)!::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const int lock =
         (aeMode == ShareMode::Exclusive || aeMode == ShareMode::NoReadByOthers) ? LOCK_EX : LOCK_SH;
     if (::flock(fd, lock | LOCK_NB) != 0) {
@@ -141,6 +151,16 @@ void CBinaryFile::Put(const QByteArray& ayBytes) {
         done += n;
     }
     mlPos += done;
+}
+
+bool CBinaryFile::bNamedBy(const QString& asPath) const {
+    if (miFd < 0)
+        return false;
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(miFd, &held) == 0 &&
+           ::stat(QFile::encodeName(asPath).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 int64_t CBinaryFile::lLength() const {

@@ -7,8 +7,9 @@
 //   SharedRead      read only; others may read, nobody may hold it exclusively
 //   NoReadByOthers  read and write; nobody else may open the file
 // A lock that cannot be had at once throws SharingViolation. Opening a missing file in
-// any mode creates it empty, with the mode the umask leaves of 0666. The file is closed
-// when the object goes.
+// any mode creates it empty, with the mode the umask leaves of 0666; anything but a
+// regular file (a folder, a named pipe, a device) is refused without waiting. The file is
+// closed when the object goes.
 
 #include <cstdint>
 #include <QByteArray>
@@ -33,6 +34,9 @@ public:
     void Close();
     bool bIsOpen() const { return miFd >= 0; }
     const QString& sPath() const { return msPath; }
+    // Whether asPath names this open file (the same device and inode): false once another
+    // program renamed a file over that name or removed it.
+    bool bNamedBy(const QString& asPath) const;
 
     // Reads up to alCount bytes at 1-based position alPos (or at the current position);
     // fewer come back at the end of the file. The current position moves past them.

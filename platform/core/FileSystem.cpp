@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plat {
@@ -16,6 +18,7 @@ namespace plat {
 namespace {
 QString gsMediaOverride;
 bool gbMediaOverridden = false;
+QString gsProgramFolderOverride;
 
 [[noreturn]] void fail(int aiNumber, const QString& asText) {
     throw FileError(aiNumber, asText);
@@ -29,6 +32,16 @@ bool bFileExists(const QString& asPath) {
 
 bool bDirExists(const QString& asPath) {
     return QFileInfo(asPath).isDir();
+}
+
+PathKind ePathKind(const QString& asPath) {
+    const QByteArray native = QFile::encodeName(asPath);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0)
+        return S_ISREG(st.st_mode) ? PathKind::File : PathKind::NotAFile;
+    if (::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return PathKind::DeadLink;
+    return PathKind::Missing;
 }
 
 void MkDir(const QString& asPath) {
@@ -157,6 +170,16 @@ QString sRemovableMediaFolder() {
 void SetRemovableMediaFolder(const QString& asFolder) {
     gbMediaOverridden = !asFolder.isEmpty();
     gsMediaOverride = asFolder;
+}
+
+QString sProgramFolder() {
+    if (!gsProgramFolderOverride.isEmpty())
+        return gsProgramFolderOverride;
+    return QCoreApplication::applicationDirPath();
+}
+
+void SetProgramFolder(const QString& asFolder) {
+    gsProgramFolderOverride = asFolder;
 }
 
 } // namespace plat

@@ -11,6 +11,14 @@ namespace plat {
 
 bool bFileExists(const QString& asPath);
 bool bDirExists(const QString& asPath);
+// What a path names, for telling the user what stands where a file was looked for.
+enum class PathKind {
+    Missing,  // nothing bears the name
+    File,     // a regular file (also through a link)
+    NotAFile, // a folder, a named pipe, a device
+    DeadLink, // a link that leads nowhere (to nothing, or round in a loop)
+};
+PathKind ePathKind(const QString& asPath);
 // Creates the folder and any missing parents; an existing folder is fine.
 void MkDir(const QString& asPath);
 // Copies over an existing destination, like the platform's FileCopy.
@@ -37,5 +45,11 @@ QString sJoinPath(const QString& asFolder, const QString& asName);
 QString sRemovableMediaFolder();
 // Tests and special set-ups set the place; an empty text restores the lookup.
 void SetRemovableMediaFolder(const QString& asFolder);
+
+// The folder of the running program, where its manual is installed beside it.
+QString sProgramFolder();
+// Tests set the folder (a program's folder in the build); an empty text restores the
+// program's own.
+void SetProgramFolder(const QString& asFolder);
 
 } // namespace plat

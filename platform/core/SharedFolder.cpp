@@ -195,6 +195,25 @@ bool bFolderWritable(const QString& asFolder) {
     return ::access(nativePath(asFolder).constData(), W_OK | X_OK) == 0;
 }
 
+bool bMayReplace(const QString& asPath) {
+    struct stat st {};
+    struct stat folder {};
+    if (::lstat(nativePath(asPath).constData(), &st) != 0 ||
+        ::stat(nativePath(QFileInfo(asPath).path()).constData(), &folder) != 0 ||
+        (folder.st_mode & S_ISVTX) == 0)
+        return true;
+    const uid_t me = ::geteuid();
+    return me == 0 || st.st_uid == me || folder.st_uid == me;
+}
+
+bool bWritePermitted(const QString& asPath) {
+    const QByteArray native = nativePath(asPath);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0)
+        return true;
+    return (st.st_mode & 0222) != 0 && ::access(native.constData(), W_OK) == 0;
+}
+
 bool bReadPermitted(const QString& asPath) {
     const QByteArray native = nativePath(asPath);
     struct stat st {};

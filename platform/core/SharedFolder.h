@@ -72,6 +72,14 @@ void KeepModeAndGroup(const QString& asFrom, const QString& asTo);
 
 // Whether this account may make, rename and remove files in the folder.
 bool bFolderWritable(const QString& asFolder);
+// Whether this account may rename another file over asPath or remove it, as far as the
+// folder's sticky bit goes: in a folder with that bit set (a shared folder) only the
+// owner of the file or of the folder (or the super-user) may. True when nothing bears
+// the name.
+bool bMayReplace(const QString& asPath);
+// False when the file is there and this account may not write it, or it grants writing
+// to nobody (the user made it read-only).
+bool bWritePermitted(const QString& asPath);
 // False only when this account lacks the permission to read the file, or to list and
 // enter the folder: a refusal for lack of permission, not for damage.
 bool bReadPermitted(const QString& asPath);

@@ -1,6 +1,7 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/core/Errors.h"
+#include "platform/widgets/EditField.h"
 
 #include <algorithm>
 #include <QComboBox>
@@ -34,7 +35,7 @@ ComboBox::Parts ComboBox::MakeParts(int aiStyle) {
         auto* layout = new QVBoxLayout(box);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
-        parts.pEdit = new QLineEdit(box);
+        parts.pEdit = new EditField(box);
         parts.pList = new QListWidget(box);
         parts.pList->setFocusPolicy(Qt::ClickFocus);
         parts.pList->setUniformItemSizes(true);
@@ -49,6 +50,8 @@ ComboBox::Parts ComboBox::MakeParts(int aiStyle) {
     }
     parts.pCombo = new QComboBox;
     parts.pCombo->setEditable(aiStyle == vbComboDropdown);
+    if (parts.pCombo->isEditable())
+        parts.pCombo->setLineEdit(new EditField);
     parts.pCombo->setInsertPolicy(QComboBox::NoInsert);
     parts.pCombo->setMaxVisibleItems(8);
     if (parts.pCombo->lineEdit())
@@ -85,6 +88,12 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
 
 QLineEdit* ComboBox::Edit() const {
     return mpCombo ? mpCombo->lineEdit() : mpEdit;
+}
+
+QString ComboBox::ShownText() const {
+    if (const auto* pField = dynamic_cast<const EditField*>(Edit()))
+        return pField->ShownText();
+    return Text();
 }
 
 QString ComboBox::Text() const {

@@ -28,6 +28,9 @@ public:
     // entry is error 383. Other styles: sets the edit text (Change when it differs) and
     // the index of the entry with exactly that text, or -1.
     void SetText(const QString& asText);
+    // The edit field's text as it shows it: a text wider than the field ends in an
+    // ellipsis where it is cut while the user is not in it.
+    QString ShownText() const;
 
     // The selection inside the edit field (styles 0 and 1).
     int SelStart() const;

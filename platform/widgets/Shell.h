@@ -8,11 +8,21 @@
 
 namespace plat {
 
-// Returns false when the target is neither a web address nor an existing file, or when
-// the desktop could not open it.
-bool bShellOpen(const QString& asTarget);
+// What became of an opening.
+enum class ShellResult {
+    Opened,
+    NotAnAddress, // neither a web address nor a file's path (another scheme, or nothing)
+    NoSuchFile,   // a file's path with no file there
+    Unreadable,   // the file is there, but the user may not read it
+    NotOpened,    // the desktop found no program that opened it
+};
 
-// Tests replace the desktop with a recorder; an empty function restores it.
+ShellResult ShellOpen(const QString& asTarget);
+// Whether a target is a web address rather than a file's path.
+bool bIsWebAddress(const QString& asTarget);
+
+// Tests replace the desktop with a recorder, handed the address of each opening (a file
+// as a file:// address); an empty function restores it.
 void SetShellHook(std::function<bool(const QString&)> aHook);
 
 // Shows the hourglass for as long as it lives.

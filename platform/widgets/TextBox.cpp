@@ -1,5 +1,6 @@
 #include "platform/widgets/TextBox.h"
 
+#include "platform/widgets/EditField.h"
 #include "platform/widgets/Label.h"
 
 #include <algorithm>
@@ -23,7 +24,7 @@ QWidget* MakeWidget(bool abMultiLine) {
         edit->setTabChangesFocus(true);
         return edit;
     }
-    return new QLineEdit;
+    return new EditField;
 }
 
 } // namespace
@@ -129,6 +130,12 @@ void TextBox::SetText(const QString& asText) {
         mpMulti->setPlainText(QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     }
     RaiseFromCode(&ControlEvents::Change);
+}
+
+QString TextBox::ShownText() const {
+    if (mpLine)
+        return static_cast<const EditField*>(mpLine)->ShownText();
+    return WidgetText();
 }
 
 void TextBox::SetAlignment(int aiAlignment) {

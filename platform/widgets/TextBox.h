@@ -19,6 +19,9 @@ public:
     // A multi-line box's lines end in CR LF, whether typed or written.
     const QString& Text() const { return msText; }
     void SetText(const QString& asText);
+    // The text as the box shows it: in a single-line box the user is not in, a text wider
+    // than the box ends in an ellipsis where it is cut.
+    QString ShownText() const;
 
     int Alignment() const { return miAlignment; }
     void SetAlignment(int aiAlignment);

@@ -33,12 +33,11 @@ private:
 } // namespace
 
 CGuidance::CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
-                     const QString& asProgramFolder)
+                     const QString& asManualPath)
     : mrEdition(arEdition), mrMain(arMain), mrController(arController),
       mTeach(arEdition.codes, ResidentialTeachScript(), *this),
       mpTeachForm(std::make_unique<frmTeach>(mTeach, *this)),
-      mpHelp(std::make_unique<CHelp>(*this, ResidentialHelpPage(),
-                                     asProgramFolder + QLatin1Char('/') + arEdition.sManualFile,
+      mpHelp(std::make_unique<CHelp>(*this, ResidentialHelpPage(), asManualPath,
                                      arEdition.sHelpSiteURL)) {}
 
 CGuidance::~CGuidance() {

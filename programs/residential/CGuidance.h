@@ -23,10 +23,10 @@ struct Edition;
 
 class CGuidance : public IHelpWindows, public ITeachHost, public IHelpHost {
 public:
-    // The manual is looked for in asProgramFolder. arController gives the type in view and
-    // the job list window.
+    // The help window's manual link opens asManualPath. arController gives the type in view
+    // and the job list window.
     CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
-              const QString& asProgramFolder);
+              const QString& asManualPath);
     ~CGuidance() override;
     CGuidance(const CGuidance&) = delete;
     CGuidance& operator=(const CGuidance&) = delete;

@@ -17,7 +17,6 @@
 #include "programs/residential/ResidentialSettings.h"
 #include "ui/CPropList.h"
 
-#include <QCoreApplication>
 #include <utility>
 
 CResidentialKit::CResidentialKit(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {}
@@ -56,8 +55,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
             cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
         },
         [&settings] { return settings.sGetMaxPages(); });
-    mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain,
-                                             QCoreApplication::applicationDirPath());
+    mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain, arCore.sManualPath());
     mpMarks = std::make_unique<CSelectionMarks>(f, model);
     mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
                                                  [&brain] { return brain.bInCommand(); });

@@ -39,8 +39,8 @@ std::vector<HelpPageLabel> BuildPage() {
               "manual.  It has an easy to follow tutorial as well as the background knowledge "
               "you need.  " +
                   kCrLf +
-                  "To see the manual, select your Start Button -> Programs -> Quorvent and "
-                  "click on Residential 4 Manual."},
+                  "To see the manual, click on 'Complete Instruction Manual' at the top of this "
+                  "page, or on View Manual in the menu."},
         {"2", "How Do I Do My Load Calculation?"},
         {"3", "Do your load calculation by adding components to the house.  Quorvent keeps "
               "track of the components that have been added in the 'Tree' on the left hand "

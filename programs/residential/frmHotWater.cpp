@@ -6,6 +6,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
+#include "ui/EntryRule.h"
 
 #include <memory>
 
@@ -47,6 +48,10 @@ void frmHotWater::Ask(plat::Form* apOwner) {
     Load();
     cmbSafety->SetHelpContextID(kInputWhole);
     cmbBTUHPFt->SetHelpContextID(kInputWhole);
+    // Each is kept as a 32-bit whole number: a key that would take it past is refused.
+    EntryRule::SetRange(*cmbSafety, EntryRange::Whole32(QStringLiteral("The safety factor")));
+    EntryRule::SetRange(*cmbBTUHPFt,
+                        EntryRange::Whole32(QStringLiteral("The BTUH per linear foot")));
     CenterOnScreen();
     Show(plat::vbModal, apOwner);
 }

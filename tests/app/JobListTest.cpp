@@ -8,7 +8,10 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OptionButton.h"
+#include "support/AnotherAccount.h"
 #include "support/DialogQueue.h"
+#include "support/HeadlessResidential.h"
+#include "support/PromptQueue.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -490,6 +493,55 @@ TEST_F(JobList, ExitRunsTheHostExit) {
     QTimer::singleShot(0, [&] { list2->rForm().Unload(plat::vbFormControlMenu); });
     EXPECT_FALSE(list2->GetAndLoadAJob());
     EXPECT_EQ(miExits, 2);
+}
+
+// A job file this account may not read (another account's, 0600) is listed under its
+// file's name with a note, and choosing it says why it cannot be opened. Run under another
+// account, where this test runs as the super-user (who reads everything).
+TEST_F(JobList, AJobFileThatMayNotBeReadIsListedAndChoosingItSaysWhy) {
+    if (!AnotherAccount::bSwitchable())
+        GTEST_SKIP() << "Taking a second user id needs the super-user; this runs as user "
+                     << ::geteuid() << ".";
+    WriteJob("Adams", "", "Maple Road", 46001.0);
+    const QString sLocked = WriteJob("Locked House", "", "", 46002.0);
+    ASSERT_EQ(::chmod(QFile::encodeName(mDir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(msJobDir).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(msJobDir + sLocked).constData(), 0600), 0);
+    const QString sJobDir = msJobDir;
+    const QString sAnswer = AnotherAccount(65534).Run([sJobDir, sLocked]() -> QString {
+        PromptQueue prompts;
+        HeadlessResidential<> run(HeadlessSettings(HeadlessResidential<>::sAppName(), sJobDir),
+                                  &prompts);
+        run.OpenFiles();
+        CStartupMgr::Host host;
+        host.pModel = &run.Model;
+        host.pDataMgr = run.DataMgr.get();
+        CStartupMgr list(std::move(host));
+        list.PrepareForm();
+        list.FillJobList();
+        plat::ListBox& jobs = list.rForm().lstJobs();
+        QStringList as;
+        for (int i = 0; i < jobs.ListCount(); ++i)
+            as << jobs.List(i).section(QLatin1Char('\t'), 0, 1);
+        // The newest first: the locked job's row.
+        jobs.SetListIndex(1);
+        as << list.rForm().lblComment().Caption();
+        QString sFile;
+        QString sId;
+        list.GetSelectedJob(sFile, sId);
+        as << sFile << sId << QString::number(run.DataMgr->bLoadJob(sFile))
+           << prompts.sLastPrompt();
+        return as.join(QStringLiteral(" ## "));
+    });
+    EXPECT_EQ(sAnswer,
+              QStringList({CStartupMgr::sNewJobRow(), "Locked House\t(no permission to read)",
+                           "Adams\t Maple Road", "You have no permission to read this Job's file.",
+                           sLocked, sLocked.left(12), "0",
+                           "This Job cannot be opened because you have no permission to read its "
+                           "file. The Job is not damaged: ask your administrator for access to the "
+                           "file:\n" +
+                               msJobDir + sLocked})
+                  .join(" ## "));
 }
 
 } // namespace

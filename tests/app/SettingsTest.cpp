@@ -5,6 +5,7 @@
 #include "platform/widgets/Menu.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialSettings.h"
+#include "support/AnotherAccount.h"
 #include "support/QtPrinters.h"
 #include "ui/frmMain.h"
 
@@ -12,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -61,6 +64,40 @@ TEST_F(AppSettings, AFolderThatWasRemovedIsSilentlyReplacedByTheDefault) {
     // The empty text forces the default as well.
     settings.SetsJobDir(QString());
     EXPECT_EQ(settings.sJobDir(), msDefault);
+}
+
+// A stored folder this account may not reach (another account's, no permission) is no
+// removed folder: it stays stored. This run may work in the default folder meanwhile,
+// until a folder is chosen. Run under another account, where this test runs as the
+// super-user (who reaches everything).
+TEST_F(AppSettings, AFolderThisAccountMayNotReachStaysStored) {
+    if (!AnotherAccount::bSwitchable())
+        GTEST_SKIP() << "Taking a second user id needs the super-user; this runs as user "
+                     << ::geteuid() << ".";
+    QTemporaryDir place;
+    ASSERT_TRUE(place.isValid());
+    const QString sPlace = place.path() + "/";
+    ASSERT_TRUE(QDir().mkpath(sPlace + "locked/jobs"));
+    ASSERT_EQ(::chmod(QFile::encodeName(sPlace).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sPlace + "locked").constData(), 0700), 0);
+    const QString sLocked = sPlace + "locked/jobs/";
+    const QString sAnswer = AnotherAccount(65534).Run([&]() -> QString {
+        // The account's own home and settings.
+        qputenv("HOME", QFile::encodeName(sPlace + "home"));
+        QDir().mkpath(sPlace + "home");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, sPlace + "config");
+        CSettings settings(ResidentialEdition());
+        settings.SetsJobDir(sLocked);
+        QStringList as;
+        as << settings.sJobDir() << Stored("jobdir");
+        const QString sDefault = sPlace + "home/Quorvent Jobs/Residential 4/";
+        as << QString::number(settings.UseDefaultJobDirThisRun() == sDefault)
+           << QString::number(settings.sJobDir() == sDefault) << Stored("jobdir");
+        settings.SetsJobDir(sPlace);
+        as << settings.sJobDir();
+        return as.join(QLatin1Char(','));
+    });
+    EXPECT_EQ(sAnswer, QStringList({sLocked, sLocked, "1", "1", sLocked, sPlace}).join(','));
 }
 
 TEST_F(AppSettings, FirstTimeOnlyOnce) {

@@ -207,10 +207,10 @@ TEST_F(TutorialRun, TheHelpWindowsManualLinkWithNoManualTellsTheUser) {
     dialogs.ExpectMsgBox(plat::vbOK);
     QTest::mouseClick(help.URLManual()->Widget(), Qt::LeftButton);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
-    const QString sManual =
-        QCoreApplication::applicationDirPath() + "/Manual for Residential 4.0.pdf";
-    EXPECT_TRUE(dialogs.sLastPrompt().startsWith("Unable to load '" + sManual + "' : "))
-        << dialogs.sLastPrompt().toStdString();
+    EXPECT_EQ(dialogs.sLastPrompt(),
+              "Cannot open 'Manual for Residential 4.0.pdf': there is no file of that name in "
+              "the folder '" +
+                  QCoreApplication::applicationDirPath() + "'.");
     EXPECT_TRUE(help.Visible());
     EXPECT_EQ(help.lblHelp()->UBound(), 8);
 }

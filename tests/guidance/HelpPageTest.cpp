@@ -16,9 +16,11 @@ TEST(HelpPage, LabelsCarryTheirStylesAndCaptions) {
     EXPECT_EQ(sTags, "123232323");
     EXPECT_EQ(page[0].sCaption, "General Help");
     EXPECT_EQ(page[7].sCaption, "How Do I Know What Component Owns What?");
+    // The manual is reached from this window's link and the menu.
     EXPECT_TRUE(page[4].sCaption.contains("the background knowledge you need.  \r\nTo see the "
-                                          "manual, select your Start Button -> Programs -> "
-                                          "Quorvent and click on Residential 4 Manual."));
+                                          "manual, click on 'Complete Instruction Manual' at "
+                                          "the top of this page, or on View Manual in the "
+                                          "menu."));
     EXPECT_TRUE(page[6].sCaption.contains("on the left hand side.\r\nTo get started, first add"));
 }
 

@@ -168,8 +168,13 @@ class LayeringCheck(unittest.TestCase):
         self.assertNotEqual(code, 0)
 
     def test_folder_missing_from_the_table_fails(self):
-        self.source("tools/Tool.cpp", '#include "model/CItem.h"\n')
-        self.assertFails("tools/Tool.cpp: its folder is not in the layer table")
+        self.source("extras/Extra.cpp", '#include "model/CItem.h"\n')
+        self.assertFails("extras/Extra.cpp: its folder is not in the layer table")
+
+    def test_the_build_tools_are_no_library(self):
+        self.source("tools/manual/Maker.cpp", '#include "ui/frmMain.h"\n')
+        code, out = self.run_check()
+        self.assertEqual(code, 0, out)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,8 @@
 
 #include "FilesFixture.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 struct BuiltIn {
@@ -226,4 +228,60 @@ TEST_F(DefaultsFile, UnwritableFileIsReportedWithTheSupportTelephone) {
     EXPECT_FALSE(Mgr().SaveDefaults());
     EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
                                       "please call (555) 010-4477.");
+}
+
+// A damaged file of which no copy can be kept (the copy's write fails, as on a full
+// disk) is left as it is: never made again over, the user told so, the built-in
+// templates used for this run.
+TEST_F(DefaultsFile, ADamagedFileThatCannotBeCopiedIsLeftAsItIs) {
+    const QByteArray good = builtInFile();
+    const QByteArray ayDamaged = good.left(3000);
+    WriteAll(DefaultsPath(), ayDamaged);
+    Mgr().bLog = true;
+    Mgr().OnStep = [this] {
+        if (Mgr().Log.last().startsWith("put sysRes4000.rld.as-found"))
+            throw plat::FileError(plat::errDiskFull, "Disk full");
+    };
+    Mgr().LoadDefaults();
+    Mgr().OnStep = nullptr;
+    EXPECT_EQ(ReadAll(DefaultsPath()), ayDamaged);
+    EXPECT_EQ(Files(msJobDir + "sysres"), QStringList{"sysRes4000.rld"});
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
+              "The file that keeps your component templates and list choices is damaged. The "
+              "program starts again from its built-in templates.\nThe file could not be copied, "
+              "so it was left as it is: " +
+                  DefaultsPath());
+    EXPECT_EQ(Store().rDefaultObj(itDoor)->sProps(0), "Door");
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
+}
+
+// A file the user made read-only is never replaced: saving says the defaults cannot be
+// saved, and a damaged one is kept as found but not made again.
+TEST_F(DefaultsFile, AReadOnlyFileIsNeverReplaced) {
+    const auto readOnly = [this](const QByteArray& ay) {
+        QFile::remove(DefaultsPath());
+        WriteAll(DefaultsPath(), ay);
+        ASSERT_EQ(::chmod(QFile::encodeName(DefaultsPath()).constData(), 0444), 0);
+    };
+    readOnly(builtInFile());
+    Mgr().LoadDefaults();
+    Store().rDefaultObj(itWall)->SetsProps(0, "My Wall");
+    EXPECT_FALSE(Mgr().SaveDefaults());
+    EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
+                                      "please call (555) 010-4477.");
+    EXPECT_EQ(ReadAll(DefaultsPath()), builtInFile());
+
+    const QByteArray ayDamaged = builtInFile().left(3000);
+    readOnly(ayDamaged);
+    PromptQueue prompts;
+    Model().SetPrompts(&prompts);
+    Mgr().LoadDefaults();
+    Model().SetPrompts(&mPrompts);
+    EXPECT_EQ(ReadAll(DefaultsPath()), ayDamaged);
+    EXPECT_EQ(ReadAll(DefaultsPath() + ".as-found"), ayDamaged);
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_TRUE(prompts.Shown()[0].sText.contains("is damaged"));
+    EXPECT_EQ(Store().rDefaultObj(itWall)->sProps(0), "Default Wall");
+    QFile::setPermissions(DefaultsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }

@@ -37,6 +37,9 @@ public:
     bool bSkipSync = false;
     // Opening a job with this path reads as if the file or folder were read-only.
     QString sReadOnlyPath;
+    // Names of files that may not be replaced or removed, as another account's in a
+    // shared folder with the sticky bit.
+    QStringList OthersFiles;
 
 protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
@@ -76,6 +79,10 @@ protected:
         if (!sReadOnlyPath.isEmpty() && asPath == sReadOnlyPath)
             throw plat::FileError(plat::errPermissionDenied, "Permission denied: " + asPath);
         CFileSteps::OpenJobFile(arFile, asPath, aeMode);
+    }
+
+    bool bMayReplace(const QString& asPath) override {
+        return !OthersFiles.contains(Name(asPath)) && CFileSteps::bMayReplace(asPath);
     }
 
 private:

@@ -335,7 +335,8 @@ TEST_F(JobFileDamage, TheLockAndTheRewrittenFileKeepTheJobFilesPermissions) {
 }
 
 // A damaged file opened again and again keeps one copy as found while that copy still
-// holds the same bytes; damage of another kind gets a copy of its own.
+// holds the same bytes; damage of another kind gets a copy of its own, told apart by its
+// bytes even where the lengths are equal.
 TEST_F(JobFileDamage, ADamagedFileOpenedAgainKeepsItsOneCopy) {
     BuildJob();
     const QByteArray ayWhole = ReadAll(JobPath());
@@ -356,15 +357,24 @@ TEST_F(JobFileDamage, ADamagedFileOpenedAgainKeepsItsOneCopy) {
     EXPECT_EQ(Files(msJobDir),
               QStringList({kJobFile, QString(kJobFile) + ".as-found", "current.bak"}));
     EXPECT_EQ(ReadAll(sAside), ayCut);
-    // Cut elsewhere: another copy.
-    const QByteArray ayCut2 = ayWhole.chopped(50);
-    WriteAll(JobPath(), ayCut2);
-    PromptQueue prompts;
-    auto run = NewRun(prompts);
-    ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
-    EXPECT_TRUE(prompts.sLastPrompt().endsWith(sAside + "-2."));
-    EXPECT_EQ(ReadAll(sAside + "-2"), ayCut2);
+    // Damaged again to other bytes of the same length (the first zone's name), then cut
+    // elsewhere: a copy each.
+    QByteArray ayCutSameLength = ayCut;
+    ayCutSameLength[514 + 101] = 'N';
+    const QByteArray ayCut3 = ayWhole.chopped(50);
+    for (const auto& [ayDamaged, sSuffix] :
+         {std::pair{ayCutSameLength, QString("-2")}, {ayCut3, QString("-3")}}) {
+        SCOPED_TRACE(sSuffix.toStdString());
+        WriteAll(JobPath(), ayDamaged);
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        EXPECT_TRUE(prompts.sLastPrompt().endsWith(sAside + sSuffix + "."));
+        EXPECT_EQ(ReadAll(sAside + sSuffix), ayDamaged);
+        run->DataMgr->CloseCurrentJob();
+    }
     EXPECT_EQ(ReadAll(sAside), ayCut);
+    EXPECT_EQ(ReadAll(sAside + "-2"), ayCutSameLength);
 }
 
 // A full disk while the copy as found is made: no part of a copy stays, the user is told,

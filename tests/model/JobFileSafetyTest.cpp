@@ -6,6 +6,12 @@
 
 #include "model/CJobReader.h"
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -305,5 +311,238 @@ TEST_F(JobFileSafety, ABatchOfRecordWritesStampsOnceAndStopsAtAFailure) {
     EXPECT_EQ(mPrompts.Shown().size(), 1u);
     Mgr().OnStep = nullptr;
     mPrompts = PromptQueue();
+    ExpectLoadsAsShown();
+}
+
+// Another program renames a copy over the open job's file (as file-sync tools do) or
+// deletes it. The write that follows (a record write, a flag, or the full rewrite after
+// a record write that went into the file held) puts the whole job, the change with it,
+// at the job's path; what stood there is kept beside it and named to the user, and the
+// job loads as shown.
+struct ReplacedCase {
+    const char* sName;
+    bool bDeleted; // deleted, else replaced
+    enum Write { Record, Flag, Rewrite } eWrite;
+};
+
+class FileReplacedUnderTheProgram : public JobFileSafety,
+                                    public ::testing::WithParamInterface<ReplacedCase> {};
+
+TEST_P(FileReplacedUnderTheProgram, LosesNoChange) {
+    const ReplacedCase& c = GetParam();
+    BuildRoom();
+    ASSERT_TRUE(Mgr().SaveAll());
+    // What the other program brings: the job as another machine had it.
+    QByteArray ayOther = ReadAll(JobPath());
+    ayOther.replace(QByteArray("Smith House #2"), QByteArray("Smith House #3"));
+    const auto replaceOrDelete = [&] {
+        if (c.bDeleted) {
+            ASSERT_TRUE(QFile::remove(JobPath()));
+            return;
+        }
+        WriteAll(msJobDir + "synced.tmp", ayOther);
+        ASSERT_EQ(::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
+                           QFile::encodeName(JobPath()).constData()),
+                  0);
+    };
+    if (c.eWrite != ReplacedCase::Rewrite)
+        replaceOrDelete();
+    switch (c.eWrite) {
+    case ReplacedCase::Record:
+    case ReplacedCase::Rewrite:
+        wall->SetsProps(0, "West Wall");
+        Tree().Item(wall->sLUID()).SetText("West Wall");
+        ASSERT_TRUE(Mgr().UpdateDB(*wall));
+        if (c.eWrite == ReplacedCase::Rewrite) {
+            replaceOrDelete();
+            ASSERT_TRUE(Mgr().SaveAll());
+        }
+        break;
+    case ReplacedCase::Flag:
+        Tree().Remove(door->sLUID());
+        Store().RemoveFromBldg(*door);
+        ASSERT_TRUE(Mgr().DeleteItem(*door));
+        break;
+    }
+    const QString sAside = JobPath() + ".as-found";
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    if (c.bDeleted) {
+        EXPECT_EQ(mPrompts.Shown()[0].sText,
+                  "While this Job was open, another program deleted its file. The whole Job, with "
+                  "your changes, was saved to its file again:\n" +
+                      JobPath());
+        EXPECT_FALSE(QFile::exists(sAside));
+    } else {
+        EXPECT_EQ(mPrompts.Shown()[0].sText,
+                  "While this Job was open, another program put a different file in the place of "
+                  "its file. The whole Job, with your changes, was saved in its place again. The "
+                  "file that stood there is kept as:\n" +
+                      sAside);
+        EXPECT_EQ(ReadAll(sAside), ayOther);
+    }
+    // Told once: the next writes go into the file at the job's path.
+    mPrompts = PromptQueue();
+    ASSERT_TRUE(Mgr().UpdateDB(*room));
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    ExpectLoadsAsShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, FileReplacedUnderTheProgram,
+    ::testing::Values(
+        ReplacedCase{"ReplacedThenARecordWrite", false, ReplacedCase::Record},
+        ReplacedCase{"ReplacedThenAFlag", false, ReplacedCase::Flag},
+        ReplacedCase{"ReplacedThenTheRewriteOfARecordWrite", false, ReplacedCase::Rewrite},
+        ReplacedCase{"DeletedThenARecordWrite", true, ReplacedCase::Record},
+        ReplacedCase{"DeletedThenAFlag", true, ReplacedCase::Flag},
+        ReplacedCase{"DeletedThenTheRewriteOfARecordWrite", true, ReplacedCase::Rewrite}),
+    [](const auto& info) { return std::string(info.param.sName); });
+
+namespace {
+
+// Frees whoever waits to open the named pipe for reading (by opening and closing its
+// writing end) once a few seconds have passed, and tells whether anyone had to be freed:
+// a program that waits on a pipe fails the test rather than hanging it.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(const QString& asPipe)
+        : mPipe(QFile::encodeName(asPipe)), mThread([this] {
+              for (int i = 0; i < 50 && !mbDone; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              while (!mbDone) {
+                  const int fd = ::open(mPipe.constData(), O_WRONLY | O_NONBLOCK);
+                  if (fd >= 0) {
+                      mbFreed = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~PipeWatchdog() { Stop(); }
+    // Stops watching; whether a reader had to be freed.
+    bool bFreed() {
+        Stop();
+        return mbFreed;
+    }
+
+private:
+    void Stop() {
+        mbDone = true;
+        if (mThread.joinable())
+            mThread.join();
+    }
+    QByteArray mPipe;
+    std::atomic<bool> mbDone{false};
+    std::atomic<bool> mbFreed{false};
+    std::thread mThread;
+};
+
+} // namespace
+
+// What bears a job's name may be no job file at all: nothing (the file went since the
+// list was shown), a folder, a named pipe, a link that leads nowhere or round in a loop.
+// Each is said as what it is, with no advice to delete anything; nothing waits on the
+// pipe, and the job list passes over everything but regular files.
+TEST_F(JobFileSafety, WhatIsNoJobFileIsNamedAsWhatItIs) {
+    const QString kGone = "This Job cannot be opened because its file is gone: another program "
+                          "may have moved or deleted it. It was looked for as:\n";
+    const QString kNotAFile = "This Job cannot be opened because what bears its file's name is "
+                              "not a file (a folder or a device, for example):\n";
+    const QString kDeadLink = "This Job cannot be opened because its file is a link that leads "
+                              "nowhere (to a file that is gone, or round in a loop):\n";
+    struct Case {
+        const char* sName;
+        std::function<void(const QString&)> Make;
+        QString sSays;
+    };
+    const Case cases[] = {
+        {"gone", [](const QString&) {}, kGone},
+        {"a folder", [](const QString& s) { QDir().mkpath(s); }, kNotAFile},
+        {"a named pipe",
+         [](const QString& s) { ASSERT_EQ(::mkfifo(QFile::encodeName(s).constData(), 0666), 0); },
+         kNotAFile},
+        {"a link to nothing",
+         [this](const QString& s) { QFile::link(msJobDir + "nothing.rld", s); }, kDeadLink},
+        {"a link round in a loop",
+         [](const QString& s) {
+             QFile::link(s + ".b", s);
+             QFile::link(s, s + ".b");
+         },
+         kDeadLink},
+    };
+    BuildRoom();
+    Mgr().CloseCurrentJob();
+    const QString sOther = "AB0000000124_Not_A_Job.rld";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sPath = msJobDir + sOther;
+        c.Make(sPath);
+        PipeWatchdog watch(sPath);
+        PromptQueue prompts;
+        ProgramRun run(msJobDir, mTemp.path() + "/default jobs/", &prompts);
+        EXPECT_EQ(run.DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
+        JobHeaderRecord h;
+        EXPECT_FALSE(run.DataMgr->bReadJobHeader(sPath, h));
+        EXPECT_FALSE(run.DataMgr->bLoadJob(sOther));
+        EXPECT_FALSE(watch.bFreed());
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(prompts.Shown()[0].sText, c.sSays + sPath);
+        EXPECT_TRUE(run.DataMgr->sJobFile().isEmpty());
+        // The job beside it opens as ever.
+        EXPECT_TRUE(run.DataMgr->bLoadJob(kJobFile));
+        run.DataMgr->CloseCurrentJob();
+        QFile::remove(sPath + ".b");
+        QFile::remove(sPath);
+        QDir(sPath).removeRecursively();
+    }
+}
+
+// In a shared folder with the sticky bit another account's job file and backup may not
+// be replaced: the save keeps the backup first, as a copy written into the backup's own
+// file, then writes the job into its file in place; leftovers of another account's
+// stopped save that cannot be removed (here folders bearing their names) block nothing.
+TEST_F(JobFileSafety, AnotherAccountsFilesInAStickyFolderAreWrittenInPlace) {
+    BuildRoom();
+    ASSERT_TRUE(Mgr().SaveAll());
+    wall->SetsProps(0, "West Wall");
+    Tree().Item(wall->sLUID()).SetText("West Wall");
+    ASSERT_TRUE(Mgr().SaveAll()); // current.bak now holds a job file too
+    const auto inode = [](const QString& asPath) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(asPath).constData(), &st) == 0 ? st.st_ino : 0;
+    };
+    const ino_t iJob = inode(JobPath());
+    const ino_t iBak = inode(msJobDir + "current.bak");
+    ASSERT_NE(iJob, iBak);
+    Mgr().OthersFiles = QStringList{kJobFile, "current.bak"};
+    QDir().mkpath(msJobDir + kJobFile + ".saving");
+    QDir().mkpath(msJobDir + "current.bak.saving");
+    const QByteArray ayBefore = ReadAll(JobPath());
+
+    door->SetsProps(0, "Back Door");
+    Tree().Item(door->sLUID()).SetText("Back Door");
+    Mgr().bLog = true;
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    EXPECT_EQ(inode(JobPath()), iJob);
+    EXPECT_EQ(inode(msJobDir + "current.bak"), iBak);
+    EXPECT_EQ(ReadAll(msJobDir + "current.bak"), ayBefore);
+    // The new file under a free name; the backup into its file before the job into its.
+    const QString sTemp = QString(kJobFile) + "-2.saving";
+    EXPECT_EQ(
+        Mgr().Log,
+        QStringList({"truncate " + sTemp, "put " + sTemp, "flush " + sTemp, "put current.bak",
+                     "truncate current.bak", "flush current.bak", "put " + QString(kJobFile),
+                     "truncate " + QString(kJobFile), "flush " + QString(kJobFile), "folder"}));
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
+    // A renamed Job keeps the file it may not remove, its new name inside.
+    job->SetsProps(0, "Jones House");
+    Tree().Item(job->sLUID()).SetText("Jones House");
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_EQ(Mgr().sJobFile(), JobPath());
+    EXPECT_EQ(inode(JobPath()), iJob);
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
+    EXPECT_TRUE(mPrompts.Shown().empty());
     ExpectLoadsAsShown();
 }

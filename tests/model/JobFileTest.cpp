@@ -165,11 +165,17 @@ TEST(TreePlacementText, ReadsEveryFormOnce) {
 
 TEST_F(JobFile, DeleteFlagsTheRecordAndTheLoadSkipsIt) {
     BuildSmallJob();
-    const qint64 lLength = ReadAll(JobPath()).size();
+    const QByteArray ayBefore = ReadAll(JobPath());
+    mRun->dClock = 46003.0;
     ASSERT_TRUE(Mgr().DeleteItem(*zone2)); // record 5
     const QByteArray ay = ReadAll(JobPath());
-    EXPECT_EQ(ay.size(), lLength);
+    EXPECT_EQ(ay.size(), ayBefore.size());
     EXPECT_EQ(ay.mid(514 + 4 * 291 + 3, 2), QByteArray("\xFF\xFF", 2));
+    // A deletion is a change of the job: the header's modification date moves, and
+    // nothing else but the flag.
+    Bytes want(static_cast<int>(ayBefore.size()));
+    want.raw(0, ayBefore).f64(506, 46003.0).raw(514 + 4 * 291 + 3, QByteArray("\xFF\xFF", 2));
+    EXPECT_EQ(ay, want.ay);
 
     // Nothing on disk yet: a component without a record number writes nothing.
     auto rNew = Add(itZone, "Attic", job);
@@ -602,14 +608,16 @@ TEST_F(JobFile, SavingTheDefaultsLeavesTheJobHeaderAlone) {
     EXPECT_FALSE(Mgr().UpdateDB(*Store().rDefaultObj(itWall)));
 }
 
-TEST_F(JobFile, FailedRenameKeepsTheOldFile) {
+// The backup is a convenience: one that cannot be kept never stops the save.
+TEST_F(JobFile, ABackupThatCannotBeKeptNeverStopsTheSave) {
     BuildSmallJob();
     const QByteArray ayOld = ReadAll(JobPath());
     QDir().mkpath(msJobDir + "current.bak/x"); // the old file cannot become the backup
-    EXPECT_FALSE(Mgr().SaveAll());
-    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith("The Job could not be saved"));
-    EXPECT_EQ(ReadAll(JobPath()), ayOld);
+    EXPECT_TRUE(Mgr().SaveAll());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    EXPECT_NE(ReadAll(JobPath()), ayOld); // compacted into tree order
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile}));
+    EXPECT_TRUE(QFileInfo(msJobDir + "current.bak/x").isDir());
     EXPECT_EQ(Mgr().sJobFile(), JobPath());
 }
 

@@ -5,11 +5,9 @@
 // when a job cannot be opened the message names the real obstacle.
 
 #include "FilesFixture.h"
+#include "support/AnotherAccount.h"
 
-#include <grp.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <cstdio>
 
 namespace {
 
@@ -28,99 +26,42 @@ QByteArray sharedNative(const QString& asPath) {
 class SharedAccount {
 public:
     SharedAccount(uid_t aUid, QString asJobDir, QString asDefaultDir)
-        : mUid(aUid), msJobDir(std::move(asJobDir)), msDefaultDir(std::move(asDefaultDir)) {}
+        : mAccount(aUid), msJobDir(std::move(asJobDir)), msDefaultDir(std::move(asDefaultDir)) {}
     // The account is also a member of that group, and runs with that umask.
     SharedAccount& InGroup(gid_t aGroup, mode_t aUmask) {
-        mGroup = aGroup;
-        mUmask = aUmask;
+        mAccount.InGroup(aGroup, aUmask);
         return *this;
     }
-
+    using Step = std::function<QString(ProgramRun&, PromptQueue&)>;
     // Runs aDo and waits for its answer; "cannot switch" when the id could not be taken.
-    QString Run(const std::function<QString(ProgramRun&, PromptQueue&)>& aDo) {
-        Start(aDo, false);
-        return Finish();
-    }
+    QString Run(const Step& aDo) { return mAccount.Run(InRun(aDo)); }
     // Runs aDo, then keeps the program (and whatever it holds) alive until Finish.
-    QString Hold(const std::function<QString(ProgramRun&, PromptQueue&)>& aDo) {
-        Start(aDo, true);
-        return ReadLine();
-    }
-    QString Finish() {
-        QString s;
-        if (mbHolding) {
-            ::close(miGo); // lets the holder end
-            mbHolding = false;
-        } else {
-            s = ReadLine();
-        }
-        int iStatus = 0;
-        ::waitpid(mPid, &iStatus, 0);
-        ::close(miAnswers);
-        return s;
-    }
+    QString Hold(const Step& aDo) { return mAccount.Hold(InRun(aDo)); }
+    QString Finish() { return mAccount.Finish(); }
 
 private:
-    void Start(const std::function<QString(ProgramRun&, PromptQueue&)>& aDo, bool abHold) {
-        int answers[2];
-        int go[2];
-        ASSERT_EQ(::pipe(answers), 0);
-        ASSERT_EQ(::pipe(go), 0);
-        fflush(nullptr);
-        mPid = ::fork();
-        ASSERT_GE(mPid, 0);
-        if (mPid == 0) {
-            ::close(answers[0]);
-            ::close(go[1]);
-            QString s;
-            const gid_t groups[] = {mGroup};
-            if (::setgroups(mGroup == kNoGroup ? 0 : 1, groups) != 0 || ::setgid(mUid) != 0 ||
-                ::setuid(mUid) != 0) {
-                s = "cannot switch";
-            } else {
-                ::umask(mUmask);
-                PromptQueue prompts;
-                ProgramRun run(msJobDir, msDefaultDir, &prompts);
-                s = aDo(run, prompts);
-                const QByteArray ay = s.toUtf8().replace('\n', '|') + '\n';
-                (void)!::write(answers[1], ay.constData(), static_cast<size_t>(ay.size()));
-                if (abHold) {
-                    char c = 0;
-                    (void)!::read(go[0], &c, 1);
-                }
-                ::_exit(0);
-            }
-            const QByteArray ay = s.toUtf8() + '\n';
-            (void)!::write(answers[1], ay.constData(), static_cast<size_t>(ay.size()));
-            ::_exit(0);
-        }
-        ::close(answers[1]);
-        ::close(go[0]);
-        miAnswers = answers[0];
-        miGo = go[1];
-        mbHolding = abHold;
-        if (!abHold)
-            ::close(miGo);
-    }
-    QString ReadLine() {
-        QByteArray ay;
-        char c = 0;
-        while (::read(miAnswers, &c, 1) == 1 && c != '\n')
-            ay += c;
-        return QString::fromUtf8(ay).replace('|', '\n');
+    AnotherAccount::Step InRun(const Step& aDo) const {
+        return [this, aDo](AnotherAccount::Reply& arReply) {
+            PromptQueue prompts;
+            ProgramRun run(msJobDir, msDefaultDir, &prompts);
+            arReply.Send(aDo(run, prompts));
+        };
     }
 
-    static constexpr gid_t kNoGroup = static_cast<gid_t>(-1);
-    uid_t mUid;
-    gid_t mGroup = kNoGroup;
-    mode_t mUmask = 022;
+    AnotherAccount mAccount;
     QString msJobDir;
     QString msDefaultDir;
-    pid_t mPid = -1;
-    int miAnswers = -1;
-    int miGo = -1;
-    bool mbHolding = false;
 };
+
+// A new job of that id and name in the run: its Job in the store and as the tree's root.
+std::shared_ptr<CItem> NewSharedJob(ProgramRun& arRun, const QString& asId, const QString& asName) {
+    auto job = arRun.Model.rNewItem(itJob, QStringLiteral("empty"));
+    job->SetsLUID(asId);
+    job->SetsProps(0, asName);
+    arRun.Store().AddToBldg(job);
+    arRun.Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(itJob);
+    return job;
+}
 
 // Opens the job: "opened", or the message shown.
 QString OpenSharedJob(ProgramRun& arRun, PromptQueue& arPrompts) {
@@ -134,7 +75,7 @@ QString OpenSharedJob(ProgramRun& arRun, PromptQueue& arPrompts) {
 class TwoAccounts : public FilesFixture {
 protected:
     void SetUp() override {
-        if (::geteuid() != 0)
+        if (!AnotherAccount::bSwitchable())
             GTEST_SKIP() << "Taking a second user id needs the super-user; this runs as user "
                          << ::geteuid() << ".";
         // The folder both accounts may write, as a shared job folder is.
@@ -270,11 +211,7 @@ TEST_F(TwoAccounts, AJobOneMemberOfTheFoldersGroupMakesTheOtherMayWrite) {
     QFile::remove(JobPath());
     const QString sA =
         As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
-            auto job = arRun.Model.rNewItem(itJob, QStringLiteral("empty"));
-            job->SetsLUID("AB0000000125");
-            job->SetsProps(0, "Group Job");
-            arRun.Store().AddToBldg(job);
-            arRun.Tree.Add(QString(), plat::tvwLast, "AB0000000125", "Group Job").SetTag(itJob);
+            auto job = NewSharedJob(arRun, "AB0000000125", "Group Job");
             if (!arRun.DataMgr->UpdateDB(*job) || !arRun.DataMgr->SaveAll())
                 return arPrompts.sLastPrompt();
             return QString("made");
@@ -299,4 +236,128 @@ TEST_F(TwoAccounts, AJobOneMemberOfTheFoldersGroupMakesTheOtherMayWrite) {
     ASSERT_EQ(::stat(sharedNative(sGroupJob).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0664u); // kept by B's rewrite
     EXPECT_EQ(st.st_gid, kGroup);
+}
+
+// A folder a group shares with the sticky bit (3775): each member may remove only its own
+// files there. A makes a job and saves it whole twice (the job file and "current.bak" are
+// A's) and, killed in a later save, leaves its temporary files behind; B, another member,
+// still changes and saves the job whole, again and again, and A then opens B's job.
+TEST_F(TwoAccounts, EveryMemberSavesInAStickyGroupFolder) {
+    constexpr gid_t kGroup = 65530;
+    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
+    for (const QString& s : Files(msJobDir))
+        QFile::remove(msJobDir + s);
+    const QString sJob = "AB0000000126_Sticky_Job.rld";
+    const QString sA =
+        As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            auto job = NewSharedJob(arRun, "AB0000000126", "Sticky Job");
+            arRun.Tree.Item("AB0000000126").SetExpanded(true);
+            auto zone = arRun.Model.rNewItem(itZone);
+            zone->SetsProps(0, "Main");
+            arRun.Store().AddToBldg(zone);
+            arRun.Tree.SetSelectedItem(&arRun.Tree.Item("AB0000000126"));
+            arRun.Host.rAddToTree(*zone);
+            if (!arRun.DataMgr->UpdateDB(*job) || !arRun.DataMgr->UpdateDB(*zone) ||
+                !arRun.DataMgr->SaveAll())
+                return arPrompts.sLastPrompt();
+            zone->SetsProps(0, "Main Floor");
+            if (!arRun.DataMgr->SaveAll())
+                return arPrompts.sLastPrompt();
+            return QString("made");
+        });
+    ASSERT_EQ(sA, "made");
+    struct stat st {};
+    ASSERT_EQ(::stat(sharedNative(msJobDir + "current.bak").constData(), &st), 0);
+    ASSERT_EQ(st.st_uid, kUserA);
+    for (const QString& s : {msJobDir + sJob + ".saving", msJobDir + "current.bak.saving"}) {
+        WriteAll(s, QByteArray(100, 'x'));
+        ASSERT_EQ(::chown(sharedNative(s).constData(), kUserA, kGroup), 0);
+        ASSERT_EQ(::chmod(sharedNative(s).constData(), 0664), 0);
+    }
+
+    const QString sB =
+        As(kUserB).InGroup(kGroup, 002).Run([sJob](ProgramRun& arRun, PromptQueue& arPrompts) {
+            if (!arRun.DataMgr->bLoadJob(sJob))
+                return arPrompts.sLastPrompt();
+            const auto zone = arRun.Store().rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key());
+            // A record write and a full rewrite; then a full rewrite alone.
+            for (const char* sName : {"Changed by B", "Changed by B again"}) {
+                const bool bFirst = QString(sName) == "Changed by B";
+                zone->SetsProps(0, sName);
+                arRun.Tree.Item(zone->sLUID()).SetText(sName);
+                if ((bFirst && !arRun.DataMgr->UpdateDB(*zone)) || !arRun.DataMgr->SaveAll())
+                    return arPrompts.sLastPrompt();
+            }
+            if (!arPrompts.Shown().empty())
+                return arPrompts.sLastPrompt();
+            return QString("saved");
+        });
+    EXPECT_EQ(sB, "saved");
+
+    const QString sAgain = As(kUserA)
+                               .InGroup(kGroup, 002)
+                               .Run([sJob](ProgramRun& arRun, PromptQueue& arPrompts) -> QString {
+                                   if (!arRun.DataMgr->bLoadJob(sJob))
+                                       return arPrompts.sLastPrompt();
+                                   return arRun.Store()
+                                       .rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key())
+                                       ->sProps(0);
+                               });
+    EXPECT_EQ(sAgain, "Changed by B again");
+    // The version before B's last save is the backup.
+    const QByteArray ayBak = ReadAll(msJobDir + "current.bak");
+    EXPECT_TRUE(ayBak.contains("Changed by B"));
+    EXPECT_FALSE(ayBak.contains("Changed by B again"));
+}
+
+// A job folder or defaults file this account has no permission to read is no fault of
+// the folder: the message names it and says so, the stored job folder stays (this run
+// works in the default one, and says so), and nothing is made over the file.
+TEST_F(TwoAccounts, AFolderOrDefaultsFileThatMayNotBeReadKeepsTheSetting) {
+    const QString sDefaults = msJobDir + "sysres/sysRes4000.rld";
+    ASSERT_TRUE(QDir().mkpath(DefaultDir() + "sysres"));
+    for (const QString& s : {DefaultDir(), DefaultDir() + "sysres"})
+        ASSERT_EQ(::chmod(sharedNative(s).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(sharedNative(msJobDir + "sysres").constData(), 0777), 0);
+    // A's defaults file, made under umask 077.
+    const QString sMade = As(kUserA).InGroup(65530, 077).Run([](ProgramRun& arRun, PromptQueue&) {
+        arRun.DataMgr->LoadDefaults();
+        return arRun.DataMgr->sDefaultsFile();
+    });
+    ASSERT_EQ(sMade, sDefaults);
+    const QByteArray ayA = ReadAll(sDefaults);
+    ASSERT_FALSE(ayA.isEmpty());
+    const QString sThen = "\nYour Job Folder setting is kept: ask your administrator for access. "
+                          "For this run the program works in the default Job Folder:\n" +
+                          DefaultDir();
+    struct Case {
+        const char* sName;
+        int iFolderMode; // the job folder's, owned by A
+        QString sSays;
+    };
+    const Case cases[] = {
+        {"the defaults file is A's alone", 0777,
+         "The Job Folder cannot be used, because you have no permission to read its file of "
+         "component templates and list choices:\n" +
+             sDefaults + sThen},
+        {"the job folder is A's alone", 0700,
+         "The Job Folder cannot be used, because you have no permission to read the folder:\n" +
+             msJobDir.chopped(1) + sThen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), kUserA, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), static_cast<mode_t>(c.iFolderMode)),
+                  0);
+        const QString sB = As(kUserB).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            arRun.DataMgr->LoadDefaults();
+            return QStringList({arPrompts.sLastPrompt(), arRun.Settings.sStoredJobDir(),
+                                arRun.Settings.sJobDir(),
+                                QString::number(arRun.Store().rDefaultObjs().Count())})
+                .join(" ## ");
+        });
+        EXPECT_EQ(sB, QStringList({c.sSays, msJobDir, DefaultDir(), "16"}).join(" ## "));
+        EXPECT_EQ(ReadAll(sDefaults), ayA);
+    }
 }

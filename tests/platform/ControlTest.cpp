@@ -113,8 +113,9 @@ TEST(TextRules, EditableComboTextRaisesChangeAndFindsItsEntry) {
 }
 
 // A number too long for its box shows its leading digits when written by the program
-// ("1,212 " reads "1,2", never ",212 "); a box being typed into keeps its caret at the end.
-TEST(TextRules, ABoxTooNarrowForItsTextShowsItsBeginning) {
+// ("1,212 " reads "1,2", never ",212 "), cut plainly with an ellipsis so it never reads as a
+// shorter number; a box being typed into shows its text as typed, its caret at the end.
+TEST(TextRules, ABoxTooNarrowForItsTextShowsItsBeginningCutPlainly) {
     TestHost host;
     ASSERT_TRUE(host.ShowActive());
     plat::TextBox box("txt");
@@ -122,29 +123,38 @@ TEST(TextRules, ABoxTooNarrowForItsTextShowsItsBeginning) {
     plat::ComboBox combo("cmb", plat::vbComboDropdown);
     combo.SetContainer(&host);
     combo.SetTop(600);
-    const QString sLong = QStringLiteral("9,999,999.9 ");
+    plat::TextBox fits("fits");
+    fits.SetContainer(&host);
+    fits.SetTop(1200);
+    const QString sLong = QStringLiteral("99,999,999,999 ");
     for (QLineEdit* pEdit :
-         {static_cast<QLineEdit*>(box.Widget()), combo.Widget()->findChild<QLineEdit*>()}) {
+         {static_cast<QLineEdit*>(box.Widget()), combo.Widget()->findChild<QLineEdit*>(),
+          static_cast<QLineEdit*>(fits.Widget())}) {
         ASSERT_NE(pEdit, nullptr);
-        pEdit->setFixedWidth(30);
+        pEdit->setFixedWidth(60);
     }
-    // The leftmost pixels of a box showing "1" and of one showing a long number starting
-    // with "1" are alike only when the long one shows its beginning.
-    auto left = [](QWidget* apBox) { return apBox->grab().toImage().copy(0, 0, 12, 12); };
-    box.SetText(QStringLiteral("1"));
-    const QImage one = left(box.Widget());
     box.SetText(QStringLiteral("1,212 "));
     EXPECT_EQ(static_cast<QLineEdit*>(box.Widget())->cursorPosition(), 0);
+    EXPECT_EQ(box.ShownText(), QStringLiteral("1,212 "));
     box.SetText(sLong);
     EXPECT_EQ(static_cast<QLineEdit*>(box.Widget())->cursorPosition(), 0);
-    box.SetText(QStringLiteral("1,999,999.9 "));
-    EXPECT_EQ(left(box.Widget()), one);
+    const QString sShown = box.ShownText();
+    EXPECT_TRUE(sShown.startsWith(QStringLiteral("99,")) && sShown.endsWith(QChar(0x2026)))
+        << sShown.toStdString();
+    EXPECT_LT(sShown.size(), sLong.size());
+    // The box draws what it says it shows: as a box that holds that text whole.
+    fits.SetText(sShown);
+    EXPECT_EQ(fits.ShownText(), sShown);
+    EXPECT_EQ(box.Widget()->grab().toImage(), fits.Widget()->grab().toImage());
     combo.SetText(sLong);
     EXPECT_EQ(combo.Widget()->findChild<QLineEdit*>()->cursorPosition(), 0);
-    // Typing into a box whose text the program rewrites keeps the caret at the end.
+    EXPECT_TRUE(combo.ShownText().endsWith(QChar(0x2026))) << combo.ShownText().toStdString();
+    // Typing into a box whose text the program rewrites keeps the caret at the end; the
+    // box the user is in shows its whole text.
     box.SetFocus();
     QCoreApplication::processEvents();
     ASSERT_TRUE(box.Widget()->hasFocus());
+    EXPECT_EQ(box.ShownText(), sLong);
     box.SetText(QStringLiteral("-12"));
     EXPECT_EQ(box.SelStart(), 3);
 }

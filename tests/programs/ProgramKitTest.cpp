@@ -1,41 +1,51 @@
 // Start-up over a program's kit: every part and hook is made, the hooks run in start-up
 // order, and a kit that leaves a part out or fails stops start-up with a message naming
-// what is missing, before anything is shown.
+// what is missing, before anything is shown. Each program opens the manual the build put
+// beside it.
+
+#include "ProgramKits.h"
 
 #include "app/CBrain.h"
 #include "app/CProgram.h"
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "app/modMain.h"
-#include "commercial/app/CCommercialKit.h"
+#include "guidance/CHelp.h"
+#include "guidance/frmHelpGen.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Label.h"
+#include "platform/widgets/Menu.h"
 #include "platform/widgets/Screen.h"
-#include "programs/commercial/CommercialEdition.h"
-#include "programs/residential/CResidentialKit.h"
+#include "platform/widgets/Shell.h"
 #include "programs/residential/ResidentialEdition.h"
-#include "programs/residential/ResidentialMsgTexts.h"
+#include "support/DialogQueue.h"
 #include "ui/IEntryPanels.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
+#include <QUrl>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Each program's kit.
-const struct {
-    const char* sName;
-    std::function<std::unique_ptr<IProgramKit>()> make;
-} kKits[] = {
-    {"residential", [] { return ResidentialKit(ResidentialMsgTexts()); }},
-    {"commercial", [] { return std::make_unique<CCommercialKit>(CommercialEdition()); }},
-};
+using programkits::kKits;
+
+// The program's folder in the build, where its manual is made.
+const char* BuildFolder(const programkits::Kit& aKit) {
+    return std::string_view(aKit.sName) == "residential" ? QV_RESIDENTIAL_FOLDER
+                                                         : QV_COMMERCIAL_FOLDER;
+}
 
 // A kit that hands over another kit's parts after a change.
 class EditedKit : public IProgramKit {
@@ -242,6 +252,70 @@ TEST_F(ProgramKit, AKitThatFailsStopsStartUp) {
         EXPECT_TRUE(program->rMain().Visible());
     }
     EXPECT_THROW(modMain::Main(nullptr), StartUpError);
+}
+
+// View Manual, on the menu bar and in the Help menu, opens the manual the build made beside
+// each program, and so does the residential help window's manual link. With no manual
+// there, each tells the user which file is missing and in which folder, and nothing is
+// handed to the desktop.
+TEST_F(ProgramKit, ViewManualOpensTheManualBesideTheProgram) {
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    for (const auto& kit : kKits) {
+        for (const bool bBuilt : {true, false}) {
+            SCOPED_TRACE(std::string(kit.sName) + (bBuilt ? ", built" : ", missing"));
+            const QString sFolder = bBuilt ? QString(BuildFolder(kit)) : empty.path();
+            plat::SetProgramFolder(sFolder);
+            auto program = modMain::Main(kit.make());
+            plat::SetProgramFolder(QString());
+            program->SetProgramEnd([] {});
+            const QString sName = program->rEdition().sManualFile;
+            const QString sManual = sFolder + "/" + sName;
+            EXPECT_EQ(program->sManualPath(), sManual);
+            if (bBuilt) {
+                QFile pdf(sManual);
+                ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the build made no manual";
+                EXPECT_TRUE(pdf.read(5) == "%PDF-");
+            }
+
+            frmMain& f = program->rMain();
+            std::vector<std::function<void()>> opens = {
+                [&f] { f.MenuItem("mnuManualTop").Click(); },
+                [&f] { f.MenuItem("mnuManual").Click(); },
+            };
+            if (f.pMenuItem("mnuGenHelp"))
+                opens.push_back([&] {
+                    f.MenuItem("mnuGenHelp").Click();
+                    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
+                    ASSERT_TRUE(help.Visible());
+                    QTest::mouseClick(help.URLManual()->Widget(), Qt::LeftButton);
+                });
+            QStringList opened;
+            plat::SetShellHook([&opened](const QString& s) {
+                opened << s;
+                return true;
+            });
+            DialogQueue dialogs;
+            for (size_t i = 0; i < opens.size(); ++i) {
+                if (!bBuilt)
+                    dialogs.ExpectMsgBox(plat::vbOK);
+                opens[i]();
+            }
+            plat::SetShellHook([](const QString&) { return true; });
+            if (bBuilt) {
+                EXPECT_EQ(opened, QStringList(static_cast<qsizetype>(opens.size()),
+                                              QUrl::fromLocalFile(sManual).toString()));
+                EXPECT_TRUE(dialogs.Shown().empty());
+            } else {
+                EXPECT_TRUE(opened.isEmpty());
+                ASSERT_EQ(dialogs.Shown().size(), opens.size());
+                for (const auto& call : dialogs.Shown())
+                    EXPECT_EQ(call.sPrompt, "Cannot open '" + sName +
+                                                "': there is no file of that name in the folder '" +
+                                                sFolder + "'.");
+            }
+        }
+    }
 }
 
 } // namespace

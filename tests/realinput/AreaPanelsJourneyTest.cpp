@@ -193,6 +193,26 @@ TEST_F(AreaPanelsJourney, AreaIsTypedAddedAndTheCompassPicksADirection) {
     EXPECT_EQ(area.rTxtFt1()->Text(), "10 ");
 }
 
+// An area too long for its box shows the box's width of it and an ellipsis once left,
+// never a shorter number; back in the box, the whole number shows.
+TEST_F(AreaPanelsJourney, AnAreaTooLongForItsBoxShowsItIsCut) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(mProgram->rMain().Window())) << LastError().toStdString();
+    Show(itWall);
+    plat::TextBox& area = *mProgram->rArea().rTxtArea();
+    Click(area.Widget());
+    Type("99999999999");
+    Key("Tab");
+    ASSERT_TRUE(WaitUntil([&] { return area.Text() == QLatin1String("99,999,999,999 "); }))
+        << area.Text().toStdString();
+    const QString sShown = area.ShownText();
+    EXPECT_TRUE(sShown.startsWith(QStringLiteral("99,")) && sShown.endsWith(QChar(0x2026)))
+        << sShown.toStdString();
+    Shot(QStringLiteral("area-cut"));
+    Click(area.Widget());
+    EXPECT_TRUE(WaitUntil([&] { return area.ShownText() == area.Text(); }));
+}
+
 TEST_F(AreaPanelsJourney, PerimeterLengthsAreSummedIntoTheTotal) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mProgram->rMain().Window())) << LastError().toStdString();

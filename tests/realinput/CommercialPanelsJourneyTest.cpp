@@ -38,6 +38,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 
 namespace realinput {
@@ -189,6 +190,86 @@ TEST_F(CommercialPanelsJourney, EveryItemButtonShowsItsPanelAndItsEntriesWork) {
     EXPECT_FALSE(volume.rTxtArea()->Widget()->isVisible());
     EXPECT_EQ(volume.rCmdSwitch()->Caption(), QStringLiteral("to AxH"));
     SaveScreen(QStringLiteral("cpanel-volume-mode1"));
+}
+
+// A number past what its box's slot holds is refused as it is typed, and the stored
+// component keeps its value (never 0); a number too long for its box shows an ellipsis
+// where it is cut, never a shorter number.
+TEST_F(CommercialPanelsJourney, ANumberTooLargeIsRefusedAndACutNumberShowsItIsCut) {
+    NewJobWithWallAndRoof();
+    if (HasFatalFailure())
+        return;
+    WindowAt(1024, 768);
+    namespace pe = CommItemProps::People;
+    CAppWide& store = mpProgram->rModel().rAppWide();
+
+    // A People component of 25.
+    ShowPanel(ctPeople);
+    if (HasFatalFailure())
+        return;
+    PanelControls::People& p = C().people;
+    TypeInto(p.txtPeople->Widget(), QStringLiteral("25"));
+    const int iBefore = tree().Count();
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    std::shared_ptr<CItem> people;
+    for (const auto& r : store.rBldg())
+        if (r->iType() == ctPeople)
+            people = r;
+    ASSERT_TRUE(people);
+    ASSERT_EQ(people->iProps(pe::iQuantity), 25);
+    ClickNode(tree().Item(people->sLUID()).Text());
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == people; }));
+
+    // Eleven nines typed over it: the tenth is refused with the reason; the rest go to the
+    // message box, as after any refusal (here answered at once).
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        dialogs.ExpectMsgBox(plat::vbOK);
+        QLineEdit* pEdit = static_cast<QLineEdit*>(p.txtPeople->Widget());
+        Click(pEdit);
+        Key("End shift+Home");
+        Type(QStringLiteral("99999999999"));
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 2u; }));
+        EXPECT_EQ(dialogs.Shown()[0].sPrompt,
+                  QStringLiteral("The number of people can be at most 2,147,483,647."));
+        EXPECT_EQ(p.txtPeople->Text(), QStringLiteral("999999999"));
+    }
+    EXPECT_EQ(people->iProps(pe::iQuantity), 25);
+    SaveScreen(QStringLiteral("centry-people-refused"));
+    // Change with what the box holds: so many people's loads cannot be calculated, so
+    // nothing is stored and the user is told.
+    {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        Click(Acd(1));
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1u; }));
+        EXPECT_TRUE(dialogs.sLastPrompt().contains(QStringLiteral("too large")))
+            << dialogs.sLastPrompt().toStdString();
+    }
+    EXPECT_EQ(people->iProps(pe::iQuantity), 25);
+    TypeInto(p.txtPeople->Widget(), QStringLiteral("30"));
+    Click(Acd(1));
+    EXPECT_TRUE(WaitUntil([&] { return people->iProps(pe::iQuantity) == 30; }))
+        << people->iProps(pe::iQuantity);
+
+    // A wall area of eleven nines: the box holds it, shown cut with an ellipsis once left.
+    ShowPanel(ctWall);
+    if (HasFatalFailure())
+        return;
+    plat::TextBox& area = *mpProgram->rArea().rTxtArea();
+    TypeInto(area.Widget(), QStringLiteral("99999999999"));
+    Key("Tab");
+    ASSERT_TRUE(WaitUntil([&] { return area.Text() == QLatin1String("99,999,999,999 "); }))
+        << area.Text().toStdString();
+    EXPECT_TRUE(area.ShownText().endsWith(QChar(0x2026))) << area.ShownText().toStdString();
+    EXPECT_TRUE(area.ShownText().startsWith(QStringLiteral("99,")))
+        << area.ShownText().toStdString();
+    SaveScreen(QStringLiteral("centry-area-cut"));
+    // Back in the box, the whole number shows.
+    Click(area.Widget());
+    EXPECT_TRUE(WaitUntil([&] { return area.ShownText() == area.Text(); }));
 }
 
 // On a short window the ceiling and a slab floor take the small-gap layouts.

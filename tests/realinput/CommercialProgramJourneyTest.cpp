@@ -7,6 +7,9 @@
 // starts the commercial program in its own process, maximised on the same display, reads
 // where the item buttons, the Add button and the tree's rows stand, and hides it before
 // the executable starts (the window manager maximises both alike; the test checks it).
+//
+// The manual is opened by the desktop as for any user: the desktop's opener on the
+// program's path is a stand-in that notes what it was handed.
 
 #include "RealInput.h"
 
@@ -36,6 +39,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 
 #ifndef QV_COMMERCIAL_EXE
 #error "QV_COMMERCIAL_EXE names the program under test"
@@ -317,6 +321,72 @@ TEST_F(CommercialProgram, AFirstRunFromTheJobListToExit) {
     EXPECT_EQ(WallsIn(sWarehouse), QStringList({"S Wall"}));
     EXPECT_EQ(WallsIn(sCopy), QStringList({"S Wall"}));
     EXPECT_TRUE(QFileInfo::exists(sNewJob));
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished(3000);
+    }
+}
+
+// View Manual, from the menu bar by its access key and from the Help menu, hands the
+// desktop the manual the build made beside the executable.
+TEST_F(CommercialProgram, ViewManualOpensTheManualBesideTheProgram) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    const QString sManual = QFileInfo(QStringLiteral(QV_COMMERCIAL_EXE)).absolutePath() +
+                            "/Manual for Commercial 4.0.pdf";
+    ASSERT_TRUE(Bytes(sManual).startsWith("%PDF-")) << "the build made no manual";
+
+    QTemporaryDir run;
+    ASSERT_TRUE(run.isValid());
+    const QString sHome = run.path() + "/home";
+    const QString sBin = run.path() + "/bin";
+    const QString sOpened = run.path() + "/opened";
+    QDir().mkpath(sHome);
+    QDir().mkpath(sBin);
+    {
+        QFile opener(sBin + "/xdg-open");
+        ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"$QV_OPENED\"\n");
+        opener.close();
+        opener.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                              QFileDevice::ExeOwner);
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", sHome);
+    env.insert("XDG_CONFIG_HOME", run.path() + "/config");
+    env.insert("XDG_DATA_HOME", run.path() + "/data");
+    env.insert("PATH", sBin + ":" + env.value("PATH"));
+    env.insert("QV_OPENED", sOpened);
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(QV_COMMERCIAL_EXE), {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const QString sMain = QStringLiteral("Quorvent Commercial 4.0.70A");
+    const QString sList = QStringLiteral("Quorvent Commercial 4.0");
+    ASSERT_TRUE(WindowShown(sList)) << "no job list";
+    Key("Return"); // New Job
+    ASSERT_TRUE(WindowGone(sList)) << "the job list stayed";
+    ASSERT_TRUE(WindowShown(sMain));
+    Settle(500);
+
+    const auto opened = [&] {
+        return QString::fromUtf8(Bytes(sOpened)).split('\n', Qt::SkipEmptyParts);
+    };
+    Key("alt+v"); // the menu bar's View Manual
+    EXPECT_TRUE(WaitUntil([&] { return opened().size() == 1; })) << "the menu bar's View Manual";
+    Key("alt+h");
+    Settle(300);
+    Key("Down"); // below Watch Instructional Videos
+    Settle(120);
+    Key("Return");
+    EXPECT_TRUE(WaitUntil([&] { return opened().size() == 2; })) << "Help > View Manual";
+    // No message came up: the main window is the active one.
+    EXPECT_TRUE(Windows("Quorvent Commercial 4").isEmpty());
+    for (const QString& sLine : opened())
+        EXPECT_EQ(QUrl::fromEncoded(sLine.toUtf8()).toLocalFile(), sManual) << sLine.toStdString();
+
+    FileMenu(3); // Exit
+    EXPECT_TRUE(WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 15000));
     if (program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished(3000);

@@ -1,8 +1,10 @@
 // The residential program's main window under real input: start-up to the maximised
 // window, its menus, the item buttons, the About window, the tutorial and the general
-// help beside it, the item bar wrapping in a narrow window, and closing through the
-// window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of the screen.
+// help beside it, the manual, the item bar wrapping in a narrow window, and closing
+// through the window manager. With QV_SCREENSHOT_DIR set, each journey leaves pictures of
+// the screen.
 
+#include "JourneySteps.h"
 #include "ProgramJourney.h"
 #include "RealInput.h"
 
@@ -11,6 +13,7 @@
 #include "guidance/frmHelpGen.h"
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
@@ -18,6 +21,7 @@
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/Shell.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/Timer.h"
 #include "platform/widgets/TreeView.h"
@@ -30,6 +34,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -38,6 +43,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QUrl>
 
 namespace realinput {
 namespace {
@@ -77,7 +83,10 @@ protected:
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         plat::DeleteSetting(ResidentialEdition().sAppName, "HeadingLines");
         QDir(QDir::homePath() + "/Quorvent Jobs").removeRecursively();
+        // The program as the build lays it out, its manual beside it.
+        plat::SetProgramFolder(QV_RESIDENTIAL_FOLDER);
         program = modMain::Main(ResidentialKit());
+        plat::SetProgramFolder(QString());
         program->SetProgramEnd([this] { ++iEnded; });
         ASSERT_TRUE(WaitUntil(
             [&] {
@@ -94,6 +103,20 @@ protected:
     }
     frmMain& Main() { return program->rMain(); }
     frmTeach& Teach() { return rResidentialKit(*program).rHelpWindows().rTeachForm(); }
+    // Chooses an item of the Help menu, opened by its access key, with the pointer.
+    static void ChooseFromHelp(const QString& asItem) {
+        Key("alt+h");
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+        ASSERT_TRUE(ClickOpenMenuItem(asItem)) << asItem.toStdString();
+    }
+    // Opens the general help from the Help menu and waits until it shows.
+    frmHelpGen& GeneralHelp() {
+        ChooseFromHelp("General Help");
+        frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
+        EXPECT_TRUE(WaitUntil([&] { return help.Visible(); })) << "no general help";
+        Settle(300);
+        return help;
+    }
 
     std::unique_ptr<CProgram> program;
     int iEnded = 0;
@@ -243,12 +266,8 @@ TEST_F(MainWindowJourney, EveryItemButtonLiesInsideTheWindow) {
 
 TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     frmMain& f = Main();
-    Key("alt+h");
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
-    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
-    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
-    Settle(200);
+    frmHelpGen& help = GeneralHelp();
+    ASSERT_TRUE(help.Visible());
     const QRect main = f.Window()->frameGeometry();
     const QRect side = help.Window()->frameGeometry();
     EXPECT_NEAR(side.right(), main.right(), 3);
@@ -298,6 +317,38 @@ TEST_F(MainWindowJourney, GeneralHelpBesideTheMainWindowAndTheTeacherToggle) {
     EXPECT_FALSE(f.cmdItemButton()(2).FontBold());
 }
 
+// View Manual on the menu bar and in the Help menu, and the general help's "Complete
+// Instruction Manual" link, each clicked with the pointer, hand the desktop the manual the
+// build made beside the program; no message is shown.
+TEST_F(MainWindowJourney, ViewManualAndTheHelpLinkOpenTheManual) {
+    const QString sManual = QStringLiteral(QV_RESIDENTIAL_FOLDER "/Manual for Residential 4.0.pdf");
+    QFile pdf(sManual);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << "the build made no manual";
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    QStringList opened;
+    plat::SetShellHook([&opened](const QString& s) {
+        opened << s;
+        return true;
+    });
+    const MenuPick viewManual = FindMenuItem(Main().Window(), "View Manual", QString());
+    ASSERT_NE(viewManual.pMenu, nullptr);
+    Click(viewManual.pBar, viewManual.pBar->actionGeometry(viewManual.pMenu).center());
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 1; })) << "the menu bar's View Manual";
+
+    ChooseFromHelp("View Manual");
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 2; })) << "Help > View Manual";
+
+    frmHelpGen& help = GeneralHelp();
+    ASSERT_TRUE(help.Visible());
+    ASSERT_EQ(help.URLManual()->Caption(), "Complete Instruction Manual");
+    SaveScreen("general-help-manual-link");
+    Click(help.URLManual()->Widget());
+    EXPECT_TRUE(WaitUntil([&] { return opened.size() == 3; })) << "the help window's link";
+    plat::SetShellHook([](const QString&) { return true; });
+
+    EXPECT_EQ(opened, QStringList(3, QUrl::fromLocalFile(sManual).toString()));
+}
+
 // A part of a scroll bar (its thumb, the trough above or below it), in the bar's pixels,
 // as its style places it.
 QRect PartOf(QScrollBar* apBar, QStyle::SubControl aPart) {
@@ -333,12 +384,8 @@ int iThumbDarkerBy(QScrollBar* apBar) {
 // is at the top of the bar; dragging the thumb down shows the page further down, and
 // dragging it back up returns to the top.
 TEST_F(MainWindowJourney, GeneralHelpScrollBarRunsWithThePage) {
-    Key("alt+h");
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }));
-    ASSERT_TRUE(ClickOpenMenuItem("General Help"));
-    frmHelpGen& help = rResidentialKit(*program).rHelpWindows().rHelp().Window();
-    ASSERT_TRUE(WaitUntil([&] { return help.Visible(); }));
-    Settle(300);
+    frmHelpGen& help = GeneralHelp();
+    ASSERT_TRUE(help.Visible());
     plat::ScrollBar& vbar = *help.VScrollView();
     QScrollBar* pBar = vbar.Bar();
     ASSERT_TRUE(pBar->isVisible());

@@ -15,6 +15,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
+#include "support/DialogQueue.h"
 #include "support/WhenModalShown.h"
 #include "ui/CCleaner.h"
 
@@ -67,15 +68,20 @@ TEST_F(HotWaterDialog, TypedValuesReachTheGeneratorAndDefaultsComeBack) {
         const char* sSafety; // typed over the default, "" to empty it
         int32_t lBTUH;
         int32_t lSafety;
+        size_t iRefused = 0; // keys refused as past what the value's 32 bits hold
     };
     const Case cases[] = {
         {"OK without changes", nullptr, nullptr, 600, 20},
         {"letters refused", "5x7a5", "1b5", 575, 15},
         {"safety emptied", nullptr, "", 600, 0},
         {"per foot emptied", "", nullptr, 0, 20},
-        {"beyond 32 bits", "99999999999", nullptr, 0, 20},
+        // The tenth and eleventh nines are refused, each with its reason.
+        {"beyond 32 bits", "99999999999", nullptr, 999999999, 20, 2},
     };
     for (const Case& c : cases) {
+        DialogQueue dialogs;
+        for (size_t i = 0; i < c.iRefused; ++i)
+            dialogs.ExpectMsgBox(plat::vbOK);
         WhenModalShown([this, &c](QWidget*) {
             EXPECT_EQ(mForm.cmbBTUHPFt->Text(), "600") << c.sName;
             EXPECT_EQ(mForm.cmbSafety->Text(), "20") << c.sName;
@@ -94,6 +100,11 @@ TEST_F(HotWaterDialog, TypedValuesReachTheGeneratorAndDefaultsComeBack) {
         EXPECT_FALSE(mForm.IsLoaded()) << c.sName;
         EXPECT_EQ(mBodies.iBbBTUH(), c.lBTUH) << c.sName;
         EXPECT_EQ(mBodies.iBbSafety(), c.lSafety) << c.sName;
+        ASSERT_EQ(dialogs.Shown().size(), c.iRefused) << c.sName;
+        if (c.iRefused > 0) {
+            EXPECT_EQ(dialogs.Shown()[0].sPrompt,
+                      QStringLiteral("The BTUH per linear foot can be at most 2,147,483,647."));
+        }
     }
 }
 

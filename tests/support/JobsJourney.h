@@ -14,7 +14,11 @@
 // Start New Job leaves an empty tree with only the Job button enabled. The heading dialog
 // is opened in both modes. Third run: Smith is loaded and only looked at, then File >
 // Exit: its file keeps its bytes and its time, and no lock file stays in the job folder
-// (nor after the second run's end). Screenshots are taken where the input can take them.
+// (nor after the second run's end). Fourth run: Smith is loaded, another program renames
+// a copy over its file (as file-sync tools do), a zone is added (the message names where
+// the file found there is kept) and File > Exit; the next start shows the zone, and the
+// kept file holds what the other program put there. Screenshots are taken where the input
+// can take them.
 
 #include "app/CProgram.h"
 #include "app/CSettings.h"
@@ -48,6 +52,7 @@
 #include "ui/CArea.h"
 #include "ui/CPropList.h"
 
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -122,6 +127,9 @@ public:
         if (::testing::Test::HasFatalFailure())
             return;
         ThirdRun();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        FourthRun();
     }
 
 private:
@@ -566,6 +574,25 @@ private:
             QFile file(sSmith);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }();
+        StartWithSmith();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_EQ(program->rDataMgr().sJobFile(), sSmith);
+        EXPECT_EQ(tree().Count(), 5);
+        EXPECT_EQ(LockFiles(msJobDir).size(), 1); // held while the job is open
+        in.Screenshot(QStringLiteral("smith-viewed"));
+        ExitProgram();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QFile file(sSmith);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), ay);
+        EXPECT_EQ(QFileInfo(sSmith).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
+        EXPECT_EQ(LockFiles(msJobDir), QStringList());
+    }
+
+    // Starts the program and loads Smith from the job list.
+    void StartWithSmith() {
         miEnded = 0;
         Start();
         if (::testing::Test::HasFatalFailure())
@@ -579,18 +606,71 @@ private:
             bRan);
         ASSERT_TRUE(program->OpenFirstJob());
         ASSERT_TRUE(bRan);
-        EXPECT_EQ(program->rDataMgr().sJobFile(), sSmith);
-        EXPECT_EQ(tree().Count(), 5);
-        EXPECT_EQ(LockFiles(msJobDir).size(), 1); // held while the job is open
-        in.Screenshot(QStringLiteral("smith-viewed"));
+    }
+    void ExitProgram() {
         in.Menu(f().Window(), QLatin1Char('f'), QStringLiteral("Exit"));
         ASSERT_TRUE(in.WaitUntil([&] { return miEnded == 1; }, 5000));
         program.reset();
-        QFile file(sSmith);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file.readAll(), ay);
-        EXPECT_EQ(QFileInfo(sSmith).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
-        EXPECT_EQ(LockFiles(msJobDir), QStringList());
+    }
+
+    // Smith loaded; another program renames a copy over its file; a zone added; Exit. The
+    // change is in the job at the next start, and the file found there is kept.
+    void FourthRun() {
+        const QStringList asSmith = QDir(msJobDir).entryList({"*_Smith.rld"}, QDir::Files);
+        ASSERT_EQ(asSmith.size(), 1);
+        const QString sSmith = msJobDir + asSmith[0];
+        StartWithSmith();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        ASSERT_EQ(tree().Count(), 5);
+        // What a file-sync tool brings: the job as another machine has it, renamed over.
+        QByteArray ayOther = [&] {
+            QFile file(sSmith);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        ayOther.replace(QByteArray("Elm Street"), QByteArray("Elm Road  "));
+        {
+            QFile synced(msJobDir + "synced.tmp");
+            ASSERT_TRUE(synced.open(QIODevice::WriteOnly));
+            synced.write(ayOther);
+        }
+        ASSERT_EQ(std::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
+                              QFile::encodeName(sSmith).constData()),
+                  0);
+        {
+            DialogQueue dialogs;
+            dialogs.ExpectMsgBox(plat::vbOK);
+            in.Click(ItemButton(itZone));
+            TypeInCombo(*drawer().rZone().cmbZoneName, "Attic");
+            AddAndWait(6);
+            ASSERT_TRUE(in.WaitUntil([&] { return dialogs.Shown().size() == 1; }, 5000));
+            EXPECT_TRUE(dialogs.sLastPrompt().startsWith("While this Job was open, another "
+                                                         "program put a different file"))
+                << dialogs.sLastPrompt().toStdString();
+            EXPECT_TRUE(dialogs.sLastPrompt().endsWith("kept as:\n" + sSmith + ".as-found"))
+                << dialogs.sLastPrompt().toStdString();
+        }
+        in.Screenshot(QStringLiteral("smith-file-replaced"));
+        ExitProgram();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        {
+            QFile kept(sSmith + ".as-found");
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), ayOther);
+        }
+        StartWithSmith();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_EQ(tree().Count(), 6);
+        QStringList asZones;
+        for (const auto& r : program->rModel().rAppWide().rBldg().Items()) {
+            if (r->iType() == itZone)
+                asZones << r->sProps(0);
+        }
+        asZones.sort();
+        EXPECT_EQ(asZones, QStringList({"Attic", "Upstairs"}));
+        ExitProgram();
     }
 
     // Residential type codes.

@@ -536,7 +536,8 @@ TEST_F(EntryWidgets, ControlsCarryTheirTagsAndInputKinds) {
     EXPECT_EQ(area.rCmdPlus()->TabIndex(), iArea + 5);
     EXPECT_EQ(perim.rPicPerim()->Tag(), "floorperim");
     EXPECT_EQ(perim.rCmdPlus()->Tag(), "PerimPlus");
-    EXPECT_EQ(perim.rTxtLength(0)->HelpContextID(), 0);
+    EXPECT_EQ(perim.rTxtLength(0)->HelpContextID(), enInputDecimal);
+    EXPECT_EQ(perim.rTxtTotal()->HelpContextID(), enInputDecimal);
     EXPECT_EQ(perim.rLblLengths()->Caption(), "O u t s i d e   F l o o r   L e n g t h s");
     EXPECT_EQ(perim.rTxtLength(0)->TabIndex(), perim.rTxtTotal()->TabIndex() + 1);
     // A second Draw only moves the controls.

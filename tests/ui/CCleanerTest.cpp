@@ -445,6 +445,7 @@ TEST(FormatCtl, TextIsCleanedAndFormattedWithOneTrailingBlank) {
         {true, "-3.24", false, "-3.2 "},
         {true, "1,234.5 ", false, "1,234.5 "},
         {true, ".5", true, ".5 "},
+        {true, "99999999999", false, "99,999,999,999 "}, // whole beyond 32 bits: no point
         {false, "1234", true, "1,234 "},
         {false, "1,234 ", false, "1,234 "},
         {false, "1 234", false, "1,234 "},

@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <QUrl>
 
 namespace {
 
@@ -81,20 +85,83 @@ TEST_F(Link, ProgrammedClickOpensWithoutTheEvent) {
     EXPECT_EQ(opened, QStringList{"https://www.ostrowand.com/videos/"});
 }
 
-// A failed opening is told, naming the address, for a click and for code alike.
-TEST_F(Link, AFailedOpeningNamesTheAddress) {
-    bOpens = false;
-    DialogQueue dialogs;
-    dialogs.ExpectMsgBox(plat::vbOK);
-    dialogs.ExpectMsgBox(plat::vbOK);
-    link->SetURL("/opt/quorvent/Manual for Residential 4.0.pdf");
-    link->ProgrammedClick();
-    link->UserMouseDown(plat::vbLeftButton);
-    ASSERT_EQ(dialogs.Shown().size(), 2u);
-    for (const auto& call : dialogs.Shown())
-        EXPECT_TRUE(call.sPrompt.startsWith(
-            "Unable to load '/opt/quorvent/Manual for Residential 4.0.pdf' : "))
-            << call.sPrompt.toStdString();
+// A failed opening says in plain words which file (in which folder) or which address, and
+// why; a file that is there goes to the desktop as a file address. For a click and for code
+// alike.
+TEST_F(Link, AFailedOpeningSaysWhichFileAndWhy) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sManual = dir.filePath("Manual for Residential 4.0.pdf");
+    const QString sMissing = dir.filePath("Manual for Commercial 4.0.pdf");
+    const QString sLocked = dir.filePath("Locked manual.pdf");
+    for (const QString& sPath : {sManual, sLocked}) {
+        QFile f(sPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    QFile::setPermissions(sLocked, QFileDevice::WriteOwner);
+    // Whoever may read every file (the administrator) has no unreadable file to try.
+    const bool bCanLock = !QFileInfo(sLocked).isReadable();
+
+    struct Case {
+        const char* name;
+        QString sURL;
+        bool bDesktopOpens;
+        QString sMessage; // empty: opened, nothing told
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"opened", sManual, true, "", {QUrl::fromLocalFile(sManual).toString()}},
+        {"missing file",
+         sMissing,
+         true,
+         "Cannot open 'Manual for Commercial 4.0.pdf': there is no file of that name in the "
+         "folder '" +
+             dir.path() + "'.",
+         {}},
+        {"no program for it",
+         sManual,
+         false,
+         "Cannot open 'Manual for Residential 4.0.pdf' in the folder '" + dir.path() +
+             "': no program on this computer is set up to open .pdf files.",
+         {QUrl::fromLocalFile(sManual).toString()}},
+        {"unreadable",
+         sLocked,
+         true,
+         "Cannot open 'Locked manual.pdf' in the folder '" + dir.path() +
+             "': you are not allowed to read that file.",
+         {}},
+        {"no browser",
+         "https://help.ostrowand.com/",
+         false,
+         "Cannot open the web address 'https://help.ostrowand.com/': no web browser could be "
+         "started.",
+         {"https://help.ostrowand.com/"}},
+        {"not an address",
+         "ftp://ostrowand.com/manual.pdf",
+         true,
+         "Cannot open 'ftp://ostrowand.com/manual.pdf': it is neither a web address nor a file.",
+         {}},
+    };
+    for (const Case& c : cases) {
+        if (QString(c.name) == "unreadable" && !bCanLock)
+            continue;
+        for (const bool bClick : {false, true}) {
+            opened.clear();
+            bOpens = c.bDesktopOpens;
+            DialogQueue dialogs;
+            if (!c.sMessage.isEmpty())
+                dialogs.ExpectMsgBox(plat::vbOK);
+            link->SetURL(c.sURL);
+            if (bClick)
+                link->UserMouseDown(plat::vbLeftButton);
+            else
+                link->ProgrammedClick();
+            EXPECT_EQ(opened, c.opened) << c.name;
+            EXPECT_EQ(dialogs.sLastPrompt(), c.sMessage) << c.name << (bClick ? " click" : "");
+            EXPECT_FALSE(dialogs.sLastPrompt().contains("Error")) << c.name;
+        }
+    }
 }
 
 TEST_F(Link, ToolTipTextAndStoredProperties) {

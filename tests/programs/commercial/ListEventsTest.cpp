@@ -560,6 +560,28 @@ TEST_F(CommercialListEvents, LightsAndMiscNumbersTakeTheirShownFormWhenLeft) {
         Main().cmb().Events().LostFocus(pBox->Index());
         EXPECT_EQ(pBox->Text().toStdString(), c.sShown) << pBox->Tag().toStdString();
     }
+
+    // The volume widget's boxes keep their decimals when left, and the plus adds what they
+    // show.
+    Template(kInfilt, job);
+    CVolume& vol = Kit().rVolume();
+    ASSERT_EQ(vol.iMode(), 2);
+    const struct {
+        plat::TextBox* pBox;
+        const char* sTyped;
+        const char* sShown;
+    } volumeCases[] = {
+        {vol.rTxtVolume(), "2000.5", "2,000.5 "},
+        {vol.rTxtArea(), "100", "100 "},
+        {vol.rTxtHeight(), "10.5", "10.5 "},
+    };
+    for (const auto& c : volumeCases) {
+        c.pBox->SetText(c.sTyped);
+        Main().txtB().Events().LostFocus(c.pBox->Index());
+        EXPECT_EQ(c.pBox->Text().toStdString(), c.sShown) << c.sTyped;
+    }
+    vol.rVolCmdPlus()->Press();
+    EXPECT_EQ(vol.rTxtVolume()->Text(), QStringLiteral("3,050.5 "));
 }
 
 // A double-click on a label of the volume widget reaches the volume widget, wherever the

@@ -567,6 +567,10 @@ TEST_F(CommercialScreenBinding, ALightsRowClearedAfterARefusalKeepsItsType) {
                 EXPECT_EQ(boxes.sLastPrompt(), "This number is too big!");
             }
             EXPECT_EQ(l.txtFixtures[u]->Text().trimmed(), "25");
+            // The row put back is no edit: a stored component's Change stays as it was.
+            if (bStored) {
+                EXPECT_NE(Main().cmdACD()(1).BackColor(), plat::vbRed);
+            }
             l.txtFixtures[u]->SetText("");
             ASSERT_TRUE(l.lblLoad[u]->Caption().trimmed().isEmpty());
             ASSERT_EQ(l.cmbType[u]->ItemData(l.cmbType[u]->ListIndex()), li::iIncandescent);

@@ -5,6 +5,7 @@
 #include "model/CAreaInfo.h"
 #include "model/JobRecords.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -228,6 +229,75 @@ TEST_F(CommRecords, EveryTypeComesBackFromItsRecord) {
     }
     EXPECT_EQ(run.Store().rGetItemByKey(wall->sLUID())->sProps(cip::Wall::sGroupLetter),
               QString("C"));
+}
+
+// Another program renames a copy over the open job's file (as file-sync tools do) or
+// deletes it; the next change is written as the whole job to the job's path, what stood
+// there kept beside it and named, and the job loads with the change.
+TEST_F(CommRecords, AJobFileReplacedOrDeletedUnderTheProgramLosesNoChange) {
+    for (const bool bDeleted : {false, true}) {
+        SCOPED_TRACE(bDeleted ? "deleted" : "replaced");
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        auto pRun = std::make_unique<CommRun>(msJobDir);
+        CommRun& run = *pRun;
+        auto job = run.Model.rNewItem(ctJob, QStringLiteral("empty"));
+        job->SetsLUID("AB0000000001");
+        job->SetsProps(cip::sName, "Diner");
+        run.Store().AddToBldg(job);
+        run.Tree.Add(QString(), plat::tvwLast, "AB0000000001", "Diner").SetTag(ctJob);
+        ASSERT_TRUE(run.DataMgr->UpdateDB(*job));
+        std::vector<std::shared_ptr<CItem>> items;
+        for (const int t : {ctDesign, ctWall, ctLights}) {
+            auto r = run.Model.rNewItem(t, QStringLiteral("empty"));
+            r->SetsLUID(QStringLiteral("CD%1").arg(t, 10, 10, QLatin1Char('0')));
+            r->SetsProps(cip::sName, QStringLiteral("Item %1").arg(t));
+            run.Store().AddToBldg(r);
+            run.Tree.SetSelectedItem(&run.Tree.Item("AB0000000001"));
+            run.Host.rAddToTree(*r);
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*r));
+            items.push_back(r);
+        }
+        const QString sPath = run.DataMgr->sJobFile();
+        QByteArray ayOther = ReadAll(sPath);
+        ayOther.replace(QByteArray("Diner"), QByteArray("Dinex"));
+        if (bDeleted) {
+            ASSERT_TRUE(QFile::remove(sPath));
+        } else {
+            WriteAll(msJobDir + "synced.tmp", ayOther);
+            ASSERT_EQ(::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
+                               QFile::encodeName(sPath).constData()),
+                      0);
+        }
+        items[1]->SetsProps(cip::sName, "North Wall");
+        ASSERT_TRUE(run.DataMgr->UpdateDB(*items[1]));
+        ASSERT_EQ(run.Prompts.Shown().size(), 1u);
+        if (bDeleted) {
+            EXPECT_EQ(run.Prompts.sLastPrompt(),
+                      "While this Job was open, another program deleted its file. The whole Job, "
+                      "with your changes, was saved to its file again:\n" +
+                          sPath);
+        } else {
+            EXPECT_TRUE(run.Prompts.sLastPrompt().endsWith(
+                "The file that stood there is kept as:\n" + sPath + ".as-found"));
+            EXPECT_EQ(ReadAll(sPath + ".as-found"), ayOther);
+        }
+        // The next change goes into the file at the job's path, silently.
+        items[2]->SetsProps(cip::sName, "Lights Row");
+        ASSERT_TRUE(run.DataMgr->UpdateDB(*items[2]));
+        EXPECT_EQ(run.Prompts.Shown().size(), 1u);
+        run.DataMgr->CloseCurrentJob();
+
+        CommRun again(msJobDir);
+        ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(again.Prompts.Shown().empty());
+        EXPECT_EQ(again.Store().rBldg().Count(), 4);
+        EXPECT_EQ(again.Store().rBuildingItem()->sProps(cip::sName), QString("Diner"));
+        EXPECT_EQ(again.Store().rGetItemByKey(items[1]->sLUID())->sProps(cip::sName),
+                  QString("North Wall"));
+        EXPECT_EQ(again.Store().rGetItemByKey(items[2]->sLUID())->sProps(cip::sName),
+                  QString("Lights Row"));
+    }
 }
 
 } // namespace

@@ -1,0 +1,246 @@
+// Every number box of both programs' panels takes at most what the slot it is stored in can
+// hold. The boxes are found on the panels themselves (each type's panel shown as the item
+// button shows it, the entry widgets with it), so a box added later is checked without a
+// new line here: it carries its slot's limit, one past the limit typed is refused with the
+// reason and the box keeps its text, and one past the limit put there otherwise (pasted)
+// makes Add say why and store nothing.
+
+#include "ProgramKits.h"
+
+#include "app/CBrain.h"
+#include "app/CProgram.h"
+#include "app/modMain.h"
+#include "model/CAppWide.h"
+#include "model/CAreaInfo.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "model/Edition.h"
+#include "platform/core/Settings.h"
+#include "platform/core/TreeNodes.h"
+#include "platform/widgets/ComboBox.h"
+#include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Container.h"
+#include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Frame.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
+#include "support/DialogQueue.h"
+#include "ui/CCleaner.h"
+#include "ui/EntryRule.h"
+#include "ui/frmMain.h"
+
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStringList>
+#include <QtTest/QTest>
+#include <vector>
+
+namespace {
+
+using programkits::kKits;
+
+// A box the user types a number into: a single-line text box or a combo box with an edit
+// field, whose input kind takes digits.
+bool bNumberBox(const plat::Control& arCtl) {
+    const int iKind = arCtl.HelpContextID();
+    if (iKind < enInputWhole || iKind > enInputSignedDecimal)
+        return false;
+    if (const auto* pBox = dynamic_cast<const plat::TextBox*>(&arCtl))
+        return !pBox->MultiLine();
+    if (const auto* pCombo = dynamic_cast<const plat::ComboBox*>(&arCtl))
+        return pCombo->Style() != plat::vbComboDropdownList;
+    return false;
+}
+
+struct FoundBox {
+    plat::Control* pBox = nullptr;
+    // Shown and enabled with every container it stands in, as Add reads it.
+    bool bShown = false;
+};
+
+void FindNumberBoxes(const plat::Container& arIn, bool abShown, std::vector<FoundBox>& arFound) {
+    for (plat::Control* pCtl : arIn.Children()) {
+        if (!pCtl)
+            continue;
+        const bool bShown = abShown && pCtl->Visible() && pCtl->Enabled();
+        if (const auto* pInner = dynamic_cast<const plat::Container*>(pCtl))
+            FindNumberBoxes(*pInner, bShown, arFound);
+        else if (bNumberBox(*pCtl))
+            arFound.push_back({pCtl, bShown});
+    }
+}
+
+QString sTextOf(const plat::Control& arCtl) {
+    if (const auto* pBox = dynamic_cast<const plat::TextBox*>(&arCtl))
+        return pBox->Text();
+    return static_cast<const plat::ComboBox&>(arCtl).Text();
+}
+
+void SetTextOf(plat::Control& arCtl, const QString& asText) {
+    if (auto* pBox = dynamic_cast<plat::TextBox*>(&arCtl)) {
+        pBox->SetText(asText);
+        pBox->SetSelStart(static_cast<int>(asText.size()));
+    } else {
+        auto& combo = static_cast<plat::ComboBox&>(arCtl);
+        combo.SetText(asText);
+        combo.SetSelStart(static_cast<int>(asText.size()));
+    }
+}
+
+// Where the box takes its keys: its edit field.
+QWidget* KeyTarget(plat::Control& arCtl) {
+    if (auto* pEdit = arCtl.Widget()->findChild<QLineEdit*>())
+        return pEdit;
+    return arCtl.Widget();
+}
+
+// The smallest number past the limit, as digits: the next whole number for a whole-number
+// slot, a millionth more for a single-precision one (whose next value is no number).
+double dPast(const EntryRange& arRange) {
+    if (arRange.dMax < 9.0e15)
+        return arRange.dMax + 1;
+    return arRange.dMax * (1 + 1e-6);
+}
+
+// Every value a component keeps, as text, to tell whether anything was stored.
+QStringList Values(const CItem& arItem) {
+    QStringList as;
+    for (int16_t i = 0; i < arItem.iSPropsCount(); ++i)
+        as << arItem.sProps(i);
+    for (int16_t i = 0; i < arItem.iIPropsCount(); ++i)
+        as << QString::number(arItem.iProps(i));
+    for (int16_t i = 0; i < arItem.iFValCount(); ++i)
+        as << QString::number(static_cast<double>(arItem.fValStored(i)));
+    if (const CAreaInfo* pArea = arItem.rAreaInfo())
+        for (const float f :
+             {pArea->fArea(), pArea->fFt1(), pArea->fIn1(), pArea->fFt2(), pArea->fIn2()})
+            as << QString::number(static_cast<double>(f));
+    return as;
+}
+
+QByteArray FileBytes(const QString& asPath) {
+    QFile f(asPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class NumberBoxLimits : public ::testing::TestWithParam<size_t> {
+protected:
+    void SetUp() override {
+        QDir(QDir::homePath() + QStringLiteral("/Quorvent Jobs")).removeRecursively();
+        const auto& kit = kKits[GetParam()];
+        plat::DeleteSetting(kit.make()->rEdition().sAppName, QStringLiteral("HeadingLines"));
+        program = modMain::Main(kit.make());
+        program->SetProgramEnd([] {});
+        program->rBrain().SetStartUpExit([] {});
+    }
+    void TearDown() override { program.reset(); }
+
+    CBrain& Brain() { return program->rBrain(); }
+    frmMain& Main() { return program->rMain(); }
+    void Press(int aiType) { Brain().EV_ItemButtonClick(Main().cmdItemButton()(aiType)); }
+    // The panel frame on show.
+    plat::Frame* ShownFrame() {
+        for (const auto& pFrame : Main().TypeFra())
+            if (pFrame.get() != &Main().TypeFra().Design() && pFrame->Visible())
+                return pFrame.get();
+        return nullptr;
+    }
+
+    std::unique_ptr<CProgram> program;
+};
+
+TEST_P(NumberBoxLimits, OnePastItsSlotIsRefusedAndNothingIsStored) {
+    const Edition& e = program->rModel().rEdition();
+    const int iJob = program->rModel().rCodes().iJob;
+    CAppWide& store = program->rModel().rAppWide();
+    Press(iJob);
+    Brain().EV_AddCurrentObj();
+    ASSERT_EQ(store.rBldg().Count(), 1);
+    plat::TreeNode* pJobNode = Main().Tree().Nodes().FirstRoot();
+    ASSERT_NE(pJobNode, nullptr);
+
+    QStringList unlimited;
+    int iChecked = 0;
+    for (int iType = e.iFirstType; iType <= e.iLastType; ++iType) {
+        if (iType == iJob || !store.rDefaultObj(iType))
+            continue;
+        Main().Tree().Nodes().SetSelectedItem(pJobNode);
+        Press(iType);
+        const std::shared_ptr<CItem> rTemplate = Brain().rObjInView();
+        ASSERT_TRUE(rTemplate && rTemplate->bIsDefault() && rTemplate->iType() == iType)
+            << "type " << iType;
+        plat::Frame* pFrame = ShownFrame();
+        ASSERT_NE(pFrame, nullptr) << "type " << iType;
+        std::vector<FoundBox> boxes;
+        FindNumberBoxes(*pFrame, true, boxes);
+        for (const FoundBox& found : boxes) {
+            plat::Control& box = *found.pBox;
+            const std::string sWhere = QString(QString::number(iType) + QLatin1Char(' ') +
+                                               box.Name() + QLatin1Char(' ') + box.Tag())
+                                           .toStdString();
+            const std::optional<EntryRange> range = EntryRule::Range(box);
+            if (!range) {
+                unlimited << QString::fromStdString(sWhere);
+                continue;
+            }
+            ++iChecked;
+            const double dOver = dPast(*range);
+            const QString sOver = QString::number(dOver, 'f', 0);
+            const QString sWhy = EntryRule::sRefusal(*range, dOver);
+            ASSERT_TRUE(sWhy.contains(QStringLiteral("can be at most"))) << sWhere;
+            const QString sBefore = sTextOf(box);
+
+            // Typed: the last digit is refused with the reason, the box keeps its text.
+            const QString sTyped = sOver.left(sOver.size() - 1);
+            {
+                DialogQueue dialogs;
+                dialogs.ExpectMsgBox(plat::vbOK);
+                SetTextOf(box, sTyped);
+                QTest::keyClick(KeyTarget(box), sOver.back().toLatin1());
+                ASSERT_EQ(dialogs.Shown().size(), 1u) << sWhere;
+                EXPECT_EQ(dialogs.sLastPrompt(), sWhy) << sWhere;
+                EXPECT_EQ(sTextOf(box), sTyped) << sWhere;
+            }
+
+            // Put there otherwise (pasted): Add says why and stores nothing, the template
+            // included. A box whose own reaction refuses the text at once (a Lights row too
+            // big to compute) puts its text back and says so; Add then has nothing to refuse.
+            if (found.bShown) {
+                const QStringList before = Values(*rTemplate);
+                const int iCount = store.rBldg().Count();
+                const QByteArray file = FileBytes(program->rDataMgr().sJobFile());
+                DialogQueue dialogs;
+                dialogs.ExpectMsgBox(plat::vbOK);
+                SetTextOf(box, sOver);
+                if (dialogs.Shown().empty()) {
+                    Brain().EV_AddCurrentObj();
+                    ASSERT_EQ(dialogs.Shown().size(), 1u) << sWhere;
+                    EXPECT_TRUE(dialogs.sLastPrompt().startsWith(sWhy))
+                        << sWhere << ": " << dialogs.sLastPrompt().toStdString();
+                    EXPECT_EQ(sTextOf(box), sOver) << sWhere;
+                } else {
+                    EXPECT_NE(sTextOf(box), sOver) << sWhere;
+                }
+                EXPECT_EQ(store.rBldg().Count(), iCount) << sWhere;
+                EXPECT_EQ(Values(*rTemplate), before) << sWhere;
+                EXPECT_EQ(FileBytes(program->rDataMgr().sJobFile()), file) << sWhere;
+            }
+            SetTextOf(box, sBefore);
+        }
+    }
+    EXPECT_TRUE(unlimited.isEmpty())
+        << "boxes without a limit: " << unlimited.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(iChecked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, NumberBoxLimits, ::testing::Range<size_t>(0, 2),
+                         [](const ::testing::TestParamInfo<size_t>& arInfo) {
+                             return std::string(kKits[arInfo.param].sName);
+                         });
+
+} // namespace
