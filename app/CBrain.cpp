@@ -124,9 +124,7 @@ void CBrain::EV_AddCurrentObj() {
         if (mrMain.Tree().Visible() && mrMain.Tree().Enabled())
             mrMain.Tree().SetFocus();
     }
-    UnboldTreeNodes();
-    if (plat::TreeNode* pSelected = rTree().SelectedItem())
-        pSelected->SetBold(true);
+    MarkClickedNode(rTree().SelectedItem());
 }
 
 void CBrain::EV_ChangeCurrentObj() {

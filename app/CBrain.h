@@ -241,6 +241,8 @@ public:
     void EnableItemButtons();
     void SetRoomMoverButtons();
     void UnboldTreeNodes();
+    // The bold marker moves to the node, in a program whose tree shows one.
+    void MarkClickedNode(plat::TreeNode* apNode);
     void SetTheFocus();
 
     // --- Names

@@ -101,8 +101,7 @@ void CBrain::EV_TreeNodeClick(plat::TreeNode& arNode) {
     else
         SelectFirstTab();
     DisplayMsg();
-    UnboldTreeNodes();
-    arNode.SetBold(true);
+    MarkClickedNode(&arNode);
 }
 
 void CBrain::EV_ItemButtonClick(plat::CommandButton& arButton) {
@@ -237,6 +236,14 @@ void CBrain::UnboldTreeNodes() {
     // Only a node whose mark changes reaches the shown tree.
     for (plat::TreeNode& node : rTree())
         node.SetBold(false);
+}
+
+void CBrain::MarkClickedNode(plat::TreeNode* apNode) {
+    if (!rModel().rEdition().bBoldClickedNode)
+        return;
+    UnboldTreeNodes();
+    if (apNode)
+        apNode->SetBold(true);
 }
 
 void CBrain::SetTheFocus() {

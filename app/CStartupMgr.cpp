@@ -350,6 +350,9 @@ void CStartupMgr::EV_View(const QString& asCaption) {
     else if (asCaption == kViewActive)
         menCurrentView = jlvActive;
     FillJobList();
+    // The hint line shows what the window shows for the new view: the general hint on the
+    // active list, nothing in cold storage (the old view's button text is gone).
+    DisplayListMsg();
 }
 
 void CStartupMgr::EV_Exit() {

@@ -154,6 +154,8 @@ struct Edition {
     int iSplitterLeft = 2460;
     bool bTreeExpanderBar = false;
     bool bRoomMoverBar = false;
+    // The tree shows the node last clicked or added in bold; without it no node is marked.
+    bool bBoldClickedNode = false;
     // The main window's menus, parents before their items.
     std::vector<EditionMenuItem> aMenus;
 

@@ -1,5 +1,6 @@
 #include "ui/frmMain.h"
 
+#include "model/CNodePlacement.h"
 #include "model/Edition.h"
 #include "platform/core/Errors.h"
 #include "platform/widgets/ComboBox.h"
@@ -289,6 +290,9 @@ void frmMain::DesignArrays() {
     };
     c.picCtla = &picture("picCtla");
     c.picCtla->Design().SetBackColor(kWhite);
+    // The strips of the entry widgets (area, perimeter, volume) hold boxes of their own:
+    // Tab passes over the strip to its first box.
+    c.picCtla->Design().SetTabStop(false);
     c.picCtlB = &picture("picCtlB");
     c.picCtlB->Design().SetBackColor(plat::vbWindowBackground);
 
@@ -498,9 +502,13 @@ void frmMain::OnUnload() {
 }
 
 void frmMain::TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded) {
-    // Error and warning images belong to the validation; expanding never hides them.
+    // Error and warning images belong to the validation; expanding never hides them. A
+    // node of a type that owns nothing is a leaf whatever its expanded flag (the tree
+    // expander sets the flag on every node).
     const QString& sImage = arNode.Image();
     if (sImage == QLatin1String("Error") || sImage == QLatin1String("Warning"))
+        return;
+    if (!mrEdition.rTypeRow(iNodeType(arNode)).bOwnsOthers)
         return;
     if (abExpanded)
         arNode.SetImage(QStringLiteral("Expanded"));

@@ -6,10 +6,12 @@
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScrollBar.h"
+#include "platform/widgets/ScrollBarLook.h"
 #include "platform/widgets/Wheel.h"
 
 #include <algorithm>
 #include <cmath>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCursor>
 #include <QFocusEvent>
@@ -84,6 +86,7 @@ void Container::DetachAllChildren() {
 Control::Control(const QString& asName, QWidget* apWidget)
     : msName(asName), mWidget(apWidget), mpEvents(std::make_shared<ControlEvents>()),
       mFont(WindowFont()) {
+    InstallScrollBarLook();
     if (mWidget) {
         mWidget->hide();
         mWidget->setFont(mFont);
@@ -654,6 +657,12 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
         // container instead of on this control.
         if (apWatched == mWidget.data() && bLightweight(apWatched))
             return true;
+        // A move this control's MouseMove has answered is its own too: a button ignores a
+        // move without a pressed button, and Qt would hand that on to the container (a
+        // hint the control just wrote would be written over at once). A move with a
+        // button held still reaches the widget (a drag, a selection).
+        if (mpEvents->MouseMove && mouseEvent->buttons() == Qt::NoButton)
+            return true;
         break;
     default:
         break;
@@ -668,6 +677,14 @@ bool Control::bOwnWidget(const QWidget* apWidget) const {
             return true;
     }
     return false;
+}
+
+bool Control::bScrollsRows(const QWidget* apWatched) const {
+    // The list, tree or text area itself, or its viewport (the widget under the pointer).
+    const auto* pArea = qobject_cast<const QAbstractScrollArea*>(apWatched);
+    if (!pArea && apWatched)
+        pArea = qobject_cast<const QAbstractScrollArea*>(apWatched->parentWidget());
+    return pArea && bOwnWidget(pArea);
 }
 
 bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
@@ -687,10 +704,12 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
         return HandleMouse(apEvent, watched);
     case QEvent::Wheel: {
         // The wheel turns the control that has the focus, and a scroll bar under the
-        // pointer. Over a picture or frame that a bar scrolls (or a control inside one) it
-        // turns that bar; over any other control it neither takes the focus nor changes a
-        // value.
-        if (mbHasFocus || dynamic_cast<const ScrollBar*>(this))
+        // pointer. A list, tree or text area under the pointer scrolls its rows without
+        // taking the focus or changing its selection (one that cannot scroll further hands
+        // the wheel on to its container). Over a picture or frame that a bar scrolls (or a
+        // control inside one) it turns that bar; over any other control it neither takes
+        // the focus nor changes a value.
+        if (mbHasFocus || dynamic_cast<const ScrollBar*>(this) || bScrollsRows(watched))
             return false;
         for (const Control* c = this; c;
              c = c->GetContainer() ? dynamic_cast<const Control*>(c->GetContainer()) : nullptr) {

@@ -219,6 +219,8 @@ private:
     void ApplyVisibility();
     bool HandleKey(QEvent* apEvent, QObject* apWatched);
     bool HandleMouse(QEvent* apEvent, QWidget* apWatched);
+    // Whether the widget is a list, tree or text area of this control, or its viewport.
+    bool bScrollsRows(const QWidget* apWatched) const;
     void ApplyFont(const QFont& aFont);
     bool bOwnWidget(const QWidget* apWidget) const;
     static bool bLightweight(const QWidget* apWidget);

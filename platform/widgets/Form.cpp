@@ -10,8 +10,10 @@
 #include "platform/widgets/ListControl.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/Screen.h"
+#include "platform/widgets/ScrollBarLook.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/Timer.h"
+#include "platform/widgets/TitleStrip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -90,6 +93,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        mpTitle = new TitleStrip(this);
+        mpTitle->hide();
         mpMenuBar = new QMenuBar(this);
         mpMenuBar->setNativeMenuBar(false);
         mpMenuBar->hide();
@@ -97,17 +102,42 @@ public:
         mpClient->setAutoFillBackground(true);
         mpClient->installEventFilter(this);
         mpClient->setMouseTracking(true);
+        layout->addWidget(mpTitle);
         layout->addWidget(mpMenuBar);
         layout->addWidget(mpClient, 1);
     }
 
     QWidget* Client() const { return mpClient; }
     QMenuBar* MenuBar() const { return mpMenuBar; }
+    TitleStrip* Title() const { return mpTitle; }
+
+    // What the window draws round its client area and menu bar itself (pixels): its own
+    // caption strip and border, or nothing.
+    QMargins OwnChrome() const {
+        if (!mbOwnTitle)
+            return QMargins();
+        return QMargins(kOwnBorder, kOwnBorder + TitleStrip::iHeightFor(mpTitle->font()),
+                        kOwnBorder, kOwnBorder);
+    }
+    // Shows or hides the caption strip and border; whether that changed.
+    bool SetOwnTitle(bool abOn) {
+        if (abOn == mbOwnTitle)
+            return false;
+        mbOwnTitle = abOn;
+        mpTitle->setVisible(abOn);
+        const int iBorder = abOn ? kOwnBorder : 0;
+        layout()->setContentsMargins(iBorder, iBorder, iBorder, iBorder);
+        update();
+        return true;
+    }
 
 protected:
     bool event(QEvent* apEvent) override {
         const bool handled = QWidget::event(apEvent);
         switch (apEvent->type()) {
+        case QEvent::WindowTitleChange:
+            mpTitle->update();
+            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
@@ -172,8 +202,19 @@ protected:
         QWidget::keyReleaseEvent(apEvent);
     }
 
+    void paintEvent(QPaintEvent* apEvent) override {
+        QWidget::paintEvent(apEvent);
+        if (!mbOwnTitle)
+            return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
     void changeEvent(QEvent* apEvent) override {
         if (apEvent->type() == QEvent::ActivationChange) {
+            mpTitle->update();
             const auto& handler =
                 isActiveWindow() ? mForm.mEvents.Activate : mForm.mEvents.Deactivate;
             if (handler) {
@@ -230,9 +271,12 @@ protected:
     }
 
 private:
+    static constexpr int kOwnBorder = 1;
     Form& mForm;
+    TitleStrip* mpTitle;
     QMenuBar* mpMenuBar;
     QWidget* mpClient;
+    bool mbOwnTitle = false;
     bool mbInPaint = false;
 };
 
@@ -311,6 +355,7 @@ int Form::Exec() {
 void Form::Load() {
     if (IsLoaded())
         return;
+    InstallScrollBarLook();
     auto* window = new FormWindow(*this);
     mpWindow = window;
     mpClient = window->Client();
@@ -592,6 +637,9 @@ void Form::ApplyWindowFlags() {
                                                        : Qt::Window;
     if (miBorderStyle == vbBSNoBorder) {
         flags |= Qt::FramelessWindowHint;
+    } else if (bOwnTitle()) {
+        // The window draws its caption and border itself: the manager draws no frame.
+        flags |= Qt::CustomizeWindowHint;
     } else {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (mbControlBox) {
@@ -605,6 +653,14 @@ void Form::ApplyWindowFlags() {
         }
     }
     const bool visible = mpWindow->isVisible();
+    // The client area keeps its size when the window's own caption comes or goes.
+    const QMargins before = OwnChrome();
+    if (static_cast<FormWindow*>(mpWindow.data())->SetOwnTitle(bOwnTitle())) {
+        const QMargins after = OwnChrome();
+        ResizeWindow(
+            mpWindow->width() + after.left() + after.right() - before.left() - before.right(),
+            mpWindow->height() + after.top() + after.bottom() - before.top() - before.bottom());
+    }
     // The window manager takes the buttons a window may have from its type, not from the
     // buttons asked for: a window that may be neither minimised nor maximised is typed as
     // a tool bar (X11's one type without either; title, frame and close box stay).
@@ -634,7 +690,25 @@ void Form::ApplyCloseHint() {
         !mpWindow->windowHandle())
         return;
     const bool sizable = miBorderStyle == vbSizable || miBorderStyle == vbSizableToolWindow;
-    ForbidWindowManagerClose(*mpWindow, sizable);
+    ForbidWindowManagerClose(*mpWindow, sizable, !bOwnTitle());
+}
+
+bool Form::bOwnTitle() const {
+    return !mbControlBox && bFixedBorder();
+}
+
+bool Form::bWindowManagerFrame() const {
+    return miBorderStyle != vbBSNoBorder && !bOwnTitle();
+}
+
+QMargins Form::OwnChrome() const {
+    return mpWindow ? static_cast<const FormWindow*>(mpWindow.data())->OwnChrome() : QMargins();
+}
+
+QWidget* Form::CaptionStrip() const {
+    if (!mpWindow || !bOwnTitle())
+        return nullptr;
+    return static_cast<const FormWindow*>(mpWindow.data())->Title();
 }
 
 bool Form::bFixedBorder() const {
@@ -668,7 +742,7 @@ void Form::SetEnabled(bool abEnabled) {
 // ---- sizes ----
 
 QMargins Form::FrameMargins() const {
-    if (bOffscreen() || miBorderStyle == vbBSNoBorder)
+    if (bOffscreen() || !bWindowManagerFrame())
         return QMargins();
     if (mpWindow && mpWindow->isVisible()) {
         const QRect frame = mpWindow->frameGeometry();
@@ -748,7 +822,7 @@ void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     mpWindow->move(at);
     // Until the window manager has framed the window the move may place its client area
     // there: the position is applied again once the frame is known.
-    if (bFramed() || bOffscreen() || miBorderStyle == vbBSNoBorder)
+    if (bFramed() || bOffscreen() || !bWindowManagerFrame())
         mPendingPos.reset();
     else
         mPendingPos = at;
@@ -767,7 +841,7 @@ void Form::Resize(float afWidth, float afHeight) {
     ResizeWindow(outerWidth - m.left() - m.right(), outerHeight - m.top() - m.bottom());
     // Until the window manager has framed this window the frame is an estimate: the outer
     // size is applied again once it is known.
-    mPendingOuter = (bFramed() || bOffscreen() || miBorderStyle == vbBSNoBorder)
+    mPendingOuter = (bFramed() || bOffscreen() || !bWindowManagerFrame())
                         ? QSize()
                         : QSize(outerWidth, outerHeight);
     LayOutNow();
@@ -829,7 +903,9 @@ void Form::SetClientSize(float afWidth, float afHeight) {
         return;
     mPendingOuter = QSize();
     const int menu = mpMenuBar && !mpMenuBar->isHidden() ? mpMenuBar->sizeHint().height() : 0;
-    ResizeWindow(Screen::PixelsX(afWidth), Screen::PixelsY(afHeight) + menu);
+    const QMargins own = OwnChrome();
+    ResizeWindow(Screen::PixelsX(afWidth) + own.left() + own.right(),
+                 Screen::PixelsY(afHeight) + menu + own.top() + own.bottom());
     LayOutNow();
 }
 

@@ -219,6 +219,9 @@ public:
 
     // The window, for platform code and tests (null while unloaded).
     QWidget* Window() const { return mpWindow.data(); }
+    // The caption strip a window without a control box draws at its top in place of the
+    // window manager's title bar; null for every other window (and while unloaded).
+    QWidget* CaptionStrip() const;
 
     // Container
     QWidget* ClientWidget() const override;
@@ -256,6 +259,13 @@ private:
     bool bMayMinimiseOrMaximise() const;
     // Tells the window manager a window without a control box has no close function.
     void ApplyCloseHint();
+    // A window with a fixed border and no control box draws its own caption strip and
+    // border, and the window manager no frame (one would show a close box).
+    bool bOwnTitle() const;
+    // Whether the window manager frames the window (a border, and no caption of its own).
+    bool bWindowManagerFrame() const;
+    // What the window draws round its menu bar and client area itself (pixels).
+    QMargins OwnChrome() const;
     // Sizes the client window in pixels; a fixed border keeps that size.
     void ResizeWindow(int aiWidth, int aiHeight);
     // The frame around the client widget in pixels: left, top, right, bottom.

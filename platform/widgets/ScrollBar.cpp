@@ -4,10 +4,7 @@
 
 #include <algorithm>
 #include <QApplication>
-#include <QPointer>
-#include <QProxyStyle>
 #include <QScrollBar>
-#include <QStyleOption>
 
 namespace plat {
 
@@ -25,51 +22,12 @@ void InvalidValue() {
     throw QvError(errInvalidValue, QStringLiteral("Invalid property value"));
 }
 
-// The program's style with the thumb drawn darker than the trough. The style paints a
-// thumb a shade lighter than its trough; a thumb that covers most of the bar (a page
-// nearly as tall as the view) then reads as trough, and the small trough left below it
-// as the thumb: the bar seems to run backwards. A darker thumb reads as the thumb.
-class ThumbStyle : public QProxyStyle {
-public:
-    void drawComplexControl(ComplexControl aControl, const QStyleOptionComplex* apOption,
-                            QPainter* apPainter, const QWidget* apWidget) const override {
-        const auto* pBar = qstyleoption_cast<const QStyleOptionSlider*>(apOption);
-        if (aControl != CC_ScrollBar || !pBar || !(pBar->subControls & SC_ScrollBarSlider)) {
-            QProxyStyle::drawComplexControl(aControl, apOption, apPainter, apWidget);
-            return;
-        }
-        QStyleOptionSlider rest(*pBar);
-        rest.subControls &= ~SC_ScrollBarSlider;
-        QProxyStyle::drawComplexControl(aControl, &rest, apPainter, apWidget);
-        QStyleOptionSlider thumb(*pBar);
-        thumb.subControls = SC_ScrollBarSlider;
-        for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window})
-            thumb.palette.setColor(role, thumb.palette.color(role).darker(kThumbDarker));
-        QProxyStyle::drawComplexControl(aControl, &thumb, apPainter, apWidget);
-    }
-
-private:
-    static constexpr int kThumbDarker = 130; // percent
-};
-
-// One style for every bar, made with the application and gone with it.
-QStyle* pThumbStyle() {
-    static QPointer<QStyle> style;
-    if (!style && qApp) {
-        style = new ThumbStyle;
-        style->setParent(qApp);
-    }
-    return style.data();
-}
-
 } // namespace
 
 ScrollBar::ScrollBar(const QString& asName, int aiOrientation)
     : Control(asName, new QScrollBar(aiOrientation == vbVertical ? Qt::Vertical : Qt::Horizontal)),
       miOrientation(aiOrientation) {
     QScrollBar* bar = Bar();
-    if (QStyle* pStyle = pThumbStyle())
-        bar->setStyle(pStyle);
     bar->setFocusPolicy(Qt::StrongFocus);
     bar->setTracking(true);
     MirrorRange();

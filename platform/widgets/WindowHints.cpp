@@ -40,7 +40,7 @@ xcb_atom_t MotifHintsAtom(xcb_connection_t* apConnection) {
 } // namespace
 #endif
 
-void ForbidWindowManagerClose(QWidget& arWindow, bool abSizable) {
+void ForbidWindowManagerClose(QWidget& arWindow, bool abSizable, bool abFramed) {
 #ifdef QV_HAVE_XCB
     auto* pX11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!pX11 || !pX11->connection())
@@ -52,7 +52,7 @@ void ForbidWindowManagerClose(QWidget& arWindow, bool abSizable) {
     const uint32_t hints[5] = {
         kMwmHintsFunctions | kMwmHintsDecorations,
         kMwmFuncMove | (abSizable ? kMwmFuncResize : 0U),
-        kMwmDecorBorder | kMwmDecorTitle | (abSizable ? kMwmDecorResizeH : 0U),
+        abFramed ? kMwmDecorBorder | kMwmDecorTitle | (abSizable ? kMwmDecorResizeH : 0U) : 0U,
         0, // input mode
         0, // status
     };
@@ -62,6 +62,7 @@ void ForbidWindowManagerClose(QWidget& arWindow, bool abSizable) {
 #else
     (void)arWindow;
     (void)abSizable;
+    (void)abFramed;
 #endif
 }
 

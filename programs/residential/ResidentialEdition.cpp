@@ -100,6 +100,7 @@ Edition build() {
     e.iSplitterLeft = 2460;
     e.bTreeExpanderBar = true;
     e.bRoomMoverBar = true;
+    e.bBoldClickedNode = true;
     e.aMenus = Menus();
     e.iFirstType = 1;
     e.iLastType = 16;

@@ -13,10 +13,12 @@
 #include "support/HeadlessResidential.h"
 #include "support/PromptQueue.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace {
@@ -290,6 +292,46 @@ TEST_F(JobList, HoverTexts) {
     }
     list->EV_View("View Active List");
     list->DisplayListMsg();
+    EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
+}
+
+// The pointer moving over a button shows that button's text, enabled or not: the move
+// is the button's and never reaches the window, whose own move would write the general
+// hint over it. Over the window itself the general hint shows. Back from cold storage
+// the general hint shows before the pointer moves.
+TEST_F(JobList, TheButtonUnderThePointerKeepsItsHoverText) {
+    ThreeJobs();
+    auto list = MakeList();
+    list->FillJobList();
+    frmStartup& f = list->rForm();
+    const auto moveOver = [](QWidget* apWidget) {
+        const QPointF at(apWidget->rect().center());
+        QMouseEvent move(QEvent::MouseMove, at, apWidget->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(apWidget, &move);
+    };
+    struct Case {
+        int iButton;
+        const char* sStarts;
+    };
+    const Case cases[] = {
+        {frmStartup::kLoad, "Click this button to start a new job"},
+        {frmStartup::kExit, "Clicking here will end the program."},
+        {frmStartup::kView, "Click here to see all the jobs in Cold Storage."},
+        {frmStartup::kMove, "Click here to move the selected Job"}, // disabled on New Job
+    };
+    for (const Case& c : cases) {
+        moveOver(f.cmd()(c.iButton).Widget());
+        EXPECT_TRUE(f.lbl()(0).Caption().startsWith(QString::fromLatin1(c.sStarts)))
+            << c.iButton << ": " << f.lbl()(0).Caption().toStdString();
+    }
+    moveOver(f.ClientWidget());
+    EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
+
+    list->EV_View("View Cold Storage");
+    moveOver(f.cmd()(frmStartup::kView).Widget());
+    EXPECT_EQ(f.lbl()(0).Caption(), "Click here to go back to the list of Active Jobs.");
+    list->EV_View("View Active List");
     EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
 }
 

@@ -16,11 +16,14 @@ namespace {
 class ScreenSeams : public BrainFixture {};
 
 // The expander's buttons open the tree to their level: the job always, zones from 1,
-// rooms from 2, everything at 3.
+// rooms from 2, everything at 3. A leaf (a window, people) keeps its image at every level.
 TEST_F(ScreenSeams, TreeExpanderButtonsOpenTheTreeToTheirLevel) {
     MakeHouse();
     const std::shared_ptr<CItem> wall = Add(room, kWall, "North");
-    Add(wall, kWindow, "W1");
+    const std::shared_ptr<CItem> window = Add(wall, kWindow, "W1");
+    const std::shared_ptr<CItem> people = Add(room, kPeople, "People");
+    const QString sWindowImage = Node(window).Image();
+    ASSERT_EQ(Node(people).Image(), "Leaf");
     struct Case {
         int level;
         bool zoneOpen, roomOpen, wallOpen;
@@ -33,6 +36,8 @@ TEST_F(ScreenSeams, TreeExpanderButtonsOpenTheTreeToTheirLevel) {
         EXPECT_EQ(Node(room).Expanded(), c.roomOpen) << c.level;
         EXPECT_EQ(Node(wall).Expanded(), c.wallOpen) << c.level;
         EXPECT_EQ(tree().SelectedItem(), &Node(job)) << c.level;
+        EXPECT_EQ(Node(window).Image(), sWindowImage) << c.level;
+        EXPECT_EQ(Node(people).Image(), "Leaf") << c.level;
     }
 }
 

@@ -130,7 +130,8 @@ TEST_F(CFMQuest, EnterAcceptsAndTypedValuesAreFiltered) {
     EXPECT_EQ(mMgr.iHouseCFM(), 10);
 }
 
-// The window manager's close and Esc do not end the question; OK does.
+// The window manager's close and Esc do not end the question; OK does. The window offers
+// no close box: the manager draws no frame, the window its own caption strip.
 TEST_F(CFMQuest, OnlyOKEndsTheQuestion) {
     mJob->SetlVal(2, 30000);
     Ask([](frmCFMQuest& q) {
@@ -142,6 +143,10 @@ TEST_F(CFMQuest, OnlyOKEndsTheQuestion) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(q.Visible());
         EXPECT_FALSE(q.ControlBox());
+        EXPECT_FALSE(q.Window()->windowFlags() & Qt::WindowTitleHint);
+        ASSERT_NE(q.CaptionStrip(), nullptr);
+        EXPECT_TRUE(q.CaptionStrip()->isVisible());
+        EXPECT_EQ(q.CaptionStrip()->window()->windowTitle(), "Quorvent CFM Report");
         q.cmdOK().Press();
     });
     EXPECT_EQ(mMgr.iHouseCFM(), 1000);

@@ -1,24 +1,33 @@
 // Scroll bars: values from code raise Change when they differ and are checked against the
 // range; the user's arrows and trough clicks raise Change, a drag raises Scroll per value
 // and one Change when the thumb is let go; a bar whose Min exceeds Max runs reversed; the
-// wheel turns a bar under the pointer and the bar of the picture it scrolls; the thumb is
-// drawn darker than the trough.
+// wheel turns a bar under the pointer and the bar of the picture it scrolls, and scrolls a
+// list, tree or text area under the pointer; the thumb is
+// drawn darker than the trough, on every scroll bar of the program.
 
 #include "platform/widgets/ScrollBar.h"
 #include "platform/core/Errors.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
 #include "platform/widgets/Wheel.h"
 #include "TestHost.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QListWidget>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTreeWidget>
 #include <QWheelEvent>
 
 namespace {
@@ -68,34 +77,60 @@ TEST(ScrollBar, UserStepsRaiseChangeAndADragRaisesScrollThenOneChange) {
 
 // A page nearly as long as the bar gives a thumb over most of it: drawn lighter than the
 // trough it would read as trough, and the trough left beside it as the thumb, at the far
-// end. Whatever its length and place, the thumb is the darker part.
-TEST(ScrollBar, TheThumbIsDrawnDarkerThanTheTrough) {
+// end. Whatever its length and place, the thumb is the darker part. The bar is drawn by
+// its own style and palette as a long page sets it (a list or tree sets its bars' range
+// and size from its rows itself).
+void ExpectThumbDarkerThanTrough(QScrollBar* apBar, const char* asWhere) {
+    ASSERT_NE(apBar, nullptr) << asWhere;
     for (const int iValue : {0, 100}) {
-        plat::ScrollBar bar{"vsbPage", plat::vbVertical};
-        bar.SetMax(100);
-        bar.SetLargeChange(700);
-        bar.SetValue(iValue);
-        QScrollBar* pBar = bar.Bar();
-        pBar->resize(18, 300);
         QStyleOptionSlider option;
-        option.initFrom(pBar);
+        option.initFrom(apBar);
+        option.rect = QRect(0, 0, 18, 300);
         option.orientation = Qt::Vertical;
+        option.minimum = 0;
         option.maximum = 100;
         option.sliderPosition = option.sliderValue = iValue;
+        option.singleStep = 1;
         option.pageStep = 700;
         option.subControls = QStyle::SC_All;
+        option.state &= ~QStyle::State_Horizontal;
+        const QStyle* pStyle = apBar->style();
         const auto part = [&](QStyle::SubControl aPart) {
-            return pBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, aPart, pBar);
+            return pStyle->subControlRect(QStyle::CC_ScrollBar, &option, aPart, apBar);
         };
         const QRect thumb = part(QStyle::SC_ScrollBarSlider);
         const QRect trough =
             part(iValue == 0 ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
-        ASSERT_GT(thumb.height(), 2 * trough.height()) << iValue;
-        ASSERT_GT(trough.height(), 4) << iValue;
-        const QImage image = pBar->grab().toImage();
+        ASSERT_GT(thumb.height(), 2 * trough.height()) << asWhere << " at " << iValue;
+        ASSERT_GT(trough.height(), 4) << asWhere << " at " << iValue;
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        QPainter painter(&image);
+        pStyle->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, apBar);
+        painter.end();
         EXPECT_GE(qGray(image.pixel(trough.center())) - qGray(image.pixel(thumb.center())), 20)
-            << "at " << iValue;
+            << asWhere << " at " << iValue;
     }
+}
+
+// Every scroll bar of the program draws its thumb so: its own bar and those of a list, a
+// tree, a drop-down list and a text area.
+TEST(ScrollBar, EveryBarDrawsItsThumbDarkerThanItsTrough) {
+    plat::ScrollBar bar{"vsbPage", plat::vbVertical};
+    ExpectThumbDarkerThanTrough(bar.Bar(), "the program's bar");
+    plat::ListBox list("lst");
+    ExpectThumbDarkerThanTrough(qobject_cast<QListWidget*>(list.Widget())->verticalScrollBar(),
+                                "a list");
+    plat::TreeView tree("Tree");
+    ExpectThumbDarkerThanTrough(tree.TreeWidgetPtr()->verticalScrollBar(), "a tree");
+    plat::ComboBox combo("cmb", plat::vbComboDropdownList);
+    auto* pCombo = qobject_cast<QComboBox*>(combo.Widget());
+    ASSERT_NE(pCombo, nullptr);
+    ExpectThumbDarkerThanTrough(pCombo->view()->verticalScrollBar(), "a drop-down list");
+    plat::TextBox area("txtNotes", true);
+    auto* pArea = qobject_cast<QAbstractScrollArea*>(area.Widget());
+    ASSERT_NE(pArea, nullptr);
+    ExpectThumbDarkerThanTrough(pArea->verticalScrollBar(), "a text area");
 }
 
 TEST(ScrollBar, MinAboveMaxRunsReversedAndArraysShareScroll) {
@@ -160,8 +195,8 @@ TEST(ScrollBarWheel, TheBarUnderThePointerOrOfThePictureTurnsOthersStay) {
     TurnWheel(bar.Widget());
     const int iOneNotch = bar.Value();
     EXPECT_GT(iOneNotch, 0); // the bar itself, without the focus
-    TurnWheel(list.Widget());
-    EXPECT_EQ(list.ListIndex(), 0); // not scrolled by a picture: stays
+    TurnWheel(qobject_cast<QListWidget*>(list.Widget())->viewport());
+    EXPECT_EQ(list.ListIndex(), 0); // its rows all show: nothing to scroll, no pick
 
     // Over the picture nothing turns until it names its bar.
     TurnWheel(view.Widget());
@@ -172,6 +207,59 @@ TEST(ScrollBarWheel, TheBarUnderThePointerOrOfThePictureTurnsOthersStay) {
     TurnWheel(paper.Widget()); // the page inside the picture
     EXPECT_EQ(bar.Value(), 3 * iOneNotch);
     EXPECT_TRUE(focus.Widget()->hasFocus()); // the wheel takes no focus
+}
+
+// A list, a tree and a text area under the pointer scroll their rows by the wheel without
+// the focus: the focus stays where it was and the selection with it.
+TEST(ScrollBarWheel, ListsTreesAndTextAreasUnderThePointerScroll) {
+    TestHost host;
+    ASSERT_TRUE(host.ShowActive());
+    plat::TextBox focus("txtFocus");
+    focus.SetContainer(&host);
+    plat::ListBox list("lst");
+    list.SetContainer(&host);
+    list.Move(0, 600, 1800, 900);
+    plat::TreeView tree("Tree");
+    tree.SetContainer(&host);
+    tree.Move(2000, 600, 1800, 900);
+    plat::TextBox notes("txtNotes", true);
+    notes.SetContainer(&host);
+    notes.Move(4000, 600, 1800, 900);
+    QStringList asLines;
+    for (int i = 0; i < 40; ++i) {
+        const QString s = QStringLiteral("Row %1").arg(i);
+        list.AddItem(s);
+        tree.Nodes().Add(QString(), plat::tvwNext, QStringLiteral("K%1").arg(i), s);
+        asLines << s;
+    }
+    notes.SetText(asLines.join(QStringLiteral("\r\n")));
+    for (plat::Control* p : std::initializer_list<plat::Control*>{&focus, &list, &tree, &notes})
+        p->SetVisible(true);
+    list.SetListIndex(0);
+    tree.Nodes().SetSelectedItem(tree.Nodes().FirstRoot());
+    focus.SetFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(focus.Widget()->hasFocus());
+
+    struct Case {
+        const char* sWhat;
+        QAbstractScrollArea* pArea;
+    };
+    const Case cases[] = {
+        {"list", qobject_cast<QListWidget*>(list.Widget())},
+        {"tree", tree.TreeWidgetPtr()},
+        {"text area", qobject_cast<QAbstractScrollArea*>(notes.Widget())},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.pArea, nullptr) << c.sWhat;
+        ASSERT_GT(c.pArea->verticalScrollBar()->maximum(), 0) << c.sWhat;
+        EXPECT_EQ(c.pArea->verticalScrollBar()->value(), 0) << c.sWhat;
+        TurnWheel(c.pArea->viewport());
+        EXPECT_GT(c.pArea->verticalScrollBar()->value(), 0) << c.sWhat;
+        EXPECT_TRUE(focus.Widget()->hasFocus()) << c.sWhat;
+    }
+    EXPECT_EQ(list.ListIndex(), 0);
+    EXPECT_EQ(tree.Nodes().SelectedItem(), tree.Nodes().FirstRoot());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QtTest/QTest>
 
@@ -84,6 +86,64 @@ TEST(WindowStyles, ButtonsAndTaskBarFollowTheSettings) {
     icon.fill(Qt::red);
     form.SetIcon(icon);
     EXPECT_FALSE(form.Window()->windowIcon().isNull());
+}
+
+// A fixed window without a control box asks the window manager for no frame (a manager
+// may keep a close box on any title bar) and draws its own caption strip and border; the
+// client area keeps its size, the outer size takes the strip in, and a drag on the strip
+// moves the window. With its control box back the manager's frame returns.
+TEST(WindowStyles, AFixedWindowWithoutAControlBoxDrawsItsOwnCaption) {
+    plat::ScreenOverride screen(15);
+    plat::Form form("frmQuestion");
+    form.SetCaption(QStringLiteral("Quorvent CFM Report"));
+    form.SetBorderStyle(plat::vbFixedDialog);
+    form.SetClientSize(3000, 1500);
+    form.Load();
+    EXPECT_EQ(form.CaptionStrip(), nullptr);
+    form.SetControlBox(false);
+    QWidget* pStrip = form.CaptionStrip();
+    ASSERT_NE(pStrip, nullptr);
+    const Qt::WindowFlags flags = form.Window()->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FLOAT_EQ(form.ScaleWidth(), 3000);
+    EXPECT_FLOAT_EQ(form.ScaleHeight(), 1500);
+    const int iChrome = form.Window()->height() - 100;
+    EXPECT_GE(iChrome, pStrip->height() + 2);
+    EXPECT_FLOAT_EQ(form.Height(), 1500 + 15 * iChrome);
+
+    form.Move(1500, 1500);
+    form.Show();
+    ASSERT_TRUE(pStrip->isVisible());
+    EXPECT_EQ(pStrip->mapTo(form.Window(), QPoint(0, 0)).y(), 1); // inside the border
+    // The strip shows the caption: more than its background colour.
+    const QImage strip = pStrip->grab().toImage();
+    const QRgb background = strip.pixel(strip.width() - 2, strip.height() / 2);
+    bool bText = false;
+    for (int x = 0; x < strip.width() / 2 && !bText; ++x)
+        bText = strip.pixel(x, strip.height() / 2) != background;
+    EXPECT_TRUE(bText);
+
+    const QPoint before = form.Window()->pos();
+    const QPointF grab(20, pStrip->height() / 2);
+    const auto send = [&](QEvent::Type aType, QPointF aLocal, Qt::MouseButtons aButtons) {
+        QMouseEvent event(aType, aLocal, pStrip->mapToGlobal(aLocal),
+                          aType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, aButtons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(pStrip, &event);
+    };
+    send(QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    send(QEvent::MouseMove, grab + QPointF(40, 30), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, grab + QPointF(40, 30), Qt::NoButton);
+    EXPECT_EQ(form.Window()->pos(), before + QPoint(40, 30));
+
+    form.SetControlBox(true);
+    EXPECT_EQ(form.CaptionStrip(), nullptr);
+    EXPECT_FALSE(pStrip->isVisible());
+    EXPECT_TRUE(form.Window()->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_FLOAT_EQ(form.ScaleWidth(), 3000);
+    EXPECT_FLOAT_EQ(form.ScaleHeight(), 1500);
+    form.Unload();
 }
 
 TEST(FormTimers, StopAndGoAwayWhenTheFormUnloads) {

@@ -1,7 +1,9 @@
 // The commercial program as a user sees it, under real pointer and keys: five Tab presses
 // on a new Wall panel each show where the focus is; no menu item reads "-"; Ctrl+A in a
 // number box and in a number list's box selects the whole number, so what is typed next
-// replaces it; a message box shows the program's name whole in its title. With
+// replaces it; a message box shows the program's name whole in its title; no tree node
+// stays bold after a copy; Tab from the tab strip goes straight into the volume strip;
+// the People list scrolls under the wheel, its scroll bar's thumb the darker part. With
 // QV_SCREENSHOT_DIR set, every panel is saved there as look-comm-<type>.png.
 
 #include "CommercialJourney.h"
@@ -15,6 +17,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
 #include "support/DialogQueue.h"
@@ -24,8 +27,12 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace realinput {
 namespace {
@@ -119,9 +126,7 @@ TEST_F(CommLookJourney, EveryPanelOnBothScreens) {
     if (HasFatalFailure())
         return;
     plat::ScreenOverride low(15, 640, 480);
-    f().SetWindowState(plat::vbNormal);
-    f().Move(0, 0, 9600, 7200);
-    Settle(300);
+    MainWindowOnTheLowScreen();
     Tour("look-comm-low-");
 }
 
@@ -200,6 +205,93 @@ TEST_F(CommLookJourney, AMessageBoxShowsItsWholeTitle) {
     InstallStrictDialogHooks();
     EXPECT_GE(iWidth, plat::iTitleWidth(plat::sAppTitle())) << plat::sAppTitle().toStdString();
     plat::SetAppTitle(sTitleBefore);
+}
+
+// The commercial tree marks no node in bold: after a click down to a Miscellaneous node and
+// File > Make a Copy (which selects the Job) no node shows bold.
+TEST_F(CommLookJourney, NoNodeStaysBoldAfterACopy) {
+    NewJob();
+    if (HasFatalFailure())
+        return;
+    AddNamed(ctMisc, QStringLiteral("Miscellaneous"));
+    ClickNode(QStringLiteral("Miscellaneous"));
+    Settle(200);
+    QTreeWidget* pTree = f().Tree().TreeWidgetPtr();
+    const auto bold = [&] {
+        QStringList as;
+        for (QTreeWidgetItemIterator it(pTree); *it; ++it)
+            if ((*it)->font(0).bold())
+                as << (*it)->text(0);
+        for (const plat::TreeNode& node : tree())
+            if (node.Bold())
+                as << node.Text();
+        return as.join(QLatin1Char(',')).toStdString();
+    };
+    EXPECT_EQ(bold(), "");
+    DialogQueue boxes;
+    boxes.ExpectMsgBox(plat::vbOK); // the notice of the copy
+    const MenuPick copy = FindMenuItem(f().Window(), "File", "Make a Copy of This Job");
+    ASSERT_NE(copy.pItem, nullptr);
+    Click(copy.pBar, copy.pBar->actionGeometry(copy.pMenu).center());
+    ASSERT_TRUE(WaitUntil([&] { return copy.pMenu->menu()->isVisible(); }));
+    Click(copy.pMenu->menu(), copy.pMenu->menu()->actionGeometry(copy.pItem).center());
+    ASSERT_TRUE(WaitUntil([&] { return boxes.Shown().size() == 1; }));
+    Settle(200);
+    EXPECT_EQ(sSelected(), tree().FirstRoot()->Text());
+    EXPECT_EQ(bold(), "");
+    SaveScreen("look-comm-copy-no-bold");
+}
+
+// From the tab strip, Tab goes straight to a box of the Infiltration panel's volume strip:
+// the strip takes no stop of its own, at any Tab along the panel.
+TEST_F(CommLookJourney, TabFromTheTabStripGoesStraightToTheVolumeBox) {
+    NewJob();
+    if (HasFatalFailure())
+        return;
+    ShowPanel(ctInfilt);
+    if (HasFatalFailure())
+        return;
+    QWidget* pStrip = kit().rVolume().rPicVolume()->Widget();
+    ASSERT_TRUE(pStrip->isVisible());
+    QWidget* pTabs = f().TabStrip().TabBar();
+    pTabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == pTabs; }));
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            QWidget* pFocus = FocusedControl();
+            return pFocus && pFocus != pStrip && pStrip->isAncestorOf(pFocus);
+        },
+        3000))
+        << "Tab reached " << sDescribe(FocusedControl());
+    for (int i = 0; i < 12; ++i) {
+        Key("Tab");
+        Settle(100);
+        EXPECT_NE(FocusedControl(), pStrip) << "Tab " << i + 2;
+    }
+}
+
+// The People panel's list of applications scrolls under the pointer's wheel while the
+// focus stays in the number of people, and its scroll bar draws its thumb darker than its
+// trough, before and after.
+TEST_F(CommLookJourney, ThePeopleListScrollsUnderThePointer) {
+    NewJob();
+    if (HasFatalFailure())
+        return;
+    ShowPanel(ctPeople);
+    if (HasFatalFailure())
+        return;
+    plat::ListBox& list = *C().people.lstApplication;
+    plat::TextBox& people = *C().people.txtPeople;
+    Click(people.Widget());
+    ASSERT_TRUE(WaitUntil([&] { return people.Widget()->hasFocus(); }));
+    QScrollBar* pBar = qobject_cast<QListWidget*>(list.Widget())->verticalScrollBar();
+    ExpectThumbDarkerThanTrough(pBar, "the People list at first");
+    SaveScreen("look-comm-people-list");
+    ExpectWheelScrollsWithoutFocus(list, "the People list");
+    Settle(150);
+    ExpectThumbDarkerThanTrough(pBar, "the People list scrolled");
+    SaveScreen("look-comm-people-list-scrolled");
 }
 
 } // namespace

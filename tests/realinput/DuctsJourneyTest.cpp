@@ -1,5 +1,6 @@
 // The airflow question and the duct sizing tool under a window manager and real input.
-// The question: Esc and Alt+F4 leave it open, a click on the zone option lays out one row
+// The question: it has no close box (no window manager frame; a caption strip of its own
+// that a drag moves), Esc and Alt+F4 leave it open, a click on the zone option lays out one row
 // per zone, a click back on the house option restores the house list, and Enter accepts
 // the value shown. The tool: clicks check two rooms, two ducts are added to the report
 // and Close ends it; on a 640 x 480 ("Low") screen every button shows its whole caption
@@ -73,6 +74,30 @@ TEST_F(CFMQuestJourney, OnlyOKLeavesAndTheModesSwitchByClicks) {
         }
         bRan = true;
         SaveScreen(QStringLiteral("cfmquest-house"));
+        // No close box: the window manager puts no frame round the question, which shows
+        // its own caption strip at its top.
+        EXPECT_EQ(XProperty(q->Window(), QStringLiteral("_NET_FRAME_EXTENTS")).simplified(),
+                  QStringLiteral("0, 0, 0, 0"));
+        QWidget* pStrip = q->CaptionStrip();
+        EXPECT_TRUE(pStrip && pStrip->isVisible());
+        if (pStrip) {
+            EXPECT_LE(pStrip->mapTo(q->Window(), QPoint(0, 0)).y(), 1);
+            // A drag on the strip moves the window.
+            const QPoint before = q->Window()->pos();
+            const QPoint grab = pStrip->mapToGlobal(QPoint(40, pStrip->height() / 2));
+            Press(pStrip, QPoint(40, pStrip->height() / 2));
+            for (const int iStep : {10, 30, 60}) {
+                Xdo({QStringLiteral("mousemove"), QString::number(grab.x() + iStep),
+                     QString::number(grab.y() + iStep / 2)});
+                Settle(50);
+            }
+            Release();
+            EXPECT_TRUE(
+                WaitUntil([&] { return q->Window()->pos() == before + QPoint(60, 30); }, 3000))
+                << "from " << before.x() << "," << before.y() << " to " << q->Window()->x() << ","
+                << q->Window()->y();
+            SaveScreen(QStringLiteral("cfmquest-moved"));
+        }
         Key("Escape");
         Key("alt+F4");
         Settle(300);

@@ -1,6 +1,7 @@
 #pragma once
 // What a user sees on a real screen, checked the same way in both programs' journeys: the
-// focus moving under Tab shows on the control it reaches, no menu item reads "-", and a
+// focus moving under Tab shows on the control it reaches, no menu item reads "-", a
+// scroll bar's thumb is the darker part, the wheel scrolls a list under the pointer, and a
 // picture of every panel at the two screen sizes the programs are drawn for.
 
 #include "RealInput.h"
@@ -9,6 +10,7 @@
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TabStrip.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -18,6 +20,9 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QWidget>
 
@@ -78,6 +83,55 @@ inline void ExpectEveryListEntryWhole(plat::ControlArray<plat::ListBox>& arLists
                 << list.Tag().toStdString() << " needs " << list.EntryWidthPixels(j)
                 << " pixels, its rows have " << iRoom;
     }
+}
+
+// The scroll bar as the screen shows it: its thumb is darker than its trough, so a thumb
+// over most of the bar never reads as trough (the bar would seem to run backwards).
+inline void ExpectThumbDarkerThanTrough(QScrollBar* apBar, const QString& asWhere) {
+    ASSERT_NE(apBar, nullptr) << asWhere.toStdString();
+    ASSERT_TRUE(apBar->isVisible()) << asWhere.toStdString();
+    QStyleOptionSlider option;
+    option.initFrom(apBar);
+    option.orientation = apBar->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = apBar->minimum();
+    option.maximum = apBar->maximum();
+    option.singleStep = apBar->singleStep();
+    option.pageStep = apBar->pageStep();
+    option.sliderPosition = option.sliderValue = apBar->value();
+    option.subControls = QStyle::SC_All;
+    const auto part = [&](QStyle::SubControl aPart) {
+        return apBar->style()->subControlRect(QStyle::CC_ScrollBar, &option, aPart, apBar);
+    };
+    const QRect thumb = part(QStyle::SC_ScrollBarSlider);
+    const QRect before = part(QStyle::SC_ScrollBarSubPage);
+    const QRect after = part(QStyle::SC_ScrollBarAddPage);
+    const QRect trough =
+        before.width() * before.height() > after.width() * after.height() ? before : after;
+    ASSERT_GE(std::min(trough.width(), trough.height()), 3) << asWhere.toStdString();
+    const QImage image = apBar->grab().toImage();
+    EXPECT_GE(qGray(image.pixel(trough.center())) - qGray(image.pixel(thumb.center())), 20)
+        << asWhere.toStdString();
+}
+
+// The wheel turned over a list the focus is not in scrolls the list's rows; the focus and
+// the list's selection stay where they were.
+inline void ExpectWheelScrollsWithoutFocus(plat::ListBox& arList, const QString& asWhere) {
+    auto* pList = qobject_cast<QListWidget*>(arList.Widget());
+    ASSERT_NE(pList, nullptr) << asWhere.toStdString();
+    QScrollBar* pBar = pList->verticalScrollBar();
+    ASSERT_GT(pBar->maximum(), 0) << asWhere.toStdString();
+    QWidget* pFocus = FocusedControl();
+    ASSERT_FALSE(pFocus == pList || pList->isAncestorOf(pFocus)) << asWhere.toStdString();
+    const int iIndex = arList.ListIndex();
+    const int iBefore = pBar->value();
+    // Down the list from its top, up from its end.
+    Wheel(pList->viewport(), iBefore < pBar->maximum() ? -2 : 2);
+    EXPECT_TRUE(WaitUntil([&] { return pBar->value() != iBefore; }, 3000))
+        << asWhere.toStdString() << ": the list did not scroll";
+    EXPECT_EQ(FocusedControl(), pFocus) << asWhere.toStdString();
+    EXPECT_EQ(arList.ListIndex(), iIndex) << asWhere.toStdString();
 }
 
 // No menu item, at any depth, shows "-": a "-" caption is a separator line.

@@ -1,9 +1,12 @@
 // The residential program as a user sees it, under real pointer and keys: five Tab presses
-// on a new Wall panel each show where the focus is; the Help menu shows its separator as a
-// line, never as a "-" item; Ctrl+A in a number box selects the whole number, so what is
-// typed next replaces it. With QV_SCREENSHOT_DIR set, every panel is saved there as
-// look-res-<type>.png on the window as it opens, and as look-res-low-<type>.png on a
-// 640 x 480 ("Low") screen.
+// on a new Wall panel each show where the focus is, and Tab from the tab strip goes
+// straight to the area box; the Help menu shows its separator as a line, never as a "-"
+// item; Ctrl+A in a number box selects the whole number, so what is typed next replaces
+// it; the tree expander leaves every leaf its image; the wheel scrolls the tree the focus
+// is not in, whose scroll bar draws its thumb darker than its trough; the job list shows
+// the text of the button under the pointer. With QV_SCREENSHOT_DIR set, every panel is saved there
+// as look-res-<type>.png on the window as it opens, and as look-res-low-<type>.png on a 640 x 480
+// ("Low") screen.
 
 #include "LookChecks.h"
 #include "ResidentialJourney.h"
@@ -11,6 +14,8 @@
 #include "calc/EnumsR.h"
 #include "guidance/frmTeach.h"
 #include "model/CItem.h"
+#include "model/CNodePlacement.h"
+#include "model/Edition.h"
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CRoomPanel.h"
@@ -18,15 +23,19 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
+#include "platform/widgets/Label.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CArea.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <QTreeWidget>
 
 namespace realinput {
 namespace {
@@ -129,9 +138,7 @@ TEST_F(LookJourney, EveryPanelOnBothScreens) {
     if (HasFatalFailure())
         return;
     plat::ScreenOverride low(15, 640, 480);
-    f().SetWindowState(plat::vbNormal);
-    f().Move(0, 0, 9600, 7200);
-    Settle(300);
+    MainWindowOnTheLowScreen();
     Tour("look-res-low-", sWall, sCeiling);
 }
 
@@ -217,6 +224,151 @@ TEST_F(LookJourney, CtrlAThenANumberReplacesTheNumber) {
     Key("ctrl+a");
     Type("300");
     EXPECT_TRUE(WaitUntil([&] { return box.Text() == "300"; })) << box.Text().toStdString();
+}
+
+// From the tab strip, Tab goes straight to the area box of the Wall panel: the area strip
+// around the box takes no stop of its own.
+TEST_F(LookJourney, TabFromTheTabStripGoesStraightToTheAreaBox) {
+    JobToARoom();
+    if (HasFatalFailure())
+        return;
+    ShowPanel(itWall);
+    CArea& area = mpProgram->rArea();
+    QWidget* pBox = area.rTxtArea()->Widget();
+    ASSERT_TRUE(WaitUntil([&] { return pBox->isVisible(); }));
+    QWidget* pTabs = f().TabStrip().TabBar();
+    pTabs->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == pTabs; }));
+    Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return FocusedControl() == pBox; }, 3000))
+        << "Tab reached " << sDescribe(FocusedControl());
+    Key("shift+Tab");
+    EXPECT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == pTabs; }, 3000))
+        << "shift+Tab reached " << sDescribe(FocusedControl());
+}
+
+// The tree expander's buttons open and close the owners' nodes; a leaf (people, a wall's
+// window) keeps the image it had, never a folder.
+TEST_F(LookJourney, TheExpanderLeavesEveryLeafItsImage) {
+    JobToARoom();
+    if (HasFatalFailure())
+        return;
+    const QString sWall = AddWithArea(itWall, "Bedroom");
+    AddWithArea(itWindow, sWall);
+    ClickNode("Bedroom");
+    ShowPanel(itPeople);
+    const int iBefore = tree().Count();
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    const Edition& e = mpProgram->rModel().rEdition();
+    std::map<QString, QString> leaves; // key, image
+    for (const plat::TreeNode& node : tree())
+        if (!e.rTypeRow(iNodeType(node)).bOwnsOthers)
+            leaves[node.Key()] = node.Image();
+    ASSERT_GE(leaves.size(), 2u);
+    for (const int iLevel : {3, 0, 2, 1, 3}) {
+        Click(f().cmdTreeEx()(iLevel).Widget());
+        Settle(200);
+        for (const auto& [sKey, sImage] : leaves) {
+            const plat::TreeNode& node = tree().Item(sKey);
+            EXPECT_EQ(node.Image().toStdString(), sImage.toStdString())
+                << node.Text().toStdString() << " after level " << iLevel;
+        }
+        if (iLevel == 3)
+            SaveScreen("look-res-expander");
+    }
+}
+
+// On a 640 x 480 screen the tree of a house with a few rooms needs its scroll bar, which
+// draws its thumb darker than its trough; the wheel over the tree scrolls it while the
+// focus stays in the panel's box and the selected node stays selected.
+TEST_F(LookJourney, TheWheelScrollsTheTreeUnderThePointer) {
+    JobToARoom();
+    if (HasFatalFailure())
+        return;
+    plat::ScreenOverride low(15, 640, 480);
+    MainWindowOnTheLowScreen();
+    QTreeWidget* pTree = f().Tree().TreeWidgetPtr();
+    QScrollBar* pBar = pTree->verticalScrollBar();
+    // More rooms in the zone, added by the program's own commands (quicker than typing
+    // each), until the tree needs its bar.
+    CBrain& brain = mpProgram->rBrain();
+    plat::TreeNode* pZone = tree().FirstRoot()->Child();
+    ASSERT_NE(pZone, nullptr);
+    for (int i = 2; pBar->maximum() == 0 && i < 40; ++i) {
+        tree().SetSelectedItem(pZone);
+        brain.ForgetLastClickedNode();
+        brain.EV_TreeNodeClick(*pZone);
+        brain.EV_ItemButtonClick(f().cmdItemButton()(itRoom));
+        drawer().rRoom().cmbRoomName->SetText(QStringLiteral("Room %1").arg(i));
+        brain.EV_AddCurrentObj();
+        Settle(20);
+    }
+    ASSERT_GT(pBar->maximum(), 0) << "the tree never needed its scroll bar";
+    pBar->setValue(0);
+    Settle(100);
+    ClickNode("Smith");
+    Settle(200);
+    plat::TextBox& name = *drawer().rJob().txtJob[0];
+    Click(name.Widget());
+    ASSERT_TRUE(WaitUntil([&] { return name.Widget()->hasFocus(); }));
+    pBar->setValue(0);
+    Settle(150);
+    ExpectThumbDarkerThanTrough(pBar, "the tree at its top");
+    SaveScreen("look-res-low-tree");
+    const plat::TreeNode* pSelected = tree().SelectedItem();
+    Wheel(pTree->viewport(), -2);
+    EXPECT_TRUE(WaitUntil([&] { return pBar->value() > 0; }, 3000)) << "the tree did not scroll";
+    EXPECT_TRUE(name.Widget()->hasFocus());
+    EXPECT_EQ(tree().SelectedItem(), pSelected);
+    Settle(150);
+    ExpectThumbDarkerThanTrough(pBar, "the tree scrolled");
+    SaveScreen("look-res-low-tree-scrolled");
+}
+
+// The job list: the pointer over Load, View Cold Storage and Exit shows each one's text on
+// the hint line, and over the list the general hint. Back from cold storage the general
+// hint shows before the pointer moves.
+TEST_F(LookJourney, TheJobListShowsTheTextOfTheButtonUnderThePointer) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    OpenFromJobList(QString(), [&] {
+        CStartupMgr* pManager = mpProgram->rBrain().rStartupMgr();
+        ASSERT_NE(pManager, nullptr);
+        frmStartup& list = pManager->rForm();
+        const plat::Label& hint = list.lbl()(0);
+        const auto shows = [&](const QString& asStart) {
+            return WaitUntil([&] { return hint.Caption().startsWith(asStart); }, 3000);
+        };
+        const std::pair<int, const char*> buttons[] = {
+            {frmStartup::kLoad, "Click this button to start a new job"},
+            {frmStartup::kView, "Click here to see all the jobs in Cold Storage."},
+            {frmStartup::kExit, "Clicking here will end the program."},
+        };
+        for (const auto& [iButton, sText] : buttons) {
+            MoveTo(list.cmd()(iButton).Widget());
+            EXPECT_TRUE(shows(QString::fromLatin1(sText)))
+                << iButton << ": " << hint.Caption().toStdString();
+            // Nothing of the move reaches the window later to write over it.
+            Settle(150);
+            EXPECT_TRUE(hint.Caption().startsWith(QString::fromLatin1(sText)))
+                << iButton << ": " << hint.Caption().toStdString();
+            if (iButton == frmStartup::kLoad)
+                SaveScreen("look-res-joblist-hover");
+        }
+        MoveTo(list.lstJobs().Widget());
+        EXPECT_TRUE(shows(CStartupMgr::sGeneralHint())) << hint.Caption().toStdString();
+
+        QWidget* pView = list.cmd()(frmStartup::kView).Widget();
+        Click(pView);
+        ASSERT_TRUE(WaitUntil([&] { return list.lblTitle().Caption() == "Jobs in Cold Storage"; }));
+        Click(pView);
+        ASSERT_TRUE(WaitUntil([&] { return list.lblTitle().Caption() == "Active Jobs"; }));
+        Settle(150);
+        EXPECT_EQ(hint.Caption(), CStartupMgr::sGeneralHint());
+        SaveScreen("look-res-joblist-back");
+    });
 }
 
 } // namespace

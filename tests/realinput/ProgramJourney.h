@@ -98,6 +98,13 @@ protected:
     ~ProgramJourney() override { mpProgram->rMain().Unload(); }
 
     frmMain& f() { return mpProgram->rMain(); }
+    // The main window as the program places it on a 640 x 480 ("Low") screen, the caller
+    // holding the screen's plat::ScreenOverride: normal, at the top left, the screen's size.
+    void MainWindowOnTheLowScreen() {
+        f().SetWindowState(plat::vbNormal);
+        f().Move(0, 0, 9600, 7200);
+        Settle(300);
+    }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     QWidget* ItemButton(int aiType) { return f().cmdItemButton()(aiType).Widget(); }
     QWidget* Acd(int i) { return f().cmdACD()(i).Widget(); }

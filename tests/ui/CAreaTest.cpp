@@ -550,6 +550,20 @@ TEST_F(EntryWidgets, ControlsCarryTheirTagsAndInputKinds) {
     EXPECT_EQ(r, 9570);
 }
 
+// The strips of the area and perimeter widgets are no tab stops of their own: Tab goes
+// straight to their first box. The compass is one (its direction is picked by keys).
+TEST_F(EntryWidgets, TabPassesOverTheStripsToTheirBoxes) {
+    const auto bTabStop = [](const plat::Control* apControl) {
+        return (apControl->Widget()->focusPolicy() & Qt::TabFocus) != 0;
+    };
+    EXPECT_FALSE(bTabStop(area.rPicArea()));
+    EXPECT_FALSE(bTabStop(area.rPicHolder()));
+    EXPECT_FALSE(bTabStop(perim.rPicPerim()));
+    EXPECT_TRUE(bTabStop(area.rPicCompass()));
+    EXPECT_TRUE(bTabStop(area.rTxtArea()));
+    EXPECT_TRUE(bTabStop(perim.rTxtTotal()));
+}
+
 // --- Perimeter
 
 TEST_F(EntryWidgets, PerimeterPlusSumsAndEmptiesTheLengths) {

@@ -442,11 +442,20 @@ TEST_F(MainWindow, LeavingABoxReformatsByArray) {
 TEST_F(MainWindow, TreeEventsAndImages) {
     plat::TreeView& tree = form.Tree();
     plat::TreeNodes& nodes = tree.Nodes();
-    plat::TreeNode& job = nodes.Add(QString(), plat::tvwNext, "J1", "Job", "Collapsed");
-    plat::TreeNode& wall = nodes.Add("J1", plat::tvwChild, "W1", "Wall", "Collapsed");
-    plat::TreeNode& bad = nodes.Add("J1", plat::tvwChild, "W2", "Wall (2)", "Error");
-    nodes.Add("W2", plat::tvwChild, "N1", "Window", "Leaf");
-    plat::TreeNode& warn = nodes.Add("J1", plat::tvwChild, "W3", "Wall (3)", "Warning");
+    const EditionTypeCodes& codes = ResidentialEdition().codes;
+    const auto add = [&](const QString& asParent, const QString& asKey, const QString& asText,
+                         const QString& asImage, int aiType) -> plat::TreeNode& {
+        plat::TreeNode& node = nodes.Add(
+            asParent, asParent.isEmpty() ? plat::tvwNext : plat::tvwChild, asKey, asText, asImage);
+        node.SetTag(QString::number(aiType));
+        return node;
+    };
+    plat::TreeNode& job = add(QString(), "J1", "Job", "Collapsed", codes.iJob);
+    plat::TreeNode& wall = add("J1", "W1", "Wall", "Collapsed", codes.iWall);
+    plat::TreeNode& bad = add("J1", "W2", "Wall (2)", "Error", codes.iWall);
+    plat::TreeNode& window = add("W2", "N1", "Window", "Leaf", codes.iWindow);
+    plat::TreeNode& warn = add("J1", "W3", "Wall (3)", "Warning", codes.iWall);
+    plat::TreeNode& design = add("J1", "D1", "Design Conditions", "Leaf", codes.iDesign);
     job.SetExpanded(true);
     EXPECT_EQ(job.Image(), "Expanded");
     job.SetExpanded(false);
@@ -459,6 +468,14 @@ TEST_F(MainWindow, TreeEventsAndImages) {
     EXPECT_EQ(bad.Image(), "Error");
     warn.SetExpanded(true);
     EXPECT_EQ(warn.Image(), "Warning");
+    // A leaf keeps its image whatever its expanded flag (the tree expander sets it on
+    // every node).
+    for (plat::TreeNode* pLeaf : {&window, &design}) {
+        for (const bool bOpen : {true, false}) {
+            pLeaf->SetExpanded(bOpen);
+            EXPECT_EQ(pLeaf->Image(), "Leaf") << pLeaf->Text().toStdString() << bOpen;
+        }
+    }
 
     rec.calls.clear();
     tree.ClickNode(wall);

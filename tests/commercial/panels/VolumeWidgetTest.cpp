@@ -51,6 +51,13 @@ TEST_F(Volume, SuggestionsTakeTheLongestLengthTheShortestWidthAndTheMeanHeight) 
 }
 
 // The count of heights is a 16-bit number: it stops at its top and the mean stays stable.
+// The widget's strip is no tab stop of its own: Tab goes straight to its first box.
+TEST_F(Volume, TabPassesOverTheStripToItsBoxes) {
+    ASSERT_NE(mVolume.rPicVolume(), nullptr);
+    EXPECT_EQ(mVolume.rPicVolume()->Widget()->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_NE(mVolume.rTxtLength()->Widget()->focusPolicy() & Qt::TabFocus, 0);
+}
+
 TEST_F(Volume, TheHeightCountStopsAt32767) {
     for (int i = 0; i < std::numeric_limits<int16_t>::max() + 100; ++i)
         mVolume.SetSuggestions(0, 10);

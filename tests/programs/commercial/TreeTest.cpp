@@ -184,4 +184,27 @@ TEST_F(CommercialTree, NodeImages) {
     EXPECT_EQ(Node(window).Image(), "Leaf");
 }
 
+// The commercial tree marks no node in bold: not the one clicked, not one added, so none
+// stays bold once the selection has moved elsewhere (a copy of the job selects the Job).
+TEST_F(CommercialTree, NoNodeIsEverBold) {
+    auto job = AddCalculatedJob();
+    auto misc = Add(job, kMisc, "Miscellaneous");
+    auto wall = Add(job, kWall, "North");
+    ASSERT_NE(misc, nullptr);
+    ASSERT_NE(wall, nullptr);
+    const auto bold = [&] {
+        QStringList as;
+        for (const plat::TreeNode& n : Tree())
+            if (n.Bold())
+                as << n.Text();
+        return as;
+    };
+    EXPECT_EQ(bold(), QStringList{});
+    Show(misc);
+    EXPECT_EQ(bold(), QStringList{});
+    Click(Node(job));
+    Click(Node(job));
+    EXPECT_EQ(bold(), QStringList{});
+}
+
 } // namespace
