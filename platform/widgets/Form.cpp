@@ -716,14 +716,16 @@ void Form::WindowShown() {
             CheckFrameSoon();
         return;
     }
-    KnownFrame() = frame;
+    // A maximised window's frame is its title bar alone: not the frame of the next window.
+    if (!mpWindow->isMaximized())
+        KnownFrame() = frame;
     if (mPendingPos) {
-        const QPoint at = *mPendingPos;
+        const QPoint at = OnScreen(*mPendingPos, OuterPixels());
         mPendingPos.reset();
         // Placed before the frame was known, the client area may stand where the frame
-        // belongs, the title bar above it: the frame goes to the place.
-        // The window system is given the client area's place (Qt hands a frame's place
-        // to X as the client's).
+        // belongs, the title bar above it: the frame goes to the place, kept on the screen
+        // by its real size. The window system is given the client area's place (Qt hands
+        // a frame's place to X as the client's).
         QWindow* pHandle = mpWindow->windowHandle();
         const QPoint client = at + QPoint(frame.left(), frame.top());
         if (pHandle && pHandle->position() != client)
@@ -732,9 +734,7 @@ void Form::WindowShown() {
     if (mPendingOuter.isValid()) {
         const QSize outer = mPendingOuter;
         mPendingOuter = QSize();
-        const QMargins m = KnownFrame();
-        const QSize client(outer.width() - m.left() - m.right(),
-                           outer.height() - m.top() - m.bottom());
+        const QSize client = outer.shrunkBy(frame);
         if (client != mpWindow->size())
             ResizeWindow(client.width(), client.height());
     }
@@ -782,21 +782,24 @@ void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     PlaceFrame(QPoint(Screen::PixelsX(afLeft), Screen::PixelsY(afTop)));
 }
 
-void Form::PlaceFrame(QPoint aAt) {
-    const QSize outer = OuterPixels();
+QPoint Form::OnScreen(QPoint aAt, QSize aOuter) const {
     const QRect area = WorkArea(mpWindow);
     // Right and bottom edges first, then left and top: a window larger than the area keeps
     // its title bar and left edge on it.
-    const QPoint at(
-        std::max(area.left(), std::min(aAt.x(), area.left() + area.width() - outer.width())),
-        std::max(area.top(), std::min(aAt.y(), area.top() + area.height() - outer.height())));
-    mpWindow->move(at);
+    return QPoint(
+        std::max(area.left(), std::min(aAt.x(), area.left() + area.width() - aOuter.width())),
+        std::max(area.top(), std::min(aAt.y(), area.top() + area.height() - aOuter.height())));
+}
+
+void Form::PlaceFrame(QPoint aAt) {
+    mpWindow->move(OnScreen(aAt, OuterPixels()));
     // Until the window manager has framed the window the move may place its client area
-    // there: the position is applied to the frame once it is known.
+    // there, and the frame's size is a guess: the place asked for is applied to the frame
+    // once it is known.
     if (bFramed() || bOffscreen() || miBorderStyle == vbBSNoBorder) {
         mPendingPos.reset();
     } else {
-        mPendingPos = at;
+        mPendingPos = aAt;
         miFrameChecks = 0;
         if (mpWindow->isVisible())
             CheckFrameSoon();

@@ -274,6 +274,8 @@ private:
     // Every placing of the window ends here: the frame's top left corner at aAt (pixels),
     // kept on the screen's work area.
     void PlaceFrame(QPoint aAt);
+    // The place of a frame of that size (pixels) nearest aAt that lies on the work area.
+    QPoint OnScreen(QPoint aAt, QSize aOuter) const;
     // Once the window manager has framed the window: the place and size written before
     // are applied to the frame.
     void WindowShown();
