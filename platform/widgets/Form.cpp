@@ -349,6 +349,7 @@ void Form::Load() {
         mpWindow->setWindowIcon(QIcon(mIcon));
     LoadedForms().push_back(this);
     SetClientSize(mfClientWidth, mfClientHeight);
+    ApplyMinSize();
     Design();
     if (mEvents.Load)
         mEvents.Load();
@@ -717,8 +718,10 @@ void Form::WindowShown() {
         return;
     }
     // A maximised window's frame is its title bar alone: not the frame of the next window.
-    if (!mpWindow->isMaximized())
+    if (!mpWindow->isMaximized()) {
         KnownFrame() = frame;
+        ApplyMinSize();
+    }
     if (mPendingPos) {
         const QPoint at = OnScreen(*mPendingPos, OuterPixels());
         mPendingPos.reset();
@@ -804,6 +807,23 @@ void Form::PlaceFrame(QPoint aAt) {
         if (mpWindow->isVisible())
             CheckFrameSoon();
     }
+}
+
+void Form::SetMinSize(float afWidth, float afHeight) {
+    mfMinWidth = std::max(afWidth, 0.0f);
+    mfMinHeight = std::max(afHeight, 0.0f);
+    ApplyMinSize();
+}
+
+void Form::ApplyMinSize() {
+    if (!mpWindow || bFixedBorder() || (mfMinWidth <= 0 && mfMinHeight <= 0))
+        return;
+    const QSize area = WorkArea(mpWindow).size();
+    const QSize outer(std::min(Screen::PixelsX(mfMinWidth), area.width()),
+                      std::min(Screen::PixelsY(mfMinHeight), area.height()));
+    const QSize client = outer.shrunkBy(FrameMargins()).expandedTo(QSize(0, 0));
+    if (mpWindow->minimumSize() != client)
+        mpWindow->setMinimumSize(client);
 }
 
 void Form::CheckFrameSoon() {

@@ -158,6 +158,9 @@ public:
     // A new size keeps the position.
     void SetWidth(float afWidth) { Resize(afWidth, -1); }
     void SetHeight(float afHeight) { Resize(-1, afHeight); }
+    // The smallest outer size, in twips, the window takes and the user may drag it to, no
+    // larger than the screen's work area; a smaller window grows to it at once. 0 for none.
+    void SetMinSize(float afWidth, float afHeight);
     // The client area in the scale's units.
     float ScaleWidth() const;
     float ScaleHeight() const;
@@ -281,6 +284,8 @@ private:
     void WindowShown();
     // Looks for the frame again shortly, while a place or a size waits for it.
     void CheckFrameSoon();
+    // Gives the window its smallest size by the frame as now known.
+    void ApplyMinSize();
     void ApplyOuterSize();
     void Unloaded();
 
@@ -314,6 +319,9 @@ private:
     QFont mFont;
     OleColor mBackColor = vbButtonFace;
     int miMousePointer = 0;
+    // The smallest outer size, in twips (SetMinSize).
+    float mfMinWidth = 0;
+    float mfMinHeight = 0;
     // Design size of the client area, in twips, applied at every Load.
     float mfClientWidth = 4800;
     float mfClientHeight = 3600;
