@@ -238,6 +238,30 @@ TEST_F(Layout, PeopleValuesShareAColumn) {
     EXPECT_LT(c.linFirst->Y1(), c.lblFAPerCap->Top());
 }
 
+// Every caption of the fresh-air block stands clear of the three value boxes, on a frame
+// of the largest size and on the frame a 640 x 480 screen gives, where "This works out to a
+// fresh air requirement of:" reaches into the value column.
+TEST_F(Layout, PeopleFreshAirCaptionsClearTheValueBoxes) {
+    for (const QSize frame :
+         {QSize(CRunTimeUI::kMaxFrameWidth, CRunTimeUI::kMaxFrameHeight), QSize(7050, 4800)}) {
+        SCOPED_TRACE(frame.width());
+        Frame(ctPeople)->Move(0, 0, static_cast<float>(frame.width()),
+                              static_cast<float>(frame.height()));
+        Show(ctPeople);
+        P::People& c = C().people;
+        const auto rect = [](const plat::Control* p) {
+            return QRectF(p->Left(), p->Top(), p->Width(), p->Height());
+        };
+        for (const plat::Label* pCaption : {c.lblFAPerCap, c.lblFAPerUnit, c.lblSugFACap,
+                                            c.lblSugFAUnit, c.lblFACap, c.lblFAUnit}) {
+            for (const plat::Control* pBox :
+                 std::initializer_list<const plat::Control*>{c.lblFAPer, c.lblSugFA, c.txtFA})
+                EXPECT_FALSE(rect(pCaption).intersects(rect(pBox)))
+                    << pCaption->Caption().toStdString() << " crosses a box at " << pBox->Top();
+        }
+    }
+}
+
 // --- Other screens
 
 struct ScreenCase {
