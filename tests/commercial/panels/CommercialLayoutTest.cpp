@@ -6,10 +6,13 @@
 
 #include "commercial/panels/TempDiffC.h"
 #include "platform/widgets/Line.h"
+#include "support/DesignListChecks.h"
 #include "ui/CTempDiff.h"
 #include "ui/PanelGrid.h"
 
 #include <QFontMetrics>
+#include <QRectF>
+#include <QSize>
 #include <QWidget>
 
 namespace {
@@ -172,6 +175,20 @@ TEST_F(Layout, DesignSeasonCaptionsShowWhole) {
     }
     EXPECT_LE(c.lblOutSummer->Left() + c.lblOutSummer->Width(), c.lblOutWinter->Left());
     EXPECT_LE(c.lblInSummer->Left() + c.lblInSummer->Width(), c.lblInWinter->Left());
+}
+
+// The city list shows every city name whole, on the largest panel and on the panel of a
+// 640 x 480 screen ("Savannah-Travis" was cut to "Savannah-Trav" there).
+TEST_F(Layout, DesignEveryCityNameShowsWhole) {
+    for (const QSize frame :
+         {QSize(CRunTimeUI::kMaxFrameWidth, CRunTimeUI::kMaxFrameHeight), QSize(7050, 4800)}) {
+        SCOPED_TRACE(frame.width());
+        Frame(ctDesign)->Move(0, 0, static_cast<float>(frame.width()),
+                              static_cast<float>(frame.height()));
+        Show(ctDesign);
+        P::Design& c = C().design;
+        ExpectEveryCityNameWhole(*c.cmbState, *c.cmbCity, *c.fraCity, mDesign);
+    }
 }
 
 TEST_F(Layout, DoorHelpAreasSurroundTheirCombos) {
