@@ -49,27 +49,6 @@ protected:
         ASSERT_TRUE(bSeen);
         AddNamed(ctJob, asName);
     }
-    // The type's template named, then Add clicked; waits for the tree to grow.
-    void AddNamed(int aiType, const QString& asName) {
-        const int iBefore = tree().Count();
-        ShowPanel(aiType);
-        if (HasFatalFailure())
-            return;
-        CItem& tmpl = *mpProgram->rModel().rAppWide().rDefaultObj(aiType);
-        tmpl.SetsProps(0, asName);
-        kit().rScreen().XferMyDataToScreen(tmpl);
-        Click(Acd(0));
-        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; })) << aiType;
-    }
-    void ShowPanel(int aiType) {
-        Click(ItemButton(aiType));
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto& r = mpProgram->rBrain().rObjInView();
-            return r && r->iType() == aiType && kit().rPanels().bLoaded(aiType) &&
-                   Frame(aiType)->Widget()->isVisible();
-        })) << aiType;
-        Settle(200);
-    }
 };
 
 TEST_F(CommSmallScreenJourney, TheJobListStandsWholeOnTheScreen) {
@@ -146,14 +125,9 @@ TEST_F(CommSmallScreenJourney, AfterLoadTheJobNodeIsInView) {
         if (HasFatalFailure())
             return;
     }
-    bool bSeen = false;
-    WhenModalShown([&](QWidget*) {
-        bSeen = true;
-        PickJobListRow(QStringLiteral("Warehouse"));
-    });
-    ChooseMenuItem(f().Window(), "File", "Open Existing Job");
-    ASSERT_TRUE(WaitUntil([&] { return bSeen && tree().Count() == 23; }));
-    Settle(300);
+    OpenAgainFromTheJobList(QStringLiteral("Warehouse"), 23);
+    if (HasFatalFailure())
+        return;
     SaveScreen("small-comm-loaded");
     EXPECT_EQ(sSelected(), "Warehouse");
     ExpectSelectedNodeInView(f().Tree(), "after Load");

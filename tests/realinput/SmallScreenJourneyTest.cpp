@@ -154,14 +154,9 @@ TEST_F(SmallScreenJourney, AfterLoadTheJobNodeIsInView) {
         Click(Acd(0));
         ASSERT_TRUE(WaitUntil([&] { return tree().Count() == i + 1; })) << i;
     }
-    bool bSeen = false;
-    WhenModalShown([&](QWidget*) {
-        bSeen = true;
-        PickJobListRow(QStringLiteral("Smith"));
-    });
-    ChooseMenuItem(f().Window(), "File", "Open Existing Job");
-    ASSERT_TRUE(WaitUntil([&] { return bSeen && tree().Count() == 17; }));
-    Settle(300);
+    OpenAgainFromTheJobList(QStringLiteral("Smith"), 17);
+    if (HasFatalFailure())
+        return;
     SaveScreen("small-res-loaded");
     EXPECT_EQ(sSelected(), "Smith");
     ExpectSelectedNodeInView(f().Tree(), "after Load");

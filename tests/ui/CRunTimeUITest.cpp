@@ -165,7 +165,7 @@ TEST_F(RunTimeUI, ListHeightTabsAndCrop) {
 }
 
 // On a window never shown, which takes any size (a shown one keeps its menu bar's width).
-TEST(RunTimeUIHidden, TreeWidthIsClampedBetweenTheEdges) {
+TEST(RunTimeUIHidden, TreeWidthIsClampedAndTheWindowKeepsTheLowScreensSize) {
     plat::ScreenOverride screen{15};
     RecordingController rec;
     frmMain form{ResidentialEdition()};
@@ -188,21 +188,9 @@ TEST(RunTimeUIHidden, TreeWidthIsClampedBetweenTheEdges) {
         EXPECT_EQ(form.Tree().Width(), c.result);
         EXPECT_EQ(form.imgSplitter().Left(), c.result);
     }
-    form.Uninstall();
-    form.Unload();
-}
-
-// The main window is never smaller than a "Low" screen, the smallest its layout is made
-// for: at its first layout a smaller window grows to 9600 x 7200 twips and cannot be made
-// smaller again; on a screen smaller than that, the screen's size is the least.
-TEST(RunTimeUIHidden, TheMainWindowKeepsTheLowScreensSize) {
-    plat::ScreenOverride screen{15};
-    RecordingController rec;
-    frmMain form{ResidentialEdition()};
-    CRunTimeUI ui{form, ResidentialEdition()};
-    form.Install({.rLayout = ui});
-    form.Load();
-    form.SetWindowState(plat::vbNormal);
+    // The main window is never smaller than a "Low" screen, the smallest its layout is made
+    // for: at its next layout a smaller window grows to 9600 x 7200 twips and cannot be
+    // made smaller again; on a screen smaller than that, the screen's size is the least.
     form.Move(0, 0, 2000, 6000);
     ui.ResizeFrmMain();
     EXPECT_EQ(form.Width(), 9600);
