@@ -11,6 +11,7 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CChoiceBox.h"
 #include "ui/CRunTimeUI.h"
+#include "ui/DesignCityLists.h"
 #include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/PanelGrid.h"
@@ -164,8 +165,12 @@ void CDesignPanel::DrawControls(PanelContextR& arCtx) {
     txtDesCity->Move(lblDesEnterCity->Left(), R1 + H, x30, CH);
     cmdDesUseThisSet->Move(lblDesOr->Left(), lblDesOr->Top() + H, lblDesOr->Width(), CH);
     const float halfChoose = 0.5f * lblDesChooseCity->Width();
-    cmbDesState->Move(lblDesChooseCity->Left(), R1 + H, halfChoose);
-    cmbDesCity->Move(cmbDesState->Left() + cmbDesState->Width(), R1 + H, halfChoose);
+    if (!DesignCityLists::bStackedWhereNamesWouldBeCut(*cmbDesState, *cmbDesCity, arCtx.rInfDesign,
+                                                       lblDesChooseCity->Left(), R1 + H, halfChoose,
+                                                       lblDesChooseCity->Width())) {
+        cmbDesState->Move(lblDesChooseCity->Left(), R1 + H, halfChoose);
+        cmbDesCity->Move(cmbDesState->Left() + cmbDesState->Width(), R1 + H, halfChoose);
+    }
 
     // Outside: the headings spread with equal spaces; each temperature heading has the
     // summer box under its left half and the winter box under its right half.

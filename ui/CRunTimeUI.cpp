@@ -257,8 +257,7 @@ bool CRunTimeUI::bUseSmallGap() const {
 
 void CRunTimeUI::ResizeFrmMain(const std::function<void()>& aDrawPanel) {
     frmMain& f = mrMain;
-    if (f.Width() < kMinMainWidth && f.WindowState() == plat::vbNormal)
-        f.SetWidth(kMinMainWidth);
+    f.SetMinSize(kMinMainWidth, kMinMainHeight);
     f.picToolBar().SetWidth(f.ScaleWidth());
     mToolBar.ReDraw();
     f.picACD().SetTop(f.ScaleTop() + f.picToolBar().Height());

@@ -123,6 +123,7 @@ public:
 
     // --- Main-window layout
     // Lays out the whole window, then lets the panel of the item on screen be drawn again.
+    // The window keeps at least the "Low" screen's size (or the screen's, when smaller).
     void ResizeFrmMain(const std::function<void()>& aDrawPanel = {});
     // Clamps the requested tree width (in place) and lays out the tree column.
     void SizeTree(int32_t& alWidth);
@@ -137,7 +138,11 @@ public:
     // Shows the tree's left edge again.
     static void ScrollTreeLeft(plat::TreeView& arTree);
 
-    static constexpr int32_t kMinMainWidth = 3000;
+    // The main window is never smaller than a "Low" screen (640 x 480 pixels at normal
+    // fonts), the smallest size its layout is made for: every item button and every
+    // panel stays in reach.
+    static constexpr int32_t kMinMainWidth = 9600;
+    static constexpr int32_t kMinMainHeight = 7200;
     static constexpr int32_t kMinTreeWidth = 750;
     static constexpr int32_t kMaxFrameWidth = 9360;
     static constexpr int32_t kMaxFrameHeight = 7185;

@@ -8,6 +8,7 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CCleaner.h"
+#include "ui/DesignCityLists.h"
 #include "ui/EntryRule.h"
 #include "ui/frmMain.h"
 #include "ui/SimpleCombo.h"
@@ -132,8 +133,12 @@ void CLoaderDesign::DrawControls(PanelContextC& arCtx) {
     Place(*c.txtCity, c.lblEnterCity->Left(), r2 + lblHt, X(cf, 30), boxH);
     Place(*c.cmdUseThisSet, c.lblOr->Left(), c.lblOr->Top() + lblHt, c.lblOr->Width(), boxH);
     const double wHalf = lTwips(c.lblChooseCity->Width() / 2.0);
-    Place(*c.cmbState, c.lblChooseCity->Left(), r2 + lblHt, wHalf);
-    Place(*c.cmbCity, c.cmbState->Left() + c.cmbState->Width(), r2 + lblHt, wHalf);
+    if (!DesignCityLists::bStackedWhereNamesWouldBeCut(
+            *c.cmbState, *c.cmbCity, arCtx.rDesign, c.lblChooseCity->Left(),
+            static_cast<float>(r2 + lblHt), static_cast<float>(wHalf), c.lblChooseCity->Width())) {
+        Place(*c.cmbState, c.lblChooseCity->Left(), r2 + lblHt, wHalf);
+        Place(*c.cmbCity, c.cmbState->Left() + c.cmbState->Width(), r2 + lblHt, wHalf);
+    }
 
     // Outside: the heads spread across the frame, the boxes under them.
     double dSum = 0;

@@ -12,6 +12,8 @@
 #include "ui/frmMain.h"
 #include "ui/PanelHandlers.h"
 
+#include <algorithm>
+
 using namespace LoaderTools;
 
 void CLoaderPeople::LoadControls(PanelContextC& arCtx) {
@@ -136,7 +138,11 @@ void CLoaderPeople::DrawControls(PanelContextC& arCtx) {
     const int32_t y2 = lTwips(y33 + 1.2 * c.lblFAPerCap->Height());
     Place(*c.lblFAPer, c.lblFloorArea->Left(), y2);
     Place(*c.lblFAPerUnit, c.lblFAPer->Left() + 1.05 * c.lblFAPer->Width(), y2);
-    const int32_t y3 = lTwips(y2 + 1.2 * c.lblFAPerCap->Height());
+    int32_t y3 = lTwips(y2 + 1.2 * c.lblFAPerCap->Height());
+    // On a narrow panel the caption reaches into the value column: it then starts below
+    // the value above it instead of crossing it.
+    if (xl + c.lblSugFACap->Width() > c.lblFAPer->Left())
+        y3 = std::max(y3, lTwips(y2 + c.lblFAPer->Height()));
     Place(*c.lblSugFACap, xl, y3);
     const int32_t y4 = lTwips(y3 + 1.2 * c.lblFAPerCap->Height());
     Place(*c.lblSugFA, c.lblFloorArea->Left(), y4);

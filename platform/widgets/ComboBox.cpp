@@ -5,10 +5,14 @@
 
 #include <algorithm>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace plat {
@@ -161,6 +165,32 @@ void ComboBox::MirrorText() {
     // As a text box: shown from its beginning unless the user is typing in it.
     if (!edit->hasFocus())
         edit->setCursorPosition(0);
+}
+
+float ComboBox::WidthToShow(const QStringList& aTexts) const {
+    const QWidget* pField =
+        mpCombo ? static_cast<const QWidget*>(mpCombo) : static_cast<const QWidget*>(mpEdit);
+    const QFontMetrics metrics = pField->fontMetrics();
+    int iWidest = 0;
+    for (const QString& sText : aTexts)
+        iWidest = std::max(iWidest, metrics.horizontalAdvance(sText));
+    const QSize content(iWidest, metrics.height());
+    int iPixels = 0;
+    if (mpCombo) {
+        QStyleOptionComboBox option;
+        option.initFrom(mpCombo);
+        option.editable = mpCombo->isEditable();
+        iPixels = mpCombo->style()
+                      ->sizeFromContents(QStyle::CT_ComboBox, &option, content, mpCombo)
+                      .width();
+    } else {
+        QStyleOptionFrame option;
+        option.initFrom(mpEdit);
+        iPixels = mpEdit->style()
+                      ->sizeFromContents(QStyle::CT_LineEdit, &option, content, mpEdit)
+                      .width();
+    }
+    return static_cast<float>(iPixels * UnitsPerPixelX());
 }
 
 int ComboBox::SelStart() const {

@@ -42,6 +42,10 @@ public:
     bool Locked() const { return mbLocked; }
     void SetLocked(bool abLocked);
 
+    // The width, in the container's units, the box needs to show the widest of the texts
+    // whole in its closed field (its frame and drop-down button included).
+    float WidthToShow(const QStringList& aTexts) const;
+
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;

@@ -3,6 +3,7 @@
 #include "platform/widgets/ListControl.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
@@ -67,6 +68,14 @@ int iTitleWidth(const QString& asTitle) {
     return QFontMetrics(font).horizontalAdvance(asTitle) + kFrameParts;
 }
 
+namespace {
+// The width a box's title needs as the window manager shows it: an empty title shows the
+// application's name.
+int iShownTitleWidth(const QString& asTitle) {
+    return iTitleWidth(asTitle.isEmpty() ? QApplication::applicationDisplayName() : asTitle);
+}
+} // namespace
+
 void SetAppTitle(const QString& asTitle) {
     gsTitle = asTitle;
 }
@@ -126,12 +135,10 @@ int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
     else if (set == 1 || set == 3 || set == 5)
         box.setEscapeButton(QMessageBox::Cancel);
     // A message box is as wide as its title needs: a box sized by a short prompt alone
-    // would have the window manager cut the program's name in its title. An empty title
-    // shows the application's name.
-    const QString sShownTitle = title.isEmpty() ? QApplication::applicationDisplayName() : title;
+    // would have the window manager cut the program's name in its title.
     if (auto* layout = qobject_cast<QGridLayout*>(box.layout()))
         layout->addItem(
-            new QSpacerItem(iTitleWidth(sShownTitle), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+            new QSpacerItem(iShownTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             layout->rowCount(), 0, 1, layout->columnCount());
     box.exec();
     return fromQt(box.standardButton(box.clickedButton()));
@@ -142,10 +149,17 @@ QString InputBox(const QString& asPrompt, const QString& asTitle, const QString&
     const QString title = asTitle.isEmpty() ? gsTitle : asTitle;
     if (gInputBoxHook)
         return gInputBoxHook(InputBoxCall{asPrompt, title, asDefault});
-    bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, asPrompt,
-                                               QLineEdit::Normal, asDefault, &ok);
-    return ok ? text : QString();
+    QInputDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(asPrompt);
+    dialog.setTextValue(asDefault);
+    // As wide as its title needs, as a message box is. The dialog makes its layout when
+    // first asked its size, and sizes itself by it.
+    dialog.sizeHint();
+    if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
+        layout->addSpacerItem(
+            new QSpacerItem(iShownTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 } // namespace plat

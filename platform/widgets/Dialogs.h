@@ -51,7 +51,8 @@ struct InputBoxCall {
 // Shows a message box and returns the button pressed. An empty title shows the
 // program's title (SetAppTitle).
 int MsgBox(const QString& asPrompt, int aiStyle = vbOKOnly, const QString& asTitle = QString());
-// Asks for one line of text; "" when the user cancels.
+// Asks for one line of text; "" when the user cancels. Both boxes are at least as wide as
+// their title needs (iTitleWidth).
 QString InputBox(const QString& asPrompt, const QString& asTitle = QString(),
                  const QString& asDefault = QString());
 

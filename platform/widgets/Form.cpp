@@ -82,6 +82,30 @@ QMargins& KnownFrame() {
     return frame;
 }
 
+// The frame the window system reports around a shown window now; none until the window
+// manager has framed it. X tells the frame by a property of the window, which raises no
+// event on the widget, so the window is asked rather than the widget's last geometry.
+QMargins PlatformFrame(const QWidget& arWindow) {
+    const QWindow* pHandle = arWindow.windowHandle();
+    return pHandle && arWindow.isVisible() ? pHandle->frameMargins() : QMargins();
+}
+
+// Where windows may stand, in pixels: the screen the metrics are fixed to (tests), else the
+// work area of the window's screen.
+QRect WorkArea(const QWidget* apWindow) {
+    if (Screen::bOverridden())
+        return QRect(0, 0, Screen::PixelsX(static_cast<double>(Screen::Width())),
+                     Screen::PixelsY(static_cast<double>(Screen::Height())));
+    const QScreen* pScreen =
+        apWindow && apWindow->screen() ? apWindow->screen() : QGuiApplication::primaryScreen();
+    return pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+// How often, and how far apart, a place or size waiting for the window manager's frame
+// looks for it: a window manager that draws none leaves the window as it was placed.
+constexpr int kFrameChecks = 40;
+constexpr int kFrameCheckMs = 25;
+
 } // namespace
 
 // The top-level window: hands its close box to the form and reports resizes, activation
@@ -370,6 +394,7 @@ void Form::Load() {
         mpWindow->setWindowIcon(QIcon(mIcon));
     LoadedForms().push_back(this);
     SetClientSize(mfClientWidth, mfClientHeight);
+    ApplyMinSize();
     Design();
     if (mEvents.Load)
         mEvents.Load();
@@ -414,6 +439,8 @@ void Form::Unloaded() {
     mbPlaced = false;
     mPendingOuter = QSize();
     mPendingPos.reset();
+    miFrameChecks = 0;
+    mbFrameCheckQueued = false;
     mControls.clear();
     mArrays.clear();
     mArrayMembers.clear();
@@ -527,6 +554,8 @@ void Form::Show(int aiModal, Form* apOwner) {
         else if (miStartUpPosition != vbStartUpManual)
             CenterOnScreen();
     }
+    // A place or size written while hidden waits for the frame of this showing.
+    miFrameChecks = 0;
     if (aiModal != vbModal) {
         mpWindow->show();
         ApplyCloseHint();
@@ -744,12 +773,10 @@ void Form::SetEnabled(bool abEnabled) {
 QMargins Form::FrameMargins() const {
     if (bOffscreen() || !bWindowManagerFrame())
         return QMargins();
-    if (mpWindow && mpWindow->isVisible()) {
-        const QRect frame = mpWindow->frameGeometry();
-        const QRect inner = mpWindow->geometry();
-        if (frame != inner)
-            return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                            frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    if (mpWindow) {
+        const QMargins frame = PlatformFrame(*mpWindow);
+        if (!frame.isNull())
+            return frame;
     }
     return KnownFrame();
 }
@@ -757,23 +784,34 @@ QMargins Form::FrameMargins() const {
 void Form::WindowShown() {
     if (!mpWindow || bOffscreen())
         return;
-    const QRect frame = mpWindow->frameGeometry();
-    const QRect inner = mpWindow->geometry();
-    if (frame == inner)
-        return; // the window manager has not framed it yet
-    KnownFrame() = FrameMargins();
+    const QMargins frame = PlatformFrame(*mpWindow);
+    if (frame.isNull()) {
+        // Not framed yet: a place or size written before waits for the frame.
+        if (mPendingPos || mPendingOuter.isValid())
+            CheckFrameSoon();
+        return;
+    }
+    // A maximised window's frame is its title bar alone: not the frame of the next window.
+    if (!mpWindow->isMaximized()) {
+        KnownFrame() = frame;
+        ApplyMinSize();
+    }
     if (mPendingPos) {
-        const QPoint at = *mPendingPos;
+        const QPoint at = OnScreen(*mPendingPos, OuterPixels());
         mPendingPos.reset();
-        if (frame.topLeft() != at)
-            mpWindow->move(at);
+        // Placed before the frame was known, the client area may stand where the frame
+        // belongs, the title bar above it: the frame goes to the place, kept on the screen
+        // by its real size. The window system is given the client area's place (Qt hands
+        // a frame's place to X as the client's).
+        QWindow* pHandle = mpWindow->windowHandle();
+        const QPoint client = at + QPoint(frame.left(), frame.top());
+        if (pHandle && pHandle->position() != client)
+            pHandle->setPosition(client);
     }
     if (mPendingOuter.isValid()) {
         const QSize outer = mPendingOuter;
         mPendingOuter = QSize();
-        const QMargins m = KnownFrame();
-        const QSize client(outer.width() - m.left() - m.right(),
-                           outer.height() - m.top() - m.bottom());
+        const QSize client = outer.shrunkBy(frame);
         if (client != mpWindow->size())
             ResizeWindow(client.width(), client.height());
     }
@@ -796,37 +834,84 @@ float Form::Top() const {
     return mpWindow ? static_cast<float>(mpWindow->y() * Screen::TwipsPerPixelY()) : 0;
 }
 
+QSize Form::OuterPixels() const {
+    if (mPendingOuter.isValid())
+        return mPendingOuter;
+    return mpWindow->size().grownBy(FrameMargins());
+}
+
 float Form::Width() const {
     if (!mpWindow)
         return mfClientWidth;
-    if (mPendingOuter.isValid())
-        return static_cast<float>(mPendingOuter.width() * Screen::TwipsPerPixelX());
-    const QMargins m = FrameMargins();
-    return static_cast<float>((mpWindow->width() + m.left() + m.right()) *
-                              Screen::TwipsPerPixelX());
+    return static_cast<float>(OuterPixels().width() * Screen::TwipsPerPixelX());
 }
 
 float Form::Height() const {
     if (!mpWindow)
         return mfClientHeight;
-    if (mPendingOuter.isValid())
-        return static_cast<float>(mPendingOuter.height() * Screen::TwipsPerPixelY());
-    const QMargins m = FrameMargins();
-    return static_cast<float>((mpWindow->height() + m.top() + m.bottom()) *
-                              Screen::TwipsPerPixelY());
+    return static_cast<float>(OuterPixels().height() * Screen::TwipsPerPixelY());
 }
 
 void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
     Load();
-    const QPoint at(Screen::PixelsX(afLeft), Screen::PixelsY(afTop));
-    mpWindow->move(at);
-    // Until the window manager has framed the window the move may place its client area
-    // there: the position is applied again once the frame is known.
-    if (bFramed() || bOffscreen() || !bWindowManagerFrame())
-        mPendingPos.reset();
-    else
-        mPendingPos = at;
+    // The size first: the place keeps the whole frame on the screen.
     Resize(afWidth, afHeight);
+    PlaceFrame(QPoint(Screen::PixelsX(afLeft), Screen::PixelsY(afTop)));
+}
+
+QPoint Form::OnScreen(QPoint aAt, QSize aOuter) const {
+    const QRect area = WorkArea(mpWindow);
+    // Right and bottom edges first, then left and top: a window larger than the area keeps
+    // its title bar and left edge on it.
+    return QPoint(
+        std::max(area.left(), std::min(aAt.x(), area.left() + area.width() - aOuter.width())),
+        std::max(area.top(), std::min(aAt.y(), area.top() + area.height() - aOuter.height())));
+}
+
+void Form::PlaceFrame(QPoint aAt) {
+    mpWindow->move(OnScreen(aAt, OuterPixels()));
+    // Until the window manager has framed the window the move may place its client area
+    // there, and the frame's size is a guess: the place asked for is applied to the frame
+    // once it is known.
+    if (bFramed() || bOffscreen() || !bWindowManagerFrame()) {
+        mPendingPos.reset();
+    } else {
+        mPendingPos = aAt;
+        miFrameChecks = 0;
+        if (mpWindow->isVisible())
+            CheckFrameSoon();
+    }
+}
+
+void Form::SetMinSize(float afWidth, float afHeight) {
+    mfMinWidth = std::max(afWidth, 0.0f);
+    mfMinHeight = std::max(afHeight, 0.0f);
+    ApplyMinSize();
+}
+
+void Form::ApplyMinSize() {
+    if (!mpWindow || bFixedBorder() || (mfMinWidth <= 0 && mfMinHeight <= 0))
+        return;
+    const QSize area = WorkArea(mpWindow).size();
+    const QSize outer(std::min(Screen::PixelsX(mfMinWidth), area.width()),
+                      std::min(Screen::PixelsY(mfMinHeight), area.height()));
+    const QSize client = outer.shrunkBy(FrameMargins()).expandedTo(QSize(0, 0));
+    if (mpWindow->minimumSize() != client)
+        mpWindow->setMinimumSize(client);
+}
+
+void Form::CheckFrameSoon() {
+    if (mbFrameCheckQueued || miFrameChecks >= kFrameChecks || !mpWindow)
+        return;
+    ++miFrameChecks;
+    mbFrameCheckQueued = true;
+    QTimer::singleShot(kFrameCheckMs, mpWindow.data(), [this, alive = mpAlive] {
+        if (!*alive)
+            return;
+        mbFrameCheckQueued = false;
+        if (mpWindow && mpWindow->isVisible())
+            WindowShown();
+    });
 }
 
 void Form::Resize(float afWidth, float afHeight) {
@@ -848,18 +933,15 @@ void Form::Resize(float afWidth, float afHeight) {
 }
 
 bool Form::bFramed() const {
-    return mpWindow && mpWindow->isVisible() && mpWindow->frameGeometry() != mpWindow->geometry();
+    return mpWindow && !PlatformFrame(*mpWindow).isNull();
 }
 
 void Form::CenterOnScreen() {
     Load();
-    const QScreen* screen =
-        mpWindow->screen() ? mpWindow->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int width = Screen::PixelsX(Width());
-    const int height = Screen::PixelsY(Height());
-    mpWindow->move(area.left() + (area.width() - width) / 2,
-                   area.top() + std::max(0, (area.height() - height) / 2));
+    const QRect area = WorkArea(mpWindow);
+    const QSize outer = OuterPixels();
+    PlaceFrame(QPoint(area.left() + (area.width() - outer.width()) / 2,
+                      area.top() + (area.height() - outer.height()) / 2));
 }
 
 void Form::CenterOn(const Form& aOwner) {
@@ -868,12 +950,11 @@ void Form::CenterOn(const Form& aOwner) {
         return;
     }
     Load();
-    const int width = Screen::PixelsX(Width());
-    const int height = Screen::PixelsY(Height());
+    const QSize outer = OuterPixels();
     const QRect owner(Screen::PixelsX(aOwner.Left()), Screen::PixelsY(aOwner.Top()),
                       Screen::PixelsX(aOwner.Width()), Screen::PixelsY(aOwner.Height()));
-    mpWindow->move(owner.left() + (owner.width() - width) / 2,
-                   owner.top() + (owner.height() - height) / 2);
+    PlaceFrame(QPoint(owner.left() + (owner.width() - outer.width()) / 2,
+                      owner.top() + (owner.height() - outer.height()) / 2));
 }
 
 void Form::Refresh() {

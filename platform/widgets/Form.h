@@ -139,11 +139,15 @@ public:
     int StartUpPosition() const { return miStartUpPosition; }
     void SetStartUpPosition(int aiPosition) { miStartUpPosition = aiPosition; }
     // Centres the outer window on the screen's work area, or on the owner's window
-    // (loaded; the screen when it is not), shown or not.
+    // (loaded; the screen when it is not), shown or not. Like Move, it keeps the frame on
+    // the screen.
     void CenterOnScreen();
     void CenterOn(const Form& aOwner);
 
-    // The outer window in twips.
+    // The outer window in twips. Move places the frame, title bar included: where the
+    // window would not lie on the screen's work area (the screen the metrics are fixed to,
+    // in tests) it goes as little as needed to lie on it, wholly where it fits, else with
+    // its top left corner at the area's, so no window's title bar is ever out of reach.
     float Left() const;
     float Top() const;
     float Width() const;
@@ -154,6 +158,9 @@ public:
     // A new size keeps the position.
     void SetWidth(float afWidth) { Resize(afWidth, -1); }
     void SetHeight(float afHeight) { Resize(-1, afHeight); }
+    // The smallest outer size, in twips, the window takes and the user may drag it to, no
+    // larger than the screen's work area; a smaller window grows to it at once. 0 for none.
+    void SetMinSize(float afWidth, float afHeight);
     // The client area in the scale's units.
     float ScaleWidth() const;
     float ScaleHeight() const;
@@ -275,7 +282,20 @@ private:
     void Resize(float afWidth, float afHeight);
     // Whether the window is on screen with the window manager's frame known.
     bool bFramed() const;
+    // The outer window's size in pixels.
+    QSize OuterPixels() const;
+    // Every placing of the window ends here: the frame's top left corner at aAt (pixels),
+    // kept on the screen's work area.
+    void PlaceFrame(QPoint aAt);
+    // The place of a frame of that size (pixels) nearest aAt that lies on the work area.
+    QPoint OnScreen(QPoint aAt, QSize aOuter) const;
+    // Once the window manager has framed the window: the place and size written before
+    // are applied to the frame.
     void WindowShown();
+    // Looks for the frame again shortly, while a place or a size waits for it.
+    void CheckFrameSoon();
+    // Gives the window its smallest size by the frame as now known.
+    void ApplyMinSize();
     void ApplyOuterSize();
     void Unloaded();
 
@@ -302,10 +322,16 @@ private:
     // Likewise the outer window's position: a move before the frame is known may place the
     // client area there and leave the caption bar off the screen.
     std::optional<QPoint> mPendingPos;
+    // Looks for the frame made since the last place or show, and whether one is queued.
+    int miFrameChecks = 0;
+    bool mbFrameCheckQueued = false;
     bool mbKeyPreview = false;
     QFont mFont;
     OleColor mBackColor = vbButtonFace;
     int miMousePointer = 0;
+    // The smallest outer size, in twips (SetMinSize).
+    float mfMinWidth = 0;
+    float mfMinHeight = 0;
     // Design size of the client area, in twips, applied at every Load.
     float mfClientWidth = 4800;
     float mfClientHeight = 3600;

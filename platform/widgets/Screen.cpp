@@ -65,6 +65,10 @@ long Screen::Height() {
     return pixels * TwipsPerPixelY();
 }
 
+bool Screen::bOverridden() {
+    return Current().bOverridden;
+}
+
 void Screen::Override(int aiTwipsPerPixel, int aiWidthPixels, int aiHeightPixels) {
     Metrics& metrics = Current();
     metrics.bOverridden = true;

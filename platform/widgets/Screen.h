@@ -18,6 +18,9 @@ public:
     static long Width();
     static long Height();
 
+    // Whether the metrics are fixed by Override.
+    static bool bOverridden();
+
     // Fixes the metrics until ClearOverride: twips per pixel (both directions) and the
     // screen's size in pixels.
     static void Override(int aiTwipsPerPixel, int aiWidthPixels = 1024, int aiHeightPixels = 768);

@@ -420,6 +420,48 @@ TEST_F(JobList, PositionComesFromTheProgram) {
     }
 }
 
+// On a 640 x 480 screen the list is lower than the screen less its place at 15 %: it goes up
+// as far as it must to stand whole on the screen, its Comment box included, whether it is
+// centred, placed for the tutorial or placed by a program that never centres it.
+TEST_F(JobList, OnA640By480ScreenTheWholeListStandsOnTheScreen) {
+    plat::ScreenOverride screen(15, 640, 480);
+    Edition plain = ResidentialEdition();
+    plain.settings = EditionSettingsProfile();
+    CModel model(plain);
+    const struct {
+        const char* sCase;
+        bool bTeacher;
+        bool bPlain;
+        float fLeft; // -1: centred
+    } cases[] = {
+        {"centred", false, false, -1},
+        {"beside the tutorial", true, false, 480}, // 5 % of 9600 twips
+        {"never centred", false, true, 960},       // 10 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sCase);
+        mbTeacher = c.bTeacher;
+        std::unique_ptr<CStartupMgr> list = MakeList();
+        if (c.bPlain) {
+            CStartupMgr::Host host;
+            host.pModel = &model;
+            host.pDataMgr = &P().rDataMgr();
+            host.fnCentred = [] { return false; };
+            list = std::make_unique<CStartupMgr>(std::move(host));
+            list->PrepareForm();
+        }
+        list->PositionForm();
+        const frmStartup& f = list->rForm();
+        EXPECT_GE(f.Left(), 0);
+        EXPECT_GE(f.Top(), 0);
+        EXPECT_LE(f.Left() + f.Width(), 640 * 15);
+        EXPECT_LE(f.Top() + f.Height(), 480 * 15);
+        if (c.fLeft >= 0) {
+            EXPECT_EQ(f.Left(), c.fLeft);
+        }
+    }
+}
+
 // The modal run: each case presses buttons once the window is up.
 TEST_F(JobList, RunLoadsAJobOrStartsANewOne) {
     const QString sFile = WriteJob("Carter", "3", "Pine", 46000);

@@ -6,6 +6,7 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/ScrollBar.h"
 #include "programs/residential/ResidentialHelpPage.h"
 
@@ -48,6 +49,8 @@ protected:
     frmHelpGen& Form() { return mHelp.Window(); }
     FakeLink& Link(IHyperlink* apLink) { return *static_cast<FakeLink*>(apLink); }
 
+    // A screen the main window fits on.
+    plat::ScreenOverride mScreen{15, 1280, 1024};
     plat::Form mMain{QStringLiteral("frmMain")};
     FakeHelpHost mHost;
     CHelp mHelp{mHost, ResidentialHelpPage(),

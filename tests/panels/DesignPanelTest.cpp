@@ -8,6 +8,7 @@
 #include "platform/widgets/ControlArray.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
+#include "support/DesignListChecks.h"
 #include "ui/CChoiceBox.h"
 
 namespace {
@@ -121,6 +122,19 @@ TEST_F(DesignPanel, SeasonCaptionsAreBorderlessTransparentAndCentred) {
 
 // 9360 x 7185 at 15 twips per pixel: frames X(3) 270, width X(97) - X(3) = 9075 - 270,
 // height Y(30) 2145 (2155.5 -> 2156 -> 2145), step Y(30) + Y(2) = 2145 + 135.
+// The city list shows every city name whole, on the largest panel and on the panel of a
+// 640 x 480 screen ("Savannah-Travis" was cut to "Savannah-Trav" there).
+TEST_F(DesignPanel, EveryCityNameShowsWhole) {
+    for (const QSize frame :
+         {QSize(CRunTimeUI::kMaxFrameWidth, CRunTimeUI::kMaxFrameHeight), QSize(7050, 4800)}) {
+        SCOPED_TRACE(frame.width());
+        Frame(itDesign)->Move(0, 0, static_cast<float>(frame.width()),
+                              static_cast<float>(frame.height()));
+        Show(itDesign);
+        ExpectEveryCityNameWhole(*p.cmbDesState, *p.cmbDesCity, *p.fraDesCity, mDesign);
+    }
+}
+
 TEST_F(DesignPanel, FramesStackAndColumnsFollowTheHeadings) {
     Show(itDesign);
     for (plat::Frame* f : {p.fraDesCity, p.fraDesOutside, p.fraDesInside}) {
@@ -149,8 +163,14 @@ TEST_F(DesignPanel, FramesStackAndColumnsFollowTheHeadings) {
     EXPECT_EQ(p.txtDesCity->Height(), CH);
     EXPECT_EQ(p.cmdDesUseThisSet->Left(), p.lblDesOr->Left());
     EXPECT_EQ(p.cmdDesUseThisSet->Width(), OW);
-    EXPECT_EQ(p.cmbDesState->Width(), 1980);
-    EXPECT_EQ(p.cmbDesCity->Left(), p.cmbDesState->Left() + 1980);
+    // Half the caption's width (1980) would cut the longest city names: the lists stand
+    // one under the other, each as wide as the caption.
+    EXPECT_EQ(p.cmbDesState->Left(), p.lblDesChooseCity->Left());
+    EXPECT_EQ(p.cmbDesState->Top(), R1 + H);
+    EXPECT_EQ(p.cmbDesState->Width(), 3960);
+    EXPECT_EQ(p.cmbDesCity->Left(), p.cmbDesState->Left());
+    EXPECT_EQ(p.cmbDesCity->Top(), R1 + H + CH);
+    EXPECT_EQ(p.cmbDesCity->Width(), 3960);
 
     // The outside headings spread over x(96) with two equal spaces.
     const float wT = p.lblDesOutTemp->Width();

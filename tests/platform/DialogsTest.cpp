@@ -4,6 +4,7 @@
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,23 +41,44 @@ TEST(Dispatch, AFaultInAHandlerIsShownAndTheProgramGoesOn) {
 }
 
 // A real box (no hook) with a short prompt is still as wide as its title needs, so the
-// window manager shows the program's name whole.
-TEST(Dialogs, AMessageBoxIsAsWideAsItsTitle) {
+// window manager shows the title whole: the message box and the input box alike.
+TEST(Dialogs, ABoxIsAsWideAsItsTitle) {
+    const struct {
+        const char* sBox;
+        QString sTitle;
+        std::function<void()> show;
+    } cases[] = {
+        {"message box", QStringLiteral("Quorvent Commercial 4"),
+         [] {
+             EXPECT_EQ(MsgBox("This number is too big!", vbOKOnly | vbExclamation,
+                              QStringLiteral("Quorvent Commercial 4")),
+                       vbOK);
+         }},
+        {"input box", QStringLiteral("Maximum Pages on Screen"),
+         [] {
+             EXPECT_EQ(InputBox("Enter the number of pages\r\nto show on screen for the Reports:",
+                                QStringLiteral("Maximum Pages on Screen"), "3"),
+                       QString("3"));
+         }},
+    };
     plat::SetDialogHooks({}, {});
-    const QString title = QStringLiteral("Quorvent Commercial 4");
-    int iWidth = 0;
-    QTimer::singleShot(0, [&] {
-        QWidget* pBox = QApplication::activeModalWidget();
-        ASSERT_NE(pBox, nullptr);
-        iWidth = pBox->width();
-        auto* pMessage = qobject_cast<QMessageBox*>(pBox);
-        ASSERT_NE(pMessage, nullptr);
-        pMessage->button(QMessageBox::Ok)->click();
-    });
-    EXPECT_EQ(MsgBox("This number is too big!", vbOKOnly | vbExclamation, title), vbOK);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sBox);
+        int iWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* pBox = QApplication::activeModalWidget();
+            ASSERT_NE(pBox, nullptr);
+            iWidth = pBox->width();
+            if (auto* pMessage = qobject_cast<QMessageBox*>(pBox))
+                pMessage->button(QMessageBox::Ok)->click();
+            else
+                QMetaObject::invokeMethod(pBox, "accept", Qt::QueuedConnection);
+        });
+        c.show();
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(iWidth, QFontMetrics(bold).horizontalAdvance(c.sTitle) + 4 * 24);
+        EXPECT_GE(iWidth, iTitleWidth(c.sTitle));
+    }
     InstallStrictDialogHooks();
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    EXPECT_GE(iWidth, QFontMetrics(bold).horizontalAdvance(title) + 4 * 24);
-    EXPECT_GE(iWidth, iTitleWidth(title));
 }

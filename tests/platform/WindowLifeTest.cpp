@@ -66,6 +66,45 @@ TEST(Centring, HiddenFormCentresOnTheScreenAndOnItsOwner) {
     EXPECT_FALSE(dialog.Visible());
 }
 
+// A window is never placed where its title bar or an edge is off the screen: it goes as
+// little as needed to lie on the screen, wholly where it fits, else with its top left corner
+// at the screen's; centring on an owner near an edge obeys the same rule.
+TEST(Centring, AWindowIsPlacedOnTheScreenWithItsTitleBarInReach) {
+    plat::ScreenOverride screen(15, 640, 480); // 9600 x 7200 twips
+    const struct {
+        float left, top, width, height;
+        float expectLeft, expectTop;
+    } cases[] = {
+        {1500, 1500, 3000, 1500, 1500, 1500}, // on the screen: left where it was asked
+        {-1500, -300, 3000, 1500, 0, 0},      // above and left of the screen
+        {9000, 300, 3000, 1500, 6600, 300},   // past the right edge
+        {300, 7000, 3000, 1500, 300, 5700},   // past the bottom
+        {600, 600, 12000, 9000, 0, 0},        // larger than the screen
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.left << "," << c.top);
+        plat::Form form("frmPlaced");
+        form.Move(c.left, c.top, c.width, c.height);
+        EXPECT_FLOAT_EQ(form.Left(), c.expectLeft);
+        EXPECT_FLOAT_EQ(form.Top(), c.expectTop);
+        EXPECT_FLOAT_EQ(form.Width(), c.width);
+        EXPECT_FLOAT_EQ(form.Height(), c.height);
+    }
+    plat::Form form("frmPlaced");
+    form.Move(300, 300, 3000, 1500);
+    form.SetTop(-450);
+    EXPECT_FLOAT_EQ(form.Top(), 0);
+    EXPECT_FLOAT_EQ(form.Left(), 300);
+
+    plat::Form owner("frmMain");
+    owner.Move(6600, 5700, 3000, 1500);
+    plat::Form dialog("frmAbout");
+    dialog.Move(0, 0, 6000, 3000);
+    dialog.CenterOn(owner);
+    EXPECT_FLOAT_EQ(dialog.Left(), 9600 - 6000);
+    EXPECT_FLOAT_EQ(dialog.Top(), 7200 - 3000);
+}
+
 TEST(WindowStyles, ButtonsAndTaskBarFollowTheSettings) {
     plat::Form form("frmHelp");
     form.Load();

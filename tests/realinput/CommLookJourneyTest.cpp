@@ -48,25 +48,6 @@ protected:
         Settle(200);
         ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
     }
-    // The type's template named, then Add clicked; waits for the tree to grow.
-    void AddNamed(int aiType, const QString& asName) {
-        const int iBefore = tree().Count();
-        ShowPanel(aiType);
-        CItem& tmpl = *mpProgram->rModel().rAppWide().rDefaultObj(aiType);
-        tmpl.SetsProps(0, asName);
-        kit().rScreen().XferMyDataToScreen(tmpl);
-        Click(Acd(0));
-        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; })) << aiType;
-    }
-    void ShowPanel(int aiType) {
-        Click(ItemButton(aiType));
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto& r = mpProgram->rBrain().rObjInView();
-            return r && r->iType() == aiType && kit().rPanels().bLoaded(aiType) &&
-                   Frame(aiType)->Widget()->isVisible();
-        })) << aiType;
-        Settle(200);
-    }
     // A new job "Warehouse" with its Design Conditions and Time of Peak Load.
     void NewJob() {
         Started();

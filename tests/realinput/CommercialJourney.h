@@ -8,6 +8,9 @@
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/PanelControls.h"
+#include "model/CAppWide.h"
+#include "model/CItem.h"
+#include "platform/widgets/Frame.h"
 #include "programs/commercial/CommercialEdition.h"
 
 namespace realinput {
@@ -24,6 +27,30 @@ protected:
     CCommercialKit& kit() { return rCommercialKit(*mpProgram); }
     PanelControls& C() { return kit().rPanels().rControls(); }
     plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
+
+    // The type's button clicked; waits until its panel shows the type in view.
+    void ShowPanel(int aiType) {
+        Click(ItemButton(aiType));
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto& r = mpProgram->rBrain().rObjInView();
+            return r && r->iType() == aiType && kit().rPanels().bLoaded(aiType) &&
+                   Frame(aiType)->Widget()->isVisible();
+        })) << aiType;
+        Settle(200);
+    }
+    // The type's template named and shown in its panel, then Add clicked; waits for the
+    // tree to grow.
+    void AddNamed(int aiType, const QString& asName) {
+        const int iBefore = tree().Count();
+        ShowPanel(aiType);
+        if (HasFatalFailure())
+            return;
+        CItem& tmpl = *mpProgram->rModel().rAppWide().rDefaultObj(aiType);
+        tmpl.SetsProps(0, asName);
+        kit().rScreen().XferMyDataToScreen(tmpl);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; })) << aiType;
+    }
 };
 
 } // namespace realinput

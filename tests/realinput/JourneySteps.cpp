@@ -61,4 +61,13 @@ MenuPick FindMenuItem(QWidget* apWindow, const QString& asMenu, const QString& a
     return pick;
 }
 
+void ChooseMenuItem(QWidget* apWindow, const QString& asMenu, const QString& asItem) {
+    const MenuPick pick = FindMenuItem(apWindow, asMenu, asItem);
+    ASSERT_NE(pick.pItem, nullptr) << asMenu.toStdString() << " > " << asItem.toStdString();
+    QMenu* pMenu = pick.pMenu->menu();
+    Click(pick.pBar, pick.pBar->actionGeometry(pick.pMenu).center());
+    ASSERT_TRUE(WaitUntil([&] { return pMenu->isVisible(); })) << asMenu.toStdString();
+    Click(pMenu, pMenu->actionGeometry(pick.pItem).center());
+}
+
 } // namespace realinput

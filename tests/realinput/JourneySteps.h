@@ -36,5 +36,8 @@ struct MenuPick {
     QAction* pItem = nullptr;
 };
 MenuPick FindMenuItem(QWidget* apWindow, const QString& asMenu, const QString& asItem);
+// Opens the menu on the window's menu bar with a click and clicks its item, as a user
+// picks it; a failure of the row when there is no such item or the menu does not open.
+void ChooseMenuItem(QWidget* apWindow, const QString& asMenu, const QString& asItem);
 
 } // namespace realinput

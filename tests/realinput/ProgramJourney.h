@@ -180,6 +180,19 @@ protected:
         ASSERT_TRUE(bSeen) << "no job list";
         Settle(200);
     }
+    // File > Open Existing Job, the first row holding the text loaded; waits until the tree
+    // holds aiNodes nodes.
+    void OpenAgainFromTheJobList(const QString& asRow, int aiNodes) {
+        bool bSeen = false;
+        WhenModalShown([&, asRow](QWidget*) {
+            bSeen = true;
+            PickJobListRow(asRow);
+        });
+        ChooseMenuItem(f().Window(), "File", "Open Existing Job");
+        ASSERT_TRUE(WaitUntil([&] { return bSeen && tree().Count() == aiNodes; }))
+            << tree().Count() << " nodes";
+        Settle(300);
+    }
     // Clicks the main window's tree node showing the text.
     void ClickNode(const QString& asText) { realinput::ClickNode(f().Tree(), asText); }
 

@@ -4,6 +4,7 @@
 // Job, the Design Conditions, the Infiltration and a Zone are added. With
 // QV_SCREENSHOT_DIR set, the steps leave pictures of the screen.
 
+#include "JourneySteps.h"
 #include "RealInput.h"
 
 #include "app/CProgram.h"
@@ -77,6 +78,22 @@ protected:
         Click(apEdit);
         Key("ctrl+a");
         Type(asText);
+    }
+
+    // The job list's "New Job" row loaded, once the list is up.
+    void StartNewJob() {
+        QTimer::singleShot(0, [&] {
+            CStartupMgr* pList = mpProgram->rBrain().rStartupMgr();
+            ASSERT_NE(pList, nullptr);
+            frmStartup& list = pList->rForm();
+            ASSERT_TRUE(
+                WaitUntil([&] { return list.Visible() && list.Window()->isActiveWindow(); }));
+            Click(list.lstJobs().Widget(), QPoint(40, 8)); // the "New Job" row
+            Click(list.cmd()(frmStartup::kLoad).Widget());
+        });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        ASSERT_TRUE(WaitUntil([&] { return Main().Window()->isActiveWindow(); }));
+        Settle(200);
     }
 
     std::unique_ptr<CProgram> mpProgram;
@@ -211,6 +228,39 @@ TEST_F(TutorialJourney, WaitsBesideTheJobListThenFollowsANewJob) {
     ResizeByWindowManager(pWindow, pWindow->width() / 2, iFitHeight / 3);
     ASSERT_TRUE(WaitUntil([&] { return pWindow->height() > iFitHeight; }));
     expectLaidOut("tutorial-dragged-short");
+}
+
+// Switched off and on again from the Settings menu, the Teacher stands where it stood at the
+// first start: its frame, title bar included, at the top right corner of the screen, so the
+// user can drag it by its title.
+TEST_F(TutorialJourney, SwitchedOnAgainFromSettingsItsTitleBarIsOnTheScreen) {
+    const QRect screen = QApplication::primaryScreen()->geometry();
+    StartNewJob();
+    if (HasFatalFailure())
+        return;
+    TypeInto(Drawer().rJob().txtJob[0]->Widget(), "My House");
+    Click(Main().cmdACD()(0).Widget());
+    ASSERT_TRUE(WaitUntil([&] { return sText().startsWith("Now we need to attach things"); }));
+
+    ChooseMenuItem(Main().Window(), "Settings", "Show Teacher");
+    ASSERT_TRUE(WaitUntil([&] { return !TeachForm().IsLoaded(); }));
+    Settle(200);
+    ChooseMenuItem(Main().Window(), "Settings", "Show Teacher");
+    ASSERT_TRUE(WaitUntil([&] { return TeachForm().IsLoaded() && TeachForm().Visible(); }));
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            const QRect frame = TeachFrame();
+            return TeachForm().Window()->geometry() != frame &&
+                   std::abs(frame.top() - screen.top()) <= 2 &&
+                   std::abs(frame.right() - screen.right()) <= 2;
+        },
+        3000))
+        << "frame at " << TeachFrame().left() << "," << TeachFrame().top() << ", client at "
+        << TeachForm().Window()->geometry().top();
+    Settle(300);
+    EXPECT_GE(TeachFrame().top(), screen.top());
+    EXPECT_TRUE(sText().startsWith("Now we need to attach things"));
+    SaveScreen("tutorial-switched-on-again");
 }
 
 } // namespace

@@ -165,7 +165,7 @@ TEST_F(RunTimeUI, ListHeightTabsAndCrop) {
 }
 
 // On a window never shown, which takes any size (a shown one keeps its menu bar's width).
-TEST(RunTimeUIHidden, TreeWidthIsClampedBetweenTheEdges) {
+TEST(RunTimeUIHidden, TreeWidthIsClampedAndTheWindowKeepsTheLowScreensSize) {
     plat::ScreenOverride screen{15};
     RecordingController rec;
     frmMain form{ResidentialEdition()};
@@ -188,10 +188,21 @@ TEST(RunTimeUIHidden, TreeWidthIsClampedBetweenTheEdges) {
         EXPECT_EQ(form.Tree().Width(), c.result);
         EXPECT_EQ(form.imgSplitter().Left(), c.result);
     }
-    // A narrow normal window is widened to 3000 twips; a maximised one is left alone.
+    // The main window is never smaller than a "Low" screen, the smallest its layout is made
+    // for: at its next layout a smaller window grows to 9600 x 7200 twips and cannot be
+    // made smaller again; on a screen smaller than that, the screen's size is the least.
     form.Move(0, 0, 2000, 6000);
     ui.ResizeFrmMain();
-    EXPECT_EQ(form.Width(), 3000);
+    EXPECT_EQ(form.Width(), 9600);
+    EXPECT_EQ(form.Height(), 7200);
+    form.Move(0, 0, 4500, 5400); // 300 x 360 pixels asked for
+    EXPECT_EQ(form.Width(), 9600);
+    EXPECT_EQ(form.Height(), 7200);
+    {
+        plat::ScreenOverride small(15, 600, 400);
+        ui.ResizeFrmMain();
+        EXPECT_EQ(form.Window()->minimumSize(), QSize(600, 400)); // offscreen: no frame
+    }
     form.Uninstall();
     form.Unload();
 }

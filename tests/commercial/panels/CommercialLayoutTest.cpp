@@ -6,10 +6,13 @@
 
 #include "commercial/panels/TempDiffC.h"
 #include "platform/widgets/Line.h"
+#include "support/DesignListChecks.h"
 #include "ui/CTempDiff.h"
 #include "ui/PanelGrid.h"
 
 #include <QFontMetrics>
+#include <QRectF>
+#include <QSize>
 #include <QWidget>
 
 namespace {
@@ -174,6 +177,20 @@ TEST_F(Layout, DesignSeasonCaptionsShowWhole) {
     EXPECT_LE(c.lblInSummer->Left() + c.lblInSummer->Width(), c.lblInWinter->Left());
 }
 
+// The city list shows every city name whole, on the largest panel and on the panel of a
+// 640 x 480 screen ("Savannah-Travis" was cut to "Savannah-Trav" there).
+TEST_F(Layout, DesignEveryCityNameShowsWhole) {
+    for (const QSize frame :
+         {QSize(CRunTimeUI::kMaxFrameWidth, CRunTimeUI::kMaxFrameHeight), QSize(7050, 4800)}) {
+        SCOPED_TRACE(frame.width());
+        Frame(ctDesign)->Move(0, 0, static_cast<float>(frame.width()),
+                              static_cast<float>(frame.height()));
+        Show(ctDesign);
+        P::Design& c = C().design;
+        ExpectEveryCityNameWhole(*c.cmbState, *c.cmbCity, *c.fraCity, mDesign);
+    }
+}
+
 TEST_F(Layout, DoorHelpAreasSurroundTheirCombos) {
     Show(ctDoor);
     P::Door& c = C().door;
@@ -236,6 +253,30 @@ TEST_F(Layout, PeopleValuesShareAColumn) {
     EXPECT_FLOAT_EQ(c.linFirst->Y1(), c.linFirst->Y2());
     EXPECT_GT(c.linFirst->Y1(), Bottom(*c.txtPeople));
     EXPECT_LT(c.linFirst->Y1(), c.lblFAPerCap->Top());
+}
+
+// Every caption of the fresh-air block stands clear of the three value boxes, on a frame
+// of the largest size and on the frame a 640 x 480 screen gives, where "This works out to a
+// fresh air requirement of:" reaches into the value column.
+TEST_F(Layout, PeopleFreshAirCaptionsClearTheValueBoxes) {
+    for (const QSize frame :
+         {QSize(CRunTimeUI::kMaxFrameWidth, CRunTimeUI::kMaxFrameHeight), QSize(7050, 4800)}) {
+        SCOPED_TRACE(frame.width());
+        Frame(ctPeople)->Move(0, 0, static_cast<float>(frame.width()),
+                              static_cast<float>(frame.height()));
+        Show(ctPeople);
+        P::People& c = C().people;
+        const auto rect = [](const plat::Control* p) {
+            return QRectF(p->Left(), p->Top(), p->Width(), p->Height());
+        };
+        for (const plat::Label* pCaption : {c.lblFAPerCap, c.lblFAPerUnit, c.lblSugFACap,
+                                            c.lblSugFAUnit, c.lblFACap, c.lblFAUnit}) {
+            for (const plat::Control* pBox :
+                 std::initializer_list<const plat::Control*>{c.lblFAPer, c.lblSugFA, c.txtFA})
+                EXPECT_FALSE(rect(pCaption).intersects(rect(pBox)))
+                    << pCaption->Caption().toStdString() << " crosses a box at " << pBox->Top();
+        }
+    }
 }
 
 // --- Other screens

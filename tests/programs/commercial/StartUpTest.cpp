@@ -167,7 +167,7 @@ TEST_F(CommercialStartUp, ItemBarWrapsOntoTwoRows) {
 // The job list stands at 10 % and 15 % of the screen in whole pixels, captioned with the
 // program's name; leaving it ends the start without a job.
 TEST_F(CommercialStartUp, JobListPlacedAtTenAndFifteenPercent) {
-    plat::ScreenOverride screen(15, 640, 480);
+    plat::ScreenOverride screen(15, 1024, 768);
     auto program = StartCommercial();
     float fLeft = -1;
     float fTop = -1;
@@ -180,8 +180,8 @@ TEST_F(CommercialStartUp, JobListPlacedAtTenAndFifteenPercent) {
         list.cmd()(frmStartup::kExit).Press();
     });
     EXPECT_FALSE(program->OpenFirstJob());
-    EXPECT_EQ(fLeft, 960);
-    EXPECT_EQ(fTop, 1080);
+    EXPECT_EQ(fLeft, 1530); // 10 % of 15360 twips, down to a whole pixel
+    EXPECT_EQ(fTop, 1725);  // 15 % of 11520
     EXPECT_EQ(sCaption, "Quorvent Commercial 4.0");
 }
 
