@@ -1,8 +1,8 @@
 #include "programs/residential/CResidentialKit.h"
 
 #include "app/CProgram.h"
+#include "calc/CItemRulesR.h"
 #include "model/CItem.h"
-#include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
@@ -80,7 +80,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
-    parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());
+    parts.pItemRules = std::make_unique<CItemRulesR>(model.rEdition());
     parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();

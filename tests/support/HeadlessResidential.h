@@ -4,6 +4,7 @@
 // run gives others. TCalc is NoCalc or the residential calculation (CCalcR, whose header
 // the user includes); TFiles the job files (CDataMgr or a test's own).
 
+#include "calc/CItemRulesR.h"
 #include "model/CDataMgr.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "support/HeadlessProgram.h"
@@ -16,7 +17,9 @@ public:
                                  IHostPrompts* apPrompts = nullptr,
                                  IMsgSink& arSink = CNoMsgSink::rShared())
         : HeadlessProgram<TCalc, TFiles>(ResidentialEdition(), {}, std::move(aSettings), apPrompts,
-                                         JobFileFormat::Placed(ResidentialEdition()), arSink) {}
+                                         JobFileFormat::Placed(ResidentialEdition()), arSink) {
+        this->Model.SetItemRules(std::make_unique<CItemRulesR>(this->Model.rEdition()));
+    }
 
     // The name the residential program keeps its settings under.
     static QString sAppName() { return ResidentialEdition().sAppName; }
