@@ -28,9 +28,10 @@
 #include <optional>
 
 CBrain::CBrain(const Services& arServices)
-    : CJobHost(arServices.rModel), mrMain(arServices.rMain), mrRunTimeUI(arServices.rRunTimeUI),
-      mrMsgMngr(arServices.rMsgMngr), mrSettings(arServices.rSettings), mrArea(arServices.rArea),
-      mrPerim(arServices.rPerim), msProgramFolder(arServices.sProgramFolder) {
+    : CJobHost(arServices.rModel, arServices.rPlacement), mrMain(arServices.rMain),
+      mrRunTimeUI(arServices.rRunTimeUI), mrMsgMngr(arServices.rMsgMngr),
+      mrSettings(arServices.rSettings), mrArea(arServices.rArea), mrPerim(arServices.rPerim),
+      msProgramFolder(arServices.sProgramFolder) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
     mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
@@ -44,7 +45,6 @@ CBrain::CBrain(const Services& arServices)
 CBrain::~CBrain() = default;
 
 void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts) {
-    SetPlacement(arParts.pPlacement);
     mpDataMgr = &arDataMgr;
     mpBuilder = &arBuilder;
     mpCalc = arParts.pCalc;

@@ -54,6 +54,8 @@ public:
     // The shared objects the controller works with, all made before it by the core.
     struct Services {
         CModel& rModel;
+        // Where a new component's node goes among its siblings (the engine kit's rule).
+        const CNodePlacement& rPlacement;
         frmMain& rMain;
         CRunTimeUI& rRunTimeUI;
         CMsgMngr& rMsgMngr;

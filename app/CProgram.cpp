@@ -4,6 +4,7 @@
 #include "app/frmStartup.h"
 #include "model/CAppWide.h"
 #include "model/CItemRules.h"
+#include "model/CNodePlacement.h"
 #include "model/IBldgCalc.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
@@ -12,6 +13,7 @@
 #include "ui/IWindowCommands.h"
 
 #include <QCoreApplication>
+#include <string>
 #include <utility>
 
 namespace {
@@ -20,6 +22,13 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
     if (!apKit)
         throw StartUpError("The program has no kit to make its parts.");
     return *apKit;
+}
+
+// A part the engine kit made; StartUpError naming it when the kit made none.
+template <class T> std::unique_ptr<T> rMade(std::unique_ptr<T> apPart, const char* asName) {
+    if (!apPart)
+        throw StartUpError("The program could not make its " + std::string(asName) + ".");
+    return apPart;
 }
 
 // The application's quit.
@@ -31,8 +40,7 @@ void EndApplication() {
 
 std::unique_ptr<CDataMgr> IProgramKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                                    CCollection<CSelection>& arSelections) const {
-    return std::make_unique<CDataMgr>(arModel, arHost, arSelections,
-                                      JobFileFormat::Placed(arModel.rEdition()));
+    return std::make_unique<CDataMgr>(arModel, arHost, arSelections, rEngine().JobFormat());
 }
 
 QStringList ProgramParts::Missing() const {
@@ -41,8 +49,6 @@ QStringList ProgramParts::Missing() const {
         if (!abThere)
             missing << QString::fromLatin1(asName);
     };
-    need(bool(pItemRules), "item rules");
-    need(pPlacement, "node placement");
     need(pCalc, "calculation");
     need(pItemScreen, "screen half");
     need(pItemMarks, "item button marks");
@@ -65,7 +71,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpSettings(std::make_unique<CSettings>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpModel(std::make_unique<CModel>(
           mEdition, CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get()},
-          mpKit->StoreMaker())),
+          mpKit->rEngine().StoreMaker(), rMade(mpKit->rEngine().MakeItemRules(), "item rules"))),
       mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
       mpCleaner(std::make_unique<CCleaner>()),
       mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
@@ -76,9 +82,10 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
-      mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
-                                                        *mpSettings, *mpArea, *mpPerim,
-                                                        QCoreApplication::applicationDirPath()})),
+      mpPlacement(rMade(mpKit->rEngine().MakePlacement(*mpModel), "node placement")),
+      mpBrain(std::make_unique<CBrain>(
+          CBrain::Services{*mpModel, *mpPlacement, *mpMain, *mpRunTimeUI, *mpMsgMngr, *mpSettings,
+                           *mpArea, *mpPerim, QCoreApplication::applicationDirPath()})),
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
@@ -135,7 +142,6 @@ void CProgram::InstallParts() {
     mpMsgMngr->Install(CMsgMngr::Targets{.rLine = *mpMain,
                                          .inView = [this] { return mpBrain->rObjInView().get(); },
                                          .guidance = mParts.guidance});
-    mpModel->SetItemRules(std::move(mParts.pItemRules));
     // What the entry widgets need of the program's panels, made after them.
     mpArea->Install(*mParts.pEntryPanels);
     mpPerim->Install(*mParts.pEntryPanels);

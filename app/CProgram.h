@@ -112,6 +112,9 @@ private:
     // The shared entry widgets, drawn once the main window is loaded (Start).
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
+    // Where a new component's node goes, by the engine kit's rule; the controller places
+    // by it.
+    std::unique_ptr<CNodePlacement> mpPlacement;
     std::unique_ptr<CBrain> mpBrain;
     std::unique_ptr<CDataMgr> mpDataMgr;
     ProgramParts mParts;

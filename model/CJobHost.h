@@ -5,8 +5,8 @@
 // forwards to its own operations; the defaults here are what a program without a window
 // needs (images by the tree rules, placement by the type order, nothing else), so the
 // model's tests and tools can read jobs on their own. Where a node goes among its
-// siblings is a separate rule object (CNodePlacement) the program installs; without one
-// the forward scan of the type order serves.
+// siblings is a separate rule object (CNodePlacement) the host is made with (the
+// program's engine kit makes it); without one the forward scan of the type order serves.
 
 #include "model/CNodePlacement.h"
 
@@ -20,7 +20,11 @@ class TreeNode;
 
 class CJobHost {
 public:
+    // Places nodes by the forward scan of the type order.
     explicit CJobHost(CModel& arModel) : mrModel(arModel), mDefaultPlacement(arModel) {}
+    // Places nodes by the program's rule, which must outlive the host.
+    CJobHost(CModel& arModel, const CNodePlacement& arPlacement)
+        : mrModel(arModel), mDefaultPlacement(arModel), mpPlacement(&arPlacement) {}
     virtual ~CJobHost() = default;
     CJobHost(const CJobHost&) = delete;
     CJobHost& operator=(const CJobHost&) = delete;
@@ -34,9 +38,7 @@ public:
     // it is scrolled into view.
     virtual plat::TreeNode& rAddToTree(CItem& arItem);
 
-    // The placement rule in force; null goes back to the forward scan. The rule must
-    // outlive the host or be replaced first.
-    void SetPlacement(const CNodePlacement* apPlacement) { mpPlacement = apPlacement; }
+    // The placement rule in force.
     const CNodePlacement& rPlacement() const {
         return mpPlacement ? *mpPlacement : mDefaultPlacement;
     }

@@ -3,10 +3,7 @@
 #include "app/CProgram.h"
 #include "commercial/app/CommercialGuidance.h"
 #include "commercial/app/PanelHandlersC.h"
-#include "commercial/calc/CAppWideC.h"
-#include "commercial/calc/CItemRulesC.h"
 #include "commercial/calc/COldJobsImportC.h"
-#include "commercial/calc/CommercialJobFormat.h"
 #include "commercial/panels/AreaTransferC.h"
 #include "model/CItem.h"
 #include "model/IHostPrompts.h"
@@ -23,19 +20,9 @@
 #include <utility>
 
 CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts)
-    : mrEdition(arEdition), mTexts(std::move(aTexts)) {}
+    : mEngine(arEdition), mTexts(std::move(aTexts)) {}
 
 CCommercialKit::~CCommercialKit() = default;
-
-CModel::StoreMaker CCommercialKit::StoreMaker() const {
-    return CAppWideC::Maker();
-}
-
-std::unique_ptr<CDataMgr> CCommercialKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
-                                                      CCollection<CSelection>& arSelections) const {
-    return std::make_unique<CDataMgr>(arModel, arHost, arSelections,
-                                      CommercialJobFormat(arModel.rEdition()));
-}
 
 ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpCore = &arCore;
@@ -43,9 +30,8 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcC>(model, arCore.rMsgMngr(), brain);
+    mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
-    mpPlacement = std::make_unique<CBackwardPlacement>(model);
     mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
                                            brain.sLoadsNotAvailable());
     mpReports =
@@ -69,8 +55,6 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());
 
     ProgramParts parts;
-    parts.pItemRules = std::make_unique<CItemRulesC>(model.rEdition());
-    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();

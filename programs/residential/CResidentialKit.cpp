@@ -1,7 +1,6 @@
 #include "programs/residential/CResidentialKit.h"
 
 #include "app/CProgram.h"
-#include "calc/CItemRulesR.h"
 #include "model/CItem.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CFloorPanel.h"
@@ -20,15 +19,12 @@
 #include <QCoreApplication>
 #include <utility>
 
-CResidentialKit::CResidentialKit(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {}
+CResidentialKit::CResidentialKit(CMsgTexts aTexts)
+    : mEngine(ResidentialEdition()), mTexts(std::move(aTexts)) {}
 
 CResidentialKit::~CResidentialKit() {
     // The tutorial and help windows go first; they read the panels and the main window.
     mpGuidance.reset();
-}
-
-const Edition& CResidentialKit::rEdition() const {
-    return ResidentialEdition();
 }
 
 ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
@@ -37,8 +33,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcR>(model, arCore.rMsgMngr());
-    mpPlacement = std::make_unique<CForwardPlacement>(model);
+    mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     // Loads that cannot be calculated are shown as not available, with the reason.
     mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
@@ -80,8 +75,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
-    parts.pItemRules = std::make_unique<CItemRulesR>(model.rEdition());
-    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();

@@ -18,10 +18,10 @@
 #include "app/CSaving.h"
 #include "app/IProgramKit.h"
 #include "calc/CCalcR.h"
+#include "calc/CEngineR.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "ducts/CCFMMgr.h"
-#include "model/CNodePlacement.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/ResultsPresenter.h"
@@ -45,7 +45,7 @@ public:
     CResidentialKit(const CResidentialKit&) = delete;
     CResidentialKit& operator=(const CResidentialKit&) = delete;
 
-    const Edition& rEdition() const override;
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mTexts; }
     ProgramParts MakeParts(CProgram& arCore) override;
 
@@ -79,11 +79,12 @@ private:
     void RedrawPanel(CItem& arItem) override;
     void DrawOwnWidgets() override {}
 
+    // The residential engine: edition, store, item rules, job format, placement and the
+    // calculation's maker.
+    CEngineR mEngine;
     CMsgTexts mTexts;
     CProgram* mpCore = nullptr;
     std::unique_ptr<CCalcR> mpCalc;
-    // A new component's node goes after its siblings.
-    std::unique_ptr<CForwardPlacement> mpPlacement;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     ResultsPresenter mResultsPresenter;

@@ -113,6 +113,24 @@ Edition MakeSecondEdition() {
     return e;
 }
 
+// The second program's engine: its Edition, the shared store and item rules, job files
+// in the shared format, appended placement.
+class SecondEngine : public IEngineKit {
+public:
+    explicit SecondEngine(const Edition& arEdition) : mrEdition(arEdition) {}
+    const Edition& rEdition() const override { return mrEdition; }
+    std::unique_ptr<CItemRules> MakeItemRules() const override {
+        return std::make_unique<CItemRules>(mrEdition);
+    }
+    JobFileFormat JobFormat() const override { return JobFileFormat::Placed(mrEdition); }
+    std::unique_ptr<CNodePlacement> MakePlacement(const CModel&) const override {
+        return std::make_unique<AppendPlacement>();
+    }
+
+private:
+    const Edition& mrEdition;
+};
+
 // The second program's kit: its Edition, its own parts (a screen half that records,
 // marks by content, records written as they change, appended placement, no loads, no
 // results, reports, help or steps of its own), and its own commands, which note each run
@@ -121,7 +139,7 @@ class SecondKit : public IProgramKit {
 public:
     explicit SecondKit(QStringList& arRan) : mrRan(arRan) {}
 
-    const Edition& rEdition() const override { return mEdition; }
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return {}; }
     ProgramParts MakeParts(CProgram& arCore) override {
         mpScreen = std::make_unique<FakeItemScreen>(arCore.rBrain());
@@ -132,8 +150,6 @@ public:
             });
         }
         ProgramParts parts;
-        parts.pItemRules = std::make_unique<CItemRules>(mEdition);
-        parts.pPlacement = &mPlacement;
         parts.pCalc = &mCalc;
         parts.pItemScreen = mpScreen.get();
         parts.pItemMarks = mpMarks.get();
@@ -181,11 +197,11 @@ private:
     };
 
     Edition mEdition = MakeSecondEdition();
+    SecondEngine mEngine{mEdition};
     QStringList& mrRan;
     std::unique_ptr<FakeItemScreen> mpScreen;
     std::unique_ptr<CContentMarks> mpMarks;
     CRecordSaving mSaving;
-    AppendPlacement mPlacement;
     CNoTreeMover mNoMover;
     NoLoads mCalc;
     NoResults mResults;

@@ -8,6 +8,8 @@
 #include "app/frmStartup.h"
 #include "app/modMain.h"
 #include "commercial/app/CCommercialKit.h"
+#include "model/CItemRules.h"
+#include "model/CNodePlacement.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Screen.h"
@@ -37,14 +39,38 @@ const struct {
     {"commercial", [] { return std::make_unique<CCommercialKit>(CommercialEdition()); }},
 };
 
-// A kit that hands over another kit's parts after a change.
+// Another kit's engine, which makes no item rules or no node placement when told to.
+class EditedEngine : public IEngineKit {
+public:
+    explicit EditedEngine(const IEngineKit& arInner) : mrInner(arInner) {}
+    const Edition& rEdition() const override { return mrInner.rEdition(); }
+    CModel::StoreMaker StoreMaker() const override { return mrInner.StoreMaker(); }
+    std::unique_ptr<CItemRules> MakeItemRules() const override {
+        return bNoItemRules ? nullptr : mrInner.MakeItemRules();
+    }
+    JobFileFormat JobFormat() const override { return mrInner.JobFormat(); }
+    std::unique_ptr<CNodePlacement> MakePlacement(const CModel& arModel) const override {
+        return bNoPlacement ? nullptr : mrInner.MakePlacement(arModel);
+    }
+
+    bool bNoItemRules = false;
+    bool bNoPlacement = false;
+
+private:
+    const IEngineKit& mrInner;
+};
+
+// A kit that hands over another kit's engine and parts after a change.
 class EditedKit : public IProgramKit {
 public:
-    EditedKit(std::unique_ptr<IProgramKit> apInner, std::function<void(ProgramParts&)> aEdit)
-        : mpInner(std::move(apInner)), mEdit(std::move(aEdit)) {}
-    const Edition& rEdition() const override { return mpInner->rEdition(); }
+    EditedKit(std::unique_ptr<IProgramKit> apInner, std::function<void(ProgramParts&)> aEdit,
+              std::function<void(EditedEngine&)> aEditEngine = {})
+        : mpInner(std::move(apInner)), mEngine(mpInner->rEngine()), mEdit(std::move(aEdit)) {
+        if (aEditEngine)
+            aEditEngine(mEngine);
+    }
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mpInner->MsgTexts(); }
-    CModel::StoreMaker StoreMaker() const override { return mpInner->StoreMaker(); }
     std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                           CCollection<CSelection>& arSelections) const override {
         return mpInner->MakeDataMgr(arModel, arHost, arSelections);
@@ -57,6 +83,7 @@ public:
 
 private:
     std::unique_ptr<IProgramKit> mpInner;
+    EditedEngine mEngine;
     std::function<void(ProgramParts&)> mEdit;
 };
 
@@ -205,9 +232,10 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
     const struct {
         const char* sPart;
         std::function<void(ProgramParts&)> drop;
+        std::function<void(EditedEngine&)> dropFromEngine = {};
     } cases[] = {
-        {"item rules", [](ProgramParts& p) { p.pItemRules.reset(); }},
-        {"node placement", [](ProgramParts& p) { p.pPlacement = nullptr; }},
+        {"item rules", [](ProgramParts&) {}, [](EditedEngine& e) { e.bNoItemRules = true; }},
+        {"node placement", [](ProgramParts&) {}, [](EditedEngine& e) { e.bNoPlacement = true; }},
         {"calculation", [](ProgramParts& p) { p.pCalc = nullptr; }},
         {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
         {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},
@@ -218,7 +246,7 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(kit.sName) + ": " + c.sPart);
             try {
-                modMain::Main(std::make_unique<EditedKit>(kit.make(), c.drop));
+                modMain::Main(std::make_unique<EditedKit>(kit.make(), c.drop, c.dropFromEngine));
                 ADD_FAILURE() << "started without its " << c.sPart;
             } catch (const StartUpError& e) {
                 EXPECT_EQ(std::string(e.what()),
