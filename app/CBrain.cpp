@@ -21,6 +21,7 @@
 #include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
+#include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 #include "ui/URLLink.h"
@@ -44,7 +45,8 @@ CBrain::CBrain(const Services& arServices)
 
 CBrain::~CBrain() = default;
 
-void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts) {
+void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, CResults& arResults,
+                          const ProgramParts& arParts) {
     mpDataMgr = &arDataMgr;
     mpBuilder = &arBuilder;
     mpCalc = arParts.pCalc;
@@ -53,8 +55,7 @@ void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const Progra
     mpTreeMover = arParts.pTreeMover;
     mpSaving = arParts.pSaving;
     mpSteps = arParts.pSteps;
-    mResultsDisplay = arParts.resultsDisplay;
-    mResultsFrame = arParts.resultsFrame;
+    mpResults = &arResults;
 }
 
 void CBrain::EV_AddCurrentObj() {
@@ -248,7 +249,7 @@ void CBrain::ShowInView() {
 }
 
 void CBrain::DisplayResults() {
-    mResultsDisplay();
+    mpResults->Display();
 }
 
 void CBrain::DisplayMsg() {

@@ -34,6 +34,7 @@ struct ChangeAllRule;
 class ISaving;
 class CBuilder;
 class CPerimeter;
+class CResults;
 class IBldgCalc;
 class CStartupMgr;
 class CDataMgr;
@@ -75,7 +76,8 @@ public:
     // them (whose first screen follows the Job's deletion) and the program's own parts
     // (ProgramParts: its screen half reports edits here, its calculation, saving, mover and
     // guidance ask the controller what is in view or running). All of them outlive it.
-    void InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts);
+    void InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, CResults& arResults,
+                      const ProgramParts& arParts);
     // The handlers of the panel events the controller hands on by tag: the rows every
     // program shares are in from the start, the kit adds its own.
     PanelHandlers& rPanelHandlers() { return mPanelHandlers; }
@@ -273,11 +275,9 @@ private:
     IItemMarks* mpMarks = nullptr;
     const ITreeMover* mpTreeMover = nullptr;
     ISaving* mpSaving = nullptr;
-    // The program's steps (never null: none of its own until installed) and results frame
-    // (ProgramParts).
+    CResults* mpResults = nullptr;
+    // The program's steps (never null: none of its own until installed).
     IProgramSteps* mpSteps = &CNoProgramSteps::rShared();
-    std::function<void()> mResultsDisplay;
-    std::function<plat::Frame*()> mResultsFrame;
     PanelHandlers mPanelHandlers;
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled

@@ -21,6 +21,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
+#include "ui/CResults.h"
 #include "ui/frmMain.h"
 
 #include <optional>
@@ -238,7 +239,7 @@ void CBrain::EV_TabStripClick() {
             if (i != iFrame)
                 frames(i).SetVisible(false);
         }
-        if (mResultsFrame() == &shown)
+        if (mpResults->rResFrame() == &shown)
             EV_ResultsTabClicked();
     }
     SetTheFocus();

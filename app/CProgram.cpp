@@ -54,10 +54,6 @@ QStringList ProgramParts::Missing() const {
     need(pItemMarks, "item button marks");
     need(pSaving, "saving");
     need(pTreeMover, "tree mover");
-    need(pResultsView, "results view");
-    need(pResults, "results frame");
-    need(bool(resultsDisplay), "results display");
-    need(bool(resultsFrame), "results container");
     need(pReports, "report commands");
     need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
@@ -92,6 +88,10 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     if (!mpDataMgr)
         throw StartUpError("The program could not make its job files.");
+    // The results frame shows what the kit's presenter decides; loads that cannot be
+    // calculated are shown as not available, with the controller's reason.
+    mpResults = std::make_unique<CResults>(
+        *mpMain, *mpRunTimeUI, *mpModel, mpKit->rResultsPresenter(), mpBrain->sLoadsNotAvailable());
     Wire();
     // The kit's parts, made once. A kit that fails goes at once, while every shared object
     // it may have tied itself to still stands.
@@ -108,8 +108,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
         mpKit.reset();
         throw;
     }
-    mpBuilder =
-        std::make_unique<CBuilder>(*mpMain, *mpRunTimeUI, *mpModel, *mpDataMgr, *mParts.pResults);
+    mpBuilder = std::make_unique<CBuilder>(*mpMain, *mpRunTimeUI, *mpModel, *mpDataMgr, *mpResults);
     InstallParts();
 }
 
@@ -152,11 +151,11 @@ void CProgram::InstallParts() {
     mpMain->Install(frmMain::Targets{.rController = *mpBrain,
                                      .rLayout = *mpRunTimeUI,
                                      .rReports = *mParts.pReports,
-                                     .rResults = *mParts.pResultsView,
+                                     .rResults = *mpResults,
                                      .rHelp = *mParts.pHelpWindows,
                                      .dialogOpen = dialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
-    mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
+    mpBrain->InstallParts(*mpDataMgr, *mpBuilder, *mpResults, mParts);
 }
 
 void CProgram::MakeEntryWidgets() {

@@ -26,6 +26,7 @@
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
+#include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
 #include "ui/frmMain.h"
@@ -90,6 +91,7 @@ public:
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
+    CResults& rResults() { return *mpResults; }
 
 private:
     void Wire();
@@ -117,6 +119,9 @@ private:
     std::unique_ptr<CNodePlacement> mpPlacement;
     std::unique_ptr<CBrain> mpBrain;
     std::unique_ptr<CDataMgr> mpDataMgr;
+    // The results frame over the kit's presenter, made before the kit's parts (its panels
+    // share it).
+    std::unique_ptr<CResults> mpResults;
     ProgramParts mParts;
     std::unique_ptr<CBuilder> mpBuilder;
     std::function<void()> mProgramEnd;

@@ -27,9 +27,8 @@ class IEntryPanels;
 class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
-class IResultsFrame;
+class IResultsPresenter;
 class IReportCommands;
-class IResultsView;
 class ISaving;
 class ITreeMover;
 struct Edition;
@@ -50,12 +49,6 @@ struct ProgramParts {
     // Where the mover bar's buttons can move the selected node (CNoTreeMover without
     // the bar).
     const ITreeMover* pTreeMover = nullptr;
-    // The results frame: as the main window sees it, as the screen builder places it.
-    IResultsView* pResultsView = nullptr;
-    IResultsFrame* pResults = nullptr;
-    // Refreshes the results frame; the frame's container.
-    std::function<void()> resultsDisplay;
-    std::function<plat::Frame*()> resultsFrame;
     // The report commands of the main window's menus.
     IReportCommands* pReports = nullptr;
     // The help windows of the main window's menus.
@@ -86,6 +79,9 @@ public:
     const Edition& rEdition() const { return rEngine().rEdition(); }
     // The program's message-line texts (validation and help texts).
     virtual CMsgTexts MsgTexts() const = 0;
+    // What the results frame the core makes shows (the program's load texts); it outlives
+    // the core's objects.
+    virtual const IResultsPresenter& rResultsPresenter() const = 0;
     // The job files over the model, the controller and the remembered choices: the shared
     // ones in the engine kit's format unless the program reads and writes its files its
     // own way. Asked once, before the parts.

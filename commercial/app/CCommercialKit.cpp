@@ -32,8 +32,6 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
     mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
-                                           brain.sLoadsNotAvailable());
     mpReports =
         std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
@@ -43,10 +41,10 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
-    mpPanels =
-        std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc,
-                                   PanelShared{*mpFrames, &area, &arCore.rPerim(), *mpResults},
-                                   CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
+    mpPanels = std::make_unique<CPanelsC>(
+        f, runTimeUI, model.rEdition(), *mpCalc,
+        PanelShared{*mpFrames, &area, &arCore.rPerim(), arCore.rResults()},
+        CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(
         f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
         CItemScreenC::Parts{&area, *mpVolume, arCore.rSmartSelect()});
@@ -60,16 +58,16 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
     parts.pTreeMover = &mNoMover;
-    parts.pResultsView = mpResults.get();
-    parts.pResults = mpResults.get();
-    parts.resultsDisplay = [this] { mpResults->Display(); };
-    parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
     parts.pHelpWindows = &mNoHelp;
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = &mSteps;
     parts.pEntryPanels = this;
     return parts;
+}
+
+CResults& CCommercialKit::rResults() {
+    return mpCore->rResults();
 }
 
 plat::Container* CCommercialKit::pTypeFrame(int aiType) {

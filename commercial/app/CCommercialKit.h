@@ -8,7 +8,7 @@
 // records as they change, with no timer (CRecordSaving). There is no general help, tutorial or
 // airflow object. The screen half is CItemScreenC over the commercial panels (CPanelsC), with the
 // volume widget drawn once beside the area and perimeter widgets and hidden; the results frame
-// shows what ResultsPresenterC decides.
+// the core makes shows what ResultsPresenterC decides.
 //
 // Its one step of its own (FirstRunSteps), before the main screen, runs the first-run
 // import when this run found the first-run marker empty, so an imported defaults file is
@@ -48,13 +48,14 @@ public:
 
     const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mTexts; }
+    const IResultsPresenter& rResultsPresenter() const override { return mResultsPresenter; }
     ProgramParts MakeParts(CProgram& arCore) override;
 
     // The parts, once made.
     CCalcC& rCalc() { return *mpCalc; }
     CResDesign& rDesign() { return *mpDesign; }
     DesignPanelLists& rDesignLists() { return mDesignLists; }
-    CResults& rResults() { return *mpResults; }
+    CResults& rResults();
     CAppReports& rReports() { return *mpReports; }
     CCommReports& rCommReports() { return *mpCommReports; }
     CContentMarks& rMarks() { return *mpMarks; }
@@ -105,7 +106,6 @@ private:
     std::unique_ptr<CResDesign> mpDesign;
     std::unique_ptr<CCalcC> mpCalc;
     ResultsPresenterC mResultsPresenter;
-    std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CCommReports> mpCommReports;
     // The panel frames, made before the panels and the screen half, which share them.

@@ -35,9 +35,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
     mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
-    // Loads that cannot be calculated are shown as not available, with the reason.
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
-                                           brain.sLoadsNotAvailable());
     mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
     mpReports =
         std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
@@ -66,7 +63,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     const CChoiceSettings& choices = mpCommands->rChoiceSettings();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpDrawer = std::make_unique<CDrawerR>(
-        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, *mpResults},
+        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, arCore.rResults()},
         CDrawerR::Catalogues{*mpCalc, *mpInfDesignR, mDesignLists, choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
@@ -80,16 +77,16 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
     parts.pTreeMover = &mpCommands->rTreeMover();
-    parts.pResultsView = mpResults.get();
-    parts.pResults = mpResults.get();
-    parts.resultsDisplay = [this] { mpResults->Display(); };
-    parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = mpSteps.get();
     parts.pEntryPanels = this;
     return parts;
+}
+
+CResults& CResidentialKit::rResults() {
+    return mpCore->rResults();
 }
 
 QString CResidentialKit::sAreaCaption(int aiType) const {

@@ -71,6 +71,9 @@ public:
     }
     const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mpInner->MsgTexts(); }
+    const IResultsPresenter& rResultsPresenter() const override {
+        return mpInner->rResultsPresenter();
+    }
     std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                           CCollection<CSelection>& arSelections) const override {
         return mpInner->MakeDataMgr(arModel, arHost, arSelections);
