@@ -32,7 +32,7 @@ CBrain::CBrain(const Services& arServices)
     : CJobHost(arServices.rModel, arServices.rPlacement), mrMain(arServices.rMain),
       mrRunTimeUI(arServices.rRunTimeUI), mrMsgMngr(arServices.rMsgMngr),
       mrSettings(arServices.rSettings), mrArea(arServices.rArea), mrPerim(arServices.rPerim),
-      msProgramFolder(arServices.sProgramFolder) {
+      msProgramFolder(arServices.sProgramFolder), mFollowUp(arServices.followUp) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
     mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
@@ -44,6 +44,10 @@ CBrain::CBrain(const Services& arServices)
 }
 
 CBrain::~CBrain() = default;
+
+void CBrain::JobPlaced(const std::function<void()>& arEndBulk) {
+    mFollowUp.Run(*this, rModel(), arEndBulk);
+}
 
 void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, CResults& arResults,
                           const ProgramParts& arParts) {

@@ -17,6 +17,7 @@
 
 #include "app/IProgramSteps.h"
 #include "model/CJobHost.h"
+#include "model/JobFollowUp.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
 #include "ui/PanelHandlers.h"
@@ -55,8 +56,10 @@ public:
     // The shared objects the controller works with, all made before it by the core.
     struct Services {
         CModel& rModel;
-        // Where a new component's node goes among its siblings (the engine kit's rule).
+        // Where a new component's node goes among its siblings (the engine kit's rule),
+        // and what follows a job's read (the validation before or after the first click).
         const CNodePlacement& rPlacement;
+        JobFollowUp followUp;
         frmMain& rMain;
         CRunTimeUI& rRunTimeUI;
         CMsgMngr& rMsgMngr;
@@ -210,6 +213,10 @@ public:
     // The name after a rotation: a first word that is a compass text becomes asNewDir.
     static QString sRotatedName(const QString& asName, const QString& asNewDir);
 
+    // A job was read and placed: the program's follow-up runs (what it takes from the job,
+    // the calculation, the validation before or after the first node's click, the tree
+    // scrolled left; loads too large said).
+    void JobPlaced(const std::function<void()>& arEndBulk) override;
     // A job's components are all read: the program's step (IProgramSteps::JobRead).
     void JobRead() override { mpSteps->JobRead(); }
     void EV_StoreHeading() override;
@@ -267,6 +274,7 @@ private:
     CArea& mrArea;
     CPerimeter& mrPerim;
     const QString msProgramFolder;
+    const JobFollowUp mFollowUp;
     // The parts made after the controller (InstallParts); none is null once installed.
     CDataMgr* mpDataMgr = nullptr;
     CBuilder* mpBuilder = nullptr;

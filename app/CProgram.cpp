@@ -79,9 +79,9 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
       mpPlacement(rMade(mpKit->rEngine().MakePlacement(*mpModel), "node placement")),
-      mpBrain(std::make_unique<CBrain>(
-          CBrain::Services{*mpModel, *mpPlacement, *mpMain, *mpRunTimeUI, *mpMsgMngr, *mpSettings,
-                           *mpArea, *mpPerim, QCoreApplication::applicationDirPath()})),
+      mpBrain(std::make_unique<CBrain>(CBrain::Services{
+          *mpModel, *mpPlacement, mpKit->rEngine().FollowUp(), *mpMain, *mpRunTimeUI, *mpMsgMngr,
+          *mpSettings, *mpArea, *mpPerim, QCoreApplication::applicationDirPath()})),
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.

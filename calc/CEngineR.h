@@ -1,7 +1,7 @@
 #pragma once
 // The residential engine kit: the residential Edition it is given, the shared store, the
-// residential item rules (CItemRulesR), job files with placement texts that validate after
-// the first click (JobFileFormat::Placed), nodes placed by the forward scan of the type
+// residential item rules (CItemRulesR), job files with placement texts validated after the
+// first click once read (JobFileFormat::Placed), nodes placed by the forward scan of the type
 // order (CForwardPlacement) and the residential calculation (CCalcR). The residential
 // program's kit and the headless residential program are both made over it.
 

@@ -10,6 +10,8 @@
 
 #include "model/CNodePlacement.h"
 
+#include <functional>
+
 #include <QString>
 
 class CItem;
@@ -47,9 +49,15 @@ public:
     // marks its type's item button.
     virtual void RegisterAsDone(CItem& arItem) { (void)arItem; }
 
-    // The steps around a job load, in the order the loader calls them. JobRead: every
-    // component is in, nothing calculated yet; the program takes what it keeps from the
-    // job (the residential program its two building options).
+    // A job was read and its components placed, the tree's bulk change still running
+    // (arEndBulk ends it; the loader ends it at the latest once this returns). What follows
+    // is the program's: the controller runs its calculation, validation and first click
+    // (JobFollowUp, over the steps below). A host without a program does nothing more.
+    virtual void JobPlaced(const std::function<void()>& arEndBulk) { (void)arEndBulk; }
+
+    // The steps around a job load. JobRead: every component is in, nothing calculated
+    // yet; the program takes what it keeps from the job (the residential program its two
+    // building options).
     virtual void RefreshMainWindow() {}
     virtual void SetTreeVisible(bool abVisible) { (void)abVisible; }
     virtual void JobRead() {}

@@ -56,12 +56,6 @@ const QString kFolderNoPermission = QStringLiteral(
 const QString kFileNoPermission = QStringLiteral(
     "This Job cannot be opened because you have no permission to read its file. The Job is "
     "not damaged: ask your administrator for access to the file:\n");
-// Loads too large to calculate, found by a pass after the job was read whole.
-const QString kLoadsTooLarge = QStringLiteral(
-    "The Job was opened, but its loads are too large to calculate. Look for an area or a "
-    "load entered much too large, and change it.");
-const QString kPassFailed =
-    QStringLiteral("The Job was read completely, but the work after reading it stopped:\n");
 // A damaged job whose file could not be copied aside as it was.
 const QString kNotKept = QStringLiteral(
     "The Job file could not be read completely, and no copy of the file as it was could be "
@@ -241,51 +235,10 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     if (iLost > 0)
         mrFolder.Prompts().Notice(kCorruptComponent);
 
-    // The passes after the read never make the file damaged: loads too large to
-    // calculate are said as such, and any other failure by what it was.
-    bool bTooLarge = false;
-    QString sPassFailed;
-    const auto step = [&](const std::function<void()>& aStep) {
-        try {
-            aStep();
-        } catch (const plat::OverflowError&) {
-            bTooLarge = true;
-        } catch (const plat::QvError& e) {
-            if (sPassFailed.isEmpty())
-                sPassFailed = e.sText();
-        } catch (const std::exception& e) {
-            if (sPassFailed.isEmpty())
-                sPassFailed = QString::fromLocal8Bit(e.what());
-        }
-    };
-    plat::TreeNodes& tree = mrFolder.rModel().rTree();
-    const auto clickFirst = [&] {
-        if (tree.Count() > 0) {
-            plat::TreeNode& first = tree.Item(1);
-            first.SetSelected(true);
-            mrHost.EV_TreeNodeClick(first);
-        }
-    };
-    step([&] { mrHost.JobRead(); });
-    step([&] { mrHost.CalcBldgHLHG(); });
-    if (mrFormat.bChecksBeforeFirstClick) {
-        step([&] { mrHost.ErrorCheckBldg(); });
-        bulk.reset();
-        step(clickFirst);
-    } else {
-        bulk.reset();
-        step(clickFirst);
-        step([&] { mrHost.ErrorCheckBldg(); });
-    }
-    step([&] { mrHost.ScrollTreeLeft(); });
-    mrHost.SetTreeVisible(true);
+    // What follows the read is the program's (its calculation, validation and first
+    // click, JobFollowUp); the tree's bulk change ends at the latest when it returns.
+    mrHost.JobPlaced([&bulk] { bulk.reset(); });
     bulk.reset();
-    if (bTooLarge || !mrHost.bLoadsCalculated()) {
-        const QString sWhich = mrHost.LoadsTooLarge();
-        mrFolder.Prompts().Notice(sWhich.isEmpty() ? kLoadsTooLarge : sWhich, piExclamation);
-    }
-    if (!sPassFailed.isEmpty())
-        mrFolder.Prompts().Notice(kPassFailed + sPassFailed, piExclamation);
     return true;
 }
 

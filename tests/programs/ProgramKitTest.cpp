@@ -49,6 +49,7 @@ public:
         return bNoItemRules ? nullptr : mrInner.MakeItemRules();
     }
     JobFileFormat JobFormat() const override { return mrInner.JobFormat(); }
+    JobFollowUp FollowUp() const override { return mrInner.FollowUp(); }
     std::unique_ptr<CNodePlacement> MakePlacement(const CModel& arModel) const override {
         return bNoPlacement ? nullptr : mrInner.MakePlacement(arModel);
     }

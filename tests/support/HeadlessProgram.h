@@ -84,7 +84,7 @@ protected:
                     IMsgSink& arSink)
         : Engine(arEngine), Settings(std::move(aSettings)),
           Model(Engine, CModel::Services{.rSettings = Settings, .pPrompts = apPrompts}),
-          mpPlacement(Engine.MakePlacement(Model)), Host(Model, *mpPlacement),
+          mpPlacement(Engine.MakePlacement(Model)), Host(Model, *mpPlacement, Engine.FollowUp()),
           mpCalc(MakeCalc(Engine, Model, arSink, Host)), Calc(*mpCalc),
           FilesFormat(Engine.JobFormat()) {
         Model.SetTree(&Tree);
