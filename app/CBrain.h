@@ -225,8 +225,10 @@ public:
 
     // --- CJobHost
     // Inserts the new component's node under the selected node at its place among the
-    // siblings; an owner type's node becomes selected, else its parent stays selected.
+    // siblings (a Job at the root); an owner type's node becomes selected, else its parent
+    // stays selected (SelectAfterAdd).
     plat::TreeNode& rAddToTree(CItem& arItem) override;
+    void SelectAfterAdd(plat::TreeNode& arNode) override;
     void CalcBldgHLHG() override;
     // Validates every component; a check whose loads go beyond 32 bits stops there and,
     // as the calculation does, leaves the reason in sLoadsNotAvailable.

@@ -37,8 +37,21 @@ public:
     virtual void AdjustNodeImage(CItem& arItem);
     // Adds the component's node under the tree's selected node where the placement rule
     // puts it; key id, text name, tag type; its image and its parent's image are set and
-    // it is scrolled into view.
+    // it is scrolled into view; then the program's selection after an add (SelectAfterAdd).
     virtual plat::TreeNode& rAddToTree(CItem& arItem);
+    // What the program selects once a node was added (nothing here).
+    virtual void SelectAfterAdd(plat::TreeNode& arNode) { (void)arNode; }
+
+    // A component read from a job file without a placement text, placed under its
+    // parent's node (apParent: its component, when known) where the placement rule puts
+    // it: the node is held by the component and carries its type, its image and its
+    // parent's are set and every closed ancestor opens, outermost first, as showing the
+    // node would, but nothing is selected or scrolled to.
+    plat::TreeNode& rPlaceRead(CItem& arItem, plat::TreeNode& arParent, CItem* apParent);
+    // Once the last of those is placed, the tree's selection and scrolling end as after
+    // the full add of that node: its parent selected, the node shown, then the program's
+    // selection after an add.
+    void EndPlacingRead(plat::TreeNode& arLast);
 
     // The placement rule in force.
     const CNodePlacement& rPlacement() const {

@@ -265,18 +265,51 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         // record; what follows is kept in the as-found copy.
         const size_t iEnd = std::min(comps.size(), arRead.iBeforeFirstBad);
         iLost += static_cast<int>(comps.size() - iEnd);
+        // The parent's node and component: the Job, or a component placed before, found
+        // by the entry the reader gave for its id (else by the id); none for one not placed.
+        // The Job's node, and its component once it is in the store.
+        plat::TreeNode* const pJobNode = arRead.rJob->pMyNode();
+        CItem* const pJob = store.rBuildingItem() == arRead.rJob ? arRead.rJob.get() : nullptr;
+        const auto parentOf = [&](size_t i, CItem*& apParentBkt) -> plat::TreeNode* {
+            const CJobReader::Component& c = comps[i];
+            size_t iAt = c.iParentAt;
+            if (iAt == CJobReader::Component::kNotGiven) {
+                const QString sParent = c.sParent.trimmed();
+                if (sParent == arRead.rJob->sLUID()) {
+                    iAt = CJobReader::Result::kJobIndex;
+                } else {
+                    const auto it = arRead.ids.constFind(sParent);
+                    if (it != arRead.ids.cend())
+                        iAt = it.value();
+                }
+            }
+            if (iAt == CJobReader::Result::kJobIndex) {
+                apParentBkt = pJob;
+                return pJobNode;
+            }
+            if (iAt >= i)
+                return nullptr;
+            apParentBkt = comps[iAt].rItem.get();
+            return apParentBkt->pMyNode();
+        };
+        plat::TreeNode* pLast = nullptr;
         for (size_t i = 0; i < iEnd; ++i) {
             CJobReader::Component& c = comps[i];
             try {
-                if (!tree.Contains(c.sParent.trimmed()))
+                CItem* pParent = nullptr;
+                plat::TreeNode* pParentNode = parentOf(i, pParent);
+                if (!pParentNode)
                     throw CorruptJobError();
-                CRecordCodec::PlaceNode(*c.rItem, QString(), c.sParent, &mrHost);
+                pLast = &mrHost.rPlaceRead(*c.rItem, *pParentNode, pParent);
                 store.AddToBldg(c.rItem);
                 mrHost.RegisterAsDone(*c.rItem);
             } catch (const std::exception&) {
-                return iLost + static_cast<int>(iEnd - i);
+                iLost += static_cast<int>(iEnd - i);
+                break;
             }
         }
+        if (pLast)
+            mrHost.EndPlacingRead(*pLast);
         return iLost;
     }
     // Who waits for which id; an id is still to be placed while its component is not done.
