@@ -19,8 +19,9 @@
 #include <exception>
 #include <utility>
 
-CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts)
-    : mEngine(arEdition), mTexts(std::move(aTexts)) {}
+CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts,
+                               CReporter::PreviewWindow aPreview)
+    : mEngine(arEdition), mTexts(std::move(aTexts)), mPreview(std::move(aPreview)) {}
 
 CCommercialKit::~CCommercialKit() = default;
 
@@ -32,8 +33,8 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
     mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
-    mpReports =
-        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
+    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f,
+                                              brain.sLoadsNotAvailable(), mPreview);
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner(), mpCalc->rStore());

@@ -40,8 +40,10 @@
 class CCommercialKit : public IProgramKit, private IEntryPanels {
 public:
     // arEdition: the commercial edition (the program passes CommercialEdition()); it must
-    // outlive the kit. aTexts: the message-line texts.
-    explicit CCommercialKit(const Edition& arEdition, CMsgTexts aTexts = {});
+    // outlive the kit. aTexts: the message-line texts. aPreview: where report previews
+    // show (the report generator's own window when not given).
+    explicit CCommercialKit(const Edition& arEdition, CMsgTexts aTexts = {},
+                            CReporter::PreviewWindow aPreview = {});
     ~CCommercialKit() override;
     CCommercialKit(const CCommercialKit&) = delete;
     CCommercialKit& operator=(const CCommercialKit&) = delete;
@@ -101,6 +103,7 @@ private:
     // calculation's maker.
     CEngineC mEngine;
     CMsgTexts mTexts;
+    CReporter::PreviewWindow mPreview;
     CProgram* mpCore = nullptr;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CResDesign> mpDesign;
