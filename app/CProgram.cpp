@@ -66,14 +66,16 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
     : mpKit(std::move(apKit)), mEdition(rCheckedKit(mpKit).rEdition()),
       mpSettings(std::make_unique<CSettings>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpModel(std::make_unique<CModel>(
-          mEdition, CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get()},
+          mEdition,
+          CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get(), .pTree = &mTree},
           mpKit->rEngine().StoreMaker(), rMade(mpKit->rEngine().MakeItemRules(), "item rules"))),
       mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
       mpCleaner(std::make_unique<CCleaner>()),
       mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
                                                                    .rKeys = *mpCleaner,
                                                                    .rItems = mpModel->rAppWide(),
-                                                                   .rPointerTag = *mpMsgMngr})),
+                                                                   .rPointerTag = *mpMsgMngr,
+                                                                   .pTreeNodes = &mTree})),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
@@ -124,7 +126,6 @@ CProgram::~CProgram() {
     mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
     mpKit.reset();
-    mpModel->SetTree(nullptr);
 }
 
 void CProgram::Wire() {
@@ -180,7 +181,6 @@ void CProgram::Start() {
     frmMain& f = *mpMain;
     // The window is loaded, still hidden, before its menus and controls are used.
     f.Load();
-    mpModel->SetTree(&f.Tree().Nodes());
     MakeEntryWidgets();
     f.SetCaption(mEdition.sMainCaption);
     mpSettings->RestoreFromRegistry(f);

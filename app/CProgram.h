@@ -23,6 +23,7 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "platform/core/TreeNodes.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
@@ -104,6 +105,9 @@ private:
     // first moment, and gone after it.
     std::unique_ptr<CSettings> mpSettings;
     std::unique_ptr<CBoxPrompts> mpPrompts;
+    // The component tree: the model reads it, the main window's tree view shows it from
+    // the window's Load (and empties it when the window unloads).
+    plat::TreeNodes mTree;
     // Made before the main window, which uses them from its first moment, and gone after it.
     std::unique_ptr<CModel> mpModel;
     std::unique_ptr<CMsgMngr> mpMsgMngr;

@@ -22,6 +22,7 @@ CModel::CModel(const Edition& aEdition, Services aServices, const StoreMaker& aM
                std::unique_ptr<CItemRules> apRules)
     : CModel(aEdition, aMakeStore, std::move(apRules)) {
     mpSettings = &aServices.rSettings;
+    mpTree = aServices.pTree;
     SetPrompts(aServices.pPrompts);
 }
 

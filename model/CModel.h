@@ -39,6 +39,8 @@ public:
         // The notices, questions and busy state of the program that runs the model; null:
         // the batch program's (CBatchPrompts).
         IHostPrompts* pPrompts = nullptr;
+        // The component tree (the program's, which its main window shows); null: none.
+        plat::TreeNodes* pTree = nullptr;
     };
 
     // Runs CClassWides::InitClassWides, then makes the store and the type conversions.
@@ -64,16 +66,15 @@ public:
     // A new component of the type (see CItem's constructor).
     std::shared_ptr<CItem> rNewItem(int32_t aiType, const QString& asLUID = QString());
 
-    // The main window's component tree; throws plat::ObjectMissingError until installed.
+    // The component tree; throws plat::ObjectMissingError for a model made without one.
     plat::TreeNodes& rTree() const {
         if (!mpTree) [[unlikely]]
             ThrowMissing("The component tree is not there");
         return *mpTree;
     }
-    // The same, nullptr until installed.
+    // The same, nullptr for a model made without one.
     plat::TreeNodes* pTree() const { return mpTree; }
     bool bHasTree() const { return mpTree != nullptr; }
-    void SetTree(plat::TreeNodes* apTree) { mpTree = apTree; }
 
     // The settings; throws plat::ObjectMissingError for a model made without them.
     IAppSettings& rSettings() const;

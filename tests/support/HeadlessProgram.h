@@ -58,8 +58,8 @@ public:
 
     const TEngine Engine;
     HeadlessSettings Settings;
-    CModel Model;
     plat::TreeNodes Tree;
+    CModel Model;
 
 private:
     // The engine's node placement, for the host's lifetime.
@@ -83,12 +83,11 @@ protected:
     HeadlessProgram(const TEngine& arEngine, HeadlessSettings aSettings, IHostPrompts* apPrompts,
                     IMsgSink& arSink)
         : Engine(arEngine), Settings(std::move(aSettings)),
-          Model(Engine, CModel::Services{.rSettings = Settings, .pPrompts = apPrompts}),
+          Model(Engine,
+                CModel::Services{.rSettings = Settings, .pPrompts = apPrompts, .pTree = &Tree}),
           mpPlacement(Engine.MakePlacement(Model)), Host(Model, *mpPlacement, Engine.FollowUp()),
           mpCalc(MakeCalc(Engine, Model, arSink, Host)), Calc(*mpCalc),
-          FilesFormat(Engine.JobFormat()) {
-        Model.SetTree(&Tree);
-    }
+          FilesFormat(Engine.JobFormat()) {}
 
 private:
     // The engine's calculation, or none.
