@@ -23,7 +23,8 @@ CModel::CModel(const Edition& aEdition, Services aServices, const StoreMaker& aM
     : CModel(aEdition, aMakeStore, std::move(apRules)) {
     mpSettings = &aServices.rSettings;
     mpTree = aServices.pTree;
-    SetPrompts(aServices.pPrompts);
+    if (aServices.pPrompts)
+        mpPrompts = aServices.pPrompts;
 }
 
 CModel::CModel(const IEngineKit& arEngine, Services aServices)
@@ -57,8 +58,4 @@ QString CModel::sNewLUID() {
 void CModel::ForgetLUIDs() {
     if (mrLUID)
         mrLUID->Forget();
-}
-
-void CModel::SetPrompts(IHostPrompts* apPrompts) {
-    mpPrompts = apPrompts ? apPrompts : mrBatchPrompts.get();
 }

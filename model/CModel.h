@@ -99,8 +99,6 @@ public:
     // The notices, questions and busy state of the program that runs the model (the batch
     // program's, CBatchPrompts, unless the model was made with others).
     IHostPrompts& rPrompts() const { return *mpPrompts; }
-    // A test's prompts in their place for a while; nullptr goes back to the batch program's.
-    void SetPrompts(IHostPrompts* apPrompts);
 
     // The per-type item rules the model was made with.
     const CItemRules& rItemRules() const { return *mrItemRules; }

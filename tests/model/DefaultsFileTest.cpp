@@ -116,7 +116,7 @@ TEST_F(DefaultsFile, UnusableFilesAreKeptAsFoundThenMadeAgain) {
         if (std::string(c.sName) != "missing")
             WriteAll(DefaultsPath(), c.ayFile);
         PromptQueue prompts;
-        Model().SetPrompts(&prompts);
+        mRun->TestPrompts.Use(&prompts);
         Mgr().LoadDefaults();
         EXPECT_EQ(ReadAll(DefaultsPath()), good);
         EXPECT_EQ(Store().rDefaultObj(itDoor)->sProps(0), "Door");
@@ -134,7 +134,7 @@ TEST_F(DefaultsFile, UnusableFilesAreKeptAsFoundThenMadeAgain) {
         // Told once: the next start finds a whole file.
         Mgr().LoadDefaults();
         EXPECT_LE(prompts.Shown().size(), 1u);
-        Model().SetPrompts(&mPrompts);
+        mRun->TestPrompts.Use(nullptr);
     }
 }
 

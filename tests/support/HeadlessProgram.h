@@ -1,7 +1,8 @@
 #pragma once
 // A program without a window, as tests, benchmarks and tools put one together over the
 // program's engine kit (TEngine: CEngineR, CEngineC), the same one its window kit is made
-// over: its settings, the component model (the engine's edition, store and item rules)
+// over: its settings, its prompts (TestPrompts), the component model (the engine's edition,
+// store and item rules)
 // with its tree, the loader's host placing nodes by the engine's rule, a calculation
 // (TCalc, the engine's calculation made by the engine over the model with the run's
 // message sink and the host; NoCalc for none), the remembered choices and, once OpenFiles
@@ -14,6 +15,7 @@
 // calculation with every load only after CalculateLoads.
 
 #include "model/CAppWide.h"
+#include "model/CBatchPrompts.h"
 #include "model/CCollection.h"
 #include "model/CModel.h"
 #include "model/CNodePlacement.h"
@@ -28,7 +30,38 @@
 #include <type_traits>
 #include <utility>
 
-class IHostPrompts;
+// The model's prompts in a run without a window: the ones the run was made with (the batch
+// program's when none), or those a test puts in their place for a while (Use).
+class HeadlessPrompts : public IHostPrompts {
+public:
+    explicit HeadlessPrompts(IHostPrompts* apPrompts) : mpMadeWith(apPrompts) {}
+    // The test's prompts from now on; nullptr goes back to those the run was made with.
+    void Use(IHostPrompts* apPrompts) { mpUsed = apPrompts; }
+
+    void Notice(const QString& asText, enPromptIcon aenIcon, const QString& asTitle) override {
+        rTarget().Notice(asText, aenIcon, asTitle);
+    }
+    bool bAskRetry(const QString& asText, enPromptIcon aenIcon, const QString& asTitle) override {
+        return rTarget().bAskRetry(asText, aenIcon, asTitle);
+    }
+    bool bAskYesNo(const QString& asText, bool abDefaultNo, enPromptIcon aenIcon,
+                   const QString& asTitle) override {
+        return rTarget().bAskYesNo(asText, abDefaultNo, aenIcon, asTitle);
+    }
+    void BeginBusy() override { rTarget().BeginBusy(); }
+    void EndBusy() override { rTarget().EndBusy(); }
+
+private:
+    IHostPrompts& rTarget() {
+        if (mpUsed)
+            return *mpUsed;
+        return mpMadeWith ? *mpMadeWith : mBatch;
+    }
+
+    IHostPrompts* mpMadeWith;
+    IHostPrompts* mpUsed = nullptr;
+    CBatchPrompts mBatch;
+};
 
 // No calculation: a run of the model alone.
 struct NoCalc {
@@ -59,6 +92,7 @@ public:
     const TEngine Engine;
     HeadlessSettings Settings;
     plat::TreeNodes Tree;
+    HeadlessPrompts TestPrompts;
     CModel Model;
 
 private:
@@ -82,9 +116,9 @@ protected:
     // the calculation's validation go to arSink.
     HeadlessProgram(const TEngine& arEngine, HeadlessSettings aSettings, IHostPrompts* apPrompts,
                     IMsgSink& arSink)
-        : Engine(arEngine), Settings(std::move(aSettings)),
+        : Engine(arEngine), Settings(std::move(aSettings)), TestPrompts(apPrompts),
           Model(Engine,
-                CModel::Services{.rSettings = Settings, .pPrompts = apPrompts, .pTree = &Tree}),
+                CModel::Services{.rSettings = Settings, .pPrompts = &TestPrompts, .pTree = &Tree}),
           mpPlacement(Engine.MakePlacement(Model)), Host(Model, *mpPlacement, Engine.FollowUp()),
           mpCalc(MakeCalc(Engine, Model, arSink, Host)), Calc(*mpCalc),
           FilesFormat(Engine.JobFormat()) {}
