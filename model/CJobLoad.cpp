@@ -265,11 +265,11 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         // record; what follows is kept in the as-found copy.
         const size_t iEnd = std::min(comps.size(), arRead.iBeforeFirstBad);
         iLost += static_cast<int>(comps.size() - iEnd);
-        // The parent's node and component: the Job, or a component placed before, found
-        // by the entry the reader gave for its id (else by the id); none for one not placed.
         // The Job's node, and its component once it is in the store.
         plat::TreeNode* const pJobNode = arRead.rJob->pMyNode();
         CItem* const pJob = store.rBuildingItem() == arRead.rJob ? arRead.rJob.get() : nullptr;
+        // The parent's node and component: the Job, or a component placed before, found
+        // by the entry the reader gave for its id (else by the id); none for one not placed.
         const auto parentOf = [&](size_t i, CItem*& apParentBkt) -> plat::TreeNode* {
             const CJobReader::Component& c = comps[i];
             size_t iAt = c.iParentAt;
