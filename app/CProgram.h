@@ -1,11 +1,12 @@
 #pragma once
 // The application object of one program run: the shared core of either program. It
 // creates and owns every shared program-wide object, in start-up order (the settings and
-// the message boxes, the class-wide tables and the building store over them, the message
-// manager, the key filter, the main window object over them, the run-time controls, the
-// remembered choices, the entry widgets, then the controller over them and the job files
-// over the controller), then asks the program's kit (IProgramKit) for the program's own parts
-// once, makes the screen builder over them and hands the controller what was made after
+// the message boxes, the component tree, the class-wide tables and the building store over
+// them with the engine kit's store and item rules, the message manager, the key filter, the
+// main window object over them, the run-time controls, the remembered choices, the entry
+// widgets, the engine kit's node placement, then the controller over them, the job files
+// over the controller and the results frame over the kit's presenter), then asks the
+// program's kit (IProgramKit) for the program's own parts once, makes the screen builder over them and hands the controller what was made after
 // it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
 // by Start and OpenFirstJob it runs start-up with the program's steps. None of them reads a
 // file when it is made; the main window exists before any of them but is loaded only by
