@@ -6,11 +6,11 @@
 // main window object over them, the run-time controls, the remembered choices, the entry
 // widgets, the engine kit's node placement, then the controller over them, the job files
 // over the controller and the results frame over the kit's presenter), then asks the
-// program's kit (IProgramKit) for the program's own parts once, makes the screen builder over them and hands the controller what was made after
-// it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
-// by Start and OpenFirstJob it runs start-up with the program's steps. None of them reads a
-// file when it is made; the main window exists before any of them but is loaded only by
-// Start.
+// program's kit (IProgramKit) for the program's own parts once, makes the screen builder
+// over them and hands the controller what was made after it (CBrain::InstallParts) and the
+// main window what it forwards to (frmMain::Install); by Start and OpenFirstJob it runs
+// start-up with the program's steps. None of them reads a file when it is made; the main
+// window exists before any of them but is loaded only by Start.
 //
 // A kit that leaves a part or hook empty, or fails to make one, stops the making with a
 // plat::StartUpError that names it, before anything is shown.
