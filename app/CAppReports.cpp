@@ -7,10 +7,12 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 
+#include <utility>
+
 CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                         const QString& arLoadsNotAvailable)
+                         const QString& arLoadsNotAvailable, CReporter::PreviewWindow aPreview)
     : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
-      mrLoadsNotAvailable(arLoadsNotAvailable), mReporter(arModel, *this) {}
+      mrLoadsNotAvailable(arLoadsNotAvailable), mReporter(arModel, *this, std::move(aPreview)) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
     if (!mrMainWindow.IsLoaded())

@@ -19,11 +19,13 @@ class Form;
 class CAppReports : public IReportHost, public IReportCommands {
 public:
     // arMainWindow gives the menus' check marks; arLoadsNotAvailable is why the last
-    // calculation could not finish, as the controller keeps it (empty when it finished).
+    // calculation could not finish, as the controller keeps it (empty when it finished);
+    // aPreview: where previews show (the generator's own window when not given).
     CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                const QString& arLoadsNotAvailable);
+                const QString& arLoadsNotAvailable, CReporter::PreviewWindow aPreview = {});
     // The reason is kept by reference, so a temporary one is refused.
-    CAppReports(CModel&, CSettings&, plat::Form&, QString&&) = delete;
+    CAppReports(CModel&, CSettings&, plat::Form&, QString&&,
+                CReporter::PreviewWindow = {}) = delete;
     CAppReports(const CAppReports&) = delete;
     CAppReports& operator=(const CAppReports&) = delete;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The window program's prompts: notices and questions in the platform's message boxes,
 // with the texts, titles and default buttons the model gives, and the wait cursor while
-// the model is busy. Start-up installs it in the model (CModel::SetPrompts).
+// the model is busy. Start-up gives it to the model when made (CModel::Services).
 
 #include "model/IHostPrompts.h"
 

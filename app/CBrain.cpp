@@ -21,6 +21,7 @@
 #include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
 #include "ui/CPerimeter.h"
+#include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/frmMain.h"
 #include "ui/URLLink.h"
@@ -28,9 +29,10 @@
 #include <optional>
 
 CBrain::CBrain(const Services& arServices)
-    : CJobHost(arServices.rModel), mrMain(arServices.rMain), mrRunTimeUI(arServices.rRunTimeUI),
-      mrMsgMngr(arServices.rMsgMngr), mrSettings(arServices.rSettings), mrArea(arServices.rArea),
-      mrPerim(arServices.rPerim), msManualPath(arServices.sManualPath) {
+    : CJobHost(arServices.rModel, arServices.rPlacement), mrMain(arServices.rMain),
+      mrRunTimeUI(arServices.rRunTimeUI), mrMsgMngr(arServices.rMsgMngr),
+      mrSettings(arServices.rSettings), mrArea(arServices.rArea), mrPerim(arServices.rPerim),
+      msManualPath(arServices.sManualPath), mFollowUp(arServices.followUp) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
     mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
@@ -43,8 +45,12 @@ CBrain::CBrain(const Services& arServices)
 
 CBrain::~CBrain() = default;
 
-void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts) {
-    SetPlacement(arParts.pPlacement);
+void CBrain::JobPlaced(const std::function<void()>& arEndBulk) {
+    mFollowUp.Run(*this, rModel(), arEndBulk);
+}
+
+void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, CResults& arResults,
+                          const ProgramParts& arParts) {
     mpDataMgr = &arDataMgr;
     mpBuilder = &arBuilder;
     mpCalc = arParts.pCalc;
@@ -53,8 +59,7 @@ void CBrain::InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const Progra
     mpTreeMover = arParts.pTreeMover;
     mpSaving = arParts.pSaving;
     mpSteps = arParts.pSteps;
-    mResultsDisplay = arParts.resultsDisplay;
-    mResultsFrame = arParts.resultsFrame;
+    mpResults = &arResults;
 }
 
 void CBrain::EV_AddCurrentObj() {
@@ -246,7 +251,7 @@ void CBrain::ShowInView() {
 }
 
 void CBrain::DisplayResults() {
-    mResultsDisplay();
+    mpResults->Display();
 }
 
 void CBrain::DisplayMsg() {

@@ -17,6 +17,7 @@
 
 #include "app/IProgramSteps.h"
 #include "model/CJobHost.h"
+#include "model/JobFollowUp.h"
 #include "ui/IItemScreen.h"
 #include "ui/IMainController.h"
 #include "ui/PanelHandlers.h"
@@ -34,6 +35,7 @@ struct ChangeAllRule;
 class ISaving;
 class CBuilder;
 class CPerimeter;
+class CResults;
 class IBldgCalc;
 class CStartupMgr;
 class CDataMgr;
@@ -54,6 +56,10 @@ public:
     // The shared objects the controller works with, all made before it by the core.
     struct Services {
         CModel& rModel;
+        // Where a new component's node goes among its siblings (the engine kit's rule),
+        // and what follows a job's read (the validation before or after the first click).
+        const CNodePlacement& rPlacement;
+        JobFollowUp followUp;
         frmMain& rMain;
         CRunTimeUI& rRunTimeUI;
         CMsgMngr& rMsgMngr;
@@ -73,7 +79,8 @@ public:
     // them (whose first screen follows the Job's deletion) and the program's own parts
     // (ProgramParts: its screen half reports edits here, its calculation, saving, mover and
     // guidance ask the controller what is in view or running). All of them outlive it.
-    void InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, const ProgramParts& arParts);
+    void InstallParts(CDataMgr& arDataMgr, CBuilder& arBuilder, CResults& arResults,
+                      const ProgramParts& arParts);
     // The handlers of the panel events the controller hands on by tag: the rows every
     // program shares are in from the start, the kit adds its own.
     PanelHandlers& rPanelHandlers() { return mPanelHandlers; }
@@ -206,6 +213,10 @@ public:
     // The name after a rotation: a first word that is a compass text becomes asNewDir.
     static QString sRotatedName(const QString& asName, const QString& asNewDir);
 
+    // A job was read and placed: the program's follow-up runs (what it takes from the job,
+    // the calculation, the validation before or after the first node's click, the tree
+    // scrolled left; loads too large said).
+    void JobPlaced(const std::function<void()>& arEndBulk) override;
     // A job's components are all read: the program's step (IProgramSteps::JobRead).
     void JobRead() override { mpSteps->JobRead(); }
     void EV_StoreHeading() override;
@@ -214,8 +225,10 @@ public:
 
     // --- CJobHost
     // Inserts the new component's node under the selected node at its place among the
-    // siblings; an owner type's node becomes selected, else its parent stays selected.
+    // siblings (a Job at the root); an owner type's node becomes selected, else its parent
+    // stays selected (SelectAfterAdd).
     plat::TreeNode& rAddToTree(CItem& arItem) override;
+    void SelectAfterAdd(plat::TreeNode& arNode) override;
     void CalcBldgHLHG() override;
     // Validates every component; a check whose loads go beyond 32 bits stops there and,
     // as the calculation does, leaves the reason in sLoadsNotAvailable.
@@ -265,6 +278,7 @@ private:
     CArea& mrArea;
     CPerimeter& mrPerim;
     const QString msManualPath;
+    const JobFollowUp mFollowUp;
     // The parts made after the controller (InstallParts); none is null once installed.
     CDataMgr* mpDataMgr = nullptr;
     CBuilder* mpBuilder = nullptr;
@@ -273,11 +287,9 @@ private:
     IItemMarks* mpMarks = nullptr;
     const ITreeMover* mpTreeMover = nullptr;
     ISaving* mpSaving = nullptr;
-    // The program's steps (never null: none of its own until installed) and results frame
-    // (ProgramParts).
+    CResults* mpResults = nullptr;
+    // The program's steps (never null: none of its own until installed).
     IProgramSteps* mpSteps = &CNoProgramSteps::rShared();
-    std::function<void()> mResultsDisplay;
-    std::function<plat::Frame*()> mResultsFrame;
     PanelHandlers mPanelHandlers;
     QString msLoadsNotAvailable;
     int miShownType = -1; // the type whose panel ShowInView last filled

@@ -39,16 +39,13 @@ private:
 } // namespace
 
 QString CBrain::sChangeAllText(const ChangeAllRule& arRule, CItem& arInView) const {
-    const auto bShown = [&](const QString& asTag) {
-        return !mpScreen || mpScreen->bShown(arInView, asTag);
-    };
+    const auto bShown = [&](const QString& asTag) { return mpScreen->bShown(arInView, asTag); };
     const QString sCrLf = QStringLiteral("\r\n");
     QString sText = arRule.sFirstLine + sCrLf;
     for (const ChangeAllLine& line : arRule.aLines) {
         if (line.bOnlyWhenShown && !bShown(line.sListTag))
             continue;
-        const QString sSelected =
-            mpScreen ? mpScreen->sSelectedText(arInView, line.sListTag) : QString();
+        const QString sSelected = mpScreen->sSelectedText(arInView, line.sListTag);
         if (!line.sLeaveOutText.isEmpty() && sSelected == line.sLeaveOutText)
             continue;
         sText += QLatin1Char('\t') + line.sPrefix + sSelected + sCrLf;

@@ -67,14 +67,14 @@ void CBrain::EV_Rotate(int aiDegrees) {
     CommandScope scope(*this);
     IHostPrompts& prompts = rModel().rPrompts();
     prompts.BeginBusy();
-    const EditionTypeCodes& codes = rModel().rCodes();
+    const Edition& edition = rModel().rEdition();
     const CItemRules& rules = rModel().rItemRules();
     plat::TreeNodes& nodes = mrMain.Tree().Nodes();
     // The turned components' records are written together once all are turned.
     std::vector<CItem*> apTurned;
     for (const std::shared_ptr<CItem>& rItem : rModel().rAppWide().rBldg().Items()) {
         const int iType = rItem->iType();
-        if (iType != codes.iWall && iType != codes.iSkylight)
+        if (!edition.rTypeRow(iType).bTurnsWithBuilding)
             continue;
         const int16_t iSlot = rules.iDirectionIndex(iType);
         if (iSlot < 0)

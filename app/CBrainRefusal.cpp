@@ -95,7 +95,7 @@ QString CBrain::LoadsTooLarge() {
     };
     for (const plat::TreeNode* p = rTree().FirstRoot(); p; p = p->Next()) {
         if (CItem* pItem = find(*p)) {
-            const QString sEntry = mpScreen ? mpScreen->sSizeEntry(*pItem) : QString();
+            const QString sEntry = mpScreen->sSizeEntry(*pItem);
             QString sText = QStringLiteral("The Job was opened, but the loads of ") +
                             pItem->sProps(0) +
                             QStringLiteral(" are too large to calculate, so no load is shown.");
@@ -109,7 +109,7 @@ QString CBrain::LoadsTooLarge() {
 }
 
 bool CBrain::bEntriesAccepted(CItem& arItem) {
-    const QString sWhy = mpScreen ? mpScreen->sEntryRefusal(arItem) : QString();
+    const QString sWhy = mpScreen->sEntryRefusal(arItem);
     if (sWhy.isEmpty())
         return true;
     plat::MsgBox(sWhy + QStringLiteral("\r\n\r\nNothing was stored."), plat::vbExclamation);
@@ -117,7 +117,7 @@ bool CBrain::bEntriesAccepted(CItem& arItem) {
 }
 
 void CBrain::RefuseTooLarge(const CItem& arItem, const QString& asVerb) {
-    const QString sEntry = mpScreen ? mpScreen->sSizeEntry(arItem) : QString();
+    const QString sEntry = mpScreen->sSizeEntry(arItem);
     QString sText = QStringLiteral("The loads of ") + arItem.sProps(0) +
                     QStringLiteral(" would be too large to calculate, so it was not ") + asVerb +
                     QLatin1Char('.');

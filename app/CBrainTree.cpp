@@ -21,6 +21,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
 #include "ui/CArea.h"
+#include "ui/CResults.h"
 #include "ui/frmMain.h"
 
 #include <optional>
@@ -39,19 +40,22 @@ plat::TreeNode& CBrain::rAddToTree(CItem& arItem) {
     // The Job stands at the root, whatever is selected.
     if (iType == rModel().rCodes().iJob)
         tree.SetSelectedItem(nullptr);
-    plat::TreeNode& node = CJobHost::rAddToTree(arItem);
+    return CJobHost::rAddToTree(arItem);
+}
+
+void CBrain::SelectAfterAdd(plat::TreeNode& arNode) {
+    plat::TreeNodes& tree = rTree();
     plat::TreeNodes& hid = mrMain.TreeHid();
-    const plat::TreeNode* pHid = hid.Find(rModel().rEdition().TypeToKey(iType));
+    const plat::TreeNode* pHid = hid.Find(rModel().rEdition().TypeToKey(iNodeType(arNode)));
     if (pHid && pHid->Child()) {
         // An owner: the next click on it shows the template of the first type it owns.
-        tree.SetSelectedItem(&node);
-        SetLastClicked(node);
+        tree.SetSelectedItem(&arNode);
+        SetLastClicked(arNode);
         hid.SetSelectedItem(pHid->Child());
-    } else if (node.Parent()) {
+    } else if (arNode.Parent()) {
         // Further components of the kind go to the same owner.
-        tree.SetSelectedItem(node.Parent());
+        tree.SetSelectedItem(arNode.Parent());
     }
-    return node;
 }
 
 void CBrain::MakeNameUnique(plat::TreeNode& arNode, CItem& arItem) {
@@ -238,7 +242,7 @@ void CBrain::EV_TabStripClick() {
             if (i != iFrame)
                 frames(i).SetVisible(false);
         }
-        if (mResultsFrame() == &shown)
+        if (mpResults->rResFrame() == &shown)
             EV_ResultsTabClicked();
     }
     SetTheFocus();

@@ -4,6 +4,7 @@
 #include "app/frmStartup.h"
 #include "model/CAppWide.h"
 #include "model/CItemRules.h"
+#include "model/CNodePlacement.h"
 #include "model/IBldgCalc.h"
 #include "platform/core/FileSystem.h"
 #include "platform/widgets/PictureBox.h"
@@ -12,6 +13,7 @@
 #include "ui/IItemScreen.h"
 #include "ui/IWindowCommands.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -20,6 +22,13 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
     if (!apKit)
         throw StartUpError("The program has no kit to make its parts.");
     return *apKit;
+}
+
+// A part the engine kit made; StartUpError naming it when the kit made none.
+template <class T> std::unique_ptr<T> rMade(std::unique_ptr<T> apPart, const char* asName) {
+    if (!apPart)
+        throw StartUpError("The program could not make its " + std::string(asName) + ".");
+    return apPart;
 }
 
 // The application's quit.
@@ -31,8 +40,7 @@ void EndApplication() {
 
 std::unique_ptr<CDataMgr> IProgramKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                                    CCollection<CSelection>& arSelections) const {
-    return std::make_unique<CDataMgr>(arModel, arHost, arSelections,
-                                      JobFileFormat::Placed(arModel.rEdition()));
+    return std::make_unique<CDataMgr>(arModel, arHost, arSelections, rEngine().JobFormat());
 }
 
 QStringList ProgramParts::Missing() const {
@@ -41,17 +49,11 @@ QStringList ProgramParts::Missing() const {
         if (!abThere)
             missing << QString::fromLatin1(asName);
     };
-    need(bool(pItemRules), "item rules");
-    need(pPlacement, "node placement");
     need(pCalc, "calculation");
     need(pItemScreen, "screen half");
     need(pItemMarks, "item button marks");
     need(pSaving, "saving");
     need(pTreeMover, "tree mover");
-    need(pResultsView, "results view");
-    need(pResults, "results frame");
-    need(bool(resultsDisplay), "results display");
-    need(bool(resultsFrame), "results container");
     need(pReports, "report commands");
     need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
@@ -65,27 +67,34 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       msManualPath(plat::sJoinPath(plat::sProgramFolder(), mEdition.sManualFile)),
       mpSettings(std::make_unique<CSettings>(mEdition)), mpPrompts(std::make_unique<CBoxPrompts>()),
       mpModel(std::make_unique<CModel>(
-          mEdition, CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get()},
-          mpKit->StoreMaker())),
+          mEdition,
+          CModel::Services{.rSettings = *mpSettings, .pPrompts = mpPrompts.get(), .pTree = &mTree},
+          mpKit->rEngine().StoreMaker(), rMade(mpKit->rEngine().MakeItemRules(), "item rules"))),
       mpMsgMngr(std::make_unique<CMsgMngr>(mpKit->MsgTexts())),
       mpCleaner(std::make_unique<CCleaner>()),
       mpMain(std::make_unique<frmMain>(mEdition, frmMain::Services{.rSettings = *mpSettings,
                                                                    .rKeys = *mpCleaner,
                                                                    .rItems = mpModel->rAppWide(),
-                                                                   .rPointerTag = *mpMsgMngr})),
+                                                                   .rPointerTag = *mpMsgMngr,
+                                                                   .pTreeNodes = &mTree})),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
-      mpBrain(
-          std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
-                                                    *mpSettings, *mpArea, *mpPerim, msManualPath})),
+      mpPlacement(rMade(mpKit->rEngine().MakePlacement(*mpModel), "node placement")),
+      mpBrain(std::make_unique<CBrain>(CBrain::Services{
+          *mpModel, *mpPlacement, mpKit->rEngine().FollowUp(), *mpMain, *mpRunTimeUI, *mpMsgMngr,
+          *mpSettings, *mpArea, *mpPerim, msManualPath})),
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
     mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
     if (!mpDataMgr)
         throw StartUpError("The program could not make its job files.");
+    // The results frame shows what the kit's presenter decides; loads that cannot be
+    // calculated are shown as not available, with the controller's reason.
+    mpResults = std::make_unique<CResults>(
+        *mpMain, *mpRunTimeUI, *mpModel, mpKit->rResultsPresenter(), mpBrain->sLoadsNotAvailable());
     Wire();
     // The kit's parts, made once. A kit that fails goes at once, while every shared object
     // it may have tied itself to still stands.
@@ -102,8 +111,7 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
         mpKit.reset();
         throw;
     }
-    mpBuilder =
-        std::make_unique<CBuilder>(*mpMain, *mpRunTimeUI, *mpModel, *mpDataMgr, *mParts.pResults);
+    mpBuilder = std::make_unique<CBuilder>(*mpMain, *mpRunTimeUI, *mpModel, *mpDataMgr, *mpResults);
     InstallParts();
 }
 
@@ -119,7 +127,6 @@ CProgram::~CProgram() {
     mpBrain->rPanelHandlers().Clear();
     mParts = ProgramParts();
     mpKit.reset();
-    mpModel->SetTree(nullptr);
 }
 
 void CProgram::Wire() {
@@ -136,7 +143,6 @@ void CProgram::InstallParts() {
     mpMsgMngr->Install(CMsgMngr::Targets{.rLine = *mpMain,
                                          .inView = [this] { return mpBrain->rObjInView().get(); },
                                          .guidance = mParts.guidance});
-    mpModel->SetItemRules(std::move(mParts.pItemRules));
     // What the entry widgets need of the program's panels, made after them.
     mpArea->Install(*mParts.pEntryPanels);
     mpPerim->Install(*mParts.pEntryPanels);
@@ -147,11 +153,11 @@ void CProgram::InstallParts() {
     mpMain->Install(frmMain::Targets{.rController = *mpBrain,
                                      .rLayout = *mpRunTimeUI,
                                      .rReports = *mParts.pReports,
-                                     .rResults = *mParts.pResultsView,
+                                     .rResults = *mpResults,
                                      .rHelp = *mParts.pHelpWindows,
                                      .dialogOpen = dialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
-    mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);
+    mpBrain->InstallParts(*mpDataMgr, *mpBuilder, *mpResults, mParts);
 }
 
 void CProgram::MakeEntryWidgets() {
@@ -176,7 +182,6 @@ void CProgram::Start() {
     frmMain& f = *mpMain;
     // The window is loaded, still hidden, before its menus and controls are used.
     f.Load();
-    mpModel->SetTree(&f.Tree().Nodes());
     MakeEntryWidgets();
     f.SetCaption(mEdition.sMainCaption);
     mpSettings->RestoreFromRegistry(f);

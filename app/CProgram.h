@@ -1,15 +1,16 @@
 #pragma once
 // The application object of one program run: the shared core of either program. It
 // creates and owns every shared program-wide object, in start-up order (the settings and
-// the message boxes, the class-wide tables and the building store over them, the message
-// manager, the key filter, the main window object over them, the run-time controls, the
-// remembered choices, the entry widgets, then the controller over them and the job files
-// over the controller), then asks the program's kit (IProgramKit) for the program's own parts
-// once, makes the screen builder over them and hands the controller what was made after
-// it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
-// by Start and OpenFirstJob it runs start-up with the program's steps. None of them reads a
-// file when it is made; the main window exists before any of them but is loaded only by
-// Start.
+// the message boxes, the component tree, the class-wide tables and the building store over
+// them with the engine kit's store and item rules, the message manager, the key filter, the
+// main window object over them, the run-time controls, the remembered choices, the entry
+// widgets, the engine kit's node placement, then the controller over them, the job files
+// over the controller and the results frame over the kit's presenter), then asks the
+// program's kit (IProgramKit) for the program's own parts once, makes the screen builder
+// over them and hands the controller what was made after it (CBrain::InstallParts) and the
+// main window what it forwards to (frmMain::Install); by Start and OpenFirstJob it runs
+// start-up with the program's steps. None of them reads a file when it is made; the main
+// window exists before any of them but is loaded only by Start.
 //
 // A kit that leaves a part or hook empty, or fails to make one, stops the making with a
 // plat::StartUpError that names it, before anything is shown.
@@ -23,9 +24,11 @@
 #include "model/CDataMgr.h"
 #include "model/CModel.h"
 #include "model/Edition.h"
+#include "platform/core/TreeNodes.h"
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CPerimeter.h"
+#include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CSmartSelect.h"
 #include "ui/frmMain.h"
@@ -92,6 +95,7 @@ public:
     CBoxPrompts& rPrompts() { return *mpPrompts; }
     CArea& rArea() { return *mpArea; }
     CPerimeter& rPerim() { return *mpPerim; }
+    CResults& rResults() { return *mpResults; }
 
 private:
     void Wire();
@@ -105,6 +109,9 @@ private:
     // first moment, and gone after it.
     std::unique_ptr<CSettings> mpSettings;
     std::unique_ptr<CBoxPrompts> mpPrompts;
+    // The component tree: the model reads it, the main window's tree view shows it from
+    // the window's Load (and empties it when the window unloads).
+    plat::TreeNodes mTree;
     // Made before the main window, which uses them from its first moment, and gone after it.
     std::unique_ptr<CModel> mpModel;
     std::unique_ptr<CMsgMngr> mpMsgMngr;
@@ -115,8 +122,14 @@ private:
     // The shared entry widgets, drawn once the main window is loaded (Start).
     std::unique_ptr<CArea> mpArea;
     std::unique_ptr<CPerimeter> mpPerim;
+    // Where a new component's node goes, by the engine kit's rule; the controller places
+    // by it.
+    std::unique_ptr<CNodePlacement> mpPlacement;
     std::unique_ptr<CBrain> mpBrain;
     std::unique_ptr<CDataMgr> mpDataMgr;
+    // The results frame over the kit's presenter, made before the kit's parts (its panels
+    // share it).
+    std::unique_ptr<CResults> mpResults;
     ProgramParts mParts;
     std::unique_ptr<CBuilder> mpBuilder;
     std::function<void()> mProgramEnd;

@@ -1,15 +1,15 @@
 #pragma once
-// What one program brings to the shared application object (CProgram): its Edition, its
-// message-line texts and, once the shared objects exist, its own parts. The kit makes
-// them over the shared objects (it owns what it makes, for the run) and hands them over
-// once, as one ProgramParts value; the shared core installs them and runs start-up. A
-// part or hook left empty stops start-up with a message naming it.
+// What one program brings to the shared application object (CProgram): its engine kit
+// (IEngineKit: Edition, store, item rules, job format, placement), its message-line texts
+// and, once the shared objects exist, its own parts. The kit makes them over the shared
+// objects (it owns what it makes, for the run) and hands them over once, as one
+// ProgramParts value; the shared core installs them and runs start-up. A part or hook
+// left empty stops start-up with a message naming it.
 
 #include "app/IProgramSteps.h"
 
 #include "guidance/CMsgTexts.h"
-#include "model/CItemRules.h"
-#include "model/CModel.h"
+#include "model/IEngineKit.h"
 
 #include <functional>
 #include <memory>
@@ -17,20 +17,18 @@
 #include <QStringList>
 
 class CDataMgr;
-class CNodePlacement;
 class CJobHost;
+class CMessage;
 class CSelection;
 template <class T> class CCollection;
-class CMessage;
 class CProgram;
 class IBldgCalc;
 class IEntryPanels;
 class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
-class IResultsFrame;
+class IResultsPresenter;
 class IReportCommands;
-class IResultsView;
 class ISaving;
 class ITreeMover;
 struct Edition;
@@ -39,13 +37,8 @@ class Frame;
 }
 
 // The program's own parts, as the shared objects see them. Every pointer and hook is
-// required; the kit that made them keeps them alive until it is destroyed (the item
-// rules go to the model, which keeps them).
+// required; the kit that made them keeps them alive until it is destroyed.
 struct ProgramParts {
-    // The rules of the components' values (the shared CItemRules, or the program's own).
-    std::unique_ptr<CItemRules> pItemRules;
-    // Where a new component's node goes among its siblings.
-    const CNodePlacement* pPlacement = nullptr;
     // The whole-job calculation the controller runs.
     IBldgCalc* pCalc = nullptr;
     // The screen half of the components (panels filled and read back).
@@ -56,12 +49,6 @@ struct ProgramParts {
     // Where the mover bar's buttons can move the selected node (CNoTreeMover without
     // the bar).
     const ITreeMover* pTreeMover = nullptr;
-    // The results frame: as the main window sees it, as the screen builder places it.
-    IResultsView* pResultsView = nullptr;
-    IResultsFrame* pResults = nullptr;
-    // Refreshes the results frame; the frame's container.
-    std::function<void()> resultsDisplay;
-    std::function<plat::Frame*()> resultsFrame;
     // The report commands of the main window's menus.
     IReportCommands* pReports = nullptr;
     // The help windows of the main window's menus.
@@ -85,14 +72,19 @@ class IProgramKit {
 public:
     virtual ~IProgramKit() = default;
 
-    virtual const Edition& rEdition() const = 0;
+    // The program's engine kit: its Edition, the store and item rules its model is made
+    // with, its job files' format and its node placement (the headless program of tests
+    // and benchmarks is made over the same kit).
+    virtual const IEngineKit& rEngine() const = 0;
+    const Edition& rEdition() const { return rEngine().rEdition(); }
     // The program's message-line texts (validation and help texts).
     virtual CMsgTexts MsgTexts() const = 0;
-    // The building store the model makes (the shared store when empty) and the job files
-    // over the model, the controller and the remembered choices (the shared ones unless
-    // the program reads and writes its files its own way). Asked once each, before the
-    // parts.
-    virtual CModel::StoreMaker StoreMaker() const { return {}; }
+    // What the results frame the core makes shows (the program's load texts); it outlives
+    // the core's objects.
+    virtual const IResultsPresenter& rResultsPresenter() const = 0;
+    // The job files over the model, the controller and the remembered choices: the shared
+    // ones in the engine kit's format unless the program reads and writes its files its
+    // own way. Asked once, before the parts.
     virtual std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                                   CCollection<CSelection>& arSelections) const;
     // Makes the program's parts over the shared objects of arCore, which exist and are

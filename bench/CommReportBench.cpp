@@ -111,7 +111,9 @@ struct BigJob {
     plat::TreeNodes& tree{program.Tree};
     CCalcC& calc{program.Calc};
     BenchHost host;
-    CReporter reporter{model, host};
+    // Where previews show: the window a benchmark shows them in.
+    IPreviewHost* pPreview = nullptr;
+    CReporter reporter{model, host, [this] { return pPreview; }};
     CCommReports reports{reporter, calc};
     std::shared_ptr<CItem> firstWall;
     int next = 0;
@@ -128,7 +130,7 @@ void BM_CommPdfByEachComponent(benchmark::State& state) {
     BigJob f;
     QTemporaryDir dir;
     DrawnPreview window(f.reporter);
-    f.reporter.SetPreviewHost(&window);
+    f.pPreview = &window;
     f.reporter.EV_ViewReport(CommReportKind::ByEachComponent, 2);
     plat::SetCommonDialogHooks(
         [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
@@ -154,7 +156,7 @@ BENCHMARK(BM_CommPdfByEachComponent)->Unit(benchmark::kMillisecond);
 void BM_CommPreviewByEachComponent(benchmark::State& state) {
     BigJob f(static_cast<int>(state.range(0)));
     DrawnPreview window(f.reporter);
-    f.reporter.SetPreviewHost(&window);
+    f.pPreview = &window;
     for (auto _ : state) {
         f.reporter.EV_ViewReport(CommReportKind::ByEachComponent, 2);
     }

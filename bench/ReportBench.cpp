@@ -91,7 +91,6 @@ struct Fixture {
         store.AddToBldg(model.rNewItem(model.rCodes().iDesign, QStringLiteral("BD0000000002")));
         store.AddToBldg(model.rNewItem(model.rCodes().iInfilt, QStringLiteral("BI0000000003")));
         bodies.Install();
-        reporter.SetPreviewHost(&preview);
         ReportKindHooks hooks;
         hooks.fnBody = [](CReporter&, IReportDevice& dev) {
             for (int i = 1; dev.lPageNum() < kPages || dev.CurY() < 600; ++i) {
@@ -109,7 +108,9 @@ struct Fixture {
     CModel& model{program.Model};
     BenchHost host;
     BenchPreview preview;
-    CReporter reporter{model, host};
+    // Where previews show: the listed preview unless a benchmark shows them in a window.
+    IPreviewHost* pPreview = &preview;
+    CReporter reporter{model, host, [this] { return pPreview; }};
     CCalcR& calc{program.Calc};
     CCleaner cleaner;
     CCFMMgr cfm{model, cleaner};
@@ -144,7 +145,7 @@ public:
 void BM_PreviewFiftyPages(benchmark::State& state) {
     Fixture f;
     DrawnPreview window(f.reporter);
-    f.reporter.SetPreviewHost(&window);
+    f.pPreview = &window;
     for (auto _ : state) {
         f.reporter.EV_ViewReport(ResReportKind::ByComponent, 3);
     }
@@ -196,7 +197,6 @@ struct HouseFixture {
                 }
             }
         }
-        reporter.SetPreviewHost(&preview);
         bodies.Install();
     }
     std::shared_ptr<CItem> Add(int aiType, const QString& asName,
@@ -233,7 +233,9 @@ struct HouseFixture {
     CCFMMgr cfm{model, cleaner};
     BenchHost host;
     BenchPreview preview;
-    CReporter reporter{model, host};
+    // Where previews show: the listed preview unless a benchmark shows them in a window.
+    IPreviewHost* pPreview = &preview;
+    CReporter reporter{model, host, [this] { return pPreview; }};
     CResReports bodies{reporter, calc, cfm, [this] { return host.msMaxPages; }};
     std::shared_ptr<CItem> job;
     int id = 0;
@@ -264,7 +266,7 @@ void BM_ByRoomLevel6Preview(benchmark::State& state) {
     HouseFixture f;
     f.host.msMaxPages = QStringLiteral("3");
     DrawnPreview window(f.reporter);
-    f.reporter.SetPreviewHost(&window);
+    f.pPreview = &window;
     for (auto _ : state) {
         f.reporter.EV_ViewReport(ResReportKind::ByRoom, 6);
     }

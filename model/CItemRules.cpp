@@ -4,13 +4,18 @@
 #include "model/CItem.h"
 
 CItemRules::CItemRules(const Edition& aEdition) : mCodes(aEdition.codes) {
+    maiDirectionSlots.reserve(aEdition.aTypeRows.size());
     masTemplateNames.reserve(aEdition.aTypeRows.size());
-    for (const EditionTypeRow& row : aEdition.aTypeRows)
+    for (const EditionTypeRow& row : aEdition.aTypeRows) {
+        maiDirectionSlots.push_back(row.iDirectionSlot);
         masTemplateNames.push_back(row.sTemplateName);
+    }
 }
 
 int16_t CItemRules::iDirectionIndex(int32_t aiType) const {
-    return aiType == mCodes.iWall ? 3 : 4;
+    if (aiType < 0 || aiType >= static_cast<int32_t>(maiDirectionSlots.size()))
+        return -1;
+    return maiDirectionSlots[static_cast<size_t>(aiType)];
 }
 
 void CItemRules::CopyToTemplate(const CItem& arFrom, CItem& arTemplate) {
@@ -24,25 +29,20 @@ void CItemRules::CopyToTemplate(const CItem& arFrom, CItem& arTemplate) {
         arTemplate.SetfVal(i, 0.0f);
 }
 
+void CItemRules::TakeTemplateName(int32_t aiType, CItem& arTemplate) const {
+    if (aiType >= 0 && aiType < static_cast<int32_t>(masTemplateNames.size()) &&
+        !masTemplateNames[static_cast<size_t>(aiType)].isEmpty())
+        arTemplate.SetsProps(0, masTemplateNames[static_cast<size_t>(aiType)]);
+}
+
+void CItemRules::CopyHeight(const CItem& arFrom, CItem& arTemplate) {
+    if (arFrom.rAreaInfo() && arTemplate.rAreaInfo()) {
+        arTemplate.rAreaInfo()->SetfFt2(arFrom.rAreaInfo()->fFt2());
+        arTemplate.rAreaInfo()->SetfIn2(arFrom.rAreaInfo()->fIn2());
+    }
+}
+
 void CItemRules::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) const {
     CopyToTemplate(arFrom, arTemplate);
-    const int32_t t = arFrom.iType();
-    if (t == mCodes.iInfilt) {
-        arTemplate.SetiProps(1, 0);
-    } else if (t == mCodes.iJob) {
-        // The next job starts in the same city and state, with nothing else.
-        for (int16_t i : {0, 1, 2, 5, 6, 7, 8})
-            arTemplate.SetsProps(i, QString());
-    } else if (t == mCodes.iMisc || t == mCodes.iPeople) {
-        arTemplate.SetiProps(0, 0);
-    } else if (t == mCodes.iWall) {
-        // The next wall starts with this wall's height.
-        if (arFrom.rAreaInfo() && arTemplate.rAreaInfo()) {
-            arTemplate.rAreaInfo()->SetfFt2(arFrom.rAreaInfo()->fFt2());
-            arTemplate.rAreaInfo()->SetfIn2(arFrom.rAreaInfo()->fIn2());
-        }
-    }
-    if (t >= 0 && t < static_cast<int32_t>(masTemplateNames.size()) &&
-        !masTemplateNames[static_cast<size_t>(t)].isEmpty())
-        arTemplate.SetsProps(0, masTemplateNames[static_cast<size_t>(t)]);
+    TakeTemplateName(arFrom.iType(), arTemplate);
 }

@@ -20,5 +20,31 @@ plat::TreeNode& CJobHost::rAddToTree(CItem& arItem) {
             AdjustNodeImage(*rParent);
     }
     node.EnsureVisible();
+    SelectAfterAdd(node);
     return node;
+}
+
+plat::TreeNode& CJobHost::rPlaceRead(CItem& arItem, plat::TreeNode& arParent, CItem* apParent) {
+    plat::TreeNode& node = rPlacement().rAddNode(mrModel.rTree(), &arParent, arItem);
+    arItem.HoldMyNode(node);
+    node.SetTag(arItem.iType());
+    AdjustNodeImage(arItem);
+    if (apParent)
+        AdjustNodeImage(*apParent);
+    // The ancestors open outermost first, each as it would for EnsureVisible.
+    const auto open = [](const auto& aSelf, plat::TreeNode* apNode) -> void {
+        if (!apNode)
+            return;
+        aSelf(aSelf, apNode->Parent());
+        if (!apNode->Expanded())
+            apNode->SetExpanded(true);
+    };
+    open(open, &arParent);
+    return node;
+}
+
+void CJobHost::EndPlacingRead(plat::TreeNode& arLast) {
+    mrModel.rTree().SetSelectedItem(arLast.Parent());
+    arLast.EnsureVisible();
+    SelectAfterAdd(arLast);
 }

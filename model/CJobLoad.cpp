@@ -66,12 +66,6 @@ const QString kNotAFile =
 const QString kDeadLink =
     QStringLiteral("This Job cannot be opened because its file is a link that leads nowhere (to "
                    "a file that is gone, or round in a loop):\n");
-// Loads too large to calculate, found by a pass after the job was read whole.
-const QString kLoadsTooLarge = QStringLiteral(
-    "The Job was opened, but its loads are too large to calculate. Look for an area or a "
-    "load entered much too large, and change it.");
-const QString kPassFailed =
-    QStringLiteral("The Job was read completely, but the work after reading it stopped:\n");
 // A damaged job whose file could not be copied aside as it was.
 const QString kNotKept = QStringLiteral(
     "The Job file could not be read completely, and no copy of the file as it was could be "
@@ -260,51 +254,10 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     if (iLost > 0)
         mrFolder.Prompts().Notice(kCorruptComponent);
 
-    // The passes after the read never make the file damaged: loads too large to
-    // calculate are said as such, and any other failure by what it was.
-    bool bTooLarge = false;
-    QString sPassFailed;
-    const auto step = [&](const std::function<void()>& aStep) {
-        try {
-            aStep();
-        } catch (const plat::OverflowError&) {
-            bTooLarge = true;
-        } catch (const plat::QvError& e) {
-            if (sPassFailed.isEmpty())
-                sPassFailed = e.sText();
-        } catch (const std::exception& e) {
-            if (sPassFailed.isEmpty())
-                sPassFailed = QString::fromLocal8Bit(e.what());
-        }
-    };
-    plat::TreeNodes& tree = mrFolder.rModel().rTree();
-    const auto clickFirst = [&] {
-        if (tree.Count() > 0) {
-            plat::TreeNode& first = tree.Item(1);
-            first.SetSelected(true);
-            mrHost.EV_TreeNodeClick(first);
-        }
-    };
-    step([&] { mrHost.JobRead(); });
-    step([&] { mrHost.CalcBldgHLHG(); });
-    if (mrFormat.bChecksBeforeFirstClick) {
-        step([&] { mrHost.ErrorCheckBldg(); });
-        bulk.reset();
-        step(clickFirst);
-    } else {
-        bulk.reset();
-        step(clickFirst);
-        step([&] { mrHost.ErrorCheckBldg(); });
-    }
-    step([&] { mrHost.ScrollTreeLeft(); });
-    mrHost.SetTreeVisible(true);
+    // What follows the read is the program's (its calculation, validation and first
+    // click, JobFollowUp); the tree's bulk change ends at the latest when it returns.
+    mrHost.JobPlaced([&bulk] { bulk.reset(); });
     bulk.reset();
-    if (bTooLarge || !mrHost.bLoadsCalculated()) {
-        const QString sWhich = mrHost.LoadsTooLarge();
-        mrFolder.Prompts().Notice(sWhich.isEmpty() ? kLoadsTooLarge : sWhich, piExclamation);
-    }
-    if (!sPassFailed.isEmpty())
-        mrFolder.Prompts().Notice(kPassFailed + sPassFailed, piExclamation);
     return true;
 }
 
@@ -331,18 +284,51 @@ int CJobLoad::PlaceJob(CJobReader::Result& arRead) {
         // record; what follows is kept in the as-found copy.
         const size_t iEnd = std::min(comps.size(), arRead.iBeforeFirstBad);
         iLost += static_cast<int>(comps.size() - iEnd);
+        // The Job's node, and its component once it is in the store.
+        plat::TreeNode* const pJobNode = arRead.rJob->pMyNode();
+        CItem* const pJob = store.rBuildingItem() == arRead.rJob ? arRead.rJob.get() : nullptr;
+        // The parent's node and component: the Job, or a component placed before, found
+        // by the entry the reader gave for its id (else by the id); none for one not placed.
+        const auto parentOf = [&](size_t i, CItem*& apParentBkt) -> plat::TreeNode* {
+            const CJobReader::Component& c = comps[i];
+            size_t iAt = c.iParentAt;
+            if (iAt == CJobReader::Component::kNotGiven) {
+                const QString sParent = c.sParent.trimmed();
+                if (sParent == arRead.rJob->sLUID()) {
+                    iAt = CJobReader::Result::kJobIndex;
+                } else {
+                    const auto it = arRead.ids.constFind(sParent);
+                    if (it != arRead.ids.cend())
+                        iAt = it.value();
+                }
+            }
+            if (iAt == CJobReader::Result::kJobIndex) {
+                apParentBkt = pJob;
+                return pJobNode;
+            }
+            if (iAt >= i)
+                return nullptr;
+            apParentBkt = comps[iAt].rItem.get();
+            return apParentBkt->pMyNode();
+        };
+        plat::TreeNode* pLast = nullptr;
         for (size_t i = 0; i < iEnd; ++i) {
             CJobReader::Component& c = comps[i];
             try {
-                if (!tree.Contains(c.sParent.trimmed()))
+                CItem* pParent = nullptr;
+                plat::TreeNode* pParentNode = parentOf(i, pParent);
+                if (!pParentNode)
                     throw CorruptJobError();
-                CRecordCodec::PlaceNode(*c.rItem, QString(), c.sParent, &mrHost);
+                pLast = &mrHost.rPlaceRead(*c.rItem, *pParentNode, pParent);
                 store.AddToBldg(c.rItem);
                 mrHost.RegisterAsDone(*c.rItem);
             } catch (const std::exception&) {
-                return iLost + static_cast<int>(iEnd - i);
+                iLost += static_cast<int>(iEnd - i);
+                break;
             }
         }
+        if (pLast)
+            mrHost.EndPlacingRead(*pLast);
         return iLost;
     }
     // Who waits for which id; an id is still to be placed while its component is not done.

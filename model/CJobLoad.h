@@ -1,8 +1,8 @@
 #pragma once
 // Opens a job: takes its lock, settles twin files, reads the file (CJobReader), places
-// the Job and every component in the store and the component tree, keeps a damaged file
-// aside as it was found, and runs the steps that follow a read (calculation, validation,
-// the first node's click) through the job host.
+// the Job and every component in the store and the component tree and keeps a damaged
+// file aside as it was found; what follows the read is the program's, through its job
+// host (CJobHost::JobPlaced).
 
 #include "model/CJobReader.h"
 #include "model/JobFileFormat.h"

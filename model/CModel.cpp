@@ -5,22 +5,30 @@
 #include "model/CItem.h"
 #include "model/CItemRules.h"
 #include "model/CLUID.h"
+#include "model/IEngineKit.h"
 #include "platform/core/Errors.h"
 
-CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore)
+CModel::CModel(const Edition& aEdition, const StoreMaker& aMakeStore,
+               std::unique_ptr<CItemRules> apRules)
     : mEdition(aEdition), mrBatchPrompts(std::make_unique<CBatchPrompts>()),
       mpPrompts(mrBatchPrompts.get()) {
     mClassWides.InitClassWides(mEdition);
-    mrItemRules = std::make_unique<CItemRules>(mEdition);
+    mrItemRules = apRules ? std::move(apRules) : std::make_unique<CItemRules>(mEdition);
     mrAppWide = aMakeStore ? aMakeStore(*this) : std::make_unique<CAppWide>(*this);
     mrDomainConvert = std::make_unique<CDomainConvert>(mEdition);
 }
 
-CModel::CModel(const Edition& aEdition, Services aServices, const StoreMaker& aMakeStore)
-    : CModel(aEdition, aMakeStore) {
+CModel::CModel(const Edition& aEdition, Services aServices, const StoreMaker& aMakeStore,
+               std::unique_ptr<CItemRules> apRules)
+    : CModel(aEdition, aMakeStore, std::move(apRules)) {
     mpSettings = &aServices.rSettings;
-    SetPrompts(aServices.pPrompts);
+    mpTree = aServices.pTree;
+    if (aServices.pPrompts)
+        mpPrompts = aServices.pPrompts;
 }
+
+CModel::CModel(const IEngineKit& arEngine, Services aServices)
+    : CModel(arEngine.rEdition(), aServices, arEngine.StoreMaker(), arEngine.MakeItemRules()) {}
 
 CModel::~CModel() {
     // The store's components refer back to this model: let them go first.
@@ -50,13 +58,4 @@ QString CModel::sNewLUID() {
 void CModel::ForgetLUIDs() {
     if (mrLUID)
         mrLUID->Forget();
-}
-
-void CModel::SetItemRules(std::unique_ptr<CItemRules> arRules) {
-    if (arRules)
-        mrItemRules = std::move(arRules);
-}
-
-void CModel::SetPrompts(IHostPrompts* apPrompts) {
-    mpPrompts = apPrompts ? apPrompts : mrBatchPrompts.get();
 }

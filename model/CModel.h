@@ -2,12 +2,13 @@
 // The component model of one program run: the per-type tables, the type conversions and
 // the building store, created in start-up order (tables first, so no component exists
 // before them), and the services the model reaches above itself, which start-up installs:
-// the main window's component tree, the settings, the load calculation and the
-// program's item rules. The application object owns it; every component holds a
+// the main window's component tree, the settings and the load calculation. The program's
+// item rules come with it when it is made. The application object owns it; every component holds a
 // reference to it.
 
 #include "model/CClassWides.h"
 #include "model/CDomainConvert.h"
+#include "model/CItemRules.h"
 #include "model/Edition.h"
 
 #include <functional>
@@ -17,10 +18,10 @@
 class CAppWide;
 class CBatchPrompts;
 class CItem;
-class CItemRules;
 class CLUID;
 class IAppSettings;
 class IHostPrompts;
+class IEngineKit;
 class IItemCalc;
 namespace plat {
 class TreeNodes;
@@ -38,13 +39,19 @@ public:
         // The notices, questions and busy state of the program that runs the model; null:
         // the batch program's (CBatchPrompts).
         IHostPrompts* pPrompts = nullptr;
+        // The component tree (the program's, which its main window shows); null: none.
+        plat::TreeNodes* pTree = nullptr;
     };
 
     // Runs CClassWides::InitClassWides, then makes the store and the type conversions.
     // Without services the model has no settings (rSettings throws) and answers with the
-    // batch program's prompts.
-    explicit CModel(const Edition& aEdition, const StoreMaker& aMakeStore = {});
-    CModel(const Edition& aEdition, Services aServices, const StoreMaker& aMakeStore = {});
+    // batch program's prompts. Without item rules it keeps the shared ones (CItemRules).
+    explicit CModel(const Edition& aEdition, const StoreMaker& aMakeStore = {},
+                    std::unique_ptr<CItemRules> apRules = {});
+    CModel(const Edition& aEdition, Services aServices, const StoreMaker& aMakeStore = {},
+           std::unique_ptr<CItemRules> apRules = {});
+    // The model of a program's engine: its Edition, store and item rules.
+    CModel(const IEngineKit& arEngine, Services aServices);
     ~CModel();
     CModel(const CModel&) = delete;
     CModel& operator=(const CModel&) = delete;
@@ -59,16 +66,15 @@ public:
     // A new component of the type (see CItem's constructor).
     std::shared_ptr<CItem> rNewItem(int32_t aiType, const QString& asLUID = QString());
 
-    // The main window's component tree; throws plat::ObjectMissingError until installed.
+    // The component tree; throws plat::ObjectMissingError for a model made without one.
     plat::TreeNodes& rTree() const {
         if (!mpTree) [[unlikely]]
             ThrowMissing("The component tree is not there");
         return *mpTree;
     }
-    // The same, nullptr until installed.
+    // The same, nullptr for a model made without one.
     plat::TreeNodes* pTree() const { return mpTree; }
     bool bHasTree() const { return mpTree != nullptr; }
-    void SetTree(plat::TreeNodes* apTree) { mpTree = apTree; }
 
     // The settings; throws plat::ObjectMissingError for a model made without them.
     IAppSettings& rSettings() const;
@@ -93,12 +99,9 @@ public:
     // The notices, questions and busy state of the program that runs the model (the batch
     // program's, CBatchPrompts, unless the model was made with others).
     IHostPrompts& rPrompts() const { return *mpPrompts; }
-    // A test's prompts in their place for a while; nullptr goes back to the batch program's.
-    void SetPrompts(IHostPrompts* apPrompts);
 
-    // The per-type item rules; the residential ones until others are installed.
+    // The per-type item rules the model was made with.
     const CItemRules& rItemRules() const { return *mrItemRules; }
-    void SetItemRules(std::unique_ptr<CItemRules> arRules);
 
 private:
     // Throws plat::ObjectMissingError with the text (the accessors above are read for

@@ -76,6 +76,12 @@ struct EditionTypeRow {
     // When set, the name the type's template takes again each time it follows a
     // component (CItemRules); otherwise the template keeps its own name.
     QString sTemplateName{};
+    // The whole-number slot (iProps) that holds a component's direction (1 to 9, the
+    // compass's keys); -1: the type has no direction (CItemRules, CItem::sDir).
+    int16_t iDirectionSlot = -1;
+    // Rotating the building turns the component's direction and the compass word that
+    // starts its name.
+    bool bTurnsWithBuilding = false;
 };
 
 // One node of the hidden ownership tree: which type may own which.

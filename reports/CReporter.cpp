@@ -24,7 +24,8 @@ constexpr int32_t kFitPercent = 40; // a last page used less than this is refitt
 constexpr int32_t kFitStep = 72;    // points added to the reserve per refit
 } // namespace
 
-CReporter::CReporter(CModel& arModel, IReportHost& arHost) : mrModel(arModel), mrHost(arHost) {
+CReporter::CReporter(CModel& arModel, IReportHost& arHost, PreviewWindow aPreview)
+    : mrModel(arModel), mrHost(arHost), mPreviewWindow(std::move(aPreview)) {
     mMakePrinter = [](const QString& asPrinterName) -> std::unique_ptr<IReportSurface> {
         return std::make_unique<CPrinterSurface>(std::make_unique<plat::Printer>(asPrinterName));
     };
@@ -42,8 +43,8 @@ void CReporter::SetKindHooks(int32_t alKind, ReportKindHooks aHooks) {
 }
 
 IPreviewHost& CReporter::rPreview() {
-    if (mpPreviewHost) {
-        return *mpPreviewHost;
+    if (IPreviewHost* pGiven = mPreviewWindow ? mPreviewWindow() : nullptr) {
+        return *pGiven;
     }
     if (!mpOwnPreview) {
         mpOwnPreview = std::make_unique<frmPrint>(*this);
@@ -168,8 +169,7 @@ void CReporter::MakeReport() {
         // reserve only grows when another rendering follows, so it always is the one the
         // shown preview used, and print and PDF break pages like it.
         mlBottomAdjust = 0;
-        for (int count = 0; count < kFitRenderings && mpScreen->PageUsed() < kFitPercent;
-             ++count) {
+        for (int count = 0; count < kFitRenderings && mpScreen->PageUsed() < kFitPercent; ++count) {
             mpScreen->StartAgain();
             DrawReport(*kind, count == 0);
             if (mpScreen->PageUsed() < kFitPercent && count + 1 < kFitRenderings) {

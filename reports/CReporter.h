@@ -27,13 +27,16 @@ public:
         std::function<std::unique_ptr<IReportSurface>(const QString& asPrinterName)>;
     using PdfSurfaceMaker = std::function<std::unique_ptr<IReportSurface>()>;
 
-    CReporter(CModel& arModel, IReportHost& arHost);
+    // Where previews are shown, asked at each preview (so the window may be made after the
+    // generator, as a preview window over it is); no function, or null: the generator
+    // makes its own frmPrint.
+    using PreviewWindow = std::function<IPreviewHost*()>;
+
+    CReporter(CModel& arModel, IReportHost& arHost, PreviewWindow aPreview = {});
     ~CReporter() override;
     CReporter(const CReporter&) = delete;
     CReporter& operator=(const CReporter&) = delete;
 
-    // The preview window; without one installed the generator makes its own frmPrint.
-    void SetPreviewHost(IPreviewHost* apHost) { mpPreviewHost = apHost; }
     void SetPrinterSurfaceMaker(PrinterSurfaceMaker aMaker) { mMakePrinter = std::move(aMaker); }
     void SetPdfSurfaceMaker(PdfSurfaceMaker aMaker) { mMakePdf = std::move(aMaker); }
     // The program's report set; replaces the one installed before.
@@ -114,7 +117,7 @@ private:
 
     CModel& mrModel;
     IReportHost& mrHost;
-    IPreviewHost* mpPreviewHost = nullptr;
+    PreviewWindow mPreviewWindow;
     std::unique_ptr<IPreviewHost> mpOwnPreview;
     PrinterSurfaceMaker mMakePrinter;
     PdfSurfaceMaker mMakePdf;

@@ -131,7 +131,8 @@ void frmMain::DesignSingles() {
     c.picBarMove = &Add(Hidden(std::make_unique<plat::PictureBox>(QStringLiteral("picBarMove"))));
     c.picBarMove->SetBorderStyle(0);
 
-    c.Tree = &Add(Hidden(std::make_unique<plat::TreeView>(QStringLiteral("Tree"))));
+    c.Tree = &Add(
+        Hidden(std::make_unique<plat::TreeView>(QStringLiteral("Tree"), mServices.pTreeNodes)));
     c.Tree->SetImageList(&mImageListTree);
     c.Tree->SetBackColor(kWhite);
     c.TabStrip = &Add(Hidden(std::make_unique<plat::TabStrip>(QStringLiteral("TabStrip"))));

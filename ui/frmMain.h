@@ -57,6 +57,9 @@ public:
         const IItemLookup& rItems = CNoItems::rShared();
         // The message line, told the tag of the control under the pointer.
         IPointerTag& rPointerTag = CNoPointerTag::rShared();
+        // The component tree the tree view shows from each Load (the program's, which the
+        // model reads too; emptied when the window unloads); none: the view's own.
+        plat::TreeNodes* pTreeNodes = nullptr;
     };
     // A window on the named nulls alone (a test's).
     explicit frmMain(const Edition& arEdition);

@@ -3,10 +3,7 @@
 #include "app/CProgram.h"
 #include "commercial/app/CommercialGuidance.h"
 #include "commercial/app/PanelHandlersC.h"
-#include "commercial/calc/CAppWideC.h"
-#include "commercial/calc/CItemRulesC.h"
 #include "commercial/calc/COldJobsImportC.h"
-#include "commercial/calc/CommercialJobFormat.h"
 #include "commercial/panels/AreaTransferC.h"
 #include "model/CItem.h"
 #include "model/IHostPrompts.h"
@@ -22,20 +19,11 @@
 #include <exception>
 #include <utility>
 
-CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts)
-    : mrEdition(arEdition), mTexts(std::move(aTexts)) {}
+CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts,
+                               CReporter::PreviewWindow aPreview)
+    : mEngine(arEdition), mTexts(std::move(aTexts)), mPreview(std::move(aPreview)) {}
 
 CCommercialKit::~CCommercialKit() = default;
-
-CModel::StoreMaker CCommercialKit::StoreMaker() const {
-    return CAppWideC::Maker();
-}
-
-std::unique_ptr<CDataMgr> CCommercialKit::MakeDataMgr(CModel& arModel, CJobHost& arHost,
-                                                      CCollection<CSelection>& arSelections) const {
-    return std::make_unique<CDataMgr>(arModel, arHost, arSelections,
-                                      CommercialJobFormat(arModel.rEdition()));
-}
 
 ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpCore = &arCore;
@@ -43,13 +31,10 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcC>(model, arCore.rMsgMngr(), brain);
+    mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
-    mpPlacement = std::make_unique<CBackwardPlacement>(model);
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
-                                           brain.sLoadsNotAvailable());
-    mpReports =
-        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
+    mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f,
+                                              brain.sLoadsNotAvailable(), mPreview);
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner(), mpCalc->rStore());
@@ -57,10 +42,10 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
-    mpPanels =
-        std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc,
-                                   PanelShared{*mpFrames, &area, &arCore.rPerim(), *mpResults},
-                                   CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
+    mpPanels = std::make_unique<CPanelsC>(
+        f, runTimeUI, model.rEdition(), *mpCalc,
+        PanelShared{*mpFrames, &area, &arCore.rPerim(), arCore.rResults()},
+        CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(
         f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
         CItemScreenC::Parts{&area, *mpVolume, arCore.rSmartSelect()});
@@ -69,23 +54,21 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());
 
     ProgramParts parts;
-    parts.pItemRules = std::make_unique<CItemRulesC>(model.rEdition());
-    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
     parts.pTreeMover = &mNoMover;
-    parts.pResultsView = mpResults.get();
-    parts.pResults = mpResults.get();
-    parts.resultsDisplay = [this] { mpResults->Display(); };
-    parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
     parts.pHelpWindows = &mNoHelp;
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = &mSteps;
     parts.pEntryPanels = this;
     return parts;
+}
+
+CResults& CCommercialKit::rResults() {
+    return mpCore->rResults();
 }
 
 plat::Container* CCommercialKit::pTypeFrame(int aiType) {

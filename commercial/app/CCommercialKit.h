@@ -1,15 +1,14 @@
 #pragma once
-// The commercial program's kit: its own parts over the shared core (CProgram). The
-// model holds the commercial store (CAppWideC) with the commercial item rules; the job
-// files have no placement texts (CommercialJobFormat) and are imported from an older
-// installation on the first run (COldJobsImportC); the calculation is
-// CCalcC with its eleven catalogues, beside the design catalogue CResDesign; the
-// controller places nodes by the commercial sibling order (CBackwardPlacement), marks
-// the item buttons by the job's content (CContentMarks) and writes records as they
-// change, with no timer (CRecordSaving). There is no general help, tutorial or airflow
-// object. The screen half is CItemScreenC over the commercial panels (CPanelsC), with
-// the volume widget drawn once beside the area and perimeter widgets and hidden; the
-// results frame shows what ResultsPresenterC decides.
+// The commercial program's kit: its own parts over the shared core (CProgram), made over
+// the commercial engine kit (CEngineC: the commercial store and item rules, job files
+// without placement texts, the backward placement, the calculation CCalcC with its eleven
+// catalogues). The job files are imported from an older installation on the first run
+// (COldJobsImportC); the design catalogue CResDesign stands beside the calculation; the
+// controller marks the item buttons by the job's content (CContentMarks) and writes
+// records as they change, with no timer (CRecordSaving). There is no general help, tutorial or
+// airflow object. The screen half is CItemScreenC over the commercial panels (CPanelsC), with the
+// volume widget drawn once beside the area and perimeter widgets and hidden; the results frame
+// the core makes shows what ResultsPresenterC decides.
 //
 // Its one step of its own (FirstRunSteps), before the main screen, runs the first-run
 // import when this run found the first-run marker empty, so an imported defaults file is
@@ -24,13 +23,13 @@
 #include "app/ITreeMover.h"
 #include "commercial/app/CCommReports.h"
 #include "commercial/calc/CCalcC.h"
+#include "commercial/calc/CEngineC.h"
 #include "commercial/panels/CItemScreenC.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/ResultsPresenterC.h"
 #include "design/CResDesign.h"
 #include "design/DesignPanelLists.h"
-#include "model/CNodePlacement.h"
 #include "ui/CResults.h"
 #include "ui/IEntryPanels.h"
 #include "ui/IWindowCommands.h"
@@ -41,24 +40,24 @@
 class CCommercialKit : public IProgramKit, private IEntryPanels {
 public:
     // arEdition: the commercial edition (the program passes CommercialEdition()); it must
-    // outlive the kit. aTexts: the message-line texts.
-    explicit CCommercialKit(const Edition& arEdition, CMsgTexts aTexts = {});
+    // outlive the kit. aTexts: the message-line texts. aPreview: where report previews
+    // show (the report generator's own window when not given).
+    explicit CCommercialKit(const Edition& arEdition, CMsgTexts aTexts = {},
+                            CReporter::PreviewWindow aPreview = {});
     ~CCommercialKit() override;
     CCommercialKit(const CCommercialKit&) = delete;
     CCommercialKit& operator=(const CCommercialKit&) = delete;
 
-    const Edition& rEdition() const override { return mrEdition; }
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mTexts; }
-    CModel::StoreMaker StoreMaker() const override;
-    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
-                                          CCollection<CSelection>& arSelections) const override;
+    const IResultsPresenter& rResultsPresenter() const override { return mResultsPresenter; }
     ProgramParts MakeParts(CProgram& arCore) override;
 
     // The parts, once made.
     CCalcC& rCalc() { return *mpCalc; }
     CResDesign& rDesign() { return *mpDesign; }
     DesignPanelLists& rDesignLists() { return mDesignLists; }
-    CResults& rResults() { return *mpResults; }
+    CResults& rResults();
     CAppReports& rReports() { return *mpReports; }
     CCommReports& rCommReports() { return *mpCommReports; }
     CContentMarks& rMarks() { return *mpMarks; }
@@ -100,15 +99,16 @@ private:
         void CloseTutorial() override {}
     };
 
-    const Edition& mrEdition;
+    // The commercial engine: edition, store, item rules, job format, placement and the
+    // calculation's maker.
+    CEngineC mEngine;
     CMsgTexts mTexts;
+    CReporter::PreviewWindow mPreview;
     CProgram* mpCore = nullptr;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CResDesign> mpDesign;
     std::unique_ptr<CCalcC> mpCalc;
-    std::unique_ptr<CBackwardPlacement> mpPlacement;
     ResultsPresenterC mResultsPresenter;
-    std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CAppReports> mpReports;
     std::unique_ptr<CCommReports> mpCommReports;
     // The panel frames, made before the panels and the screen half, which share them.

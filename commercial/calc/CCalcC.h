@@ -44,7 +44,7 @@ public:
     // arSink: where the findings of the net-area conditions (and the validation rules)
     // go (the message manager; CNoMsgSink keeps them in the components' slots only).
     // arHost: what gives a node its ordinary image when a check finds nothing (the
-    // controller; tools and tests give the commercial tree rules, CJobHostC). The sizer is
+    // controller; tools and tests give a host with the engine kit's placement). The sizer is
     // the run-time UI's list height rule for the skylight angle list (none headless).
     // Throws plat::ObjectMissingError when the model's store is not the commercial one.
     CCalcC(CModel& arModel, IMsgSink& arSink, CJobHost& arHost,

@@ -1,19 +1,10 @@
 #include "commercial/calc/CItemRulesC.h"
 
 #include "commercial/calc/CommItemProps.h"
-#include "model/CAreaInfo.h"
 #include "model/CItem.h"
 #include "model/Enums.h"
 
 namespace cip = CommItemProps;
-
-int16_t CItemRulesC::iDirectionIndex(int32_t aiType) const {
-    if (aiType == ctWall)
-        return cip::Wall::iDirection;
-    if (aiType == ctSkylight)
-        return cip::Skylight::iDirection;
-    return -1;
-}
 
 void CItemRulesC::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) const {
     CopyToTemplate(arFrom, arTemplate);
@@ -55,10 +46,7 @@ void CItemRulesC::UpdateDefaultObjToMe(const CItem& arFrom, CItem& arTemplate) c
     case ctWall:
         arTemplate.SetiProps(cip::Wall::iDirection, dirN);
         // The next wall starts with this wall's height.
-        if (arFrom.rAreaInfo() && arTemplate.rAreaInfo()) {
-            arTemplate.rAreaInfo()->SetfFt2(arFrom.rAreaInfo()->fFt2());
-            arTemplate.rAreaInfo()->SetfIn2(arFrom.rAreaInfo()->fIn2());
-        }
+        CopyHeight(arFrom, arTemplate);
         break;
     default:
         break;

@@ -1,10 +1,10 @@
 #pragma once
 // The commercial program's job files: records without tree placement texts (a
-// component's node goes under its parent by its type), the job validated before the
-// first node's click, and the edition's built-in templates.
+// component's node goes under its parent by its type) and the edition's built-in
+// templates.
 
 #include "model/JobFileFormat.h"
 
 inline JobFileFormat CommercialJobFormat(const Edition& arEdition) {
-    return JobFileFormat{false, true, arEdition.aBuiltInTemplates};
+    return JobFileFormat{false, arEdition.aBuiltInTemplates};
 }

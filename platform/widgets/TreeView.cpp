@@ -120,7 +120,10 @@ struct Nest {
 };
 } // namespace
 
-TreeView::TreeView(const QString& asName) : Control(asName, new TreeWidget(this)) {
+TreeView::TreeView(const QString& asName, TreeNodes* apNodes)
+    : Control(asName, new TreeWidget(this)),
+      mpOwnNodes(apNodes ? nullptr : std::make_unique<TreeNodes>()),
+      mNodes(apNodes ? *apNodes : *mpOwnNodes) {
     QTreeWidget* tree = QtTree();
     tree->setColumnCount(1);
     tree->header()->hide();
@@ -174,6 +177,9 @@ TreeView::~TreeView() {
     mNodes.SetObserver(nullptr);
     mNodes.onExpand = nullptr;
     mNodes.onCollapse = nullptr;
+    // A collection given goes empty with the view, as the view's own goes with it.
+    if (!mpOwnNodes)
+        mNodes.Clear();
     if (QTreeWidget* tree = QtTree()) {
         tree->blockSignals(true);
     }

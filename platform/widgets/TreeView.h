@@ -38,7 +38,11 @@ struct TreeViewEvents {
 
 class TreeView : public Control, private TreeNodesObserver {
 public:
-    explicit TreeView(const QString& asName = QStringLiteral("TreeView"));
+    // apNodes: the collection the view shows, empty when the view is made (not owned; it
+    // must outlive the view, which empties it when it goes, as its own would go with it);
+    // none: the view's own.
+    explicit TreeView(const QString& asName = QStringLiteral("TreeView"),
+                      TreeNodes* apNodes = nullptr);
     ~TreeView() override;
 
     TreeNodes& Nodes() { return mNodes; }
@@ -126,7 +130,8 @@ private:
     void UserClicked(QTreeWidgetItem* apItem);
     void UserExpanded(QTreeWidgetItem* apItem, bool abExpanded);
 
-    TreeNodes mNodes;
+    std::unique_ptr<TreeNodes> mpOwnNodes; // null when the view shows a collection given
+    TreeNodes& mNodes;
     std::shared_ptr<TreeViewEvents> mpTreeEvents = std::make_shared<TreeViewEvents>();
     const ImageList* mpImages = nullptr;
     QHash<const TreeNode*, QTreeWidgetItem*> mItems;

@@ -143,6 +143,12 @@ Edition build() {
         e.aTypeRows[iType].bOwnsOthers = true;
     e.aTypeRows[c.iCeiling].iSmallGapBelowHeight = 7800;
     e.aTypeRows[c.iFloor].iSmallGapBelowHeight = 7300;
+    // Only a Wall and a Skylight have a direction (a Window faces its wall's and stores
+    // none; a Door's slot 4 is its openings per hour); both turn with the building.
+    e.aTypeRows[c.iWall].iDirectionSlot = CommItemProps::Wall::iDirection;
+    e.aTypeRows[c.iSkylight].iDirectionSlot = CommItemProps::Skylight::iDirection;
+    for (const int iType : {c.iWall, c.iSkylight})
+        e.aTypeRows[iType].bTurnsWithBuilding = true;
     e.iJobButton = c.iJob;
     e.aChangeAll = CommercialChangeAll(c);
 

@@ -2,7 +2,6 @@
 
 #include "app/CProgram.h"
 #include "model/CItem.h"
-#include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CFloorPanel.h"
 #include "panels/CSkylightPanel.h"
@@ -19,15 +18,12 @@
 
 #include <utility>
 
-CResidentialKit::CResidentialKit(CMsgTexts aTexts) : mTexts(std::move(aTexts)) {}
+CResidentialKit::CResidentialKit(CMsgTexts aTexts)
+    : mEngine(ResidentialEdition()), mTexts(std::move(aTexts)) {}
 
 CResidentialKit::~CResidentialKit() {
     // The tutorial and help windows go first; they read the panels and the main window.
     mpGuidance.reset();
-}
-
-const Edition& CResidentialKit::rEdition() const {
-    return ResidentialEdition();
 }
 
 ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
@@ -36,12 +32,8 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     CModel& model = arCore.rModel();
     CBrain& brain = arCore.rBrain();
     CRunTimeUI& runTimeUI = arCore.rRunTimeUI();
-    mpCalc = std::make_unique<CCalcR>(model, arCore.rMsgMngr());
-    mpPlacement = std::make_unique<CForwardPlacement>(model);
+    mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
-    // Loads that cannot be calculated are shown as not available, with the reason.
-    mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
-                                           brain.sLoadsNotAvailable());
     mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
     mpReports =
         std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
@@ -69,7 +61,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     const CChoiceSettings& choices = mpCommands->rChoiceSettings();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpDrawer = std::make_unique<CDrawerR>(
-        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, *mpResults},
+        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, arCore.rResults()},
         CDrawerR::Catalogues{*mpCalc, *mpInfDesignR, mDesignLists, choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
@@ -78,23 +70,21 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
-    parts.pItemRules = std::make_unique<CItemRules>(model.rEdition());
-    parts.pPlacement = mpPlacement.get();
     parts.pCalc = mpCalc.get();
     parts.pItemScreen = mpScreen.get();
     parts.pItemMarks = mpMarks.get();
     parts.pSaving = mpSaving.get();
     parts.pTreeMover = &mpCommands->rTreeMover();
-    parts.pResultsView = mpResults.get();
-    parts.pResults = mpResults.get();
-    parts.resultsDisplay = [this] { mpResults->Display(); };
-    parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
     parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = mpSteps.get();
     parts.pEntryPanels = this;
     return parts;
+}
+
+CResults& CResidentialKit::rResults() {
+    return mpCore->rResults();
 }
 
 QString CResidentialKit::sAreaCaption(int aiType) const {

@@ -2,11 +2,11 @@
 // The residential program's kit: its Edition and message-line texts, and its own parts
 // over the shared core (CProgram): the load calculation with its catalogues, the design
 // catalogue and its panel lists, the sixteen panels and the components' screen half over
-// them, the results frame, the equipment airflow, the report host and commands with the
-// residential report set, the general help and tutorial, the item buttons' marks, the
-// saving of the whole job, the program's own commands (CResCommands) with the room/zone
-// mover, and what it keeps in its settings (ResidentialSettings.h). It owns them for the
-// run; the core asks for them once and installs them.
+// them, the results texts (its presenter, which the core's results frame shows), the equipment
+// airflow, the report host and commands with the residential report set, the general help and
+// tutorial, the item buttons' marks, the saving of the whole job, the program's own commands
+// (CResCommands) with the room/zone mover, and what it keeps in its settings
+// (ResidentialSettings.h). It owns them for the run; the core asks for them once and installs them.
 //
 // It is what the entry widgets need of its panels (IEntryPanels: area captions, the type's
 // frame, the skylight angle refill, the floor panel's new layout). Its start-up hooks: the
@@ -18,10 +18,10 @@
 #include "app/CSaving.h"
 #include "app/IProgramKit.h"
 #include "calc/CCalcR.h"
+#include "calc/CEngineR.h"
 #include "design/CInfDesignR.h"
 #include "design/DesignPanelLists.h"
 #include "ducts/CCFMMgr.h"
-#include "model/CNodePlacement.h"
 #include "panels/CDrawerR.h"
 #include "panels/CItemScreenR.h"
 #include "panels/ResultsPresenter.h"
@@ -45,8 +45,9 @@ public:
     CResidentialKit(const CResidentialKit&) = delete;
     CResidentialKit& operator=(const CResidentialKit&) = delete;
 
-    const Edition& rEdition() const override;
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mTexts; }
+    const IResultsPresenter& rResultsPresenter() const override { return mResultsPresenter; }
     ProgramParts MakeParts(CProgram& arCore) override;
 
     // The parts, once made.
@@ -57,7 +58,7 @@ public:
     CGuidance& rHelpWindows() { return *mpGuidance; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
-    CResults& rResults() { return *mpResults; }
+    CResults& rResults();
     CCFMMgr& rCFMMgr() { return *mpCFMMgr; }
     CResCommands& rCommands() { return *mpCommands; }
     CWholeJobSaving& rSaving() { return *mpSaving; }
@@ -79,15 +80,15 @@ private:
     void RedrawPanel(CItem& arItem) override;
     void DrawOwnWidgets() override {}
 
+    // The residential engine: edition, store, item rules, job format, placement and the
+    // calculation's maker.
+    CEngineR mEngine;
     CMsgTexts mTexts;
     CProgram* mpCore = nullptr;
     std::unique_ptr<CCalcR> mpCalc;
-    // A new component's node goes after its siblings.
-    std::unique_ptr<CForwardPlacement> mpPlacement;
     DesignPanelLists mDesignLists;
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     ResultsPresenter mResultsPresenter;
-    std::unique_ptr<CResults> mpResults;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
     // The program's own commands; they use the airflow and the report set.
     std::unique_ptr<CResCommands> mpCommands;

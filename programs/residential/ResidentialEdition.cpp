@@ -167,6 +167,13 @@ Edition build() {
     e.aTypeRows[c.iFloor].iSmallGapBelowHeight = 7300;
     // The Zone template is named "First Floor" again after every zone.
     e.aTypeRows[c.iZone].sTemplateName = QStringLiteral("First Floor");
+    // A direction is kept in whole-number slot 4, a Wall's in slot 3; walls and
+    // skylights turn with the building.
+    for (EditionTypeRow& row : e.aTypeRows)
+        row.iDirectionSlot = 4;
+    e.aTypeRows[c.iWall].iDirectionSlot = 3;
+    for (const int iType : {c.iWall, c.iSkylight})
+        e.aTypeRows[iType].bTurnsWithBuilding = true;
 
     // The area widget of the area types' panels: captions, then the compass. An opening
     // shows the compass of its wall without letting it be turned.

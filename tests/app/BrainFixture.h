@@ -15,6 +15,7 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "ui/IResultsPresenter.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,16 +42,33 @@ enum : int {
     kZone = 16
 };
 
+// The residential presenter, counting how often the results frame asks it for its texts.
+class CountingPresenter : public IResultsPresenter {
+public:
+    explicit CountingPresenter(const IResultsPresenter& arInner) : mrInner(arInner) {}
+    std::optional<ResultsLabels> Present(const CAppWide& arStore,
+                                         const std::vector<CResultsRow>& arTable,
+                                         const CItem* apSelected) const override {
+        ++iPresented;
+        return mrInner.Present(arStore, arTable, apSelected);
+    }
+    mutable int iPresented = 0;
+
+private:
+    const IResultsPresenter& mrInner;
+};
+
 // The residential kit with the test's parts in place of some of its own: the recording
 // screen half (unless the test asks for the real one over the panels), records-only
-// saving when asked, and the results frame and its refresh when the test gives them.
+// saving when asked, and its results presenter counting what the results frame shows.
 class BrainTestKit : public CResidentialKit {
 public:
     bool bRealScreen = false;
     bool bRecordSaving = false;
-    std::function<plat::Frame*()> resultsFrame;
-    std::function<void()> resultsDisplay;
     FakeItemScreen* pScreen = nullptr;
+    CountingPresenter presenter{CResidentialKit::rResultsPresenter()};
+
+    const IResultsPresenter& rResultsPresenter() const override { return presenter; }
 
     ProgramParts MakeParts(CProgram& arCore) override {
         ProgramParts parts = CResidentialKit::MakeParts(arCore);
@@ -60,12 +78,6 @@ public:
             parts.pItemScreen = pScreen;
         if (bRecordSaving)
             parts.pSaving = &mRecords;
-        parts.resultsFrame = [this, own = parts.resultsFrame] {
-            return resultsFrame ? resultsFrame() : own();
-        };
-        parts.resultsDisplay = [this, own = parts.resultsDisplay] {
-            resultsDisplay ? resultsDisplay() : own();
-        };
         return parts;
     }
 

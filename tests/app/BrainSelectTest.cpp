@@ -321,10 +321,12 @@ TEST_F(Brain, PanelButtonsGoByTag) {
 TEST_F(Brain, TabClickShowsItsFrameAlone) {
     plat::ControlArray<plat::Frame>& frames = f().TypeFra();
     plat::Frame& panel = frames.Load();
-    plat::Frame& results = frames.Load();
-    int iResults = 0;
-    kit->resultsFrame = [&] { return &results; };
-    kit->resultsDisplay = [&] { ++iResults; };
+    // The results frame's controls, as the Job panel's builder loads them (the recording
+    // screen half builds no panel).
+    program->rResults().LoadControls();
+    plat::Frame& results = *program->rResults().rResFrame();
+    const int& iResults = kit->presenter.iPresented;
+    kit->presenter.iPresented = 0;
     f().TabStrip().Tabs(1).SetTag(panel.Index());
     f().TabStrip().Tabs(2).SetTag(results.Index());
 
@@ -345,8 +347,6 @@ TEST_F(Brain, TabClickShowsItsFrameAlone) {
     EXPECT_EQ(f().TabStrip().SelectedItem()->Key(), "Results");
     PressItemButton(kRoom);
     EXPECT_EQ(f().TabStrip().SelectedItem()->Index(), 1);
-    kit->resultsFrame = {};
-    kit->resultsDisplay = {};
 }
 
 TEST_F(Brain, DeleteKeyWorksOnlyWhileDeleteIsOffered) {

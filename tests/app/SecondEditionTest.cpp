@@ -113,16 +113,37 @@ Edition MakeSecondEdition() {
     return e;
 }
 
-// The second program's kit: its Edition, its own parts (a screen half that records,
-// marks by content, records written as they change, appended placement, no loads, no
-// results, reports, help or steps of its own), and its own commands, which note each run
-// in arRan as "command number index".
+// The second program's engine: its Edition, the shared store and item rules, job files
+// in the shared format, appended placement.
+class SecondEngine : public IEngineKit {
+public:
+    explicit SecondEngine(const Edition& arEdition) : mrEdition(arEdition) {}
+    const Edition& rEdition() const override { return mrEdition; }
+    std::unique_ptr<CItemRules> MakeItemRules() const override {
+        return std::make_unique<CItemRules>(mrEdition);
+    }
+    JobFileFormat JobFormat() const override { return JobFileFormat::Placed(mrEdition); }
+    std::unique_ptr<CNodePlacement> MakePlacement(const CModel&) const override {
+        return std::make_unique<AppendPlacement>();
+    }
+
+private:
+    const Edition& mrEdition;
+};
+
+// The second program's kit: its engine, its own parts (a screen half that records, marks
+// by content, records written as they change, no loads, no results texts, reports, help
+// or steps of its own), and its own commands, which note each run in arRan as "command
+// number index".
 class SecondKit : public IProgramKit {
 public:
     explicit SecondKit(QStringList& arRan) : mrRan(arRan) {}
 
-    const Edition& rEdition() const override { return mEdition; }
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return {}; }
+    const IResultsPresenter& rResultsPresenter() const override {
+        return CNoResultsPresenter::rShared();
+    }
     ProgramParts MakeParts(CProgram& arCore) override {
         mpScreen = std::make_unique<FakeItemScreen>(arCore.rBrain());
         mpMarks = std::make_unique<CContentMarks>(arCore.rMain(), arCore.rModel());
@@ -132,17 +153,11 @@ public:
             });
         }
         ProgramParts parts;
-        parts.pItemRules = std::make_unique<CItemRules>(mEdition);
-        parts.pPlacement = &mPlacement;
         parts.pCalc = &mCalc;
         parts.pItemScreen = mpScreen.get();
         parts.pItemMarks = mpMarks.get();
         parts.pSaving = &mSaving;
         parts.pTreeMover = &mNoMover;
-        parts.pResultsView = &mResults;
-        parts.pResults = &mResults;
-        parts.resultsDisplay = [] {};
-        parts.resultsFrame = []() -> plat::Frame* { return nullptr; };
         parts.pReports = &mReports;
         parts.pHelpWindows = &mHelp;
         parts.guidance = [] { return std::shared_ptr<CMessage>(); };
@@ -161,14 +176,7 @@ private:
         void ErrorCheckBldg() override {}
         void ClearBldgHLHG() override {}
     };
-    // No results frame, no reports, no help windows.
-    class NoResults : public IResultsView, public IResultsFrame {
-    public:
-        bool bResultsVisible() const override { return false; }
-        void LoadFrame() override {}
-        void LoadControls() override {}
-        void DrawControls() override {}
-    };
+    // No reports, no help windows.
     class NoReports : public IReportCommands {
     public:
         void EV_ViewReport(int, int) override {}
@@ -181,14 +189,13 @@ private:
     };
 
     Edition mEdition = MakeSecondEdition();
+    SecondEngine mEngine{mEdition};
     QStringList& mrRan;
     std::unique_ptr<FakeItemScreen> mpScreen;
     std::unique_ptr<CContentMarks> mpMarks;
     CRecordSaving mSaving;
-    AppendPlacement mPlacement;
     CNoTreeMover mNoMover;
     NoLoads mCalc;
-    NoResults mResults;
     NoReports mReports;
     NoHelp mHelp;
 };

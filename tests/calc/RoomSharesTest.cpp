@@ -94,9 +94,9 @@ TEST_F(AirflowShares, AZoneWithoutGainIsRefusedWithItsName) {
     rec->SetfVal(0, 0.3f);
     zone2->SetfVal(0, 0.6f);
     PromptQueue prompts;
-    mModel.SetPrompts(&prompts);
+    mProgram.TestPrompts.Use(&prompts);
     CalcFractionCFMPerRoomByZone(mModel, zone2->sLUID());
-    mModel.SetPrompts(nullptr);
+    mProgram.TestPrompts.Use(nullptr);
     ASSERT_EQ(prompts.Shown().size(), 1u);
     EXPECT_EQ(
         prompts.Shown()[0].sText,

@@ -219,9 +219,9 @@ TEST_F(DuctTreeTest, ZeroLoadsGiveNoAirflowRatherThanOldShares) {
     mCFM.StoreZoneAnswer(mZone->sLUID(), "1000");
     mZone->SetlVal(2, 0);
     PromptQueue rPrompts;
-    mModel.SetPrompts(&rPrompts);
+    mProgram.TestPrompts.Use(&rPrompts);
     mTree.Build();
-    mModel.SetPrompts(nullptr);
+    mProgram.TestPrompts.Use(nullptr);
     ASSERT_EQ(rPrompts.Shown().size(), 1u); // once per tree build
     EXPECT_EQ(rPrompts.sLastPrompt(), "The First Floor zone has zero as a loss or gain.  "
                                       "Please fix that zone or remove it.");

@@ -118,7 +118,7 @@ TEST_F(DefaultsFile, UnusableFilesAreKeptAsFoundThenMadeAgain) {
         if (std::string(c.sName) != "missing")
             WriteAll(DefaultsPath(), c.ayFile);
         PromptQueue prompts;
-        Model().SetPrompts(&prompts);
+        mRun->TestPrompts.Use(&prompts);
         Mgr().LoadDefaults();
         EXPECT_EQ(ReadAll(DefaultsPath()), good);
         EXPECT_EQ(Store().rDefaultObj(itDoor)->sProps(0), "Door");
@@ -136,7 +136,7 @@ TEST_F(DefaultsFile, UnusableFilesAreKeptAsFoundThenMadeAgain) {
         // Told once: the next start finds a whole file.
         Mgr().LoadDefaults();
         EXPECT_LE(prompts.Shown().size(), 1u);
-        Model().SetPrompts(&mPrompts);
+        mRun->TestPrompts.Use(nullptr);
     }
 }
 
@@ -275,9 +275,9 @@ TEST_F(DefaultsFile, AReadOnlyFileIsNeverReplaced) {
     const QByteArray ayDamaged = builtInFile().left(3000);
     readOnly(ayDamaged);
     PromptQueue prompts;
-    Model().SetPrompts(&prompts);
+    mRun->TestPrompts.Use(&prompts);
     Mgr().LoadDefaults();
-    Model().SetPrompts(&mPrompts);
+    mRun->TestPrompts.Use(nullptr);
     EXPECT_EQ(ReadAll(DefaultsPath()), ayDamaged);
     EXPECT_EQ(ReadAll(DefaultsPath() + ".as-found"), ayDamaged);
     ASSERT_EQ(prompts.Shown().size(), 1u);

@@ -47,9 +47,11 @@ public:
 
 TEST(OtherEdition, TablesItemsRulesAndStoreFollowTheProgram) {
     HeadlessSettings settings("SmallEditionApp");
-    CModel model(SmallEdition(), CModel::Services{.rSettings = settings},
-                 [](CModel& m) { return std::make_unique<TypeFirstKeys>(m); });
-    model.SetItemRules(std::make_unique<AllDirectionsInSlot3>(model.rEdition()));
+    const Edition edition = SmallEdition();
+    CModel model(
+        edition, CModel::Services{.rSettings = settings},
+        [](CModel& m) { return std::make_unique<TypeFirstKeys>(m); },
+        std::make_unique<AllDirectionsInSlot3>(edition));
 
     const CClassWides& cw = model.rClassWides();
     EXPECT_EQ(cw.iTableSize(), 4);

@@ -159,24 +159,23 @@ public:
 
 TEST_F(Placement, TheHostPlacesUnderTheSelectionByTheInstalledRule) {
     CJobHost host(mModel);
+    AppendLast append;
+    CJobHost appending(mModel, append);
     auto job = Add(kJob, "Job");
     auto room = Add(kRoom, "Room", job);
     Add(kCeiling, "Ceiling", room);
     mTree.SetSelectedItem(&NodeOf(room));
-    const auto add = [&](int aiType, const QString& asName) -> plat::TreeNode& {
+    const auto add = [&](CJobHost& arHost, int aiType, const QString& asName) -> plat::TreeNode& {
         auto r = mModel.rNewItem(aiType);
         r->SetsProps(0, asName);
         Store().AddToBldg(r);
-        return host.rAddToTree(*r);
+        return arHost.rAddToTree(*r);
     };
-    // No rule installed: the forward scan.
-    plat::TreeNode& w1 = add(kWall, "Wall 1");
+    // A host made without a rule: the forward scan.
+    plat::TreeNode& w1 = add(host, kWall, "Wall 1");
     EXPECT_EQ(w1.Tag().toInt(), kWall);
-    AppendLast append;
-    host.SetPlacement(&append);
-    add(kFloor, "Floor");
-    host.SetPlacement(nullptr);
-    add(kWall, "Wall 2");
+    add(appending, kFloor, "Floor");
+    add(host, kWall, "Wall 2");
     EXPECT_EQ(Texts(NodeOf(room).Child()), QStringList({"Wall 1", "Wall 2", "Ceiling", "Floor"}));
     // The parent's image follows its new children.
     EXPECT_FALSE(NodeOf(room).Image().isEmpty());

@@ -12,6 +12,8 @@
 #include "app/modMain.h"
 #include "guidance/CHelp.h"
 #include "guidance/frmHelpGen.h"
+#include "model/CItemRules.h"
+#include "model/CNodePlacement.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
@@ -47,14 +49,42 @@ const char* BuildFolder(const programkits::Kit& aKit) {
                                                          : QV_COMMERCIAL_FOLDER;
 }
 
-// A kit that hands over another kit's parts after a change.
+// Another kit's engine, which makes no item rules or no node placement when told to.
+class EditedEngine : public IEngineKit {
+public:
+    explicit EditedEngine(const IEngineKit& arInner) : mrInner(arInner) {}
+    const Edition& rEdition() const override { return mrInner.rEdition(); }
+    CModel::StoreMaker StoreMaker() const override { return mrInner.StoreMaker(); }
+    std::unique_ptr<CItemRules> MakeItemRules() const override {
+        return bNoItemRules ? nullptr : mrInner.MakeItemRules();
+    }
+    JobFileFormat JobFormat() const override { return mrInner.JobFormat(); }
+    JobFollowUp FollowUp() const override { return mrInner.FollowUp(); }
+    std::unique_ptr<CNodePlacement> MakePlacement(const CModel& arModel) const override {
+        return bNoPlacement ? nullptr : mrInner.MakePlacement(arModel);
+    }
+
+    bool bNoItemRules = false;
+    bool bNoPlacement = false;
+
+private:
+    const IEngineKit& mrInner;
+};
+
+// A kit that hands over another kit's engine and parts after a change.
 class EditedKit : public IProgramKit {
 public:
-    EditedKit(std::unique_ptr<IProgramKit> apInner, std::function<void(ProgramParts&)> aEdit)
-        : mpInner(std::move(apInner)), mEdit(std::move(aEdit)) {}
-    const Edition& rEdition() const override { return mpInner->rEdition(); }
+    EditedKit(std::unique_ptr<IProgramKit> apInner, std::function<void(ProgramParts&)> aEdit,
+              std::function<void(EditedEngine&)> aEditEngine = {})
+        : mpInner(std::move(apInner)), mEngine(mpInner->rEngine()), mEdit(std::move(aEdit)) {
+        if (aEditEngine)
+            aEditEngine(mEngine);
+    }
+    const IEngineKit& rEngine() const override { return mEngine; }
     CMsgTexts MsgTexts() const override { return mpInner->MsgTexts(); }
-    CModel::StoreMaker StoreMaker() const override { return mpInner->StoreMaker(); }
+    const IResultsPresenter& rResultsPresenter() const override {
+        return mpInner->rResultsPresenter();
+    }
     std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
                                           CCollection<CSelection>& arSelections) const override {
         return mpInner->MakeDataMgr(arModel, arHost, arSelections);
@@ -67,6 +97,7 @@ public:
 
 private:
     std::unique_ptr<IProgramKit> mpInner;
+    EditedEngine mEngine;
     std::function<void(ProgramParts&)> mEdit;
 };
 
@@ -215,9 +246,10 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
     const struct {
         const char* sPart;
         std::function<void(ProgramParts&)> drop;
+        std::function<void(EditedEngine&)> dropFromEngine = {};
     } cases[] = {
-        {"item rules", [](ProgramParts& p) { p.pItemRules.reset(); }},
-        {"node placement", [](ProgramParts& p) { p.pPlacement = nullptr; }},
+        {"item rules", [](ProgramParts&) {}, [](EditedEngine& e) { e.bNoItemRules = true; }},
+        {"node placement", [](ProgramParts&) {}, [](EditedEngine& e) { e.bNoPlacement = true; }},
         {"calculation", [](ProgramParts& p) { p.pCalc = nullptr; }},
         {"screen half", [](ProgramParts& p) { p.pItemScreen = nullptr; }},
         {"guidance", [](ProgramParts& p) { p.guidance = nullptr; }},
@@ -228,7 +260,7 @@ TEST_F(ProgramKit, APartLeftOutStopsStartUpWithAMessageNamingIt) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(kit.sName) + ": " + c.sPart);
             try {
-                modMain::Main(std::make_unique<EditedKit>(kit.make(), c.drop));
+                modMain::Main(std::make_unique<EditedKit>(kit.make(), c.drop, c.dropFromEngine));
                 ADD_FAILURE() << "started without its " << c.sPart;
             } catch (const StartUpError& e) {
                 EXPECT_EQ(std::string(e.what()),

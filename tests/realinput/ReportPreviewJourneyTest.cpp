@@ -22,7 +22,7 @@ namespace {
 class ReportPreviewJourney : public ReporterFixture {
 protected:
     ReportPreviewJourney() {
-        mReporter.SetPreviewHost(&mForm);
+        mpPreview = &mForm;
         AddSmallHouse();
         mReporter.SetKindHooks(ResReportKind::ByComponent, Lines(120));
     }

@@ -19,9 +19,9 @@ protected:
         Loads(mZone, 40000, 0, 30000);
         Loads(mKitchen, 30000, 0, 12000);
         Loads(mDen, 10000, 0, 18000);
-        mModel.SetPrompts(&mPrompts);
+        mProgram.TestPrompts.Use(&mPrompts);
     }
-    ~AirflowReport() override { mModel.SetPrompts(nullptr); }
+    ~AirflowReport() override { mProgram.TestPrompts.Use(nullptr); }
 
     QStringList Preview() {
         mReporter.EV_ViewReport(ResReportKind::CFM, 0);

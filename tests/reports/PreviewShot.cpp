@@ -66,14 +66,16 @@ int main(int argc, char** argv) {
     store.AddToBldg(model.rNewItem(model.rCodes().iInfilt, QStringLiteral("SI0000000003")));
 
     ShotHost host;
-    CReporter reporter(model, host);
+    // The preview window is made over the generator, so it is asked for once a preview runs.
+    frmPrint* pShown = nullptr;
+    CReporter reporter(model, host, [&pShown] { return pShown; });
     CCalcR calc(model, CNoMsgSink::rShared());
     CCleaner cleaner;
     CCFMMgr cfm(model, cleaner);
     CResReports bodies(reporter, calc, cfm, [] { return QStringLiteral("3"); });
     bodies.Install();
     frmPrint preview(reporter);
-    reporter.SetPreviewHost(&preview);
+    pShown = &preview;
     ReportKindHooks hooks;
     hooks.fnBody = [](CReporter&, IReportDevice& dev) {
         for (int i = 1; i <= 45; ++i) {

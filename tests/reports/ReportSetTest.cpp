@@ -22,7 +22,6 @@ constexpr int32_t kLines = 7;  // sub-kinds 1 and 2
 class ReportSetTest : public ModelFixture {
 protected:
     ReportSetTest() {
-        mReporter.SetPreviewHost(&mPreview);
         mReporter.SetPdfSurfaceMaker([this]() -> std::unique_ptr<IReportSurface> {
             auto surface = std::make_unique<CRecordingSurface>();
             mpPdf = surface.get();
@@ -87,7 +86,7 @@ protected:
     QTemporaryDir mTemp;
     FakeReportHost mHost;
     FakePreview mPreview;
-    CReporter mReporter{mModel, mHost};
+    CReporter mReporter{mModel, mHost, [this] { return &mPreview; }};
     CRecordingSurface* mpPdf = nullptr;
     std::shared_ptr<CItem> mJob;
     std::shared_ptr<CItem> mDesign;
@@ -103,9 +102,12 @@ TEST_F(ReportSetTest, NamesComeFromTheSetAndAKindWithoutSubKindsKeepsTheLastOne)
         int16_t iSubKindAfter;
     };
     const Case cases[] = {
-        {kLines, 1, "LinesPlain", 1},     {kLines, 2, "LinesWithArea", 2},
-        {kTotals, 9, "Totals", 2},        {kLines, 3, "", 3},
-        {kLines, 0, "", 0},               {kTotals, 0, "Totals", 0},
+        {kLines, 1, "LinesPlain", 1},
+        {kLines, 2, "LinesWithArea", 2},
+        {kTotals, 9, "Totals", 2},
+        {kLines, 3, "", 3},
+        {kLines, 0, "", 0},
+        {kTotals, 0, "Totals", 0},
         {3, 1, "", 1}, // a kind the set does not hold
     };
     for (const Case& c : cases) {
@@ -155,8 +157,7 @@ TEST_F(ReportSetTest, TheSetsOwnRequirementsDecideInTheirOrder) {
             continue;
         }
         const std::vector<QString> expected = {"Report Not Available",
-                                               "Reports are not available until", c.sWhat,
-                                               c.sThen};
+                                               "Reports are not available until", c.sWhat, c.sThen};
         EXPECT_EQ(Paper().Texts(), expected);
         EXPECT_FALSE(mPreview.mbPrint || mPreview.mbPdf);
     }

@@ -47,7 +47,6 @@ class ReporterFixture : public ModelFixture {
 protected:
     ReporterFixture() {
         mBodies.Install();
-        mReporter.SetPreviewHost(&mPreview);
         mReporter.SetPdfSurfaceMaker([this]() -> std::unique_ptr<IReportSurface> {
             auto surface = std::make_unique<CRecordingSurface>();
             mpPdfRecording = surface.get();
@@ -88,7 +87,9 @@ protected:
     QTemporaryDir mTemp;
     FakeReportHost mHost;
     FakePreview mPreview;
-    CReporter mReporter{mModel, mHost};
+    // Where previews show: the recorded preview unless a test shows them in a window.
+    IPreviewHost* mpPreview = &mPreview;
+    CReporter mReporter{mModel, mHost, [this] { return mpPreview; }};
     CCalcR mCalc{mModel, CNoMsgSink::rShared()};
     CCleaner mCleaner;
     CCFMMgr mCFM{mModel, mCleaner};

@@ -30,13 +30,11 @@ namespace {
 
 class HotWaterDialog : public ModelFixture {
 protected:
-    HotWaterDialog() { mReporter.SetPreviewHost(&mPreview); }
-
     QLineEdit* EditOf(plat::ComboBox& arList) { return arList.Widget()->findChild<QLineEdit*>(); }
 
     FakeReportHost mHost;
     FakePreview mPreview;
-    CReporter mReporter{mModel, mHost};
+    CReporter mReporter{mModel, mHost, [this] { return &mPreview; }};
     CCalcR mCalc{mModel, CNoMsgSink::rShared()};
     CCleaner mCleaner;
     CCFMMgr mCFM{mModel, mCleaner};

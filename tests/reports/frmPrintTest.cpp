@@ -18,7 +18,7 @@ namespace {
 class frmPrintTest : public ReporterFixture {
 protected:
     frmPrintTest() {
-        mReporter.SetPreviewHost(&mForm);
+        mpPreview = &mForm;
         AddSmallHouse();
     }
 

@@ -1,15 +1,16 @@
 #pragma once
-// The controller's part of a job load in a program without a window. With a calculation
-// installed, a load runs the whole-job calculation and validation as the controller does;
-// without one, neither runs. The node placement is the program's (the forward scan of the
-// type order until one is installed). A test may follow the load: the steps it chose are
-// logged in order, each by its name ("JobRead", "CalcBldgHLHG", "ErrorCheckBldg",
-// "ScrollTreeLeft", "LoadsTooLarge"), a click with the node's key ("Click <key>") and a
-// component entering the job with its id ("Done <id>").
+// The controller's part of a job load in a program without a window: what follows a read
+// is the program's follow-up (JobFollowUp, in its engine kit's order), as the controller
+// runs it. With a calculation installed, a load runs the whole-job calculation and
+// validation; without one, neither runs. The node placement is the program's. A test may follow the
+// load: the steps it chose are logged in order, each by its name ("JobRead", "CalcBldgHLHG",
+// "ErrorCheckBldg", "ScrollTreeLeft", "LoadsTooLarge"), a click with the node's key ("Click <key>")
+// and a component entering the job with its id ("Done <id>").
 
 #include "model/CItem.h"
 #include "model/CJobHost.h"
 #include "model/IBldgCalc.h"
+#include "model/JobFollowUp.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TreeNodes.h"
 
@@ -29,7 +30,8 @@ public:
         stTooLarge = 1u << 6,
     };
 
-    using CJobHost::CJobHost;
+    HeadlessHost(CModel& arModel, const CNodePlacement& arPlacement, JobFollowUp aFollowUp)
+        : CJobHost(arModel, arPlacement), mFollowUp(aFollowUp) {}
 
     // The calculation a load runs (none: nothing is calculated); it must outlive every load.
     void SetCalc(IBldgCalc* apCalc) { mpCalc = apCalc; }
@@ -49,6 +51,9 @@ public:
     void RegisterAsDone(CItem& arItem) override {
         if (bLogs(stDone))
             Steps << "Done " + arItem.sLUID();
+    }
+    void JobPlaced(const std::function<void()>& arEndBulk) override {
+        mFollowUp.Run(*this, rModel(), arEndBulk);
     }
     void JobRead() override {
         if (bLogs(stJobRead))
@@ -89,6 +94,7 @@ public:
 private:
     bool bLogs(Step aeStep) const { return (muLogged & aeStep) != 0; }
 
+    JobFollowUp mFollowUp;
     IBldgCalc* mpCalc = nullptr;
     unsigned muLogged = 0;
 };

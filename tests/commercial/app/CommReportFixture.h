@@ -20,7 +20,6 @@ class CommReportFixture : public CommCalcFixture {
 protected:
     CommReportFixture() {
         mReports.Install();
-        mReporter.SetPreviewHost(&mPreview);
         mReporter.SetPdfSurfaceMaker([this]() -> std::unique_ptr<IReportSurface> {
             auto surface = std::make_unique<CRecordingSurface>();
             mpPdfRecording = surface.get();
@@ -73,7 +72,7 @@ protected:
     QTemporaryDir mTemp;
     FakeReportHost mHost;
     FakePreview mPreview;
-    CReporter mReporter{mModel, mHost};
+    CReporter mReporter{mModel, mHost, [this] { return &mPreview; }};
     CCommReports mReports{mReporter, mCalc};
     CRecordingSurface* mpPdfRecording = nullptr;
     rItem mDoor;

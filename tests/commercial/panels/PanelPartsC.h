@@ -5,14 +5,14 @@
 // finds its frames in the window and asks the window's controller which component is in
 // view. Types are 0 to CPanelsC::kTypes - 1.
 
-#include "commercial/calc/CAppWideC.h"
 #include "commercial/calc/CCalcC.h"
-#include "commercial/calc/CJobHostC.h"
+#include "commercial/calc/CEngineC.h"
 #include "commercial/calc/CommItemProps.h"
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
 #include "design/CResDesign.h"
+#include "model/CJobHost.h"
 #include "model/IMsgSink.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Label.h"
@@ -26,7 +26,7 @@
 
 struct PanelPartsC {
     static const Edition& rEdition() { return CommercialEdition(); }
-    static CModel::StoreMaker MakeStore() { return CAppWideC::Maker(); }
+    static CModel::StoreMaker MakeStore() { return CEngineC(rEdition()).StoreMaker(); }
     static constexpr int kFirstType = 0;
     static constexpr int kLastType = CPanelsC::kTypes - 1;
     static constexpr char kItemPrefix = 'C';
@@ -60,8 +60,12 @@ struct PanelPartsC {
     PanelControls& C() { return mPanels.rControls(); }
 
     PanelWindowCore& mrWindow;
-    CJobHostC mHost{mrWindow.mModel};
-    CCalcC mCalc{mrWindow.mModel, CNoMsgSink::rShared(), mHost};
+    // The commercial engine's placement and calculation, as the program makes them.
+    CEngineC mEngine{rEdition()};
+    std::unique_ptr<CNodePlacement> mpPlacement{mEngine.MakePlacement(mrWindow.mModel)};
+    CJobHost mHost{mrWindow.mModel, *mpPlacement};
+    std::unique_ptr<CCalcC> mpCalc{mEngine.MakeCalc(mrWindow.mModel, CNoMsgSink::rShared(), mHost)};
+    CCalcC& mCalc{*mpCalc};
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
     CVolume mVolume{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mCalc.rStore()};

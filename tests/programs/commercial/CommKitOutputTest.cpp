@@ -22,12 +22,16 @@ using namespace commtest;
 class CommKitOutput : public CommercialFixture {
 protected:
     std::unique_ptr<IProgramKit> MakeKit() override {
-        return std::make_unique<CCommercialKit>(CommercialEdition(), CommercialMsgTexts());
+        return std::make_unique<CCommercialKit>(CommercialEdition(), CommercialMsgTexts(),
+                                                [this] { return &mPreview; });
     }
     CCommercialKit& Kit() { return rCommercialKit(*program); }
     CMsgMngr& Msgs() { return program->rMsgMngr(); }
     QString Heading() { return Main().lblMsgHeading().Caption(); }
     QString Text() { return Main().lblMsg().Caption().trimmed(); }
+
+    // The reports' preview, recorded.
+    FakePreview mPreview;
 };
 
 TEST_F(CommKitOutput, TextsAndGuidanceOnTheMainWindowsLine) {
@@ -54,9 +58,8 @@ TEST_F(CommKitOutput, TextsAndGuidanceOnTheMainWindowsLine) {
 
 TEST_F(CommKitOutput, ReportsMenuPreviewsTheCommercialSet) {
     AddCalculatedJob();
-    FakePreview preview;
+    FakePreview& preview = mPreview;
     CReporter& reporter = Kit().rReports().rReporter();
-    reporter.SetPreviewHost(&preview);
     Main().MenuItem("mnuByIndividualLevel", 2).Click();
     EXPECT_EQ(preview.msCaption, "Quorvent Commercial 4.0 Report");
     EXPECT_EQ(reporter.sReportType(), "ByEachComponentSqFt");
@@ -70,7 +73,6 @@ TEST_F(CommKitOutput, ReportsMenuPreviewsTheCommercialSet) {
     Main().MenuItem("mnuReportTotal").Click();
     EXPECT_EQ(reporter.sReportType(), "TotalsOnly");
     EXPECT_NE(preview.mPaper.Find("Total Cooling Load:"), nullptr);
-    reporter.SetPreviewHost(nullptr);
 }
 
 TEST_F(CommKitOutput, HeadingDialogFromTheSettingsMenu) {

@@ -4,6 +4,9 @@
 #include "CommModelFixture.h"
 #include "model/JobRecords.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 const QString kCannotUse =
@@ -84,6 +87,81 @@ TEST_F(CommLoad, NodesGoUnderTheirParentsInTheCommercialOrder) {
     CAppWide::rItem r;
     EXPECT_TRUE(Store().bGetTime(r));
     EXPECT_TRUE(Store().bGetDesign(r));
+}
+
+// A load places each record under its parent as adding the components one by one in
+// file order does: the same nodes in the same order, with the same images and open
+// states. The job has more records than the reader keeps recent ids for, an owner
+// with one child (shown closed with children until a second one opens it) and one with
+// two, an owner without children and a child written long after its parent.
+TEST_F(CommLoad, EachNodeStandsAsAddingTheComponentsInFileOrderLeavesIt) {
+    const QString sJob = "AB0000000001";
+    struct Rec {
+        int iType;
+        QString sId, sParent;
+    };
+    std::vector<Rec> recs;
+    int iNext = 0;
+    const auto rec = [&](int aiType, const QString& asParent) {
+        recs.push_back(
+            {aiType, QStringLiteral("CD%1").arg(++iNext, 10, 10, QLatin1Char('0')), asParent});
+        return recs.back().sId;
+    };
+    rec(ctDesign, sJob);
+    const QString sFirstWall = rec(ctWall, sJob);
+    rec(ctWindow, sFirstWall);
+    const QString sPairWall = rec(ctWall, sJob);
+    rec(ctWindow, sPairWall);
+    rec(ctDoor, sPairWall);
+    rec(ctCeiling, sJob);
+    for (int i = 0; i < 40; ++i)
+        rec(i % 2 ? ctMisc : ctLights, sJob);
+    rec(ctSkylight, recs[6].sId); // under the ceiling, 41 records later
+    rec(ctTime, sJob);
+    QByteArray ayBody = Header();
+    for (const Rec& r : recs)
+        ayBody += Record(r.iType, r.sId, r.sParent, "Item " + r.sId);
+    ASSERT_TRUE(mDataMgr.bLoadJob(Job(ayBody)));
+
+    // The same components added one by one under their parents, as the program adds them.
+    CommRun added(mTemp.path() + "/added/");
+    CModel& model = added.Model;
+    auto job = model.rNewItem(ctJob, QStringLiteral("empty"));
+    job->SetsLUID(sJob);
+    job->SetsProps(cip::sName, "Offices");
+    added.Store().AddToBldg(job);
+    plat::TreeNode& root = added.Tree.Add(QString(), plat::tvwLast, sJob, "Offices");
+    root.SetExpanded(true);
+    root.SetTag(ctJob);
+    added.Host.AdjustNodeImage(*job);
+    for (const Rec& r : recs) {
+        auto item = model.rNewItem(r.iType, QStringLiteral("empty"));
+        item->SetsLUID(r.sId);
+        item->SetsProps(cip::sName, "Item " + r.sId);
+        added.Store().AddToBldg(item);
+        added.Tree.SetSelectedItem(&added.Tree.Item(r.sParent));
+        added.Host.rAddToTree(*item);
+    }
+
+    const auto rows = [](const plat::TreeNodes& arTree) {
+        QStringList as;
+        const std::function<void(const plat::TreeNode*, int)> walk = [&](const plat::TreeNode* p,
+                                                                         int aiDepth) {
+            for (; p; p = p->Next()) {
+                as << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                          .arg(aiDepth)
+                          .arg(p->Key(), p->Text(), p->Image())
+                          .arg(p->Expanded())
+                          .arg(p->TagInt());
+                walk(p->Child(), aiDepth + 1);
+            }
+        };
+        walk(arTree.FirstRoot(), 0);
+        return as;
+    };
+    EXPECT_EQ(rows(mTree), rows(added.Tree));
+    EXPECT_EQ(mTree.Item(sFirstWall).Image(), QString("CollapsedWithKids"));
+    EXPECT_EQ(mTree.Item(sPairWall).Image(), QString("Expanded"));
 }
 
 TEST_F(CommLoad, EveryComponentIsRegisteredThenCalculatedCheckedAndTheJobShown) {

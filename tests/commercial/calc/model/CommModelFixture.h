@@ -44,7 +44,7 @@ protected:
 struct CommRun : HeadlessCommercial<NoCalc> {
     explicit CommRun(const QString& asJobDir)
         : HeadlessCommercial(HeadlessSettings(sAppName(), asJobDir)) {
-        Model.SetPrompts(&Prompts);
+        TestPrompts.Use(&Prompts);
         Store().SetToday([] { return QDate(2026, 3, 7); });
         Host.LogSteps(HeadlessHost::stDone | HeadlessHost::stCalc | HeadlessHost::stCheck |
                       HeadlessHost::stClick);
@@ -53,7 +53,7 @@ struct CommRun : HeadlessCommercial<NoCalc> {
     // The data manager goes while the prompts still stand.
     ~CommRun() {
         DataMgr.reset();
-        Model.SetPrompts(nullptr);
+        TestPrompts.Use(nullptr);
     }
 
     PromptQueue Prompts;
