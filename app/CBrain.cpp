@@ -283,13 +283,9 @@ void CBrain::EV_ResizeFrmMain(bool) {
     });
 }
 
-// The settings commands the main window passes on.
+// The heading dialog the main window's command opens.
 void CBrain::EV_StoreHeading() {
     mrSettings.EV_StoreHeading();
-}
-
-void CBrain::EV_StoreJobDir() {
-    mrSettings.EV_StoreJobDir();
 }
 
 void CBrain::EV_mnuManualClicked() {

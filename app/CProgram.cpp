@@ -123,10 +123,9 @@ CProgram::~CProgram() {
 }
 
 void CProgram::Wire() {
-    // The heading dialog and the job folder choice work over objects made after the
-    // settings, and the key filter guards the main window, made after it.
-    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(),
-                                  &mpMain->CD1());
+    // The heading dialog works over objects made after the settings, and the key filter
+    // guards the main window, made after it.
+    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get());
     mpCleaner->Install(*mpMain);
 }
 

@@ -18,14 +18,12 @@
 #include <QString>
 #include <vector>
 
-class CDataMgr;
 class CModel;
 class CRunTimeUI;
 class frmHeading;
 
 namespace plat {
 class CommandButton;
-class CommonDialog;
 class Form;
 class Frame;
 class Label;
@@ -109,11 +107,10 @@ public:
 
     static constexpr const char* kSection = "HeadingLines";
 
-    // --- The heading and slogan dialog, and the job folder choice
+    // --- The heading and slogan dialog
 
-    // What the dialog and the job folder choice work with, installed by start-up.
-    void SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel, CDataMgr* apDataMgr,
-                           plat::CommonDialog* apSaveDialog);
+    // What the dialog works with, installed by start-up.
+    void SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel);
     // Open the dialog, modeless, for heading lines 2 to 4 (0 and 1 shown greyed) or for
     // the slogan. While it is open the same command brings it to the front; the other
     // one closes it as Cancel does and opens the one asked for.
@@ -126,11 +123,6 @@ public:
     void EV_KeyUp(int aiKeyCode, int aiShift);
     void EV_TxtGotFocus(plat::TextBox&) {}
     void UpdateMeFromScreen();
-    // The user picks a new job folder through the save dialog; the open job is written
-    // there (its previous file kept there as "current.bak") and the job list, the defaults
-    // file and every save use it from then on. Nothing changes without an open job, on
-    // Cancel, or when the job cannot be written there.
-    void EV_StoreJobDir();
 
     // The dialog window (loaded while the dialog is open).
     frmHeading& rHeadingForm();
@@ -156,8 +148,6 @@ private:
 
     CRunTimeUI* mpRunTimeUI = nullptr;
     CModel* mpModel = nullptr;
-    CDataMgr* mpDataMgr = nullptr;
-    plat::CommonDialog* mpSaveDialog = nullptr;
     std::unique_ptr<frmHeading> mpForm;
     plat::Frame* mpFrame = nullptr;
     plat::Label* mpInstruction = nullptr;

@@ -1,25 +1,18 @@
-// The heading and slogan dialog and the job folder choice of the settings object.
+// The heading and slogan dialog of the settings object.
 
 #include "app/CSettings.h"
 #include "app/frmHeading.h"
 #include "model/CAppWide.h"
-#include "model/CDataMgr.h"
-#include "model/CItem.h"
 #include "model/CLUID.h"
 #include "model/CModel.h"
-#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
-#include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/CRunTimeUI.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 constexpr plat::OleColor kGreyBox = 0x00E0E0E0;
@@ -35,12 +28,9 @@ CSettings::~CSettings() {
     }
 }
 
-void CSettings::SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel, CDataMgr* apDataMgr,
-                                  plat::CommonDialog* apSaveDialog) {
+void CSettings::SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel) {
     mpRunTimeUI = apRunTimeUI;
     mpModel = apModel;
-    mpDataMgr = apDataMgr;
-    mpSaveDialog = apSaveDialog;
 }
 
 frmHeading& CSettings::rHeadingForm() {
@@ -234,35 +224,4 @@ void CSettings::ClearLUID() {
     // The ids still held in memory came from the cleared section.
     if (mpModel)
         mpModel->ForgetLUIDs();
-}
-
-void CSettings::EV_StoreJobDir() {
-    const QString sFolder = sJobDir();
-    if (!mpModel || !mpDataMgr || !mpSaveDialog)
-        return;
-    CAppWide& appWide = mpModel->rAppWide();
-    const QString sId = appWide.sBuildingLUID();
-    const std::shared_ptr<CItem> rJob = appWide.rBuildingItem();
-    if (sId.isEmpty() || sId == QLatin1String("NewJob") || !rJob) {
-        plat::MsgBox(QStringLiteral("Please either start this job, or load in an existing job "
-                                    "before setting the Job Folder."),
-                     plat::vbOKOnly);
-        return;
-    }
-    const QString sName = CDataMgr::sCleanName(rJob->sProps(0).trimmed());
-    mpSaveDialog->SetInitDir(sFolder);
-    mpSaveDialog->SetFileName(sFolder + sName);
-    if (!mpSaveDialog->ShowSave())
-        return;
-    // The folder of the chosen path; the name typed does not matter.
-    QString sNewFolder = QFileInfo(mpSaveDialog->FileName()).absolutePath();
-    if (!sNewFolder.endsWith(QLatin1Char('/')))
-        sNewFolder += QLatin1Char('/');
-    if (!plat::bDirExists(sNewFolder + QStringLiteral("sysres")))
-        QDir().mkpath(sNewFolder + QStringLiteral("sysres"));
-    SetsJobDir(sNewFolder);
-    // The job must stand where the job list looks: when it cannot be written there, the
-    // old folder stays in force (the save has told the user why).
-    if (!mpDataMgr->SaveAll())
-        SetsJobDir(sFolder);
 }

@@ -141,8 +141,7 @@ TEST_F(Heading, F7OnlyWhereTheProgramHasIt) {
     Edition plain = ResidentialEdition();
     plain.settings = EditionSettingsProfile();
     CSettings settings(plain);
-    settings.SetDialogServices(&P().rRunTimeUI(), &P().rModel(), &P().rDataMgr(),
-                               &P().rMain().CD1());
+    settings.SetDialogServices(&P().rRunTimeUI(), &P().rModel());
     const struct {
         int iKey;
         const char* sExpected;
@@ -205,7 +204,7 @@ TEST_F(Heading, JobFolderNeedsAnOpenJob) {
                                      "before setting the Job Folder.");
     Store().SetsBuildingLUID("NewJob");
     dialogs.ExpectMsgBox(plat::vbOK);
-    S().EV_StoreJobDir();
+    P().rBrain().EV_StoreJobDir();
     EXPECT_EQ(S().sJobDir(), sOld);
 }
 
@@ -217,10 +216,10 @@ TEST_F(Heading, JobFolderMovesTheOpenJob) {
     {
         CommonDialogQueue saves;
         saves.ExpectSave(std::nullopt); // Cancel: nothing changes
-        S().EV_StoreJobDir();
+        P().rBrain().EV_StoreJobDir();
         EXPECT_EQ(S().sJobDir(), msJobDir);
         saves.ExpectSave(sNew + "anything.rld");
-        S().EV_StoreJobDir();
+        P().rBrain().EV_StoreJobDir();
         ASSERT_EQ(saves.Saves().size(), 2u);
         EXPECT_EQ(saves.Saves()[1].sInitDir, msJobDir);
         EXPECT_EQ(saves.Saves()[1].sFileName, msJobDir + "Pat_O_Neil");

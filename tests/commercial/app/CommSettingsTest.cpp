@@ -66,7 +66,7 @@ TEST_F(CommSettings, FirstRunStartsEmptyWithTonnageAndWithoutPrinterChoice) {
         EXPECT_EQ(Settings().sHeading(i), "") << i;
     EXPECT_TRUE(Checked("mnubShowTonnage"));
     EXPECT_FALSE(Checked("mnubPrinterChoice"));
-    Settings().SetDialogServices(&mUI, nullptr, nullptr, nullptr);
+    Settings().SetDialogServices(&mUI, nullptr);
     Settings().EV_StoreHeading();
     // Row 0 numbered 1 (grey), row 1 hidden, rows 2 to 4 numbered 2 to 4.
     EXPECT_EQ(Rows(), (QStringList{"Line 1:  ", "Line 2:  ", "Line 3:  ", "Line 4:  "}));
@@ -118,7 +118,7 @@ TEST_F(CommSettings, OKTakesRowsTwoToFourAsTypedAndWritesOnlyThem) {
     Put("H0", "Cool Air Ltd");
     Put("H1", "Branch");
     Restart();
-    Settings().SetDialogServices(&mUI, nullptr, nullptr, nullptr);
+    Settings().SetDialogServices(&mUI, nullptr);
     Settings().EV_StoreHeading();
     EXPECT_EQ(Rows(), (QStringList{"Line 1:  Cool Air Ltd", "Line 2:  Branch",
                                    "Line 3:  ", "Line 4:  ", "Line 5:  "}));
