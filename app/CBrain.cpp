@@ -1,4 +1,5 @@
 #include "app/CBrain.h"
+#include "app/CHeadingDialog.h"
 
 #include "app/CSaving.h"
 #include "app/CSettings.h"
@@ -29,8 +30,9 @@
 
 CBrain::CBrain(const Services& arServices)
     : CJobHost(arServices.rModel), mrMain(arServices.rMain), mrRunTimeUI(arServices.rRunTimeUI),
-      mrMsgMngr(arServices.rMsgMngr), mrSettings(arServices.rSettings), mrArea(arServices.rArea),
-      mrPerim(arServices.rPerim), msManualPath(arServices.sManualPath) {
+      mrMsgMngr(arServices.rMsgMngr), mrSettings(arServices.rSettings),
+      mrHeading(arServices.rHeading), mrArea(arServices.rArea), mrPerim(arServices.rPerim),
+      msManualPath(arServices.sManualPath) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
     mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
@@ -285,7 +287,7 @@ void CBrain::EV_ResizeFrmMain(bool) {
 
 // The heading dialog the main window's command opens.
 void CBrain::EV_StoreHeading() {
-    mrSettings.EV_StoreHeading();
+    mrHeading.EV_StoreHeading();
 }
 
 void CBrain::EV_mnuManualClicked() {

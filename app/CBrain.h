@@ -42,6 +42,7 @@ class CModel;
 class CMsgMngr;
 class CRunTimeUI;
 class CSettings;
+class CHeadingDialog;
 class frmMain;
 namespace plat {
 class Frame;
@@ -58,6 +59,7 @@ public:
         CRunTimeUI& rRunTimeUI;
         CMsgMngr& rMsgMngr;
         CSettings& rSettings;
+        CHeadingDialog& rHeading;
         // The entry widgets every program shares.
         CArea& rArea;
         CPerimeter& rPerim;
@@ -265,6 +267,7 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CMsgMngr& mrMsgMngr;
     CSettings& mrSettings;
+    CHeadingDialog& mrHeading;
     CArea& mrArea;
     CPerimeter& mrPerim;
     const QString msManualPath;

@@ -74,12 +74,13 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
                                                                    .rItems = mpModel->rAppWide(),
                                                                    .rPointerTag = *mpMsgMngr})),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
+      mpHeading(std::make_unique<CHeadingDialog>(*mpSettings, *mpRunTimeUI, *mpModel)),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
-      mpBrain(
-          std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
-                                                    *mpSettings, *mpArea, *mpPerim, msManualPath})),
+      mpBrain(std::make_unique<CBrain>(CBrain::Services{*mpModel, *mpMain, *mpRunTimeUI, *mpMsgMngr,
+                                                        *mpSettings, *mpHeading, *mpArea, *mpPerim,
+                                                        msManualPath})),
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
@@ -123,9 +124,7 @@ CProgram::~CProgram() {
 }
 
 void CProgram::Wire() {
-    // The heading dialog works over objects made after the settings, and the key filter
-    // guards the main window, made after it.
-    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get());
+    // The key filter guards the main window, made after it.
     mpCleaner->Install(*mpMain);
 }
 

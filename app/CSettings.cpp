@@ -1,6 +1,5 @@
 #include "app/CSettings.h"
 
-#include "app/frmHeading.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"
@@ -120,14 +119,14 @@ void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
     }
 }
 
-void CSettings::SaveInRegistry() {
-    if (meMode == DialogMode::Slogan) {
-        PutKept(QStringLiteral("H5"), masHeading[5]);
-        return;
-    }
+void CSettings::SaveHeadingLines() {
     Put("H2", masHeading[2]);
     Put("H3", masHeading[3]);
     Put("H4", masHeading[4]);
+}
+
+void CSettings::SaveSlogan() {
+    PutKept(QStringLiteral("H5"), masHeading[5]);
 }
 
 void CSettings::SaveMnuShowTons(const QString& asState) {

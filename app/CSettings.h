@@ -12,31 +12,20 @@
 
 #include <array>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <QString>
 #include <vector>
 
-class CModel;
-class CRunTimeUI;
-class frmHeading;
-
 namespace plat {
-class CommandButton;
 class Form;
-class Frame;
-class Label;
-class TextBox;
 } // namespace plat
 
 class CSettings : public IAppSettings, public IMenuSettings {
 public:
     // The edition gives the application name, the default job folder and whether the
     // printer choice is read back (EditionSettingsProfile). What the program keeps beyond
-    // the shared values its kit installs (Keep, AddFirstLineKey).
+    // the shared values its kit installs (Keep).
     explicit CSettings(const Edition& aEdition);
-    ~CSettings() override;
     CSettings(const CSettings&) = delete;
     CSettings& operator=(const CSettings&) = delete;
 
@@ -68,11 +57,10 @@ public:
     // program's kit, in the order installed.
     void RestoreFromRegistry(plat::Form& arMainWindow);
 
-    // Which heading lines SaveInRegistry writes: the heading dialog's mode.
-    enum class DialogMode { Heading, Slogan };
-    void SetDialogMode(DialogMode aeMode) { meMode = aeMode; }
-    // Writes "H2" to "H4" in heading mode, "H5" (when kept) in slogan mode.
-    void SaveInRegistry();
+    // Writes heading lines 2 to 4 ("H2" to "H4").
+    void SaveHeadingLines();
+    // Writes heading line 5 ("H5"), when kept.
+    void SaveSlogan();
 
     // IMenuSettings: each writes its key with the text given ("STeach" when kept).
     void SaveMnuShowTons(const QString& asState) override;
@@ -96,66 +84,13 @@ public:
     // keeps never is). With a restore, start-up hands it the stored text.
     void Keep(const QString& asKey, KeptRestore aRestore = {});
     bool bKeeps(const QString& asKey) const;
-    // A function key of the heading dialog that rewrites a non-empty first box, trimmed
-    // and capitalised word by word, by the program's format (F8 and Shift+Ctrl+F3 are
-    // every program's).
-    void AddFirstLineKey(int aiKeyCode, std::function<QString(const QString&)> aFormat);
-
     // The platform's reading of a text as a truth value: "True"/"False" in any letter
     // case, or a number (0 false); nothing for any other text, the empty text included.
     static std::optional<bool> bReadTruth(const QString& asText);
 
     static constexpr const char* kSection = "HeadingLines";
 
-    // --- The heading and slogan dialog
-
-    // What the dialog works with, installed by start-up.
-    void SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel);
-    // Open the dialog, modeless, for heading lines 2 to 4 (0 and 1 shown greyed) or for
-    // the slogan. While it is open the same command brings it to the front; the other
-    // one closes it as Cancel does and opens the one asked for.
-    void EV_StoreHeading();
-    void EV_StoreSlogan();
-    // OK stores what the boxes hold and writes it; OK and Cancel close the dialog.
-    void EV_CmdClick(plat::CommandButton& arButton);
-    // F8: box 0 capitalised word by word; Shift+Ctrl+F3: the id generator's settings are
-    // cleared after a notice; a key the kit added (AddFirstLineKey): box 0 by its format.
-    void EV_KeyUp(int aiKeyCode, int aiShift);
-    void EV_TxtGotFocus(plat::TextBox&) {}
-    void UpdateMeFromScreen();
-
-    // The dialog window (loaded while the dialog is open).
-    frmHeading& rHeadingForm();
-    // The dialog's controls while it is open (row i: label and box).
-    plat::Frame* pFrame() const { return mpFrame; }
-    plat::Label* pInstruction() const { return mpInstruction; }
-    plat::Label* pRowLabel(int i) const { return mapRowLabel[static_cast<size_t>(i)]; }
-    plat::TextBox* pRowBox(int i) const { return mapRowBox[static_cast<size_t>(i)]; }
-    plat::CommandButton* pOK() const { return mpOK; }
-    plat::CommandButton* pCancel() const { return mpCancel; }
-
 private:
-    void OpenDialog(DialogMode aeMode);
-    void LoadDialogControls();
-    void DrawDialog();
-    void ClearLUID();
-    // Box 0, when not empty, by the format (given the box capitalised); the focus goes
-    // to the first editable heading line.
-    void FormatFirstLine(const std::function<QString(const QString&)>& aFormat);
-    // Box 0 trimmed and capitalised word by word; false when it is empty.
-    bool bCapitalisedBox0(QString& asTextBkt);
-    void ForgetDialogControls();
-
-    CRunTimeUI* mpRunTimeUI = nullptr;
-    CModel* mpModel = nullptr;
-    std::unique_ptr<frmHeading> mpForm;
-    plat::Frame* mpFrame = nullptr;
-    plat::Label* mpInstruction = nullptr;
-    std::array<plat::Label*, 5> mapRowLabel{};
-    std::array<plat::TextBox*, 5> mapRowBox{};
-    plat::CommandButton* mpOK = nullptr;
-    plat::CommandButton* mpCancel = nullptr;
-
     QString sGet(const char* asKey) const;
     void Put(const char* asKey, const QString& asValue);
 
@@ -175,7 +110,5 @@ private:
         KeptRestore restore;
     };
     std::vector<Kept> mKept;
-    std::map<int, std::function<QString(const QString&)>> mFirstLineKeys;
     std::array<QString, 6> masHeading;
-    DialogMode meMode = DialogMode::Heading;
 };

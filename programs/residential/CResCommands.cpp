@@ -16,15 +16,29 @@
 #include <cmath>
 #include <utility>
 
+namespace {
+constexpr int kResidenceLineKey = 118; // F7
+} // namespace
+
 CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
                            std::function<void(int aiType)> aListRefresh,
                            IDuctReportView& arDuctReport)
     : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
-      mrDuctReport(arDuctReport), mMover(arCore.rEdition().codes) {}
+      mrDuctReport(arDuctReport), mMover(arCore.rEdition().codes),
+      mSlogan{.sCaption = QStringLiteral("Set the Slogan"),
+              .sInstruction = QStringLiteral("Enter a line of text to appear near the top "
+                                             "of printouts."),
+              .sLabel = QStringLiteral("Enter Slogan: "),
+              .text = [&arCore] { return arCore.rSettings().sHeading(5); },
+              .store =
+                  [&arCore](const QString& asSlogan) {
+                      arCore.rSettings().SetsHeading(5, asSlogan);
+                      arCore.rSettings().SaveSlogan();
+                  }} {}
 
 CResCommands::~CResCommands() = default;
 
-void CResCommands::Register(CCommandTarget& arCommands) {
+void CResCommands::Register(CCommandTarget& arCommands, CHeadingDialog& arHeading) {
     arCommands.Register(QStringLiteral("TreeExpand"),
                         [this](int, int aiLevel) { EV_TreeExpanding(aiLevel); });
     arCommands.Register(QStringLiteral("Move"), [this](int, int aiDown) { EV_Move(aiDown); });
@@ -34,6 +48,9 @@ void CResCommands::Register(CCommandTarget& arCommands) {
                         [this](int, int) { EV_mnuPartClicked(); });
     arCommands.Register(QStringLiteral("StoreSlogan"), [this](int, int) { EV_StoreSlogan(); });
     arCommands.Register(QStringLiteral("SetMaxPages"), [this](int, int) { EV_SetMaxPages(); });
+    arHeading.AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
+        return QStringLiteral("The ") + asName + QStringLiteral(" Residence");
+    });
 }
 
 void CResCommands::EV_TreeExpanding(int aiLevel) {
@@ -77,7 +94,7 @@ void CResCommands::JobClosed() {
 }
 
 void CResCommands::EV_StoreSlogan() {
-    mrCore.rSettings().EV_StoreSlogan();
+    mrCore.rHeadingDialog().OpenLine(mSlogan);
 }
 
 QString CResCommands::sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent) {

@@ -8,6 +8,7 @@
 // The tree expander and the mover are in CResCommands.cpp and CResMove.cpp, the building
 // options in CResOptions.cpp.
 
+#include "app/CHeadingDialog.h"
 #include "app/ITreeMover.h"
 #include "calc/CChoiceSettings.h"
 
@@ -50,8 +51,9 @@ public:
     CResCommands& operator=(const CResCommands&) = delete;
 
     // Registers every command below under its id ("TreeExpand", "Move", "SizeDucts",
-    // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages").
-    void Register(CCommandTarget& arCommands);
+    // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages"), and the heading
+    // dialog's F7, which makes its first box "The <Name> Residence".
+    void Register(CCommandTarget& arCommands, CHeadingDialog& arHeading);
 
     // Opens the tree to a depth (0 Job, 1 zones, 2 rooms, 3 all) and shows the Job.
     void EV_TreeExpanding(int aiLevel);
@@ -80,6 +82,7 @@ public:
     // Where the mover bar's buttons can take the selected room or zone.
     const ITreeMover& rTreeMover() const { return mMover; }
 
+    // Opens the heading dialog for the slogan, the line printed near the top of reports.
     void EV_StoreSlogan();
     void EV_SetMaxPages();
     // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
@@ -110,4 +113,6 @@ private:
     std::unique_ptr<CDuctSize> mpDuctSize;
     CChoiceSettings mChoices;
     CRoomZoneMover mMover;
+    // The slogan as the heading dialog asks for it.
+    const CHeadingDialog::OneLine mSlogan;
 };

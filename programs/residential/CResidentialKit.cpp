@@ -47,7 +47,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
     CCleaner& cleaner = arCore.rCleaner();
     CSettings& settings = arCore.rSettings();
-    // The slogan, the tutorial's check mark, the page limit and the residence line key.
+    // The slogan, the tutorial's check mark and the page limit.
     KeepResidentialSettings(settings);
     mpResReports = std::make_unique<CResAppReports>(
         mpReports->rReporter(), *mpCalc, *mpCFMMgr,
@@ -74,7 +74,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
         CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, &area, &perim});
-    mpCommands->Register(f.rCommands());
+    mpCommands->Register(f.rCommands(), arCore.rHeadingDialog());
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;

@@ -4,10 +4,6 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 
-namespace {
-constexpr int kResidenceLineKey = 118; // F7
-} // namespace
-
 void KeepResidentialSettings(CSettings& arSettings) {
     arSettings.Keep(QStringLiteral("H5"), [](CSettings& arKept, const QString& asStored,
                                              plat::Form&) { arKept.SetsHeading(5, asStored); });
@@ -22,7 +18,4 @@ void KeepResidentialSettings(CSettings& arSettings) {
                             pTeacher->SetChecked(*bTeach);
                     });
     arSettings.Keep(QStringLiteral("MP"));
-    arSettings.AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
-        return QStringLiteral("The ") + asName + QStringLiteral(" Residence");
-    });
 }

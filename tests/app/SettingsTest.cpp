@@ -237,8 +237,7 @@ TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
         main.Unload();
 
         settings.SetsHeading(5, "new 5");
-        settings.SetDialogMode(CSettings::DialogMode::Slogan);
-        settings.SaveInRegistry();
+        settings.SaveSlogan();
         settings.SaveMnuShowTeacher("True");
         settings.SaveMnuMaxPages("9");
         settings.SaveMnuPrinterChoice("False");
@@ -270,14 +269,12 @@ TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
     // The heading dialog writes only H2 to H4, the slogan dialog only H5; never H0 or H1.
     for (int i = 0; i <= 5; ++i)
         settings.SetsHeading(i, QStringLiteral("new %1").arg(i));
-    settings.SetDialogMode(CSettings::DialogMode::Heading);
-    settings.SaveInRegistry();
+    settings.SaveHeadingLines();
     EXPECT_EQ(Stored("H1"), "line 1");
     EXPECT_EQ(Stored("H2"), "new 2");
     EXPECT_EQ(Stored("H4"), "new 4");
     EXPECT_EQ(Stored("H5"), "line 5");
-    settings.SetDialogMode(CSettings::DialogMode::Slogan);
-    settings.SaveInRegistry();
+    settings.SaveSlogan();
     EXPECT_EQ(Stored("H5"), "new 5");
     EXPECT_EQ(Stored("H0"), "line 0");
 
