@@ -53,7 +53,6 @@ QStringList ProgramParts::Missing() const {
     need(bool(resultsDisplay), "results display");
     need(bool(resultsFrame), "results container");
     need(pReports, "report commands");
-    need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
     need(pSteps, "steps");
     need(pEntryPanels, "entry widgets' panels");
@@ -146,7 +145,6 @@ void CProgram::InstallParts() {
                                      .rLayout = *mpRunTimeUI,
                                      .rReports = *mParts.pReports,
                                      .rResults = *mParts.pResultsView,
-                                     .rHelp = *mParts.pHelpWindows,
                                      .dialogOpen = dialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, mParts);

@@ -62,10 +62,11 @@ public:
     // Writes heading line 5 ("H5"), when kept.
     void SaveSlogan();
 
-    // IMenuSettings: each writes its key with the text given ("STeach" when kept).
+    // IMenuSettings: each writes its key with the text given.
     void SaveMnuShowTons(const QString& asState) override;
-    void SaveMnuShowTeacher(const QString& asState) override;
     void SaveMnuPrinterChoice(const QString& asState) override;
+    // "STeach", when kept.
+    void SaveMnuShowTeacher(const QString& asState);
     // "MP", when kept.
     void SaveMnuMaxPages(const QString& asPages);
     void SaveReportPdfDir(const QString& asDir);

@@ -25,7 +25,6 @@ class CMessage;
 class CProgram;
 class IBldgCalc;
 class IEntryPanels;
-class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
 class IResultsFrame;
@@ -64,8 +63,6 @@ struct ProgramParts {
     std::function<plat::Frame*()> resultsFrame;
     // The report commands of the main window's menus.
     IReportCommands* pReports = nullptr;
-    // The help windows of the main window's menus.
-    IHelpWindows* pHelpWindows = nullptr;
     // The guidance the message line shows over the component tree.
     std::function<std::shared_ptr<CMessage>()> guidance;
     // The program's own steps: once a job is read or closed, where the job list stands,

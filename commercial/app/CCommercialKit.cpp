@@ -81,7 +81,6 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    parts.pHelpWindows = &mNoHelp;
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = &mSteps;
     parts.pEntryPanels = this;

@@ -11,6 +11,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CGuidance.h"
 #include "ui/CCommandTarget.h"
 
 #include <cmath>
@@ -22,9 +23,9 @@ constexpr int kResidenceLineKey = 118; // F7
 
 CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
                            std::function<void(int aiType)> aListRefresh,
-                           IDuctReportView& arDuctReport)
+                           IDuctReportView& arDuctReport, CGuidance& arGuidance)
     : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
-      mrDuctReport(arDuctReport), mMover(arCore.rEdition().codes),
+      mrDuctReport(arDuctReport), mrGuidance(arGuidance), mMover(arCore.rEdition().codes),
       mSlogan{.sCaption = QStringLiteral("Set the Slogan"),
               .sInstruction = QStringLiteral("Enter a line of text to appear near the top "
                                              "of printouts."),
@@ -48,6 +49,10 @@ void CResCommands::Register(CCommandTarget& arCommands, CHeadingDialog& arHeadin
                         [this](int, int) { EV_mnuPartClicked(); });
     arCommands.Register(QStringLiteral("StoreSlogan"), [this](int, int) { EV_StoreSlogan(); });
     arCommands.Register(QStringLiteral("SetMaxPages"), [this](int, int) { EV_SetMaxPages(); });
+    arCommands.Register(QStringLiteral("ShowTeacher"),
+                        [this](int, int) { mrGuidance.EV_ShowTeacher(); });
+    arCommands.Register(QStringLiteral("GeneralHelp"),
+                        [this](int, int) { mrGuidance.ShowGeneralHelp(); });
     arHeading.AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
         return QStringLiteral("The ") + asName + QStringLiteral(" Residence");
     });

@@ -2,8 +2,8 @@
 // The residential program's own commands, which its kit registers on the main window's
 // command target: the tree expander, the room/zone mover, the duct sizing tool, the two
 // building options ("Include Partition Wall Choices", "Include Mobile Home Choices"), the
-// slogan and the preview's page limit. They work through the shared controller's public
-// operations; the shared core knows none of them.
+// slogan, the preview's page limit, "Show Teacher" and "General Help". They work through the shared
+// controller's public operations; the shared core knows none of them.
 //
 // The tree expander and the mover are in CResCommands.cpp and CResMove.cpp, the building
 // options in CResOptions.cpp.
@@ -20,6 +20,7 @@
 class CCFMMgr;
 class CCommandTarget;
 class CDuctSize;
+class CGuidance;
 class IDuctReportView;
 class CItem;
 class CProgram;
@@ -43,15 +44,17 @@ class CResCommands {
 public:
     // arCore: the shared objects; arCFMMgr: the equipment airflow the duct tool sizes for.
     // aListRefresh fills a built wall, floor or ceiling panel's construction list again
-    // after an option changed; arDuctReport shows the duct tool's report.
+    // after an option changed; arDuctReport shows the duct tool's report; arGuidance keeps
+    // the help window and the tutorial.
     CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr, std::function<void(int aiType)> aListRefresh,
-                 IDuctReportView& arDuctReport);
+                 IDuctReportView& arDuctReport, CGuidance& arGuidance);
     ~CResCommands();
     CResCommands(const CResCommands&) = delete;
     CResCommands& operator=(const CResCommands&) = delete;
 
     // Registers every command below under its id ("TreeExpand", "Move", "SizeDucts",
-    // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages"), and the heading
+    // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages") and the tutorial's and
+    // help window's ("ShowTeacher", "GeneralHelp", CGuidance), and the heading
     // dialog's F7, which makes its first box "The <Name> Residence".
     void Register(CCommandTarget& arCommands, CHeadingDialog& arHeading);
 
@@ -110,6 +113,7 @@ private:
     CCFMMgr& mrCFMMgr;
     std::function<void(int)> mListRefresh;
     IDuctReportView& mrDuctReport;
+    CGuidance& mrGuidance;
     std::unique_ptr<CDuctSize> mpDuctSize;
     CChoiceSettings mChoices;
     CRoomZoneMover mMover;

@@ -55,13 +55,15 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
             cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
         },
         [&settings] { return settings.sGetMaxPages(); });
-    mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain, arCore.sManualPath());
+    mpGuidance =
+        std::make_unique<CGuidance>(arCore.rEdition(), f, brain, settings, arCore.sManualPath());
     mpMarks = std::make_unique<CSelectionMarks>(f, model);
     mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
                                                  [&brain] { return brain.bInCommand(); });
 
     mpCommands = std::make_unique<CResCommands>(
-        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports);
+        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports,
+        *mpGuidance);
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
@@ -90,7 +92,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.resultsDisplay = [this] { mpResults->Display(); };
     parts.resultsFrame = [this] { return mpResults->rResFrame(); };
     parts.pReports = mpReports.get();
-    parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = mpSteps.get();
     parts.pEntryPanels = this;

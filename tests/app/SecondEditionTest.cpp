@@ -144,7 +144,6 @@ public:
         parts.resultsDisplay = [] {};
         parts.resultsFrame = []() -> plat::Frame* { return nullptr; };
         parts.pReports = &mReports;
-        parts.pHelpWindows = &mHelp;
         parts.guidance = [] { return std::shared_ptr<CMessage>(); };
         parts.pSteps = &CNoProgramSteps::rShared();
         parts.pEntryPanels = &CNoEntryPanels::rShared();
@@ -161,7 +160,7 @@ private:
         void ErrorCheckBldg() override {}
         void ClearBldgHLHG() override {}
     };
-    // No results frame, no reports, no help windows.
+    // No results frame, no reports.
     class NoResults : public IResultsView, public IResultsFrame {
     public:
         bool bResultsVisible() const override { return false; }
@@ -172,12 +171,6 @@ private:
     class NoReports : public IReportCommands {
     public:
         void EV_ViewReport(int, int) override {}
-    };
-    class NoHelp : public IHelpWindows {
-    public:
-        void ShowGeneralHelp() override {}
-        void OpenTutorial() override {}
-        void CloseTutorial() override {}
     };
 
     Edition mEdition = MakeSecondEdition();
@@ -190,7 +183,6 @@ private:
     NoLoads mCalc;
     NoResults mResults;
     NoReports mReports;
-    NoHelp mHelp;
 };
 
 class SecondEdition : public ::testing::Test {
@@ -400,7 +392,7 @@ TEST_F(SecondEdition, ItsOwnMenusRunItsHandlersAndNoBarStandsUnderTheTree) {
                               "mnuSetMaxPages", "mnuSlogan", "mnubShowTonnage"})
         EXPECT_EQ(Main().pMenuItem(sName), nullptr) << sName;
     for (const char* sCommand : {"TreeExpand", "Move", "SizeDucts", "MobileHome", "PartitionWalls",
-                                 "StoreSlogan", "SetMaxPages"}) {
+                                 "StoreSlogan", "SetMaxPages", "ShowTeacher", "GeneralHelp"}) {
         EXPECT_FALSE(Main().rCommands().bHas(sCommand)) << sCommand;
         EXPECT_FALSE(Main().rCommands().Run(sCommand, 0, 0)) << sCommand;
     }
