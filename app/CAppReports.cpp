@@ -8,9 +8,10 @@
 #include "platform/widgets/Menu.h"
 
 CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                         const QString& arLoadsNotAvailable)
+                         const QString& arLoadsNotAvailable, std::function<QString()> aSlogan)
     : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
-      mrLoadsNotAvailable(arLoadsNotAvailable), mReporter(arModel, *this) {}
+      mrLoadsNotAvailable(arLoadsNotAvailable), mSlogan(std::move(aSlogan)),
+      mReporter(arModel, *this) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
     if (!mrMainWindow.IsLoaded())
@@ -20,6 +21,9 @@ bool CAppReports::bChecked(const char* asMenu) const {
 }
 
 QString CAppReports::sHeading(int aiLine) const {
+    constexpr int kSloganLine = 5;
+    if (aiLine == kSloganLine)
+        return mSlogan ? mSlogan() : QString();
     return mrSettings.sHeading(aiLine);
 }
 

@@ -9,6 +9,8 @@
 #include "reports/IReportHost.h"
 #include "ui/IWindowCommands.h"
 
+#include <functional>
+
 class CModel;
 class CSettings;
 
@@ -19,17 +21,19 @@ class Form;
 class CAppReports : public IReportHost, public IReportCommands {
 public:
     // arMainWindow gives the menus' check marks; arLoadsNotAvailable is why the last
-    // calculation could not finish, as the controller keeps it (empty when it finished).
+    // calculation could not finish, as the controller keeps it (empty when it finished);
+    // aSlogan gives the program's slogan, heading line 5 (none: empty).
     CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                const QString& arLoadsNotAvailable);
+                const QString& arLoadsNotAvailable, std::function<QString()> aSlogan = {});
     // The reason is kept by reference, so a temporary one is refused.
-    CAppReports(CModel&, CSettings&, plat::Form&, QString&&) = delete;
+    CAppReports(CModel&, CSettings&, plat::Form&, QString&&,
+                std::function<QString()> = {}) = delete;
     CAppReports(const CAppReports&) = delete;
     CAppReports& operator=(const CAppReports&) = delete;
 
     CReporter& rReporter() { return mReporter; }
 
-    // IReportHost
+    // IReportHost: lines 0 to 4 from the settings, 5 the program's slogan.
     QString sHeading(int aiLine) const override;
     QString sGetReportPdfDir() const override;
     void SaveReportPdfDir(const QString& asDir) override;
@@ -48,5 +52,6 @@ private:
     CSettings& mrSettings;
     plat::Form& mrMainWindow;
     const QString& mrLoadsNotAvailable;
+    std::function<QString()> mSlogan;
     CReporter mReporter;
 };

@@ -75,13 +75,13 @@ void CSettings::Put(const char* asKey, const QString& asValue) {
 }
 
 QString CSettings::sHeading(int aiIndex) const {
-    if (aiIndex < 0 || aiIndex > 5)
+    if (aiIndex < 0 || aiIndex > 4)
         throw plat::SubscriptError();
     return masHeading[static_cast<size_t>(aiIndex)];
 }
 
 void CSettings::SetsHeading(int aiIndex, const QString& asRHS) {
-    if (aiIndex < 0 || aiIndex > 5)
+    if (aiIndex < 0 || aiIndex > 4)
         throw plat::SubscriptError();
     masHeading[static_cast<size_t>(aiIndex)] = asRHS;
 }
@@ -115,7 +115,7 @@ void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
     }
     for (const Kept& kept : mKept) {
         if (kept.restore)
-            kept.restore(*this, sGetKept(kept.sKey), arMainWindow);
+            kept.restore(sKept(kept.sKey), arMainWindow);
     }
 }
 
@@ -125,29 +125,14 @@ void CSettings::SaveHeadingLines() {
     Put("H4", masHeading[4]);
 }
 
-void CSettings::SaveSlogan() {
-    PutKept(QStringLiteral("H5"), masHeading[5]);
-}
-
 void CSettings::SaveMnuShowTons(const QString& asState) {
     Put("ST", asState);
-}
-void CSettings::SaveMnuShowTeacher(const QString& asState) {
-    PutKept(QStringLiteral("STeach"), asState);
 }
 void CSettings::SaveMnuPrinterChoice(const QString& asState) {
     Put("SPrinter", asState);
 }
-void CSettings::SaveMnuMaxPages(const QString& asPages) {
-    PutKept(QStringLiteral("MP"), asPages);
-}
 void CSettings::SaveReportPdfDir(const QString& asDir) {
     Put("pdfdir", asDir);
-}
-
-QString CSettings::sGetMaxPages() const {
-    const QString sPages = sGetKept(QStringLiteral("MP"));
-    return sPages.isEmpty() ? QStringLiteral("3") : sPages;
 }
 
 void CSettings::Keep(const QString& asKey, KeptRestore aRestore) {
@@ -159,7 +144,7 @@ bool CSettings::bKeeps(const QString& asKey) const {
                        [&asKey](const Kept& arKept) { return arKept.sKey == asKey; });
 }
 
-QString CSettings::sGetKept(const QString& asKey) const {
+QString CSettings::sKept(const QString& asKey) const {
     return bKeeps(asKey) ? plat::GetSetting(msAppName, kSectionText, asKey) : QString();
 }
 

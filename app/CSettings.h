@@ -1,10 +1,10 @@
 #pragma once
 // The per-user settings of the program, kept in the platform's settings store under the
 // program's application name, section "HeadingLines": the job folder, the report heading
-// lines and slogan, three menu check marks, the number of report pages the preview shows,
-// the folder of the last PDF report and the first-run marker. Each value is written the
-// moment the command that changes it runs; start-up restores them once. The id generator
-// keeps its own section "LUID" under the same application name.
+// lines, two menu check marks, the folder of the last PDF report, the first-run marker, and
+// the values one program keeps beyond these (Keep). Each value is written the moment the
+// command that changes it runs; start-up restores them once. The id generator keeps its
+// own section "LUID" under the same application name.
 
 #include "model/Edition.h"
 #include "model/IAppSettings.h"
@@ -46,8 +46,8 @@ public:
     // True only on the first call ever made under this application name.
     bool bIsFirstTime();
 
-    // Heading lines 0 to 5: 0 and 1 the company name (written by an installation, read
-    // only here), 2 to 4 the report heading, 5 the slogan. Any other index is a range error.
+    // Heading lines 0 to 4: 0 and 1 the company name (written by an installation, read
+    // only here), 2 to 4 the report heading. Any other index is a range error.
     QString sHeading(int aiIndex) const;
     void SetsHeading(int aiIndex, const QString& asRHS);
 
@@ -59,19 +59,11 @@ public:
 
     // Writes heading lines 2 to 4 ("H2" to "H4").
     void SaveHeadingLines();
-    // Writes heading line 5 ("H5"), when kept.
-    void SaveSlogan();
 
     // IMenuSettings: each writes its key with the text given.
     void SaveMnuShowTons(const QString& asState) override;
     void SaveMnuPrinterChoice(const QString& asState) override;
-    // "STeach", when kept.
-    void SaveMnuShowTeacher(const QString& asState);
-    // "MP", when kept.
-    void SaveMnuMaxPages(const QString& asPages);
     void SaveReportPdfDir(const QString& asDir);
-    // "MP" as stored, "3" when empty or not kept.
-    QString sGetMaxPages() const;
     // "pdfdir", "" when missing.
     QString sGetReportPdfDir() const;
 
@@ -79,12 +71,14 @@ public:
 
     // What start-up does with a kept value: its stored text ("" when missing), the main
     // window's menus at hand.
-    using KeptRestore =
-        std::function<void(CSettings& arSettings, const QString& asStored, plat::Form& arMain)>;
+    using KeptRestore = std::function<void(const QString& asStored, plat::Form& arMain)>;
     // Keeps the value under the key: it is read and written from now on (a key no kit
     // keeps never is). With a restore, start-up hands it the stored text.
     void Keep(const QString& asKey, KeptRestore aRestore = {});
     bool bKeeps(const QString& asKey) const;
+    // A kept value as stored, "" when missing or not kept; a value not kept is not written.
+    QString sKept(const QString& asKey) const;
+    void PutKept(const QString& asKey, const QString& asValue);
     // The platform's reading of a text as a truth value: "True"/"False" in any letter
     // case, or a number (0 false); nothing for any other text, the empty text included.
     static std::optional<bool> bReadTruth(const QString& asText);
@@ -97,9 +91,6 @@ private:
 
     QString msAppName;
 
-    QString sGetKept(const QString& asKey) const;
-    void PutKept(const QString& asKey, const QString& asValue);
-
     // The default job folder under the home folder, each level made when missing.
     QString sMakeDefaultJobDir() const;
 
@@ -111,5 +102,5 @@ private:
         KeptRestore restore;
     };
     std::vector<Kept> mKept;
-    std::array<QString, 6> masHeading;
+    std::array<QString, 5> masHeading;
 };

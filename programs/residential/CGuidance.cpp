@@ -1,7 +1,6 @@
 #include "programs/residential/CGuidance.h"
 
 #include "app/CBrain.h"
-#include "app/CSettings.h"
 #include "app/CStartupMgr.h"
 #include "app/frmStartup.h"
 #include "guidance/frmTeach.h"
@@ -13,6 +12,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialHelpPage.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "programs/residential/ResidentialTeach.h"
 #include "ui/frmMain.h"
 #include "ui/URLLink.h"
@@ -34,7 +34,7 @@ private:
 } // namespace
 
 CGuidance::CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
-                     CSettings& arSettings, const QString& asManualPath)
+                     CResidentialSettings& arSettings, const QString& asManualPath)
     : mrEdition(arEdition), mrMain(arMain), mrController(arController), mrSettings(arSettings),
       mTeach(arEdition.codes, ResidentialTeachScript(), *this),
       mpTeachForm(std::make_unique<frmTeach>(mTeach, *this)),
@@ -80,8 +80,8 @@ void CGuidance::EV_ShowTeacher() {
     if (!pTeacher)
         return;
     pTeacher->SetChecked(!pTeacher->Checked());
-    mrSettings.SaveMnuShowTeacher(pTeacher->Checked() ? QStringLiteral("True")
-                                                      : QStringLiteral("False"));
+    mrSettings.SaveShowTeacher(pTeacher->Checked() ? QStringLiteral("True")
+                                                   : QStringLiteral("False"));
     if (pTeacher->Checked())
         OpenTutorial();
     else

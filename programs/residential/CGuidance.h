@@ -17,7 +17,7 @@
 #include <memory>
 
 class CBrain;
-class CSettings;
+class CResidentialSettings;
 class frmMain;
 class frmTeach;
 struct Edition;
@@ -27,7 +27,7 @@ public:
     // The help window's manual link opens asManualPath. arController gives the type in view
     // and the job list window; arSettings keeps the "Show Teacher" check mark.
     CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
-              CSettings& arSettings, const QString& asManualPath);
+              CResidentialSettings& arSettings, const QString& asManualPath);
     ~CGuidance() override;
     CGuidance(const CGuidance&) = delete;
     CGuidance& operator=(const CGuidance&) = delete;
@@ -73,7 +73,7 @@ private:
     const Edition& mrEdition;
     frmMain& mrMain;
     const CBrain& mrController;
-    CSettings& mrSettings;
+    CResidentialSettings& mrSettings;
     CTeach mTeach;
     std::unique_ptr<frmTeach> mpTeachForm;
     std::unique_ptr<CHelp> mpHelp;

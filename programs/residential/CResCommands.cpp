@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/CGuidance.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "ui/CCommandTarget.h"
 
 #include <cmath>
@@ -23,19 +24,18 @@ constexpr int kResidenceLineKey = 118; // F7
 
 CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
                            std::function<void(int aiType)> aListRefresh,
-                           IDuctReportView& arDuctReport, CGuidance& arGuidance)
+                           IDuctReportView& arDuctReport, CGuidance& arGuidance,
+                           CResidentialSettings& arSettings)
     : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
-      mrDuctReport(arDuctReport), mrGuidance(arGuidance), mMover(arCore.rEdition().codes),
-      mSlogan{.sCaption = QStringLiteral("Set the Slogan"),
-              .sInstruction = QStringLiteral("Enter a line of text to appear near the top "
-                                             "of printouts."),
-              .sLabel = QStringLiteral("Enter Slogan: "),
-              .text = [&arCore] { return arCore.rSettings().sHeading(5); },
-              .store =
-                  [&arCore](const QString& asSlogan) {
-                      arCore.rSettings().SetsHeading(5, asSlogan);
-                      arCore.rSettings().SaveSlogan();
-                  }} {}
+      mrDuctReport(arDuctReport), mrGuidance(arGuidance), mrSettings(arSettings),
+      mMover(arCore.rEdition().codes),
+      mSlogan{
+          .sCaption = QStringLiteral("Set the Slogan"),
+          .sInstruction = QStringLiteral("Enter a line of text to appear near the top "
+                                         "of printouts."),
+          .sLabel = QStringLiteral("Enter Slogan: "),
+          .text = [&arSettings] { return arSettings.sSlogan(); },
+          .store = [&arSettings](const QString& asSlogan) { arSettings.SaveSlogan(asSlogan); }} {}
 
 CResCommands::~CResCommands() = default;
 
@@ -117,11 +117,10 @@ QString CResCommands::sMaxPagesAnswer(const QString& asAnswer, const QString& as
 }
 
 void CResCommands::EV_SetMaxPages() {
-    CSettings& settings = mrCore.rSettings();
-    const QString sCurrent = settings.sGetMaxPages();
+    const QString sCurrent = mrSettings.sMaxPages();
     const QString sAnswer = plat::InputBox(QStringLiteral("Enter the number of pages\r\n"
                                                           "to show on screen for the Reports:\r\n"
                                                           "(for older computers, try 3.)"),
                                            QStringLiteral("Maximum Pages on Screen"), sCurrent);
-    settings.SaveMnuMaxPages(sMaxPagesAnswer(sAnswer, sCurrent));
+    mrSettings.SaveMaxPages(sMaxPagesAnswer(sAnswer, sCurrent));
 }

@@ -21,6 +21,7 @@ class CCFMMgr;
 class CCommandTarget;
 class CDuctSize;
 class CGuidance;
+class CResidentialSettings;
 class IDuctReportView;
 class CItem;
 class CProgram;
@@ -45,9 +46,10 @@ public:
     // arCore: the shared objects; arCFMMgr: the equipment airflow the duct tool sizes for.
     // aListRefresh fills a built wall, floor or ceiling panel's construction list again
     // after an option changed; arDuctReport shows the duct tool's report; arGuidance keeps
-    // the help window and the tutorial.
+    // the help window and the tutorial; arSettings the slogan and the page limit.
     CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr, std::function<void(int aiType)> aListRefresh,
-                 IDuctReportView& arDuctReport, CGuidance& arGuidance);
+                 IDuctReportView& arDuctReport, CGuidance& arGuidance,
+                 CResidentialSettings& arSettings);
     ~CResCommands();
     CResCommands(const CResCommands&) = delete;
     CResCommands& operator=(const CResCommands&) = delete;
@@ -114,6 +116,7 @@ private:
     std::function<void(int)> mListRefresh;
     IDuctReportView& mrDuctReport;
     CGuidance& mrGuidance;
+    CResidentialSettings& mrSettings;
     std::unique_ptr<CDuctSize> mpDuctSize;
     CChoiceSettings mChoices;
     CRoomZoneMover mMover;

@@ -43,18 +43,20 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpResults = std::make_unique<CResults>(f, runTimeUI, model, mResultsPresenter,
                                            brain.sLoadsNotAvailable());
     mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
-    mpReports =
-        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
-    CCleaner& cleaner = arCore.rCleaner();
-    CSettings& settings = arCore.rSettings();
     // The slogan, the tutorial's check mark and the page limit.
-    KeepResidentialSettings(settings);
+    mpSettings = std::make_unique<CResidentialSettings>(arCore.rSettings());
+    CResidentialSettings& settings = *mpSettings;
+    // The reports print the slogan under their title.
+    mpReports =
+        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable(),
+                                      [&settings] { return settings.sSlogan(); });
+    CCleaner& cleaner = arCore.rCleaner();
     mpResReports = std::make_unique<CResAppReports>(
         mpReports->rReporter(), *mpCalc, *mpCFMMgr,
         [&cleaner](int& aiKeyAscii, plat::Control& arCtl) {
             cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
         },
-        [&settings] { return settings.sGetMaxPages(); });
+        [&settings] { return settings.sMaxPages(); });
     mpGuidance =
         std::make_unique<CGuidance>(arCore.rEdition(), f, brain, settings, arCore.sManualPath());
     mpMarks = std::make_unique<CSelectionMarks>(f, model);
@@ -63,7 +65,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
 
     mpCommands = std::make_unique<CResCommands>(
         arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports,
-        *mpGuidance);
+        *mpGuidance, settings);
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();

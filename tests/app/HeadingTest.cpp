@@ -105,6 +105,8 @@ TEST_F(Heading, OKWritesOnlyItsKeys) {
     D().pRowBox(0)->SetText("Comfort first");
     D().pOK()->Press();
     EXPECT_EQ(Stored("H5"), "Comfort first");
+    // The reports print the slogan under their title.
+    EXPECT_EQ(rResidentialKit(P()).rReports().sHeading(5), "Comfort first");
     EXPECT_EQ(Stored("H2"), "old H2");
     EXPECT_EQ(Stored("H4"), "  kept as typed ");
 }

@@ -114,10 +114,10 @@ TEST_F(CommSettings, HeadingLinesZeroToFourAndNothingOfTheSlogan) {
     Restart();
     for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(Settings().sHeading(i), QStringLiteral("old H%1").arg(i));
-    EXPECT_EQ(Settings().sHeading(5), "") << "no slogan line is read";
-    EXPECT_EQ(Settings().sGetMaxPages(), "3") << "no page limit is read";
-    Settings().SaveMnuMaxPages("9");
-    Settings().SaveMnuShowTeacher("False");
+    EXPECT_EQ(Settings().sKept("H5"), "") << "no slogan line is read";
+    EXPECT_EQ(Settings().sKept("MP"), "") << "no page limit is read";
+    Settings().PutKept("MP", "9");
+    Settings().PutKept("STeach", "False");
     EXPECT_EQ(Stored("MP"), "old MP");
     EXPECT_EQ(Stored("STeach"), "old STeach");
 }

@@ -76,6 +76,7 @@ TEST_F(CommKitOutput, ReportsMenuPreviewsTheCommercialSet) {
 
 TEST_F(CommKitOutput, HeadingDialogFromTheSettingsMenu) {
     plat::SaveSetting(AppName(), "HeadingLines", "H0", "Cool Air Ltd");
+    plat::SaveSetting(AppName(), "HeadingLines", "H5", "A slogan");
     CSettings& settings = program->rSettings();
     CHeadingDialog& dialog = program->rHeadingDialog();
     settings.RestoreFromRegistry(Main());
@@ -87,6 +88,9 @@ TEST_F(CommKitOutput, HeadingDialogFromTheSettingsMenu) {
     dialog.pOK()->Press();
     EXPECT_EQ(plat::GetSetting(AppName(), "HeadingLines", "H2"), "12 Elm St");
     EXPECT_EQ(settings.sHeading(2), "12 Elm St");
+    // The reports' heading lines, and no slogan.
+    EXPECT_EQ(Kit().rReports().sHeading(2), "12 Elm St");
+    EXPECT_EQ(Kit().rReports().sHeading(5), "");
 }
 
 } // namespace
