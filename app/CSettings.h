@@ -79,6 +79,7 @@ public:
     // A kept value as stored, "" when missing or not kept; a value not kept is not written.
     QString sKept(const QString& asKey) const;
     void PutKept(const QString& asKey, const QString& asValue);
+
     // The platform's reading of a text as a truth value: "True"/"False" in any letter
     // case, or a number (0 false); nothing for any other text, the empty text included.
     static std::optional<bool> bReadTruth(const QString& asText);
