@@ -4,12 +4,12 @@
 // the message boxes, the class-wide tables and the building store over them, the message
 // manager, the key filter, the main window object over them, the run-time controls, the
 // heading dialog, the remembered choices, the entry widgets, then the controller over
-// them and the job files over the controller), then asks the program's kit (IProgramKit) for the
-// program's own parts once, makes the screen builder over them and hands the controller what was
-// made after it (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install);
-// by Start and OpenFirstJob it runs start-up with the program's steps. None of them reads a
-// file when it is made; the main window exists before any of them but is loaded only by
-// Start.
+// them and the job files over the controller), then asks the program's kit (IProgramKit)
+// for the program's own parts once, makes the screen builder over them and hands the
+// controller what was made after it (CBrain::InstallParts) and the main window what it
+// forwards to (frmMain::Install); by Start and OpenFirstJob it runs start-up with the
+// program's steps. None of them reads a file when it is made; the main window exists
+// before any of them but is loaded only by Start.
 //
 // A kit that leaves a part or hook empty, or fails to make one, stops the making with a
 // plat::StartUpError that names it, before anything is shown.
