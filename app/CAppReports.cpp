@@ -10,9 +10,11 @@
 #include <utility>
 
 CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                         const QString& arLoadsNotAvailable, CReporter::PreviewWindow aPreview)
+                         const QString& arLoadsNotAvailable, std::function<QString()> aSlogan,
+                         CReporter::PreviewWindow aPreview)
     : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
-      mrLoadsNotAvailable(arLoadsNotAvailable), mReporter(arModel, *this, std::move(aPreview)) {}
+      mrLoadsNotAvailable(arLoadsNotAvailable), mSlogan(std::move(aSlogan)),
+      mReporter(arModel, *this, std::move(aPreview)) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
     if (!mrMainWindow.IsLoaded())
@@ -22,6 +24,9 @@ bool CAppReports::bChecked(const char* asMenu) const {
 }
 
 QString CAppReports::sHeading(int aiLine) const {
+    constexpr int kSloganLine = 5;
+    if (aiLine == kSloganLine)
+        return mSlogan ? mSlogan() : QString();
     return mrSettings.sHeading(aiLine);
 }
 

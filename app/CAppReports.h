@@ -9,6 +9,8 @@
 #include "reports/IReportHost.h"
 #include "ui/IWindowCommands.h"
 
+#include <functional>
+
 class CModel;
 class CSettings;
 
@@ -20,18 +22,20 @@ class CAppReports : public IReportHost, public IReportCommands {
 public:
     // arMainWindow gives the menus' check marks; arLoadsNotAvailable is why the last
     // calculation could not finish, as the controller keeps it (empty when it finished);
-    // aPreview: where previews show (the generator's own window when not given).
+    // aSlogan gives the program's slogan, heading line 5 (none: empty); aPreview where
+    // previews show (the generator's own window when not given).
     CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                const QString& arLoadsNotAvailable, CReporter::PreviewWindow aPreview = {});
+                const QString& arLoadsNotAvailable, std::function<QString()> aSlogan = {},
+                CReporter::PreviewWindow aPreview = {});
     // The reason is kept by reference, so a temporary one is refused.
-    CAppReports(CModel&, CSettings&, plat::Form&, QString&&,
+    CAppReports(CModel&, CSettings&, plat::Form&, QString&&, std::function<QString()> = {},
                 CReporter::PreviewWindow = {}) = delete;
     CAppReports(const CAppReports&) = delete;
     CAppReports& operator=(const CAppReports&) = delete;
 
     CReporter& rReporter() { return mReporter; }
 
-    // IReportHost
+    // IReportHost: lines 0 to 4 from the settings, 5 the program's slogan.
     QString sHeading(int aiLine) const override;
     QString sGetReportPdfDir() const override;
     void SaveReportPdfDir(const QString& asDir) override;
@@ -50,5 +54,6 @@ private:
     CSettings& mrSettings;
     plat::Form& mrMainWindow;
     const QString& mrLoadsNotAvailable;
+    std::function<QString()> mSlogan;
     CReporter mReporter;
 };

@@ -1,4 +1,5 @@
 #include "app/CBrain.h"
+#include "app/CHeadingDialog.h"
 
 #include "app/CSaving.h"
 #include "app/CSettings.h"
@@ -31,8 +32,9 @@
 CBrain::CBrain(const Services& arServices)
     : CJobHost(arServices.rModel, arServices.rPlacement), mrMain(arServices.rMain),
       mrRunTimeUI(arServices.rRunTimeUI), mrMsgMngr(arServices.rMsgMngr),
-      mrSettings(arServices.rSettings), mrArea(arServices.rArea), mrPerim(arServices.rPerim),
-      msManualPath(arServices.sManualPath), mFollowUp(arServices.followUp) {
+      mrSettings(arServices.rSettings), mrHeading(arServices.rHeading), mrArea(arServices.rArea),
+      mrPerim(arServices.rPerim), msManualPath(arServices.sManualPath),
+      mFollowUp(arServices.followUp) {
     // The panel buttons every program has: the entry widgets' plus buttons and the Design
     // Conditions panel's "Use this set ->".
     mPanelHandlers.OnClick(QStringLiteral("AreaPlus"),
@@ -286,13 +288,9 @@ void CBrain::EV_ResizeFrmMain(bool) {
     });
 }
 
-// The settings commands the main window passes on.
+// The heading dialog the main window's command opens.
 void CBrain::EV_StoreHeading() {
-    mrSettings.EV_StoreHeading();
-}
-
-void CBrain::EV_StoreJobDir() {
-    mrSettings.EV_StoreJobDir();
+    mrHeading.EV_StoreHeading();
 }
 
 void CBrain::EV_mnuManualClicked() {

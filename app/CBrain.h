@@ -44,6 +44,7 @@ class CModel;
 class CMsgMngr;
 class CRunTimeUI;
 class CSettings;
+class CHeadingDialog;
 class frmMain;
 namespace plat {
 class Frame;
@@ -64,6 +65,7 @@ public:
         CRunTimeUI& rRunTimeUI;
         CMsgMngr& rMsgMngr;
         CSettings& rSettings;
+        CHeadingDialog& rHeading;
         // The entry widgets every program shares.
         CArea& rArea;
         CPerimeter& rPerim;
@@ -173,8 +175,8 @@ public:
     CItem* pObjInView() const override { return mrObjInView.get(); }
 
     // ------------------------------------------------------------------------------------
-    // Whole-job commands: the job list, new job, open, copy (CBrainJobs.cpp); rotating the
-    // building and the tree rearranged (CBrainMove.cpp); the settings commands.
+    // Whole-job commands: the job list, new job, open, copy, the job folder (CBrainJobs.cpp);
+    // rotating the building and the tree rearranged (CBrainMove.cpp); the heading dialog.
 
     // What leaving the job list at start-up does (the program ends, nothing written);
     // tests record it instead.
@@ -219,7 +221,12 @@ public:
     void JobPlaced(const std::function<void()>& arEndBulk) override;
     // A job's components are all read: the program's step (IProgramSteps::JobRead).
     void JobRead() override { mpSteps->JobRead(); }
+    // Opens the heading dialog.
     void EV_StoreHeading() override;
+    // Set Job Folder: the user picks a new job folder through the save dialog; the open
+    // job is written there (its previous file kept there as "current.bak") and the job
+    // list, the defaults file and every save use it from then on. Nothing changes without
+    // an open job, on Cancel, or when the job cannot be written there.
     void EV_StoreJobDir() override;
     // ------------------------------------------------------------------------------------
 
@@ -275,6 +282,7 @@ private:
     CRunTimeUI& mrRunTimeUI;
     CMsgMngr& mrMsgMngr;
     CSettings& mrSettings;
+    CHeadingDialog& mrHeading;
     CArea& mrArea;
     CPerimeter& mrPerim;
     const QString msManualPath;

@@ -1,9 +1,10 @@
-// The job commands of the controller: the job list, Start New Job, Open Existing Job and
-// Make a Copy.
+// The job commands of the controller: the job list, Start New Job, Open Existing Job,
+// Make a Copy and Set Job Folder.
 
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
 #include "app/CSaving.h"
+#include "app/CSettings.h"
 #include "app/CStartupMgr.h"
 #include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
@@ -13,7 +14,10 @@
 #include "model/IBldgCalc.h"
 #include "model/IHostPrompts.h"
 #include "model/JobRecords.h"
+#include "platform/core/FileSystem.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/CommonDialog.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/TreeView.h"
@@ -23,6 +27,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <QDir>
+#include <QFileInfo>
 
 bool CBrain::RunJobList(bool abAtStartUp) {
     CStartupMgr::Host host;
@@ -183,4 +189,34 @@ void CBrain::EV_MakeACopy() {
                        QStringLiteral(".  You may want to rename it now.\r\n\r\n"
                                       "Note: You are now working on the copy."),
                    piInformation, QStringLiteral("Make A Copy"));
+}
+
+void CBrain::EV_StoreJobDir() {
+    const QString sFolder = mrSettings.sJobDir();
+    CAppWide& appWide = rModel().rAppWide();
+    const QString sId = appWide.sBuildingLUID();
+    const std::shared_ptr<CItem> rJob = appWide.rBuildingItem();
+    if (sId.isEmpty() || sId == QLatin1String("NewJob") || !rJob) {
+        plat::MsgBox(QStringLiteral("Please either start this job, or load in an existing job "
+                                    "before setting the Job Folder."),
+                     plat::vbOKOnly);
+        return;
+    }
+    const QString sName = CDataMgr::sCleanName(rJob->sProps(0).trimmed());
+    plat::CommonDialog& save = mrMain.CD1();
+    save.SetInitDir(sFolder);
+    save.SetFileName(sFolder + sName);
+    if (!save.ShowSave())
+        return;
+    // The folder of the chosen path; the name typed does not matter.
+    QString sNewFolder = QFileInfo(save.FileName()).absolutePath();
+    if (!sNewFolder.endsWith(QLatin1Char('/')))
+        sNewFolder += QLatin1Char('/');
+    if (!plat::bDirExists(sNewFolder + QStringLiteral("sysres")))
+        QDir().mkpath(sNewFolder + QStringLiteral("sysres"));
+    mrSettings.SetsJobDir(sNewFolder);
+    // The job must stand where the job list looks: when it cannot be written there, the
+    // old folder stays in force (the save has told the user why).
+    if (!mpDataMgr->SaveAll())
+        mrSettings.SetsJobDir(sFolder);
 }

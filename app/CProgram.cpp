@@ -55,7 +55,6 @@ QStringList ProgramParts::Missing() const {
     need(pSaving, "saving");
     need(pTreeMover, "tree mover");
     need(pReports, "report commands");
-    need(pHelpWindows, "help windows");
     need(bool(guidance), "guidance");
     need(pSteps, "steps");
     need(pEntryPanels, "entry widgets' panels");
@@ -78,13 +77,14 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
                                                                    .rPointerTag = *mpMsgMngr,
                                                                    .pTreeNodes = &mTree})),
       mpRunTimeUI(std::make_unique<CRunTimeUI>(*mpMain, mEdition)),
+      mpHeading(std::make_unique<CHeadingDialog>(*mpSettings, *mpRunTimeUI, *mpModel)),
       mpSmartSelect(std::make_unique<CSmartSelect>()),
       mpArea(std::make_unique<CArea>(*mpMain, *mpRunTimeUI, *mpCleaner, mEdition)),
       mpPerim(std::make_unique<CPerimeter>(*mpMain, *mpRunTimeUI, *mpCleaner, *mpArea)),
       mpPlacement(rMade(mpKit->rEngine().MakePlacement(*mpModel), "node placement")),
       mpBrain(std::make_unique<CBrain>(CBrain::Services{
           *mpModel, *mpPlacement, mpKit->rEngine().FollowUp(), *mpMain, *mpRunTimeUI, *mpMsgMngr,
-          *mpSettings, *mpArea, *mpPerim, msManualPath})),
+          *mpSettings, *mpHeading, *mpArea, *mpPerim, msManualPath})),
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
@@ -130,10 +130,7 @@ CProgram::~CProgram() {
 }
 
 void CProgram::Wire() {
-    // The heading dialog and the job folder choice work over objects made after the
-    // settings, and the key filter guards the main window, made after it.
-    mpSettings->SetDialogServices(mpRunTimeUI.get(), mpModel.get(), mpDataMgr.get(),
-                                  &mpMain->CD1());
+    // The key filter guards the main window, made after it.
     mpCleaner->Install(*mpMain);
 }
 
@@ -154,7 +151,6 @@ void CProgram::InstallParts() {
                                      .rLayout = *mpRunTimeUI,
                                      .rReports = *mParts.pReports,
                                      .rResults = *mpResults,
-                                     .rHelp = *mParts.pHelpWindows,
                                      .dialogOpen = dialogOpen,
                                      .programEnd = [this] { mProgramEnd(); }});
     mpBrain->InstallParts(*mpDataMgr, *mpBuilder, *mpResults, mParts);

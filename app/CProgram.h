@@ -3,14 +3,15 @@
 // creates and owns every shared program-wide object, in start-up order (the settings and
 // the message boxes, the component tree, the class-wide tables and the building store over
 // them with the engine kit's store and item rules, the message manager, the key filter, the
-// main window object over them, the run-time controls, the remembered choices, the entry
-// widgets, the engine kit's node placement, then the controller over them, the job files
-// over the controller and the results frame over the kit's presenter), then asks the
-// program's kit (IProgramKit) for the program's own parts once, makes the screen builder
-// over them and hands the controller what was made after it (CBrain::InstallParts) and the
-// main window what it forwards to (frmMain::Install); by Start and OpenFirstJob it runs
-// start-up with the program's steps. None of them reads a file when it is made; the main
-// window exists before any of them but is loaded only by Start.
+// main window object over them, the run-time controls, the heading dialog, the remembered
+// choices, the entry widgets, the engine kit's node placement, then the controller over
+// them, the job files over the controller and the results frame over the kit's presenter),
+// then asks the program's kit (IProgramKit) for the program's own parts once, makes the
+// screen builder over them and hands the controller what was made after it
+// (CBrain::InstallParts) and the main window what it forwards to (frmMain::Install); by
+// Start and OpenFirstJob it runs start-up with the program's steps. None of them reads a
+// file when it is made; the main window exists before any of them but is loaded only by
+// Start.
 //
 // A kit that leaves a part or hook empty, or fails to make one, stops the making with a
 // plat::StartUpError that names it, before anything is shown.
@@ -18,6 +19,7 @@
 #include "app/CBoxPrompts.h"
 #include "app/CBrain.h"
 #include "app/CBuilder.h"
+#include "app/CHeadingDialog.h"
 #include "app/CSettings.h"
 #include "app/IProgramKit.h"
 #include "guidance/CMsgMngr.h"
@@ -90,6 +92,7 @@ public:
     CSmartSelect& rSmartSelect() { return *mpSmartSelect; }
     CDataMgr& rDataMgr() { return *mpDataMgr; }
     CSettings& rSettings() { return *mpSettings; }
+    CHeadingDialog& rHeadingDialog() { return *mpHeading; }
     CCleaner& rCleaner() { return *mpCleaner; }
     CBuilder& rBuilder() { return *mpBuilder; }
     CBoxPrompts& rPrompts() { return *mpPrompts; }
@@ -118,6 +121,7 @@ private:
     std::unique_ptr<CCleaner> mpCleaner;
     std::unique_ptr<frmMain> mpMain;
     std::unique_ptr<CRunTimeUI> mpRunTimeUI;
+    std::unique_ptr<CHeadingDialog> mpHeading;
     std::unique_ptr<CSmartSelect> mpSmartSelect;
     // The shared entry widgets, drawn once the main window is loaded (Start).
     std::unique_ptr<CArea> mpArea;

@@ -1,6 +1,5 @@
 #include "app/CSettings.h"
 
-#include "app/frmHeading.h"
 #include "platform/core/Errors.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"
@@ -76,13 +75,13 @@ void CSettings::Put(const char* asKey, const QString& asValue) {
 }
 
 QString CSettings::sHeading(int aiIndex) const {
-    if (aiIndex < 0 || aiIndex > 5)
+    if (aiIndex < 0 || aiIndex > 4)
         throw plat::SubscriptError();
     return masHeading[static_cast<size_t>(aiIndex)];
 }
 
 void CSettings::SetsHeading(int aiIndex, const QString& asRHS) {
-    if (aiIndex < 0 || aiIndex > 5)
+    if (aiIndex < 0 || aiIndex > 4)
         throw plat::SubscriptError();
     masHeading[static_cast<size_t>(aiIndex)] = asRHS;
 }
@@ -116,15 +115,11 @@ void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
     }
     for (const Kept& kept : mKept) {
         if (kept.restore)
-            kept.restore(*this, sGetKept(kept.sKey), arMainWindow);
+            kept.restore(sKept(kept.sKey), arMainWindow);
     }
 }
 
-void CSettings::SaveInRegistry() {
-    if (meMode == DialogMode::Slogan) {
-        PutKept(QStringLiteral("H5"), masHeading[5]);
-        return;
-    }
+void CSettings::SaveHeadingLines() {
     Put("H2", masHeading[2]);
     Put("H3", masHeading[3]);
     Put("H4", masHeading[4]);
@@ -133,22 +128,11 @@ void CSettings::SaveInRegistry() {
 void CSettings::SaveMnuShowTons(const QString& asState) {
     Put("ST", asState);
 }
-void CSettings::SaveMnuShowTeacher(const QString& asState) {
-    PutKept(QStringLiteral("STeach"), asState);
-}
 void CSettings::SaveMnuPrinterChoice(const QString& asState) {
     Put("SPrinter", asState);
 }
-void CSettings::SaveMnuMaxPages(const QString& asPages) {
-    PutKept(QStringLiteral("MP"), asPages);
-}
 void CSettings::SaveReportPdfDir(const QString& asDir) {
     Put("pdfdir", asDir);
-}
-
-QString CSettings::sGetMaxPages() const {
-    const QString sPages = sGetKept(QStringLiteral("MP"));
-    return sPages.isEmpty() ? QStringLiteral("3") : sPages;
 }
 
 void CSettings::Keep(const QString& asKey, KeptRestore aRestore) {
@@ -160,7 +144,7 @@ bool CSettings::bKeeps(const QString& asKey) const {
                        [&asKey](const Kept& arKept) { return arKept.sKey == asKey; });
 }
 
-QString CSettings::sGetKept(const QString& asKey) const {
+QString CSettings::sKept(const QString& asKey) const {
     return bKeeps(asKey) ? plat::GetSetting(msAppName, kSectionText, asKey) : QString();
 }
 

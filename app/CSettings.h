@@ -1,10 +1,10 @@
 #pragma once
 // The per-user settings of the program, kept in the platform's settings store under the
 // program's application name, section "HeadingLines": the job folder, the report heading
-// lines and slogan, three menu check marks, the number of report pages the preview shows,
-// the folder of the last PDF report and the first-run marker. Each value is written the
-// moment the command that changes it runs; start-up restores them once. The id generator
-// keeps its own section "LUID" under the same application name.
+// lines, two menu check marks, the folder of the last PDF report, the first-run marker, and
+// the values one program keeps beyond these (Keep). Each value is written the moment the
+// command that changes it runs; start-up restores them once. The id generator keeps its
+// own section "LUID" under the same application name.
 
 #include "model/Edition.h"
 #include "model/IAppSettings.h"
@@ -12,33 +12,20 @@
 
 #include <array>
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
 #include <QString>
 #include <vector>
 
-class CDataMgr;
-class CModel;
-class CRunTimeUI;
-class frmHeading;
-
 namespace plat {
-class CommandButton;
-class CommonDialog;
 class Form;
-class Frame;
-class Label;
-class TextBox;
 } // namespace plat
 
 class CSettings : public IAppSettings, public IMenuSettings {
 public:
     // The edition gives the application name, the default job folder and whether the
     // printer choice is read back (EditionSettingsProfile). What the program keeps beyond
-    // the shared values its kit installs (Keep, AddFirstLineKey).
+    // the shared values its kit installs (Keep).
     explicit CSettings(const Edition& aEdition);
-    ~CSettings() override;
     CSettings(const CSettings&) = delete;
     CSettings& operator=(const CSettings&) = delete;
 
@@ -59,8 +46,8 @@ public:
     // True only on the first call ever made under this application name.
     bool bIsFirstTime();
 
-    // Heading lines 0 to 5: 0 and 1 the company name (written by an installation, read
-    // only here), 2 to 4 the report heading, 5 the slogan. Any other index is a range error.
+    // Heading lines 0 to 4: 0 and 1 the company name (written by an installation, read
+    // only here), 2 to 4 the report heading. Any other index is a range error.
     QString sHeading(int aiIndex) const;
     void SetsHeading(int aiIndex, const QString& asRHS);
 
@@ -70,21 +57,13 @@ public:
     // program's kit, in the order installed.
     void RestoreFromRegistry(plat::Form& arMainWindow);
 
-    // Which heading lines SaveInRegistry writes: the heading dialog's mode.
-    enum class DialogMode { Heading, Slogan };
-    void SetDialogMode(DialogMode aeMode) { meMode = aeMode; }
-    // Writes "H2" to "H4" in heading mode, "H5" (when kept) in slogan mode.
-    void SaveInRegistry();
+    // Writes heading lines 2 to 4 ("H2" to "H4").
+    void SaveHeadingLines();
 
-    // IMenuSettings: each writes its key with the text given ("STeach" when kept).
+    // IMenuSettings: each writes its key with the text given.
     void SaveMnuShowTons(const QString& asState) override;
-    void SaveMnuShowTeacher(const QString& asState) override;
     void SaveMnuPrinterChoice(const QString& asState) override;
-    // "MP", when kept.
-    void SaveMnuMaxPages(const QString& asPages);
     void SaveReportPdfDir(const QString& asDir);
-    // "MP" as stored, "3" when empty or not kept.
-    QString sGetMaxPages() const;
     // "pdfdir", "" when missing.
     QString sGetReportPdfDir() const;
 
@@ -92,16 +71,14 @@ public:
 
     // What start-up does with a kept value: its stored text ("" when missing), the main
     // window's menus at hand.
-    using KeptRestore =
-        std::function<void(CSettings& arSettings, const QString& asStored, plat::Form& arMain)>;
+    using KeptRestore = std::function<void(const QString& asStored, plat::Form& arMain)>;
     // Keeps the value under the key: it is read and written from now on (a key no kit
     // keeps never is). With a restore, start-up hands it the stored text.
     void Keep(const QString& asKey, KeptRestore aRestore = {});
     bool bKeeps(const QString& asKey) const;
-    // A function key of the heading dialog that rewrites a non-empty first box, trimmed
-    // and capitalised word by word, by the program's format (F8 and Shift+Ctrl+F3 are
-    // every program's).
-    void AddFirstLineKey(int aiKeyCode, std::function<QString(const QString&)> aFormat);
+    // A kept value as stored, "" when missing or not kept; a value not kept is not written.
+    QString sKept(const QString& asKey) const;
+    void PutKept(const QString& asKey, const QString& asValue);
 
     // The platform's reading of a text as a truth value: "True"/"False" in any letter
     // case, or a number (0 false); nothing for any other text, the empty text included.
@@ -109,70 +86,11 @@ public:
 
     static constexpr const char* kSection = "HeadingLines";
 
-    // --- The heading and slogan dialog, and the job folder choice
-
-    // What the dialog and the job folder choice work with, installed by start-up.
-    void SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel, CDataMgr* apDataMgr,
-                           plat::CommonDialog* apSaveDialog);
-    // Open the dialog, modeless, for heading lines 2 to 4 (0 and 1 shown greyed) or for
-    // the slogan. While it is open the same command brings it to the front; the other
-    // one closes it as Cancel does and opens the one asked for.
-    void EV_StoreHeading();
-    void EV_StoreSlogan();
-    // OK stores what the boxes hold and writes it; OK and Cancel close the dialog.
-    void EV_CmdClick(plat::CommandButton& arButton);
-    // F8: box 0 capitalised word by word; Shift+Ctrl+F3: the id generator's settings are
-    // cleared after a notice; a key the kit added (AddFirstLineKey): box 0 by its format.
-    void EV_KeyUp(int aiKeyCode, int aiShift);
-    void EV_TxtGotFocus(plat::TextBox&) {}
-    void UpdateMeFromScreen();
-    // The user picks a new job folder through the save dialog; the open job is written
-    // there (its previous file kept there as "current.bak") and the job list, the defaults
-    // file and every save use it from then on. Nothing changes without an open job, on
-    // Cancel, or when the job cannot be written there.
-    void EV_StoreJobDir();
-
-    // The dialog window (loaded while the dialog is open).
-    frmHeading& rHeadingForm();
-    // The dialog's controls while it is open (row i: label and box).
-    plat::Frame* pFrame() const { return mpFrame; }
-    plat::Label* pInstruction() const { return mpInstruction; }
-    plat::Label* pRowLabel(int i) const { return mapRowLabel[static_cast<size_t>(i)]; }
-    plat::TextBox* pRowBox(int i) const { return mapRowBox[static_cast<size_t>(i)]; }
-    plat::CommandButton* pOK() const { return mpOK; }
-    plat::CommandButton* pCancel() const { return mpCancel; }
-
 private:
-    void OpenDialog(DialogMode aeMode);
-    void LoadDialogControls();
-    void DrawDialog();
-    void ClearLUID();
-    // Box 0, when not empty, by the format (given the box capitalised); the focus goes
-    // to the first editable heading line.
-    void FormatFirstLine(const std::function<QString(const QString&)>& aFormat);
-    // Box 0 trimmed and capitalised word by word; false when it is empty.
-    bool bCapitalisedBox0(QString& asTextBkt);
-    void ForgetDialogControls();
-
-    CRunTimeUI* mpRunTimeUI = nullptr;
-    CModel* mpModel = nullptr;
-    CDataMgr* mpDataMgr = nullptr;
-    plat::CommonDialog* mpSaveDialog = nullptr;
-    std::unique_ptr<frmHeading> mpForm;
-    plat::Frame* mpFrame = nullptr;
-    plat::Label* mpInstruction = nullptr;
-    std::array<plat::Label*, 5> mapRowLabel{};
-    std::array<plat::TextBox*, 5> mapRowBox{};
-    plat::CommandButton* mpOK = nullptr;
-    plat::CommandButton* mpCancel = nullptr;
-
     QString sGet(const char* asKey) const;
     void Put(const char* asKey, const QString& asValue);
 
     QString msAppName;
-
-    QString sGetKept(const QString& asKey) const;
-    void PutKept(const QString& asKey, const QString& asValue);
 
     // The default job folder under the home folder, each level made when missing.
     QString sMakeDefaultJobDir() const;
@@ -185,7 +103,5 @@ private:
         KeptRestore restore;
     };
     std::vector<Kept> mKept;
-    std::map<int, std::function<QString(const QString&)>> mFirstLineKeys;
-    std::array<QString, 6> masHeading;
-    DialogMode meMode = DialogMode::Heading;
+    std::array<QString, 5> masHeading;
 };

@@ -24,7 +24,6 @@ template <class T> class CCollection;
 class CProgram;
 class IBldgCalc;
 class IEntryPanels;
-class IHelpWindows;
 class IItemMarks;
 class IItemScreen;
 class IResultsPresenter;
@@ -51,8 +50,6 @@ struct ProgramParts {
     const ITreeMover* pTreeMover = nullptr;
     // The report commands of the main window's menus.
     IReportCommands* pReports = nullptr;
-    // The help windows of the main window's menus.
-    IHelpWindows* pHelpWindows = nullptr;
     // The guidance the message line shows over the component tree.
     std::function<std::shared_ptr<CMessage>()> guidance;
     // The program's own steps: once a job is read or closed, where the job list stands,

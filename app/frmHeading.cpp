@@ -1,22 +1,20 @@
 #include "app/frmHeading.h"
 
-#include "app/CSettings.h"
+#include "app/CHeadingDialog.h"
 #include "platform/core/Errors.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/TextBox.h"
 
-frmHeading::frmHeading() : Form(QStringLiteral("frmHeading")) {
+frmHeading::frmHeading(CHeadingDialog& arDialog)
+    : Form(QStringLiteral("frmHeading")), mrDialog(arDialog) {
     SetCaption(QStringLiteral("Set the Heading"));
     SetBorderStyle(plat::vbSizable);
     SetKeyPreview(true);
     SetStartUpPosition(plat::vbStartUpScreen);
     SetClientSize(6615, 3240);
-    Events().KeyUp = [this](int& aiKeyCode, int aiShift) {
-        if (mpSettings)
-            mpSettings->EV_KeyUp(aiKeyCode, aiShift);
-    };
+    Events().KeyUp = [this](int& aiKeyCode, int aiShift) { mrDialog.EV_KeyUp(aiKeyCode, aiShift); };
 }
 
 frmHeading::~frmHeading() = default;
@@ -36,18 +34,12 @@ void frmHeading::Design() {
     auto box = std::make_unique<plat::TextBox>(QStringLiteral("txt"));
     box->SetVisible(false);
     mpTxt = &AddArray(std::move(box));
-    mpTxt->Events().GotFocus = [this](int aiIndex) {
-        if (mpSettings)
-            mpSettings->EV_TxtGotFocus((*mpTxt)(aiIndex));
-    };
+    mpTxt->Events().GotFocus = [this](int aiIndex) { mrDialog.EV_TxtGotFocus((*mpTxt)(aiIndex)); };
 
     auto button = std::make_unique<plat::CommandButton>(QStringLiteral("cmdA"));
     button->SetVisible(false);
     mpCmdA = &AddArray(std::move(button));
-    mpCmdA->Events().Click = [this](int aiIndex) {
-        if (mpSettings)
-            mpSettings->EV_CmdClick((*mpCmdA)(aiIndex));
-    };
+    mpCmdA->Events().Click = [this](int aiIndex) { mrDialog.EV_CmdClick((*mpCmdA)(aiIndex)); };
 }
 
 plat::ControlArray<plat::Label>& frmHeading::lblStep() {

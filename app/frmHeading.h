@@ -1,14 +1,14 @@
 #pragma once
-// The heading and slogan dialog: a window whose controls are made at every opening by
-// the settings object through the run-time control factories (CRunTimeUI), from the
-// hidden design element of each of its four control arrays. It holds no logic: a click
-// on one of its buttons, a key released anywhere in it (key preview) and a box getting
-// the focus go to the settings object.
+// The heading dialog's window: its controls are made at every opening by the dialog
+// (CHeadingDialog) through the run-time control factories (CRunTimeUI), from the hidden
+// design element of each of its four control arrays. It holds no logic: a click on one
+// of its buttons, a key released anywhere in it (key preview) and a box getting the focus
+// go to the dialog.
 
 #include "platform/widgets/Form.h"
 #include "ui/IRunTimeWindow.h"
 
-class CSettings;
+class CHeadingDialog;
 
 namespace plat {
 class CommandButton;
@@ -19,11 +19,9 @@ class TextBox;
 
 class frmHeading : public plat::Form, public IRunTimeWindow {
 public:
-    frmHeading();
+    // arDialog takes the window's events; it outlives the window.
+    explicit frmHeading(CHeadingDialog& arDialog);
     ~frmHeading() override;
-
-    // Where the events go (none: they do nothing).
-    void SetSettings(CSettings* apSettings) { mpSettings = apSettings; }
 
     // IRunTimeWindow: the arrays the dialog has; txt3DRt is not one of them.
     plat::Form& rForm() override { return *this; }
@@ -37,7 +35,7 @@ protected:
     void Design() override;
 
 private:
-    CSettings* mpSettings = nullptr;
+    CHeadingDialog& mrDialog;
     plat::ControlArray<plat::Label>* mpLblStep = nullptr;
     plat::ControlArray<plat::TextBox>* mpTxt = nullptr;
     plat::ControlArray<plat::CommandButton>* mpCmdA = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's commands that do not belong to the controller: the report menus, the
-// settings savers of the check-mark menus, the general help and the tutorial, the results
-// frame's visibility and the window's own layout events. Start-up hands the window the
+// settings savers of the check-mark menus, the results frame's visibility and the window's
+// own layout events. Start-up hands the window the
 // objects that carry them out; a window not handed one uses the named null of
 // ui/NoWindowTargets.h, which does nothing.
 
@@ -20,19 +20,7 @@ public:
     virtual ~IMenuSettings() = default;
     // The new check state as "True" or "False".
     virtual void SaveMnuShowTons(const QString& asState) = 0;
-    virtual void SaveMnuShowTeacher(const QString& asState) = 0;
     virtual void SaveMnuPrinterChoice(const QString& asState) = 0;
-};
-
-class IHelpWindows {
-public:
-    virtual ~IHelpWindows() = default;
-    // Shows the general help window modeless, without owner.
-    virtual void ShowGeneralHelp() = 0;
-    // Opens the tutorial window (initialised, state derived from the job, timers on).
-    virtual void OpenTutorial() = 0;
-    // Closes the tutorial window.
-    virtual void CloseTutorial() = 0;
 };
 
 class IResultsView {

@@ -15,11 +15,6 @@ CNoMenuSettings& CNoMenuSettings::rShared() {
     return none;
 }
 
-CNoHelpWindows& CNoHelpWindows::rShared() {
-    static CNoHelpWindows none;
-    return none;
-}
-
 CNoResultsView& CNoResultsView::rShared() {
     static CNoResultsView none;
     return none;

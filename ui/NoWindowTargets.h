@@ -63,17 +63,7 @@ class CNoMenuSettings : public IMenuSettings {
 public:
     static CNoMenuSettings& rShared();
     void SaveMnuShowTons(const QString&) override {}
-    void SaveMnuShowTeacher(const QString&) override {}
     void SaveMnuPrinterChoice(const QString&) override {}
-};
-
-// No help or tutorial windows.
-class CNoHelpWindows : public IHelpWindows {
-public:
-    static CNoHelpWindows& rShared();
-    void ShowGeneralHelp() override {}
-    void OpenTutorial() override {}
-    void CloseTutorial() override {}
 };
 
 // No results frame: the results are never showing.

@@ -352,9 +352,6 @@ void frmMain::RegisterSharedCommands() {
     c.Register(QStringLiteral("PrinterChoice"), [this](int, int) {
         ToggleCheck(QStringLiteral("mnubPrinterChoice"), &IMenuSettings::SaveMnuPrinterChoice);
     });
-    c.Register(QStringLiteral("ShowTeacher"), [this](int, int) { mnuTeacher_Click(); });
-    c.Register(QStringLiteral("GeneralHelp"),
-               [this](int, int) { mTargets->rHelp.ShowGeneralHelp(); });
     c.Register(QStringLiteral("About"), [this](int, int) { ShowAbout(); });
     // The report menus: the program's report set makes the report of the kind the menu
     // table gives, at the sub-kind of the clicked item.
@@ -540,18 +537,6 @@ void frmMain::ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(c
     pItem->SetChecked(!pItem->Checked());
     (mServices.rSettings.*apSave)(pItem->Checked() ? QStringLiteral("True")
                                                    : QStringLiteral("False"));
-}
-
-void frmMain::mnuTeacher_Click() {
-    Load();
-    const plat::Menu* pTeacher = pMenuItem(QStringLiteral("mnuTeacher"));
-    if (!pTeacher)
-        return;
-    ToggleCheck(QStringLiteral("mnuTeacher"), &IMenuSettings::SaveMnuShowTeacher);
-    if (pTeacher->Checked())
-        mTargets->rHelp.OpenTutorial();
-    else
-        mTargets->rHelp.CloseTutorial();
 }
 
 void frmMain::ShowAbout() {

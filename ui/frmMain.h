@@ -75,7 +75,6 @@ public:
         IWindowLayout& rLayout = CNoWindowLayout::rShared();
         IReportCommands& rReports = CNoReports::rShared();
         const IResultsView& rResults = CNoResultsView::rShared();
-        IHelpWindows& rHelp = CNoHelpWindows::rShared();
         // Whether a dialog that may be typed into over the results is on screen.
         std::function<bool()> dialogOpen = bNoDialogOpen;
         // Ends the program once the window has unloaded (the application's quit).
@@ -95,8 +94,6 @@ public:
 
     // The component of the tree's selected node, or null when none is selected.
     CItem* rSelectedObjInTree() const;
-    // The "Show Teacher" toggle; the tutorial window's close button calls it too.
-    void mnuTeacher_Click();
     // The window's resize handling.
     void Form_Resize();
     // Shows the About window modally over this window.

@@ -34,7 +34,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpDesign = std::make_unique<CResDesign>(mDesignLists);
     mpReports = std::make_unique<CAppReports>(model, arCore.rSettings(), f,
-                                              brain.sLoadsNotAvailable(), mPreview);
+                                              brain.sLoadsNotAvailable(), nullptr, mPreview);
     mpCommReports = std::make_unique<CCommReports>(mpReports->rReporter(), *mpCalc);
     mpCommReports->Install();
     mpVolume = std::make_unique<CVolume>(f, runTimeUI, arCore.rCleaner(), mpCalc->rStore());
@@ -60,7 +60,6 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     parts.pSaving = mpSaving.get();
     parts.pTreeMover = &mNoMover;
     parts.pReports = mpReports.get();
-    parts.pHelpWindows = &mNoHelp;
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = &mSteps;
     parts.pEntryPanels = this;

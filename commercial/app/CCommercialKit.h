@@ -32,7 +32,6 @@
 #include "design/DesignPanelLists.h"
 #include "ui/CResults.h"
 #include "ui/IEntryPanels.h"
-#include "ui/IWindowCommands.h"
 #include "ui/PanelFrames.h"
 
 #include <memory>
@@ -91,14 +90,6 @@ private:
         CCommercialKit& mrKit;
     };
 
-    // The commercial program has no general help window and no tutorial.
-    class NoHelpWindows : public IHelpWindows {
-    public:
-        void ShowGeneralHelp() override {}
-        void OpenTutorial() override {}
-        void CloseTutorial() override {}
-    };
-
     // The commercial engine: edition, store, item rules, job format, placement and the
     // calculation's maker.
     CEngineC mEngine;
@@ -118,7 +109,6 @@ private:
     std::unique_ptr<CVolume> mpVolume;
     std::unique_ptr<CContentMarks> mpMarks;
     std::unique_ptr<CRecordSaving> mpSaving;
-    NoHelpWindows mNoHelp;
     FirstRunSteps mSteps{*this};
     // No mover bar: nothing moves up or down the tree.
     CNoTreeMover mNoMover;

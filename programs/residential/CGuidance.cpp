@@ -12,6 +12,7 @@
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialHelpPage.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "programs/residential/ResidentialTeach.h"
 #include "ui/frmMain.h"
 #include "ui/URLLink.h"
@@ -33,8 +34,8 @@ private:
 } // namespace
 
 CGuidance::CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
-                     const QString& asManualPath)
-    : mrEdition(arEdition), mrMain(arMain), mrController(arController),
+                     CResidentialSettings& arSettings, const QString& asManualPath)
+    : mrEdition(arEdition), mrMain(arMain), mrController(arController), mrSettings(arSettings),
       mTeach(arEdition.codes, ResidentialTeachScript(), *this),
       mpTeachForm(std::make_unique<frmTeach>(mTeach, *this)),
       mpHelp(std::make_unique<CHelp>(*this, ResidentialHelpPage(), asManualPath,
@@ -67,10 +68,24 @@ void CGuidance::StartUpAfterJobList() {
         mTeach.SetState(tsAddJob);
 }
 
-// --- IHelpWindows
+// --- The program's commands
 
 void CGuidance::ShowGeneralHelp() {
     mpHelp->Open();
+}
+
+void CGuidance::EV_ShowTeacher() {
+    mrMain.Load();
+    plat::Menu* pTeacher = mrMain.pMenuItem(QStringLiteral("mnuTeacher"));
+    if (!pTeacher)
+        return;
+    pTeacher->SetChecked(!pTeacher->Checked());
+    mrSettings.SaveShowTeacher(pTeacher->Checked() ? QStringLiteral("True")
+                                                   : QStringLiteral("False"));
+    if (pTeacher->Checked())
+        OpenTutorial();
+    else
+        CloseTutorial();
 }
 
 void CGuidance::OpenTutorial() {
@@ -128,7 +143,7 @@ plat::Form* CGuidance::pOwnerForm() const {
 }
 
 void CGuidance::EV_ShowTeacherClicked() {
-    mrMain.mnuTeacher_Click();
+    EV_ShowTeacher();
 }
 
 // --- IHelpHost

@@ -1,9 +1,10 @@
 #pragma once
 // The general help window and the Quick Start Teacher of one program run, wired to the main
 // window. It owns the help keeper (CHelp), the tutorial (CTeach) and the tutorial's window,
-// shows them for the main window's commands (IHelpWindows) and gives them what they read
-// of the main window (ITeachHost, IHelpHost): the component tree, the item buttons, the
-// tab strip, the type in view, the panel area's top and the program's hyperlinks.
+// shows them for the program's "General Help" and "Show Teacher" commands (which
+// CResCommands registers) and gives them what they read of the main window (ITeachHost,
+// IHelpHost): the component tree, the item buttons, the tab strip, the type in view, the
+// panel area's top and the program's hyperlinks.
 //
 // The job list window belongs to the controller's job commands; while it is on screen
 // the tutorial's text stays frozen.
@@ -12,21 +13,21 @@
 #include "guidance/CTeach.h"
 #include "guidance/IHelpHost.h"
 #include "guidance/ITeachHost.h"
-#include "ui/IWindowCommands.h"
 
 #include <memory>
 
 class CBrain;
+class CResidentialSettings;
 class frmMain;
 class frmTeach;
 struct Edition;
 
-class CGuidance : public IHelpWindows, public ITeachHost, public IHelpHost {
+class CGuidance : public ITeachHost, public IHelpHost {
 public:
     // The help window's manual link opens asManualPath. arController gives the type in view
-    // and the job list window.
+    // and the job list window; arSettings keeps the "Show Teacher" check mark.
     CGuidance(const Edition& arEdition, frmMain& arMain, const CBrain& arController,
-              const QString& asManualPath);
+              CResidentialSettings& arSettings, const QString& asManualPath);
     ~CGuidance() override;
     CGuidance(const CGuidance&) = delete;
     CGuidance& operator=(const CGuidance&) = delete;
@@ -42,10 +43,14 @@ public:
     CHelp& rHelp() { return *mpHelp; }
     frmTeach& rTeachForm() { return *mpTeachForm; }
 
-    // IHelpWindows
-    void ShowGeneralHelp() override;
-    void OpenTutorial() override;
-    void CloseTutorial() override;
+    // "General Help": the general help window, modeless, without owner.
+    void ShowGeneralHelp();
+    // "Show Teacher": the check mark turns over and is stored, and the tutorial window
+    // opens (initialised, its step derived from the job, timers on) or closes with it. A
+    // menu table without the item has nothing to turn.
+    void EV_ShowTeacher();
+    void OpenTutorial();
+    void CloseTutorial();
 
     // ITeachHost
     const plat::TreeNodes& TeachNodes() const override;
@@ -68,6 +73,7 @@ private:
     const Edition& mrEdition;
     frmMain& mrMain;
     const CBrain& mrController;
+    CResidentialSettings& mrSettings;
     CTeach mTeach;
     std::unique_ptr<frmTeach> mpTeachForm;
     std::unique_ptr<CHelp> mpHelp;

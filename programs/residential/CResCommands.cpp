@@ -11,20 +11,35 @@
 #include "platform/core/Numbers.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TreeView.h"
+#include "programs/residential/CGuidance.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "ui/CCommandTarget.h"
 
 #include <cmath>
 #include <utility>
 
+namespace {
+constexpr int kResidenceLineKey = 118; // F7
+} // namespace
+
 CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
                            std::function<void(int aiType)> aListRefresh,
-                           IDuctReportView& arDuctReport)
+                           IDuctReportView& arDuctReport, CGuidance& arGuidance,
+                           CResidentialSettings& arSettings)
     : mrCore(arCore), mrCFMMgr(arCFMMgr), mListRefresh(std::move(aListRefresh)),
-      mrDuctReport(arDuctReport), mMover(arCore.rEdition().codes) {}
+      mrDuctReport(arDuctReport), mrGuidance(arGuidance), mrSettings(arSettings),
+      mMover(arCore.rEdition().codes),
+      mSlogan{
+          .sCaption = QStringLiteral("Set the Slogan"),
+          .sInstruction = QStringLiteral("Enter a line of text to appear near the top "
+                                         "of printouts."),
+          .sLabel = QStringLiteral("Enter Slogan: "),
+          .text = [&arSettings] { return arSettings.sSlogan(); },
+          .store = [&arSettings](const QString& asSlogan) { arSettings.SaveSlogan(asSlogan); }} {}
 
 CResCommands::~CResCommands() = default;
 
-void CResCommands::Register(CCommandTarget& arCommands) {
+void CResCommands::Register(CCommandTarget& arCommands, CHeadingDialog& arHeading) {
     arCommands.Register(QStringLiteral("TreeExpand"),
                         [this](int, int aiLevel) { EV_TreeExpanding(aiLevel); });
     arCommands.Register(QStringLiteral("Move"), [this](int, int aiDown) { EV_Move(aiDown); });
@@ -34,6 +49,13 @@ void CResCommands::Register(CCommandTarget& arCommands) {
                         [this](int, int) { EV_mnuPartClicked(); });
     arCommands.Register(QStringLiteral("StoreSlogan"), [this](int, int) { EV_StoreSlogan(); });
     arCommands.Register(QStringLiteral("SetMaxPages"), [this](int, int) { EV_SetMaxPages(); });
+    arCommands.Register(QStringLiteral("ShowTeacher"),
+                        [this](int, int) { mrGuidance.EV_ShowTeacher(); });
+    arCommands.Register(QStringLiteral("GeneralHelp"),
+                        [this](int, int) { mrGuidance.ShowGeneralHelp(); });
+    arHeading.AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
+        return QStringLiteral("The ") + asName + QStringLiteral(" Residence");
+    });
 }
 
 void CResCommands::EV_TreeExpanding(int aiLevel) {
@@ -77,7 +99,7 @@ void CResCommands::JobClosed() {
 }
 
 void CResCommands::EV_StoreSlogan() {
-    mrCore.rSettings().EV_StoreSlogan();
+    mrCore.rHeadingDialog().OpenLine(mSlogan);
 }
 
 QString CResCommands::sMaxPagesAnswer(const QString& asAnswer, const QString& asCurrent) {
@@ -95,11 +117,10 @@ QString CResCommands::sMaxPagesAnswer(const QString& asAnswer, const QString& as
 }
 
 void CResCommands::EV_SetMaxPages() {
-    CSettings& settings = mrCore.rSettings();
-    const QString sCurrent = settings.sGetMaxPages();
+    const QString sCurrent = mrSettings.sMaxPages();
     const QString sAnswer = plat::InputBox(QStringLiteral("Enter the number of pages\r\n"
                                                           "to show on screen for the Reports:\r\n"
                                                           "(for older computers, try 3.)"),
                                            QStringLiteral("Maximum Pages on Screen"), sCurrent);
-    settings.SaveMnuMaxPages(sMaxPagesAnswer(sAnswer, sCurrent));
+    mrSettings.SaveMaxPages(sMaxPagesAnswer(sAnswer, sCurrent));
 }

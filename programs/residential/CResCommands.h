@@ -2,12 +2,13 @@
 // The residential program's own commands, which its kit registers on the main window's
 // command target: the tree expander, the room/zone mover, the duct sizing tool, the two
 // building options ("Include Partition Wall Choices", "Include Mobile Home Choices"), the
-// slogan and the preview's page limit. They work through the shared controller's public
-// operations; the shared core knows none of them.
+// slogan, the preview's page limit, "Show Teacher" and "General Help". They work through the shared
+// controller's public operations; the shared core knows none of them.
 //
 // The tree expander and the mover are in CResCommands.cpp and CResMove.cpp, the building
 // options in CResOptions.cpp.
 
+#include "app/CHeadingDialog.h"
 #include "app/ITreeMover.h"
 #include "calc/CChoiceSettings.h"
 
@@ -19,6 +20,8 @@
 class CCFMMgr;
 class CCommandTarget;
 class CDuctSize;
+class CGuidance;
+class CResidentialSettings;
 class IDuctReportView;
 class CItem;
 class CProgram;
@@ -42,16 +45,20 @@ class CResCommands {
 public:
     // arCore: the shared objects; arCFMMgr: the equipment airflow the duct tool sizes for.
     // aListRefresh fills a built wall, floor or ceiling panel's construction list again
-    // after an option changed; arDuctReport shows the duct tool's report.
+    // after an option changed; arDuctReport shows the duct tool's report; arGuidance keeps
+    // the help window and the tutorial; arSettings the slogan and the page limit.
     CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr, std::function<void(int aiType)> aListRefresh,
-                 IDuctReportView& arDuctReport);
+                 IDuctReportView& arDuctReport, CGuidance& arGuidance,
+                 CResidentialSettings& arSettings);
     ~CResCommands();
     CResCommands(const CResCommands&) = delete;
     CResCommands& operator=(const CResCommands&) = delete;
 
     // Registers every command below under its id ("TreeExpand", "Move", "SizeDucts",
-    // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages").
-    void Register(CCommandTarget& arCommands);
+    // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages") and the tutorial's and
+    // help window's ("ShowTeacher", "GeneralHelp", CGuidance), and the heading
+    // dialog's F7, which makes its first box "The <Name> Residence".
+    void Register(CCommandTarget& arCommands, CHeadingDialog& arHeading);
 
     // Opens the tree to a depth (0 Job, 1 zones, 2 rooms, 3 all) and shows the Job.
     void EV_TreeExpanding(int aiLevel);
@@ -80,6 +87,7 @@ public:
     // Where the mover bar's buttons can take the selected room or zone.
     const ITreeMover& rTreeMover() const { return mMover; }
 
+    // Opens the heading dialog for the slogan, the line printed near the top of reports.
     void EV_StoreSlogan();
     void EV_SetMaxPages();
     // The pages answer as stored: "" keeps the current value, below 1 gives "1", text
@@ -107,7 +115,11 @@ private:
     CCFMMgr& mrCFMMgr;
     std::function<void(int)> mListRefresh;
     IDuctReportView& mrDuctReport;
+    CGuidance& mrGuidance;
+    CResidentialSettings& mrSettings;
     std::unique_ptr<CDuctSize> mpDuctSize;
     CChoiceSettings mChoices;
     CRoomZoneMover mMover;
+    // The slogan as the heading dialog asks for it.
+    const CHeadingDialog::OneLine mSlogan;
 };

@@ -35,25 +35,29 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpCalc = mEngine.MakeCalc(model, arCore.rMsgMngr(), brain);
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
+    // The slogan, the tutorial's check mark and the page limit.
+    mpSettings = std::make_unique<CResidentialSettings>(arCore.rSettings());
+    CResidentialSettings& settings = *mpSettings;
+    // The reports print the slogan under their title.
     mpReports =
-        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable());
+        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable(),
+                                      [&settings] { return settings.sSlogan(); });
     CCleaner& cleaner = arCore.rCleaner();
-    CSettings& settings = arCore.rSettings();
-    // The slogan, the tutorial's check mark, the page limit and the residence line key.
-    KeepResidentialSettings(settings);
     mpResReports = std::make_unique<CResAppReports>(
         mpReports->rReporter(), *mpCalc, *mpCFMMgr,
         [&cleaner](int& aiKeyAscii, plat::Control& arCtl) {
             cleaner.CheckKeyPressed(aiKeyAscii, arCtl);
         },
-        [&settings] { return settings.sGetMaxPages(); });
-    mpGuidance = std::make_unique<CGuidance>(arCore.rEdition(), f, brain, arCore.sManualPath());
+        [&settings] { return settings.sMaxPages(); });
+    mpGuidance =
+        std::make_unique<CGuidance>(arCore.rEdition(), f, brain, settings, arCore.sManualPath());
     mpMarks = std::make_unique<CSelectionMarks>(f, model);
     mpSaving = std::make_unique<CWholeJobSaving>(arCore.rDataMgr(),
                                                  [&brain] { return brain.bInCommand(); });
 
     mpCommands = std::make_unique<CResCommands>(
-        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports);
+        arCore, *mpCFMMgr, [this](int aiType) { RefreshConstructionList(aiType); }, *mpResReports,
+        *mpGuidance, settings);
     // The panels and the components' screen half over them: the screen half makes each
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
@@ -66,7 +70,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
         CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, &area, &perim});
-    mpCommands->Register(f.rCommands());
+    mpCommands->Register(f.rCommands(), arCore.rHeadingDialog());
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
@@ -76,7 +80,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.pSaving = mpSaving.get();
     parts.pTreeMover = &mpCommands->rTreeMover();
     parts.pReports = mpReports.get();
-    parts.pHelpWindows = mpGuidance.get();
     parts.guidance = [this] { return rGuidance(); };
     parts.pSteps = mpSteps.get();
     parts.pEntryPanels = this;

@@ -29,6 +29,7 @@
 #include "programs/residential/CResAppReports.h"
 #include "programs/residential/CResCommands.h"
 #include "programs/residential/CResidentialSteps.h"
+#include "programs/residential/ResidentialSettings.h"
 #include "ui/CResults.h"
 #include "ui/IEntryPanels.h"
 #include "ui/PanelFrames.h"
@@ -62,6 +63,7 @@ public:
     CCFMMgr& rCFMMgr() { return *mpCFMMgr; }
     CResCommands& rCommands() { return *mpCommands; }
     CWholeJobSaving& rSaving() { return *mpSaving; }
+    CResidentialSettings& rResidentialSettings() { return *mpSettings; }
 
 private:
     // Fills the construction list of a built wall, floor or ceiling panel again with the
@@ -90,6 +92,8 @@ private:
     std::unique_ptr<CInfDesignR> mpInfDesignR;
     ResultsPresenter mResultsPresenter;
     std::unique_ptr<CCFMMgr> mpCFMMgr;
+    // What the program keeps in its settings beyond the shared values.
+    std::unique_ptr<CResidentialSettings> mpSettings;
     // The program's own commands; they use the airflow and the report set.
     std::unique_ptr<CResCommands> mpCommands;
     std::unique_ptr<CAppReports> mpReports;

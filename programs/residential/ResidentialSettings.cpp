@@ -5,24 +5,39 @@
 #include "platform/widgets/Menu.h"
 
 namespace {
-constexpr int kResidenceLineKey = 118; // F7
+const QString kSlogan = QStringLiteral("H5");
+const QString kTeacher = QStringLiteral("STeach");
+const QString kMaxPages = QStringLiteral("MP");
 } // namespace
 
-void KeepResidentialSettings(CSettings& arSettings) {
-    arSettings.Keep(QStringLiteral("H5"), [](CSettings& arKept, const QString& asStored,
-                                             plat::Form&) { arKept.SetsHeading(5, asStored); });
-    arSettings.Keep(QStringLiteral("STeach"),
-                    [](CSettings&, const QString& asStored, plat::Form& arMain) {
-                        plat::Menu* pTeacher = arMain.pMenuItem(QStringLiteral("mnuTeacher"));
-                        if (!pTeacher)
-                            return;
-                        if (asStored.isEmpty())
-                            pTeacher->SetChecked(true);
-                        else if (const auto bTeach = CSettings::bReadTruth(asStored))
-                            pTeacher->SetChecked(*bTeach);
-                    });
-    arSettings.Keep(QStringLiteral("MP"));
-    arSettings.AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
-        return QStringLiteral("The ") + asName + QStringLiteral(" Residence");
+CResidentialSettings::CResidentialSettings(CSettings& arStore) : mrStore(arStore) {
+    mrStore.Keep(kSlogan, [this](const QString& asStored, plat::Form&) { msSlogan = asStored; });
+    mrStore.Keep(kTeacher, [](const QString& asStored, plat::Form& arMain) {
+        plat::Menu* pTeacher = arMain.pMenuItem(QStringLiteral("mnuTeacher"));
+        if (!pTeacher)
+            return;
+        if (asStored.isEmpty())
+            pTeacher->SetChecked(true);
+        else if (const auto bTeach = CSettings::bReadTruth(asStored))
+            pTeacher->SetChecked(*bTeach);
     });
+    mrStore.Keep(kMaxPages);
+}
+
+void CResidentialSettings::SaveSlogan(const QString& asSlogan) {
+    msSlogan = asSlogan;
+    mrStore.PutKept(kSlogan, msSlogan);
+}
+
+void CResidentialSettings::SaveShowTeacher(const QString& asState) {
+    mrStore.PutKept(kTeacher, asState);
+}
+
+QString CResidentialSettings::sMaxPages() const {
+    const QString sPages = mrStore.sKept(kMaxPages);
+    return sPages.isEmpty() ? QStringLiteral("3") : sPages;
+}
+
+void CResidentialSettings::SaveMaxPages(const QString& asPages) {
+    mrStore.PutKept(kMaxPages, asPages);
 }

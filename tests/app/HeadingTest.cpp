@@ -20,6 +20,9 @@ const QString kSection = QStringLiteral("HeadingLines");
 class Heading : public JobFixture {
 protected:
     CSettings& S() { return P().rSettings(); }
+    CHeadingDialog& D() { return P().rHeadingDialog(); }
+    // The residential "Set Company Slogan" command.
+    void Slogan() { rResidentialKit(P()).rCommands().EV_StoreSlogan(); }
     QString Stored(const char* asKey) {
         return plat::GetSetting(ResidentialEdition().sAppName, kSection, asKey);
     }
@@ -36,19 +39,19 @@ TEST_F(Heading, RowsWithAndWithoutSecondCompanyLine) {
     for (bool bLine1 : {false, true}) {
         Lines({"Acme Heating", bLine1 ? "and Cooling" : "", "Line two", "Line three", "Line four"});
         P().rMain().MenuItem("mnuHeading").Click();
-        frmHeading& f = S().rHeadingForm();
+        frmHeading& f = D().rHeadingForm();
         ASSERT_TRUE(f.Visible());
         EXPECT_EQ(f.Caption(), "Set the Heading");
-        EXPECT_EQ(S().pInstruction()->Caption(), "Add or edit the lines of your heading.");
+        EXPECT_EQ(D().pInstruction()->Caption(), "Add or edit the lines of your heading.");
         const int32_t h = CRunTimeUI::lLblHt();
         QStringList asShown;
         float fLastTop = 0;
         for (int i = 0; i <= 4; ++i) {
-            if (!S().pRowBox(i)->Visible())
+            if (!D().pRowBox(i)->Visible())
                 continue;
-            asShown << S().pRowLabel(i)->Caption() + S().pRowBox(i)->Text();
-            EXPECT_EQ(S().pRowLabel(i)->Top(), S().pRowBox(i)->Top());
-            fLastTop = S().pRowBox(i)->Top();
+            asShown << D().pRowLabel(i)->Caption() + D().pRowBox(i)->Text();
+            EXPECT_EQ(D().pRowLabel(i)->Top(), D().pRowBox(i)->Top());
+            fLastTop = D().pRowBox(i)->Top();
         }
         if (bLine1)
             EXPECT_EQ(asShown, (QStringList{"Line 1:  Acme Heating", "Line 2:  and Cooling",
@@ -58,19 +61,19 @@ TEST_F(Heading, RowsWithAndWithoutSecondCompanyLine) {
             EXPECT_EQ(asShown, (QStringList{"Line 1:  Acme Heating", "Line 2:  Line two",
                                             "Line 3:  Line three", "Line 4:  Line four"}));
         // The company lines are greyed; the OK button stands 4 x h below the last row.
-        EXPECT_FALSE(S().pRowBox(0)->Enabled());
-        EXPECT_EQ(S().pRowBox(0)->BackColor(), 0x00E0E0E0u);
-        EXPECT_FALSE(S().pRowLabel(1)->Enabled());
-        EXPECT_TRUE(S().pRowBox(2)->Enabled());
-        EXPECT_EQ(S().pOK()->Top(), fLastTop + 4 * h);
-        EXPECT_EQ(S().pOK()->Caption(), "OK");
-        EXPECT_EQ(S().pCancel()->Caption(), "Cancel");
+        EXPECT_FALSE(D().pRowBox(0)->Enabled());
+        EXPECT_EQ(D().pRowBox(0)->BackColor(), 0x00E0E0E0u);
+        EXPECT_FALSE(D().pRowLabel(1)->Enabled());
+        EXPECT_TRUE(D().pRowBox(2)->Enabled());
+        EXPECT_EQ(D().pOK()->Top(), fLastTop + 4 * h);
+        EXPECT_EQ(D().pOK()->Caption(), "OK");
+        EXPECT_EQ(D().pCancel()->Caption(), "Cancel");
         EXPECT_EQ(
-            S().pCancel()->Left(),
-            S().pOK()->Left() + 1000 +
-                CRunTimeUI::lGridToTwip(S().pFrame()->Width(), 5, plat::Screen::TwipsPerPixelX()));
+            D().pCancel()->Left(),
+            D().pOK()->Left() + 1000 +
+                CRunTimeUI::lGridToTwip(D().pFrame()->Width(), 5, plat::Screen::TwipsPerPixelX()));
         EXPECT_NEAR(f.Height(), 22 * h, 15); // to the pixel
-        S().pCancel()->Press();
+        D().pCancel()->Press();
         EXPECT_FALSE(f.IsLoaded());
     }
 }
@@ -79,11 +82,11 @@ TEST_F(Heading, OKWritesOnlyItsKeys) {
     for (const char* k : {"H0", "H1", "H2", "H3", "H4", "H5"})
         Put(k, QStringLiteral("old ") + k);
     S().RestoreFromRegistry(P().rMain());
-    S().EV_StoreHeading();
-    S().pRowBox(0)->SetText("typed into a company line");
-    S().pRowBox(3)->SetText("");
-    S().pRowBox(4)->SetText("  kept as typed ");
-    S().pOK()->Press();
+    D().EV_StoreHeading();
+    D().pRowBox(0)->SetText("typed into a company line");
+    D().pRowBox(3)->SetText("");
+    D().pRowBox(4)->SetText("  kept as typed ");
+    D().pOK()->Press();
     EXPECT_EQ(Stored("H0"), "old H0");
     EXPECT_EQ(Stored("H1"), "old H1");
     EXPECT_EQ(Stored("H2"), "old H2");
@@ -92,16 +95,18 @@ TEST_F(Heading, OKWritesOnlyItsKeys) {
     EXPECT_EQ(Stored("H5"), "old H5");
     EXPECT_EQ(S().sHeading(0), "old H0");
 
-    S().EV_StoreSlogan();
-    frmHeading& f = S().rHeadingForm();
+    Slogan();
+    frmHeading& f = D().rHeadingForm();
     EXPECT_EQ(f.Caption(), "Set the Slogan");
     EXPECT_NEAR(f.Height(), 3200, 15);
-    EXPECT_EQ(S().pRowLabel(0)->Caption(), "Enter Slogan: ");
-    EXPECT_EQ(S().pRowBox(0)->Text(), "old H5");
-    EXPECT_EQ(S().pRowBox(1), nullptr);
-    S().pRowBox(0)->SetText("Comfort first");
-    S().pOK()->Press();
+    EXPECT_EQ(D().pRowLabel(0)->Caption(), "Enter Slogan: ");
+    EXPECT_EQ(D().pRowBox(0)->Text(), "old H5");
+    EXPECT_EQ(D().pRowBox(1), nullptr);
+    D().pRowBox(0)->SetText("Comfort first");
+    D().pOK()->Press();
     EXPECT_EQ(Stored("H5"), "Comfort first");
+    // The reports print the slogan under their title.
+    EXPECT_EQ(rResidentialKit(P()).rReports().sHeading(5), "Comfort first");
     EXPECT_EQ(Stored("H2"), "old H2");
     EXPECT_EQ(Stored("H4"), "  kept as typed ");
 }
@@ -123,14 +128,14 @@ TEST_F(Heading, FunctionKeys) {
     };
     for (const Case& c : cases) {
         if (c.bSlogan)
-            S().EV_StoreSlogan();
+            Slogan();
         else
-            S().EV_StoreHeading();
-        S().pRowBox(0)->SetText(c.sBox0);
+            D().EV_StoreHeading();
+        D().pRowBox(0)->SetText(c.sBox0);
         int iKey = c.iKey;
-        S().rHeadingForm().Events().KeyUp(iKey, 0);
-        EXPECT_EQ(S().pRowBox(0)->Text(), c.sExpected) << c.sBox0;
-        S().pCancel()->Press();
+        D().rHeadingForm().Events().KeyUp(iKey, 0);
+        EXPECT_EQ(D().pRowBox(0)->Text(), c.sExpected) << c.sBox0;
+        D().pCancel()->Press();
     }
     // Cancel stored nothing.
     EXPECT_EQ(Stored("H5"), "");
@@ -141,19 +146,18 @@ TEST_F(Heading, F7OnlyWhereTheProgramHasIt) {
     Edition plain = ResidentialEdition();
     plain.settings = EditionSettingsProfile();
     CSettings settings(plain);
-    settings.SetDialogServices(&P().rRunTimeUI(), &P().rModel(), &P().rDataMgr(),
-                               &P().rMain().CD1());
+    CHeadingDialog dialog(settings, P().rRunTimeUI(), P().rModel());
     const struct {
         int iKey;
         const char* sExpected;
     } cases[] = {{118, "smith"}, {119, "Smith"}};
     for (const auto& c : cases) {
-        settings.EV_StoreHeading();
-        settings.pRowBox(0)->SetText("smith");
+        dialog.EV_StoreHeading();
+        dialog.pRowBox(0)->SetText("smith");
         int iKey = c.iKey;
-        settings.rHeadingForm().Events().KeyUp(iKey, 0);
-        EXPECT_EQ(settings.pRowBox(0)->Text(), c.sExpected) << c.iKey;
-        settings.pCancel()->Press();
+        dialog.rHeadingForm().Events().KeyUp(iKey, 0);
+        EXPECT_EQ(dialog.pRowBox(0)->Text(), c.sExpected) << c.iKey;
+        dialog.pCancel()->Press();
     }
 }
 
@@ -161,12 +165,12 @@ TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
     plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "sChar", "Zz");
     plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "lLuid", "7");
     EXPECT_EQ(P().rModel().sNewLUID(), "Zz0000000008");
-    S().EV_StoreHeading();
+    D().EV_StoreHeading();
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbOK);
     int iKey = 114;
-    S().EV_KeyUp(iKey, plat::vbShiftMask); // Shift alone: nothing
-    S().EV_KeyUp(iKey, plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
+    D().EV_KeyUp(iKey, plat::vbShiftMask); // Shift alone: nothing
+    D().EV_KeyUp(iKey, plat::vbShiftMask | plat::vbCtrlMask | plat::vbAltMask);
     ASSERT_EQ(dialogs.Shown().size(), 1u);
     EXPECT_EQ(dialogs.Shown()[0].sPrompt, "You are about to clear LUID");
     EXPECT_EQ(plat::GetSetting(ResidentialEdition().sAppName, "LUID", "sChar"), "");
@@ -176,24 +180,24 @@ TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
     CLUID::SetRandomSource([&iDraw] { return ++iDraw < 3 ? 0.0 : 0.5; });
     EXPECT_EQ(P().rModel().sNewLUID(), "AA0000500001");
     CLUID::SetRandomSource({});
-    S().pCancel()->Press();
+    D().pCancel()->Press();
 }
 
 TEST_F(Heading, ASecondCommandReusesTheOpenDialog) {
-    S().EV_StoreHeading();
-    frmHeading& f = S().rHeadingForm();
-    plat::CommandButton* pOK = S().pOK();
+    D().EV_StoreHeading();
+    frmHeading& f = D().rHeadingForm();
+    plat::CommandButton* pOK = D().pOK();
     const int iBoxes = f.txt().Count();
-    S().EV_StoreHeading();
-    EXPECT_EQ(S().pOK(), pOK);
+    D().EV_StoreHeading();
+    EXPECT_EQ(D().pOK(), pOK);
     EXPECT_EQ(f.txt().Count(), iBoxes); // nothing loaded twice
     // The other mode replaces it, as Cancel would.
-    S().pRowBox(2)->SetText("not stored");
-    S().EV_StoreSlogan();
+    D().pRowBox(2)->SetText("not stored");
+    Slogan();
     EXPECT_EQ(f.Caption(), "Set the Slogan");
     EXPECT_EQ(f.txt().Count(), 2); // the design element and the slogan box
     EXPECT_EQ(S().sHeading(2), "");
-    S().pCancel()->Press();
+    D().pCancel()->Press();
 }
 
 TEST_F(Heading, JobFolderNeedsAnOpenJob) {
@@ -205,7 +209,7 @@ TEST_F(Heading, JobFolderNeedsAnOpenJob) {
                                      "before setting the Job Folder.");
     Store().SetsBuildingLUID("NewJob");
     dialogs.ExpectMsgBox(plat::vbOK);
-    S().EV_StoreJobDir();
+    P().rBrain().EV_StoreJobDir();
     EXPECT_EQ(S().sJobDir(), sOld);
 }
 
@@ -217,10 +221,10 @@ TEST_F(Heading, JobFolderMovesTheOpenJob) {
     {
         CommonDialogQueue saves;
         saves.ExpectSave(std::nullopt); // Cancel: nothing changes
-        S().EV_StoreJobDir();
+        P().rBrain().EV_StoreJobDir();
         EXPECT_EQ(S().sJobDir(), msJobDir);
         saves.ExpectSave(sNew + "anything.rld");
-        S().EV_StoreJobDir();
+        P().rBrain().EV_StoreJobDir();
         ASSERT_EQ(saves.Saves().size(), 2u);
         EXPECT_EQ(saves.Saves()[1].sInitDir, msJobDir);
         EXPECT_EQ(saves.Saves()[1].sFileName, msJobDir + "Pat_O_Neil");

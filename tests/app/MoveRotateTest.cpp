@@ -315,7 +315,7 @@ TEST_F(Moves, MaxPagesAsksAndStores) {
     ASSERT_EQ(dialogs.Asked().size(), 1u);
     EXPECT_EQ(dialogs.Asked()[0].sTitle, "Maximum Pages on Screen");
     EXPECT_EQ(dialogs.Asked()[0].sDefault, "3");
-    EXPECT_EQ(P().rSettings().sGetMaxPages(), "1");
+    EXPECT_EQ(rResidentialKit(P()).rResidentialSettings().sMaxPages(), "1");
 }
 
 } // namespace

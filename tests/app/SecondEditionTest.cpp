@@ -159,7 +159,6 @@ public:
         parts.pSaving = &mSaving;
         parts.pTreeMover = &mNoMover;
         parts.pReports = &mReports;
-        parts.pHelpWindows = &mHelp;
         parts.guidance = [] { return std::shared_ptr<CMessage>(); };
         parts.pSteps = &CNoProgramSteps::rShared();
         parts.pEntryPanels = &CNoEntryPanels::rShared();
@@ -176,16 +175,10 @@ private:
         void ErrorCheckBldg() override {}
         void ClearBldgHLHG() override {}
     };
-    // No reports, no help windows.
+    // No reports.
     class NoReports : public IReportCommands {
     public:
         void EV_ViewReport(int, int) override {}
-    };
-    class NoHelp : public IHelpWindows {
-    public:
-        void ShowGeneralHelp() override {}
-        void OpenTutorial() override {}
-        void CloseTutorial() override {}
     };
 
     Edition mEdition = MakeSecondEdition();
@@ -197,7 +190,6 @@ private:
     CNoTreeMover mNoMover;
     NoLoads mCalc;
     NoReports mReports;
-    NoHelp mHelp;
 };
 
 class SecondEdition : public ::testing::Test {
@@ -407,7 +399,7 @@ TEST_F(SecondEdition, ItsOwnMenusRunItsHandlersAndNoBarStandsUnderTheTree) {
                               "mnuSetMaxPages", "mnuSlogan", "mnubShowTonnage"})
         EXPECT_EQ(Main().pMenuItem(sName), nullptr) << sName;
     for (const char* sCommand : {"TreeExpand", "Move", "SizeDucts", "MobileHome", "PartitionWalls",
-                                 "StoreSlogan", "SetMaxPages"}) {
+                                 "StoreSlogan", "SetMaxPages", "ShowTeacher", "GeneralHelp"}) {
         EXPECT_FALSE(Main().rCommands().bHas(sCommand)) << sCommand;
         EXPECT_FALSE(Main().rCommands().Run(sCommand, 0, 0)) << sCommand;
     }

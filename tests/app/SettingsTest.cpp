@@ -10,6 +10,7 @@
 #include "ui/frmMain.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -159,7 +160,7 @@ TEST_F(AppSettings, CheckMarksAreRestoredFromTruthValuesOnly) {
         frmMain main(ResidentialEdition());
         main.Load();
         CSettings settings(ResidentialEdition());
-        KeepResidentialSettings(settings);
+        CResidentialSettings residential(settings);
         settings.RestoreFromRegistry(main);
         EXPECT_EQ(main.MenuItem("mnubShowTonnage").Checked(), c.tons) << c.st;
         EXPECT_EQ(main.MenuItem("mnuTeacher").Checked(), c.teacher) << c.steach;
@@ -182,7 +183,7 @@ TEST_F(AppSettings, CheckMarksOfMenuItemsTheProgramLacksAreSkipped) {
     main.Load();
     ASSERT_EQ(main.pMenuItem("mnuTeacher"), nullptr);
     CSettings settings(edition);
-    KeepResidentialSettings(settings);
+    CResidentialSettings residential(settings);
     EXPECT_NO_THROW(settings.RestoreFromRegistry(main));
     EXPECT_FALSE(main.MenuItem("mnubShowTonnage").Checked());
     plat::DeleteSetting(app, "HeadingLines", "STeach");
@@ -193,7 +194,8 @@ TEST_F(AppSettings, CheckMarksOfMenuItemsTheProgramLacksAreSkipped) {
 // What a program keeps comes from its kit and profile: the residential program reads and
 // writes the slogan, the teacher, the page limit and the printer choice; a program with
 // the plain profile and nothing kept (the commercial one) never reads or writes them, and
-// writes the printer choice without reading it back.
+// writes the printer choice without reading it back. Without the residential settings the
+// program reaches those keys only as the store's kept values.
 TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
     Edition plain = ResidentialEdition();
     plain.settings = EditionSettingsProfile();
@@ -211,7 +213,7 @@ TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
     } cases[] = {
         {"residential", ResidentialEdition(), true, "line 5", true, false, "new 5", "True", "9",
          "9"},
-        {"plain", plain, false, "", false, true, "line 5", "False", "7", "3"},
+        {"plain", plain, false, "", false, true, "line 5", "False", "7", ""},
     };
     const QString app = ResidentialEdition().sAppName;
     for (const auto& c : cases) {
@@ -227,25 +229,30 @@ TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
         main.Load();
         main.MenuItem("mnuTeacher").SetChecked(true);
         CSettings settings(c.edition);
+        std::optional<CResidentialSettings> residential;
         if (c.bResidentialKept)
-            KeepResidentialSettings(settings);
+            residential.emplace(settings);
         settings.RestoreFromRegistry(main);
         EXPECT_EQ(settings.sHeading(4), "line 4");
-        EXPECT_EQ(settings.sHeading(5), c.sSlogan);
+        EXPECT_EQ(residential ? residential->sSlogan() : settings.sKept("H5"), c.sSlogan);
         EXPECT_EQ(main.MenuItem("mnubPrinterChoice").Checked(), c.bPrinter);
         EXPECT_EQ(main.MenuItem("mnuTeacher").Checked(), c.bTeacher);
         main.Unload();
 
-        settings.SetsHeading(5, "new 5");
-        settings.SetDialogMode(CSettings::DialogMode::Slogan);
-        settings.SaveInRegistry();
-        settings.SaveMnuShowTeacher("True");
-        settings.SaveMnuMaxPages("9");
+        if (residential) {
+            residential->SaveSlogan("new 5");
+            residential->SaveShowTeacher("True");
+            residential->SaveMaxPages("9");
+        } else {
+            settings.PutKept("H5", "new 5");
+            settings.PutKept("STeach", "True");
+            settings.PutKept("MP", "9");
+        }
         settings.SaveMnuPrinterChoice("False");
         EXPECT_EQ(Stored("H5"), c.sStoredH5);
         EXPECT_EQ(Stored("STeach"), c.sStoredSTeach);
         EXPECT_EQ(Stored("MP"), c.sStoredMP);
-        EXPECT_EQ(settings.sGetMaxPages(), c.sMaxPages);
+        EXPECT_EQ(residential ? residential->sMaxPages() : settings.sKept("MP"), c.sMaxPages);
         EXPECT_EQ(Stored("SPrinter"), "False");
     }
 }
@@ -258,37 +265,36 @@ TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
     frmMain main(ResidentialEdition());
     main.Load();
     CSettings settings(ResidentialEdition());
-    KeepResidentialSettings(settings);
+    CResidentialSettings residential(settings);
     EXPECT_EQ(settings.sHeading(0), "");
     settings.RestoreFromRegistry(main);
     main.Unload();
-    for (int i = 0; i <= 5; ++i)
+    for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(settings.sHeading(i), QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(residential.sSlogan(), "line 5");
     EXPECT_THROW(settings.sHeading(6), plat::SubscriptError);
     EXPECT_THROW(settings.SetsHeading(-1, "x"), plat::SubscriptError);
 
     // The heading dialog writes only H2 to H4, the slogan dialog only H5; never H0 or H1.
-    for (int i = 0; i <= 5; ++i)
+    for (int i = 0; i <= 4; ++i)
         settings.SetsHeading(i, QStringLiteral("new %1").arg(i));
-    settings.SetDialogMode(CSettings::DialogMode::Heading);
-    settings.SaveInRegistry();
+    settings.SaveHeadingLines();
     EXPECT_EQ(Stored("H1"), "line 1");
     EXPECT_EQ(Stored("H2"), "new 2");
     EXPECT_EQ(Stored("H4"), "new 4");
     EXPECT_EQ(Stored("H5"), "line 5");
-    settings.SetDialogMode(CSettings::DialogMode::Slogan);
-    settings.SaveInRegistry();
+    residential.SaveSlogan("new 5");
     EXPECT_EQ(Stored("H5"), "new 5");
     EXPECT_EQ(Stored("H0"), "line 0");
 
-    EXPECT_EQ(settings.sGetMaxPages(), "3");
-    settings.SaveMnuMaxPages("0");
-    EXPECT_EQ(settings.sGetMaxPages(), "0");
+    EXPECT_EQ(residential.sMaxPages(), "3");
+    residential.SaveMaxPages("0");
+    EXPECT_EQ(residential.sMaxPages(), "0");
     EXPECT_EQ(settings.sGetReportPdfDir(), "");
     settings.SaveReportPdfDir("/tmp/reports/");
     EXPECT_EQ(settings.sGetReportPdfDir(), "/tmp/reports/");
     settings.SaveMnuShowTons("False");
-    settings.SaveMnuShowTeacher("True");
+    residential.SaveShowTeacher("True");
     settings.SaveMnuPrinterChoice("True");
     EXPECT_EQ(Stored("ST"), "False");
     EXPECT_EQ(Stored("STeach"), "True");

@@ -88,7 +88,6 @@ protected:
                    .rLayout = own.rLayout,
                    .rReports = own.rReports,
                    .rResults = own.rResults,
-                   .rHelp = own.rHelp,
                    .dialogOpen = own.dialogOpen,
                    .programEnd = own.programEnd});
         // The window's own layout stays the controller's; the panel in view is laid out

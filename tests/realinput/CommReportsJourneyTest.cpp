@@ -8,14 +8,15 @@
 #include "JourneySteps.h"
 #include "RealInput.h"
 
+#include "app/CHeadingDialog.h"
 #include "app/CProgram.h"
 #include "app/CSettings.h"
 #include "app/frmHeading.h"
 #include "app/modMain.h"
-#include "guidance/CMsgMngr.h"
 #include "commercial/app/CCommercialKit.h"
 #include "commercial/calc/CCalcC.h"
 #include "commercial/calc/CommItemProps.h"
+#include "guidance/CMsgMngr.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
@@ -198,15 +199,16 @@ TEST_F(CommReportsJourney, HeadingDialogConfirmedWithOK) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
     CSettings& settings = mpProgram->rSettings();
+    CHeadingDialog& heading = mpProgram->rHeadingDialog();
     Key("alt+s h");
-    frmHeading& dialog = settings.rHeadingForm();
+    frmHeading& dialog = heading.rHeadingForm();
     ASSERT_TRUE(WaitUntil([&] { return dialog.IsLoaded() && dialog.Visible(); }, 5000));
     ASSERT_TRUE(WaitUntil([&] { return dialog.Window()->isActiveWindow(); }, 5000));
     Settle(150);
-    Click(settings.pRowBox(2)->Widget());
+    Click(heading.pRowBox(2)->Widget());
     Type("12 Elm St");
     SaveScreen("comm-heading-dialog");
-    Click(settings.pOK()->Widget());
+    Click(heading.pOK()->Widget());
     ASSERT_TRUE(WaitUntil([&] { return !dialog.IsLoaded(); }, 5000));
     EXPECT_EQ(settings.sHeading(2), "12 Elm St");
     EXPECT_EQ(plat::GetSetting(CommercialEdition().sAppName, "HeadingLines", "H2"), "12 Elm St");

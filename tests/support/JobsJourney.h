@@ -454,7 +454,7 @@ private:
         f().Window()->activateWindow();
         ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
         in.Menu(f().Window(), QLatin1Char('s'), QStringLiteral("Set Company Heading"));
-        frmHeading& heading = program->rSettings().rHeadingForm();
+        frmHeading& heading = program->rHeadingDialog().rHeadingForm();
         ASSERT_TRUE(in.WaitUntil([&] { return heading.IsLoaded() && heading.Visible(); }));
         EXPECT_EQ(heading.Window()->windowTitle(), "Set the Heading");
         in.Screenshot(QStringLiteral("heading"));
@@ -465,7 +465,7 @@ private:
                   f().Window()->windowHandle());
         EXPECT_TRUE(heading.Visible());
         in.Screenshot(QStringLiteral("heading-after-main-click"));
-        in.Click(program->rSettings().pCancel()->Widget());
+        in.Click(program->rHeadingDialog().pCancel()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
         f().Window()->activateWindow();
         ASSERT_TRUE(in.WaitUntil([&] { return f().Window()->isActiveWindow(); }));
@@ -475,7 +475,7 @@ private:
         EXPECT_EQ(heading.Window()->windowHandle()->transientParent(),
                   f().Window()->windowHandle());
         in.Screenshot(QStringLiteral("slogan"));
-        in.Click(program->rSettings().pCancel()->Widget());
+        in.Click(program->rHeadingDialog().pCancel()->Widget());
         ASSERT_TRUE(in.WaitUntil([&] { return !heading.IsLoaded(); }));
 
         // An older file of Adams beside its own, as a rename cut short leaves it: the list

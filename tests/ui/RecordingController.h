@@ -17,7 +17,6 @@
 class RecordingController : public IMainController,
                             public IReportCommands,
                             public IMenuSettings,
-                            public IHelpWindows,
                             public IResultsView {
 public:
     QStringList calls;
@@ -41,6 +40,8 @@ public:
         arCommands.Register("PartitionWalls", [this](int, int) { Note("EV_mnuPartClicked"); });
         arCommands.Register("StoreSlogan", [this](int, int) { Note("EV_StoreSlogan"); });
         arCommands.Register("SetMaxPages", [this](int, int) { Note("EV_SetMaxPages"); });
+        arCommands.Register("ShowTeacher", [this](int, int) { Note("EV_ShowTeacher"); });
+        arCommands.Register("GeneralHelp", [this](int, int) { Note("ShowGeneralHelp"); });
     }
 
     void EV_AddCurrentObj() override { Note("EV_AddCurrentObj"); }
@@ -106,12 +107,7 @@ public:
     }
 
     void SaveMnuShowTons(const QString& s) override { Note("SaveMnuShowTons", s); }
-    void SaveMnuShowTeacher(const QString& s) override { Note("SaveMnuShowTeacher", s); }
     void SaveMnuPrinterChoice(const QString& s) override { Note("SaveMnuPrinterChoice", s); }
-
-    void ShowGeneralHelp() override { Note("ShowGeneralHelp"); }
-    void OpenTutorial() override { Note("OpenTutorial"); }
-    void CloseTutorial() override { Note("CloseTutorial"); }
 
     bool bResultsVisible() const override { return bResults; }
 };

@@ -42,11 +42,8 @@ protected:
     }
     // The recorder takes every event; the window's unloading runs aEnd.
     void InstallRecorder(std::function<void()> aEnd) {
-        form.Install({.rController = rec,
-                      .rReports = rec,
-                      .rResults = rec,
-                      .rHelp = rec,
-                      .programEnd = std::move(aEnd)});
+        form.Install(
+            {.rController = rec, .rReports = rec, .rResults = rec, .programEnd = std::move(aEnd)});
     }
     QString Last() const { return rec.calls.isEmpty() ? QString() : rec.calls.back(); }
 
@@ -96,6 +93,7 @@ TEST_F(MainWindow, MenuItemsReachTheirTargets) {
         {"mnubShowTonnage", -1, "SaveMnuShowTons(False)"},
         {"mnubPrinterChoice", -1, "SaveMnuPrinterChoice(True)"},
         {"mnuSetMaxPages", -1, "EV_SetMaxPages"},
+        {"mnuTeacher", -1, "EV_ShowTeacher"},
         {"mnuJobDir", -1, "EV_StoreJobDir"},
         {"mnuManualTop", -1, "EV_mnuManualClicked"},
         {"mnuTopVideos", -1, "EV_mnuVideoClicked"},
@@ -175,7 +173,7 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
     RecordingController rec;
     ReportRecorder reports{rec.calls};
     frmMain form{CommercialEdition(), {.rSettings = rec}};
-    form.Install({.rController = rec, .rReports = reports, .rHelp = rec});
+    form.Install({.rController = rec, .rReports = reports});
     form.Load();
     const QString sDegrees = "45 degrees|90 degrees|135 degrees|180 degrees";
     const QStringList expected = {
@@ -211,12 +209,11 @@ TEST(MainWindowOtherProgram, CommercialMenusRunWithoutTheResidentialItems) {
         form.MenuItem(QString::fromLatin1(r.menu), r.index).Click();
         EXPECT_EQ(rec.calls.join(','), r.expected) << r.menu;
     }
-    // The tutorial's toggle, which the tutorial window's close button also calls, finds no
-    // item and does nothing.
+    // The tutorial's toggle and the general help are the residential program's commands,
+    // none of the window's.
     EXPECT_EQ(form.pMenuItem("mnuTeacher"), nullptr);
-    rec.calls.clear();
-    EXPECT_NO_THROW(form.mnuTeacher_Click());
-    EXPECT_TRUE(rec.calls.isEmpty());
+    EXPECT_FALSE(form.rCommands().bHas("ShowTeacher"));
+    EXPECT_FALSE(form.rCommands().bHas("GeneralHelp"));
     form.Uninstall();
     form.Unload();
 }
@@ -291,11 +288,6 @@ TEST_F(MainWindow, CheckMarkMenusToggleAndSave) {
     form.MenuItem("mnubShowTonnage").Click();
     EXPECT_EQ(rec.calls, (QStringList{"SaveMnuShowTons(False)", "SaveMnuShowTons(True)"}));
     EXPECT_TRUE(form.MenuItem("mnubShowTonnage").Checked());
-    rec.calls.clear();
-    form.MenuItem("mnuTeacher").Click();
-    form.MenuItem("mnuTeacher").Click();
-    EXPECT_EQ(rec.calls, (QStringList{"SaveMnuShowTeacher(False)", "CloseTutorial",
-                                      "SaveMnuShowTeacher(True)", "OpenTutorial"}));
 }
 
 // The button bars by index: cmdACD 0-3 only, the expander levels, the mover directions.

@@ -2,8 +2,10 @@
 // mark restored, "Allow Printer Choice" never restored, the heading dialog writing lines
 // 2 to 4 only, and no slogan, page limit or teacher value read or written.
 
+#include "app/CHeadingDialog.h"
 #include "app/CSettings.h"
 #include "app/frmHeading.h"
+#include "model/CModel.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
@@ -25,6 +27,7 @@ class CommSettings : public ::testing::Test {
 protected:
     CommSettings() { plat::DeleteSetting(App(), kSection); }
     ~CommSettings() override {
+        mpDialog.reset();
         mpSettings.reset();
         mMain.Unload();
     }
@@ -38,25 +41,31 @@ protected:
     void Restart() {
         mMain.Unload();
         mMain.Load();
+        mpDialog.reset();
         mpSettings = std::make_unique<CSettings>(CommercialEdition());
+        mpDialog = std::make_unique<CHeadingDialog>(*mpSettings, mUI, mModel);
         Settings().RestoreFromRegistry(mMain);
     }
     // The dialog's rows as shown: "Line n:  text" for each visible row.
     QStringList Rows() {
         QStringList rows;
         for (int i = 0; i <= 4; ++i) {
-            if (Settings().pRowBox(i)->Visible())
-                rows << Settings().pRowLabel(i)->Caption() + Settings().pRowBox(i)->Text();
+            if (Dialog().pRowBox(i)->Visible())
+                rows << Dialog().pRowLabel(i)->Caption() + Dialog().pRowBox(i)->Text();
         }
         return rows;
     }
 
     CSettings& Settings() { return *mpSettings; }
+    CHeadingDialog& Dialog() { return *mpDialog; }
 
     plat::ScreenOverride mScreen{15, 1400, 1000};
     frmMain mMain{CommercialEdition()};
     CRunTimeUI mUI{mMain, CommercialEdition()};
+    CModel mModel{CommercialEdition()};
     std::unique_ptr<CSettings> mpSettings = std::make_unique<CSettings>(CommercialEdition());
+    std::unique_ptr<CHeadingDialog> mpDialog =
+        std::make_unique<CHeadingDialog>(*mpSettings, mUI, mModel);
 };
 
 TEST_F(CommSettings, FirstRunStartsEmptyWithTonnageAndWithoutPrinterChoice) {
@@ -66,14 +75,13 @@ TEST_F(CommSettings, FirstRunStartsEmptyWithTonnageAndWithoutPrinterChoice) {
         EXPECT_EQ(Settings().sHeading(i), "") << i;
     EXPECT_TRUE(Checked("mnubShowTonnage"));
     EXPECT_FALSE(Checked("mnubPrinterChoice"));
-    Settings().SetDialogServices(&mUI, nullptr, nullptr, nullptr);
-    Settings().EV_StoreHeading();
+    Dialog().EV_StoreHeading();
     // Row 0 numbered 1 (grey), row 1 hidden, rows 2 to 4 numbered 2 to 4.
     EXPECT_EQ(Rows(), (QStringList{"Line 1:  ", "Line 2:  ", "Line 3:  ", "Line 4:  "}));
-    EXPECT_FALSE(Settings().pRowBox(0)->Enabled());
-    EXPECT_FALSE(Settings().pRowBox(1)->Visible());
-    EXPECT_TRUE(Settings().pRowBox(2)->Enabled());
-    Settings().pCancel()->Press();
+    EXPECT_FALSE(Dialog().pRowBox(0)->Enabled());
+    EXPECT_FALSE(Dialog().pRowBox(1)->Visible());
+    EXPECT_TRUE(Dialog().pRowBox(2)->Enabled());
+    Dialog().pCancel()->Press();
 }
 
 TEST_F(CommSettings, StoredValuesComeBackExceptThePrinterChoice) {
@@ -106,10 +114,10 @@ TEST_F(CommSettings, HeadingLinesZeroToFourAndNothingOfTheSlogan) {
     Restart();
     for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(Settings().sHeading(i), QStringLiteral("old H%1").arg(i));
-    EXPECT_EQ(Settings().sHeading(5), "") << "no slogan line is read";
-    EXPECT_EQ(Settings().sGetMaxPages(), "3") << "no page limit is read";
-    Settings().SaveMnuMaxPages("9");
-    Settings().SaveMnuShowTeacher("False");
+    EXPECT_EQ(Settings().sKept("H5"), "") << "no slogan line is read";
+    EXPECT_EQ(Settings().sKept("MP"), "") << "no page limit is read";
+    Settings().PutKept("MP", "9");
+    Settings().PutKept("STeach", "False");
     EXPECT_EQ(Stored("MP"), "old MP");
     EXPECT_EQ(Stored("STeach"), "old STeach");
 }
@@ -118,17 +126,16 @@ TEST_F(CommSettings, OKTakesRowsTwoToFourAsTypedAndWritesOnlyThem) {
     Put("H0", "Cool Air Ltd");
     Put("H1", "Branch");
     Restart();
-    Settings().SetDialogServices(&mUI, nullptr, nullptr, nullptr);
-    Settings().EV_StoreHeading();
+    Dialog().EV_StoreHeading();
     EXPECT_EQ(Rows(), (QStringList{"Line 1:  Cool Air Ltd", "Line 2:  Branch",
                                    "Line 3:  ", "Line 4:  ", "Line 5:  "}));
-    EXPECT_FALSE(Settings().pRowBox(1)->Enabled());
-    Settings().pRowBox(0)->SetText("typed into a company line");
-    Settings().pRowBox(2)->SetText("  12 Elm St ");
-    Settings().pRowBox(3)->SetText("Dayton");
-    Settings().pRowBox(4)->SetText("");
-    Settings().pOK()->Press();
-    EXPECT_FALSE(Settings().rHeadingForm().IsLoaded());
+    EXPECT_FALSE(Dialog().pRowBox(1)->Enabled());
+    Dialog().pRowBox(0)->SetText("typed into a company line");
+    Dialog().pRowBox(2)->SetText("  12 Elm St ");
+    Dialog().pRowBox(3)->SetText("Dayton");
+    Dialog().pRowBox(4)->SetText("");
+    Dialog().pOK()->Press();
+    EXPECT_FALSE(Dialog().rHeadingForm().IsLoaded());
     EXPECT_EQ(Settings().sHeading(0), "Cool Air Ltd");
     EXPECT_EQ(Settings().sHeading(2), "  12 Elm St ");
     EXPECT_EQ(Stored("H0"), "Cool Air Ltd");
@@ -139,14 +146,14 @@ TEST_F(CommSettings, OKTakesRowsTwoToFourAsTypedAndWritesOnlyThem) {
     EXPECT_EQ(Stored("H5"), "");
 
     // Cancel keeps the lines in memory and the stored ones; reopening shows them.
-    Settings().EV_StoreHeading();
-    Settings().pRowBox(3)->SetText("Not kept");
-    Settings().pCancel()->Press();
+    Dialog().EV_StoreHeading();
+    Dialog().pRowBox(3)->SetText("Not kept");
+    Dialog().pCancel()->Press();
     EXPECT_EQ(Settings().sHeading(3), "Dayton");
     EXPECT_EQ(Stored("H3"), "Dayton");
-    Settings().EV_StoreHeading();
-    EXPECT_EQ(Settings().pRowBox(3)->Text(), "Dayton");
-    Settings().pCancel()->Press();
+    Dialog().EV_StoreHeading();
+    EXPECT_EQ(Dialog().pRowBox(3)->Text(), "Dayton");
+    Dialog().pCancel()->Press();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "CommercialFixture.h"
 
+#include "app/CHeadingDialog.h"
 #include "app/CSettings.h"
 #include "guidance/CMsgMngr.h"
 #include "platform/widgets/Label.h"
@@ -77,16 +78,21 @@ TEST_F(CommKitOutput, ReportsMenuPreviewsTheCommercialSet) {
 
 TEST_F(CommKitOutput, HeadingDialogFromTheSettingsMenu) {
     plat::SaveSetting(AppName(), "HeadingLines", "H0", "Cool Air Ltd");
+    plat::SaveSetting(AppName(), "HeadingLines", "H5", "A slogan");
     CSettings& settings = program->rSettings();
+    CHeadingDialog& dialog = program->rHeadingDialog();
     settings.RestoreFromRegistry(Main());
     Main().MenuItem("mnuHeading").Click();
-    ASSERT_NE(settings.pOK(), nullptr);
-    EXPECT_EQ(settings.pRowBox(0)->Text(), "Cool Air Ltd");
-    EXPECT_FALSE(settings.pRowBox(1)->Visible());
-    settings.pRowBox(2)->SetText("12 Elm St");
-    settings.pOK()->Press();
+    ASSERT_NE(dialog.pOK(), nullptr);
+    EXPECT_EQ(dialog.pRowBox(0)->Text(), "Cool Air Ltd");
+    EXPECT_FALSE(dialog.pRowBox(1)->Visible());
+    dialog.pRowBox(2)->SetText("12 Elm St");
+    dialog.pOK()->Press();
     EXPECT_EQ(plat::GetSetting(AppName(), "HeadingLines", "H2"), "12 Elm St");
     EXPECT_EQ(settings.sHeading(2), "12 Elm St");
+    // The reports' heading lines, and no slogan.
+    EXPECT_EQ(Kit().rReports().sHeading(2), "12 Elm St");
+    EXPECT_EQ(Kit().rReports().sHeading(5), "");
 }
 
 } // namespace

@@ -1,16 +1,14 @@
-// The heading and slogan dialog and the job folder choice of the settings object.
+// The heading dialog: its window, its controls made at every opening, and its keys.
+
+#include "app/CHeadingDialog.h"
 
 #include "app/CSettings.h"
 #include "app/frmHeading.h"
 #include "model/CAppWide.h"
-#include "model/CDataMgr.h"
-#include "model/CItem.h"
 #include "model/CLUID.h"
 #include "model/CModel.h"
-#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
-#include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/KeyCodes.h"
@@ -18,42 +16,30 @@
 #include "platform/widgets/TextBox.h"
 #include "ui/CRunTimeUI.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 constexpr plat::OleColor kGreyBox = 0x00E0E0E0;
 constexpr int kF3 = 114;
 constexpr int kF8 = 119;
 } // namespace
 
-CSettings::~CSettings() {
-    if (mpForm) {
-        mpForm->SetSettings(nullptr);
-        if (mpForm->IsLoaded())
-            mpForm->Unload(plat::vbFormCode);
-    }
+CHeadingDialog::CHeadingDialog(CSettings& arSettings, CRunTimeUI& arRunTimeUI, CModel& arModel)
+    : mrSettings(arSettings), mrRunTimeUI(arRunTimeUI), mrModel(arModel) {}
+
+CHeadingDialog::~CHeadingDialog() {
+    if (mpForm && mpForm->IsLoaded())
+        mpForm->Unload(plat::vbFormCode);
 }
 
-void CSettings::SetDialogServices(CRunTimeUI* apRunTimeUI, CModel* apModel, CDataMgr* apDataMgr,
-                                  plat::CommonDialog* apSaveDialog) {
-    mpRunTimeUI = apRunTimeUI;
-    mpModel = apModel;
-    mpDataMgr = apDataMgr;
-    mpSaveDialog = apSaveDialog;
-}
-
-frmHeading& CSettings::rHeadingForm() {
+frmHeading& CHeadingDialog::rHeadingForm() {
     if (!mpForm) {
-        mpForm = std::make_unique<frmHeading>();
-        mpForm->SetSettings(this);
+        mpForm = std::make_unique<frmHeading>(*this);
         // Closing the window any way destroys its controls: forget them.
         mpForm->Events().Unload = [this](int&) { ForgetDialogControls(); };
     }
     return *mpForm;
 }
 
-void CSettings::ForgetDialogControls() {
+void CHeadingDialog::ForgetDialogControls() {
     mpFrame = nullptr;
     mpInstruction = nullptr;
     mapRowLabel.fill(nullptr);
@@ -62,20 +48,18 @@ void CSettings::ForgetDialogControls() {
     mpCancel = nullptr;
 }
 
-void CSettings::EV_StoreHeading() {
-    OpenDialog(DialogMode::Heading);
+void CHeadingDialog::EV_StoreHeading() {
+    OpenDialog(nullptr);
 }
 
-void CSettings::EV_StoreSlogan() {
-    OpenDialog(DialogMode::Slogan);
+void CHeadingDialog::OpenLine(const OneLine& arLine) {
+    OpenDialog(&arLine);
 }
 
-void CSettings::OpenDialog(DialogMode aeMode) {
-    if (!mpRunTimeUI)
-        return;
+void CHeadingDialog::OpenDialog(const OneLine* apLine) {
     frmHeading& f = rHeadingForm();
     if (f.IsLoaded() && mpOK) {
-        if (aeMode == meMode) {
+        if (apLine == mpLine) {
             // Already open in this mode: to the front, nothing loaded twice.
             f.Show(plat::vbModeless);
             return;
@@ -83,23 +67,21 @@ void CSettings::OpenDialog(DialogMode aeMode) {
         // The other mode: closed as Cancel closes it.
         f.Unload(plat::vbFormCode);
     }
-    meMode = aeMode;
+    mpLine = apLine;
     f.Load();
     LoadDialogControls();
     DrawDialog();
     f.Show(plat::vbModeless);
 }
 
-void CSettings::LoadDialogControls() {
+void CHeadingDialog::LoadDialogControls() {
     frmHeading& f = rHeadingForm();
-    CRunTimeUI& ui = *mpRunTimeUI;
-    const bool bHeading = meMode == DialogMode::Heading;
+    CRunTimeUI& ui = mrRunTimeUI;
+    const bool bHeading = !mpLine;
     mpFrame = &ui.rLoadTypeFrame(&f);
     mpInstruction = &ui.rLoadLbl(mpFrame, QString(), &f);
-    mpInstruction->SetCaption(bHeading
-                                  ? QStringLiteral("Add or edit the lines of your heading.")
-                                  : QStringLiteral("Enter a line of text to appear near the top "
-                                                   "of printouts."));
+    mpInstruction->SetCaption(bHeading ? QStringLiteral("Add or edit the lines of your heading.")
+                                       : mpLine->sInstruction);
     const int iRows = bHeading ? 5 : 1;
     mapRowLabel.fill(nullptr);
     mapRowBox.fill(nullptr);
@@ -113,7 +95,7 @@ void CSettings::LoadDialogControls() {
     mpCancel = &ui.rLoadCmdA(mpFrame, QString(), &f);
 }
 
-void CSettings::DrawDialog() {
+void CHeadingDialog::DrawDialog() {
     frmHeading& f = rHeadingForm();
     const int32_t h = CRunTimeUI::lLblHt();
     f.SetHeight(static_cast<float>(22 * h));
@@ -129,7 +111,7 @@ void CSettings::DrawDialog() {
 
     mpInstruction->Move(fl(lLeft), fl(lTop), fl(lRight - lLeft), fl(h));
     lTop += 2 * h;
-    if (meMode == DialogMode::Heading) {
+    if (!mpLine) {
         f.SetCaption(QStringLiteral("Set the Heading"));
         int n = 0;
         for (int i = 0; i <= 4; ++i) {
@@ -137,8 +119,8 @@ void CSettings::DrawDialog() {
             plat::TextBox& box = *mapRowBox[static_cast<size_t>(i)];
             label.Move(fl(lLeft), fl(lTop), fl(lLabelWidth), fl(h));
             label.SetCaption(QStringLiteral("Line %1:  ").arg(n + 1));
-            box.SetText(masHeading[static_cast<size_t>(i)]);
-            if (i == 1 && masHeading[1].isEmpty()) {
+            box.SetText(mrSettings.sHeading(i));
+            if (i == 1 && mrSettings.sHeading(1).isEmpty()) {
                 label.SetVisible(false);
                 box.SetVisible(false);
                 continue;
@@ -154,11 +136,11 @@ void CSettings::DrawDialog() {
             mapRowBox[static_cast<size_t>(i)]->SetBackColor(kGreyBox);
         }
     } else {
-        f.SetCaption(QStringLiteral("Set the Slogan"));
-        mapRowLabel[0]->SetCaption(QStringLiteral("Enter Slogan: "));
+        f.SetCaption(mpLine->sCaption);
+        mapRowLabel[0]->SetCaption(mpLine->sLabel);
         mapRowLabel[0]->Move(fl(lLeft), fl(lTop), fl(lLabelWidth), fl(h));
         mapRowBox[0]->Move(fl(lBoxLeft), fl(lTop), fl(lBoxWidth), fl(h));
-        mapRowBox[0]->SetText(masHeading[5]);
+        mapRowBox[0]->SetText(mpLine->text());
         lTop += 2 * h;
         f.SetHeight(3200);
     }
@@ -169,26 +151,25 @@ void CSettings::DrawDialog() {
     mpCancel->Move(mpOK->Left() + mpOK->Width() + fl(lGap), fl(lTop), 1000, 400);
 }
 
-void CSettings::EV_CmdClick(plat::CommandButton& arButton) {
-    if (mpOK && arButton.Index() == mpOK->Index()) {
-        UpdateMeFromScreen();
-        SaveInRegistry();
-    }
+void CHeadingDialog::EV_CmdClick(plat::CommandButton& arButton) {
+    if (mpOK && arButton.Index() == mpOK->Index())
+        StoreFromScreen();
     rHeadingForm().Unload(plat::vbFormCode);
 }
 
-void CSettings::UpdateMeFromScreen() {
-    if (meMode == DialogMode::Slogan) {
+void CHeadingDialog::StoreFromScreen() {
+    if (mpLine) {
         if (mapRowBox[0])
-            masHeading[5] = mapRowBox[0]->Text();
+            mpLine->store(mapRowBox[0]->Text());
         return;
     }
     for (int i = 2; i <= 4; ++i)
         if (mapRowBox[static_cast<size_t>(i)])
-            masHeading[static_cast<size_t>(i)] = mapRowBox[static_cast<size_t>(i)]->Text();
+            mrSettings.SetsHeading(i, mapRowBox[static_cast<size_t>(i)]->Text());
+    mrSettings.SaveHeadingLines();
 }
 
-void CSettings::EV_KeyUp(int aiKeyCode, int aiShift) {
+void CHeadingDialog::EV_KeyUp(int aiKeyCode, int aiShift) {
     switch (aiKeyCode) {
     case kF8:
         FormatFirstLine([](const QString& asLine) { return asLine; });
@@ -204,65 +185,34 @@ void CSettings::EV_KeyUp(int aiKeyCode, int aiShift) {
     }
 }
 
-void CSettings::AddFirstLineKey(int aiKeyCode, std::function<QString(const QString&)> aFormat) {
+void CHeadingDialog::AddFirstLineKey(int aiKeyCode,
+                                     std::function<QString(const QString&)> aFormat) {
     mFirstLineKeys[aiKeyCode] = std::move(aFormat);
 }
 
-bool CSettings::bCapitalisedBox0(QString& asTextBkt) {
-    if (!mapRowBox[0] || !mpModel)
+bool CHeadingDialog::bCapitalisedBox0(QString& asTextBkt) {
+    if (!mapRowBox[0])
         return false;
     asTextBkt = mapRowBox[0]->Text().trimmed();
     if (asTextBkt.isEmpty())
         return false;
-    asTextBkt = mpModel->rAppWide().sFirstLetterCap(asTextBkt);
+    asTextBkt = mrModel.rAppWide().sFirstLetterCap(asTextBkt);
     return true;
 }
 
-void CSettings::FormatFirstLine(const std::function<QString(const QString&)>& aFormat) {
+void CHeadingDialog::FormatFirstLine(const std::function<QString(const QString&)>& aFormat) {
     QString s;
     if (!bCapitalisedBox0(s))
         return;
     mapRowBox[0]->SetText(aFormat(s));
-    // The first editable heading line; the slogan's one box keeps the focus.
+    // The first editable heading line; the one line's box keeps the focus.
     if (mapRowBox[2])
         mapRowBox[2]->SetFocus();
 }
 
-void CSettings::ClearLUID() {
+void CHeadingDialog::ClearLUID() {
     plat::MsgBox(QStringLiteral("You are about to clear LUID"), plat::vbOKOnly);
-    plat::DeleteSetting(msAppName, QString::fromLatin1(CLUID::kSection));
+    plat::DeleteSetting(mrSettings.sAppName(), QString::fromLatin1(CLUID::kSection));
     // The ids still held in memory came from the cleared section.
-    if (mpModel)
-        mpModel->ForgetLUIDs();
-}
-
-void CSettings::EV_StoreJobDir() {
-    const QString sFolder = sJobDir();
-    if (!mpModel || !mpDataMgr || !mpSaveDialog)
-        return;
-    CAppWide& appWide = mpModel->rAppWide();
-    const QString sId = appWide.sBuildingLUID();
-    const std::shared_ptr<CItem> rJob = appWide.rBuildingItem();
-    if (sId.isEmpty() || sId == QLatin1String("NewJob") || !rJob) {
-        plat::MsgBox(QStringLiteral("Please either start this job, or load in an existing job "
-                                    "before setting the Job Folder."),
-                     plat::vbOKOnly);
-        return;
-    }
-    const QString sName = CDataMgr::sCleanName(rJob->sProps(0).trimmed());
-    mpSaveDialog->SetInitDir(sFolder);
-    mpSaveDialog->SetFileName(sFolder + sName);
-    if (!mpSaveDialog->ShowSave())
-        return;
-    // The folder of the chosen path; the name typed does not matter.
-    QString sNewFolder = QFileInfo(mpSaveDialog->FileName()).absolutePath();
-    if (!sNewFolder.endsWith(QLatin1Char('/')))
-        sNewFolder += QLatin1Char('/');
-    if (!plat::bDirExists(sNewFolder + QStringLiteral("sysres")))
-        QDir().mkpath(sNewFolder + QStringLiteral("sysres"));
-    SetsJobDir(sNewFolder);
-    // The job must stand where the job list looks: when it cannot be written there, the
-    // old folder stays in force (the save has told the user why).
-    if (!mpDataMgr->SaveAll())
-        SetsJobDir(sFolder);
+    mrModel.ForgetLUIDs();
 }
