@@ -5,8 +5,8 @@
 
 #include "app/CProgram.h"
 #include "app/CSaving.h"
+#include "app/FakeItemScreen.h"
 #include "app/modMain.h"
-#include "FakeItemScreen.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "platform/core/Settings.h"
