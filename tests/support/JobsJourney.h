@@ -1,7 +1,7 @@
 #pragma once
 // A user's whole-job journey through the real residential program, written once and run
-// by two kinds of input: Qt's test events offscreen (tests/app) and real pointer and keys
-// on a private X display (tests/realinput).
+// by two kinds of input: Qt's test events offscreen (tests/programs/residential) and real
+// pointer and keys on a private X display (tests/realinput).
 //
 // First run: the job list offers only "New Job"; two jobs are entered (Adams with its
 // name and street; Smith with its name, street, design conditions, a zone, a room and a

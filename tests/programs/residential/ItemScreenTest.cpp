@@ -4,6 +4,7 @@
 
 #include "ItemScreenFixture.h"
 
+#include "calc/EnumsR.h"
 #include "guidance/CMsgMngr.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"

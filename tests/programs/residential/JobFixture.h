@@ -13,14 +13,12 @@
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 
+#include "TypeCodes.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
 #include <QTemporaryDir>
-
-// Residential type codes.
-constexpr int kCeiling = 1, kDuct = 4, kFloor = 6, kJob = 9, kRoom = 12, kSkylight = 13, kWall = 14,
-              kWindow = 15, kZone = 16;
 
 class JobFixture : public ::testing::Test {
 protected:

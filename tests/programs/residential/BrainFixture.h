@@ -5,8 +5,8 @@
 
 #include "app/CProgram.h"
 #include "app/CSaving.h"
+#include "app/FakeItemScreen.h"
 #include "app/modMain.h"
-#include "FakeItemScreen.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "platform/core/Settings.h"
@@ -17,30 +17,12 @@
 #include "programs/residential/ResidentialEdition.h"
 #include "ui/IResultsPresenter.h"
 
+#include "TypeCodes.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 #include <QDir>
 #include <QStringList>
-
-// Residential type codes.
-enum : int {
-    kCeiling = 1,
-    kDesign = 2,
-    kDoor = 3,
-    kDuct = 4,
-    kFireplace = 5,
-    kFloor = 6,
-    kGlassdoor = 7,
-    kInfilt = 8,
-    kJob = 9,
-    kMisc = 10,
-    kPeople = 11,
-    kRoom = 12,
-    kSkylight = 13,
-    kWall = 14,
-    kWindow = 15,
-    kZone = 16
-};
 
 // The residential presenter, counting how often the results frame asks it for its texts.
 class CountingPresenter : public IResultsPresenter {
