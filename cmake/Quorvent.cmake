@@ -1,6 +1,7 @@
 # qv_library(<name> SOURCES ... [LIBS ...])
-# One static library per folder; the folder itself is the include root for its headers,
-# and the repository root lets code include "<folder>/<Class>.h".
+# A static library of the calling folder (most folders make one, a few several; each
+# folder's layer is in cmake/layers.txt). The repository root is the include root, so
+# code includes "<folder>/<Class>.h".
 function(qv_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
