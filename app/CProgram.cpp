@@ -180,7 +180,8 @@ void CProgram::Start() {
     f.Load();
     MakeEntryWidgets();
     f.SetCaption(mEdition.sMainCaption);
-    mpSettings->RestoreFromRegistry(f);
+    mpSettings->RestoreFromRegistry();
+    f.RestoreCheckMarks(*mpSettings);
     mbFirstRun = mpSettings->bIsFirstTime();
     mParts.pSteps->BeforeMainScreen();
     mpBuilder->BuildStartup();

@@ -4,8 +4,6 @@
 #include "platform/core/Numbers.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SharedFolder.h"
-#include "platform/widgets/Form.h"
-#include "platform/widgets/Menu.h"
 
 #include <algorithm>
 #include <QDir>
@@ -98,24 +96,13 @@ std::optional<bool> CSettings::bReadTruth(const QString& asText) {
     return std::nullopt;
 }
 
-void CSettings::RestoreFromRegistry(plat::Form& arMainWindow) {
+void CSettings::RestoreFromRegistry() {
     for (int i = 0; i <= 4; ++i)
         masHeading[static_cast<size_t>(i)] =
             sGet(QStringLiteral("H%1").arg(i).toLatin1().constData());
-    // A check mark the program's menus lack is not restored.
-    auto check = [&arMainWindow](const char* asMenu, bool abChecked) {
-        if (plat::Menu* pItem = arMainWindow.pMenuItem(QString::fromLatin1(asMenu)))
-            pItem->SetChecked(abChecked);
-    };
-    if (const auto bTons = bReadTruth(sGet("ST")))
-        check("mnubShowTonnage", *bTons);
-    if (mProfile.bRestorePrinterChoice) {
-        if (const auto bPrinter = bReadTruth(sGet("SPrinter")))
-            check("mnubPrinterChoice", *bPrinter);
-    }
     for (const Kept& kept : mKept) {
         if (kept.restore)
-            kept.restore(sKept(kept.sKey), arMainWindow);
+            kept.restore(sKept(kept.sKey));
     }
 }
 
@@ -130,6 +117,14 @@ void CSettings::SaveMnuShowTons(const QString& asState) {
 }
 void CSettings::SaveMnuPrinterChoice(const QString& asState) {
     Put("SPrinter", asState);
+}
+std::optional<bool> CSettings::bStoredShowTons() const {
+    return bReadTruth(sGet("ST"));
+}
+std::optional<bool> CSettings::bStoredPrinterChoice() const {
+    if (!mProfile.bRestorePrinterChoice)
+        return std::nullopt;
+    return bReadTruth(sGet("SPrinter"));
 }
 void CSettings::SaveReportPdfDir(const QString& asDir) {
     Put("pdfdir", asDir);

@@ -16,10 +16,6 @@
 #include <QString>
 #include <vector>
 
-namespace plat {
-class Form;
-} // namespace plat
-
 class CSettings : public IAppSettings, public IMenuSettings {
 public:
     // The edition gives the application name, the default job folder and whether the
@@ -51,27 +47,29 @@ public:
     QString sHeading(int aiIndex) const;
     void SetsHeading(int aiIndex, const QString& asRHS);
 
-    // Reads heading lines 0 to 4 and the check marks of "Show Tonnage On Reports" and
-    // "Allow Printer Choice" into the window's menus (a stored mark that does not read as
-    // a truth value keeps the menu's design state), then restores each value kept by the
-    // program's kit, in the order installed.
-    void RestoreFromRegistry(plat::Form& arMainWindow);
+    // Reads heading lines 0 to 4, then restores each value kept by the program's kit, in
+    // the order installed. The main window reads its check marks itself
+    // (frmMain::RestoreCheckMarks).
+    void RestoreFromRegistry();
 
     // Writes heading lines 2 to 4 ("H2" to "H4").
     void SaveHeadingLines();
 
-    // IMenuSettings: each writes its key with the text given.
+    // IMenuSettings: each writes its key with the text given; each reads it back as a
+    // truth value (bReadTruth), the printer choice only where the edition's profile reads
+    // it back.
     void SaveMnuShowTons(const QString& asState) override;
     void SaveMnuPrinterChoice(const QString& asState) override;
+    std::optional<bool> bStoredShowTons() const override;
+    std::optional<bool> bStoredPrinterChoice() const override;
     void SaveReportPdfDir(const QString& asDir);
     // "pdfdir", "" when missing.
     QString sGetReportPdfDir() const;
 
     // --- What one program keeps beyond the shared values, installed by its kit
 
-    // What start-up does with a kept value: its stored text ("" when missing), the main
-    // window's menus at hand.
-    using KeptRestore = std::function<void(const QString& asStored, plat::Form& arMain)>;
+    // What start-up does with a kept value: its stored text ("" when missing).
+    using KeptRestore = std::function<void(const QString& asStored)>;
     // Keeps the value under the key: it is read and written from now on (a key no kit
     // keeps never is). With a restore, start-up hands it the stored text.
     void Keep(const QString& asKey, KeptRestore aRestore = {});

@@ -12,14 +12,7 @@ CCalcR::CCalcR(CModel& arModel, IMsgSink& arSink)
     : mrModel(arModel), mrMsgSink(arSink), mDesign(arModel.rAppWide()), mDucts(mDesign),
       mFireplaces(arModel, [this] { return lVolBldg(); }), mWindows(mDesign),
       mGlassDoors(mDesign, mWindows), mInfilt(arModel, [this] { return lVolBldg(); }),
-      mSkylights(mDesign), mItemCalc(*this), mBldgCalc(*this) {
-    mrModel.SetItemCalc(&mItemCalc);
-}
-
-CCalcR::~CCalcR() {
-    if (mrModel.pItemCalc() == &mItemCalc)
-        mrModel.SetItemCalc(nullptr);
-}
+      mSkylights(mDesign), mItemCalc(*this), mBldgCalc(*this), mSeat(arModel, mItemCalc) {}
 
 int32_t CCalcR::lVolBldg() {
     if (!mbInPass)

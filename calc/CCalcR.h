@@ -1,7 +1,7 @@
 #pragma once
 // The residential load calculation of one program run: it owns the residential
 // construction catalogues, installs the per-component calculation and validation into
-// the component model (CModel::SetItemCalc) and offers the whole-job operations that the
+// the component model for its lifetime (CCalcSeat) and offers the whole-job operations that the
 // controller forwards to: CalcBldgHLHG after every add, change, change all, delete, move,
 // rotate and job load, then ErrorCheckBldg (except after move and rotate).
 //
@@ -24,6 +24,7 @@
 #include "calc/CInfWallR41.h"
 #include "calc/CInfWindowR.h"
 #include "calc/CItemCalcR.h"
+#include "model/CCalcSeat.h"
 #include "model/IBldgCalc.h"
 #include "platform/core/TreeNodes.h"
 
@@ -40,7 +41,7 @@ public:
     // arSink: where validation reports its findings (the message manager; CNoMsgSink
     // keeps them in the components' slots only).
     CCalcR(CModel& arModel, IMsgSink& arSink);
-    ~CCalcR() override;
+    ~CCalcR() override = default;
     CCalcR(const CCalcR&) = delete;
     CCalcR& operator=(const CCalcR&) = delete;
 
@@ -141,6 +142,8 @@ private:
     CInfWallR41 mWalls;
     CItemCalcR mItemCalc;
     CBldgCalcR mBldgCalc;
+    // The component calculation's seat on the model, for this object's lifetime.
+    CCalcSeat mSeat;
 
     bool mbInPass = false;
     std::optional<int32_t> mlPassVolume;

@@ -23,7 +23,6 @@ using namespace JobFileLayout;
 const QString kFileHeaderWrong = QStringLiteral("File Header Wrong");
 const QString kSomeoneUsing =
     QStringLiteral("Someone is using the file right now, wait a few minutes and try again");
-const QString kDeleteFailed = QStringLiteral("The file could NOT be deleted, sorry.");
 const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its file was left as "
                                            "it was.");
 const QString kReadOnlyRefused = QStringLiteral(
@@ -46,6 +45,11 @@ QByteArray i16Bytes(int16_t aiValue) {
 }
 
 } // namespace
+
+const QString& CJobFile::sDeleteFailed() {
+    static const QString sText = QStringLiteral("The file could NOT be deleted, sorry.");
+    return sText;
+}
 
 CJobFile::CJobFile(CJobFolder& arFolder, const JobFileFormat& arFormat)
     : mrFolder(arFolder), mrFormat(arFormat) {}
@@ -321,7 +325,7 @@ bool CJobFile::DeleteItem(CItem& arItem) {
                 if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                     return false;
             } catch (const plat::QvError& e) {
-                mrFolder.Prompts().Notice(kDeleteFailed + QLatin1Char('\n') + e.sText(),
+                mrFolder.Prompts().Notice(sDeleteFailed() + QLatin1Char('\n') + e.sText(),
                                           piCritical);
                 return false;
             }

@@ -68,6 +68,8 @@ public:
     void RemoveSavingLeftovers(const QString& asJobPath);
     // What the user is told once the file as found is kept at asAside.
     static QString sKeptAside(const QString& asAside);
+    // What the user is told when a job file could not be deleted.
+    static const QString& sDeleteFailed();
 
 private:
     struct WalkEntry {

@@ -21,7 +21,6 @@ const QString kFloppyNotReady =
 const QString kCopyDiskFull =
     QStringLiteral("The file could NOT be copied, sorry. Is your disk full?");
 const QString kCopyFailed = QStringLiteral("The file could NOT be copied, sorry.");
-const QString kDeleteFailed = QStringLiteral("The file could NOT be deleted, sorry.");
 const QString kColdStorage = QStringLiteral("ColdStorage/");
 const QString kCopySuffix = QStringLiteral(".copying");
 
@@ -115,7 +114,7 @@ bool CJobPlaces::bCheckDriveA() {
 
 bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
     if (!CJobFolder::bIsPlainFileName(asFileName)) {
-        mrFolder.Prompts().Notice(kDeleteFailed, piCritical);
+        mrFolder.Prompts().Notice(CJobFile::sDeleteFailed(), piCritical);
         return false;
     }
     if (aenView == jlvFloppy && !bCheckDriveA())
@@ -127,7 +126,8 @@ bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
     try {
         plat::Kill(sPath);
     } catch (const plat::QvError& e) {
-        mrFolder.Prompts().Notice(kDeleteFailed + QLatin1Char('\n') + e.sText(), piCritical);
+        mrFolder.Prompts().Notice(CJobFile::sDeleteFailed() + QLatin1Char('\n') + e.sText(),
+                                  piCritical);
         return false;
     }
     return true;

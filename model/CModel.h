@@ -1,8 +1,9 @@
 #pragma once
 // The component model of one program run: the per-type tables, the type conversions and
 // the building store, created in start-up order (tables first, so no component exists
-// before them), and the services the model reaches above itself, which start-up installs:
-// the main window's component tree, the settings and the load calculation. The program's
+// before them), and the services the model reaches above itself: the main window's
+// component tree and the settings, given when it is made, and the load calculation, which
+// takes its seat on the model when it is made (CCalcSeat). The program's
 // item rules come with it when it is made. The application object owns it; every component holds a
 // reference to it.
 
@@ -86,7 +87,8 @@ public:
     // again (after the store's id section was cleared, it starts a new prefix).
     void ForgetLUIDs();
 
-    // The load calculation and validation; nullptr until installed.
+    // The load calculation and validation; nullptr while no calculation holds its seat
+    // (CCalcSeat).
     IItemCalc* pItemCalc() const { return mpItemCalc; }
     // The same, throwing plat::ObjectMissingError when none is installed.
     IItemCalc& rItemCalc() const {
@@ -94,7 +96,6 @@ public:
             ThrowMissing("No load calculation is installed");
         return *mpItemCalc;
     }
-    void SetItemCalc(IItemCalc* apItemCalc) { mpItemCalc = apItemCalc; }
 
     // The notices, questions and busy state of the program that runs the model (the batch
     // program's, CBatchPrompts, unless the model was made with others).
@@ -104,6 +105,8 @@ public:
     const CItemRules& rItemRules() const { return *mrItemRules; }
 
 private:
+    friend class CCalcSeat;
+
     // Throws plat::ObjectMissingError with the text (the accessors above are read for
     // every component of every calculation, so their error path stays out of line).
     [[noreturn, gnu::cold, gnu::noinline]] static void ThrowMissing(const char* asWhat);

@@ -1,10 +1,11 @@
 #pragma once
 // The main window's commands that do not belong to the controller: the report menus, the
-// settings savers of the check-mark menus, the results frame's visibility and the window's
-// own layout events. Start-up hands the window the
-// objects that carry them out; a window not handed one uses the named null of
-// ui/NoWindowTargets.h, which does nothing.
+// settings of the check-mark menus (read back at start-up, written at each toggle), the results
+// frame's visibility and the window's own layout events. Start-up hands the window the objects that
+// carry them out; a window not handed one uses the named null of ui/NoWindowTargets.h, which does
+// nothing.
 
+#include <optional>
 #include <QString>
 
 class IReportCommands {
@@ -21,6 +22,10 @@ public:
     // The new check state as "True" or "False".
     virtual void SaveMnuShowTons(const QString& asState) = 0;
     virtual void SaveMnuPrinterChoice(const QString& asState) = 0;
+    // The stored check state; nothing when none is stored, when the stored text does not
+    // read as a truth value, or when the program does not read the mark back.
+    virtual std::optional<bool> bStoredShowTons() const = 0;
+    virtual std::optional<bool> bStoredPrinterChoice() const = 0;
 };
 
 class IResultsView {

@@ -64,6 +64,8 @@ public:
     static CNoMenuSettings& rShared();
     void SaveMnuShowTons(const QString&) override {}
     void SaveMnuPrinterChoice(const QString&) override {}
+    std::optional<bool> bStoredShowTons() const override { return std::nullopt; }
+    std::optional<bool> bStoredPrinterChoice() const override { return std::nullopt; }
 };
 
 // No results frame: the results are never showing.

@@ -539,6 +539,15 @@ void frmMain::ToggleCheck(const QString& asMenu, void (IMenuSettings::*apSave)(c
                                                    : QStringLiteral("False"));
 }
 
+void frmMain::RestoreCheckMarks(const IMenuSettings& arSettings) {
+    const auto check = [this](const QString& asMenu, std::optional<bool> abChecked) {
+        if (plat::Menu* pItem = pMenuItem(asMenu); pItem && abChecked)
+            pItem->SetChecked(*abChecked);
+    };
+    check(QStringLiteral("mnubShowTonnage"), arSettings.bStoredShowTons());
+    check(QStringLiteral("mnubPrinterChoice"), arSettings.bStoredPrinterChoice());
+}
+
 void frmMain::ShowAbout() {
     frmAbout about(mrEdition);
     about.Show(plat::vbModal, this);

@@ -98,6 +98,10 @@ public:
     void Form_Resize();
     // Shows the About window modally over this window.
     void ShowAbout();
+    // Sets the check marks of "Show Tonnage On Reports" and "Allow Printer Choice" as the
+    // settings stored them; a mark with nothing stored keeps the menu's design state, and
+    // a mark the window's menus lack is passed over.
+    void RestoreCheckMarks(const IMenuSettings& arSettings);
 
     // --- Control arrays (loading the window on first use)
     plat::ControlArray<plat::Label>& lblStep() override;

@@ -35,14 +35,9 @@ CAppWideC& rCommercialStore(CModel& arModel) {
 CCalcC::CCalcC(CModel& arModel, IMsgSink& arSink, CJobHost& arHost,
                CResSkylight::ListSizer aSkylightSizer)
     : mrModel(arModel), mrStore(rCommercialStore(arModel)), mrMsgSink(arSink), mrJobHost(arHost),
-      mSkylights(std::move(aSkylightSizer)), mItemCalc(*this), mBldgCalc(*this) {
+      mSkylights(std::move(aSkylightSizer)), mItemCalc(*this), mBldgCalc(*this),
+      mSeat(arModel, mItemCalc) {
     RegisterFamilies();
-    mrModel.SetItemCalc(&mItemCalc);
-}
-
-CCalcC::~CCalcC() {
-    if (mrModel.pItemCalc() == &mItemCalc)
-        mrModel.SetItemCalc(nullptr);
 }
 
 void CCalcC::RegisterFamilies() {

@@ -27,6 +27,7 @@
 #include "commercial/calc/CBldgCalcC.h"
 #include "commercial/calc/CCalcInputsC.h"
 #include "commercial/calc/CItemCalcC.h"
+#include "model/CCalcSeat.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
 #include "model/IBldgCalc.h"
@@ -49,7 +50,7 @@ public:
     // Throws plat::ObjectMissingError when the model's store is not the commercial one.
     CCalcC(CModel& arModel, IMsgSink& arSink, CJobHost& arHost,
            CResSkylight::ListSizer aSkylightSizer = {});
-    ~CCalcC() override;
+    ~CCalcC() override = default;
     CCalcC(const CCalcC&) = delete;
     CCalcC& operator=(const CCalcC&) = delete;
 
@@ -177,6 +178,8 @@ private:
     CResWindow mWindows;
     CItemCalcC mItemCalc;
     CBldgCalcC mBldgCalc;
+    // The component calculation's seat on the model, for this object's lifetime.
+    CCalcSeat mSeat;
 
     bool mbInPass = false;
     std::optional<CCalcInputsC> mPassInputs;

@@ -36,7 +36,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpInfDesignR = std::make_unique<CInfDesignR>(mDesignLists);
     mpCFMMgr = std::make_unique<CCFMMgr>(model, arCore.rCleaner());
     // The slogan, the tutorial's check mark and the page limit.
-    mpSettings = std::make_unique<CResidentialSettings>(arCore.rSettings());
+    mpSettings = std::make_unique<CResidentialSettings>(arCore.rSettings(), f);
     CResidentialSettings& settings = *mpSettings;
     // The reports print the slogan under their title.
     mpReports =

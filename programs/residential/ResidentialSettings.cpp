@@ -10,9 +10,10 @@ const QString kTeacher = QStringLiteral("STeach");
 const QString kMaxPages = QStringLiteral("MP");
 } // namespace
 
-CResidentialSettings::CResidentialSettings(CSettings& arStore) : mrStore(arStore) {
-    mrStore.Keep(kSlogan, [this](const QString& asStored, plat::Form&) { msSlogan = asStored; });
-    mrStore.Keep(kTeacher, [](const QString& asStored, plat::Form& arMain) {
+CResidentialSettings::CResidentialSettings(CSettings& arStore, plat::Form& arMain)
+    : mrStore(arStore) {
+    mrStore.Keep(kSlogan, [this](const QString& asStored) { msSlogan = asStored; });
+    mrStore.Keep(kTeacher, [&arMain](const QString& asStored) {
         plat::Menu* pTeacher = arMain.pMenuItem(QStringLiteral("mnuTeacher"));
         if (!pTeacher)
             return;

@@ -8,13 +8,16 @@
 #include <QString>
 
 class CSettings;
+namespace plat {
+class Form;
+} // namespace plat
 
 class CResidentialSettings {
 public:
     // Keeps the three values on arStore, which outlives this object; start-up's restore
-    // reads the slogan and sets the "Show Teacher" check mark (a stored text that does not
-    // read as a truth value keeps the menu's design state).
-    explicit CResidentialSettings(CSettings& arStore);
+    // reads the slogan and sets the "Show Teacher" check mark of arMain's menus (a stored
+    // text that does not read as a truth value keeps the menu's design state).
+    CResidentialSettings(CSettings& arStore, plat::Form& arMain);
     CResidentialSettings(const CResidentialSettings&) = delete;
     CResidentialSettings& operator=(const CResidentialSettings&) = delete;
 

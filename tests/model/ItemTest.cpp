@@ -1,3 +1,4 @@
+#include "model/CCalcSeat.h"
 #include "model/CItem.h"
 #include "model/IItemCalc.h"
 #include "ModelFixture.h"
@@ -5,6 +6,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <QHash>
 #include <random>
 #include <vector>
@@ -380,7 +382,7 @@ TEST_F(Item, CalculationIsReachedThroughTheInstalledHook) {
     EXPECT_EQ(infilt->fVal(0), 0.0f); // no rule without a calculation
 
     RecordingCalc calc;
-    mModel.SetItemCalc(&calc);
+    std::optional<CCalcSeat> seat(std::in_place, mModel, calc);
     infilt->CalcHLHG();
     EXPECT_EQ(infilt->lVal(0), 4242);
     infilt->ErrorCheck();
@@ -395,7 +397,8 @@ TEST_F(Item, CalculationIsReachedThroughTheInstalledHook) {
     EXPECT_EQ(copy->fValStored(0), 0.2f);
     EXPECT_EQ(infilt->fVal(0), 0.35f);
     EXPECT_EQ(calc.iReads, 1);
-    mModel.SetItemCalc(nullptr);
+    seat.reset();
+    EXPECT_THROW(infilt->CalcHLHG(), plat::ObjectMissingError);
 }
 
 } // namespace

@@ -108,6 +108,8 @@ public:
 
     void SaveMnuShowTons(const QString& s) override { Note("SaveMnuShowTons", s); }
     void SaveMnuPrinterChoice(const QString& s) override { Note("SaveMnuPrinterChoice", s); }
+    std::optional<bool> bStoredShowTons() const override { return std::nullopt; }
+    std::optional<bool> bStoredPrinterChoice() const override { return std::nullopt; }
 
     bool bResultsVisible() const override { return bResults; }
 };

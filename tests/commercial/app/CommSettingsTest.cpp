@@ -44,7 +44,8 @@ protected:
         mpDialog.reset();
         mpSettings = std::make_unique<CSettings>(CommercialEdition());
         mpDialog = std::make_unique<CHeadingDialog>(*mpSettings, mUI, mModel);
-        Settings().RestoreFromRegistry(mMain);
+        Settings().RestoreFromRegistry();
+        mMain.RestoreCheckMarks(Settings());
     }
     // The dialog's rows as shown: "Line n:  text" for each visible row.
     QStringList Rows() {

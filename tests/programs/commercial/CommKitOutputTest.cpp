@@ -81,7 +81,7 @@ TEST_F(CommKitOutput, HeadingDialogFromTheSettingsMenu) {
     plat::SaveSetting(AppName(), "HeadingLines", "H5", "A slogan");
     CSettings& settings = program->rSettings();
     CHeadingDialog& dialog = program->rHeadingDialog();
-    settings.RestoreFromRegistry(Main());
+    settings.RestoreFromRegistry();
     Main().MenuItem("mnuHeading").Click();
     ASSERT_NE(dialog.pOK(), nullptr);
     EXPECT_EQ(dialog.pRowBox(0)->Text(), "Cool Air Ltd");

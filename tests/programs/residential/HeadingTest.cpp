@@ -81,7 +81,7 @@ TEST_F(Heading, RowsWithAndWithoutSecondCompanyLine) {
 TEST_F(Heading, OKWritesOnlyItsKeys) {
     for (const char* k : {"H0", "H1", "H2", "H3", "H4", "H5"})
         Put(k, QStringLiteral("old ") + k);
-    S().RestoreFromRegistry(P().rMain());
+    S().RestoreFromRegistry();
     D().EV_StoreHeading();
     D().pRowBox(0)->SetText("typed into a company line");
     D().pRowBox(3)->SetText("");

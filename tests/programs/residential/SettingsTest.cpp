@@ -160,8 +160,9 @@ TEST_F(AppSettings, CheckMarksAreRestoredFromTruthValuesOnly) {
         frmMain main(ResidentialEdition());
         main.Load();
         CSettings settings(ResidentialEdition());
-        CResidentialSettings residential(settings);
-        settings.RestoreFromRegistry(main);
+        CResidentialSettings residential(settings, main);
+        settings.RestoreFromRegistry();
+        main.RestoreCheckMarks(settings);
         EXPECT_EQ(main.MenuItem("mnubShowTonnage").Checked(), c.tons) << c.st;
         EXPECT_EQ(main.MenuItem("mnuTeacher").Checked(), c.teacher) << c.steach;
         EXPECT_EQ(main.MenuItem("mnubPrinterChoice").Checked(), c.printer) << c.sprinter;
@@ -183,11 +184,13 @@ TEST_F(AppSettings, CheckMarksOfMenuItemsTheProgramLacksAreSkipped) {
     main.Load();
     ASSERT_EQ(main.pMenuItem("mnuTeacher"), nullptr);
     CSettings settings(edition);
-    CResidentialSettings residential(settings);
-    EXPECT_NO_THROW(settings.RestoreFromRegistry(main));
+    CResidentialSettings residential(settings, main);
+    EXPECT_NO_THROW(settings.RestoreFromRegistry());
+    EXPECT_NO_THROW(main.RestoreCheckMarks(settings));
     EXPECT_FALSE(main.MenuItem("mnubShowTonnage").Checked());
     plat::DeleteSetting(app, "HeadingLines", "STeach");
-    EXPECT_NO_THROW(settings.RestoreFromRegistry(main));
+    EXPECT_NO_THROW(settings.RestoreFromRegistry());
+    EXPECT_NO_THROW(main.RestoreCheckMarks(settings));
     main.Unload();
 }
 
@@ -231,8 +234,9 @@ TEST_F(AppSettings, OnlyTheValuesTheProgramKeepsAreReadAndWritten) {
         CSettings settings(c.edition);
         std::optional<CResidentialSettings> residential;
         if (c.bResidentialKept)
-            residential.emplace(settings);
-        settings.RestoreFromRegistry(main);
+            residential.emplace(settings, main);
+        settings.RestoreFromRegistry();
+        main.RestoreCheckMarks(settings);
         EXPECT_EQ(settings.sHeading(4), "line 4");
         EXPECT_EQ(residential ? residential->sSlogan() : settings.sKept("H5"), c.sSlogan);
         EXPECT_EQ(main.MenuItem("mnubPrinterChoice").Checked(), c.bPrinter);
@@ -265,9 +269,10 @@ TEST_F(AppSettings, HeadingLinesMaxPagesAndPdfFolder) {
     frmMain main(ResidentialEdition());
     main.Load();
     CSettings settings(ResidentialEdition());
-    CResidentialSettings residential(settings);
+    CResidentialSettings residential(settings, main);
     EXPECT_EQ(settings.sHeading(0), "");
-    settings.RestoreFromRegistry(main);
+    settings.RestoreFromRegistry();
+    main.RestoreCheckMarks(settings);
     main.Unload();
     for (int i = 0; i <= 4; ++i)
         EXPECT_EQ(settings.sHeading(i), QStringLiteral("line %1").arg(i));
