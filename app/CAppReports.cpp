@@ -10,10 +10,10 @@
 #include <utility>
 
 CAppReports::CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                         const QString& arLoadsNotAvailable, std::function<QString()> aSlogan,
+                         const QString& arLoadsNotAvailable, std::function<QString()> aLine5,
                          CReporter::PreviewWindow aPreview)
     : mrModel(arModel), mrSettings(arSettings), mrMainWindow(arMainWindow),
-      mrLoadsNotAvailable(arLoadsNotAvailable), mSlogan(std::move(aSlogan)),
+      mrLoadsNotAvailable(arLoadsNotAvailable), mLine5(std::move(aLine5)),
       mReporter(arModel, *this, std::move(aPreview)) {}
 
 bool CAppReports::bChecked(const char* asMenu) const {
@@ -24,9 +24,9 @@ bool CAppReports::bChecked(const char* asMenu) const {
 }
 
 QString CAppReports::sHeading(int aiLine) const {
-    constexpr int kSloganLine = 5;
-    if (aiLine == kSloganLine)
-        return mSlogan ? mSlogan() : QString();
+    constexpr int kProgramLine = 5;
+    if (aiLine == kProgramLine)
+        return mLine5 ? mLine5() : QString();
     return mrSettings.sHeading(aiLine);
 }
 

@@ -22,10 +22,11 @@ class CAppReports : public IReportHost, public IReportCommands {
 public:
     // arMainWindow gives the menus' check marks; arLoadsNotAvailable is why the last
     // calculation could not finish, as the controller keeps it (empty when it finished);
-    // aSlogan gives the program's slogan, heading line 5 (none: empty); aPreview where
+    // aLine5 gives the program's own heading line 5, printed under the title (none:
+    // empty); aPreview where
     // previews show (the generator's own window when not given).
     CAppReports(CModel& arModel, CSettings& arSettings, plat::Form& arMainWindow,
-                const QString& arLoadsNotAvailable, std::function<QString()> aSlogan = {},
+                const QString& arLoadsNotAvailable, std::function<QString()> aLine5 = {},
                 CReporter::PreviewWindow aPreview = {});
     // The reason is kept by reference, so a temporary one is refused.
     CAppReports(CModel&, CSettings&, plat::Form&, QString&&, std::function<QString()> = {},
@@ -35,7 +36,7 @@ public:
 
     CReporter& rReporter() { return mReporter; }
 
-    // IReportHost: lines 0 to 4 from the settings, 5 the program's slogan.
+    // IReportHost: lines 0 to 4 from the settings, 5 the program's own.
     QString sHeading(int aiLine) const override;
     QString sGetReportPdfDir() const override;
     void SaveReportPdfDir(const QString& asDir) override;
@@ -54,6 +55,6 @@ private:
     CSettings& mrSettings;
     plat::Form& mrMainWindow;
     const QString& mrLoadsNotAvailable;
-    std::function<QString()> mSlogan;
+    std::function<QString()> mLine5;
     CReporter mReporter;
 };
