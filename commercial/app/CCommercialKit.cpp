@@ -48,7 +48,7 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
         CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(
         f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
-        CItemScreenC::Parts{&area, *mpVolume, arCore.rSmartSelect()});
+        CItemScreenC::Parts{area, *mpVolume, arCore.rSmartSelect()});
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());

@@ -90,21 +90,21 @@ int32_t CItemScreenC::lIdOf(const plat::ListControl* apList) {
 }
 
 void CItemScreenC::AreaToScreen(const CItem& arItem) {
-    if (mpArea && arItem.rAreaInfo())
-        AreaTransferC::XFerToScreen(*mpArea, *arItem.rAreaInfo(),
+    if (arItem.rAreaInfo())
+        AreaTransferC::XFerToScreen(mrArea, *arItem.rAreaInfo(),
                                     AreaTransferC::bJobHasCeiling(mrMain),
                                     mrPanelsC.rCalc().rStore().fGetFloorArea());
 }
 
 void CItemScreenC::AreaFromScreen(CItem& arItem) {
     CAreaInfo* pInfo = arItem.rAreaInfo();
-    if (!mpArea || !pInfo)
+    if (!pInfo)
         return;
-    pInfo->SetfArea(mpArea->fArea());
-    pInfo->SetfFt1(mpArea->fFt1());
-    pInfo->SetfIn1(mpArea->fIn1());
-    pInfo->SetfFt2(mpArea->fFt2());
-    pInfo->SetfIn2(mpArea->fIn2());
+    pInfo->SetfArea(mrArea.fArea());
+    pInfo->SetfFt1(mrArea.fFt1());
+    pInfo->SetfIn1(mrArea.fIn1());
+    pInfo->SetfFt2(mrArea.fFt2());
+    pInfo->SetfIn2(mrArea.fIn2());
 }
 
 int32_t CItemScreenC::lWindowDir(const CItem& arItem) const {
@@ -375,8 +375,7 @@ ScreenTransfer::Table CItemScreenC::InfiltTable() {
                 if (p.cmdUseSuggested)
                     p.cmdUseSuggested->SetVisible(!arItem.bIsDefault());
                 ShowSuggestedACH(arItem);
-                if (mpArea)
-                    mpArea->TurnRedPlusOff(mrVolume.rVolCmdPlus());
+                mrArea.TurnRedPlusOff(mrVolume.rVolCmdPlus());
             },
             nullptr),
     };
@@ -389,15 +388,10 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     const auto direction = [this](int16_t aiSlot) {
         return Step(
             [this, aiSlot](CItem& arItem) {
-                if (!mpArea)
-                    return;
-                mpArea->iDir(arItem.iProps(aiSlot));
-                mpArea->RefreshCompass();
+                mrArea.iDir(arItem.iProps(aiSlot));
+                mrArea.RefreshCompass();
             },
-            [this, aiSlot](CItem& arItem) {
-                if (mpArea)
-                    arItem.SetiProps(aiSlot, mpArea->iDir());
-            });
+            [this, aiSlot](CItem& arItem) { arItem.SetiProps(aiSlot, mrArea.iDir()); });
     };
     switch (aiType) {
     case ctCeiling: {
@@ -470,13 +464,11 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
                     },
                     [&p](CItem& arItem) { arItem.SetiProps(sk::iAngle, lIdOf(p.lstAngle)); }),
                 direction(sk::iDirection), area, Step(nullptr, [this](CItem& arItem) {
-                    if (!mpArea)
-                        return;
                     if (arItem.iProps(sk::iAngle) == sk::iAngleHorizontal) {
-                        mpArea->iDir(dirH);
+                        mrArea.iDir(dirH);
                         arItem.SetiProps(sk::iDirection, dirH);
                     }
-                    arItem.SetsProps(cp::sName, mpArea->sDir() + QStringLiteral(" Skylight"));
+                    arItem.SetsProps(cp::sName, mrArea.sDir() + QStringLiteral(" Skylight"));
                 })};
     }
     case ctWall: {
@@ -488,8 +480,7 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
                 direction(wa::iDirection),
                 area,
                 Step(nullptr, [this](CItem& arItem) {
-                    if (mpArea)
-                        arItem.SetsProps(cp::sName, mpArea->sDir() + QStringLiteral(" Wall"));
+                    arItem.SetsProps(cp::sName, mrArea.sDir() + QStringLiteral(" Wall"));
                 })};
     }
     case ctWindow: {
@@ -497,10 +488,8 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
         const std::array<plat::ListBox*, 5>& l = c.window.lst;
         return {Step(
                     [this](CItem& arItem) {
-                        if (!mpArea)
-                            return;
-                        mpArea->iDir(lWindowDir(arItem));
-                        mpArea->RefreshCompass();
+                        mrArea.iDir(lWindowDir(arItem));
+                        mrArea.RefreshCompass();
                     },
                     nullptr),
                 area,

@@ -69,7 +69,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
         CDrawerR::Catalogues{*mpCalc, *mpInfDesignR, mDesignLists, choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
-        CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, &area, &perim});
+        CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, area, perim});
     mpCommands->Register(f.rCommands(), arCore.rHeadingDialog());
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 

@@ -105,8 +105,10 @@ private:
                       CDrawerR::Catalogues{mCalc, mDesign, mDesignLists, mChoices}};
     NoSignals mSignals;
     CItemScreenR mItemScreen{
-        mMain,    mRunTimeUI, mModel,   mScreenFrames,
-        mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{mCalc, mSmart, mDesign, mChoices}};
+        mMain,    mRunTimeUI,
+        mModel,   mScreenFrames,
+        mBuilder, mCleaner,
+        mSignals, CItemScreenR::Parts{mCalc, mSmart, mDesign, mChoices, mArea, mPerim}};
 };
 
 class CommercialPanels : public PanelsOn<PanelPartsC, 'C'> {
@@ -127,7 +129,7 @@ private:
     NoSignals mSignals;
     CItemScreenC mItemScreen{
         mMain,    mRunTimeUI, mEdition, mScreenFrames,
-        mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{nullptr, mVolume, mSmart}};
+        mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{mArea, mVolume, mSmart}};
 };
 
 struct Program {

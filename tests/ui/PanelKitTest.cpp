@@ -93,8 +93,9 @@ struct Builder : IPanelBuilder {
 class SmallScreen : public CItemScreen {
 public:
     SmallScreen(frmMain& arMain, CRunTimeUI& arUI, const Edition& arEdition, PanelFrames& arFrames,
-                Builder& arBuilder, IEditSignals& arSignals, const CCleaner& arCleaner)
-        : CItemScreen(arMain, arUI, arEdition, arFrames, arBuilder, arSignals, arCleaner, nullptr),
+                Builder& arBuilder, IEditSignals& arSignals, const CCleaner& arCleaner,
+                CArea& arArea)
+        : CItemScreen(arMain, arUI, arEdition, arFrames, arBuilder, arSignals, arCleaner, arArea),
           mrBuilder(arBuilder) {}
     // Runs inside every fill, after the box is written.
     std::function<void(CItem&)> duringFill;
@@ -151,7 +152,12 @@ protected:
     Signals editSignals;
     Builder builder{ui};
     PanelFrames frames{edition};
-    SmallScreen screen{form, ui, edition, frames, builder, editSignals, cleaner};
+    // The screen half's area widget shows on no type (its edition has no area rows): each
+    // showing only hides it, and it never makes its controls, so the frames and boxes of
+    // the kit are all the window holds.
+    const Edition noAreaTypes;
+    CArea screenArea{form, ui, cleaner, noAreaTypes};
+    SmallScreen screen{form, ui, edition, frames, builder, editSignals, cleaner, screenArea};
 };
 
 TEST_F(PanelKit, OneFramePerTypeOfTheEditionMadeOnItsFirstShowing) {
