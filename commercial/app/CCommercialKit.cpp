@@ -42,10 +42,10 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
-    mpPanels = std::make_unique<CPanelsC>(
-        f, runTimeUI, model.rEdition(), *mpCalc,
-        PanelShared{*mpFrames, &area, &arCore.rPerim(), arCore.rResults()},
-        CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
+    mpPanels =
+        std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc,
+                                   PanelShared{*mpFrames, area, arCore.rPerim(), arCore.rResults()},
+                                   CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(
         f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
         CItemScreenC::Parts{area, *mpVolume, arCore.rSmartSelect()});

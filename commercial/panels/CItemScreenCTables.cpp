@@ -412,34 +412,32 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     case ctFloor: {
         PanelControls::Floor& p = c.floor;
         namespace fl = cp::Floor;
-        return {Id(fl::iLocation, p.lstLoc), Id(fl::iConstr, p.lstType), Id(fl::iInsul, p.lstInsul),
-                area,
-                Step(
-                    [this](CItem& arItem) {
-                        if (CPerimeter* pPerim = mrPanelsC.pPerimeter())
-                            pPerim->fPerim(mrCleaner.fCsng(
-                                mrCleaner.sFormatSng(arItem.fValStored(fl::fPerimeter), false)));
-                    },
-                    [this](CItem& arItem) {
-                        const int32_t lLoc = arItem.iProps(fl::iLocation);
-                        CPerimeter* pPerim = mrPanelsC.pPerimeter();
-                        const bool bSlab =
-                            lLoc == fl::iLocSlab || lLoc == fl::iLocSlabPerimeterDucts;
-                        arItem.SetfVal(fl::fPerimeter, bSlab && pPerim ? pPerim->fPerim() : 0.0f);
-                    }),
-                ReadWhen(TempDiff(p.pTD, mrCleaner, fl::iSummerTD, fl::iWinterTD),
-                         [](const CItem& arItem) {
-                             return arItem.iProps(fl::iLocation) == fl::iLocOverUnconditioned;
-                         }),
-                // Not over unconditioned space: no temperature differences.
-                ReadWhen(Step(nullptr,
-                              [](CItem& arItem) {
-                                  arItem.SetiProps(fl::iSummerTD, 0);
-                                  arItem.SetiProps(fl::iWinterTD, 0);
-                              }),
-                         [](const CItem& arItem) {
-                             return arItem.iProps(fl::iLocation) != fl::iLocOverUnconditioned;
-                         })};
+        return {
+            Id(fl::iLocation, p.lstLoc), Id(fl::iConstr, p.lstType), Id(fl::iInsul, p.lstInsul),
+            area,
+            Step(
+                [this](CItem& arItem) {
+                    mrPanelsC.rPerimeter().fPerim(mrCleaner.fCsng(
+                        mrCleaner.sFormatSng(arItem.fValStored(fl::fPerimeter), false)));
+                },
+                [this](CItem& arItem) {
+                    const int32_t lLoc = arItem.iProps(fl::iLocation);
+                    const bool bSlab = lLoc == fl::iLocSlab || lLoc == fl::iLocSlabPerimeterDucts;
+                    arItem.SetfVal(fl::fPerimeter, bSlab ? mrPanelsC.rPerimeter().fPerim() : 0.0f);
+                }),
+            ReadWhen(TempDiff(p.pTD, mrCleaner, fl::iSummerTD, fl::iWinterTD),
+                     [](const CItem& arItem) {
+                         return arItem.iProps(fl::iLocation) == fl::iLocOverUnconditioned;
+                     }),
+            // Not over unconditioned space: no temperature differences.
+            ReadWhen(Step(nullptr,
+                          [](CItem& arItem) {
+                              arItem.SetiProps(fl::iSummerTD, 0);
+                              arItem.SetiProps(fl::iWinterTD, 0);
+                          }),
+                     [](const CItem& arItem) {
+                         return arItem.iProps(fl::iLocation) != fl::iLocOverUnconditioned;
+                     })};
     }
     case ctPartition: {
         PanelControls::Partition& p = c.partition;

@@ -101,7 +101,7 @@ public:
     plat::TextBox* JobBox(size_t aiSlot) override { return mBuilder.rJob().txtJob.at(aiSlot); }
 
 private:
-    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, results},
+    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, mArea, mPerim, results},
                       CDrawerR::Catalogues{mCalc, mDesign, mDesignLists, mChoices}};
     NoSignals mSignals;
     CItemScreenR mItemScreen{
@@ -124,7 +124,7 @@ private:
                       mRunTimeUI,
                       mEdition,
                       mCalc,
-                      PanelShared{*this, &mArea, &mPerim, results},
+                      PanelShared{*this, mArea, mPerim, results},
                       CPanelsC::Parts{mController, mVolume, mDesign, mDesignLists}};
     NoSignals mSignals;
     CItemScreenC mItemScreen{

@@ -20,6 +20,7 @@
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CItemScreen.h"
+#include "ui/CPerimeter.h"
 #include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CTempDiff.h"
@@ -365,14 +366,15 @@ TEST_F(PanelKit, TemperatureDifferenceCarriesTheProgramsCaption) {
 TEST_F(PanelKit, AreaPanelsStartTheirRowsBelowTheAreaWidget) {
     plat::Frame& frame = ui.rLoadTypeFrame();
     frame.Move(0, 0, 9360, 7185);
-    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt(), CNoResultsFrame::rShared()};
+    CArea area{form, ui, cleaner, edition};
+    CPerimeter perim{form, ui, cleaner, area};
+    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt(), CNoResultsFrame::rShared(), perim};
     // Without the widget the first row starts one gap below Y(3).
     AreaPanelLayout::Rows r = AreaPanelLayout::Begin(ctx, 300);
     EXPECT_EQ(r.lLeft, PanelGrid::X(frame, 3));
     EXPECT_EQ(r.lRight, PanelGrid::X(frame, 97));
     EXPECT_EQ(r.lGap, 300);
     EXPECT_EQ(r.lTop, PanelGrid::Y(frame, 3) + 300);
-    CArea area{form, ui, cleaner, edition};
     ctx.pArea = &area;
     AreaPanelLayout::Begin(ctx, 300); // the first layout makes the widget's controls
     area.SetContainerTo(&frame);
