@@ -28,8 +28,7 @@ struct CommPanelHost : IPanelFrames {
         CCommercialKit& kit = rCommercialKit(*mpProgram);
         mpPanels = std::make_unique<CPanelsC>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(), CommercialEdition(), kit.rCalc(),
-            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
-                        CNoResultsFrame::rShared()},
+            PanelShared{*this, mpProgram->rArea(), mpProgram->rPerim(), CNoResultsFrame::rShared()},
             CPanelsC::Parts{CNoController::rShared(), kit.rVolume(), kit.rDesign(), mLists});
     }
     ~CommPanelHost() {

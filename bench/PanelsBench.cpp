@@ -31,8 +31,7 @@ struct PanelHost : IPanelFrames {
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
-            PanelShared{*this, &mpProgram->rArea(), &mpProgram->rPerim(),
-                        CNoResultsFrame::rShared()},
+            PanelShared{*this, mpProgram->rArea(), mpProgram->rPerim(), CNoResultsFrame::rShared()},
             CDrawerR::Catalogues{rResidentialKit(*mpProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~PanelHost() {

@@ -31,13 +31,12 @@ void CFloorPanel::LoadControls(PanelContextR& arCtx) {
     lblFloorPerim->SetCaption(
         QStringLiteral("5. Enter the perimeter of the slab floor (outside wall only)."));
     lblFloorPerim->SetTag(QStringLiteral("floorperim"));
-    if (CPerimeter* pPerim = arCtx.pPerimeter) {
-        // The caption goes with the widget: shown only while the floor is a slab.
-        pPerim->SetStepLabel(lblFloorPerim);
-        lblFloorPerim->SetVisible(pPerim->bPerimVisible());
-        if (pPerim->rPicPerim())
-            pPerim->rPicPerim()->SetContainer(pFrame);
-    }
+    // The caption goes with the widget: shown only while the floor is a slab.
+    CPerimeter& perim = arCtx.rPerimeter;
+    perim.SetStepLabel(lblFloorPerim);
+    lblFloorPerim->SetVisible(perim.bPerimVisible());
+    if (perim.rPicPerim())
+        perim.rPicPerim()->SetContainer(pFrame);
 }
 
 void CFloorPanel::DrawControls(PanelContextR& arCtx) {
@@ -56,12 +55,9 @@ void CFloorPanel::DrawControls(PanelContextR& arCtx) {
     // A fixed 9 text rows below the location list's top, whatever its real height.
     const int32_t lCaptionTop = lTwips(9 * arCtx.rMain.TextHeight(QStringLiteral("HH")) +
                                        rLstFloorLoc->lTop() + arCtx.H + 1.5 * lGap);
-    float fPerimWidth = fl(lRight - lLeft);
-    if (CPerimeter* pPerim = arCtx.pPerimeter) {
-        if (pPerim->rPicPerim())
-            pPerim->rPicPerim()->SetContainer(&arCtx.rFrame);
-        pPerim->Draw(lLeft, lCaptionTop + arCtx.H, lRight);
-        fPerimWidth = pPerim->rPicPerim()->Width();
-    }
-    lblFloorPerim->Move(fl(lLeft), fl(lCaptionTop), fPerimWidth, fl(arCtx.H));
+    CPerimeter& perim = arCtx.rPerimeter;
+    if (perim.rPicPerim())
+        perim.rPicPerim()->SetContainer(&arCtx.rFrame);
+    perim.Draw(lLeft, lCaptionTop + arCtx.H, lRight);
+    lblFloorPerim->Move(fl(lLeft), fl(lCaptionTop), perim.rPicPerim()->Width(), fl(arCtx.H));
 }

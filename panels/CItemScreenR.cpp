@@ -63,9 +63,9 @@ CItemScreenR::CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arM
                            PanelFrames& arFrames, CDrawerR& arDrawer, const CCleaner& arCleaner,
                            IEditSignals& arSignals, const Parts& arParts)
     : CItemScreen(arMain, arRunTimeUI, arModel.rEdition(), arFrames, arDrawer, arSignals, arCleaner,
-                  arParts.pArea),
+                  arParts.rArea),
       mrModel(arModel), mrDrawer(arDrawer), mrCalc(arParts.rCalc), mrSmart(arParts.rSmart),
-      mrDesign(arParts.rDesign), mpPerimeter(arParts.pPerimeter), mrChoices(arParts.rChoices) {}
+      mrDesign(arParts.rDesign), mrPerimeter(arParts.rPerimeter), mrChoices(arParts.rChoices) {}
 
 ScreenTransfer::Table CItemScreenR::MakeTransferTable(int aiType) {
     using namespace ScreenTransfer;
@@ -250,9 +250,9 @@ void CItemScreenR::SetTheFocus(CItem& arItem) {
         pTarget = mrDrawer.rMisc().cmbMisc;
     else if (t == c.iPeople)
         pTarget = mrDrawer.rPeople().cmbPeople;
-    else if (mpArea && (t == c.iCeiling || t == c.iDoor || t == c.iFloor || t == c.iGlassdoor ||
-                        t == c.iSkylight || t == c.iWall || t == c.iWindow)) {
-        mpArea->SetTheFocus();
+    else if (t == c.iCeiling || t == c.iDoor || t == c.iFloor || t == c.iGlassdoor ||
+             t == c.iSkylight || t == c.iWall || t == c.iWindow) {
+        mrArea.SetTheFocus();
         return;
     }
     if (pTarget && pTarget->Visible() && pTarget->Enabled())

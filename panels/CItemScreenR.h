@@ -50,10 +50,9 @@ public:
         // The Settings switches that decide which wall, ceiling and floor choices the
         // refilled lists offer.
         const CChoiceSettings& rChoices;
-        // The shared area and slab perimeter widgets (a missing one is neither shown nor
-        // read).
-        CArea* pArea = nullptr;
-        CPerimeter* pPerimeter = nullptr;
+        // The shared area and slab perimeter widgets.
+        CArea& rArea;
+        CPerimeter& rPerimeter;
     };
     CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel, PanelFrames& arFrames,
                  CDrawerR& arDrawer, const CCleaner& arCleaner, IEditSignals& arSignals,
@@ -98,6 +97,6 @@ private:
     CCalcR& mrCalc;
     CSmartSelect& mrSmart;
     const CInfDesignR& mrDesign;
-    CPerimeter* const mpPerimeter;
+    CPerimeter& mrPerimeter;
     const CChoiceSettings& mrChoices;
 };

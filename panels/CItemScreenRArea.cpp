@@ -70,9 +70,9 @@ std::optional<int32_t> CItemScreenR::iWallDir(const CItem& arItem) const {
 
 void CItemScreenR::AreaInfoToScreen(CItem& arItem) {
     const CAreaInfo* pInfo = arItem.rAreaInfo();
-    if (!mpArea || !pInfo)
+    if (!pInfo)
         return;
-    CArea& a = *mpArea;
+    CArea& a = mrArea;
     a.bChangeEnabled(false);
     // The area first: writing it empties the dimension boxes.
     a.fArea(pInfo->fArea());
@@ -96,9 +96,9 @@ void CItemScreenR::AreaInfoToScreen(CItem& arItem) {
 
 void CItemScreenR::AreaInfoFromScreen(CItem& arItem) {
     CAreaInfo* pInfo = arItem.rAreaInfo();
-    if (!mpArea || !pInfo)
+    if (!pInfo)
         return;
-    CArea& a = *mpArea;
+    CArea& a = mrArea;
     pInfo->SetfArea(a.fArea());
     pInfo->SetfFt1(a.fFt1());
     pInfo->SetfIn1(a.fIn1());
@@ -115,23 +115,16 @@ ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
                           [this](CItem& arItem) { AreaInfoFromScreen(arItem); });
     // The compass and the component's own direction.
     const auto direction = [this](int16_t aiSlot) {
-        return Step(
-            [this, aiSlot](CItem& arItem) {
-                if (mpArea)
-                    mpArea->iDir(arItem.iProps(aiSlot));
-            },
-            [this, aiSlot](CItem& arItem) {
-                if (mpArea)
-                    arItem.SetiProps(aiSlot, mpArea->iDir());
-            });
+        return Step([this, aiSlot](CItem& arItem) { mrArea.iDir(arItem.iProps(aiSlot)); },
+                    [this, aiSlot](CItem& arItem) { arItem.SetiProps(aiSlot, mrArea.iDir()); });
     };
     // A door, glass door or window shows the direction of its wall; no wall found: the
     // compass keeps the direction it shows. Nothing is read back: an opening keeps no
     // direction of its own.
     const Row wallDir = Step(
         [this](CItem& arItem) {
-            if (const std::optional<int32_t> iDir = iWallDir(arItem); iDir && mpArea)
-                mpArea->iDir(*iDir);
+            if (const std::optional<int32_t> iDir = iWallDir(arItem))
+                mrArea.iDir(*iDir);
         },
         nullptr);
     const auto list = [](int16_t aiSlot, const std::unique_ptr<CPropList>& arList) {
@@ -164,15 +157,14 @@ ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
                 Step(
                     [this](CItem& arItem) {
                         // The widget gets the perimeter as its one-decimal text shows it.
-                        if (mpPerimeter)
-                            mpPerimeter->fPerim(mrCleaner.fCsng(
-                                mrCleaner.sFormatSng(arItem.fValStored(fvPerimeter), false)));
+                        mrPerimeter.fPerim(mrCleaner.fCsng(
+                            mrCleaner.sFormatSng(arItem.fValStored(fvPerimeter), false)));
                     },
                     [this](CItem& arItem) {
                         // Only a slab has a perimeter.
                         float fPerim = 0;
-                        if (bSlab(arItem.iProps(flLocation)) && mpPerimeter)
-                            fPerim = mpPerimeter->fPerim();
+                        if (bSlab(arItem.iProps(flLocation)))
+                            fPerim = mrPerimeter.fPerim();
                         arItem.SetfVal(fvPerimeter, fPerim);
                     })};
     }
@@ -205,12 +197,10 @@ ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
                 list(skAngle, p.rLstSkylightAngle), Step(nullptr, [this](CItem& arItem) {
                     // A horizontal skylight faces no compass direction.
                     if (arItem.iProps(skAngle) == kHorizontalAngle) {
-                        if (mpArea)
-                            mpArea->iDir(kHorizontal);
+                        mrArea.iDir(kHorizontal);
                         arItem.SetiProps(skDirection, kHorizontal);
                     }
-                    if (mpArea)
-                        arItem.SetsProps(tsName, mpArea->sDir() + QStringLiteral(" Skylight"));
+                    arItem.SetsProps(tsName, mrArea.sDir() + QStringLiteral(" Skylight"));
                 })};
     }
     if (t == c.iWall) {
@@ -232,9 +222,8 @@ ScreenTransfer::Table CItemScreenR::AreaTable(int aiType) {
             Step(nullptr, [this](CItem& arItem) {
                 // The name says where the wall faces and what kind it is.
                 const int32_t lType = arItem.iProps(wpType);
-                if (const std::optional<QString> sKind = CInfWallR41::sNameSuffix(lType);
-                    sKind && mpArea)
-                    arItem.SetsProps(tsName, mpArea->sDir() + *sKind);
+                if (const std::optional<QString> sKind = CInfWallR41::sNameSuffix(lType))
+                    arItem.SetsProps(tsName, mrArea.sDir() + *sKind);
             })};
     }
     if (t == c.iWindow) {
@@ -312,8 +301,8 @@ bool CItemScreenR::bAreaLstClick(int aiType, const QString& asTag) {
         if (is(p.rLstFloorLoc)) {
             mrCalc.rFloors().PopulatePropsList(*p.rLstFloorType, p.rLstFloorLoc.get(), choices);
             restore(p.rLstFloorType, p.rLstFloorLoc);
-            if (mpPerimeter && p.rLstFloorLoc->lCount() > 0)
-                mpPerimeter->bPerimVisible(bSlab(p.rLstFloorLoc->lSelectedID()));
+            if (p.rLstFloorLoc->lCount() > 0)
+                mrPerimeter.bPerimVisible(bSlab(p.rLstFloorLoc->lSelectedID()));
         } else if (is(p.rLstFloorType)) {
             // Every type of a location has the same insulations.
             mrCalc.rFloors().PopulatePropsList(*p.rLstFloorInsul, p.rLstFloorLoc.get(), choices);

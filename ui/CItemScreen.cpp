@@ -21,9 +21,9 @@
 
 CItemScreen::CItemScreen(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                          PanelFrames& arFrames, IPanelBuilder& arPanels, IEditSignals& arSignals,
-                         const CCleaner& arCleaner, CArea* apArea)
+                         const CCleaner& arCleaner, CArea& arArea)
     : mrMain(arMain), mrRunTimeUI(arRunTimeUI), mrEdition(arEdition), mrPanels(arPanels),
-      mrSignals(arSignals), mrCleaner(arCleaner), mpArea(apArea), mrFrames(arFrames) {}
+      mrSignals(arSignals), mrCleaner(arCleaner), mrArea(arArea), mrFrames(arFrames) {}
 
 CItemScreen::FillGuard::FillGuard(IEditSignals& arSignals) : mrSignals(arSignals) {
     mrSignals.bACDRedEnabled(false);
@@ -54,8 +54,7 @@ void CItemScreen::DrawFrame(CItem& arItem) {
         arItem.SetCWbLoaded(true);
     }
     // The area widget goes into the frame before the panel lays it out there.
-    if (mpArea)
-        mpArea->Prepare(arItem);
+    mrArea.Prepare(arItem);
     mrRunTimeUI.ResizeFrame(pFrame);
     mrPanels.DrawControls(iType);
     arItem.SetCWbNeedsRedraw(false);

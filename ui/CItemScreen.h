@@ -40,11 +40,10 @@ struct CityDesignData;
 class CItemScreen : public IItemScreen {
 public:
     // arFrames: where the type frames this screen half makes are kept (the builder
-    // finds them there); apArea: the shared area widget (null: neither prepared nor
-    // moved; the programs give it).
+    // finds them there); arArea: the shared area widget, set up for each type shown.
     CItemScreen(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                 PanelFrames& arFrames, IPanelBuilder& arPanels, IEditSignals& arSignals,
-                const CCleaner& arCleaner, CArea* apArea);
+                const CCleaner& arCleaner, CArea& arArea);
 
     // The panel frame of a type, null until the type is first shown or for a code that is
     // not one of the edition's types.
@@ -115,7 +114,7 @@ protected:
     IPanelBuilder& mrPanels;
     IEditSignals& mrSignals;
     const CCleaner& mrCleaner;
-    CArea* const mpArea;
+    CArea& mrArea;
 
 private:
     // How the type's built panel shows a component and reads it back, one row per value in

@@ -22,10 +22,13 @@ std::optional<PanelContext> CPanelBuilder::Shared(int32_t aiType) const {
     plat::Frame* pFrame = mShared.rFrames.pFrame(aiType);
     if (!pFrame)
         return std::nullopt;
-    PanelContext ctx{mrMain, mrRunTimeUI, *pFrame, CRunTimeUI::lLblHt(), mShared.rResults};
-    ctx.pArea = mShared.pArea;
-    ctx.pPerimeter = mShared.pPerimeter;
-    return ctx;
+    return PanelContext{.rMain = mrMain,
+                        .rRunTimeUI = mrRunTimeUI,
+                        .rFrame = *pFrame,
+                        .H = CRunTimeUI::lLblHt(),
+                        .rResults = mShared.rResults,
+                        .rPerimeter = mShared.rPerimeter,
+                        .pArea = &mShared.rArea};
 }
 
 void CPanelBuilder::LoadControls(int32_t aiType) {

@@ -20,13 +20,12 @@
 class IPanelFrames;
 
 // What a panel builder's calls share besides the window (none owned): the frames its
-// panels are built in, the results frame built with the Job panel (CNoResultsFrame:
-// none), and the shared widgets its panels place; a null widget is one the panels go
-// without (the programs give both).
+// panels are built in, the shared area and slab perimeter widgets its panels place, and
+// the results frame built with the Job panel (CNoResultsFrame: none).
 struct PanelShared {
     IPanelFrames& rFrames;
-    CArea* pArea = nullptr;
-    CPerimeter* pPerimeter = nullptr;
+    CArea& rArea;
+    CPerimeter& rPerimeter;
     IResultsFrame& rResults;
 };
 
@@ -44,7 +43,7 @@ public:
     // Whether the type's panel has been built.
     bool bLoaded(int32_t aiType) const final;
 
-    CPerimeter* pPerimeter() const { return mShared.pPerimeter; }
+    CPerimeter& rPerimeter() const { return mShared.rPerimeter; }
 
 protected:
     // The builder of the types aiFirstType to aiLastType.

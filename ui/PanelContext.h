@@ -2,8 +2,7 @@
 // What any panel needs to build and lay itself out: the main window with its control
 // arrays, the run-time factories and layout grid, the panel frame of the type, the label
 // height, the results frame and the shared widgets it may carry. The panel builder makes
-// one for each call; a widget pointer left null means that widget is not installed (a
-// panel then leaves out what depends on it). A program adds its own catalogues in a
+// one for each call, always with both widgets. A program adds its own catalogues in a
 // context derived from this one.
 
 #include <cstdint>
@@ -28,7 +27,9 @@ struct PanelContext {
     // Built and laid out with the Job panel (CNoResultsFrame: none).
     IResultsFrame& rResults;
 
-    // Shared widgets placed by the panels that show them.
+    // The slab perimeter widget, placed by the floor panel.
+    CPerimeter& rPerimeter;
+    // The area widget, placed by the panels of the area-bearing types. The builder always
+    // gives it; a context made without it lays the rows out from the top of the frame.
     CArea* pArea = nullptr;
-    CPerimeter* pPerimeter = nullptr;
 };

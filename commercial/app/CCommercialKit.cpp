@@ -42,13 +42,13 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     // type's frame, the builder builds the type's panel in it.
     CArea& area = arCore.rArea();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
-    mpPanels = std::make_unique<CPanelsC>(
-        f, runTimeUI, model.rEdition(), *mpCalc,
-        PanelShared{*mpFrames, &area, &arCore.rPerim(), arCore.rResults()},
-        CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
+    mpPanels =
+        std::make_unique<CPanelsC>(f, runTimeUI, model.rEdition(), *mpCalc,
+                                   PanelShared{*mpFrames, area, arCore.rPerim(), arCore.rResults()},
+                                   CPanelsC::Parts{brain, *mpVolume, *mpDesign, mDesignLists});
     mpScreen = std::make_unique<CItemScreenC>(
         f, runTimeUI, model.rEdition(), *mpFrames, *mpPanels, brain, arCore.rCleaner(),
-        CItemScreenC::Parts{&area, *mpVolume, arCore.rSmartSelect()});
+        CItemScreenC::Parts{area, *mpVolume, arCore.rSmartSelect()});
     mpMarks = std::make_unique<CContentMarks>(f, model);
     mpSaving = std::make_unique<CRecordSaving>();
     AddPanelHandlersC(brain.rPanelHandlers(), *mpScreen, *mpVolume, arCore.rCleaner());

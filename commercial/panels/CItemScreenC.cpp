@@ -19,7 +19,7 @@ CItemScreenC::CItemScreenC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Editi
                            PanelFrames& arFrames, CPanelsC& arPanels, IEditSignals& arSignals,
                            const CCleaner& arCleaner, const Parts& arParts)
     : CItemScreen(arMain, arRunTimeUI, arEdition, arFrames, arPanels, arSignals, arCleaner,
-                  arParts.pArea),
+                  arParts.rArea),
       mrPanelsC(arPanels), mrVolume(arParts.rVolume), mrSmart(arParts.rSmart),
       mRows(arPanels.rCalc().rMisc(), arSignals) {}
 

@@ -22,8 +22,8 @@ class CItemScreenC : public CItemScreen {
 public:
     // What the screen half works with besides the panels (none owned).
     struct Parts {
-        // The shared area widget (a missing one is neither shown nor read).
-        CArea* pArea = nullptr;
+        // The shared area widget.
+        CArea& rArea;
         // The volume widget of the Infiltration panel.
         CVolume& rVolume;
         // The user's remembered list choices.

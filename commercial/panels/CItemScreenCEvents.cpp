@@ -331,8 +331,7 @@ void CItemScreenC::SetTheFocus(CItem& arItem) {
     case ctSkylight:
     case ctWall:
     case ctWindow:
-        if (mpArea)
-            mpArea->SetTheFocus();
+        mrArea.SetTheFocus();
         return;
     case ctInfilt:
         mrVolume.SetTheFocus();

@@ -90,21 +90,21 @@ int32_t CItemScreenC::lIdOf(const plat::ListControl* apList) {
 }
 
 void CItemScreenC::AreaToScreen(const CItem& arItem) {
-    if (mpArea && arItem.rAreaInfo())
-        AreaTransferC::XFerToScreen(*mpArea, *arItem.rAreaInfo(),
+    if (arItem.rAreaInfo())
+        AreaTransferC::XFerToScreen(mrArea, *arItem.rAreaInfo(),
                                     AreaTransferC::bJobHasCeiling(mrMain),
                                     mrPanelsC.rCalc().rStore().fGetFloorArea());
 }
 
 void CItemScreenC::AreaFromScreen(CItem& arItem) {
     CAreaInfo* pInfo = arItem.rAreaInfo();
-    if (!mpArea || !pInfo)
+    if (!pInfo)
         return;
-    pInfo->SetfArea(mpArea->fArea());
-    pInfo->SetfFt1(mpArea->fFt1());
-    pInfo->SetfIn1(mpArea->fIn1());
-    pInfo->SetfFt2(mpArea->fFt2());
-    pInfo->SetfIn2(mpArea->fIn2());
+    pInfo->SetfArea(mrArea.fArea());
+    pInfo->SetfFt1(mrArea.fFt1());
+    pInfo->SetfIn1(mrArea.fIn1());
+    pInfo->SetfFt2(mrArea.fFt2());
+    pInfo->SetfIn2(mrArea.fIn2());
 }
 
 int32_t CItemScreenC::lWindowDir(const CItem& arItem) const {
@@ -375,8 +375,7 @@ ScreenTransfer::Table CItemScreenC::InfiltTable() {
                 if (p.cmdUseSuggested)
                     p.cmdUseSuggested->SetVisible(!arItem.bIsDefault());
                 ShowSuggestedACH(arItem);
-                if (mpArea)
-                    mpArea->TurnRedPlusOff(mrVolume.rVolCmdPlus());
+                mrArea.TurnRedPlusOff(mrVolume.rVolCmdPlus());
             },
             nullptr),
     };
@@ -389,15 +388,10 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     const auto direction = [this](int16_t aiSlot) {
         return Step(
             [this, aiSlot](CItem& arItem) {
-                if (!mpArea)
-                    return;
-                mpArea->iDir(arItem.iProps(aiSlot));
-                mpArea->RefreshCompass();
+                mrArea.iDir(arItem.iProps(aiSlot));
+                mrArea.RefreshCompass();
             },
-            [this, aiSlot](CItem& arItem) {
-                if (mpArea)
-                    arItem.SetiProps(aiSlot, mpArea->iDir());
-            });
+            [this, aiSlot](CItem& arItem) { arItem.SetiProps(aiSlot, mrArea.iDir()); });
     };
     switch (aiType) {
     case ctCeiling: {
@@ -418,34 +412,32 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
     case ctFloor: {
         PanelControls::Floor& p = c.floor;
         namespace fl = cp::Floor;
-        return {Id(fl::iLocation, p.lstLoc), Id(fl::iConstr, p.lstType), Id(fl::iInsul, p.lstInsul),
-                area,
-                Step(
-                    [this](CItem& arItem) {
-                        if (CPerimeter* pPerim = mrPanelsC.pPerimeter())
-                            pPerim->fPerim(mrCleaner.fCsng(
-                                mrCleaner.sFormatSng(arItem.fValStored(fl::fPerimeter), false)));
-                    },
-                    [this](CItem& arItem) {
-                        const int32_t lLoc = arItem.iProps(fl::iLocation);
-                        CPerimeter* pPerim = mrPanelsC.pPerimeter();
-                        const bool bSlab =
-                            lLoc == fl::iLocSlab || lLoc == fl::iLocSlabPerimeterDucts;
-                        arItem.SetfVal(fl::fPerimeter, bSlab && pPerim ? pPerim->fPerim() : 0.0f);
-                    }),
-                ReadWhen(TempDiff(p.pTD, mrCleaner, fl::iSummerTD, fl::iWinterTD),
-                         [](const CItem& arItem) {
-                             return arItem.iProps(fl::iLocation) == fl::iLocOverUnconditioned;
-                         }),
-                // Not over unconditioned space: no temperature differences.
-                ReadWhen(Step(nullptr,
-                              [](CItem& arItem) {
-                                  arItem.SetiProps(fl::iSummerTD, 0);
-                                  arItem.SetiProps(fl::iWinterTD, 0);
-                              }),
-                         [](const CItem& arItem) {
-                             return arItem.iProps(fl::iLocation) != fl::iLocOverUnconditioned;
-                         })};
+        return {
+            Id(fl::iLocation, p.lstLoc), Id(fl::iConstr, p.lstType), Id(fl::iInsul, p.lstInsul),
+            area,
+            Step(
+                [this](CItem& arItem) {
+                    mrPanelsC.rPerimeter().fPerim(mrCleaner.fCsng(
+                        mrCleaner.sFormatSng(arItem.fValStored(fl::fPerimeter), false)));
+                },
+                [this](CItem& arItem) {
+                    const int32_t lLoc = arItem.iProps(fl::iLocation);
+                    const bool bSlab = lLoc == fl::iLocSlab || lLoc == fl::iLocSlabPerimeterDucts;
+                    arItem.SetfVal(fl::fPerimeter, bSlab ? mrPanelsC.rPerimeter().fPerim() : 0.0f);
+                }),
+            ReadWhen(TempDiff(p.pTD, mrCleaner, fl::iSummerTD, fl::iWinterTD),
+                     [](const CItem& arItem) {
+                         return arItem.iProps(fl::iLocation) == fl::iLocOverUnconditioned;
+                     }),
+            // Not over unconditioned space: no temperature differences.
+            ReadWhen(Step(nullptr,
+                          [](CItem& arItem) {
+                              arItem.SetiProps(fl::iSummerTD, 0);
+                              arItem.SetiProps(fl::iWinterTD, 0);
+                          }),
+                     [](const CItem& arItem) {
+                         return arItem.iProps(fl::iLocation) != fl::iLocOverUnconditioned;
+                     })};
     }
     case ctPartition: {
         PanelControls::Partition& p = c.partition;
@@ -470,13 +462,11 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
                     },
                     [&p](CItem& arItem) { arItem.SetiProps(sk::iAngle, lIdOf(p.lstAngle)); }),
                 direction(sk::iDirection), area, Step(nullptr, [this](CItem& arItem) {
-                    if (!mpArea)
-                        return;
                     if (arItem.iProps(sk::iAngle) == sk::iAngleHorizontal) {
-                        mpArea->iDir(dirH);
+                        mrArea.iDir(dirH);
                         arItem.SetiProps(sk::iDirection, dirH);
                     }
-                    arItem.SetsProps(cp::sName, mpArea->sDir() + QStringLiteral(" Skylight"));
+                    arItem.SetsProps(cp::sName, mrArea.sDir() + QStringLiteral(" Skylight"));
                 })};
     }
     case ctWall: {
@@ -488,8 +478,7 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
                 direction(wa::iDirection),
                 area,
                 Step(nullptr, [this](CItem& arItem) {
-                    if (mpArea)
-                        arItem.SetsProps(cp::sName, mpArea->sDir() + QStringLiteral(" Wall"));
+                    arItem.SetsProps(cp::sName, mrArea.sDir() + QStringLiteral(" Wall"));
                 })};
     }
     case ctWindow: {
@@ -497,10 +486,8 @@ ScreenTransfer::Table CItemScreenC::AreaTable(int aiType) {
         const std::array<plat::ListBox*, 5>& l = c.window.lst;
         return {Step(
                     [this](CItem& arItem) {
-                        if (!mpArea)
-                            return;
-                        mpArea->iDir(lWindowDir(arItem));
-                        mpArea->RefreshCompass();
+                        mrArea.iDir(lWindowDir(arItem));
+                        mrArea.RefreshCompass();
                     },
                     nullptr),
                 area,

@@ -9,8 +9,8 @@
 #include "ui/CRunTimeUI.h"
 
 CListFillC::CListFillC(CCalcC& arCalc, PanelControls& arControls, CRunTimeUI& arRunTimeUI,
-                       CPerimeter* apPerimeter)
-    : mrCalc(arCalc), mrControls(arControls), mrRunTimeUI(arRunTimeUI), mpPerimeter(apPerimeter) {}
+                       CPerimeter& arPerimeter)
+    : mrCalc(arCalc), mrControls(arControls), mrRunTimeUI(arRunTimeUI), mrPerimeter(arPerimeter) {}
 
 int32_t CListFillC::lLeadingID(const plat::ListControl* apList) {
     if (!apList || apList->ListIndex() < 0 || apList->ListIndex() >= apList->ListCount())
@@ -53,8 +53,8 @@ void CListFillC::LoadListBox(int32_t aiType, plat::ListControl& arList) {
             const int32_t lLocation = lLeadingID(mrControls.floor.lstLoc);
             mrCalc.rFloors().LoadBox(box, lLocation);
             SetHeight(arList);
-            if (is("LstFloorType") && mpPerimeter)
-                mpPerimeter->bPerimVisible(lLocation >= kFirstSlabLocation);
+            if (is("LstFloorType"))
+                mrPerimeter.bPerimVisible(lLocation >= kFirstSlabLocation);
         }
         break;
     case ctPartition:

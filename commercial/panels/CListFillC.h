@@ -20,10 +20,9 @@ class ListControl;
 
 class CListFillC {
 public:
-    // apPerimeter: the slab perimeter widget the floor's location list shows or hides
-    // (null: none).
+    // arPerimeter: the slab perimeter widget the floor's location list shows or hides.
     CListFillC(CCalcC& arCalc, PanelControls& arControls, CRunTimeUI& arRunTimeUI,
-               CPerimeter* apPerimeter);
+               CPerimeter& arPerimeter);
 
     void LoadListBox(int32_t aiType, plat::ListControl& arList);
 
@@ -41,5 +40,5 @@ private:
     CCalcC& mrCalc;
     PanelControls& mrControls;
     CRunTimeUI& mrRunTimeUI;
-    CPerimeter* const mpPerimeter;
+    CPerimeter& mrPerimeter;
 };

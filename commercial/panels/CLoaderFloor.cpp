@@ -27,13 +27,11 @@ void CLoaderFloor::LoadControls(PanelContextC& arCtx) {
     arCtx.rRunTimeUI.SetHeight(*c.lstInsul);
     c.lblStep[4] =
         &Step(arCtx, "floorperim", QStringLiteral("5. Enter the perimeter of the slab floor."));
-    if (arCtx.pPerimeter) {
-        // The widget shows and hides its step label with itself.
-        arCtx.pPerimeter->SetStepLabel(c.lblStep[4]);
-        c.lblStep[4]->SetVisible(arCtx.pPerimeter->bPerimVisible());
-        if (plat::PictureBox* pPic = arCtx.pPerimeter->rPicPerim())
-            pPic->SetContainer(&arCtx.rFrame);
-    }
+    // The widget shows and hides its step label with itself.
+    arCtx.rPerimeter.SetStepLabel(c.lblStep[4]);
+    c.lblStep[4]->SetVisible(arCtx.rPerimeter.bPerimVisible());
+    if (plat::PictureBox* pPic = arCtx.rPerimeter.rPicPerim())
+        pPic->SetContainer(&arCtx.rFrame);
     c.pTD = CTempDiff::rLoadTD(arCtx.rMain, arCtx.rRunTimeUI, {}, &arCtx.rFrame);
 }
 
@@ -43,7 +41,7 @@ void CLoaderFloor::DrawControls(PanelContextC& arCtx) {
     const plat::Frame& f = arCtx.rFrame;
     const int32_t L = arCtx.H;
     // Tighter gaps while the perimeter shows on a short window.
-    const bool bPerimShown = arCtx.pPerimeter && arCtx.pPerimeter->bPerimVisible();
+    const bool bPerimShown = arCtx.rPerimeter.bPerimVisible();
     const int32_t g = arCtx.rRunTimeUI.bUseSmallGap() && bPerimShown ? Y(f, 2) : Y(f, 5);
     const int32_t w = X(f, 43);
     const int32_t c2 = X(f, 97) - X(f, 43);
@@ -66,12 +64,8 @@ void CLoaderFloor::DrawControls(PanelContextC& arCtx) {
     arCtx.rRunTimeUI.SetHeight(*c.lstInsul);
     DrawTempDiffC(*c.pTD, arCtx.pInView, c2, t, w, &arCtx.rFrame);
     r = lBottom(*c.lstType) + g;
-    if (arCtx.pPerimeter) {
-        if (plat::PictureBox* pPic = arCtx.pPerimeter->rPicPerim())
-            pPic->SetContainer(&arCtx.rFrame);
-        arCtx.pPerimeter->Draw(left, r + L, right);
-        Place(*c.lblStep[4], left, r, arCtx.pPerimeter->rPicPerim()->Width(), L);
-    } else {
-        Place(*c.lblStep[4], left, r, right - left, L);
-    }
+    if (plat::PictureBox* pPic = arCtx.rPerimeter.rPicPerim())
+        pPic->SetContainer(&arCtx.rFrame);
+    arCtx.rPerimeter.Draw(left, r + L, right);
+    Place(*c.lblStep[4], left, r, arCtx.rPerimeter.rPicPerim()->Width(), L);
 }

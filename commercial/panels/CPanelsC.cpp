@@ -28,7 +28,7 @@
 CPanelsC::CPanelsC(frmMain& arMain, CRunTimeUI& arRunTimeUI, const Edition& arEdition,
                    CCalcC& arCalc, const PanelShared& arShared, const Parts& arParts)
     : CPanelBuilder(arMain, arRunTimeUI, 0, kTypes - 1, arShared), mrEdition(arEdition),
-      mrCalc(arCalc), mParts(arParts), mLists(arCalc, mControls, arRunTimeUI, arShared.pPerimeter) {
+      mrCalc(arCalc), mParts(arParts), mLists(arCalc, mControls, arRunTimeUI, arShared.rPerimeter) {
 }
 
 CPanelsC::~CPanelsC() {

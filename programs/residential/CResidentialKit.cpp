@@ -65,11 +65,11 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     const CChoiceSettings& choices = mpCommands->rChoiceSettings();
     mpFrames = std::make_unique<PanelFrames>(model.rEdition());
     mpDrawer = std::make_unique<CDrawerR>(
-        f, runTimeUI, PanelShared{*mpFrames, &area, &perim, arCore.rResults()},
+        f, runTimeUI, PanelShared{*mpFrames, area, perim, arCore.rResults()},
         CDrawerR::Catalogues{*mpCalc, *mpInfDesignR, mDesignLists, choices});
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
-        CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, &area, &perim});
+        CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, area, perim});
     mpCommands->Register(f.rCommands(), arCore.rHeadingDialog());
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 

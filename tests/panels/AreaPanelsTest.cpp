@@ -23,16 +23,11 @@
 
 namespace {
 
-// The residential parts whose panel builder places the two entry widgets.
-struct AreaPartsR : PanelPartsR {
-    explicit AreaPartsR(PanelWindowCore& arWindow) : PanelPartsR(arWindow, true) {}
-};
-
 // A panel window with the two entry widgets, made and drawn as start-up does, and moved
 // into a type's frame before its panel is shown, as the component's screen half does.
-struct AreaWindow : PanelWindow<AreaPartsR>, IAreaPanels {
+struct AreaWindow : PanelWindow<PanelPartsR>, IAreaPanels {
     explicit AreaWindow(int aiTwipsPerPixel = 15, int aiWidthPixels = 1024)
-        : PanelWindow<AreaPartsR>(aiTwipsPerPixel, aiWidthPixels) {
+        : PanelWindow<PanelPartsR>(aiTwipsPerPixel, aiWidthPixels) {
         mArea.Install(*this);
         mArea.bALW(true);
         int32_t l = 2310, t = 500, r = 9570;

@@ -1,8 +1,8 @@
 #pragma once
 // The residential program's part of the panel window (support/PanelWindow.h): the
 // residential calculation (whose catalogues fill the panels' lists), the design catalogue,
-// the shared entry widgets (given to the builder only when asked for, drawn by the test)
-// and the panel builder, which finds its frames in the window. Types are 1 to 16.
+// the shared area and perimeter widgets (placed by the panels that carry them, as in the
+// program) and the panel builder, which finds its frames in the window. Types are 1 to 16.
 
 #include "calc/CCalcR.h"
 #include "calc/CChoiceSettings.h"
@@ -22,9 +22,7 @@ struct PanelPartsR {
     static constexpr char kItemPrefix = 'R';
     static constexpr bool kWindowKeyFilter = false;
 
-    // abEntryWidgets: the builder places the area and perimeter widgets.
-    explicit PanelPartsR(PanelWindowCore& arWindow, bool abEntryWidgets = false)
-        : mrWindow(arWindow), mbEntryWidgets(abEntryWidgets) {}
+    explicit PanelPartsR(PanelWindowCore& arWindow) : mrWindow(arWindow) {}
     void BeforeLoad() { mrWindow.mMain.Install({.rLayout = mrWindow.mRunTimeUI}); }
     void AfterLoad() {}
     void BeforeUnload() {}
@@ -40,10 +38,8 @@ struct PanelPartsR {
     CInfDesignR mDesign{mrWindow.mDesignLists};
     CArea mArea{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mrWindow.mEdition};
     CPerimeter mPerim{mrWindow.mMain, mrWindow.mRunTimeUI, mrWindow.mCleaner, mArea};
-    const bool mbEntryWidgets;
     const CChoiceSettings mChoices; // both off
     CDrawerR mDrawer{mrWindow.mMain, mrWindow.mRunTimeUI,
-                     PanelShared{mrWindow, mbEntryWidgets ? &mArea : nullptr,
-                                 mbEntryWidgets ? &mPerim : nullptr, CNoResultsFrame::rShared()},
+                     PanelShared{mrWindow, mArea, mPerim, CNoResultsFrame::rShared()},
                      CDrawerR::Catalogues{mCalc, mDesign, mrWindow.mDesignLists, mChoices}};
 };

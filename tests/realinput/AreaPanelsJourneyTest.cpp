@@ -102,7 +102,7 @@ protected:
         mProgram->rArea().Install(*this);
         mDrawer = std::make_unique<CDrawerR>(
             f, mProgram->rRunTimeUI(),
-            PanelShared{*this, &mProgram->rArea(), &mProgram->rPerim(), CNoResultsFrame::rShared()},
+            PanelShared{*this, mProgram->rArea(), mProgram->rPerim(), CNoResultsFrame::rShared()},
             CDrawerR::Catalogues{rResidentialKit(*mProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~AreaPanelsJourney() override {

@@ -55,7 +55,7 @@ protected:
         mpProgram->SetProgramEnd([] {});
         mpDrawer = std::make_unique<CDrawerR>(
             mpProgram->rMain(), mpProgram->rRunTimeUI(),
-            PanelShared{*this, nullptr, nullptr, CNoResultsFrame::rShared()},
+            PanelShared{*this, mpProgram->rArea(), mpProgram->rPerim(), CNoResultsFrame::rShared()},
             CDrawerR::Catalogues{rResidentialKit(*mpProgram).rCalc(), mDesign, mLists, mChoices});
     }
     ~PanelsJourney() override { mpProgram->rMain().Unload(); }

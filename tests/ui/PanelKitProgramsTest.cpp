@@ -101,12 +101,14 @@ public:
     plat::TextBox* JobBox(size_t aiSlot) override { return mBuilder.rJob().txtJob.at(aiSlot); }
 
 private:
-    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, nullptr, nullptr, results},
+    CDrawerR mBuilder{mMain, mRunTimeUI, PanelShared{*this, mArea, mPerim, results},
                       CDrawerR::Catalogues{mCalc, mDesign, mDesignLists, mChoices}};
     NoSignals mSignals;
     CItemScreenR mItemScreen{
-        mMain,    mRunTimeUI, mModel,   mScreenFrames,
-        mBuilder, mCleaner,   mSignals, CItemScreenR::Parts{mCalc, mSmart, mDesign, mChoices}};
+        mMain,    mRunTimeUI,
+        mModel,   mScreenFrames,
+        mBuilder, mCleaner,
+        mSignals, CItemScreenR::Parts{mCalc, mSmart, mDesign, mChoices, mArea, mPerim}};
 };
 
 class CommercialPanels : public PanelsOn<PanelPartsC, 'C'> {
@@ -122,12 +124,12 @@ private:
                       mRunTimeUI,
                       mEdition,
                       mCalc,
-                      PanelShared{*this, &mArea, &mPerim, results},
+                      PanelShared{*this, mArea, mPerim, results},
                       CPanelsC::Parts{mController, mVolume, mDesign, mDesignLists}};
     NoSignals mSignals;
     CItemScreenC mItemScreen{
         mMain,    mRunTimeUI, mEdition, mScreenFrames,
-        mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{nullptr, mVolume, mSmart}};
+        mBuilder, mSignals,   mCleaner, CItemScreenC::Parts{mArea, mVolume, mSmart}};
 };
 
 struct Program {

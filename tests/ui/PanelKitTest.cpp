@@ -20,6 +20,7 @@
 #include "ui/CArea.h"
 #include "ui/CCleaner.h"
 #include "ui/CItemScreen.h"
+#include "ui/CPerimeter.h"
 #include "ui/CResults.h"
 #include "ui/CRunTimeUI.h"
 #include "ui/CTempDiff.h"
@@ -93,8 +94,9 @@ struct Builder : IPanelBuilder {
 class SmallScreen : public CItemScreen {
 public:
     SmallScreen(frmMain& arMain, CRunTimeUI& arUI, const Edition& arEdition, PanelFrames& arFrames,
-                Builder& arBuilder, IEditSignals& arSignals, const CCleaner& arCleaner)
-        : CItemScreen(arMain, arUI, arEdition, arFrames, arBuilder, arSignals, arCleaner, nullptr),
+                Builder& arBuilder, IEditSignals& arSignals, const CCleaner& arCleaner,
+                CArea& arArea)
+        : CItemScreen(arMain, arUI, arEdition, arFrames, arBuilder, arSignals, arCleaner, arArea),
           mrBuilder(arBuilder) {}
     // Runs inside every fill, after the box is written.
     std::function<void(CItem&)> duringFill;
@@ -151,7 +153,12 @@ protected:
     Signals editSignals;
     Builder builder{ui};
     PanelFrames frames{edition};
-    SmallScreen screen{form, ui, edition, frames, builder, editSignals, cleaner};
+    // The screen half's area widget shows on no type (its edition has no area rows): each
+    // showing only hides it, and it never makes its controls, so the frames and boxes of
+    // the kit are all the window holds.
+    const Edition noAreaTypes;
+    CArea screenArea{form, ui, cleaner, noAreaTypes};
+    SmallScreen screen{form, ui, edition, frames, builder, editSignals, cleaner, screenArea};
 };
 
 TEST_F(PanelKit, OneFramePerTypeOfTheEditionMadeOnItsFirstShowing) {
@@ -359,14 +366,15 @@ TEST_F(PanelKit, TemperatureDifferenceCarriesTheProgramsCaption) {
 TEST_F(PanelKit, AreaPanelsStartTheirRowsBelowTheAreaWidget) {
     plat::Frame& frame = ui.rLoadTypeFrame();
     frame.Move(0, 0, 9360, 7185);
-    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt(), CNoResultsFrame::rShared()};
+    CArea area{form, ui, cleaner, edition};
+    CPerimeter perim{form, ui, cleaner, area};
+    PanelContext ctx{form, ui, frame, CRunTimeUI::lLblHt(), CNoResultsFrame::rShared(), perim};
     // Without the widget the first row starts one gap below Y(3).
     AreaPanelLayout::Rows r = AreaPanelLayout::Begin(ctx, 300);
     EXPECT_EQ(r.lLeft, PanelGrid::X(frame, 3));
     EXPECT_EQ(r.lRight, PanelGrid::X(frame, 97));
     EXPECT_EQ(r.lGap, 300);
     EXPECT_EQ(r.lTop, PanelGrid::Y(frame, 3) + 300);
-    CArea area{form, ui, cleaner, edition};
     ctx.pArea = &area;
     AreaPanelLayout::Begin(ctx, 300); // the first layout makes the widget's controls
     area.SetContainerTo(&frame);

@@ -75,6 +75,6 @@ struct PanelPartsC {
         mrWindow.mRunTimeUI,
         mrWindow.mEdition,
         mCalc,
-        PanelShared{mrWindow, &mArea, &mPerim, CNoResultsFrame::rShared()},
+        PanelShared{mrWindow, mArea, mPerim, CNoResultsFrame::rShared()},
         CPanelsC::Parts{mrWindow.mController, mVolume, mDesign, mrWindow.mDesignLists}};
 };
