@@ -12,10 +12,13 @@
 
 namespace realinput {
 
-// The window's frame, title bar included, lies on the screen.
+// The window's frame, title bar included, lies on the screen. The window is placed again
+// once the window manager has framed it, which on a loaded machine may come a while after
+// it shows: the check gives it that while.
 inline void ExpectFrameOnTheScreen(QWidget* apWindow, const std::string& asWhat) {
     ASSERT_NE(apWindow, nullptr);
     const QRect screen = QApplication::primaryScreen()->geometry();
+    WaitUntil([&] { return screen.contains(apWindow->frameGeometry()); }, 5000);
     const QRect frame = apWindow->frameGeometry();
     EXPECT_TRUE(screen.contains(frame))
         << asWhat << ": frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
