@@ -27,7 +27,6 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -88,17 +87,6 @@ QMargins& KnownFrame() {
 QMargins PlatformFrame(const QWidget& arWindow) {
     const QWindow* pHandle = arWindow.windowHandle();
     return pHandle && arWindow.isVisible() ? pHandle->frameMargins() : QMargins();
-}
-
-// Where windows may stand, in pixels: the screen the metrics are fixed to (tests), else the
-// work area of the window's screen.
-QRect WorkArea(const QWidget* apWindow) {
-    if (Screen::bOverridden())
-        return QRect(0, 0, Screen::PixelsX(static_cast<double>(Screen::Width())),
-                     Screen::PixelsY(static_cast<double>(Screen::Height())));
-    const QScreen* pScreen =
-        apWindow && apWindow->screen() ? apWindow->screen() : QGuiApplication::primaryScreen();
-    return pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 // How often, and how far apart, a place or size waiting for the window manager's frame
@@ -860,7 +848,7 @@ void Form::Move(float afLeft, float afTop, float afWidth, float afHeight) {
 }
 
 QPoint Form::OnScreen(QPoint aAt, QSize aOuter) const {
-    const QRect area = WorkArea(mpWindow);
+    const QRect area = Screen::WorkArea(mpWindow);
     // Right and bottom edges first, then left and top: a window larger than the area keeps
     // its title bar and left edge on it.
     return QPoint(
@@ -892,7 +880,7 @@ void Form::SetMinSize(float afWidth, float afHeight) {
 void Form::ApplyMinSize() {
     if (!mpWindow || bFixedBorder() || (mfMinWidth <= 0 && mfMinHeight <= 0))
         return;
-    const QSize area = WorkArea(mpWindow).size();
+    const QSize area = Screen::WorkArea(mpWindow).size();
     const QSize outer(std::min(Screen::PixelsX(mfMinWidth), area.width()),
                       std::min(Screen::PixelsY(mfMinHeight), area.height()));
     const QSize client = outer.shrunkBy(FrameMargins()).expandedTo(QSize(0, 0));
@@ -938,7 +926,7 @@ bool Form::bFramed() const {
 
 void Form::CenterOnScreen() {
     Load();
-    const QRect area = WorkArea(mpWindow);
+    const QRect area = Screen::WorkArea(mpWindow);
     const QSize outer = OuterPixels();
     PlaceFrame(QPoint(area.left() + (area.width() - outer.width()) / 2,
                       area.top() + (area.height() - outer.height()) / 2));

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace plat {
 
@@ -65,8 +66,12 @@ long Screen::Height() {
     return pixels * TwipsPerPixelY();
 }
 
-bool Screen::bOverridden() {
-    return Current().bOverridden;
+QRect Screen::WorkArea(const QWidget* apWindow) {
+    const Metrics& metrics = Current();
+    if (metrics.bOverridden)
+        return QRect(0, 0, metrics.iWidthPixels, metrics.iHeightPixels);
+    const QScreen* pScreen = apWindow && apWindow->screen() ? apWindow->screen() : PrimaryScreen();
+    return pScreen ? pScreen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 void Screen::Override(int aiTwipsPerPixel, int aiWidthPixels, int aiHeightPixels) {

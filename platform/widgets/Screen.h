@@ -7,6 +7,10 @@
 // fonts"). Tests fix the metrics with Override so that results do not depend on the
 // machine's display.
 
+#include <QRect>
+
+class QWidget;
+
 namespace plat {
 
 class Screen {
@@ -18,8 +22,9 @@ public:
     static long Width();
     static long Height();
 
-    // Whether the metrics are fixed by Override.
-    static bool bOverridden();
+    // Where windows may stand, in pixels: the screen the metrics are fixed to (tests), else
+    // the work area of the window's screen (the primary screen's without a window).
+    static QRect WorkArea(const QWidget* apWindow);
 
     // Fixes the metrics until ClearOverride: twips per pixel (both directions) and the
     // screen's size in pixels.
