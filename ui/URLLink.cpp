@@ -10,6 +10,40 @@
 
 namespace {
 constexpr int kHandPointer = 99;
+
+// The message shown when an address cannot be opened: which file (and where) or which
+// address, and why, in plain words.
+QString sOpenFailedMessage(const QString& asURL, plat::ShellResult aResult) {
+    using plat::ShellResult;
+    const QFileInfo file(asURL.trimmed());
+    const QString sFile = QLatin1Char('\'') + file.fileName() + QLatin1Char('\'');
+    const QString sFolder =
+        QStringLiteral("the folder '") + file.absolutePath() + QLatin1Char('\'');
+    switch (aResult) {
+    case ShellResult::NoSuchFile:
+        return QStringLiteral("Cannot open ") + sFile +
+               QStringLiteral(": there is no file of that name in ") + sFolder + QLatin1Char('.');
+    case ShellResult::Unreadable:
+        return QStringLiteral("Cannot open ") + sFile + QStringLiteral(" in ") + sFolder +
+               QStringLiteral(": you are not allowed to read that file.");
+    case ShellResult::NotOpened:
+        if (plat::bIsWebAddress(asURL))
+            return QStringLiteral("Cannot open the web address '") + asURL.trimmed() +
+                   QStringLiteral("': no web browser could be started.");
+        return QStringLiteral("Cannot open ") + sFile + QStringLiteral(" in ") + sFolder +
+               QStringLiteral(": no program on this computer is set up to open ") +
+               (file.suffix().isEmpty()
+                    ? QStringLiteral("files of this kind")
+                    : QLatin1Char('.') + file.suffix().toLower() + QStringLiteral(" files")) +
+               QLatin1Char('.');
+    case ShellResult::NotAnAddress:
+    case ShellResult::Opened:
+        break;
+    }
+    return QStringLiteral("Cannot open '") + asURL.trimmed() +
+           QStringLiteral("': it is neither a web address nor a file.");
+}
+
 } // namespace
 
 URLLink::URLLink(plat::Label& arLabel, const QString& asDefaultText, const QString& asDefaultURL)
@@ -54,37 +88,6 @@ bool URLLink::bChanged(const QString& asProperty) const {
 
 void URLLink::RefreshToolTip() {
     mrLabel.SetToolTipText(mbShowToolTip ? msURL : QString());
-}
-
-QString URLLink::sOpenFailedMessage(const QString& asURL, plat::ShellResult aResult) {
-    using plat::ShellResult;
-    const QFileInfo file(asURL.trimmed());
-    const QString sFile = QLatin1Char('\'') + file.fileName() + QLatin1Char('\'');
-    const QString sFolder =
-        QStringLiteral("the folder '") + file.absolutePath() + QLatin1Char('\'');
-    switch (aResult) {
-    case ShellResult::NoSuchFile:
-        return QStringLiteral("Cannot open ") + sFile +
-               QStringLiteral(": there is no file of that name in ") + sFolder + QLatin1Char('.');
-    case ShellResult::Unreadable:
-        return QStringLiteral("Cannot open ") + sFile + QStringLiteral(" in ") + sFolder +
-               QStringLiteral(": you are not allowed to read that file.");
-    case ShellResult::NotOpened:
-        if (plat::bIsWebAddress(asURL))
-            return QStringLiteral("Cannot open the web address '") + asURL.trimmed() +
-                   QStringLiteral("': no web browser could be started.");
-        return QStringLiteral("Cannot open ") + sFile + QStringLiteral(" in ") + sFolder +
-               QStringLiteral(": no program on this computer is set up to open ") +
-               (file.suffix().isEmpty()
-                    ? QStringLiteral("files of this kind")
-                    : QLatin1Char('.') + file.suffix().toLower() + QStringLiteral(" files")) +
-               QLatin1Char('.');
-    case ShellResult::NotAnAddress:
-    case ShellResult::Opened:
-        break;
-    }
-    return QStringLiteral("Cannot open '") + asURL.trimmed() +
-           QStringLiteral("': it is neither a web address nor a file.");
 }
 
 void URLLink::Open(const QString& asURL, bool abHourglass) {

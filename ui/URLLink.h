@@ -6,8 +6,6 @@
 // pointing-hand pointer, sized to its text. When the desktop cannot open the address,
 // the user is told which file or address failed and why.
 
-#include "platform/widgets/Shell.h"
-
 #include <functional>
 #include <QString>
 #include <QVariantMap>
@@ -48,9 +46,6 @@ public:
     bool bChanged(const QString& asProperty) const;
 
     plat::Label& lblURL() const { return mrLabel; }
-    // The message shown when an address cannot be opened: which file (and where) or which
-    // address, and why, in plain words.
-    static QString sOpenFailedMessage(const QString& asURL, plat::ShellResult aResult);
 
 private:
     void RefreshToolTip();
