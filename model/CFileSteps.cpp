@@ -26,14 +26,11 @@ void CFileSteps::TryRemove(const QString& asPath) {
 }
 
 QString CFileSteps::sFreeTempName(const QString& asFor) {
-    const auto taken = [](const QString& asPath) {
-        const QFileInfo fi(asPath);
-        return fi.exists() || fi.isSymLink();
-    };
     QString sTemp = asFor + sTempSuffix();
     for (int i = 2; i < 1000; ++i) {
         TryRemove(sTemp);
-        if (!taken(sTemp))
+        // Free only where nothing bears the name, not even a link that leads nowhere.
+        if (plat::ePathKind(sTemp) == plat::PathKind::Missing)
             break;
         sTemp = asFor + QLatin1Char('-') + QString::number(i) + sTempSuffix();
     }

@@ -58,7 +58,6 @@ void JobFollowUp::Run(CJobHost& arHost, CModel& arModel,
     }
     step([&] { arHost.ScrollTreeLeft(); });
     arHost.SetTreeVisible(true);
-    arEndBulk();
     IHostPrompts& prompts = arModel.rPrompts();
     if (bTooLarge || !arHost.bLoadsCalculated()) {
         const QString sWhich = arHost.LoadsTooLarge();
