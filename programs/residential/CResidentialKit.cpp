@@ -86,10 +86,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     return parts;
 }
 
-CResults& CResidentialKit::rResults() {
-    return mpCore->rResults();
-}
-
 QString CResidentialKit::sAreaCaption(int aiType) const {
     return CDrawerR::sAreaCaption(aiType);
 }
