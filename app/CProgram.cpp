@@ -24,7 +24,7 @@ const IProgramKit& rCheckedKit(const std::unique_ptr<IProgramKit>& apKit) {
     return *apKit;
 }
 
-// A part the engine kit made; StartUpError naming it when the kit made none.
+// A part the kit made; StartUpError naming it when the kit made none.
 template <class T> std::unique_ptr<T> rMade(std::unique_ptr<T> apPart, const char* asName) {
     if (!apPart)
         throw StartUpError("The program could not make its " + std::string(asName) + ".");
@@ -88,9 +88,8 @@ CProgram::CProgram(std::unique_ptr<IProgramKit> apKit)
       mProgramEnd(EndApplication) {
     mpSmartSelect->Constructor();
     // The job files read a job through the controller (their host), so they follow it.
-    mpDataMgr = mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections());
-    if (!mpDataMgr)
-        throw StartUpError("The program could not make its job files.");
+    mpDataMgr =
+        rMade(mpKit->MakeDataMgr(*mpModel, *mpBrain, mpSmartSelect->rSelections()), "job files");
     // The results frame shows what the kit's presenter decides; loads that cannot be
     // calculated are shown as not available, with the controller's reason.
     mpResults = std::make_unique<CResults>(

@@ -127,7 +127,7 @@ BENCHMARK(BM_CommShowComponent)->DenseRange(0, 14)->Unit(benchmark::kMillisecond
 void BM_CommResultsDisplay(benchmark::State& aState) {
     LargeCommJob& job = Job();
     job.Show(job.mFirst.at(ctWall));
-    CResults& results = rCommercialKit(*job.mpProgram).rResults();
+    CResults& results = job.mpProgram->rResults();
     results.LoadControls();
     results.Lines(); // the labels made, as the Results tab's first showing makes them
     for (auto _ : aState)

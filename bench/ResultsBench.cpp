@@ -87,7 +87,7 @@ void BM_ResultsDisplay(benchmark::State& state) {
     }
     program->rMain().Tree().Nodes().SetSelectedItem(
         &program->rMain().Tree().Nodes()(selected->sLUID()));
-    CResults& results = rResidentialKit(*program).rResults();
+    CResults& results = program->rResults();
     results.LoadControls();
     results.Lines(); // the labels made, as the Results tab's first showing makes them
     for (auto _ : state)

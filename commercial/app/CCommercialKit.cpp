@@ -66,10 +66,6 @@ ProgramParts CCommercialKit::MakeParts(CProgram& arCore) {
     return parts;
 }
 
-CResults& CCommercialKit::rResults() {
-    return mpCore->rResults();
-}
-
 plat::Container* CCommercialKit::pTypeFrame(int aiType) {
     return mpScreen->CWrFrame(aiType);
 }

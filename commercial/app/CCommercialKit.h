@@ -30,7 +30,6 @@
 #include "commercial/panels/ResultsPresenterC.h"
 #include "design/CResDesign.h"
 #include "design/DesignPanelLists.h"
-#include "ui/CResults.h"
 #include "ui/IEntryPanels.h"
 #include "ui/PanelFrames.h"
 
@@ -56,7 +55,6 @@ public:
     CCalcC& rCalc() { return *mpCalc; }
     CResDesign& rDesign() { return *mpDesign; }
     DesignPanelLists& rDesignLists() { return mDesignLists; }
-    CResults& rResults();
     CAppReports& rReports() { return *mpReports; }
     CCommReports& rCommReports() { return *mpCommReports; }
     CContentMarks& rMarks() { return *mpMarks; }

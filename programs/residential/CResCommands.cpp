@@ -39,7 +39,7 @@ CResCommands::CResCommands(CProgram& arCore, CCFMMgr& arCFMMgr,
 
 CResCommands::~CResCommands() = default;
 
-void CResCommands::Register(CCommandTarget& arCommands, CHeadingDialog& arHeading) {
+void CResCommands::Register(CCommandTarget& arCommands) {
     arCommands.Register(QStringLiteral("TreeExpand"),
                         [this](int, int aiLevel) { EV_TreeExpanding(aiLevel); });
     arCommands.Register(QStringLiteral("Move"), [this](int, int aiDown) { EV_Move(aiDown); });
@@ -53,7 +53,7 @@ void CResCommands::Register(CCommandTarget& arCommands, CHeadingDialog& arHeadin
                         [this](int, int) { mrGuidance.EV_ShowTeacher(); });
     arCommands.Register(QStringLiteral("GeneralHelp"),
                         [this](int, int) { mrGuidance.ShowGeneralHelp(); });
-    arHeading.AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
+    mrCore.rHeadingDialog().AddFirstLineKey(kResidenceLineKey, [](const QString& asName) {
         return QStringLiteral("The ") + asName + QStringLiteral(" Residence");
     });
 }

@@ -58,7 +58,7 @@ public:
     // "MobileHome", "PartitionWalls", "StoreSlogan", "SetMaxPages") and the tutorial's and
     // help window's ("ShowTeacher", "GeneralHelp", CGuidance), and the heading
     // dialog's F7, which makes its first box "The <Name> Residence".
-    void Register(CCommandTarget& arCommands, CHeadingDialog& arHeading);
+    void Register(CCommandTarget& arCommands);
 
     // Opens the tree to a depth (0 Job, 1 zones, 2 rooms, 3 all) and shows the Job.
     void EV_TreeExpanding(int aiLevel);

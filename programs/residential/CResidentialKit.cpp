@@ -70,7 +70,7 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpScreen = std::make_unique<CItemScreenR>(
         f, runTimeUI, model, *mpFrames, *mpDrawer, cleaner, brain,
         CItemScreenR::Parts{*mpCalc, arCore.rSmartSelect(), *mpInfDesignR, choices, area, perim});
-    mpCommands->Register(f.rCommands(), arCore.rHeadingDialog());
+    mpCommands->Register(f.rCommands());
     mpSteps = std::make_unique<CResidentialSteps>(f, *mpCommands, *mpResReports, *mpGuidance);
 
     ProgramParts parts;
@@ -84,10 +84,6 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     parts.pSteps = mpSteps.get();
     parts.pEntryPanels = this;
     return parts;
-}
-
-CResults& CResidentialKit::rResults() {
-    return mpCore->rResults();
 }
 
 QString CResidentialKit::sAreaCaption(int aiType) const {

@@ -30,7 +30,6 @@
 #include "programs/residential/CResCommands.h"
 #include "programs/residential/CResidentialSteps.h"
 #include "programs/residential/ResidentialSettings.h"
-#include "ui/CResults.h"
 #include "ui/IEntryPanels.h"
 #include "ui/PanelFrames.h"
 
@@ -59,7 +58,6 @@ public:
     CGuidance& rHelpWindows() { return *mpGuidance; }
     CDrawerR& rDrawer() { return *mpDrawer; }
     CItemScreenR& rItemScreen() { return *mpScreen; }
-    CResults& rResults();
     CCFMMgr& rCFMMgr() { return *mpCFMMgr; }
     CResCommands& rCommands() { return *mpCommands; }
     CWholeJobSaving& rSaving() { return *mpSaving; }

@@ -73,7 +73,7 @@ protected:
         return p;
     }
     CResults& Results() { return Results(*program); }
-    static CResults& Results(CProgram& arProgram) { return rResidentialKit(arProgram).rResults(); }
+    static CResults& Results(CProgram& arProgram) { return arProgram.rResults(); }
     // A component in the program's store and tree.
     std::shared_ptr<CItem> Add(int aiType, const QString& asName,
                                const std::shared_ptr<CItem>& arParent = nullptr) {

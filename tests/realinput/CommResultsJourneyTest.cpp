@@ -29,7 +29,7 @@ namespace {
 
 class CommResultsJourney : public CommercialJourney {
 protected:
-    CResults& results() { return kit().rResults(); }
+    CResults& results() { return mpProgram->rResults(); }
     // A component of the type under the owner (none for the Job), from its template as
     // aSet leaves it, through the controller's Add; the one the store took last.
     std::shared_ptr<CItem> Add(const std::shared_ptr<CItem>& arOwner, int aiType,

@@ -290,7 +290,7 @@ protected:
         std::map<QString, std::pair<QString, QString>> rows;
     };
     ResultsColumns ResultsByColumn() {
-        CResults& results = kit().rResults();
+        CResults& results = mpProgram->rResults();
         float fGainLeft = -1;
         for (const plat::Label* p : results.Headings())
             if (p->Caption() == QLatin1String("Heat Gain (BTUH)"))
@@ -309,7 +309,7 @@ protected:
     // The texts of the results frame's lines and category rows.
     QStringList ResultsShown() {
         QStringList s;
-        CResults& results = kit().rResults();
+        CResults& results = mpProgram->rResults();
         for (const plat::Label* p : results.Lines())
             s << (p ? p->Caption() : QString());
         for (const auto& row : results.Categories())
@@ -537,7 +537,7 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     // 5. The Results tab, the job selected.
     ClickNode(kJobName);
     ClickTab(2);
-    ASSERT_TRUE(WaitUntil([&] { return kit().rResults().bResultsVisible(); }))
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rResults().bResultsVisible(); }))
         << "the Results tab shows no results";
     Shot(QStringLiteral("results"));
     const QStringList resultsShown = ResultsShown();
@@ -585,7 +585,7 @@ TEST_F(CommercialJobJourney, AJobEnteredOnEveryPanelReopensAsItWasLeft) {
     EXPECT_EQ(after.results.join('\n').toStdString(), before.results.join('\n').toStdString());
     ClickNode(kJobName);
     ClickTab(2);
-    ASSERT_TRUE(WaitUntil([&] { return kit().rResults().bResultsVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rResults().bResultsVisible(); }));
     EXPECT_EQ(ResultsShown().join('\n').toStdString(), resultsShown.join('\n').toStdString());
     Shot(QStringLiteral("reopened-results"));
     ClickTab(1);

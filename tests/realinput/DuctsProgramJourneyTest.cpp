@@ -194,8 +194,7 @@ TEST_F(DuctsProgramJourney, OverTheResultsTheToolShowsItsHelpAndTakesDigits) {
     realinput::ClickNode(rMain.Tree(), QStringLiteral("Kitchen"));
     QTabBar* pTabs = rMain.TabStrip().TabBar();
     Click(pTabs, pTabs->tabRect(1).center());
-    ASSERT_TRUE(
-        WaitUntil([&] { return rResidentialKit(*mpProgram).rResults().bResultsVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rResults().bResultsVisible(); }));
     Settle(200);
     const QString sMainLine = rMain.lblMsg().Caption();
 
@@ -221,7 +220,7 @@ TEST_F(DuctsProgramJourney, OverTheResultsTheToolShowsItsHelpAndTakesDigits) {
         EXPECT_EQ(rMain.lblMsg().Caption(), sMainLine);
 
         // The results are still in view behind the tool; the CFM box takes its digits.
-        EXPECT_TRUE(rResidentialKit(*mpProgram).rResults().bResultsVisible());
+        EXPECT_TRUE(mpProgram->rResults().bResultsVisible());
         Click(f.txtCFM->Widget());
         Type(QStringLiteral("12"));
         EXPECT_TRUE(WaitUntil([&] { return f.txtCFM->Text() == QStringLiteral("12"); }))

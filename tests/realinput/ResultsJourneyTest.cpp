@@ -88,7 +88,7 @@ TEST_F(ResultsJourney, LineFollowsThePointer) {
     nodes.SetSelectedItem(&nodes(job->sLUID()));
 
     // The Results tab shows the frame.
-    CResults& results = rResidentialKit(*mpProgram).rResults();
+    CResults& results = mpProgram->rResults();
     results.LoadControls();
     f.TabStrip().SetSelectedItem(&f.TabStrip().Tabs(2));
     results.rResFrame()->SetVisible(true);

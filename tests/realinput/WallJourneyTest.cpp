@@ -68,7 +68,7 @@ protected:
         Click(bar, bar->tabRect(aiIndex - 1).center());
     }
     QString sResult(int i) {
-        plat::Label* p = rResidentialKit(*mpProgram).rResults().Lines()[static_cast<size_t>(i)];
+        plat::Label* p = mpProgram->rResults().Lines()[static_cast<size_t>(i)];
         return p ? p->Caption() : QString();
     }
     std::shared_ptr<CItem> Newest() {
@@ -180,8 +180,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     // The results tab: the wall's and the building's loads (worked by hand in the
     // offscreen journey): loss 2,629, gain 775 BTUH.
     ClickTab(2);
-    ASSERT_TRUE(
-        WaitUntil([&] { return rResidentialKit(*mpProgram).rResults().bResultsVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rResults().bResultsVisible(); }));
     EXPECT_EQ(sResult(0), sWall + "  ");
     EXPECT_EQ(sResult(1), "2,629 ");
     EXPECT_EQ(sResult(2), "775 ");

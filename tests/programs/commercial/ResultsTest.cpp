@@ -23,7 +23,7 @@ const QString kError = QStringLiteral("\r\n\r\n\r\n\r\nResults are not available
 class CommercialResults : public CommercialFixture {
 protected:
     CResults& Results() {
-        CResults& r = rCommercialKit(*program).rResults();
+        CResults& r = program->rResults();
         r.LoadControls();
         return r;
     }

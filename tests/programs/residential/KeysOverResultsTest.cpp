@@ -31,7 +31,7 @@ protected:
     void ShowResults() {
         QTabBar* bar = f().TabStrip().TabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-        ASSERT_TRUE(kit().rResults().bResultsVisible());
+        ASSERT_TRUE(program->rResults().bResultsVisible());
     }
     // Types into the entry line of a box or list that holds "12", its caret at the end.
     static QString TypedInto(QWidget* apBox, const char* asKeys) {
@@ -76,7 +76,7 @@ TEST_F(KeysOverResults, EveryWindowOverTheResultsTakesItsKeys) {
         bool bSeen = false;
         WhenModalShown([&](QWidget*) {
             bSeen = true;
-            EXPECT_TRUE(kit().rResults().bResultsVisible()) << c.name;
+            EXPECT_TRUE(program->rResults().bResultsVisible()) << c.name;
             EXPECT_TRUE(f().bDialogOpen()) << c.name;
             // A digit goes in, a letter is still refused by the box's input kind.
             EXPECT_EQ(TypedInto(c.box(), "3x"), "123") << c.name;

@@ -190,7 +190,7 @@ protected:
     // The results frame's component and building lines: name, loss, gain, building
     // loss and gain.
     QStringList Results() {
-        const auto& lines = rResidentialKit(*mpProgram).rResults().Lines();
+        const auto& lines = mpProgram->rResults().Lines();
         QStringList texts;
         for (int i : {0, 1, 2, 4, 5})
             texts << (lines[i] ? lines[i]->Caption() : QString("<none>"));
@@ -403,7 +403,7 @@ TEST_F(WallJourney, NewJobToAWallAddedChangedAndDeleted) {
     EXPECT_EQ(wall->lVal(0), 2629);
     EXPECT_EQ(wall->lVal(2), 775);
     ClickTab(2);
-    EXPECT_TRUE(rResidentialKit(*mpProgram).rResults().bResultsVisible());
+    EXPECT_TRUE(mpProgram->rResults().bResultsVisible());
     EXPECT_EQ(Results(), (QStringList{sWall + "  ", "2,629 ", "775 ", "2,629 ", "775 "}));
     // The wall's Add asked for the full save; it comes while the user looks.
     ASSERT_TRUE(QTest::qWaitFor(
