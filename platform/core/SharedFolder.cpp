@@ -1,8 +1,10 @@
 #include "platform/core/SharedFolder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/file.h>
@@ -34,17 +36,108 @@ mode_t newLockMode(const struct stat& aSt) {
     return m;
 }
 
-// Makes the lock file under that name, with the mode and group of aLike; -1 with errno
-// when it cannot be made (EEXIST when someone made it first).
-int makeLockFile(const QString& asPath, const struct stat& aLike) {
+// Lock files in the making bear the lock's name, this infix, the process id and a count,
+// so no two makers ever share one; no taker opens them as a lock.
+const QString& sMakingInfix() {
+    static const QString s = QStringLiteral(".new-");
+    return s;
+}
+
+QString sMakingName(const QString& asPath) {
+    static std::atomic<unsigned> uMade{0};
+    return asPath + sMakingInfix() + QString::number(::getpid()) + QLatin1Char('-') +
+           QString::number(uMade++);
+}
+
+// Makes a new file under the temporary name asTemp with the mode and group of aLike and
+// locks it before any other account can use it; -1 with errno when it cannot be made,
+// EAGAIN when the name is taken or another taker is removing the file as a leftover (a
+// new name is then tried).
+int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
     const int fd =
-        ::open(nativePath(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ::open(nativePath(asTemp).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            errno = EAGAIN;
+        return -1;
+    }
+    // A group this account is not in stays as made; fchmod is not cut by the umask, and
+    // comes after the group, whose change may clear mode bits.
+    (void)!::fchown(fd, static_cast<uid_t>(-1), aLike.st_gid);
+    (void)!::fchmod(fd, newLockMode(aLike));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    return fd;
+}
+
+// Removes what killed takers left of lock files in the making beside asPath: a leftover
+// nobody holds, as far as this account may remove it. One that stays (another account's
+// in a folder with the sticky bit) harms nothing: no taker opens it as a lock.
+void removeMakingLeftovers(const QString& asPath) {
+    const QFileInfo lock(asPath);
+    const QDir folder(lock.path());
+    const QStringList asLeft =
+        folder.entryList({lock.fileName() + sMakingInfix() + QLatin1Char('*')},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    for (const QString& sName : asLeft) {
+        const QByteArray left = nativePath(folder.filePath(sName));
+        const int fd = ::open(left.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // Held: a taker is making it right now.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            (void)::unlink(left.constData());
+        ::close(fd);
+    }
+}
+
+// makeHeldFile under the first free name for a lock file in the making beside asPath,
+// given back in asTempBkt.
+int makeHeldBeside(const QString& asPath, const struct stat& aLike, QString& asTempBkt) {
+    for (int iTry = 0; iTry < 8; ++iTry) {
+        asTempBkt = sMakingName(asPath);
+        const int fd = makeHeldFile(asTempBkt, aLike);
+        if (fd >= 0 || errno != EAGAIN)
+            return fd;
+    }
+    return -1;
+}
+
+// Makes the lock file at asPath, held, with the mode and group of aLike; -1 with errno
+// when it cannot be made (EEXIST when someone made it first). It is made whole under a
+// temporary name and linked to its own, which fails when that name exists: whoever looks
+// finds no lock file or one with its final mode, and a taker killed at any moment leaves
+// no lock file that other accounts cannot open.
+int makeLockFile(const QString& asPath, const struct stat& aLike) {
+    removeMakingLeftovers(asPath);
+    QString sTemp;
+    const int fd = makeHeldBeside(asPath, aLike, sTemp);
     if (fd < 0)
         return -1;
-    // fchmod is not cut by the umask; a group this account is not in stays as made.
-    (void)!::fchmod(fd, newLockMode(aLike));
-    (void)!::fchown(fd, static_cast<uid_t>(-1), aLike.st_gid);
-    return fd;
+    const int iLinked = ::link(nativePath(sTemp).constData(), nativePath(asPath).constData());
+    const int iErr = errno;
+    (void)::unlink(nativePath(sTemp).constData());
+    if (iLinked == 0)
+        return fd;
+    ::close(fd);
+    if (iErr != EPERM && iErr != EOPNOTSUPP && iErr != ENOSYS) {
+        errno = iErr;
+        return -1;
+    }
+    // A file system without hard links (removable media): the file is made under its
+    // name. Such a file system gives all its files one mode, so nobody sees it narrower
+    // than it stays.
+    const int made = ::open(nativePath(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                            newLockMode(aLike));
+    if (made >= 0) {
+        (void)!::fchown(made, static_cast<uid_t>(-1), aLike.st_gid);
+        (void)!::fchmod(made, newLockMode(aLike));
+    }
+    return made;
 }
 
 class LockFd {
@@ -118,7 +211,7 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
         if (fd.get() < 0 && errno == ENOENT) {
             const int made = makeLockFile(asPath, like);
             const int iErr = errno;
-            if (made < 0 && iErr == EEXIST)
+            if (made < 0 && (iErr == EEXIST || iErr == EAGAIN))
                 continue;
             const QString sWhy =
                 QStringLiteral("Cannot make the lock file %1: %2").arg(asPath, sErrnoText(iErr));
@@ -144,10 +237,11 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
                                   QStringLiteral("Cannot open the lock file %1: %2")
                                       .arg(asPath, sErrnoText(iOpenErr)),
                                   sFolder);
-            const QString sNew = asPath + QStringLiteral(".new-") + QString::number(::getpid());
-            ::unlink(nativePath(sNew).constData());
-            LockFd fresh(makeLockFile(sNew, like));
-            if (fresh.get() < 0 || ::flock(fresh.get(), LOCK_EX | LOCK_NB) != 0 ||
+            // The new one is made whole and held under another name, then renamed over.
+            removeMakingLeftovers(asPath);
+            QString sNew;
+            LockFd fresh(makeHeldBeside(asPath, like, sNew));
+            if (fresh.get() < 0 ||
                 ::rename(nativePath(sNew).constData(), nativePath(asPath).constData()) != 0) {
                 const int iErr = errno;
                 ::unlink(nativePath(sNew).constData());

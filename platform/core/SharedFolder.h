@@ -43,6 +43,10 @@ public:
     // which every holder of the lock also holds open (with a shared advisory lock).
     // - A missing lock file is made with asGuarded's permissions and group (the folder's
     //   when asGuarded does not exist), readable wherever writable, whatever the umask.
+    //   It is made and locked under a temporary name (the lock's name, ".new-" and a
+    //   number) and only then given its own, so it never bears its name with another
+    //   mode; what a killed taker left under such a name is removed when it may be, and
+    //   harms nothing where it may not.
     // - An existing one is opened for writing or, where this account may not write it,
     //   for reading: a lock needs no more.
     // - One this account may not even read is replaced by a new one, only when the folder
