@@ -308,6 +308,28 @@ bool bWritePermitted(const QString& asPath) {
     return (st.st_mode & 0222) != 0 && ::access(native.constData(), W_OK) == 0;
 }
 
+WriteObstacle eWriteObstacle(const QString& asPath) {
+    const QByteArray native = nativePath(asPath);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return WriteObstacle::NotAFile;
+        if ((st.st_mode & 0222) == 0)
+            return WriteObstacle::ReadOnly;
+        if (::access(native.constData(), W_OK) != 0)
+            return errno == EROFS ? WriteObstacle::ReadOnlyDisk : WriteObstacle::NoPermission;
+    } else if (::lstat(native.constData(), &st) == 0) {
+        return WriteObstacle::NotAFile; // a link that leads nowhere
+    }
+    // The nearest folder that exists: the file's, or the one its missing folder goes in.
+    QString sFolder = QFileInfo(asPath).path();
+    while (!QFileInfo(sFolder).isDir() && QFileInfo(sFolder).path() != sFolder)
+        sFolder = QFileInfo(sFolder).path();
+    if (::access(nativePath(sFolder).constData(), W_OK | X_OK) != 0)
+        return errno == EROFS ? WriteObstacle::ReadOnlyDisk : WriteObstacle::FolderNoPermission;
+    return WriteObstacle::None;
+}
+
 bool bReadPermitted(const QString& asPath) {
     const QByteArray native = nativePath(asPath);
     struct stat st {};

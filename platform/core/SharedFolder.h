@@ -84,6 +84,21 @@ bool bMayReplace(const QString& asPath);
 // False when the file is there and this account may not write it, or it grants writing
 // to nobody (the user made it read-only).
 bool bWritePermitted(const QString& asPath);
+// What keeps this account from writing the file at asPath as a new file renamed over
+// it (or from making it), as far as the file and its folder show: nothing (None, also
+// when the trouble only shows in the writing, as a full disk does), something that is no
+// file bears the name (a folder, a named pipe, a device), the file grants writing to
+// nobody, this account may not write it, the disk may not be written, or this account
+// may not write in the folder (or make the missing folder).
+enum class WriteObstacle {
+    None,
+    NotAFile,
+    ReadOnly,
+    NoPermission,
+    ReadOnlyDisk,
+    FolderNoPermission
+};
+WriteObstacle eWriteObstacle(const QString& asPath);
 // False only when this account lacks the permission to read the file, or to list and
 // enter the folder: a refusal for lack of permission, not for damage.
 bool bReadPermitted(const QString& asPath);
