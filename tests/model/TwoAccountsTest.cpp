@@ -495,3 +495,49 @@ TEST_F(TwoAccounts, TheFoldersOwnerReplacesAnotherMembersJobAndTheirSavesStillLa
                   }),
               "Changed by B again");
 }
+
+// Defaults another account keeps: B reads them, but may not save them; the message says
+// why, and the file stays as A left it.
+TEST_F(TwoAccounts, DefaultsThatMayNotBeSavedSayWhy) {
+    const QString sDefaults = msJobDir + "sysres/sysRes4000.rld";
+    ASSERT_EQ(::chmod(sharedNative(msJobDir + "sysres").constData(), 0777), 0);
+    const QString sMade = As(kUserA).Run([](ProgramRun& arRun, PromptQueue&) {
+        arRun.DataMgr->LoadDefaults();
+        return arRun.DataMgr->sDefaultsFile();
+    });
+    ASSERT_EQ(sMade, sDefaults);
+    const QByteArray ayA = ReadAll(sDefaults);
+    struct Case {
+        const char* sName;
+        int iFileMode;      // A's defaults file's
+        int iTemplatesMode; // its folder's, A's
+        QString sWhy;
+    };
+    const Case cases[] = {
+        {"the file is A's", 0644, 0777, "you have no permission to write the file"},
+        {"the folder is A's", 0666, 0755, "you have no permission to write in its folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_EQ(::chmod(sharedNative(sDefaults).constData(), static_cast<mode_t>(c.iFileMode)),
+                  0);
+        ASSERT_EQ(
+            ::chown(sharedNative(msJobDir + "sysres").constData(), kUserA, static_cast<gid_t>(-1)),
+            0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir + "sysres").constData(),
+                          static_cast<mode_t>(c.iTemplatesMode)),
+                  0);
+        const QString sB = As(kUserB).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            arRun.DataMgr->LoadDefaults();
+            if (!arPrompts.Shown().empty())
+                return arPrompts.sLastPrompt();
+            arRun.Store().rDefaultObj(itWall)->SetsProps(0, "B's Wall");
+            if (arRun.DataMgr->SaveDefaults())
+                return QString("saved");
+            return arPrompts.sLastPrompt();
+        });
+        EXPECT_EQ(sB, "Cannot save the defaults, because " + c.sWhy + ":\n" + sDefaults +
+                          "\nIf this happens frequently, please call (555) 010-4477.");
+        EXPECT_EQ(ReadAll(sDefaults), ayA);
+    }
+}
