@@ -113,7 +113,6 @@ int makeHeldBeside(const QString& asPath, const struct stat& aLike, QString& asT
 // finds no lock file or one with its final mode, and a taker killed at any moment leaves
 // no lock file that other accounts cannot open.
 int makeLockFile(const QString& asPath, const struct stat& aLike) {
-    removeMakingLeftovers(asPath);
     QString sTemp;
     const int fd = makeHeldBeside(asPath, aLike, sTemp);
     if (fd < 0)
@@ -202,6 +201,9 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
         like.st_gid = ::getegid();
     }
 
+    // A taker killed between making its lock file and naming it may have left it under
+    // its temporary name, also beside a lock file it named.
+    removeMakingLeftovers(asPath);
     // A few rounds: the lock file may be made, or replaced, by another program between
     // two steps here.
     for (int iRound = 0; iRound < 8; ++iRound) {
@@ -238,7 +240,6 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
                                       .arg(asPath, sErrnoText(iOpenErr)),
                                   sFolder);
             // The new one is made whole and held under another name, then renamed over.
-            removeMakingLeftovers(asPath);
             QString sNew;
             LockFd fresh(makeHeldBeside(asPath, like, sNew));
             if (fresh.get() < 0 ||

@@ -264,6 +264,16 @@ TEST_F(LockFile, WhatAKilledTakerLeavesLetsEveryoneIn) {
     ::close(iHeld);
     EXPECT_EQ(TakeAs(kLockUserA), "held");
     EXPECT_EQ(Making(), QStringList());
+    // Killed after naming its lock file but before letting the temporary name go: both
+    // names stand, of one file nobody holds.
+    QFile(Lock()).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chown(lockNative(Lock()).constData(), kLockUserA, kLockGroup), 0);
+    ASSERT_EQ(::chmod(lockNative(Lock()).constData(), 0664), 0);
+    ASSERT_EQ(::link(lockNative(Lock()).constData(), lockNative(sLeft).constData()), 0);
+    EXPECT_EQ(TakeAs(kLockUserB), "held");
+    EXPECT_EQ(TakeAs(kLockUserA), "held");
+    EXPECT_EQ(Making(), QStringList());
+    EXPECT_FALSE(QFile::exists(Lock()));
 
     // A takes and lets go as fast as it can and is killed at random moments.
     std::mt19937 random(20261214);
