@@ -3,10 +3,11 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,21 +77,30 @@ int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
 // Removes what killed takers left of lock files in the making beside asPath: a leftover
 // nobody holds, as far as this account may remove it. One that stays (another account's
 // in a folder with the sticky bit) harms nothing: no taker opens it as a lock.
+// The folder's names are read as they stand, with no look at each file: a job folder may
+// hold thousands.
 void removeMakingLeftovers(const QString& asPath) {
     const QFileInfo lock(asPath);
-    const QDir folder(lock.path());
-    const QStringList asLeft =
-        folder.entryList({lock.fileName() + sMakingInfix() + QLatin1Char('*')},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
-    for (const QString& sName : asLeft) {
-        const QByteArray left = nativePath(folder.filePath(sName));
-        const int fd = ::open(left.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    const QByteArray folder = nativePath(lock.path());
+    const QByteArray prefix = nativePath(lock.fileName() + sMakingInfix());
+    DIR* pDir = ::opendir(folder.constData());
+    if (!pDir)
+        return;
+    QList<QByteArray> left;
+    while (const struct dirent* pEntry = ::readdir(pDir)) {
+        if (std::strncmp(pEntry->d_name, prefix.constData(), static_cast<size_t>(prefix.size())) ==
+            0)
+            left << folder + '/' + pEntry->d_name;
+    }
+    ::closedir(pDir);
+    for (const QByteArray& sLeft : left) {
+        const int fd = ::open(sLeft.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
         if (fd < 0)
             continue;
         struct stat st {};
         // Held: a taker is making it right now.
         if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            (void)::unlink(left.constData());
+            (void)::unlink(sLeft.constData());
         ::close(fd);
     }
 }
