@@ -22,8 +22,9 @@ using namespace JobFileLayout;
 
 const QString kFolderReset =
     QStringLiteral("Something went wrong with the Job Folder so I had to reset it to ");
-const QString kCannotSaveDefaults =
-    QStringLiteral("Cannot save the defaults.  If this happens frequently, please call ");
+// %1 says why, %2 is the file's path; the maker's support telephone follows.
+const QString kCannotSaveDefaults = QStringLiteral(
+    "Cannot save the defaults, because %1:\n%2\nIf this happens frequently, please call ");
 const QString kTechnicalSupport = QStringLiteral("technical support.");
 const QString kDefaultsDamaged =
     QStringLiteral("The file that keeps your component templates and list choices is damaged. "
@@ -280,14 +281,37 @@ bool CDefaultsFile::Save() {
 
     const QString sFile = sPath();
     try {
-        // A file the user made read-only (or another account's) is not replaced.
-        if (!plat::bWritePermitted(sFile))
+        // A file the user made read-only (or another account's) is not replaced, nor is
+        // anything that is no file (a named pipe, a folder).
+        if (plat::eWriteObstacle(sFile) != plat::WriteObstacle::None)
             throw plat::FileError(plat::errPermissionDenied, sFile);
         plat::MkDir(QFileInfo(sFile).path());
         mrFolder.rSteps().WriteWholeFile(sFile, mrFolder.ySignature() + ayBody);
-    } catch (const plat::QvError&) {
-        mrFolder.Prompts().Notice(kCannotSaveDefaults + msSupportPhone);
+    } catch (const plat::QvError& e) {
+        mrFolder.Prompts().Notice(kCannotSaveDefaults.arg(sWhyNotSaved(sFile, e), sFile) +
+                                  msSupportPhone);
         return false;
     }
     return true;
+}
+
+QString CDefaultsFile::sWhyNotSaved(const QString& asFile, const plat::QvError& arError) {
+    switch (plat::eWriteObstacle(asFile)) {
+    case plat::WriteObstacle::NotAFile:
+        return QStringLiteral("what bears its name is not a file (a folder or a device, for "
+                              "example)");
+    case plat::WriteObstacle::ReadOnly:
+        return QStringLiteral("the file is read-only");
+    case plat::WriteObstacle::NoPermission:
+        return QStringLiteral("you have no permission to write the file");
+    case plat::WriteObstacle::ReadOnlyDisk:
+        return QStringLiteral("the disk may not be written");
+    case plat::WriteObstacle::FolderNoPermission:
+        return QStringLiteral("you have no permission to write in its folder");
+    case plat::WriteObstacle::None:
+        break;
+    }
+    if (arError.iNumber() == plat::errDiskFull)
+        return QStringLiteral("the disk is full");
+    return QStringLiteral("it could not be written (%1)").arg(arError.sText());
 }

@@ -13,6 +13,9 @@
 #include <QString>
 
 class CJobFolder;
+namespace plat {
+class QvError;
+}
 
 class CDefaultsFile {
 public:
@@ -43,6 +46,9 @@ private:
     // The job folder, its "sysres" folder or the defaults file at asPath when this account
     // has no permission to read it (asWhatBkt says which, for the message); "" otherwise.
     QString sNoPermission(const QString& asPath, QString& asWhatBkt) const;
+    // Why the defaults file at asFile could not be saved, for the message: what keeps
+    // this account from writing it, else what arError (the failure) says.
+    static QString sWhyNotSaved(const QString& asFile, const plat::QvError& arError);
 
     CJobFolder& mrFolder;
     CCollection<CSelection>& mrSelections;

@@ -30,10 +30,18 @@ const QString kInUse = QStringLiteral(
     "This file is marked as 'In Use'.  Is someone else working on this job at the same time?");
 const QString kCannotUse =
     QStringLiteral("This Job file is corrupt and cannot be used.  You should delete it.");
-const QString kCorrupt =
-    QStringLiteral("This Job file is corrupt. Please make a copy and delete this one.");
-const QString kCorruptComponent =
-    QStringLiteral("This Job has a corrupt component. Please make a copy of this job.");
+// A file not read whole: one message says what was damaged, what was kept and where,
+// and what to do.
+const QString kCorrupt = QStringLiteral("This Job file is corrupt.");
+const QString kJobValuesLost = QStringLiteral("The Job's own values could not be read.");
+const QString kOneComponentLost =
+    QStringLiteral("This Job has a corrupt component, which could not be read.");
+const QString kComponentsLost =
+    QStringLiteral("This Job has corrupt components: %1 of them could not be read.");
+const QString kEndCut = QStringLiteral("The end of the file is cut off.");
+const QString kKept = QStringLiteral(
+    "The Job is open with what could be read. A copy of the file as it was is kept as:\n%1\n"
+    "Check the Job and enter again what is missing; the copy keeps all that the file held.");
 const QString kOtherProgram = QStringLiteral(
     "This Job was made with %1 and can only be opened there. Its file was left as it is:\n%2");
 // What keeps a job from being opened when nobody else has it open.
@@ -68,7 +76,7 @@ const QString kDeadLink =
                    "a file that is gone, or round in a loop):\n");
 // A damaged job whose file could not be copied aside as it was.
 const QString kNotKept = QStringLiteral(
-    "The Job file could not be read completely, and no copy of the file as it was could be "
+    "The Job is open with what could be read, but no copy of the file as it was could be "
     "kept (is the disk full?). Until a copy can be kept, the Job is open read-only: "
     "nothing you change is saved, so the part that could not be read stays in its file. "
     "Free some space on the disk; the next change then keeps the copy and is saved.");
@@ -105,8 +113,18 @@ CJobLoad::CJobLoad(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTw
                    CJobHost& arHost, const JobFileFormat& arFormat)
     : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins), mrHost(arHost), mrFormat(arFormat) {}
 
-void CJobLoad::ShowCorrupt() const {
-    mrFolder.Prompts().Notice(kCorrupt);
+QString CJobLoad::sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside) {
+    QStringList as{kCorrupt};
+    if (!arRead.bJobOK)
+        as << kJobValuesLost;
+    if (aiLost == 1)
+        as << kOneComponentLost;
+    else if (aiLost > 1)
+        as << kComponentsLost.arg(aiLost);
+    if (arRead.bFragment)
+        as << kEndCut;
+    as << (asAside.isEmpty() ? kNotKept : kKept.arg(asAside));
+    return as.join(QLatin1Char(' '));
 }
 
 void CJobLoad::ShowCannotUse() const {
@@ -232,32 +250,27 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     // The tree is filled and its first images set as one bulk change, so a shown tree
     // makes its rows once; it ends before any message.
     std::optional<plat::TreeNodes::Bulk> bulk(std::in_place, mrFolder.rModel().rTree());
-    // A file not read whole keeps the job open with what was read; the file as it was
-    // is copied aside first, so no later save loses the records that were not read.
-    // Should no whole copy be made, the job is read-only until one is.
-    const auto notReadWhole = [&]() {
-        bulk.reset();
-        const QString sAside = mrFolder.rSteps().CopyAside(sPath, ay);
-        ShowCorrupt();
-        if (sAside.isEmpty()) {
-            mrFile.KeepUnkept(ay);
-            mrFolder.Prompts().Notice(kNotKept, piExclamation);
-        } else {
-            mrFolder.Prompts().Notice(CJobFile::sKeptAside(sAside));
-        }
-    };
-
     mrHost.SetTreeVisible(false);
     const int iLost = PlaceJob(read);
-    if (!read.bJobOK || iLost > 0 || read.bFragment)
-        notReadWhole();
-    if (iLost > 0)
-        mrFolder.Prompts().Notice(kCorruptComponent);
+    // A file not read whole keeps the job open with what was read; the file as it was
+    // is copied aside first, so no later save loses the records that were not read.
+    // Should no whole copy be made, the job is read-only until one is. The user is told
+    // once the job stands on screen as it was read: the one message stands over the Job
+    // it speaks of, never over the empty Job panel of the job list's New Job.
+    const bool bDamaged = !read.bJobOK || iLost > 0 || read.bFragment;
+    QString sAside;
+    if (bDamaged) {
+        sAside = mrFolder.rSteps().CopyAside(sPath, ay);
+        if (sAside.isEmpty())
+            mrFile.KeepUnkept(ay);
+    }
 
     // What follows the read is the program's (its calculation, validation and first
     // click, JobFollowUp); the tree's bulk change ends at the latest when it returns.
     mrHost.JobPlaced([&bulk] { bulk.reset(); });
     bulk.reset();
+    if (bDamaged)
+        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside), piExclamation);
     return true;
 }
 

@@ -25,8 +25,11 @@ public:
     bool bLoadJob(const QString& asFileName);
 
 private:
-    void ShowCorrupt() const;
     void ShowCannotUse() const;
+    // The one message of a load that could not read the whole file: what was damaged
+    // (the Job's own values, aiLost components, the file's end), the copy as it was kept
+    // at asAside, or none ("": the job is read-only until one is), and what to do.
+    static QString sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside);
     // Places what the reader read: the Job, then each component once what its placement
     // names stands in the tree; a component joins the store only once its node is
     // placed. Returns how many component records were lost (refused or not placeable).

@@ -16,7 +16,7 @@ const QString kLoadsTooLarge = QStringLiteral(
     "The Job was opened, but its loads are too large to calculate. Look for an area or a "
     "load entered much too large, and change it.");
 const QString kPassFailed =
-    QStringLiteral("The Job was read completely, but the work after reading it stopped:\n");
+    QStringLiteral("The Job was opened, but the work after reading it stopped:\n");
 
 } // namespace
 

@@ -1,10 +1,13 @@
 #include "platform/core/SharedFolder.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,17 +37,116 @@ mode_t newLockMode(const struct stat& aSt) {
     return m;
 }
 
-// Makes the lock file under that name, with the mode and group of aLike; -1 with errno
-// when it cannot be made (EEXIST when someone made it first).
-int makeLockFile(const QString& asPath, const struct stat& aLike) {
+// Lock files in the making bear the lock's name, this infix, the process id and a count,
+// so no two makers ever share one; no taker opens them as a lock.
+const QString& sMakingInfix() {
+    static const QString s = QStringLiteral(".new-");
+    return s;
+}
+
+QString sMakingName(const QString& asPath) {
+    static std::atomic<unsigned> uMade{0};
+    return asPath + sMakingInfix() + QString::number(::getpid()) + QLatin1Char('-') +
+           QString::number(uMade++);
+}
+
+// Makes a new file under the temporary name asTemp with the mode and group of aLike and
+// locks it before any other account can use it; -1 with errno when it cannot be made,
+// EAGAIN when the name is taken or another taker is removing the file as a leftover (a
+// new name is then tried).
+int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
     const int fd =
-        ::open(nativePath(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        ::open(nativePath(asTemp).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST)
+            errno = EAGAIN;
+        return -1;
+    }
+    // A group this account is not in stays as made; fchmod is not cut by the umask, and
+    // comes after the group, whose change may clear mode bits.
+    (void)!::fchown(fd, static_cast<uid_t>(-1), aLike.st_gid);
+    (void)!::fchmod(fd, newLockMode(aLike));
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
+    return fd;
+}
+
+// Removes what killed takers left of lock files in the making beside asPath: a leftover
+// nobody holds, as far as this account may remove it. One that stays (another account's
+// in a folder with the sticky bit) harms nothing: no taker opens it as a lock.
+// The folder's names are read as they stand, with no look at each file: a job folder may
+// hold thousands.
+void removeMakingLeftovers(const QString& asPath) {
+    const QFileInfo lock(asPath);
+    const QByteArray folder = nativePath(lock.path());
+    const QByteArray prefix = nativePath(lock.fileName() + sMakingInfix());
+    DIR* pDir = ::opendir(folder.constData());
+    if (!pDir)
+        return;
+    QList<QByteArray> left;
+    while (const struct dirent* pEntry = ::readdir(pDir)) {
+        if (std::strncmp(pEntry->d_name, prefix.constData(), static_cast<size_t>(prefix.size())) ==
+            0)
+            left << folder + '/' + pEntry->d_name;
+    }
+    ::closedir(pDir);
+    for (const QByteArray& sLeft : left) {
+        const int fd = ::open(sLeft.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // Held: a taker is making it right now.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            (void)::unlink(sLeft.constData());
+        ::close(fd);
+    }
+}
+
+// makeHeldFile under the first free name for a lock file in the making beside asPath,
+// given back in asTempBkt.
+int makeHeldBeside(const QString& asPath, const struct stat& aLike, QString& asTempBkt) {
+    for (int iTry = 0; iTry < 8; ++iTry) {
+        asTempBkt = sMakingName(asPath);
+        const int fd = makeHeldFile(asTempBkt, aLike);
+        if (fd >= 0 || errno != EAGAIN)
+            return fd;
+    }
+    return -1;
+}
+
+// Makes the lock file at asPath, held, with the mode and group of aLike; -1 with errno
+// when it cannot be made (EEXIST when someone made it first). It is made whole under a
+// temporary name and linked to its own, which fails when that name exists: whoever looks
+// finds no lock file or one with its final mode, and a taker killed at any moment leaves
+// no lock file that other accounts cannot open.
+int makeLockFile(const QString& asPath, const struct stat& aLike) {
+    QString sTemp;
+    const int fd = makeHeldBeside(asPath, aLike, sTemp);
     if (fd < 0)
         return -1;
-    // fchmod is not cut by the umask; a group this account is not in stays as made.
-    (void)!::fchmod(fd, newLockMode(aLike));
-    (void)!::fchown(fd, static_cast<uid_t>(-1), aLike.st_gid);
-    return fd;
+    const int iLinked = ::link(nativePath(sTemp).constData(), nativePath(asPath).constData());
+    const int iErr = errno;
+    (void)::unlink(nativePath(sTemp).constData());
+    if (iLinked == 0)
+        return fd;
+    ::close(fd);
+    if (iErr != EPERM && iErr != EOPNOTSUPP && iErr != ENOSYS) {
+        errno = iErr;
+        return -1;
+    }
+    // A file system without hard links (removable media): the file is made under its
+    // name. Such a file system gives all its files one mode, so nobody sees it narrower
+    // than it stays.
+    const int made = ::open(nativePath(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
+                            newLockMode(aLike));
+    if (made >= 0) {
+        (void)!::fchown(made, static_cast<uid_t>(-1), aLike.st_gid);
+        (void)!::fchmod(made, newLockMode(aLike));
+    }
+    return made;
 }
 
 class LockFd {
@@ -109,6 +211,9 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
         like.st_gid = ::getegid();
     }
 
+    // A taker killed between making its lock file and naming it may have left it under
+    // its temporary name, also beside a lock file it named.
+    removeMakingLeftovers(asPath);
     // A few rounds: the lock file may be made, or replaced, by another program between
     // two steps here.
     for (int iRound = 0; iRound < 8; ++iRound) {
@@ -118,7 +223,7 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
         if (fd.get() < 0 && errno == ENOENT) {
             const int made = makeLockFile(asPath, like);
             const int iErr = errno;
-            if (made < 0 && iErr == EEXIST)
+            if (made < 0 && (iErr == EEXIST || iErr == EAGAIN))
                 continue;
             const QString sWhy =
                 QStringLiteral("Cannot make the lock file %1: %2").arg(asPath, sErrnoText(iErr));
@@ -144,10 +249,10 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
                                   QStringLiteral("Cannot open the lock file %1: %2")
                                       .arg(asPath, sErrnoText(iOpenErr)),
                                   sFolder);
-            const QString sNew = asPath + QStringLiteral(".new-") + QString::number(::getpid());
-            ::unlink(nativePath(sNew).constData());
-            LockFd fresh(makeLockFile(sNew, like));
-            if (fresh.get() < 0 || ::flock(fresh.get(), LOCK_EX | LOCK_NB) != 0 ||
+            // The new one is made whole and held under another name, then renamed over.
+            QString sNew;
+            LockFd fresh(makeHeldBeside(asPath, like, sNew));
+            if (fresh.get() < 0 ||
                 ::rename(nativePath(sNew).constData(), nativePath(asPath).constData()) != 0) {
                 const int iErr = errno;
                 ::unlink(nativePath(sNew).constData());
@@ -212,6 +317,28 @@ bool bWritePermitted(const QString& asPath) {
     if (::stat(native.constData(), &st) != 0)
         return true;
     return (st.st_mode & 0222) != 0 && ::access(native.constData(), W_OK) == 0;
+}
+
+WriteObstacle eWriteObstacle(const QString& asPath) {
+    const QByteArray native = nativePath(asPath);
+    struct stat st {};
+    if (::stat(native.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return WriteObstacle::NotAFile;
+        if ((st.st_mode & 0222) == 0)
+            return WriteObstacle::ReadOnly;
+        if (::access(native.constData(), W_OK) != 0)
+            return errno == EROFS ? WriteObstacle::ReadOnlyDisk : WriteObstacle::NoPermission;
+    } else if (::lstat(native.constData(), &st) == 0) {
+        return WriteObstacle::NotAFile; // a link that leads nowhere
+    }
+    // The nearest folder that exists: the file's, or the one its missing folder goes in.
+    QString sFolder = QFileInfo(asPath).path();
+    while (!QFileInfo(sFolder).isDir() && QFileInfo(sFolder).path() != sFolder)
+        sFolder = QFileInfo(sFolder).path();
+    if (::access(nativePath(sFolder).constData(), W_OK | X_OK) != 0)
+        return errno == EROFS ? WriteObstacle::ReadOnlyDisk : WriteObstacle::FolderNoPermission;
+    return WriteObstacle::None;
 }
 
 bool bReadPermitted(const QString& asPath) {

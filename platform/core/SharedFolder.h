@@ -43,6 +43,10 @@ public:
     // which every holder of the lock also holds open (with a shared advisory lock).
     // - A missing lock file is made with asGuarded's permissions and group (the folder's
     //   when asGuarded does not exist), readable wherever writable, whatever the umask.
+    //   It is made and locked under a temporary name (the lock's name, ".new-" and a
+    //   number) and only then given its own, so it never bears its name with another
+    //   mode; what a killed taker left under such a name is removed when it may be, and
+    //   harms nothing where it may not.
     // - An existing one is opened for writing or, where this account may not write it,
     //   for reading: a lock needs no more.
     // - One this account may not even read is replaced by a new one, only when the folder
@@ -80,6 +84,21 @@ bool bMayReplace(const QString& asPath);
 // False when the file is there and this account may not write it, or it grants writing
 // to nobody (the user made it read-only).
 bool bWritePermitted(const QString& asPath);
+// What keeps this account from writing the file at asPath as a new file renamed over
+// it (or from making it), as far as the file and its folder show: nothing (None, also
+// when the trouble only shows in the writing, as a full disk does), something that is no
+// file bears the name (a folder, a named pipe, a device), the file grants writing to
+// nobody, this account may not write it, the disk may not be written, or this account
+// may not write in the folder (or make the missing folder).
+enum class WriteObstacle {
+    None,
+    NotAFile,
+    ReadOnly,
+    NoPermission,
+    ReadOnlyDisk,
+    FolderNoPermission
+};
+WriteObstacle eWriteObstacle(const QString& asPath);
 // False only when this account lacks the permission to read the file, or to list and
 // enter the folder: a refusal for lack of permission, not for damage.
 bool bReadPermitted(const QString& asPath);

@@ -219,15 +219,74 @@ TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {
     EXPECT_EQ(Store().rDefaultObj(itGlassdoor)->iProps(6), 100);
 }
 
-// The message names the maker's support telephone, the last of the edition's contact
-// lines.
-TEST_F(DefaultsFile, UnwritableFileIsReportedWithTheSupportTelephone) {
+// The message says why the file could not be saved, and names the maker's support
+// telephone, the last of the edition's contact lines. The file is left as it was.
+TEST_F(DefaultsFile, WhyTheDefaultsCannotBeSavedIsSaid) {
+    struct Case {
+        const char* sName;
+        std::function<void()> Make;
+        QString sWhy;
+    };
+    const Case cases[] = {
+        {"a folder bears its name",
+         [this] {
+             QFile::remove(DefaultsPath());
+             QDir().mkpath(DefaultsPath());
+         },
+         "what bears its name is not a file (a folder or a device, for example)"},
+        {"the file is read-only",
+         [this] { ASSERT_EQ(::chmod(QFile::encodeName(DefaultsPath()).constData(), 0444), 0); },
+         "the file is read-only"},
+        {"the disk is full", [this] { Mgr().bFailLargeWrites = true; }, "the disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        Mgr().LoadDefaults();
+        c.Make();
+        const QByteArray ayBefore = ReadAll(DefaultsPath());
+        Store().rDefaultObj(itWall)->SetsProps(0, "My Wall");
+        EXPECT_FALSE(Mgr().SaveDefaults());
+        EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults, because " + c.sWhy + ":\n" +
+                                              DefaultsPath() +
+                                              "\nIf this happens frequently, please call (555) "
+                                              "010-4477.");
+        EXPECT_EQ(ReadAll(DefaultsPath()), ayBefore);
+        Mgr().bFailLargeWrites = false;
+        QDir(DefaultsPath()).removeRecursively();
+        QFile::setPermissions(DefaultsPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::remove(DefaultsPath());
+    }
+}
+
+// A named pipe where the defaults file should be is no file: it is never read or waited
+// on, never made again from the built-in templates and never saved over; the built-in
+// templates serve the run.
+TEST_F(DefaultsFile, ANamedPipeWhereTheFileShouldBeIsLeftAlone) {
+    const QString sDefault = mTemp.path() + "/default jobs/";
+    const QString sDefaultFile = sDefault + "sysres/sysRes4000.rld";
+    const auto isPipe = [](const QString& asPath) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(asPath).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+    };
+    ASSERT_TRUE(QDir().mkpath(sDefault + "sysres"));
+    for (const QString& s : {DefaultsPath(), sDefaultFile})
+        ASSERT_EQ(::mkfifo(QFile::encodeName(s).constData(), 0666), 0);
     Mgr().LoadDefaults();
-    QFile::remove(DefaultsPath());
-    QDir().mkpath(DefaultsPath());
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
+                  ". ");
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
+    EXPECT_EQ(Store().rDefaultObj(itWall)->sProps(0), "Default Wall");
+    EXPECT_TRUE(isPipe(DefaultsPath()));
+    EXPECT_TRUE(isPipe(sDefaultFile));
     EXPECT_FALSE(Mgr().SaveDefaults());
-    EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
-                                      "please call (555) 010-4477.");
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "Cannot save the defaults, because what bears its name is not a file (a folder or "
+              "a device, for example):\n" +
+                  sDefaultFile + "\nIf this happens frequently, please call (555) 010-4477.");
+    EXPECT_TRUE(isPipe(DefaultsPath()));
+    EXPECT_TRUE(isPipe(sDefaultFile));
+    EXPECT_EQ(Files(sDefault + "sysres"), QStringList());
 }
 
 // A damaged file of which no copy can be kept (the copy's write fails, as on a full
@@ -268,8 +327,8 @@ TEST_F(DefaultsFile, AReadOnlyFileIsNeverReplaced) {
     Mgr().LoadDefaults();
     Store().rDefaultObj(itWall)->SetsProps(0, "My Wall");
     EXPECT_FALSE(Mgr().SaveDefaults());
-    EXPECT_EQ(mPrompts.sLastPrompt(), "Cannot save the defaults.  If this happens frequently, "
-                                      "please call (555) 010-4477.");
+    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith(
+        "Cannot save the defaults, because the file is read-only:\n"));
     EXPECT_EQ(ReadAll(DefaultsPath()), builtInFile());
 
     const QByteArray ayDamaged = builtInFile().left(3000);

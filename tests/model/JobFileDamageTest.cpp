@@ -6,16 +6,14 @@
 // whole.
 
 #include "FilesFixture.h"
+#include "support/DamagedJobNotice.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 class JobFileDamage : public FilesFixture {
 protected:
-    static inline const QString kCorrupt =
-        "This Job file is corrupt. Please make a copy and delete this one.";
-    static inline const QString kCorruptComponent =
-        "This Job has a corrupt component. Please make a copy of this job.";
+    static inline const QString kOneLost = ComponentsLost(1);
     static inline const QString kTwins =
         "A job was found in two files, because saving it under a new name was cut short. The "
         "newer file is used. The older one is kept, out of the job list, as:\n";
@@ -81,6 +79,7 @@ TEST_F(JobFileDamage, ADeletedFieldOfAnyOtherValueIsABadRecordNeverADeletion) {
         int16_t iValue;
         QStringList loaded; // "" when the flag: a plain deletion, nothing said
         bool bBad;
+        QString sLost = kOneLost; // what the message says was lost
     };
     const QStringList all{"Smith House", "Main", "Kitchen", "North", "East", "Upstairs"};
     const Case cases[] = {
@@ -93,7 +92,7 @@ TEST_F(JobFileDamage, ADeletedFieldOfAnyOtherValueIsABadRecordNeverADeletion) {
         {"wall -2", 3, -2, {"Smith House", "Main", "Kitchen", "East", "Upstairs"}, true},
         {"wall 0x7FFF", 3, 0x7FFF, {"Smith House", "Main", "Kitchen", "East", "Upstairs"}, true},
         // A zone's components cannot stand without it: they stay in the kept copy.
-        {"zone 0x0100", 1, 0x0100, {"Smith House", "Upstairs"}, true},
+        {"zone 0x0100", 1, 0x0100, {"Smith House", "Upstairs"}, true, ComponentsLost(4)},
         {"last record flagged", 5, -1, {"Smith House", "Main", "Kitchen", "North", "East"}, false},
     };
     BuildJob();
@@ -119,17 +118,14 @@ TEST_F(JobFileDamage, ADeletedFieldOfAnyOtherValueIsABadRecordNeverADeletion) {
             EXPECT_FALSE(QFile::exists(sAside));
             continue;
         }
-        const QStringList shown = Texts(prompts);
-        ASSERT_EQ(shown.size(), 3) << shown.join(" / ").toStdString();
-        EXPECT_EQ(shown[0], kCorrupt);
-        EXPECT_TRUE(shown[1].contains(sAside));
-        EXPECT_EQ(shown[2], kCorruptComponent);
+        // Told once, in one message.
+        EXPECT_EQ(Texts(prompts), QStringList{DamagedJobNotice(c.sLost, sAside)});
         EXPECT_EQ(ReadAll(sAside), ay);
         // The autosave and the next save: the kept copy still holds every record.
         ASSERT_TRUE(run->DataMgr->SaveAll());
         ASSERT_TRUE(run->DataMgr->SaveAll());
         EXPECT_EQ(ReadAll(sAside), ay);
-        EXPECT_EQ(prompts.Shown().size(), 3u);
+        EXPECT_EQ(prompts.Shown().size(), 1u);
     }
 }
 
@@ -348,10 +344,8 @@ TEST_F(JobFileDamage, ADamagedFileOpenedAgainKeepsItsOneCopy) {
         PromptQueue prompts;
         auto run = NewRun(prompts);
         ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
-        EXPECT_EQ(Texts(prompts), QStringList({kCorrupt, "The Job file could not be read "
-                                                         "completely. A copy of the file as it "
-                                                         "was is kept as " +
-                                                             sAside + "."}));
+        EXPECT_EQ(Texts(prompts),
+                  QStringList{DamagedJobNotice("The end of the file is cut off.", sAside)});
         run->DataMgr->CloseCurrentJob();
     }
     EXPECT_EQ(Files(msJobDir),
@@ -369,7 +363,8 @@ TEST_F(JobFileDamage, ADamagedFileOpenedAgainKeepsItsOneCopy) {
         PromptQueue prompts;
         auto run = NewRun(prompts);
         ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
-        EXPECT_TRUE(prompts.sLastPrompt().endsWith(sAside + sSuffix + "."));
+        EXPECT_EQ(prompts.sLastPrompt(),
+                  DamagedJobNotice("The end of the file is cut off.", sAside + sSuffix));
         EXPECT_EQ(ReadAll(sAside + sSuffix), ayDamaged);
         run->DataMgr->CloseCurrentJob();
     }
@@ -393,14 +388,13 @@ TEST_F(JobFileDamage, ACopyAsFoundThatCannotBeMadeKeepsTheJobReadOnly) {
     run->DataMgr->bFailLargeWrites = true; // the disk is full
     ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
     EXPECT_EQ(Names(*run), QStringList({"Smith House", "Main", "Kitchen", "East", "Upstairs"}));
-    ASSERT_GE(prompts.Shown().size(), 2u);
-    EXPECT_EQ(prompts.Shown()[0].sText, kCorrupt);
-    EXPECT_EQ(prompts.Shown()[1].sText,
-              "The Job file could not be read completely, and no copy of the file as it was "
-              "could be kept (is the disk full?). Until a copy can be kept, the Job is open "
-              "read-only: nothing you change is saved, so the part that could not be read "
-              "stays in its file. Free some space on the disk; the next change then keeps the "
-              "copy and is saved.");
+    EXPECT_EQ(Texts(prompts),
+              QStringList{"This Job file is corrupt. " + kOneLost +
+                          " The Job is open with what could be read, but no copy of the file as "
+                          "it was could be kept (is the disk full?). Until a copy can be kept, "
+                          "the Job is open read-only: nothing you change is saved, so the part "
+                          "that could not be read stays in its file. Free some space on the "
+                          "disk; the next change then keeps the copy and is saved."});
     EXPECT_EQ(AllFiles(), QStringList({".AB0000000123.lock", kJobFile, "current.bak"}));
     EXPECT_TRUE(run->DataMgr->bReadOnly());
 

@@ -546,3 +546,34 @@ TEST_F(JobFileSafety, AnotherAccountsFilesInAStickyFolderAreWrittenInPlace) {
     EXPECT_TRUE(mPrompts.Shown().empty());
     ExpectLoadsAsShown();
 }
+
+// An in-place write that fails part way (another account's file in a shared folder with
+// the sticky bit, the disk full after the new bytes went in) puts the file's bytes back,
+// as its message says; the next save writes it whole.
+TEST_F(JobFileSafety, AFailedWriteInPlaceLeavesTheFileAsItWas) {
+    BuildRoom();
+    ASSERT_TRUE(Mgr().SaveAll());
+    Mgr().OthersFiles = QStringList{kJobFile};
+    const QByteArray ayBefore = ReadAll(JobPath());
+    wall->SetsProps(0, "West Wall");
+    Tree().Item(wall->sLUID()).SetText("West Wall");
+    mRun->dClock += 1;
+    // Fails right after the new bytes were put into the job's file, before they are cut
+    // to length and flushed.
+    int iPutSteps = 0;
+    Mgr().bLog = true;
+    Mgr().OnStep = [&] {
+        if (Mgr().Log.last() == "put " + QString(kJobFile) && ++iPutSteps == 2)
+            throw plat::FileError(plat::errDiskFull, "Disk full");
+    };
+    EXPECT_FALSE(Mgr().SaveAll());
+    Mgr().OnStep = nullptr;
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "The Job could not be saved, and its file was left as it was.\nDisk full");
+    EXPECT_EQ(ReadAll(JobPath()), ayBefore);
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
+    const size_t iShown = mPrompts.Shown().size();
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_EQ(mPrompts.Shown().size(), iShown);
+    EXPECT_TRUE(ReadAll(JobPath()).contains("West Wall"));
+}

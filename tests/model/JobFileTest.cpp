@@ -2,6 +2,7 @@
 // load, byte for byte where the layout is fixed.
 
 #include "FilesFixture.h"
+#include "support/DamagedJobNotice.h"
 
 #include "model/CRecordCodec.h"
 #include "platform/core/BinaryFile.h"
@@ -10,10 +11,7 @@
 
 namespace {
 
-const QString kCorrupt = "This Job file is corrupt. Please make a copy and delete this one.";
 const QString kCannotUse = "This Job file is corrupt and cannot be used.  You should delete it.";
-const QString kCorruptComponent =
-    "This Job has a corrupt component. Please make a copy of this job.";
 const QString kInUse =
     "This file is marked as 'In Use'.  Is someone else working on this job at the same time?";
 const char* kJobFile = "AB0000000123_Smith_House__2.rld";
@@ -472,10 +470,10 @@ TEST_F(JobFile, TruncatedFileLoadsWhatItHasAndKeepsACopy) {
     WriteAll(JobPath(), ay);
     auto run2 = NewRun();
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    ASSERT_EQ(mPrompts.Shown().size(), 2u);
-    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
     const QString sAside = JobPath() + ".as-found";
-    EXPECT_TRUE(mPrompts.Shown()[1].sText.contains(sAside));
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
+              DamagedJobNotice("The end of the file is cut off.", sAside));
     EXPECT_EQ(ReadAll(sAside), ay);
     EXPECT_EQ(run2->Store().rBldg().Count(), 5); // the Job and four whole records
     ExpectStoreMatchesTree(*run2);
@@ -499,9 +497,10 @@ TEST_F(JobFile, BadRecordIsLostWithWhatHangsOnIt) {
     WriteAll(JobPath(), damaged.ay);
     auto run2 = NewRun();
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    ASSERT_EQ(mPrompts.Shown().size(), 3u);
-    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
-    EXPECT_EQ(mPrompts.Shown()[2].sText, kCorruptComponent);
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    // The wall and the door that hangs on it.
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
+              DamagedJobNotice(ComponentsLost(2), JobPath() + ".as-found"));
     EXPECT_EQ(run2->Store().rBldg().Count(), 4); // Job, zones, room
     EXPECT_TRUE(run2->Store().rGetItemByKey(zone2->sLUID()));
     EXPECT_FALSE(run2->Store().rGetItemByKey(door->sLUID()));
@@ -547,7 +546,7 @@ TEST_F(JobFile, APassFailingAfterAWholeReadNeverCallsTheFileDamaged) {
         {"both overflow, the program names the entry", true, true, false, "Check the Lights.",
          "Check the Lights."},
         {"the validation fails otherwise", false, false, true, "",
-         "The Job was read completely, but the work after reading it stopped:\n"
+         "The Job was opened, but the work after reading it stopped:\n"
          "Subscript out of range"},
     };
     BuildSmallJob();
@@ -653,9 +652,9 @@ TEST_P(PlacementOutsideTheJob, IsACorruptComponent) {
     const QByteArray ay = WithInfiltPlacement(GetParam());
     WriteAll(msJobDir + kFixture, ay);
     ASSERT_TRUE(Mgr().bLoadJob(kFixture));
-    ASSERT_EQ(mPrompts.Shown().size(), 3u);
-    EXPECT_EQ(mPrompts.Shown()[0].sText, kCorrupt);
-    EXPECT_EQ(mPrompts.Shown()[2].sText, kCorruptComponent);
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
+              DamagedJobNotice(ComponentsLost(1), msJobDir + kFixture + ".as-found"));
     // The Zone placed after the Infiltration goes under its parent instead.
     EXPECT_EQ(Tree().Count(), 3);
     EXPECT_EQ(Tree().FirstRoot()->Next(), nullptr);

@@ -333,21 +333,31 @@ TEST_F(TwoAccounts, AFolderOrDefaultsFileThatMayNotBeReadKeepsTheSetting) {
                           DefaultDir();
     struct Case {
         const char* sName;
-        int iFolderMode; // the job folder's, owned by A
+        int iFolderMode;    // the job folder's, owned by A
+        int iTemplatesMode; // its folder of templates', owned by A
         QString sSays;
     };
     const Case cases[] = {
-        {"the defaults file is A's alone", 0777,
+        {"the defaults file is A's alone", 0777, 0777,
          "The Job Folder cannot be used, because you have no permission to read its file of "
          "component templates and list choices:\n" +
              sDefaults + sThen},
-        {"the job folder is A's alone", 0700,
+        {"the job folder is A's alone", 0700, 0777,
          "The Job Folder cannot be used, because you have no permission to read the folder:\n" +
              msJobDir.chopped(1) + sThen},
+        // Between the two: named as the folder it is.
+        {"the folder of templates is A's alone", 0777, 0700,
+         "The Job Folder cannot be used, because you have no permission to read its folder of "
+         "templates:\n" +
+             msJobDir + "sysres" + sThen},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
-        ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), kUserA, static_cast<gid_t>(-1)), 0);
+        for (const QString& s : {msJobDir, msJobDir + "sysres"})
+            ASSERT_EQ(::chown(sharedNative(s).constData(), kUserA, static_cast<gid_t>(-1)), 0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir + "sysres").constData(),
+                          static_cast<mode_t>(c.iTemplatesMode)),
+                  0);
         ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), static_cast<mode_t>(c.iFolderMode)),
                   0);
         const QString sB = As(kUserB).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
@@ -358,6 +368,176 @@ TEST_F(TwoAccounts, AFolderOrDefaultsFileThatMayNotBeReadKeepsTheSetting) {
                 .join(" ## ");
         });
         EXPECT_EQ(sB, QStringList({c.sSays, msJobDir, DefaultDir(), "16"}).join(" ## "));
+        EXPECT_EQ(ReadAll(sDefaults), ayA);
+    }
+}
+
+// Another member's job in a folder with the sticky bit where no "current.bak" stands yet:
+// B may not replace A's file, so B's save writes it in place, and keeps the file as it
+// was as the backup first, a file of B's own that the write into A's leaves as it was.
+TEST_F(TwoAccounts, AFirstSaveInPlaceKeepsTheBackupFirst) {
+    constexpr gid_t kGroup = 65530;
+    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), 0, kGroup), 0);
+    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
+    for (const QString& s : Files(msJobDir))
+        QFile::remove(msJobDir + s);
+    const QString sJob = "AB0000000127_Sticky_Job.rld";
+    // A's job, written record by record: no full rewrite, so no backup yet.
+    const QString sA =
+        As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            auto job = NewSharedJob(arRun, "AB0000000127", "Sticky Job");
+            auto zone = arRun.Model.rNewItem(itZone);
+            zone->SetsProps(0, "Main");
+            arRun.Store().AddToBldg(zone);
+            arRun.Tree.SetSelectedItem(&arRun.Tree.Item("AB0000000127"));
+            arRun.Host.rAddToTree(*zone);
+            if (!arRun.DataMgr->UpdateDB(*job) || !arRun.DataMgr->UpdateDB(*zone))
+                return arPrompts.sLastPrompt();
+            return QString("made");
+        });
+    ASSERT_EQ(sA, "made");
+    ASSERT_EQ(Files(msJobDir), QStringList{sJob});
+    const QByteArray ayBefore = ReadAll(msJobDir + sJob);
+    struct stat before {};
+    ASSERT_EQ(::stat(sharedNative(msJobDir + sJob).constData(), &before), 0);
+
+    const QString sB =
+        As(kUserB).InGroup(kGroup, 002).Run([sJob](ProgramRun& arRun, PromptQueue& arPrompts) {
+            if (!arRun.DataMgr->bLoadJob(sJob))
+                return arPrompts.sLastPrompt();
+            const auto zone = arRun.Store().rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key());
+            zone->SetsProps(0, "Changed by B");
+            arRun.Tree.Item(zone->sLUID()).SetText("Changed by B");
+            if (!arRun.DataMgr->SaveAll() || !arPrompts.Shown().empty())
+                return arPrompts.sLastPrompt();
+            return QString("saved");
+        });
+    EXPECT_EQ(sB, "saved");
+    struct stat after {};
+    ASSERT_EQ(::stat(sharedNative(msJobDir + sJob).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino); // written in place
+    EXPECT_EQ(after.st_uid, kUserA);
+    EXPECT_TRUE(ReadAll(msJobDir + sJob).contains("Changed by B"));
+    struct stat bak {};
+    ASSERT_EQ(::stat(sharedNative(msJobDir + "current.bak").constData(), &bak), 0);
+    EXPECT_EQ(bak.st_uid, kUserB);
+    EXPECT_EQ(ReadAll(msJobDir + "current.bak"), ayBefore);
+    EXPECT_EQ(Files(msJobDir), (QStringList{sJob, "current.bak"}));
+}
+
+// A folder with the sticky bit that one member owns (not the super-user): the owner may
+// replace any file there, so it saves another member's job by the usual safe replace (a
+// new file renamed over the old, never a write into it), keeping its mode and group; the
+// other member's next save, into the owner's file in place, still lands.
+TEST_F(TwoAccounts, TheFoldersOwnerReplacesAnotherMembersJobAndTheirSavesStillLand) {
+    constexpr gid_t kGroup = 65530;
+    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), kUserA, kGroup), 0);
+    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
+    for (const QString& s : Files(msJobDir))
+        QFile::remove(msJobDir + s);
+    const QString sJob = "AB0000000128_Owners_Job.rld";
+    const QString sPath = msJobDir + sJob;
+    const auto saveAs = [&](uid_t aUid, const QString& asName) {
+        return As(aUid)
+            .InGroup(kGroup, 002)
+            .Run([sJob, asName](ProgramRun& arRun, PromptQueue& arPrompts) {
+                if (asName == "Made by B") {
+                    auto job = NewSharedJob(arRun, "AB0000000128", "Owners Job");
+                    auto zone = arRun.Model.rNewItem(itZone);
+                    arRun.Store().AddToBldg(zone);
+                    arRun.Tree.SetSelectedItem(&arRun.Tree.Item("AB0000000128"));
+                    arRun.Host.rAddToTree(*zone);
+                } else if (!arRun.DataMgr->bLoadJob(sJob)) {
+                    return arPrompts.sLastPrompt();
+                }
+                const auto zone =
+                    arRun.Store().rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key());
+                zone->SetsProps(0, asName);
+                arRun.Tree.Item(zone->sLUID()).SetText(asName);
+                // A new job's file is made by its first record writes; a change of an
+                // opened one is saved by the full rewrite alone.
+                if (asName == "Made by B" &&
+                    (!arRun.DataMgr->UpdateDB(*arRun.Store().rBuildingItem()) ||
+                     !arRun.DataMgr->UpdateDB(*zone)))
+                    return arPrompts.sLastPrompt();
+                if (!arRun.DataMgr->SaveAll() || !arPrompts.Shown().empty())
+                    return arPrompts.sLastPrompt();
+                return QString("saved");
+            });
+    };
+    const auto statOf = [](const QString& asPath) {
+        struct stat st {};
+        EXPECT_EQ(::stat(sharedNative(asPath).constData(), &st), 0);
+        return st;
+    };
+    ASSERT_EQ(saveAs(kUserB, "Made by B"), "saved");
+    const struct stat byB = statOf(sPath);
+    ASSERT_EQ(byB.st_uid, kUserB);
+
+    EXPECT_EQ(saveAs(kUserA, "Changed by the owner"), "saved");
+    const struct stat byA = statOf(sPath);
+    EXPECT_NE(byA.st_ino, byB.st_ino); // a new file, renamed over B's
+    EXPECT_EQ(byA.st_uid, kUserA);
+    EXPECT_EQ(byA.st_mode & 0777, 0664u);
+    EXPECT_EQ(byA.st_gid, kGroup);
+    EXPECT_TRUE(ReadAll(sPath).contains("Changed by the owner"));
+
+    EXPECT_EQ(saveAs(kUserB, "Changed by B again"), "saved");
+    EXPECT_EQ(statOf(sPath).st_ino, byA.st_ino); // B may not replace A's: in place
+    EXPECT_EQ(As(kUserA)
+                  .InGroup(kGroup, 002)
+                  .Run([sJob](ProgramRun& arRun, PromptQueue& arPrompts) -> QString {
+                      if (!arRun.DataMgr->bLoadJob(sJob))
+                          return arPrompts.sLastPrompt();
+                      return arRun.Store()
+                          .rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key())
+                          ->sProps(0);
+                  }),
+              "Changed by B again");
+}
+
+// Defaults another account keeps: B reads them, but may not save them; the message says
+// why, and the file stays as A left it.
+TEST_F(TwoAccounts, DefaultsThatMayNotBeSavedSayWhy) {
+    const QString sDefaults = msJobDir + "sysres/sysRes4000.rld";
+    ASSERT_EQ(::chmod(sharedNative(msJobDir + "sysres").constData(), 0777), 0);
+    const QString sMade = As(kUserA).Run([](ProgramRun& arRun, PromptQueue&) {
+        arRun.DataMgr->LoadDefaults();
+        return arRun.DataMgr->sDefaultsFile();
+    });
+    ASSERT_EQ(sMade, sDefaults);
+    const QByteArray ayA = ReadAll(sDefaults);
+    struct Case {
+        const char* sName;
+        int iFileMode;      // A's defaults file's
+        int iTemplatesMode; // its folder's, A's
+        QString sWhy;
+    };
+    const Case cases[] = {
+        {"the file is A's", 0644, 0777, "you have no permission to write the file"},
+        {"the folder is A's", 0666, 0755, "you have no permission to write in its folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_EQ(::chmod(sharedNative(sDefaults).constData(), static_cast<mode_t>(c.iFileMode)),
+                  0);
+        ASSERT_EQ(
+            ::chown(sharedNative(msJobDir + "sysres").constData(), kUserA, static_cast<gid_t>(-1)),
+            0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir + "sysres").constData(),
+                          static_cast<mode_t>(c.iTemplatesMode)),
+                  0);
+        const QString sB = As(kUserB).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            arRun.DataMgr->LoadDefaults();
+            if (!arPrompts.Shown().empty())
+                return arPrompts.sLastPrompt();
+            arRun.Store().rDefaultObj(itWall)->SetsProps(0, "B's Wall");
+            if (arRun.DataMgr->SaveDefaults())
+                return QString("saved");
+            return arPrompts.sLastPrompt();
+        });
+        EXPECT_EQ(sB, "Cannot save the defaults, because " + c.sWhy + ":\n" + sDefaults +
+                          "\nIf this happens frequently, please call (555) 010-4477.");
         EXPECT_EQ(ReadAll(sDefaults), ayA);
     }
 }

@@ -59,9 +59,13 @@ public:
     }
     // Runs aDo, then keeps the child (and whatever it holds) alive until Finish.
     QString Hold(const Step& aDo) {
-        Start(aDo, true);
-        return ReadLine();
+        Begin(aDo);
+        return Answer();
     }
+    // Hold in two halves, so that several accounts run at once: Begin starts aDo and
+    // returns at once, Answer waits for what it sends.
+    void Begin(const Step& aDo) { Start(aDo, true); }
+    QString Answer() { return ReadLine(); }
     QString Finish() {
         QString s;
         if (mbHolding) {

@@ -7,6 +7,7 @@
 #include "commercial/calc/CommItemProps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
 
 namespace {
@@ -219,4 +220,38 @@ TEST_F(CommercialBadInput, ALightsRowTooLargeToCalculateOpensTheJobWithoutACopy)
         EXPECT_EQ(QDir(sFolder).entryList({"*.as-found*"}, QDir::Files), QStringList());
         EXPECT_EQ(FileBytes(Files().sJobFile()), ay);
     }
+}
+
+// A damaged job is told once, in one message shown when the job stands on screen as it
+// was read: the Job in view with Change offered, never the empty template with Add.
+TEST_F(CommercialBadInput, ADamagedJobIsToldOnceOverTheJobAsRead) {
+    auto job = AddCalculatedJob("Shop");
+    ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
+    const QString sPath = Files().sJobFile();
+    // The last record's deleted field holds neither 0 nor the deleted flag.
+    QByteArray ay = FileBytes(sPath);
+    ay[ay.size() - 291 + 3] = 1;
+    ay[ay.size() - 291 + 4] = 1;
+    {
+        QFile f(sPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ay);
+    }
+    Brain().EV_StartNewJob();
+    QStringList asPrompts;
+    QStringList asScreen;
+    plat::SetDialogHooks(
+        [&](const plat::MsgBoxCall& c) {
+            asPrompts << c.sPrompt;
+            asScreen << sInView() + " " + sACD() + (Main().Tree().Visible() ? " tree" : "");
+            return static_cast<int>(plat::vbOK);
+        },
+        [](const plat::InputBoxCall&) { return QString(); });
+    ASSERT_TRUE(Files().bLoadJob(QFileInfo(sPath).fileName()));
+    InstallStrictDialogHooks();
+    EXPECT_EQ(asPrompts, QStringList{DamagedJobNotice(ComponentsLost(1), sPath + ".as-found")});
+    ASSERT_EQ(asScreen.size(), 1);
+    EXPECT_TRUE(asScreen[0].startsWith(QString::number(kJob) + " -C")) << asScreen[0].toStdString();
+    EXPECT_TRUE(asScreen[0].endsWith(" tree")) << asScreen[0].toStdString();
+    EXPECT_EQ(Children(*Tree().FirstRoot()), QStringList({"Design Conditions", "Time 4:00 PM"}));
 }

@@ -4,11 +4,16 @@
 #include "app/frmStartup.h"
 #include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
+#include "panels/CDrawerR.h"
+#include "panels/CJobPanel.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/Menu.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeView.h"
 #include "programs/residential/CResidentialKit.h"
+#include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
 
 #include <functional>
@@ -275,6 +280,60 @@ TEST_F(JobCommands, ARenamedJobOpensAgainFromTheJobList) {
         for (const QString& s : QDir(msJobDir).entryList(QDir::Files))
             QFile::remove(msJobDir + s);
     }
+}
+
+// A damaged job opened from the job list: the user is told once, in one message that
+// stands over the job as it was read (its name on the Job panel, Change offered and not
+// Add, the tree shown), what was damaged, where the file as it was is kept and what to do.
+TEST_F(JobCommands, ADamagedJobIsToldOnceOverTheJobAsRead) {
+    auto rJob = NewJob("Owens");
+    auto rZone = Add(kZone, "Main", rJob->sLUID());
+    ASSERT_TRUE(P().rDataMgr().UpdateDB(*rZone));
+    const QString sFile = P().rDataMgr().sJobFile();
+    CloseJob();
+    // The zone's deleted field holds neither 0 nor the deleted flag.
+    QFile file(sFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(514 + 3));
+    file.write(QByteArray("\x01\x01", 2));
+    file.close();
+
+    struct Seen {
+        QString sPrompt;
+        QString sJobName;
+        bool bAdd;
+        bool bChange;
+        bool bJobInView;
+        bool bTreeShown;
+    };
+    std::vector<Seen> seen;
+    CDrawerR& drawer = rResidentialKit(P()).rDrawer();
+    plat::SetDialogHooks(
+        [&](const plat::MsgBoxCall& c) {
+            const auto rInView = P().rBrain().rObjInView();
+            seen.push_back({c.sPrompt, drawer.rJob().txtJob[0]->Text(),
+                            P().rMain().cmdACD()(0).Enabled(), P().rMain().cmdACD()(1).Enabled(),
+                            rInView && rInView == Store().rBuildingItem(),
+                            P().rMain().Tree().Visible()});
+            return static_cast<int>(plat::vbOK);
+        },
+        [](const plat::InputBoxCall&) { return QString(); });
+    QTimer::singleShot(0, [this] {
+        CStartupMgr* pList = P().rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        pList->rForm().lstJobs().SetListIndex(1);
+        pList->rForm().cmd()(frmStartup::kLoad).Press();
+    });
+    P().rMain().MenuItem("mnuOpenExisting").Click();
+    InstallStrictDialogHooks();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].sPrompt, DamagedJobNotice(ComponentsLost(1), sFile + ".as-found"));
+    EXPECT_EQ(seen[0].sJobName, "Owens");
+    EXPECT_FALSE(seen[0].bAdd);
+    EXPECT_TRUE(seen[0].bChange);
+    EXPECT_TRUE(seen[0].bJobInView);
+    EXPECT_TRUE(seen[0].bTreeShown);
+    EXPECT_EQ(Store().rBldg().Count(), 1);
 }
 
 } // namespace

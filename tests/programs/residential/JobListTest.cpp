@@ -153,7 +153,7 @@ TEST_F(JobList, DamageAndLeftoversListEachJobOnce) {
         {"a twin left by a stopped rename", sId + "_Old_Smith.rld", ayOlder, ayJob, 1, 0, 1},
         {"the other program's job", "CD0000000001_Office.rld", ayOther, ayJob, 0, 0, 1},
         {"a leftover of a stopped save", sFile + ".saving", QByteArray(300, 'x'), ayJob, 0, 0, 1},
-        {"a damaged deleted field", QString(), QByteArray(), withZone(0x0101), 0, 3, 0},
+        {"a damaged deleted field", QString(), QByteArray(), withZone(0x0101), 0, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -147,6 +148,27 @@ TEST_F(CommDefaults, UnusableDefaultsFilesAreKeptAsFoundThenMadeAgain) {
         mDataMgr.LoadDefaults();
         EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
     }
+}
+
+// Defaults that cannot be saved: the message says why, and the file is left as it was.
+TEST_F(CommDefaults, WhyTheDefaultsCannotBeSavedIsSaid) {
+    const QString sPath = msJobDir + "sysres/sys4000.hdb";
+    mDataMgr.LoadDefaults();
+    const QByteArray ayBefore = ReadAll(sPath);
+    ASSERT_EQ(::chmod(QFile::encodeName(sPath).constData(), 0444), 0);
+    EXPECT_FALSE(mDataMgr.SaveDefaults());
+    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith(
+        "Cannot save the defaults, because the file is read-only:\n" + sPath +
+        "\nIf this happens frequently, please call "))
+        << mPrompts.sLastPrompt().toStdString();
+    EXPECT_TRUE(ReadAll(sPath) == ayBefore);
+    QFile::remove(sPath);
+    QDir().mkpath(sPath);
+    EXPECT_FALSE(mDataMgr.SaveDefaults());
+    EXPECT_TRUE(mPrompts.sLastPrompt().startsWith(
+        "Cannot save the defaults, because what bears its name is not a file (a folder or a "
+        "device, for example):\n" +
+        sPath));
 }
 
 // Every commercial type with a value in each of its slots, written into a job file

@@ -3,6 +3,7 @@
 
 #include "CommModelFixture.h"
 #include "model/JobRecords.h"
+#include "support/DamagedJobNotice.h"
 
 #include <functional>
 #include <vector>
@@ -11,10 +12,6 @@ namespace {
 
 const QString kCannotUse =
     QStringLiteral("This Job file is corrupt and cannot be used.  You should delete it.");
-const QString kCorrupt =
-    QStringLiteral("This Job file is corrupt. Please make a copy and delete this one.");
-const QString kCorruptComponent =
-    QStringLiteral("This Job has a corrupt component. Please make a copy of this job.");
 
 class CommLoad : public CommModelFixture {
 protected:
@@ -185,10 +182,9 @@ TEST_F(CommLoad, AChildBeforeItsParentStopsTheReadingAndKeepsTheFile) {
     const QByteArray ayBefore = ReadAll(msJobDir + sName);
     ASSERT_TRUE(mDataMgr.bLoadJob(sName));
 
-    const QStringList shown = Shown();
-    ASSERT_FALSE(shown.isEmpty());
-    EXPECT_EQ(shown.front(), kCorrupt);
-    EXPECT_EQ(shown.back(), kCorruptComponent);
+    // Told once: the Window, the Wall and the People that were not read.
+    EXPECT_EQ(Shown(),
+              QStringList{DamagedJobNotice(ComponentsLost(3), msJobDir + sName + ".as-found")});
     // The job holds what came before the stop; nothing after it was read.
     EXPECT_EQ(Store().rBldg().Count(), 2);
     EXPECT_TRUE(Store().rBldg().bHas("CD0000000001"));
@@ -265,9 +261,10 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
         EXPECT_TRUE(Store().rBldg().bHas("CD0000000001")) << c.sName;
         EXPECT_FALSE(Store().rBldg().bHas("CD0000000003")) << c.sName;
         EXPECT_EQ(Store().rBuildingItem()->sLUID(), QString("AB0000000001")) << c.sName;
-        const QStringList shown = Shown().mid(iShownBefore);
-        EXPECT_TRUE(!shown.isEmpty() && shown.front() == kCorrupt) << c.sName;
-        EXPECT_TRUE(shown.contains(kCorruptComponent)) << c.sName;
+        // The odd record and the floor after it, told once.
+        EXPECT_EQ(Shown().mid(iShownBefore),
+                  QStringList{DamagedJobNotice(ComponentsLost(2), msJobDir + sName + ".as-found")})
+            << c.sName;
         EXPECT_EQ(ReadAll(msJobDir + sName + ".as-found"), ayBefore) << c.sName;
         EXPECT_EQ(ReadAll(msJobDir + sName), ayBefore) << c.sName;
         QFile::remove(msJobDir + sName + ".as-found");

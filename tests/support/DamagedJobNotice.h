@@ -1,0 +1,23 @@
+#pragma once
+// The one message a load gives when it could not read the whole job file and kept a copy
+// of it as found: what was damaged (asWhat), where the copy is, and what to do.
+
+#include <QString>
+
+inline QString DamagedJobNotice(const QString& asWhat, const QString& asAside) {
+    return "This Job file is corrupt. " + asWhat +
+           " The Job is open with what could be read. A copy of the file as it was is kept "
+           "as:\n" +
+           asAside +
+           "\nCheck the Job and enter again what is missing; the copy keeps all that the file "
+           "held.";
+}
+
+// What it says of components lost.
+inline QString ComponentsLost(int aiLost) {
+    return aiLost == 1
+               ? QStringLiteral("This Job has a corrupt component, which could not be read.")
+               : QStringLiteral("This Job has corrupt components: %1 of them could not "
+                                "be read.")
+                     .arg(aiLost);
+}
