@@ -25,6 +25,7 @@
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/TextBox.h"
 #include "platform/widgets/TreeView.h"
+#include "support/ClipboardKeys.h"
 #include "support/DialogQueue.h"
 #include "ui/CCleaner.h"
 #include "ui/EntryRule.h"
@@ -42,6 +43,9 @@
 
 namespace {
 
+using clipboardkeys::dPast;
+using clipboardkeys::KeyTarget;
+using clipboardkeys::sTextOf;
 using programkits::kKits;
 
 // A box the user types a number into: a single-line text box or a combo box with an edit
@@ -75,12 +79,6 @@ void FindNumberBoxes(const plat::Container& arIn, bool abShown, std::vector<Foun
     }
 }
 
-QString sTextOf(const plat::Control& arCtl) {
-    if (const auto* pBox = dynamic_cast<const plat::TextBox*>(&arCtl))
-        return pBox->Text();
-    return static_cast<const plat::ComboBox&>(arCtl).Text();
-}
-
 void SetTextOf(plat::Control& arCtl, const QString& asText) {
     if (auto* pBox = dynamic_cast<plat::TextBox*>(&arCtl)) {
         pBox->SetText(asText);
@@ -90,21 +88,6 @@ void SetTextOf(plat::Control& arCtl, const QString& asText) {
         combo.SetText(asText);
         combo.SetSelStart(static_cast<int>(asText.size()));
     }
-}
-
-// Where the box takes its keys: its edit field.
-QWidget* KeyTarget(plat::Control& arCtl) {
-    if (auto* pEdit = arCtl.Widget()->findChild<QLineEdit*>())
-        return pEdit;
-    return arCtl.Widget();
-}
-
-// The smallest number past the limit, as digits: the next whole number for a whole-number
-// slot, a millionth more for a single-precision one (whose next value is no number).
-double dPast(const EntryRange& arRange) {
-    if (arRange.dMax < 9.0e15)
-        return arRange.dMax + 1;
-    return arRange.dMax * (1 + 1e-6);
 }
 
 // Every value a component keeps, as text, to tell whether anything was stored.
@@ -151,38 +134,53 @@ protected:
         return nullptr;
     }
 
+    // The job added, then each type's panel shown as its item button shows it (under the
+    // job), with the number boxes found on it and the template in view.
+    void EachPanel(const std::function<void(int aiType, const std::vector<FoundBox>& arBoxes,
+                                            const std::shared_ptr<CItem>& arTemplate)>& aCheck) {
+        const Edition& e = program->rModel().rEdition();
+        const int iJob = program->rModel().rCodes().iJob;
+        CAppWide& store = program->rModel().rAppWide();
+        Press(iJob);
+        Brain().EV_AddCurrentObj();
+        ASSERT_EQ(store.rBldg().Count(), 1);
+        plat::TreeNode* pJobNode = Main().Tree().Nodes().FirstRoot();
+        ASSERT_NE(pJobNode, nullptr);
+        for (int iType = e.iFirstType; iType <= e.iLastType; ++iType) {
+            if (iType == iJob || !store.rDefaultObj(iType))
+                continue;
+            Main().Tree().Nodes().SetSelectedItem(pJobNode);
+            Press(iType);
+            const std::shared_ptr<CItem> rTemplate = Brain().rObjInView();
+            ASSERT_TRUE(rTemplate && rTemplate->bIsDefault() && rTemplate->iType() == iType)
+                << "type " << iType;
+            plat::Frame* pFrame = ShownFrame();
+            ASSERT_NE(pFrame, nullptr) << "type " << iType;
+            std::vector<FoundBox> boxes;
+            FindNumberBoxes(*pFrame, true, boxes);
+            aCheck(iType, boxes, rTemplate);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+    static std::string sWhere(int aiType, const plat::Control& arBox) {
+        return QString(QString::number(aiType) + QLatin1Char(' ') + arBox.Name() +
+                       QLatin1Char(' ') + arBox.Tag())
+            .toStdString();
+    }
+
     std::unique_ptr<CProgram> program;
 };
 
 TEST_P(NumberBoxLimits, OnePastItsSlotIsRefusedAndNothingIsStored) {
-    const Edition& e = program->rModel().rEdition();
-    const int iJob = program->rModel().rCodes().iJob;
     CAppWide& store = program->rModel().rAppWide();
-    Press(iJob);
-    Brain().EV_AddCurrentObj();
-    ASSERT_EQ(store.rBldg().Count(), 1);
-    plat::TreeNode* pJobNode = Main().Tree().Nodes().FirstRoot();
-    ASSERT_NE(pJobNode, nullptr);
-
     QStringList unlimited;
     int iChecked = 0;
-    for (int iType = e.iFirstType; iType <= e.iLastType; ++iType) {
-        if (iType == iJob || !store.rDefaultObj(iType))
-            continue;
-        Main().Tree().Nodes().SetSelectedItem(pJobNode);
-        Press(iType);
-        const std::shared_ptr<CItem> rTemplate = Brain().rObjInView();
-        ASSERT_TRUE(rTemplate && rTemplate->bIsDefault() && rTemplate->iType() == iType)
-            << "type " << iType;
-        plat::Frame* pFrame = ShownFrame();
-        ASSERT_NE(pFrame, nullptr) << "type " << iType;
-        std::vector<FoundBox> boxes;
-        FindNumberBoxes(*pFrame, true, boxes);
+    EachPanel([&](int iType, const std::vector<FoundBox>& boxes,
+                  const std::shared_ptr<CItem>& rTemplate) {
         for (const FoundBox& found : boxes) {
             plat::Control& box = *found.pBox;
-            const std::string sWhere = QString(QString::number(iType) + QLatin1Char(' ') +
-                                               box.Name() + QLatin1Char(' ') + box.Tag())
-                                           .toStdString();
+            const std::string sWhere = NumberBoxLimits::sWhere(iType, box);
             const std::optional<EntryRange> range = EntryRule::Range(box);
             if (!range) {
                 unlimited << QString::fromStdString(sWhere);
@@ -207,9 +205,10 @@ TEST_P(NumberBoxLimits, OnePastItsSlotIsRefusedAndNothingIsStored) {
                 EXPECT_EQ(sTextOf(box), sTyped) << sWhere;
             }
 
-            // Put there otherwise (pasted): Add says why and stores nothing, the template
-            // included. A box whose own reaction refuses the text at once (a Lights row too
-            // big to compute) puts its text back and says so; Add then has nothing to refuse.
+            // Put there otherwise (by the program): Add says why and stores nothing, the
+            // template included. A box whose own reaction refuses the text at once (a
+            // Lights row too big to compute) puts its text back and says so; Add then has
+            // nothing to refuse.
             if (found.bShown) {
                 const QStringList before = Values(*rTemplate);
                 const int iCount = store.rBldg().Count();
@@ -232,9 +231,25 @@ TEST_P(NumberBoxLimits, OnePastItsSlotIsRefusedAndNothingIsStored) {
             }
             SetTextOf(box, sBefore);
         }
-    }
+    });
     EXPECT_TRUE(unlimited.isEmpty())
         << "boxes without a limit: " << unlimited.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GT(iChecked, 0);
+}
+
+// The clipboard keys in every number box of every panel: copy changes nothing, cut
+// empties, a paste takes only what the box would take typed and otherwise says why.
+TEST_P(NumberBoxLimits, ClipboardKeysDoOnlyWhatTypingCould) {
+    int iChecked = 0;
+    EachPanel([&](int iType, const std::vector<FoundBox>& boxes, const std::shared_ptr<CItem>&) {
+        for (const FoundBox& found : boxes) {
+            plat::Control& box = *found.pBox;
+            const QString sBefore = sTextOf(box);
+            clipboardkeys::ExpectClipboardKeys(box, sWhere(iType, box));
+            SetTextOf(box, sBefore);
+            ++iChecked;
+        }
+    });
     EXPECT_GT(iChecked, 0);
 }
 
