@@ -93,7 +93,9 @@ public:
         Key(QString::fromLatin1(asKey));
         EXPECT_TRUE(WaitUntil([&] { return mText().isEmpty(); })) << asKey;
         Key("ctrl+v");
-        EXPECT_TRUE(WaitUntil([&] { return mText() == sBefore; }))
+        // The cut text is the number as shown, with its trailing blank; the paste puts in
+        // the number.
+        EXPECT_TRUE(WaitUntil([&] { return mText() == sBefore.trimmed(); }))
             << asKey << ": " << mText().toStdString();
         Change();
         EXPECT_EQ(mStored(), aiStored) << asKey;
