@@ -200,7 +200,8 @@ const Journey kJourneys[] = {
          Click(f.txtA->Widget(), QPoint(-1, -1), 2);
          log.Add(QStringLiteral("Text=[%1]").arg(f.txtA->Text()));
      },
-     "txtNum.KeyPress 22 Text=[] txtA.KeyPress 22 txtA.Change Text=[N Wall]"},
+     "txtA.LostFocus txtNum.GotFocus txtNum.KeyPress 22 Text=[] txtNum.LostFocus txtA.GotFocus "
+     "txtA.KeyPress 22 txtA.Change Text=[N Wall]"},
     {"PasteKeyPassesWhenKeyPressKeepsIt",
      [](LayerForm& f, EventLog& log) {
          QApplication::clipboard()->setText(QStringLiteral("N Wall"));
