@@ -68,6 +68,15 @@ void ClearSelection(int aiKeyAscii, plat::Control& arCtl) {
     }
 }
 
+// A locked box shows its text and takes none.
+bool bLocked(plat::Control& arCtl) {
+    if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl))
+        return box->Locked();
+    if (auto* combo = EditableCombo(arCtl))
+        return combo->Locked();
+    return false;
+}
+
 int iSelStart(plat::Control& arCtl) {
     if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl))
         return box->SelStart();
@@ -117,11 +126,6 @@ void DropFormatBlank(plat::Control& arCtl) {
     SetSelection(arCtl, iNewStart, std::max(0, std::min<int>(iLength, trimmed.size() - iNewStart)));
 }
 
-// Why a digit or minus would take the box outside its slot's range; empty when the key
-// may go in. The text the key would make is the box's text without a formatted number's
-// trailing blank, the selection replaced by the key.
-QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& arRange);
-
 // The box's text with the selection replaced by asInsert, as typing it would leave the box:
 // a formatted number's trailing blank goes first. aiCaret is where the caret then stands.
 QString sTextWithInsert(plat::Control& arCtl, const QString& asInsert, int& aiCaret) {
@@ -140,7 +144,8 @@ QString sTextWithInsert(plat::Control& arCtl, const QString& asInsert, int& aiCa
 // Pasted text as it would be typed: without surrounding blanks, and without the thousands
 // separators of a number written the way the boxes show numbers ("1,250 ").
 QString sPastedNumber(const QString& asText) {
-    static const QRegularExpression grouped(QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
+    static const QRegularExpression grouped(
+        QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
     QString text = asText.trimmed();
     if (grouped.match(text).hasMatch())
         text.remove(QLatin1Char(','));
@@ -182,7 +187,7 @@ QString sPasteRefusal(plat::Control& arCtl, int aiKind, const QString& asResult)
 // it could have been typed there, or keeps its text as it was and says why.
 void PasteNumber(plat::Control& arCtl, int aiKind) {
     const QString sPasted = sPastedNumber(plat::sPasteText());
-    if (sPasted.isEmpty())
+    if (sPasted.isEmpty() || bLocked(arCtl))
         return;
     int iCaret = 0;
     const QString sResult = sTextWithInsert(arCtl, sPasted, iCaret);
@@ -195,13 +200,15 @@ void PasteNumber(plat::Control& arCtl, int aiKind) {
     SetSelection(arCtl, iCaret, 0);
 }
 
+// Why a digit or minus would take the box outside its slot's range; empty when the key
+// may go in. The text the key would make is the box's text without a formatted number's
+// trailing blank, the selection replaced by the key.
 QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& arRange) {
     const bool bMinus = aiKeyAscii == kKeyMinus;
     if (bMinus && arRange.dMin >= 0)
         return EntryRule::sRefusal(arRange, -1);
     int iCaret = 0;
-    QString text =
-        sTextWithInsert(arCtl, bMinus ? QString() : QString(QChar(aiKeyAscii)), iCaret);
+    QString text = sTextWithInsert(arCtl, bMinus ? QString() : QString(QChar(aiKeyAscii)), iCaret);
     if (bMinus && !text.startsWith(QLatin1Char('-')))
         text.prepend(QLatin1Char('-'));
     const std::optional<double> value = EntryRule::dValueOf(text);

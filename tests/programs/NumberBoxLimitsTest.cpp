@@ -33,15 +33,15 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <utility>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QStringList>
 #include <QtTest/QTest>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -402,8 +402,7 @@ TEST_P(NumberBoxLimits, EachLimitIsTheRangeItsSlotHolds) {
             EXPECT_EQ(range->dMax, dMax) << sHolds();
             EXPECT_EQ(range->dMin, dMin) << sHolds();
             const int iKind = box.HelpContextID();
-            EXPECT_EQ(iKind == enInputSignedWhole || iKind == enInputSignedDecimal,
-                      pSlot->bSigned)
+            EXPECT_EQ(iKind == enInputSignedWhole || iKind == enInputSignedDecimal, pSlot->bSigned)
                 << sWhere << " " << pSlot->sEntry;
             if (pSlot->bSigned) {
                 const QString sBefore = sTextOf(box);

@@ -34,8 +34,8 @@ class ClipboardSteps {
 public:
     ClipboardSteps(QLineEdit* apEdit, QWidget* apChange, std::function<int32_t()> aStored,
                    std::function<QString()> aText)
-        : mpEdit(apEdit), mpChange(apChange), mStored(std::move(aStored)),
-          mText(std::move(aText)) {}
+        : mpEdit(apEdit), mpChange(apChange), mStored(std::move(aStored)), mText(std::move(aText)) {
+    }
 
     void SelectAll() {
         Click(mpEdit);
@@ -166,7 +166,8 @@ TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
         box.Widget()->findChild<QLineEdit*>(), Acd(1), [&] { return people->iProps(0); },
         [&] { return box.Text(); });
     steps.CopyChangesNothing(4);
-    steps.PasteRefused(QStringLiteral("12ab"), QStringLiteral("The number of people needs a number."));
+    steps.PasteRefused(QStringLiteral("12ab"),
+                       QStringLiteral("The number of people needs a number."));
     steps.PasteRefused(QStringLiteral("166.5 250"),
                        QStringLiteral("The number of people needs a number."));
     steps.PasteRefused(QStringLiteral("2147483648"),
@@ -216,7 +217,8 @@ TEST_F(CommercialClipboardJourney, TheClipboardKeysInThePeopleBox) {
         static_cast<QLineEdit*>(box.Widget()), Acd(1),
         [&] { return people->iProps(pe::iQuantity); }, [&] { return box.Text(); });
     steps.CopyChangesNothing(25);
-    steps.PasteRefused(QStringLiteral("abc"), QStringLiteral("The number of people needs a number."));
+    steps.PasteRefused(QStringLiteral("abc"),
+                       QStringLiteral("The number of people needs a number."));
     steps.PasteRefused(QStringLiteral("166.5 250"),
                        QStringLiteral("The number of people needs a number."));
     EXPECT_EQ(people->iProps(pe::iQuantity), 25);

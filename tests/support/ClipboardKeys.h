@@ -116,7 +116,8 @@ inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere
             QTest::keyClick(KeyTarget(arBox), k.key, k.mods);
             EXPECT_EQ(sTextOf(arBox), p.sText) << sCase;
             if (p.sWhy.isEmpty()) {
-                EXPECT_TRUE(dialogs.Shown().empty()) << sCase << ": " << dialogs.sLastPrompt().toStdString();
+                EXPECT_TRUE(dialogs.Shown().empty())
+                    << sCase << ": " << dialogs.sLastPrompt().toStdString();
             } else {
                 ASSERT_EQ(dialogs.Shown().size(), 1u) << sCase;
                 EXPECT_EQ(dialogs.sLastPrompt(), p.sWhy) << sCase;

@@ -299,8 +299,8 @@ TEST_F(KeyFilterTyping, ClipboardKeysCopyCutAndPasteNumbersBetweenBoxes) {
         const char* secondOut;
     };
     const Case cases[] = {
-        {"CtrlCCtrlV", Qt::Key_C, Qt::ControlModifier, Qt::Key_V, Qt::ControlModifier, 10,
-         "1,250 ", "1250"},
+        {"CtrlCCtrlV", Qt::Key_C, Qt::ControlModifier, Qt::Key_V, Qt::ControlModifier, 10, "1,250 ",
+         "1250"},
         {"CtrlInsertShiftInsert", Qt::Key_Insert, Qt::ControlModifier, Qt::Key_Insert,
          Qt::ShiftModifier, 12, "1,250 ", "1250"},
         {"CtrlXCtrlV", Qt::Key_X, Qt::ControlModifier, Qt::Key_V, Qt::ControlModifier, 11, "",
@@ -455,6 +455,7 @@ TEST(KeyFilterClipboard, PasteTakesOnlyWhatCouldBeTypedAndCopyAndCutChangeNothin
         const char* textOut;
         const char* message; // nullptr: nothing said
         int keyOut = 0;
+        bool locked = false;
     };
     const Case cases[] = {
         {"NumberReplacesSelection", &people, 10, "12", 0, 2, 22, "250", "250", nullptr},
@@ -486,6 +487,7 @@ TEST(KeyFilterClipboard, PasteTakesOnlyWhatCouldBeTypedAndCopyAndCutChangeNothin
         {"SecondPoint", nullptr, 12, "1.5", 3, 0, 22, ".5", "1.5", "This entry needs a number."},
         {"NegativeDecimal", nullptr, 13, "7", 0, 1, 22, "-0.5", "-0.5", nullptr},
         {"NothingOnTheClipboard", &people, 10, "12", 0, 2, 22, "", "12", nullptr},
+        {"LockedBoxTakesNothing", &people, 10, "12", 0, 2, 22, "250", "12", nullptr, 0, true},
         // Copy and cut are the box's own: the filter passes them and keeps the selection.
         {"Copy", &people, 10, "1,234 ", 0, 6, 3, "x", "1,234 ", nullptr, 3},
         {"Cut", &people, 10, "1,234 ", 0, 6, 24, "x", "1,234 ", nullptr, 24},
@@ -500,6 +502,7 @@ TEST(KeyFilterClipboard, PasteTakesOnlyWhatCouldBeTypedAndCopyAndCutChangeNothin
         box.SetText(QString::fromLatin1(c.text));
         box.SetSelStart(c.selStart);
         box.SetSelLength(c.selLength);
+        box.SetLocked(c.locked);
         plat::SetClipboardText(QString::fromLatin1(c.clipboard));
         DialogQueue dialogs;
         if (c.message)
