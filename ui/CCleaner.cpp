@@ -1,6 +1,7 @@
 #include "ui/CCleaner.h"
 
 #include "platform/core/Numbers.h"
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Dialogs.h"
@@ -11,11 +12,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
+#include <QRegularExpression>
 
 namespace {
 
 constexpr int kKeySelectAll = 1; // Ctrl+A
+// The clipboard keys, as the boxes hand them on (Ctrl+Insert, Shift+Insert and
+// Shift+Delete come as the same codes).
+constexpr int kKeyCopy = 3;   // Ctrl+C
+constexpr int kKeyPaste = 22; // Ctrl+V
+constexpr int kKeyCut = 24;   // Ctrl+X
 constexpr int kKeyBack = 8;
 constexpr int kKeyReturn = 13;
 constexpr int kKeyMinus = 45;
@@ -58,6 +66,15 @@ void ClearSelection(int aiKeyAscii, plat::Control& arCtl) {
         if (combo->SelLength() > 0)
             combo->SetSelText(QString());
     }
+}
+
+// A locked box shows its text and takes none.
+bool bLocked(plat::Control& arCtl) {
+    if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl))
+        return box->Locked();
+    if (auto* combo = EditableCombo(arCtl))
+        return combo->Locked();
+    return false;
 }
 
 int iSelStart(plat::Control& arCtl) {
@@ -109,10 +126,9 @@ void DropFormatBlank(plat::Control& arCtl) {
     SetSelection(arCtl, iNewStart, std::max(0, std::min<int>(iLength, trimmed.size() - iNewStart)));
 }
 
-// Why a digit or minus would take the box outside its slot's range; empty when the key
-// may go in. The text the key would make is the box's text without a formatted number's
-// trailing blank, the selection replaced by the key.
-QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& arRange) {
+// The box's text with the selection replaced by asInsert, as typing it would leave the box:
+// a formatted number's trailing blank goes first. aiCaret is where the caret then stands.
+QString sTextWithInsert(plat::Control& arCtl, const QString& asInsert, int& aiCaret) {
     QString text = CtlText(arCtl);
     const int iFullLength = static_cast<int>(text.size());
     if (text.endsWith(QLatin1Char(' ')))
@@ -120,15 +136,81 @@ QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& ar
     const int iStart = std::clamp(iSelStart(arCtl), 0, static_cast<int>(text.size()));
     const int iEnd = std::clamp(iSelStart(arCtl) + iSelLength(arCtl), iStart,
                                 std::min(iFullLength, static_cast<int>(text.size())));
-    text.remove(iStart, iEnd - iStart);
-    if (aiKeyAscii == kKeyMinus) {
-        if (arRange.dMin >= 0)
-            return EntryRule::sRefusal(arRange, -1);
-        if (!text.startsWith(QLatin1Char('-')))
-            text.prepend(QLatin1Char('-'));
-    } else {
-        text.insert(iStart, QChar(aiKeyAscii));
+    text.replace(iStart, iEnd - iStart, asInsert);
+    aiCaret = iStart + static_cast<int>(asInsert.size());
+    return text;
+}
+
+// Pasted text as it would be typed: without surrounding blanks, and without the thousands
+// separators of a number written the way the boxes show numbers ("1,250 ").
+QString sPastedNumber(const QString& asText) {
+    static const QRegularExpression grouped(
+        QStringLiteral("^-?[0-9]{1,3}(,[0-9]{3})+(\\.[0-9]*)?$"));
+    QString text = asText.trimmed();
+    if (grouped.match(text).hasMatch())
+        text.remove(QLatin1Char(','));
+    return text;
+}
+
+// Whether every character of the text could have been typed into a box of the kind:
+// digits, and by kind one decimal point and a leading minus.
+bool bTypedForm(const QString& asText, int aiKind) {
+    static const QRegularExpression forms[] = {
+        QRegularExpression(QStringLiteral("^[0-9]*$")),
+        QRegularExpression(QStringLiteral("^-?[0-9]*$")),
+        QRegularExpression(QStringLiteral("^[0-9]*\\.?[0-9]*$")),
+        QRegularExpression(QStringLiteral("^-?[0-9]*\\.?[0-9]*$")),
+    };
+    return forms[aiKind - enInputWhole].match(asText).hasMatch();
+}
+
+// Why the box cannot take asText in place of its selection; empty when it can, the way a
+// number typed key by key could reach it: only characters its kind takes, and within the
+// range of its slot when it carries one.
+QString sPasteRefusal(plat::Control& arCtl, int aiKind, const QString& asResult) {
+    const bool bSigned = aiKind == enInputSignedWhole || aiKind == enInputSignedDecimal;
+    const bool bWhole = aiKind == enInputWhole || aiKind == enInputSignedWhole;
+    constexpr double kAny = std::numeric_limits<double>::max();
+    const EntryRange range =
+        EntryRule::Range(arCtl).value_or(EntryRange{bSigned ? -kAny : 0.0, kAny, QString(), false});
+    const std::optional<double> value = EntryRule::dValueOf(asResult);
+    if (!bTypedForm(asResult, aiKind)) {
+        if (value && *value < 0 && !bSigned)
+            return EntryRule::sRefusal(range, *value);
+        return EntryRule::sKindRefusal(range,
+                                       value && bWhole && asResult.contains(QLatin1Char('.')));
     }
+    return value ? EntryRule::sRefusal(range, *value) : QString();
+}
+
+// A paste into a number box: the box takes the pasted text in place of its selection when
+// it could have been typed there, or keeps its text as it was and says why.
+void PasteNumber(plat::Control& arCtl, int aiKind) {
+    const QString sPasted = sPastedNumber(plat::sPasteText());
+    if (sPasted.isEmpty() || bLocked(arCtl))
+        return;
+    int iCaret = 0;
+    const QString sResult = sTextWithInsert(arCtl, sPasted, iCaret);
+    const QString sWhy = sPasteRefusal(arCtl, aiKind, sResult);
+    if (!sWhy.isEmpty()) {
+        plat::MsgBox(sWhy, plat::vbExclamation);
+        return;
+    }
+    SetCtlText(arCtl, sResult);
+    SetSelection(arCtl, iCaret, 0);
+}
+
+// Why a digit or minus would take the box outside its slot's range; empty when the key
+// may go in. The text the key would make is the box's text without a formatted number's
+// trailing blank, the selection replaced by the key.
+QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& arRange) {
+    const bool bMinus = aiKeyAscii == kKeyMinus;
+    if (bMinus && arRange.dMin >= 0)
+        return EntryRule::sRefusal(arRange, -1);
+    int iCaret = 0;
+    QString text = sTextWithInsert(arCtl, bMinus ? QString() : QString(QChar(aiKeyAscii)), iCaret);
+    if (bMinus && !text.startsWith(QLatin1Char('-')))
+        text.prepend(QLatin1Char('-'));
     const std::optional<double> value = EntryRule::dValueOf(text);
     return value ? EntryRule::sRefusal(arRange, *value) : QString();
 }
@@ -183,6 +265,18 @@ void CCleaner::CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const {
     if (aiKeyAscii == kKeySelectAll)
         return;
     const int kind = arCtl.HelpContextID();
+    // The clipboard keys are commands, not typing: copy and cut are the box's own and
+    // leave a selection alone, and a paste into a number box puts in only what the box
+    // would take if it were typed.
+    if (aiKeyAscii == kKeyCopy || aiKeyAscii == kKeyCut)
+        return;
+    if (aiKeyAscii == kKeyPaste) {
+        if (bNumberKind(kind)) {
+            aiKeyAscii = 0;
+            PasteNumber(arCtl, kind);
+        }
+        return;
+    }
     if (aiKeyAscii == kKeyReturn) {
         auto* box = dynamic_cast<plat::TextBox*>(&arCtl);
         if (box && !box->MultiLine()) {

@@ -31,6 +31,11 @@ std::optional<QString> sBoxText(const plat::Control& arCtl) {
     return std::nullopt;
 }
 
+// The entry's name at the start of a sentence.
+QString sNameOf(const EntryRange& arRange) {
+    return arRange.sName.isEmpty() ? QStringLiteral("This entry") : arRange.sName;
+}
+
 } // namespace
 
 EntryRange EntryRange::Whole16(const QString& asName, bool abSigned, bool abRequired) {
@@ -81,7 +86,7 @@ std::optional<double> dValueOf(const QString& asText) {
 }
 
 QString sRefusal(const EntryRange& arRange, double adValue) {
-    const QString sName = arRange.sName.isEmpty() ? QStringLiteral("This entry") : arRange.sName;
+    const QString sName = sNameOf(arRange);
     if (adValue < 0 && arRange.dMin >= 0)
         return sName + QStringLiteral(" cannot be negative.");
     if (adValue > arRange.dMax)
@@ -92,13 +97,18 @@ QString sRefusal(const EntryRange& arRange, double adValue) {
     return {};
 }
 
+QString sKindRefusal(const EntryRange& arRange, bool abWhole) {
+    const QString sName = sNameOf(arRange);
+    return sName + (abWhole ? QStringLiteral(" needs a whole number.")
+                            : QStringLiteral(" needs a number."));
+}
+
 QString sTextRefusal(const EntryRange& arRange, const QString& asText) {
     if (const std::optional<double> d = dValueOf(asText))
         return sRefusal(arRange, *d);
     if (asText.trimmed().isEmpty() && !arRange.bRequired)
         return {};
-    const QString sName = arRange.sName.isEmpty() ? QStringLiteral("This entry") : arRange.sName;
-    return sName + QStringLiteral(" needs a number.");
+    return sKindRefusal(arRange, false);
 }
 
 QString sFirstRefusal(const plat::Container& arPanel) {

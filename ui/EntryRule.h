@@ -43,6 +43,9 @@ std::optional<double> dValueOf(const QString& asText);
 
 // Why a value does not fit the range, in plain words; empty when it fits.
 QString sRefusal(const EntryRange& arRange, double adValue);
+// Why a text that is no number of the box's kind cannot go in: it needs a number, or a
+// whole number.
+QString sKindRefusal(const EntryRange& arRange, bool abWhole);
 // Why the text cannot be stored in the box's slot; empty when it can. A blank box reads
 // as 0 unless the box requires a value; other text that reads as no number is refused.
 QString sTextRefusal(const EntryRange& arRange, const QString& asText);

@@ -8,6 +8,8 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -86,8 +88,23 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
         QObject::connect(mpList, &QListWidget::currentRowChanged, this,
                          [this](int row) { UserPicked(row); });
     }
+    if (QLineEdit* edit = Edit()) {
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(edit, &QWidget::customContextMenuRequested, this,
+                         [this](const QPoint& aAt) { ShowEditMenu(aAt); });
+    }
     SetHeight(mpList ? 1200 : 315);
     ApplyColors();
+}
+
+void ComboBox::ShowEditMenu(const QPoint& aAt) {
+    // The edit menu's Paste is Ctrl+V by other means.
+    QLineEdit* edit = Edit();
+    QMenu* menu = edit->createStandardContextMenu();
+    RoutePaste(*menu, [edit] { edit->paste(); });
+    const QPointer<QMenu> guard(menu);
+    menu->exec(edit->mapToGlobal(aAt));
+    delete guard.data();
 }
 
 QLineEdit* ComboBox::Edit() const {

@@ -71,6 +71,7 @@ private:
     ComboBox(const QString& asName, int aiStyle, const Parts& aParts);
 
     QLineEdit* Edit() const;
+    void ShowEditMenu(const QPoint& aAt);
     void UserTyped(const QString& asText);
     void MirrorText();
 

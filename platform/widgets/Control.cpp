@@ -1,5 +1,6 @@
 #include "platform/widgets/Control.h"
 
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Container.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Fonts.h"
@@ -12,13 +13,19 @@
 #include <algorithm>
 #include <cmath>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QWidget>
 
 namespace plat {
@@ -39,6 +46,23 @@ int ButtonOf(Qt::MouseButtons aButtons) {
     if (aButtons & Qt::MiddleButton)
         button |= vbMiddleButton;
     return button;
+}
+
+constexpr int kAsciiCopy = 3;
+constexpr int kAsciiPaste = 22;
+constexpr int kAsciiCut = 24;
+
+// An edit field that pastes the mouse selection where a middle click is released: a
+// one-line field or a text area's viewport, not read-only, on a system with a selection.
+bool bPastesSelection(const QWidget* apWatched, const QPoint& aAt) {
+    const QClipboard* pClipboard = QGuiApplication::clipboard();
+    if (!apWatched || !pClipboard || !pClipboard->supportsSelection() ||
+        !apWatched->rect().contains(aAt))
+        return false;
+    if (const auto* pLine = qobject_cast<const QLineEdit*>(apWatched))
+        return !pLine->isReadOnly();
+    const auto* pArea = qobject_cast<const QPlainTextEdit*>(apWatched->parentWidget());
+    return pArea && pArea->viewport() == apWatched && !pArea->isReadOnly();
 }
 
 int QtKeyForAscii(int aiAscii) {
@@ -542,7 +566,15 @@ int Control::iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
         break;
     }
     // Ctrl with a letter is a control character (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24): the
-    // key filter sees the clipboard keys and can refuse them.
+    // key filter sees the clipboard keys and can refuse them. The other clipboard keys
+    // come as the same codes, so a filter sees every copy, cut and paste the same way.
+    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask);
+    if (aiQtKey == Qt::Key_Insert && iMods == vbCtrlMask)
+        return kAsciiCopy;
+    if (aiQtKey == Qt::Key_Insert && iMods == vbShiftMask)
+        return kAsciiPaste;
+    if (aiQtKey == Qt::Key_Delete && iMods == vbShiftMask)
+        return kAsciiCut;
     if ((aiShift & vbCtrlMask) && !(aiShift & vbAltMask) && aiQtKey >= Qt::Key_A &&
         aiQtKey <= Qt::Key_Z)
         return aiQtKey - Qt::Key_A + 1;
@@ -560,6 +592,23 @@ int Control::RunKeyPress(int aiAscii) {
     if (ascii != 0 && handler)
         Dispatch([&] { handler(miIndex, ascii); });
     return ascii;
+}
+
+void Control::RoutePaste(QMenu& arMenu, const std::function<void()>& aPaste) {
+    const QString pasteKeys =
+        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* paste = arMenu.findChild<QAction*>(QStringLiteral("edit-paste"));
+    for (QAction* action : arMenu.actions()) {
+        if (!paste && action->text().endsWith(pasteKeys))
+            paste = action;
+    }
+    if (!paste)
+        return;
+    QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(paste, &QAction::triggered, this, [this, aPaste] {
+        if (RunKeyPress(kAsciiPaste) == kAsciiPaste)
+            aPaste();
+    });
 }
 
 bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
@@ -638,6 +687,14 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
         break;
     case QEvent::MouseButtonRelease:
         run(mpEvents->MouseUp, ButtonOf(mouseEvent->button()));
+        // A middle click pastes the mouse selection the way the paste keys paste: through
+        // KeyPress (code 22) and the key filter; the field pastes only when they keep it.
+        if (mouseEvent->button() == Qt::MiddleButton &&
+            bPastesSelection(apWatched, mouseEvent->position().toPoint())) {
+            const SelectionPaste fromSelection;
+            if (RunKeyPress(kAsciiPaste) != kAsciiPaste)
+                return true;
+        }
         // The release that ends a double click is no Click: Down, Up, Click, DblClick, Up.
         if (bClickOnMouseUp() && mouseEvent->button() == Qt::LeftButton && mWidget &&
             mWidget->rect().contains(point) && !mbInDoubleClick)

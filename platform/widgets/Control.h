@@ -28,6 +28,7 @@
 #include "platform/widgets/OleColor.h"
 
 class QColor;
+class QMenu;
 class QPainter;
 class QRect;
 
@@ -185,11 +186,16 @@ protected:
     // windowed controls of its container.
     void MarkLightweight();
     // The character code KeyPress gets for a key (characters, Backspace 8, Enter 13,
-    // Esc 27, Ctrl+letter 1..26); 0 when KeyPress does not see the key.
+    // Esc 27, Ctrl+letter 1..26, and the other clipboard keys as their Ctrl letters:
+    // Ctrl+Insert 3, Shift+Insert 22, Shift+Delete 24); 0 when KeyPress does not see the
+    // key.
     static int iKeyAscii(int aiQtKey, const QString& asText, int aiShift);
     // Runs the form's key preview and KeyPress for a character; returns the code they
     // leave (0: the key is dropped).
     int RunKeyPress(int aiAscii);
+    // Makes an edit menu's Paste go the way of the paste keys: through KeyPress (code 22)
+    // and the key filter, pasting with aPaste only when they keep the code.
+    void RoutePaste(QMenu& arMenu, const std::function<void()>& aPaste);
 
     // Raises an event of this control's (or array's) handlers.
     void RaiseFromCode(ControlEvents::Handler ControlEvents::*apEvent);

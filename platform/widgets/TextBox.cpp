@@ -4,8 +4,6 @@
 #include "platform/widgets/Label.h"
 
 #include <algorithm>
-#include <QAction>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -52,28 +50,15 @@ TextBox::TextBox(const QString& asName, bool abMultiLine, ForCopy)
 }
 
 void TextBox::ShowContextMenu(const QPoint& aAt) {
-    // The edit menu's Paste is Ctrl+V by other means: it goes through KeyPress (code 22)
-    // and the key filter like the key does, and pastes only when they keep the code.
+    // The edit menu's Paste is Ctrl+V by other means.
     QMenu* menu =
         mpLine ? mpLine->createStandardContextMenu() : mpMulti->createStandardContextMenu(aAt);
-    const QString pasteKeys =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    for (QAction* action : menu->actions()) {
-        if (!paste && action->text().endsWith(pasteKeys))
-            paste = action;
-    }
-    if (paste) {
-        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(paste, &QAction::triggered, this, [this] {
-            if (RunKeyPress(22) != 22)
-                return;
-            if (mpLine)
-                mpLine->paste();
-            else if (mpMulti)
-                mpMulti->paste();
-        });
-    }
+    RoutePaste(*menu, [this] {
+        if (mpLine)
+            mpLine->paste();
+        else if (mpMulti)
+            mpMulti->paste();
+    });
     const QPointer<QMenu> guard(menu);
     menu->exec(Widget()->mapToGlobal(aAt));
     delete guard.data();

@@ -6,6 +6,7 @@
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/OptionButton.h"
+#include "support/ClipboardKeys.h"
 #include "ui/CCleaner.h"
 
 #include <gtest/gtest.h>
@@ -128,6 +129,21 @@ TEST_F(CFMQuest, EnterAcceptsAndTypedValuesAreFiltered) {
         q.cmdOK().Press();
     });
     EXPECT_EQ(mMgr.iHouseCFM(), 10);
+}
+
+// The house and zone lists take the clipboard keys as every number box does.
+TEST_F(CFMQuest, TheClipboardKeysInTheLists) {
+    mJob->SetlVal(2, 36000);
+    AddZone(QStringLiteral("Upstairs"), 1000, 12000);
+    Ask([](frmCFMQuest& q) {
+        clipboardkeys::ExpectClipboardKeys(q.cmbHouse(), "cmbHouse");
+        clipboardkeys::ExpectClipboardKeys(q.cmbZone()(0), "cmbZone(0)");
+        plat::SetClipboardText(QStringLiteral("950"));
+        clipboardkeys::SetSelected(q.cmbHouse(), QStringLiteral("1200"));
+        QTest::keyClick(clipboardkeys::KeyTarget(q.cmbHouse()), Qt::Key_V, Qt::ControlModifier);
+        q.cmdOK().Press();
+    });
+    EXPECT_EQ(mMgr.iHouseCFM(), 950);
 }
 
 // The window manager's close and Esc do not end the question; OK does. The window offers

@@ -14,6 +14,8 @@
 #include "ui/CCleaner.h"
 #include "ui/CPropList.h"
 
+#include "support/ClipboardKeys.h"
+
 #include <gtest/gtest.h>
 #include <QtTest/QTest>
 
@@ -62,6 +64,18 @@ protected:
     std::shared_ptr<CItem> mKitchen;
     CDuctSize mTool{mModel, mCFM, mCleaner, CNoDuctReportView::rShared()};
 };
+
+// The airflow box takes the clipboard keys as every number box does; a number pasted is
+// the user's own airflow, sized at once.
+TEST_F(DuctSizeTest, TheClipboardKeysInTheAirflowBox) {
+    clipboardkeys::ExpectClipboardKeys(*F().txtCFM, "txtCFM");
+    plat::SetClipboardText(QStringLiteral("500"));
+    clipboardkeys::SetSelected(*F().txtCFM, QStringLiteral("1200"));
+    QTest::keyClick(F().txtCFM->Widget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(F().txtCFM->Text(), "500");
+    EXPECT_TRUE(mTool.bDirectEntry());
+    EXPECT_GT(mTool.rLstDuctSize()->iListCount(), 0);
+}
 
 TEST_F(DuctSizeTest, OpensWithTheRootSelectedAndRigidSupplyAt900) {
     EXPECT_EQ(F().treDuct->SelectedItem()->Key(), "h");

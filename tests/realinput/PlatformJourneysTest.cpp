@@ -175,6 +175,33 @@ const Journey kJourneys[] = {
      },
      "txtA.LostFocus txtNum.GotFocus txtNum.KeyPress 22 txtNum.KeyPress 3 txtNum.KeyPress 24 "
      "Text=[]"},
+    {"OtherClipboardKeysComeAsTheCtrlLetters",
+     [](LayerForm& f, EventLog& log) {
+         QApplication::clipboard()->setText(QStringLiteral("12ab"));
+         Click(f.txtNum->Widget());
+         Key("shift+Insert ctrl+Insert shift+Delete");
+         log.Add(QStringLiteral("Text=[%1]").arg(f.txtNum->Text()));
+     },
+     "txtA.LostFocus txtNum.GotFocus txtNum.KeyPress 22 txtNum.KeyPress 3 txtNum.KeyPress 24 "
+     "Text=[]"},
+    {"ShiftInsertPastesWhenKeyPressKeepsIt",
+     [](LayerForm& f, EventLog& log) {
+         QApplication::clipboard()->setText(QStringLiteral("N Wall"));
+         Key("shift+Insert");
+         log.Add(QStringLiteral("Text=[%1]").arg(f.txtA->Text()));
+     },
+     "txtA.KeyPress 22 txtA.Change Text=[N Wall]"},
+    {"MiddleClickPasteGoesThroughKeyPress",
+     [](LayerForm& f, EventLog& log) {
+         QApplication::clipboard()->setText(QStringLiteral("12ab"), QClipboard::Selection);
+         Click(f.txtNum->Widget(), QPoint(-1, -1), 2);
+         log.Add(QStringLiteral("Text=[%1]").arg(f.txtNum->Text()));
+         QApplication::clipboard()->setText(QStringLiteral("N Wall"), QClipboard::Selection);
+         Click(f.txtA->Widget(), QPoint(-1, -1), 2);
+         log.Add(QStringLiteral("Text=[%1]").arg(f.txtA->Text()));
+     },
+     "txtA.LostFocus txtNum.GotFocus txtNum.KeyPress 22 Text=[] txtNum.LostFocus txtA.GotFocus "
+     "txtA.KeyPress 22 txtA.Change Text=[N Wall]"},
     {"PasteKeyPassesWhenKeyPressKeepsIt",
      [](LayerForm& f, EventLog& log) {
          QApplication::clipboard()->setText(QStringLiteral("N Wall"));

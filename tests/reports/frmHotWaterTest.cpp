@@ -15,6 +15,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
+#include "support/ClipboardKeys.h"
 #include "support/DialogQueue.h"
 #include "support/WhenModalShown.h"
 #include "ui/CCleaner.h"
@@ -104,6 +105,23 @@ TEST_F(HotWaterDialog, TypedValuesReachTheGeneratorAndDefaultsComeBack) {
                       QStringLiteral("The BTUH per linear foot can be at most 2,147,483,647."));
         }
     }
+}
+
+// Both lists take the clipboard keys as every number box does; a number pasted reaches
+// the generator.
+TEST_F(HotWaterDialog, TheClipboardKeysInBothLists) {
+    WhenModalShown([this](QWidget*) {
+        clipboardkeys::ExpectClipboardKeys(*mForm.cmbBTUHPFt, "cmbBTUHPFt");
+        clipboardkeys::ExpectClipboardKeys(*mForm.cmbSafety, "cmbSafety");
+        plat::SetClipboardText(QStringLiteral("575"));
+        clipboardkeys::SetSelected(*mForm.cmbBTUHPFt, QStringLiteral("600"));
+        QTest::keyClick(EditOf(*mForm.cmbBTUHPFt), Qt::Key_Insert, Qt::ShiftModifier);
+        clipboardkeys::SetSelected(*mForm.cmbSafety, QStringLiteral("20"));
+        mForm.cmdOK->Press();
+    });
+    mForm.Ask(nullptr);
+    EXPECT_EQ(mBodies.iBbBTUH(), 575);
+    EXPECT_EQ(mBodies.iBbSafety(), 20);
 }
 
 TEST_F(HotWaterDialog, CloseRequestsAndEscLeaveItOpen) {

@@ -1,5 +1,6 @@
 #include "ui/CCleaner.h"
 
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Frame.h"
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -283,6 +285,61 @@ TEST_F(KeyFilterTyping, CtrlASelectsTheWholeTextSoTypingReplacesIt) {
     }
 }
 
+// Every clipboard key, pressed in a window: a number copied or cut from one box goes into
+// another, and the pasted text follows the second box's rules.
+TEST_F(KeyFilterTyping, ClipboardKeysCopyCutAndPasteNumbersBetweenBoxes) {
+    struct Case {
+        const char* name;
+        Qt::Key copyKey;
+        Qt::KeyboardModifier copyMods;
+        Qt::Key pasteKey;
+        Qt::KeyboardModifier pasteMods;
+        int secondKind;
+        const char* firstOut;
+        const char* secondOut;
+    };
+    const Case cases[] = {
+        {"CtrlCCtrlV", Qt::Key_C, Qt::ControlModifier, Qt::Key_V, Qt::ControlModifier, 10, "1,250 ",
+         "1250"},
+        {"CtrlInsertShiftInsert", Qt::Key_Insert, Qt::ControlModifier, Qt::Key_Insert,
+         Qt::ShiftModifier, 12, "1,250 ", "1250"},
+        {"CtrlXCtrlV", Qt::Key_X, Qt::ControlModifier, Qt::Key_V, Qt::ControlModifier, 11, "",
+         "1250"},
+        {"ShiftDeleteShiftInsert", Qt::Key_Delete, Qt::ShiftModifier, Qt::Key_Insert,
+         Qt::ShiftModifier, 13, "", "1250"},
+    };
+    for (const Case& c : cases) {
+        form.first->SetHelpContextID(10);
+        form.first->SetText(QStringLiteral("1,250 "));
+        form.second->SetHelpContextID(c.secondKind);
+        form.second->SetText(QStringLiteral("7"));
+        form.first->SetFocus();
+        QTest::keyClick(form.first->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.first->Widget(), c.copyKey, c.copyMods);
+        EXPECT_EQ(form.first->Text(), QString::fromLatin1(c.firstOut)) << c.name;
+        form.second->SetFocus();
+        QTest::keyClick(form.second->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(form.second->Widget(), c.pasteKey, c.pasteMods);
+        EXPECT_EQ(form.second->Text(), QString::fromLatin1(c.secondOut)) << c.name;
+    }
+    // Letters on the clipboard leave the box as it was, with the reason.
+    plat::SetClipboardText(QStringLiteral("abc"));
+    for (const auto& [key, mods] : {std::pair{Qt::Key_V, Qt::ControlModifier},
+                                    std::pair{Qt::Key_Insert, Qt::ShiftModifier}}) {
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        form.second->SetSelStart(0);
+        form.second->SetSelLength(2);
+        QTest::keyClick(form.second->Widget(), key, mods);
+        EXPECT_EQ(form.second->Text(), "1250");
+        EXPECT_EQ(dialogs.sLastPrompt(), "This entry needs a number.");
+    }
+    // A box without an input kind pastes whatever it is given.
+    form.comment->SetFocus();
+    QTest::keyClick(form.comment->Widget(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form.comment->Text(), "abc");
+}
+
 TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) {
     form.first->SetHelpContextID(10);
     form.first->SetFocus();
@@ -377,6 +434,93 @@ TEST(KeyFilterRange, KeysThatWouldLeaveTheSlotsRangeAreRefusedWithAMessage) {
         } else {
             EXPECT_EQ(key, c.key) << c.name;
             EXPECT_TRUE(dialogs.Shown().empty()) << c.name;
+        }
+    }
+}
+
+// The clipboard keys are commands: copy and cut go to the box and leave its selection
+// alone; a paste into a number box puts in only what the box would take typed, in place
+// of the selection, or keeps the box as it was and says why.
+TEST(KeyFilterClipboard, PasteTakesOnlyWhatCouldBeTypedAndCopyAndCutChangeNothing) {
+    const EntryRange people = EntryRange::Whole32("The number of people");
+    const EntryRange winter = EntryRange::Whole16("The winter outdoor temperature", true);
+    struct Case {
+        const char* name;
+        const EntryRange* range;
+        int kind;
+        const char* text;
+        int selStart, selLength;
+        int key;
+        const char* clipboard;
+        const char* textOut;
+        const char* message; // nullptr: nothing said
+        int keyOut = 0;
+        bool locked = false;
+    };
+    const Case cases[] = {
+        {"NumberReplacesSelection", &people, 10, "12", 0, 2, 22, "250", "250", nullptr},
+        {"NumberAtTheCaret", &people, 10, "12", 1, 0, 22, "5", "152", nullptr},
+        {"NumberAfterFormatBlank", &people, 10, "4 ", 2, 0, 22, "0", "40", nullptr},
+        {"FormattedNumberOverAll", &people, 10, "1,234 ", 0, 6, 22, " 1,250 ", "1250", nullptr},
+        {"Letters", &people, 10, "12", 0, 2, 22, "abc", "12",
+         "The number of people needs a number."},
+        {"NumberAndLetters", &people, 10, "12", 0, 2, 22, "12ab", "12",
+         "The number of people needs a number."},
+        {"TwoNumbersWithASpace", &people, 10, "12", 0, 2, 22, "166.5 250", "12",
+         "The number of people needs a number."},
+        {"DecimalIntoWholeBox", &people, 10, "12", 0, 2, 22, "2.5", "12",
+         "The number of people needs a whole number."},
+        {"NegativeIntoUnsignedBox", &people, 10, "12", 0, 2, 22, "-5", "12",
+         "The number of people cannot be negative."},
+        {"OverTheLimit", &people, 10, "12", 0, 2, 22, "2147483648", "12",
+         "The number of people can be at most 2,147,483,647."},
+        {"OverTheLimitWithTheText", &people, 10, "12", 2, 0, 22, "345678901", "12",
+         "The number of people can be at most 2,147,483,647."},
+        {"BadGrouping", &people, 10, "12", 0, 2, 22, "1,25", "12",
+         "The number of people needs a number."},
+        {"NegativeIntoSignedBox", &winter, 11, "12", 0, 2, 22, "-10", "-10", nullptr},
+        {"MinusInsideTheNumber", &winter, 11, "12", 1, 0, 22, "-", "12",
+         "The winter outdoor temperature needs a number."},
+        {"BelowTheSignedLimit", &winter, 11, "", 0, 0, 22, "-32769", "",
+         "The winter outdoor temperature can be no lower than -32,768."},
+        {"DecimalIntoDecimalBox", nullptr, 12, "", 0, 0, 22, "166.5", "166.5", nullptr},
+        {"SecondPoint", nullptr, 12, "1.5", 3, 0, 22, ".5", "1.5", "This entry needs a number."},
+        {"NegativeDecimal", nullptr, 13, "7", 0, 1, 22, "-0.5", "-0.5", nullptr},
+        {"NothingOnTheClipboard", &people, 10, "12", 0, 2, 22, "", "12", nullptr},
+        {"LockedBoxTakesNothing", &people, 10, "12", 0, 2, 22, "250", "12", nullptr, 0, true},
+        // Copy and cut are the box's own: the filter passes them and keeps the selection.
+        {"Copy", &people, 10, "1,234 ", 0, 6, 3, "x", "1,234 ", nullptr, 3},
+        {"Cut", &people, 10, "1,234 ", 0, 6, 24, "x", "1,234 ", nullptr, 24},
+        // A box that takes any text pastes as it is.
+        {"PasteIntoATextBox", nullptr, 0, "ab", 0, 1, 22, "N Wall", "ab", nullptr, 22},
+    };
+    for (const Case& c : cases) {
+        plat::TextBox box;
+        box.SetHelpContextID(c.kind);
+        if (c.range)
+            EntryRule::SetRange(box, *c.range);
+        box.SetText(QString::fromLatin1(c.text));
+        box.SetSelStart(c.selStart);
+        box.SetSelLength(c.selLength);
+        box.SetLocked(c.locked);
+        plat::SetClipboardText(QString::fromLatin1(c.clipboard));
+        DialogQueue dialogs;
+        if (c.message)
+            dialogs.ExpectMsgBox(plat::vbOK);
+        int key = c.key;
+        CCleaner().CheckKeyPressed(key, box);
+        EXPECT_EQ(key, c.keyOut) << c.name;
+        EXPECT_EQ(box.Text(), QString::fromLatin1(c.textOut)) << c.name;
+        if (c.message) {
+            ASSERT_EQ(dialogs.Shown().size(), 1u) << c.name;
+            EXPECT_EQ(dialogs.sLastPrompt(), QString::fromLatin1(c.message)) << c.name;
+            EXPECT_EQ(dialogs.Shown()[0].iStyle, plat::vbExclamation) << c.name;
+        } else {
+            EXPECT_TRUE(dialogs.Shown().empty()) << c.name;
+        }
+        if (c.message || c.keyOut != 0) {
+            EXPECT_EQ(box.SelStart(), c.selStart) << c.name;
+            EXPECT_EQ(box.SelLength(), c.selLength) << c.name;
         }
     }
 }

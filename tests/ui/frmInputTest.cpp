@@ -6,6 +6,7 @@
 #include "support/QtPrinters.h"
 #include "ui/CCleaner.h"
 
+#include "support/ClipboardKeys.h"
 #include "support/WhenModalShown.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,15 @@ protected:
     CCleaner cleaner;
     frmInput form{cleaner};
 };
+
+// The input box's number box takes the clipboard keys as every number box does.
+TEST_F(InputBox, TheClipboardKeysInTheNumberBox) {
+    Prepare(QStringLiteral("Enter the CFM."), 600);
+    EntryRule::SetRange(form.txtRt(), EntryRange::Whole32(QStringLiteral("The CFM")));
+    ShowActive();
+    clipboardkeys::ExpectClipboardKeys(form.txtRt(), "txtRt");
+    form.Unload();
+}
 
 // The answer by the way the window was left: only OK hands back the typed text.
 TEST_F(InputBox, AnswerFollowsHowTheWindowWasLeft) {

@@ -183,6 +183,35 @@ TEST_F(Heading, ShiftCtrlF3ClearsTheIdSection) {
     D().pCancel()->Press();
 }
 
+// F3 clears the id section only with Shift and Ctrl held together: with one of them, with
+// Alt, or alone it leaves the section and the next id as they were.
+TEST_F(Heading, F3WithoutShiftAndCtrlTogetherLeavesTheIdSection) {
+    plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "sChar", "Zz");
+    plat::SaveSetting(ResidentialEdition().sAppName, "LUID", "lLuid", "7");
+    D().EV_StoreHeading();
+    const struct {
+        const char* sName;
+        int iShift;
+    } cases[] = {
+        {"F3", 0},
+        {"Ctrl+F3", plat::vbCtrlMask},
+        {"Shift+F3", plat::vbShiftMask},
+        {"Alt+F3", plat::vbAltMask},
+        {"Ctrl+Alt+F3", plat::vbCtrlMask | plat::vbAltMask},
+        {"Shift+Alt+F3", plat::vbShiftMask | plat::vbAltMask},
+    };
+    DialogQueue dialogs;
+    for (const auto& c : cases) {
+        int iKey = 114;
+        D().EV_KeyUp(iKey, c.iShift);
+        EXPECT_TRUE(dialogs.Shown().empty()) << c.sName;
+        EXPECT_EQ(plat::GetSetting(ResidentialEdition().sAppName, "LUID", "sChar"), "Zz")
+            << c.sName;
+    }
+    EXPECT_EQ(P().rModel().sNewLUID(), "Zz0000000008");
+    D().pCancel()->Press();
+}
+
 TEST_F(Heading, ASecondCommandReusesTheOpenDialog) {
     D().EV_StoreHeading();
     frmHeading& f = D().rHeadingForm();
