@@ -12,6 +12,7 @@
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
+#include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Label.h"
@@ -21,7 +22,6 @@
 #include "support/DialogQueue.h"
 #include "support/FakeChoiceList.h"
 #include "ui/CCleaner.h"
-#include "platform/core/Numbers.h"
 #include "ui/CItemScreen.h"
 #include "ui/CTempDiff.h"
 
@@ -50,7 +50,8 @@ protected:
                 return;
             }
         }
-        ADD_FAILURE() << "no entry " << asText.toStdString() << " in " << arList.Tag().toStdString();
+        ADD_FAILURE() << "no entry " << asText.toStdString() << " in "
+                      << arList.Tag().toStdString();
     }
     static QString sChosen(const plat::ListControl& arList) {
         return arList.ListIndex() >= 0 ? arList.List(arList.ListIndex()) : QString();
@@ -72,6 +73,7 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
     PanelControls::Ceiling& c = C().ceiling;
     const QString sFloorCover = "5. Select floor covering of space above";
     const QString sDeck = "5. Select insulation above deck";
+    const QString sPitched = "5. Not applicable to a pitched roof";
     const struct {
         const char* sType;
         const char* sStep3;
@@ -83,12 +85,12 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
          "LstCeilingFloorCover", true},
         {"Flat roof, no ceiling", "3. Select roof construction", sDeck, "LstCeilingDeckInsul",
          false},
-        // A pitched roof keeps the step 5 caption it had.
-        {"Pitched roof, vented attic", "3. Select roof covering", sDeck, "LstCeilingInsulNA", false},
+        {"Pitched roof, vented attic", "3. Select roof covering", sPitched, "LstCeilingInsulNA",
+         false},
         {"Below unconditioned space", "3. Select ceiling partition construction", sFloorCover,
          "LstCeilingFloorCover", true},
-        {"Pitched roof, unvented attic", "3. Select roof covering", sFloorCover,
-         "LstCeilingInsulNA", false},
+        {"Pitched roof, unvented attic", "3. Select roof covering", sPitched, "LstCeilingInsulNA",
+         false},
         {"Flat roof, with ceiling", "3. Select roof construction", sDeck, "LstCeilingDeckInsul",
          false},
     };
@@ -105,8 +107,8 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
         EXPECT_EQ(c.lblStep[3]->Visible(), !r.bTD);
         // The third list holds the type's third choices, one selected.
         FakeChoiceList expected(r.sTag);
-        Kit().rCalc().rCeilings().LoadBox(expected,
-                                          static_cast<int16_t>(c.lstType->ItemData(c.lstType->ListIndex())));
+        Kit().rCalc().rCeilings().LoadBox(
+            expected, static_cast<int16_t>(c.lstType->ItemData(c.lstType->ListIndex())));
         ASSERT_GT(expected.ListCount(), 0);
         ASSERT_EQ(c.lstThird->ListCount(), expected.ListCount());
         for (int i = 0; i < expected.ListCount(); ++i)
@@ -116,11 +118,68 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
         // What Change All asks of the panel.
         EXPECT_EQ(Screen().bShown(*ceiling, "TempDWinter"), r.bTD);
         EXPECT_EQ(Screen().bShown(*ceiling, "LstCeilingColor"), !r.bTD);
-        for (const char* sTag : {"LstCeilingFloorCover", "LstCeilingDeckInsul", "LstCeilingInsulNA"})
+        for (const char* sTag :
+             {"LstCeilingFloorCover", "LstCeilingDeckInsul", "LstCeilingInsulNA"})
             EXPECT_EQ(Screen().bShown(*ceiling, sTag), QLatin1String(sTag) == QLatin1String(r.sTag))
                 << sTag;
         EXPECT_EQ(Screen().sSelectedText(*ceiling, r.sTag), sChosen(*c.lstThird));
         EXPECT_EQ(Screen().sSelectedText(*ceiling, "LstCeilingType"), r.sType);
+    }
+}
+
+// Steps 3 and 5 read by the ceiling type alone, whatever type the panel showed before:
+// every type picked on a new ceiling after every type, and every stored ceiling opened
+// after a stored ceiling of every type.
+TEST_F(CommercialListEvents, CeilingCaptionsFollowTheTypeWhenAddingAndChanging) {
+    auto job = AddCalculatedJob();
+    PanelControls::Ceiling& c = C().ceiling;
+    const struct {
+        int16_t iType;
+        const char* sType;
+        const char* sStep3;
+        const char* sStep5;
+    } types[] = {
+        {1, "Below unconditioned space", "3. Select ceiling partition construction",
+         "5. Select floor covering of space above"},
+        {2, "Flat roof, no ceiling", "3. Select roof construction",
+         "5. Select insulation above deck"},
+        {3, "Flat roof, with ceiling", "3. Select roof construction",
+         "5. Select insulation above deck"},
+        {4, "Pitched roof, unvented attic", "3. Select roof covering",
+         "5. Not applicable to a pitched roof"},
+        {5, "Pitched roof, vented attic", "3. Select roof covering",
+         "5. Not applicable to a pitched roof"},
+    };
+    std::vector<std::shared_ptr<CItem>> stored;
+    for (const auto& t : types) {
+        stored.push_back(Add(job, kCeiling, QString::fromLatin1(t.sType), [&](CItem& arItem) {
+            arItem.SetiProps(cip::Ceiling::iType, t.iType);
+        }));
+        ASSERT_TRUE(stored.back()) << t.sType;
+        ASSERT_EQ(stored.back()->iProps(cip::Ceiling::iType), t.iType);
+    }
+    const auto expectCaptions = [&](const auto& t) {
+        EXPECT_EQ(sChosen(*c.lstType), t.sType);
+        EXPECT_EQ(c.lblStep[2]->Caption(), t.sStep3);
+        EXPECT_EQ(c.lblStep[4]->Caption(), t.sStep5);
+    };
+    for (size_t iBefore = 0; iBefore < std::size(types); ++iBefore) {
+        for (size_t i = 0; i < std::size(types); ++i) {
+            SCOPED_TRACE(std::string(types[iBefore].sType) + " then " + types[i].sType);
+            {
+                SCOPED_TRACE("add");
+                Template(kCeiling, job);
+                Pick(*c.lstType, types[iBefore].sType);
+                Pick(*c.lstType, types[i].sType);
+                expectCaptions(types[i]);
+            }
+            {
+                SCOPED_TRACE("change");
+                Show(stored[iBefore]);
+                Show(stored[i]);
+                expectCaptions(types[i]);
+            }
+        }
     }
 }
 
@@ -169,13 +228,26 @@ TEST_F(CommercialListEvents, LeadingListsRestoreTheLastChoices) {
         int iType;
         std::function<Chain(PanelControls&)> chain;
     } rows[] = {
-        {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstInsul}; }},
-        {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstColor}; }},
+        {kWall,
+         [](PanelControls& c) {
+             return Chain{c.wall.lstType, c.wall.lstInsul};
+         }},
+        {kWall,
+         [](PanelControls& c) {
+             return Chain{c.wall.lstType, c.wall.lstColor};
+         }},
         {kCeiling,
-         [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstConstr}; }},
-        {kCeiling, [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstInsul}; }},
+         [](PanelControls& c) {
+             return Chain{c.ceiling.lstType, c.ceiling.lstConstr};
+         }},
+        {kCeiling,
+         [](PanelControls& c) {
+             return Chain{c.ceiling.lstType, c.ceiling.lstInsul};
+         }},
         {kFloor,
-         [](PanelControls& c) { return Chain{c.floor.lstLoc, c.floor.lstType, c.floor.lstInsul}; }},
+         [](PanelControls& c) {
+             return Chain{c.floor.lstLoc, c.floor.lstType, c.floor.lstInsul};
+         }},
         {kPartition,
          [](PanelControls& c) {
              return Chain{c.partition.lstConstr, c.partition.lstFinish, c.partition.lstInsul};
@@ -265,9 +337,9 @@ TEST_F(CommercialListEvents, InfiltrationSuggestsByTheBalanceOfAir) {
         const char* sSummer;
         const char* sWinter;
     } rows[] = {
-        {"Average", "400", "0 ", ".3 "}, {"Average", "500", ".4 ", ".6 "},
-        {"Tight", "500", ".2 ", ".3 "},  {"Tight", "", "0 ", "0 "},
-        {"Poor", "1,000", ".6 ", "1 "},  {"Poor", "0", ".3 ", ".5 "},
+        {"Average", "400", "0 ", ".3 "},  {"Average", "500", ".4 ", ".6 "},
+        {"Tight", "500", ".2 ", ".3 "},   {"Tight", "", "0 ", "0 "},
+        {"Poor", "1,000", ".6 ", "1 "},   {"Poor", "0", ".3 ", ".5 "},
         {"Loose", "600", "1.5 ", "2.5 "},
     };
     for (const auto& r : rows) {
@@ -365,7 +437,8 @@ TEST_F(CommercialListEvents, PeopleSuggestionsFollowTheApplication) {
         EXPECT_EQ(c.lblFAAdvice->Visible(), !bFA);
         if (bFA) {
             EXPECT_EQ(c.lblFAPer->Caption(), r.sFAPer);
-            const int32_t lNeed = CCleaner().lClng(r.sFAPer) * CCleaner().lClng(c.txtPeople->Text());
+            const int32_t lNeed =
+                CCleaner().lClng(r.sFAPer) * CCleaner().lClng(c.txtPeople->Text());
             EXPECT_EQ(c.lblSugFA->Caption(), plat::sFormatLng(lNeed, false));
             EXPECT_EQ(c.txtFA->Text(), c.lblSugFA->Caption());
         } else {
@@ -458,10 +531,18 @@ TEST_F(CommercialListEvents, PlainListsOnlyMarkTheEdit) {
         std::function<Lists(PanelControls&)> lists;
     } rows[] = {
         {time, [](PanelControls& c) { return Lists{c.time.lstTime}; }},
-        {duct, [](PanelControls& c) { return Lists{c.duct.cmbPerc[1], c.duct.cmbLoc[2]}; }},
+        {duct,
+         [](PanelControls& c) {
+             return Lists{c.duct.cmbPerc[1], c.duct.cmbLoc[2]};
+         }},
         {skylight,
-         [](PanelControls& c) { return Lists{c.skylight.lstType, c.skylight.lstTreatment}; }},
-        {window, [](PanelControls& c) { return Lists{c.window.lst[0], c.window.lst[4]}; }},
+         [](PanelControls& c) {
+             return Lists{c.skylight.lstType, c.skylight.lstTreatment};
+         }},
+        {window,
+         [](PanelControls& c) {
+             return Lists{c.window.lst[0], c.window.lst[4]};
+         }},
         {design, [](PanelControls& c) { return Lists{c.design.cmbRH}; }},
     };
     for (const auto& r : rows) {
@@ -474,8 +555,8 @@ TEST_F(CommercialListEvents, PlainListsOnlyMarkTheEdit) {
             std::vector<int> aShown;
             for (plat::ListControl* p : r.lists(C()))
                 aShown.push_back(p->ListIndex());
-            pList->SetListIndex(pList->ListIndex() == pList->ListCount() - 1 ? 0
-                                                                            : pList->ListCount() - 1);
+            pList->SetListIndex(
+                pList->ListIndex() == pList->ListCount() - 1 ? 0 : pList->ListCount() - 1);
             EXPECT_EQ(Main().cmdACD()(1).BackColor(), plat::vbRed) << pList->Tag().toStdString();
             size_t k = 0;
             for (plat::ListControl* p : r.lists(C())) {
