@@ -24,6 +24,14 @@ inline std::string sNamed(const plat::Control& arCtl) {
     return s;
 }
 
+// A label that shows nothing (no text, no border, no background of its own): the area
+// over a control that gives it a hover text, or the place of a text not shown now.
+inline bool bShowsNothing(const plat::Control& arCtl) {
+    const auto* pLabel = dynamic_cast<const plat::Label*>(&arCtl);
+    return pLabel && pLabel->Caption().trimmed().isEmpty() &&
+           pLabel->BorderStyle() == plat::vbBSNone && pLabel->BackStyle() == plat::vbTransparent;
+}
+
 // Every fault found in the container and the containers shown inside it, one line each.
 inline std::vector<std::string> Faults(const plat::Container& arContainer) {
     std::vector<std::string> out;
@@ -33,7 +41,7 @@ inline std::vector<std::string> Faults(const plat::Container& arContainer) {
     std::vector<const plat::Control*> shown;
     for (const plat::Control* p : arContainer.Children()) {
         if (p && p->Visible() && p->Widget() && p->Widget()->parentWidget() == pClient &&
-            p->Widget()->width() > 0 && p->Widget()->height() > 0)
+            p->Widget()->width() > 0 && p->Widget()->height() > 0 && !bShowsNothing(*p))
             shown.push_back(p);
     }
     const QRect inside(QPoint(0, 0), pClient->size());
