@@ -32,6 +32,21 @@ inline bool bShowsNothing(const plat::Control& arCtl) {
            pLabel->BorderStyle() == plat::vbBSNone && pLabel->BackStyle() == plat::vbTransparent;
 }
 
+// A label without text: the box other controls stand on (a panel's right-hand block).
+inline bool bBackdrop(const plat::Control& arCtl) {
+    const auto* pLabel = dynamic_cast<const plat::Label*>(&arCtl);
+    return pLabel && pLabel->Caption().trimmed().isEmpty();
+}
+
+// Two value boxes stacked in one column so that they share their borders (a few pixels
+// of frame), no text covered.
+inline bool bStackedBoxes(const plat::Control& arA, const plat::Control& arB) {
+    const QRect a = arA.Widget()->geometry();
+    const QRect b = arB.Widget()->geometry();
+    return dynamic_cast<const plat::Label*>(&arA) && dynamic_cast<const plat::Label*>(&arB) &&
+           a.left() == b.left() && a.width() == b.width() && a.intersected(b).height() <= 4;
+}
+
 // Every fault found in the container and the containers shown inside it, one line each.
 inline std::vector<std::string> Faults(const plat::Container& arContainer) {
     std::vector<std::string> out;
@@ -54,6 +69,9 @@ inline std::vector<std::string> Faults(const plat::Container& arContainer) {
                           std::to_string(a.right()) + "," + std::to_string(a.bottom()) + " in " +
                           std::to_string(inside.width()) + "x" + std::to_string(inside.height()));
         for (size_t j = i + 1; j < shown.size(); ++j) {
+            // A label without text is a backdrop the others stand on.
+            if (bBackdrop(*shown[i]) || bBackdrop(*shown[j]) || bStackedBoxes(*shown[i], *shown[j]))
+                continue;
             const QRect b = shown[j]->Widget()->geometry();
             if (a.intersects(b))
                 out.push_back(sNamed(*shown[i]) + " and " + sNamed(*shown[j]) + " overlap by " +

@@ -15,12 +15,14 @@
 #include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/TextBox.h"
 #include "support/DialogQueue.h"
 #include "support/FakeChoiceList.h"
+#include "support/LayoutChecks.h"
 #include "ui/CCleaner.h"
 #include "ui/CItemScreen.h"
 #include "ui/CTempDiff.h"
@@ -677,6 +679,69 @@ TEST_F(CommercialListEvents, VolumeLabelDoubleClickClearsItsEntry) {
     ASSERT_NE(pLabel, nullptr);
     Brain().EV_lblPlainDblClick(*pLabel);
     EXPECT_FLOAT_EQ(vol.fVolume(), 0);
+}
+
+} // namespace
+} // namespace commtest
+
+namespace commtest {
+namespace {
+
+// Every panel of the program, in each state its leading lists give it (each entry of the
+// first list, and with it each of the second), in a large window and the smallest
+// normal one: no shown control covers another, none reaches out of its frame.
+TEST_F(CommercialListEvents, NoShownControlCoversAnotherOnAnyPanel) {
+    auto job = AddCalculatedJob();
+    frmMain& f = Main();
+    const auto check = [&](const char* asWindow) {
+        for (int type = kCeiling; type <= kWindow; ++type) {
+            Template(type, job);
+            plat::Frame* pFrame = Screen().CWrFrame(type);
+            ASSERT_NE(pFrame, nullptr) << type;
+            PanelControls& c = C();
+            std::pair<plat::ListBox*, plat::ListBox*> lead{};
+            switch (type) {
+            case kCeiling:
+                lead = {c.ceiling.lstType, c.ceiling.lstConstr};
+                break;
+            case kFloor:
+                lead = {c.floor.lstLoc, c.floor.lstType};
+                break;
+            case kPartition:
+                lead = {c.partition.lstConstr, c.partition.lstFinish};
+                break;
+            case kWall:
+                lead = {c.wall.lstType, c.wall.lstInsul};
+                break;
+            case kDoor:
+                lead = {c.door.lstType, c.door.lstConstr};
+                break;
+            default:
+                break;
+            }
+            const auto faults = [&](const QString& asState) {
+                for (const std::string& s : layoutchecks::Faults(*pFrame))
+                    ADD_FAILURE() << asWindow << ", type " << type << " " << asState.toStdString()
+                                  << ": " << s;
+            };
+            if (!lead.first) {
+                faults(QString());
+                continue;
+            }
+            for (int i = 0; i < lead.first->ListCount(); ++i) {
+                lead.first->SetListIndex(i);
+                for (int j = 0; j < lead.second->ListCount(); ++j) {
+                    lead.second->SetListIndex(j);
+                    faults(lead.first->List(i) + " / " + lead.second->List(j));
+                }
+            }
+        }
+    };
+    f.SetWindowState(plat::vbNormal);
+    f.Move(0, 0, 24000, 15000); // a 1600 x 1000 window
+    check("large");
+    f.Move(0, 0, 9600, 7470); // what a 1600 x 1000 screen gives the un-maximised window
+    check("smallest");
 }
 
 } // namespace

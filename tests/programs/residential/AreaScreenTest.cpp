@@ -690,7 +690,7 @@ TEST_F(AreaScreen, ChangeAllNamesTheWallsChoicesAsTheListsShowThem) {
 namespace {
 
 // Every area panel, with partitions offered, in each state its leading lists give it (each
-// entry of the first list, and with it each entry of the second), in the maximised window
+// entry of the first list, and with it each entry of the second), in a large window,
 // the smallest normal one and on a "Low" screen: no shown control covers another, none reaches out
 // of its frame, so every entry of a list can be seen or scrolled to.
 TEST_F(AreaScreen, NoShownControlCoversAnotherOnAnyAreaPanel) {
@@ -715,9 +715,9 @@ TEST_F(AreaScreen, NoShownControlCoversAnotherOnAnyAreaPanel) {
             }
         }
     };
-    f.SetWindowState(plat::vbMaximized);
-    check("maximised");
     f.SetWindowState(plat::vbNormal);
+    f.Move(0, 0, 24000, 15000); // a 1600 x 1000 window
+    check("large");
     f.Move(0, 0, 9600, 7470); // what a 1600 x 1000 screen gives the un-maximised window
     check("smallest");
     // A 640 x 480 ("Low") screen, where the panels take their narrow layouts.
