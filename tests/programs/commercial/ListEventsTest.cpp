@@ -19,6 +19,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OleColor.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
 #include "support/DialogQueue.h"
 #include "support/FakeChoiceList.h"
@@ -27,6 +28,7 @@
 #include "ui/CItemScreen.h"
 #include "ui/CTempDiff.h"
 
+#include <QApplication>
 #include <vector>
 
 namespace commtest {
@@ -688,8 +690,8 @@ namespace commtest {
 namespace {
 
 // Every panel of the program, in each state its leading lists give it (each entry of the
-// first list, and with it each of the second), in a large window and the smallest
-// normal one: no shown control covers another, none reaches out of its frame.
+// first list, and with it each of the second), in a large window, the smallest normal one
+// and on a "Low" screen: no shown control covers another, none reaches out of its frame.
 TEST_F(CommercialListEvents, NoShownControlCoversAnotherOnAnyPanel) {
     auto job = AddCalculatedJob();
     frmMain& f = Main();
@@ -739,9 +741,16 @@ TEST_F(CommercialListEvents, NoShownControlCoversAnotherOnAnyPanel) {
     };
     f.SetWindowState(plat::vbNormal);
     f.Move(0, 0, 24000, 15000); // a 1600 x 1000 window
+    QApplication::processEvents(); // the window takes its new size
     check("large");
     f.Move(0, 0, 9600, 7470); // what a 1600 x 1000 screen gives the un-maximised window
+    QApplication::processEvents();
     check("smallest");
+    // A 640 x 480 ("Low") screen, where the panels take their narrow layouts.
+    plat::ScreenOverride low(15, 640, 480);
+    f.Move(0, 0, 9600, 7200);
+    QApplication::processEvents();
+    check("low screen");
 }
 
 } // namespace
