@@ -350,9 +350,14 @@ void CStartupMgr::EV_View(const QString& asCaption) {
     else if (asCaption == kViewActive)
         menCurrentView = jlvActive;
     FillJobList();
-    // The hint line shows what the window shows for the new view: the general hint on the
-    // active list, nothing in cold storage (the old view's button text is gone).
-    DisplayListMsg();
+    // The hint line shows the new view's hint at once, before the pointer moves: the
+    // general hint while Load can be pressed (the active list), else the text of the View
+    // button just pressed, which the pointer is on (cold storage). The old view's button
+    // text is gone either way.
+    if (mpForm->cmd()(frmStartup::kLoad).Enabled())
+        DisplayListMsg();
+    else
+        DisplayButtonMsg(frmStartup::kView);
 }
 
 void CStartupMgr::EV_Exit() {

@@ -57,6 +57,15 @@ constexpr int32_t kRangeHigh = 3;
 // The infiltration mode whose air changes follow the tightness and the floor area.
 constexpr int32_t kAutoACH = 1;
 
+// A name the user left empty is stored as the text given, so that its tree node and
+// every question that names it read whole; blanks are a name and stay.
+ScreenTransfer::Row NameOrMissing(const QString& asMissing) {
+    return ScreenTransfer::Step(nullptr, [asMissing](CItem& arItem) {
+        if (arItem.sProps(tsName).isEmpty())
+            arItem.SetsProps(tsName, asMissing);
+    });
+}
+
 } // namespace
 
 CItemScreenR::CItemScreenR(frmMain& arMain, CRunTimeUI& arRunTimeUI, CModel& arModel,
@@ -76,16 +85,15 @@ ScreenTransfer::Table CItemScreenR::MakeTransferTable(int aiType) {
         Table rows;
         for (size_t i = 0; i < p.txtJob.size(); ++i)
             rows.push_back(Text(static_cast<int16_t>(i), p.txtJob[i]));
-        rows.push_back(Step(nullptr, [](CItem& arItem) {
-            if (arItem.sProps(tsName).isEmpty())
-                arItem.SetsProps(tsName, QStringLiteral("Job name is missing"));
-        }));
+        rows.push_back(NameOrMissing(QStringLiteral("Job name is missing")));
         return rows;
     }
     if (t == c.iZone)
-        return {Text(tsName, mrDrawer.rZone().cmbZoneName)};
+        return {Text(tsName, mrDrawer.rZone().cmbZoneName),
+                NameOrMissing(QStringLiteral("Zone name is missing"))};
     if (t == c.iRoom)
-        return {Text(tsName, mrDrawer.rRoom().cmbRoomName)};
+        return {Text(tsName, mrDrawer.rRoom().cmbRoomName),
+                NameOrMissing(QStringLiteral("Room name is missing"))};
     if (t == c.iMisc)
         return {Whole(mpSensible, mrDrawer.rMisc().cmbMisc, true)};
     if (t == c.iPeople)

@@ -46,6 +46,7 @@ void CWallPanel::DrawControls(PanelContextR& arCtx) {
     // Low screens are short: a tighter gap under the area widget.
     const auto [lLeft, lRight, lGap, lTop] =
         AreaPanelLayout::Begin(arCtx, bLow ? Y(f, 2) : Y(f, 4));
+    mfRowHeight = arCtx.rMain.TextHeight(QStringLiteral("HH"));
     if (bLow) {
         // Two columns: the construction list's rows need about half the frame's width,
         // the exterior list's longest rows the other half.
@@ -54,7 +55,6 @@ void CWallPanel::DrawControls(PanelContextR& arCtx) {
         mlStackLeft = X(f, 52);
         mlStackWidth = lRight - mlStackLeft;
         mlStackGap = lGap;
-        mfRowHeight = arCtx.rMain.TextHeight(QStringLiteral("HH"));
         mlStackBottom = f.Height() >= 0 ? lTwips(f.Height()) - Y(f, 2) : 0;
         rLstWallInsul->Move(fl(mlStackLeft), fl(lTop), fl(mlStackWidth));
         FollowCavityList();
@@ -62,7 +62,6 @@ void CWallPanel::DrawControls(PanelContextR& arCtx) {
     }
     mpStackFrame = nullptr;
     rLstWallInsul->SetMaxListHeight(CPropList::kNoLimit);
-    rLstWallSheath->SetMaxListHeight(CPropList::kNoLimit);
     const int32_t lColumn2 = X(f, 45);
 
     rLstWallType->Move(fl(lLeft), fl(lTop), fl(X(f, 41)));
@@ -72,12 +71,28 @@ void CWallPanel::DrawControls(PanelContextR& arCtx) {
     // Placed whether shown or not: it appears when the construction is a partition.
     const int32_t lTDTop = lTwips(rLstWallType->lTop() + rLstWallType->lHeight() - 3.2 * arCtx.H);
     rWallTempDiff->Draw(lColumn2, lTDTop, lRight - lColumn2, &arCtx.rFrame);
+    // The temperature differences reach under the exterior list's column.
+    mlSheathFoot = lTDTop - lGap;
+    FollowCavityList();
 }
 
 void CWallPanel::FollowCavityList() {
     using namespace PanelGrid;
-    if (!mpStackFrame || !rLstWallInsul || !rLstWallSheath || !rWallTempDiff)
+    if (!rLstWallInsul || !rLstWallSheath || !rWallTempDiff)
         return;
+    if (!mpStackFrame) {
+        // Three columns: while the temperature differences show, the exterior list stops
+        // above them and shows the rows it lacks through its scroll bar.
+        if (!rWallTempDiff->bVisible()) {
+            rLstWallSheath->SetMaxListHeight(CPropList::kNoLimit);
+            return;
+        }
+        const float fCaption = rLstWallSheath->rCaptionLabel().Height();
+        rLstWallSheath->SetMaxListHeight(
+            std::max(3.0f * mfRowHeight,
+                     static_cast<float>(mlSheathFoot - rLstWallSheath->lTop()) - fCaption));
+        return;
+    }
     int32_t lTop = rLstWallInsul->lBottom() + mlStackGap;
     // Placed whether shown or not: it appears when the construction is a partition.
     rWallTempDiff->Draw(mlStackLeft, lTop, mlStackWidth, const_cast<plat::Frame*>(mpStackFrame));

@@ -4,7 +4,8 @@
 // partition wall needs, laid out in three columns under the area widget. A 640 x 480
 // ("Low") screen is too narrow for three columns of whole rows: there the construction
 // list takes the left column, and the cavity list, the temperature differences and the
-// exterior list stand one under the other in the right one.
+// exterior list stand one under the other in the right one. In three columns the
+// temperature differences reach under the exterior list, which then stops above them.
 
 #include "panels/PanelContextR.h"
 
@@ -30,8 +31,9 @@ public:
 
     // In the right column of a "Low" screen: places the temperature differences (when
     // shown) and the exterior list under the cavity list as it is now sized, the exterior
-    // list no taller than the frame leaves it. Run after a list is sized again or the
-    // temperature differences are shown or hidden; nothing in the three-column layout.
+    // list no taller than the frame leaves it. In three columns: the exterior list no
+    // taller than leaves it above the temperature differences while they show. Run after
+    // a list is sized again or the temperature differences are shown or hidden.
     void FollowCavityList();
 
     std::unique_ptr<CPropList> rLstWallType;
@@ -46,5 +48,7 @@ private:
     int32_t mlStackWidth = 0;
     int32_t mlStackGap = 0;
     int32_t mlStackBottom = 0;
+    // Three columns: the foot the exterior list keeps above the temperature differences.
+    int32_t mlSheathFoot = 0;
     float mfRowHeight = 0; // twips of one list row
 };

@@ -20,6 +20,9 @@
 namespace {
 
 const QString kTag = QStringLiteral("results");
+// The figures' font sizes: the compact grid's and the other's.
+constexpr float kSmallFont = 8.0f;
+constexpr float kLargeFont = 10.0f;
 // Pure blue, as an OLE colour (0x00BBGGRR).
 constexpr plat::OleColor kPureBlue = 0x00FF0000;
 
@@ -166,7 +169,7 @@ void CResults::LoadControls() {
     tmpl.SetBorderStyle(plat::vbFixedSingle);
     tmpl.SetAlignment(plat::vbRightJustify);
     tmpl.SetCaption(QString());
-    tmpl.SetFontSize(CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? 8.0f : 10.0f);
+    tmpl.SetFontSize(CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ? kSmallFont : kLargeFont);
     mpPlainTemplate.reset(static_cast<plat::Label*>(tmpl.CloneDesign(mpFrame).release()));
 
     // Later plain labels start from font size 8; the rest of the look stays.
@@ -190,9 +193,6 @@ void CResults::MakeLabels() {
     plat::Label& caption = *mLines[3];
     caption.SetFontBold(true);
     caption.SetCaption(QStringLiteral("Total for building  "));
-    caption.SetAutoSize(true);
-    miColumnWidth = ResultsGrid::iColumnWidth(caption.Width(), plat::Screen::TwipsPerPixelX());
-    caption.SetAutoSize(false);
 
     const size_t nRows = mrModel.rClassWides().ResultsTable.size();
     mCategories.assign(nRows, {});
@@ -207,6 +207,7 @@ void CResults::MakeLabels() {
     mpMessage->SetForeColor(kPureBlue);
     mpStepTemplate.reset();
     mpPlainTemplate.reset();
+    ApplyFont();
 
     if (mPendingGrid) {
         ResultsGrid g = *mPendingGrid;
@@ -251,13 +252,42 @@ int16_t CResults::iColumnWidth() {
     return miColumnWidth;
 }
 
+void CResults::ApplyFont() {
+    if (!bLabelsMade())
+        return;
+    const float fSize = mbCompact ? kSmallFont : kLargeFont;
+    plat::Label& caption = *mLines[3];
+    if (caption.FontSize() != fSize) {
+        for (plat::Label* pLine : mLines)
+            pLine->SetFontSize(fSize);
+        for (auto& row : mCategories) {
+            for (plat::Label* pCell : row)
+                pCell->SetFontSize(fSize);
+        }
+    } else if (miColumnWidth > 0) {
+        return;
+    }
+    caption.SetAutoSize(true);
+    miColumnWidth = ResultsGrid::iColumnWidth(caption.Width(), plat::Screen::TwipsPerPixelX());
+    caption.SetAutoSize(false);
+}
+
 void CResults::DrawControls() {
     if (!mbLoaded)
         return;
-    const bool bLow = CRunTimeUI::sGetScreenRes() == QLatin1String("Low");
-    const ResultsGrid g = ResultsGrid::For(mpFrame->Width(), mpFrame->Height(), bLow,
-                                           CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
-                                           plat::Screen::TwipsPerPixelY(), miColumnWidth);
+    const auto grid = [this](bool abCompact) {
+        return ResultsGrid::For(mpFrame->Width(), mpFrame->Height(), abCompact,
+                                CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
+                                plat::Screen::TwipsPerPixelY(), miColumnWidth);
+    };
+    // A short frame takes the compact grid, as a "Low" screen does, so that every row
+    // shows whole.
+    const int iRows = static_cast<int>(mrModel.rClassWides().ResultsTable.size());
+    mbCompact = CRunTimeUI::sGetScreenRes() == QLatin1String("Low") ||
+                grid(false).lBottom(iRows) > mpFrame->Height();
+    ApplyFont();
+    ResultsGrid g = grid(mbCompact);
+    g.lW = miColumnWidth;
     if (bLabelsMade())
         Place(g);
     else

@@ -55,12 +55,16 @@ struct ResultsGrid {
     int32_t lColumnLeft(int aiColumn) const { return lX0 + aiColumn * (lW + lC); }
     int32_t lLineTop(int aiLine) const { return lY0 + aiLine * lWholePixels(lH + 3 * lG); }
     int32_t lCategoryTop(int aiRow) const { return lLineTop(3) + aiRow * lWholePixels(lH + lG); }
+    // The foot of the last of aiRows category rows (of the building line without any).
+    int32_t lBottom(int aiRows) const {
+        return (aiRows > 0 ? lCategoryTop(aiRows - 1) : lLineTop(2)) + lH;
+    }
     int32_t lWholePixels(int32_t alTwips) const {
         const int32_t lPixel = lPixelY > 0 ? lPixelY : 1;
         return (alTwips + lPixel / 2) / lPixel * lPixel;
     }
 
-    // aiTwipsPerPixelX/Y: the screen's; abLow: a "Low" screen.
+    // aiTwipsPerPixelX/Y: the screen's; abLow: the compact grid of a "Low" screen.
     static ResultsGrid For(double adFrameWidth, double adFrameHeight, bool abLow, int32_t alLblHt,
                            int aiTwipsPerPixelX, int aiTwipsPerPixelY, int16_t aiColumnWidth);
     // The column width from the auto-sized width of the building caption: 1.2 times, to
@@ -91,7 +95,10 @@ public:
     // Makes the labels when the frame shows for the first time.
     void Display();
     // IResultsFrame: lays the labels out at the frame's current size (before they are
-    // made: remembers where they go); readies them, once.
+    // made: remembers where they go); readies them, once. The grid is the compact one of
+    // a "Low" screen there, and wherever the frame is too short for every row of the other
+    // (as the panels close up in a short window); the compact grid's figures are in the
+    // small font.
     void DrawControls() override;
     void LoadControls() override;
     // Makes the frame, a new panel frame tagged "results", and writes its index into the
@@ -127,12 +134,17 @@ public:
     int16_t iColumnWidth();
     // Whether the labels have been made.
     bool bLabelsMade() const { return mpMessage != nullptr; }
+    // Whether the last layout took the compact grid.
+    bool bCompact() const { return mbCompact; }
 
 private:
     // Makes the labels from the kept templates, lays them out where the last DrawControls
     // put them and writes what Display last wrote; once, after LoadControls.
     void MakeLabels();
     void Place(const ResultsGrid& arGrid);
+    // The figures' font for the grid in use (the small one for the compact grid), and the
+    // column width measured in it.
+    void ApplyFont();
     // The texts Display writes now; none when the presenter leaves the labels alone.
     std::optional<ResultsLabels> Current() const;
     void Write(const ResultsLabels& arLabels);
@@ -148,6 +160,7 @@ private:
     std::vector<std::array<plat::Label*, 3>> mCategories;
     plat::Label* mpMessage = nullptr;
     int16_t miColumnWidth = 0;
+    bool mbCompact = false;
 
     // Until the labels are made: the templates they copy, kept as they stood when the Job
     // panel was loaded (later panels change the arrays' own templates); the last layout

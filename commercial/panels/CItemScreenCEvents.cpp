@@ -86,11 +86,12 @@ void CItemScreenC::Restore(plat::ListControl* apList, plat::ListControl* apLead,
 }
 
 void CItemScreenC::RelabelCeiling() {
+    static constexpr const char* kPitchedStep5 = "5. Not applicable to a pitched roof";
     PanelControls::Ceiling& c = mrPanelsC.rControls().ceiling;
     struct Relabel {
         const char* sType;
         const char* sStep3;
-        const char* sStep5; // null: unchanged
+        const char* sStep5;
         const char* sThirdTag;
         bool bTempDiff;
     };
@@ -101,18 +102,19 @@ void CItemScreenC::RelabelCeiling() {
          "LstCeilingDeckInsul", false},
         {"Flat roof, with ceiling", "3. Select roof construction",
          "5. Select insulation above deck", "LstCeilingDeckInsul", false},
-        {"Pitched roof, unvented attic", "3. Select roof covering", nullptr, "LstCeilingInsulNA",
-         false},
-        {"Pitched roof, vented attic", "3. Select roof covering", nullptr, "LstCeilingInsulNA",
-         false},
+        // A pitched roof has no third choice: its caption says so, whatever the type shown
+        // before, so adding and changing a ceiling read the same.
+        {"Pitched roof, unvented attic", "3. Select roof covering", kPitchedStep5,
+         "LstCeilingInsulNA", false},
+        {"Pitched roof, vented attic", "3. Select roof covering", kPitchedStep5,
+         "LstCeilingInsulNA", false},
     };
     const QString sType = sChosenText(c.lstType);
     for (const Relabel& r : kRelabel) {
         if (sType != QLatin1String(r.sType))
             continue;
         SetCaption(c.lblStep[2], QString::fromLatin1(r.sStep3));
-        if (r.sStep5)
-            SetCaption(c.lblStep[4], QString::fromLatin1(r.sStep5));
+        SetCaption(c.lblStep[4], QString::fromLatin1(r.sStep5));
         const QString sTag = QString::fromLatin1(r.sThirdTag);
         if (c.lblStep[4])
             c.lblStep[4]->SetTag(sTag);

@@ -60,7 +60,9 @@ void CLoaderCeiling::DrawControls(PanelContextC& arCtx) {
         // on a frame too short it comes out negative and the steps close up.
         const double dA =
             arCtx.pArea && arCtx.pArea->rPicArea() ? arCtx.pArea->rPicArea()->Height() : 0.0;
-        const double dB = plat::lCLng(dHH * 5);
+        // The construction list's allowance, or its real height where its entries need
+        // more (a flat roof's five decks), so that the roof colour list stays whole.
+        const double dB = std::max<double>(plat::lCLng(dHH * 5), c.lstConstr->Height());
         const double dSpare = f.Height() - (dA + 2.0 * top + 4.0 * L - 50 + c.lstType->Height() +
                                             dB + c.lstColor->Height());
         G = plat::lCLng(dSpare / 3);

@@ -38,7 +38,8 @@ QString ResultsPresenterC::sComponentName(const CItem& arItem,
                     : QStringLiteral("Infiltration")) +
                QLatin1Char(' ');
     case ctPeople:
-        return QStringLiteral("People");
+        // Two blanks keep the name off the cell's right border, as every other name.
+        return QStringLiteral("People  ");
     default:
         return bHasNoLine(arItem.iType()) ? QString() : arItem.sProps(0) + QStringLiteral("  ");
     }

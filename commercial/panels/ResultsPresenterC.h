@@ -20,8 +20,8 @@ public:
 
     // The component line's name cell for a component of that type: empty for the Design
     // Conditions, the Job and the Time of Peak Load (whose line stays empty); the
-    // Infiltration row's name and a blank for Infiltration; "People" for People/Vent;
-    // else the component's name and two blanks.
+    // Infiltration row's name and a blank for Infiltration; "People" and two blanks for
+    // People/Vent; else the component's name and two blanks.
     static QString sComponentName(const CItem& arItem, const std::vector<CResultsRow>& arTable);
 
     // IResultsPresenter. apSelected null (no node selected) leaves the component line

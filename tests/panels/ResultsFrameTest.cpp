@@ -333,9 +333,44 @@ TEST_F(ResultsFrame, LayoutAskedForBeforeTheLabelsAreMade) {
     EXPECT_EQ(r.Categories()[11][2]->Top(), g.lCategoryTop(11));
     EXPECT_EQ(r.MessageLabel()->Width(), 2 * g.lW + g.lC);
     r.DrawControls();
-    const ResultsGrid g2 = grid(7000, 5000);
+    // Too short for the larger grid: the compact one, its column width in the small font.
+    EXPECT_TRUE(r.bCompact());
+    const ResultsGrid g2 =
+        ResultsGrid::For(7000, 5000, true, CRunTimeUI::lLblHt(), plat::Screen::TwipsPerPixelX(),
+                         plat::Screen::TwipsPerPixelY(), r.iColumnWidth());
     EXPECT_EQ(r.Categories()[11][2]->Left(), g2.lColumnLeft(2));
     EXPECT_EQ(r.Categories()[11][2]->Top(), g2.lCategoryTop(11));
+}
+
+// The grid follows the frame's height as the panels do: the larger grid while every row
+// fits it, else the compact grid of a "Low" screen with its small font, so that the last
+// row stays inside the frame down to the smallest frame the program gives. Taller again,
+// the larger grid and font come back.
+TEST_F(ResultsFrame, AShortFrameTakesTheCompactGrid) {
+    const plat::ScreenOverride screen(15, 1600, 1000);
+    CResults& r = Results();
+    r.LoadControls();
+    ASSERT_EQ(r.Categories().size(), 12u);
+    // The twelve rows of the larger grid end 5,129 twips down a 5,300 twips frame, and
+    // 5,114 down a 5,000 one (its top margin is 5 percent of the height).
+    const std::pair<int32_t, bool> heights[] = {
+        {7000, false}, {5300, false}, {5000, true}, {4500, true}};
+    for (const auto& [lHeight, bCompact] : heights) {
+        SCOPED_TRACE(lHeight);
+        r.rResFrame()->Move(0, 0, 9000, static_cast<float>(lHeight));
+        r.DrawControls();
+        EXPECT_EQ(r.bCompact(), bCompact);
+        const plat::Label& last = *r.Categories().back()[2];
+        EXPECT_FLOAT_EQ(last.FontSize(), bCompact ? 8.0f : 10.0f);
+        EXPECT_FLOAT_EQ(r.Lines()[3]->FontSize(), last.FontSize());
+        EXPECT_LE(last.Top() + last.Height(), static_cast<float>(lHeight));
+        EXPECT_LE(r.MessageLabel()->Top() + r.MessageLabel()->Height(),
+                  static_cast<float>(lHeight));
+    }
+    r.rResFrame()->Move(0, 0, 9000, 6000);
+    r.DrawControls();
+    EXPECT_FALSE(r.bCompact());
+    EXPECT_FLOAT_EQ(r.Categories().back()[2]->FontSize(), 10.0f);
 }
 
 } // namespace

@@ -55,6 +55,47 @@ protected:
             rLast = r;
         return rLast;
     }
+    // The small calculated job of the journeys: Job "Warehouse", its Design Conditions,
+    // Time of Peak Load, a north wall, the Infiltration and 20 people.
+    std::shared_ptr<CItem> AddJob() {
+        auto job = Add(nullptr, ctJob, "Warehouse");
+        Add(job, ctDesign, "Design Conditions");
+        Add(job, ctTime, "4:00 P.M.");
+        Add(job, ctWall, "N Wall", [](CItem& arItem) { arItem.rAreaInfo()->SetfArea(400.0f); });
+        Add(job, ctInfilt, "Infilt/Exhaust");
+        Add(job, ctPeople, "People/Vent",
+            [](CItem& arItem) { arItem.SetiProps(CommItemProps::People::iQuantity, 20); });
+        return job;
+    }
+    // The Results tab clicked by the pointer; waits for the frame.
+    void ClickResultsTab() {
+        QTabBar* bar = f().TabStrip().TabBar();
+        Click(bar, bar->tabRect(1).center());
+        ASSERT_TRUE(WaitUntil(
+            [&] { return f().bResultsShowing() && results().rResFrame()->Widget()->isVisible(); }));
+        Settle(200);
+    }
+    // Every heading, line and category cell shows whole inside the results frame, each
+    // cell at least as tall as its text needs.
+    void ExpectEveryRowWhole(const std::string& asWhen) {
+        const QWidget* pFrame = results().rResFrame()->Widget();
+        const QRect frame(QPoint(0, 0), pFrame->size());
+        std::vector<const plat::Label*> cells(results().Headings().begin(),
+                                              results().Headings().end());
+        cells.insert(cells.end(), results().Lines().begin(), results().Lines().end());
+        for (const auto& row : results().Categories())
+            cells.insert(cells.end(), row.begin(), row.end());
+        for (const plat::Label* pCell : cells) {
+            const QWidget* w = pCell->Widget();
+            const QRect at(w->mapTo(pFrame, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(w->isVisible()) << asWhen << ": " << pCell->Caption().toStdString();
+            EXPECT_TRUE(frame.contains(at))
+                << asWhen << ": \"" << pCell->Caption().toStdString() << "\" spans " << at.top()
+                << ".." << at.bottom() << " in a frame " << frame.height() << " high";
+            EXPECT_GE(w->height(), w->fontMetrics().height())
+                << asWhen << ": \"" << pCell->Caption().toStdString() << "\" is cut";
+        }
+    }
     // The component line: name, loss and gain.
     QString sComponentLine() {
         const auto& a = results().Lines();
@@ -109,7 +150,7 @@ TEST_F(CommResultsJourney, ResultsTabShowsTheJobAndFollowsTheTree) {
         << sComponentLine().toStdString();
     ClickNode(people->sProps(0));
     EXPECT_TRUE(WaitUntil([&] {
-        return sComponentLine() == "People|" + CResults::sLoad(people->lVal(0)) + "|" +
+        return sComponentLine() == "People  |" + CResults::sLoad(people->lVal(0)) + "|" +
                                        CResults::sLoad(CResults::llGain(*people));
     })) << sComponentLine().toStdString();
     EXPECT_TRUE(f().bResultsShowing());
@@ -117,6 +158,35 @@ TEST_F(CommResultsJourney, ResultsTabShowsTheJobAndFollowsTheTree) {
     ClickNode(QStringLiteral("Warehouse"));
     EXPECT_TRUE(WaitUntil([&] { return sComponentLine() == "||"; }))
         << sComponentLine().toStdString();
+}
+
+// The window un-maximised on a 1600 x 1000 screen comes up at the smallest size the
+// program allows: the Results tab then shows every row whole, Miscellaneous included, in
+// the compact grid; maximised again, the larger grid comes back, whole too.
+TEST_F(CommResultsJourney, EveryRowShowsWholeInTheSmallestWindow) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    AddJob();
+    ClickNode(QStringLiteral("Warehouse"));
+    f().SetWindowState(plat::vbNormal);
+    Settle(200);
+    ResizeByWindowManager(f().Window(), 320, 240);
+    Settle(300);
+    ClickResultsTab();
+    if (HasFatalFailure())
+        return;
+    SaveScreen(QStringLiteral("cresults-smallest"));
+    EXPECT_LE(f().Window()->height(), 520) << "the window did not come down to its smallest";
+    EXPECT_TRUE(results().bCompact());
+    EXPECT_EQ(results().Categories()[13][0]->Caption(), "Miscellaneous  ");
+    ExpectEveryRowWhole("smallest window");
+
+    f().SetWindowState(plat::vbMaximized);
+    ASSERT_TRUE(WaitUntil([&] { return f().Window()->height() > 800; }, 5000));
+    Settle(300);
+    SaveScreen(QStringLiteral("cresults-maximised"));
+    EXPECT_FALSE(results().bCompact());
+    ExpectEveryRowWhole("maximised");
 }
 
 } // namespace

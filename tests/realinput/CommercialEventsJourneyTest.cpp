@@ -1,8 +1,8 @@
 // The commercial panels' reactions to the user's own clicks and keys, in the real program:
-// a ceiling type relabels its panel and swaps the temperature differences for the roof
-// colour, a floor over unconditioned space shows its temperature differences, the
-// Infiltration component's "Use Suggested" copies the suggestions and leaves the keyboard
-// on Change, a shown panel puts the keyboard on its first entry, and the Lights and Misc
+// a ceiling type relabels its panel, added or opened, and swaps the temperature
+// differences for the roof colour, a floor over unconditioned space shows its temperature
+// differences, the Infiltration component's "Use Suggested" copies the suggestions and leaves the
+// keyboard on Change, a shown panel puts the keyboard on its first entry, and the Lights and Misc
 // numbers take their shown form when left. With QV_SCREENSHOT_DIR set, each step is saved
 // as cevents-<step>.png.
 
@@ -51,19 +51,7 @@ protected:
     }
     // Clicks the entry of the list that shows the text.
     void ClickEntry(plat::ListBox& arList, const QString& asText) {
-        QListWidget* pList = qobject_cast<QListWidget*>(arList.Widget());
-        if (!pList)
-            pList = arList.Widget()->findChild<QListWidget*>();
-        ASSERT_NE(pList, nullptr);
-        const QList<QListWidgetItem*> found = pList->findItems(asText, Qt::MatchExactly);
-        ASSERT_EQ(found.size(), 1) << asText.toStdString();
-        pList->scrollToItem(found.front());
-        Settle(100);
-        Click(pList->viewport(), pList->visualItemRect(found.front()).center());
-        ASSERT_TRUE(WaitUntil([&] {
-            return arList.ListIndex() >= 0 && arList.List(arList.ListIndex()) == asText;
-        })) << asText.toStdString();
-        Settle(100);
+        ClickListEntry(arList, asText);
     }
     // The type's button under the job's node; waits for its panel.
     void ShowPanel(int aiType) {
@@ -134,6 +122,31 @@ TEST_F(CommercialEventsJourney, CeilingAndFloorFollowTheirLists) {
     EXPECT_EQ(c.lblStep[2]->Caption(), QStringLiteral("3. Select ceiling partition construction"));
     EXPECT_EQ(c.lblStep[4]->Caption(), QStringLiteral("5. Select floor covering of space above"));
     SaveScreen(QStringLiteral("cevents-ceiling-below"));
+
+    // A pitched roof says its third choice does not apply, picked on a new ceiling and
+    // when the stored one is opened after a flat roof was picked.
+    const QString sPitched = QStringLiteral("5. Not applicable to a pitched roof");
+    ClickEntry(*c.lstType, QStringLiteral("Pitched roof, vented attic"));
+    EXPECT_TRUE(WaitUntil([&] { return c.lblStep[4]->Caption() == sPitched; }))
+        << c.lblStep[4]->Caption().toStdString();
+    EXPECT_EQ(c.lstThird->Tag(), QStringLiteral("LstCeilingInsulNA"));
+    SaveScreen(QStringLiteral("cevents-ceiling-pitched"));
+    ClickAdd();
+    if (HasFatalFailure())
+        return;
+    const std::shared_ptr<CItem> pitched = InView();
+    ASSERT_TRUE(pitched && pitched->iType() == ctCeiling && !pitched->bIsDefault());
+    ShowPanel(ctCeiling);
+    if (HasFatalFailure())
+        return;
+    ClickEntry(*c.lstType, QStringLiteral("Flat roof, no ceiling"));
+    EXPECT_EQ(c.lblStep[4]->Caption(), QStringLiteral("5. Select insulation above deck"));
+    ClickNode(pitched->sProps(0));
+    EXPECT_TRUE(WaitUntil([&] { return InView() == pitched; }));
+    EXPECT_TRUE(WaitUntil([&] { return c.lblStep[4]->Caption() == sPitched; }))
+        << c.lblStep[4]->Caption().toStdString();
+    EXPECT_EQ(c.lblStep[2]->Caption(), QStringLiteral("3. Select roof covering"));
+    SaveScreen(QStringLiteral("cevents-ceiling-pitched-opened"));
 
     ShowPanel(ctFloor);
     if (HasFatalFailure())

@@ -2,10 +2,12 @@
 
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/Form.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/TreeView.h"
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -23,6 +25,22 @@ void ClickNode(plat::TreeView& arTree, const QString& asText) {
         }
     }
     ADD_FAILURE() << "no node " << asText.toStdString();
+}
+
+void ClickListEntry(plat::ListBox& arList, const QString& asText) {
+    QListWidget* pList = qobject_cast<QListWidget*>(arList.Widget());
+    if (!pList)
+        pList = arList.Widget()->findChild<QListWidget*>();
+    ASSERT_NE(pList, nullptr);
+    const QList<QListWidgetItem*> found = pList->findItems(asText, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << asText.toStdString();
+    pList->scrollToItem(found.front());
+    Settle(100);
+    Click(pList->viewport(), pList->visualItemRect(found.front()).center());
+    ASSERT_TRUE(WaitUntil([&] {
+        return arList.ListIndex() >= 0 && arList.List(arList.ListIndex()) == asText;
+    })) << asText.toStdString();
+    Settle(100);
 }
 
 void WhenFormActive(plat::Form& arForm, std::function<void()> aSteps, int aiGiveUpMs) {

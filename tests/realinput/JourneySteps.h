@@ -1,7 +1,7 @@
 #pragma once
 // Steps the real-input journeys share whatever program they drive: clicking a tree's
-// node by the text it shows, and acting in a modal window once it is up. The X property
-// reader (XProperty, AllowedActions) and the input itself are in RealInput.h.
+// node or a list's entry by the text it shows, and acting in a modal window once it is up. The X
+// property reader (XProperty, AllowedActions) and the input itself are in RealInput.h.
 
 #include "RealInput.h"
 
@@ -14,6 +14,7 @@ class QWidget;
 
 namespace plat {
 class Form;
+class ListBox;
 class TreeView;
 } // namespace plat
 
@@ -22,6 +23,10 @@ namespace realinput {
 // Clicks the node of the tree that shows the text, once the tree has laid it out; a
 // failure of the row when no node shows it or the click cannot land.
 void ClickNode(plat::TreeView& arTree, const QString& asText);
+
+// Scrolls the list's one entry showing the text into view and clicks it; waits until the
+// list has it selected (a failure of the row otherwise).
+void ClickListEntry(plat::ListBox& arList, const QString& asText);
 
 // Queues the steps to run once the form is shown and active (call it before showing the
 // form modally: its own event loop runs them). A form the steps leave open is hidden after

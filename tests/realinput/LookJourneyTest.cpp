@@ -327,8 +327,8 @@ TEST_F(LookJourney, TheWheelScrollsTheTreeUnderThePointer) {
 }
 
 // The job list: the pointer over Load, View Cold Storage and Exit shows each one's text on
-// the hint line, and over the list the general hint. Back from cold storage the general
-// hint shows before the pointer moves.
+// the hint line, and over the list the general hint. Into cold storage the View button's
+// new text shows, and back the general hint, before the pointer moves.
 TEST_F(LookJourney, TheJobListShowsTheTextOfTheButtonUnderThePointer) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
@@ -363,6 +363,10 @@ TEST_F(LookJourney, TheJobListShowsTheTextOfTheButtonUnderThePointer) {
         QWidget* pView = list.cmd()(frmStartup::kView).Widget();
         Click(pView);
         ASSERT_TRUE(WaitUntil([&] { return list.lblTitle().Caption() == "Jobs in Cold Storage"; }));
+        // The pointer stays on the View button: its new text shows at once.
+        Settle(150);
+        EXPECT_EQ(hint.Caption(), "Click here to go back to the list of Active Jobs.");
+        SaveScreen("look-res-joblist-cold");
         Click(pView);
         ASSERT_TRUE(WaitUntil([&] { return list.lblTitle().Caption() == "Active Jobs"; }));
         Settle(150);

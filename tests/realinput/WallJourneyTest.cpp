@@ -18,12 +18,15 @@
 #include "model/CItem.h"
 #include "panels/CDesignPanel.h"
 #include "panels/CDrawerR.h"
+#include "panels/CItemScreenR.h"
 #include "panels/CJobPanel.h"
 #include "panels/CRoomPanel.h"
+#include "panels/CWallPanel.h"
 #include "panels/CZonePanel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TabStrip.h"
@@ -34,9 +37,12 @@
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "support/DialogQueue.h"
+#include "support/LayoutChecks.h"
 #include "support/WhenModalShown.h"
 #include "ui/CArea.h"
+#include "ui/CPropList.h"
 #include "ui/CResults.h"
+#include "ui/CTempDiff.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -290,6 +296,60 @@ TEST_F(WallJourney, EntriesTooLargeAreNeverStoredAndADigitAfterAFormattedNumberJ
     ASSERT_EQ(wall->iType(), itWall);
     EXPECT_FLOAT_EQ(wall->rAreaInfo()->fArea(), 1005.0f);
     Shot(12);
+}
+
+// Settings > Include Partition Wall Choices; on the room's Wall panel "Partition, frame"
+// and the cavity "R-13" clicked: the exterior list, refilled with its long list, stands clear
+// of the temperature differences ("5. Enter actual temperature difference.") and its last
+// entry can be scrolled to and clicked; in the maximised window and the smallest normal
+// one. No shown control of the panel covers another. With QV_SCREENSHOT_DIR set, each is
+// saved as wall-partition-<window>.png.
+TEST_F(WallJourney, PartitionWallListsStandClearOfTheTemperatureDifferences) {
+    NewJobToARoom();
+    if (HasFatalFailure())
+        return;
+    ChooseMenuItem(f().Window(), "Settings", "Include Partition Wall Choices");
+    ClickNode("Bedroom");
+    ASSERT_TRUE(WaitUntil([&] { return sACD() == "A---"; }));
+    Click(ItemButton(itWall));
+    CWallPanel& wall = drawer().rWall();
+    ASSERT_TRUE(WaitUntil([&] { return wall.rLstWallType->rListBox().Widget()->isVisible(); }));
+    Settle(150);
+    ClickListEntry(wall.rLstWallType->rListBox(), QStringLiteral("Partition, frame"));
+    ASSERT_TRUE(WaitUntil([&] { return wall.rWallTempDiff->bVisible(); }));
+    plat::ListBox& cavity = wall.rLstWallInsul->rListBox();
+    QString sR13;
+    for (int i = 0; i < cavity.ListCount(); ++i)
+        if (cavity.List(i).startsWith(QStringLiteral("R-13")))
+            sR13 = cavity.List(i);
+    ASSERT_FALSE(sR13.isEmpty());
+    ClickListEntry(cavity, sR13);
+    plat::ListBox& exterior = wall.rLstWallSheath->rListBox();
+    ASSERT_TRUE(WaitUntil([&] { return exterior.ListCount() >= 9; })) << exterior.ListCount();
+
+    const auto check = [&](const char* asWindow) {
+        SCOPED_TRACE(asWindow);
+        Settle(300);
+        SaveScreen(QStringLiteral("wall-partition-%1").arg(QLatin1String(asWindow)));
+        const QWidget* pList = exterior.Widget();
+        const QWidget* pTD = wall.rWallTempDiff->rTempDiffFra()->Widget();
+        const QRect list(pList->mapTo(pList->window(), QPoint(0, 0)), pList->size());
+        const QRect td(pTD->mapTo(pTD->window(), QPoint(0, 0)), pTD->size());
+        EXPECT_TRUE(pTD->isVisible());
+        EXPECT_FALSE(list.intersects(td)) << "the exterior list ends at " << list.bottom()
+                                          << ", the temperature differences start at " << td.top();
+        plat::Frame* pFrame = rResidentialKit(*mpProgram).rItemScreen().CWrFrame(itWall);
+        ASSERT_NE(pFrame, nullptr);
+        for (const std::string& s : layoutchecks::Faults(*pFrame))
+            ADD_FAILURE() << s;
+        // The last entry scrolled to and clicked.
+        ClickListEntry(exterior, exterior.List(exterior.ListCount() - 1));
+    };
+    check("maximised");
+    f().SetWindowState(plat::vbNormal);
+    Settle(200);
+    ResizeByWindowManager(f().Window(), 320, 240);
+    check("smallest");
 }
 
 } // namespace

@@ -12,19 +12,23 @@
 #include "commercial/panels/CPanelsC.h"
 #include "commercial/panels/CVolume.h"
 #include "commercial/panels/PanelControls.h"
+#include "platform/core/Numbers.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Frame.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/OleColor.h"
+#include "platform/widgets/Screen.h"
 #include "platform/widgets/TextBox.h"
 #include "support/DialogQueue.h"
 #include "support/FakeChoiceList.h"
+#include "support/LayoutChecks.h"
 #include "ui/CCleaner.h"
-#include "platform/core/Numbers.h"
 #include "ui/CItemScreen.h"
 #include "ui/CTempDiff.h"
 
+#include <QApplication>
 #include <vector>
 
 namespace commtest {
@@ -50,7 +54,8 @@ protected:
                 return;
             }
         }
-        ADD_FAILURE() << "no entry " << asText.toStdString() << " in " << arList.Tag().toStdString();
+        ADD_FAILURE() << "no entry " << asText.toStdString() << " in "
+                      << arList.Tag().toStdString();
     }
     static QString sChosen(const plat::ListControl& arList) {
         return arList.ListIndex() >= 0 ? arList.List(arList.ListIndex()) : QString();
@@ -72,6 +77,7 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
     PanelControls::Ceiling& c = C().ceiling;
     const QString sFloorCover = "5. Select floor covering of space above";
     const QString sDeck = "5. Select insulation above deck";
+    const QString sPitched = "5. Not applicable to a pitched roof";
     const struct {
         const char* sType;
         const char* sStep3;
@@ -83,12 +89,12 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
          "LstCeilingFloorCover", true},
         {"Flat roof, no ceiling", "3. Select roof construction", sDeck, "LstCeilingDeckInsul",
          false},
-        // A pitched roof keeps the step 5 caption it had.
-        {"Pitched roof, vented attic", "3. Select roof covering", sDeck, "LstCeilingInsulNA", false},
+        {"Pitched roof, vented attic", "3. Select roof covering", sPitched, "LstCeilingInsulNA",
+         false},
         {"Below unconditioned space", "3. Select ceiling partition construction", sFloorCover,
          "LstCeilingFloorCover", true},
-        {"Pitched roof, unvented attic", "3. Select roof covering", sFloorCover,
-         "LstCeilingInsulNA", false},
+        {"Pitched roof, unvented attic", "3. Select roof covering", sPitched, "LstCeilingInsulNA",
+         false},
         {"Flat roof, with ceiling", "3. Select roof construction", sDeck, "LstCeilingDeckInsul",
          false},
     };
@@ -105,8 +111,8 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
         EXPECT_EQ(c.lblStep[3]->Visible(), !r.bTD);
         // The third list holds the type's third choices, one selected.
         FakeChoiceList expected(r.sTag);
-        Kit().rCalc().rCeilings().LoadBox(expected,
-                                          static_cast<int16_t>(c.lstType->ItemData(c.lstType->ListIndex())));
+        Kit().rCalc().rCeilings().LoadBox(
+            expected, static_cast<int16_t>(c.lstType->ItemData(c.lstType->ListIndex())));
         ASSERT_GT(expected.ListCount(), 0);
         ASSERT_EQ(c.lstThird->ListCount(), expected.ListCount());
         for (int i = 0; i < expected.ListCount(); ++i)
@@ -116,11 +122,68 @@ TEST_F(CommercialListEvents, CeilingTypeRelabelsItsPanel) {
         // What Change All asks of the panel.
         EXPECT_EQ(Screen().bShown(*ceiling, "TempDWinter"), r.bTD);
         EXPECT_EQ(Screen().bShown(*ceiling, "LstCeilingColor"), !r.bTD);
-        for (const char* sTag : {"LstCeilingFloorCover", "LstCeilingDeckInsul", "LstCeilingInsulNA"})
+        for (const char* sTag :
+             {"LstCeilingFloorCover", "LstCeilingDeckInsul", "LstCeilingInsulNA"})
             EXPECT_EQ(Screen().bShown(*ceiling, sTag), QLatin1String(sTag) == QLatin1String(r.sTag))
                 << sTag;
         EXPECT_EQ(Screen().sSelectedText(*ceiling, r.sTag), sChosen(*c.lstThird));
         EXPECT_EQ(Screen().sSelectedText(*ceiling, "LstCeilingType"), r.sType);
+    }
+}
+
+// Steps 3 and 5 read by the ceiling type alone, whatever type the panel showed before:
+// every type picked on a new ceiling after every type, and every stored ceiling opened
+// after a stored ceiling of every type.
+TEST_F(CommercialListEvents, CeilingCaptionsFollowTheTypeWhenAddingAndChanging) {
+    auto job = AddCalculatedJob();
+    PanelControls::Ceiling& c = C().ceiling;
+    const struct {
+        int16_t iType;
+        const char* sType;
+        const char* sStep3;
+        const char* sStep5;
+    } types[] = {
+        {1, "Below unconditioned space", "3. Select ceiling partition construction",
+         "5. Select floor covering of space above"},
+        {2, "Flat roof, no ceiling", "3. Select roof construction",
+         "5. Select insulation above deck"},
+        {3, "Flat roof, with ceiling", "3. Select roof construction",
+         "5. Select insulation above deck"},
+        {4, "Pitched roof, unvented attic", "3. Select roof covering",
+         "5. Not applicable to a pitched roof"},
+        {5, "Pitched roof, vented attic", "3. Select roof covering",
+         "5. Not applicable to a pitched roof"},
+    };
+    std::vector<std::shared_ptr<CItem>> stored;
+    for (const auto& t : types) {
+        stored.push_back(Add(job, kCeiling, QString::fromLatin1(t.sType), [&](CItem& arItem) {
+            arItem.SetiProps(cip::Ceiling::iType, t.iType);
+        }));
+        ASSERT_TRUE(stored.back()) << t.sType;
+        ASSERT_EQ(stored.back()->iProps(cip::Ceiling::iType), t.iType);
+    }
+    const auto expectCaptions = [&](const auto& t) {
+        EXPECT_EQ(sChosen(*c.lstType), t.sType);
+        EXPECT_EQ(c.lblStep[2]->Caption(), t.sStep3);
+        EXPECT_EQ(c.lblStep[4]->Caption(), t.sStep5);
+    };
+    for (size_t iBefore = 0; iBefore < std::size(types); ++iBefore) {
+        for (size_t i = 0; i < std::size(types); ++i) {
+            SCOPED_TRACE(std::string(types[iBefore].sType) + " then " + types[i].sType);
+            {
+                SCOPED_TRACE("add");
+                Template(kCeiling, job);
+                Pick(*c.lstType, types[iBefore].sType);
+                Pick(*c.lstType, types[i].sType);
+                expectCaptions(types[i]);
+            }
+            {
+                SCOPED_TRACE("change");
+                Show(stored[iBefore]);
+                Show(stored[i]);
+                expectCaptions(types[i]);
+            }
+        }
     }
 }
 
@@ -169,13 +232,26 @@ TEST_F(CommercialListEvents, LeadingListsRestoreTheLastChoices) {
         int iType;
         std::function<Chain(PanelControls&)> chain;
     } rows[] = {
-        {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstInsul}; }},
-        {kWall, [](PanelControls& c) { return Chain{c.wall.lstType, c.wall.lstColor}; }},
+        {kWall,
+         [](PanelControls& c) {
+             return Chain{c.wall.lstType, c.wall.lstInsul};
+         }},
+        {kWall,
+         [](PanelControls& c) {
+             return Chain{c.wall.lstType, c.wall.lstColor};
+         }},
         {kCeiling,
-         [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstConstr}; }},
-        {kCeiling, [](PanelControls& c) { return Chain{c.ceiling.lstType, c.ceiling.lstInsul}; }},
+         [](PanelControls& c) {
+             return Chain{c.ceiling.lstType, c.ceiling.lstConstr};
+         }},
+        {kCeiling,
+         [](PanelControls& c) {
+             return Chain{c.ceiling.lstType, c.ceiling.lstInsul};
+         }},
         {kFloor,
-         [](PanelControls& c) { return Chain{c.floor.lstLoc, c.floor.lstType, c.floor.lstInsul}; }},
+         [](PanelControls& c) {
+             return Chain{c.floor.lstLoc, c.floor.lstType, c.floor.lstInsul};
+         }},
         {kPartition,
          [](PanelControls& c) {
              return Chain{c.partition.lstConstr, c.partition.lstFinish, c.partition.lstInsul};
@@ -265,9 +341,9 @@ TEST_F(CommercialListEvents, InfiltrationSuggestsByTheBalanceOfAir) {
         const char* sSummer;
         const char* sWinter;
     } rows[] = {
-        {"Average", "400", "0 ", ".3 "}, {"Average", "500", ".4 ", ".6 "},
-        {"Tight", "500", ".2 ", ".3 "},  {"Tight", "", "0 ", "0 "},
-        {"Poor", "1,000", ".6 ", "1 "},  {"Poor", "0", ".3 ", ".5 "},
+        {"Average", "400", "0 ", ".3 "},  {"Average", "500", ".4 ", ".6 "},
+        {"Tight", "500", ".2 ", ".3 "},   {"Tight", "", "0 ", "0 "},
+        {"Poor", "1,000", ".6 ", "1 "},   {"Poor", "0", ".3 ", ".5 "},
         {"Loose", "600", "1.5 ", "2.5 "},
     };
     for (const auto& r : rows) {
@@ -365,7 +441,8 @@ TEST_F(CommercialListEvents, PeopleSuggestionsFollowTheApplication) {
         EXPECT_EQ(c.lblFAAdvice->Visible(), !bFA);
         if (bFA) {
             EXPECT_EQ(c.lblFAPer->Caption(), r.sFAPer);
-            const int32_t lNeed = CCleaner().lClng(r.sFAPer) * CCleaner().lClng(c.txtPeople->Text());
+            const int32_t lNeed =
+                CCleaner().lClng(r.sFAPer) * CCleaner().lClng(c.txtPeople->Text());
             EXPECT_EQ(c.lblSugFA->Caption(), plat::sFormatLng(lNeed, false));
             EXPECT_EQ(c.txtFA->Text(), c.lblSugFA->Caption());
         } else {
@@ -458,10 +535,18 @@ TEST_F(CommercialListEvents, PlainListsOnlyMarkTheEdit) {
         std::function<Lists(PanelControls&)> lists;
     } rows[] = {
         {time, [](PanelControls& c) { return Lists{c.time.lstTime}; }},
-        {duct, [](PanelControls& c) { return Lists{c.duct.cmbPerc[1], c.duct.cmbLoc[2]}; }},
+        {duct,
+         [](PanelControls& c) {
+             return Lists{c.duct.cmbPerc[1], c.duct.cmbLoc[2]};
+         }},
         {skylight,
-         [](PanelControls& c) { return Lists{c.skylight.lstType, c.skylight.lstTreatment}; }},
-        {window, [](PanelControls& c) { return Lists{c.window.lst[0], c.window.lst[4]}; }},
+         [](PanelControls& c) {
+             return Lists{c.skylight.lstType, c.skylight.lstTreatment};
+         }},
+        {window,
+         [](PanelControls& c) {
+             return Lists{c.window.lst[0], c.window.lst[4]};
+         }},
         {design, [](PanelControls& c) { return Lists{c.design.cmbRH}; }},
     };
     for (const auto& r : rows) {
@@ -474,8 +559,8 @@ TEST_F(CommercialListEvents, PlainListsOnlyMarkTheEdit) {
             std::vector<int> aShown;
             for (plat::ListControl* p : r.lists(C()))
                 aShown.push_back(p->ListIndex());
-            pList->SetListIndex(pList->ListIndex() == pList->ListCount() - 1 ? 0
-                                                                            : pList->ListCount() - 1);
+            pList->SetListIndex(
+                pList->ListIndex() == pList->ListCount() - 1 ? 0 : pList->ListCount() - 1);
             EXPECT_EQ(Main().cmdACD()(1).BackColor(), plat::vbRed) << pList->Tag().toStdString();
             size_t k = 0;
             for (plat::ListControl* p : r.lists(C())) {
@@ -596,6 +681,76 @@ TEST_F(CommercialListEvents, VolumeLabelDoubleClickClearsItsEntry) {
     ASSERT_NE(pLabel, nullptr);
     Brain().EV_lblPlainDblClick(*pLabel);
     EXPECT_FLOAT_EQ(vol.fVolume(), 0);
+}
+
+} // namespace
+} // namespace commtest
+
+namespace commtest {
+namespace {
+
+// Every panel of the program, in each state its leading lists give it (each entry of the
+// first list, and with it each of the second), in a large window, the smallest normal one
+// and on a "Low" screen: no shown control covers another, none reaches out of its frame.
+TEST_F(CommercialListEvents, NoShownControlCoversAnotherOnAnyPanel) {
+    auto job = AddCalculatedJob();
+    frmMain& f = Main();
+    const auto check = [&](const char* asWindow) {
+        for (int type = kCeiling; type <= kWindow; ++type) {
+            Template(type, job);
+            plat::Frame* pFrame = Screen().CWrFrame(type);
+            ASSERT_NE(pFrame, nullptr) << type;
+            PanelControls& c = C();
+            std::pair<plat::ListBox*, plat::ListBox*> lead{};
+            switch (type) {
+            case kCeiling:
+                lead = {c.ceiling.lstType, c.ceiling.lstConstr};
+                break;
+            case kFloor:
+                lead = {c.floor.lstLoc, c.floor.lstType};
+                break;
+            case kPartition:
+                lead = {c.partition.lstConstr, c.partition.lstFinish};
+                break;
+            case kWall:
+                lead = {c.wall.lstType, c.wall.lstInsul};
+                break;
+            case kDoor:
+                lead = {c.door.lstType, c.door.lstConstr};
+                break;
+            default:
+                break;
+            }
+            const auto faults = [&](const QString& asState) {
+                for (const std::string& s : layoutchecks::Faults(*pFrame))
+                    ADD_FAILURE() << asWindow << ", type " << type << " " << asState.toStdString()
+                                  << ": " << s;
+            };
+            if (!lead.first) {
+                faults(QString());
+                continue;
+            }
+            for (int i = 0; i < lead.first->ListCount(); ++i) {
+                lead.first->SetListIndex(i);
+                for (int j = 0; j < lead.second->ListCount(); ++j) {
+                    lead.second->SetListIndex(j);
+                    faults(lead.first->List(i) + " / " + lead.second->List(j));
+                }
+            }
+        }
+    };
+    f.SetWindowState(plat::vbNormal);
+    f.Move(0, 0, 24000, 15000); // a 1600 x 1000 window
+    QApplication::processEvents(); // the window takes its new size
+    check("large");
+    f.Move(0, 0, 9600, 7470); // what a 1600 x 1000 screen gives the un-maximised window
+    QApplication::processEvents();
+    check("smallest");
+    // A 640 x 480 ("Low") screen, where the panels take their narrow layouts.
+    plat::ScreenOverride low(15, 640, 480);
+    f.Move(0, 0, 9600, 7200);
+    QApplication::processEvents();
+    check("low screen");
 }
 
 } // namespace

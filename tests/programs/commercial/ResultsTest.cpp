@@ -118,7 +118,7 @@ TEST_F(CommercialResults, ComponentLineIsNamedByType) {
     };
     const Case cases[] = {
         {kInfilt, "Infilt/Exhaust", "Infiltration ", 12345, 1000, 234, "12,345 ", "1,234 "},
-        {kPeople, "People/Vent", "People", 0, 2500, 2750, "0 ", "5,250 "},
+        {kPeople, "People/Vent", "People  ", 0, 2500, 2750, "0 ", "5,250 "},
         {kWall, "North", nullptr, 4321, 0, 987654, "4,321 ", "987,654 "},
         {kDoor, "Front", nullptr, 0, 0, 0, "0 ", "0 "},
         {kLights, "Office lights", nullptr, 0, 2000000000, 2000000000, "0 ", "4,000,000,000 "},

@@ -5,6 +5,7 @@
 
 #include "ItemScreenFixture.h"
 #include "support/DialogQueue.h"
+#include "support/LayoutChecks.h"
 
 #include "calc/CCalcR.h"
 #include "model/CClassWides.h"
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <QApplication>
 #include <set>
 
 namespace {
@@ -682,6 +684,65 @@ TEST_F(AreaScreen, ChangeAllNamesTheWallsChoicesAsTheListsShowThem) {
                   "\t" + p.rLstWallInsul->sSelectedText() + n + "\t" +
                   p.rLstWallSheath->sSelectedText() + n +
                   "I won't change their area or direction (or temp difference if applicable).");
+}
+
+} // namespace
+
+namespace {
+
+// Every panel, with partitions offered, and each area panel in each state its leading
+// lists give it (each entry of the first list, and with it each entry of the second), in a
+// large window, the smallest normal one and on a "Low" screen: no shown control covers
+// another, none reaches out of its frame, so every entry of a list can be seen or
+// scrolled to.
+TEST_F(AreaScreen, NoShownControlCoversAnotherOnAnyPanel) {
+    WallPanelOfARealRoomWithPartitions();
+    frmMain& f = program->rMain();
+    const auto check = [&](const char* asWindow) {
+        for (int type : {kJob, kDesign, kInfilt, kZone, kDuct, kRoom, kPeople, kFireplace, kMisc}) {
+            brain().ForgetLastClickedNode();
+            Click(Node(type == kJob || type == kZone || type == kDesign || type == kInfilt ? job
+                       : type == kRoom || type == kDuct                                    ? zone
+                                                                                           : room));
+            if (type != kJob)
+                PressItemButton(type);
+            plat::Frame* pFrame = itemScreen().CWrFrame(type);
+            ASSERT_NE(pFrame, nullptr) << type;
+            for (const std::string& s : layoutchecks::Faults(*pFrame))
+                ADD_FAILURE() << asWindow << ", type " << type << ": " << s;
+        }
+        brain().ForgetLastClickedNode();
+        Click(Node(room));
+        for (int type : {kWall, kWindow, kGlassdoor, kDoor, kSkylight, kCeiling, kFloor}) {
+            PressItemButton(type);
+            plat::Frame* pFrame = itemScreen().CWrFrame(type);
+            ASSERT_NE(pFrame, nullptr);
+            const std::vector<CPropList*> lists = Lists(type);
+            ASSERT_GE(lists.size(), 2u);
+            for (int i = 0; i < lists[0]->lCount(); ++i) {
+                lists[0]->lSelectedIndex(i);
+                for (int j = 0; j < lists[1]->lCount(); ++j) {
+                    lists[1]->lSelectedIndex(j);
+                    for (const std::string& s : layoutchecks::Faults(*pFrame))
+                        ADD_FAILURE() << asWindow << ", type " << type << ", "
+                                      << lists[0]->sSelectedText().toStdString() << " / "
+                                      << lists[1]->sSelectedText().toStdString() << ": " << s;
+                }
+            }
+        }
+    };
+    f.SetWindowState(plat::vbNormal);
+    f.Move(0, 0, 24000, 15000);    // a 1600 x 1000 window
+    QApplication::processEvents(); // the window takes its new size
+    check("large");
+    f.Move(0, 0, 9600, 7470); // what a 1600 x 1000 screen gives the un-maximised window
+    QApplication::processEvents();
+    check("smallest");
+    // A 640 x 480 ("Low") screen, where the panels take their narrow layouts.
+    plat::ScreenOverride low(15, 640, 480);
+    f.Move(0, 0, 9600, 7200);
+    QApplication::processEvents();
+    check("low screen");
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "platform/widgets/OleColor.h"
 #include "platform/widgets/TabStrip.h"
 #include "platform/widgets/TextBox.h"
+#include "support/DialogQueue.h"
 #include "ui/CPropList.h"
 
 #include <functional>
@@ -59,22 +60,72 @@ TEST_F(ItemScreen, EachTypeGetsOneFrameAndTheTabFollows) {
     EXPECT_TRUE(pJobFrame->Visible());
 }
 
-TEST_F(ItemScreen, JobNamesAndTheirRoundTrip) {
+// A name the user leaves empty is stored as a text that says so: the Job's, a zone's and a
+// room's. Any other text, blanks and markup included, is stored as typed; each shows
+// again as stored.
+TEST_F(ItemScreen, TypedNamesAndTheirRoundTrip) {
+    MakeRealHouse();
     const struct {
-        QString typed;
-        QString stored;
-    } cases[] = {{"Smith <&> Co", "Smith <&> Co"}, {"", "Job name is missing"}, {"   ", "   "}};
-    for (const auto& c : cases) {
-        auto tmpl = store().rDefaultObj(kJob);
-        drawer().rJob().txtJob[0]->SetText(c.typed);
-        drawer().rJob().txtJob[3]->SetText("Springfield");
-        itemScreen().UpdateMeFromScreen(*tmpl);
-        EXPECT_EQ(tmpl->sProps(0), c.stored);
-        EXPECT_EQ(tmpl->sProps(3), "Springfield");
-        drawer().rJob().txtJob[0]->SetText("other");
-        itemScreen().XferMyDataToScreen(*tmpl);
-        EXPECT_EQ(drawer().rJob().txtJob[0]->Text(), c.stored);
+        int type;
+        std::function<void(const QString&)> type_in;
+        std::function<QString()> shown;
+        QString missing;
+    } types[] = {
+        {kJob, [&](const QString& s) { drawer().rJob().txtJob[0]->SetText(s); },
+         [&] { return drawer().rJob().txtJob[0]->Text(); }, "Job name is missing"},
+        {kZone, [&](const QString& s) { drawer().rZone().cmbZoneName->SetText(s); },
+         [&] { return drawer().rZone().cmbZoneName->Text(); }, "Zone name is missing"},
+        {kRoom, [&](const QString& s) { drawer().rRoom().cmbRoomName->SetText(s); },
+         [&] { return drawer().rRoom().cmbRoomName->Text(); }, "Room name is missing"},
+    };
+    for (const auto& t : types) {
+        const struct {
+            QString typed;
+            QString stored;
+        } cases[] = {{"Smith <&> Co", "Smith <&> Co"}, {"", t.missing}, {"   ", "   "}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(t.missing.toStdString() + " / \"" + c.typed.toStdString() + "\"");
+            auto tmpl = store().rDefaultObj(t.type);
+            itemScreen().XferMyDataToScreen(*tmpl);
+            t.type_in(c.typed);
+            if (t.type == kJob)
+                drawer().rJob().txtJob[3]->SetText("Springfield");
+            itemScreen().UpdateMeFromScreen(*tmpl);
+            EXPECT_EQ(tmpl->sProps(0), c.stored);
+            if (t.type == kJob) {
+                EXPECT_EQ(tmpl->sProps(3), "Springfield");
+            }
+            t.type_in("other");
+            itemScreen().XferMyDataToScreen(*tmpl);
+            EXPECT_EQ(t.shown(), c.stored);
+        }
     }
+}
+
+// A zone and a room added with their names emptied: their nodes and the Delete question
+// name them whole.
+TEST_F(ItemScreen, AnEmptiedNameNeverLeavesANodeBlankOrAQuestionCut) {
+    MakeRealHouse();
+    const auto zone2 = AddTyped(job, kZone, [&] { drawer().rZone().cmbZoneName->SetText(""); });
+    const auto room2 = AddTyped(zone2, kRoom, [&] { drawer().rRoom().cmbRoomName->SetText(""); });
+    ASSERT_TRUE(zone2 && room2);
+    EXPECT_EQ(Node(zone2).Text(), "Zone name is missing");
+    EXPECT_EQ(Node(room2).Text(), "Room name is missing");
+    // Change with the name emptied again.
+    brain().ForgetLastClickedNode();
+    Click(Node(room));
+    drawer().rRoom().cmbRoomName->SetText("");
+    brain().EV_ChangeCurrentObj();
+    EXPECT_EQ(room->sProps(0), "Room name is missing");
+    EXPECT_EQ(Node(room).Text(), "Room name is missing");
+
+    brain().ForgetLastClickedNode();
+    Click(Node(room2));
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbNo);
+    brain().EV_DeleteCurrentObj();
+    ASSERT_EQ(dialogs.Shown().size(), 1u);
+    EXPECT_EQ(dialogs.Shown()[0].sPrompt, "Do you want to DELETE the Room name is missing\r\n");
 }
 
 // Every type without an area: a component read from a panel the user set, then shown

@@ -297,8 +297,8 @@ TEST_F(JobList, HoverTexts) {
 
 // The pointer moving over a button shows that button's text, enabled or not: the move
 // is the button's and never reaches the window, whose own move would write the general
-// hint over it. Over the window itself the general hint shows. Back from cold storage
-// the general hint shows before the pointer moves.
+// hint over it. Over the window itself the general hint shows. Into cold storage and
+// back the new view's hint shows before the pointer moves.
 TEST_F(JobList, TheButtonUnderThePointerKeepsItsHoverText) {
     ThreeJobs();
     auto list = MakeList();
@@ -328,9 +328,14 @@ TEST_F(JobList, TheButtonUnderThePointerKeepsItsHoverText) {
     moveOver(f.ClientWidget());
     EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
 
+    // Into cold storage the View button's new text shows before the pointer moves, and
+    // stays with a move over the button; over the window the line empties (no Load).
     list->EV_View("View Cold Storage");
+    EXPECT_EQ(f.lbl()(0).Caption(), "Click here to go back to the list of Active Jobs.");
     moveOver(f.cmd()(frmStartup::kView).Widget());
     EXPECT_EQ(f.lbl()(0).Caption(), "Click here to go back to the list of Active Jobs.");
+    moveOver(f.ClientWidget());
+    EXPECT_EQ(f.lbl()(0).Caption(), QString());
     list->EV_View("View Active List");
     EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
 }
