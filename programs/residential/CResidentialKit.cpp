@@ -39,9 +39,9 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSettings = std::make_unique<CResidentialSettings>(arCore.rSettings(), f);
     CResidentialSettings& settings = *mpSettings;
     // The reports print the slogan under their title.
-    mpReports =
-        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable(),
-                                      [&settings] { return settings.sSlogan(); }, mPreview);
+    mpReports = std::make_unique<CAppReports>(
+        model, arCore.rSettings(), f, brain.sLoadsNotAvailable(),
+        [&settings] { return settings.sSlogan(); }, mPreview);
     CCleaner& cleaner = arCore.rCleaner();
     mpResReports = std::make_unique<CResAppReports>(
         mpReports->rReporter(), *mpCalc, *mpCFMMgr,
