@@ -1,8 +1,9 @@
 // The commercial program on its kit, offscreen: start-up to the shown main window; one
 // Add of a Wall through the real controller (the panel read, the store, the tree's
 // sibling order, the calculation and validation, the record written) under the Job of a
-// flat job of about 10,000 components; and the loading of that job as the job list
-// loads it (records read, tree placed, calculated, checked, the Job shown).
+// flat job of about 10,000 components, beside its floor (the calculation and validation
+// alone); and the loading of that job as the job list loads it (records read, tree
+// placed, calculated, checked, the Job shown).
 
 #include "app/CProgram.h"
 #include "app/modMain.h"
@@ -125,6 +126,30 @@ void BM_CommAddWall(benchmark::State& aState) {
     aState.counters["components"] = store.rBldg().Count();
 }
 BENCHMARK(BM_CommAddWall)->Unit(benchmark::kMillisecond)->Iterations(100);
+
+} // namespace
+
+namespace commbench {
+// The floor of that Add: the one calculation and validation pass every Add runs. A
+// function of its own, so that callgrind counts it apart from the job's building, which
+// runs a pass too.
+[[gnu::noinline]] void AddFloorPass(CBrain& arBrain) {
+    arBrain.CalcBldgHLHG();
+    arBrain.ErrorCheckBldg();
+}
+} // namespace commbench
+
+namespace {
+
+void BM_CommAddWallFloor(benchmark::State& aState) {
+    auto program = StartCommercial();
+    BuildFlatJob(*program);
+    CBrain& brain = program->rBrain();
+    for (auto _ : aState)
+        commbench::AddFloorPass(brain);
+    aState.counters["components"] = program->rModel().rAppWide().rBldg().Count();
+}
+BENCHMARK(BM_CommAddWallFloor)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 void BM_CommLoadJob(benchmark::State& aState) {
     auto program = StartCommercial();

@@ -87,12 +87,6 @@ QString CInfWallR41::sExteriorInsul(std::int32_t alID) const {
     return sName(kExteriorInsulNames, alID);
 }
 
-std::uint8_t CInfWallR41::yDisplayOrder(int aiPosition) const {
-    if (aiPosition < 1 || aiPosition > kTypeCount)
-        return 0;
-    return kWallDisplayOrder[static_cast<std::size_t>(aiPosition - 1)];
-}
-
 QString CInfWallR41::sStepCaption(int aiIndex) const {
     if (aiIndex < 1 || aiIndex > 3)
         return QString();

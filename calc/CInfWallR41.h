@@ -17,8 +17,6 @@ class CItem;
 
 class CInfWallR41 {
 public:
-    static constexpr int kTypeCount = 12;
-
     CInfWallR41();
 
     // Looks up the record of (wall type, cavity, exterior), the first in table order.
@@ -52,8 +50,6 @@ public:
     // grade, " Wall BelowGr" below grade, " Partition"; nothing for an id outside 1-12,
     // whose wall keeps the name it has.
     static std::optional<QString> sNameSuffix(std::int32_t alWallType);
-    // The wall type id shown at list position 1-12.
-    std::uint8_t yDisplayOrder(int aiPosition) const;
     // Step caption 1-3 as last set: type list, cavity list, exterior list.
     QString sStepCaption(int aiIndex) const;
 

@@ -48,6 +48,10 @@ QString CMsgMngr::sFindingKey(const CItem& arItem, const QString& asErrorKey) {
     return arItem.sLUID() + kSep + asErrorKey;
 }
 
+QString CMsgMngr::sIdKey(const CItem& arItem) {
+    return arItem.sLUID().toCaseFolded();
+}
+
 void CMsgMngr::HaveError(const QString& asErrorKey, const CItem& arItem, uint8_t ayKind,
                          int16_t aiPriority) {
     auto rMsg = std::make_shared<CMessage>();
@@ -55,32 +59,47 @@ void CMsgMngr::HaveError(const QString& asErrorKey, const CItem& arItem, uint8_t
     rMsg->sMsgKey = asErrorKey;
     rMsg->enErrorMsg = ayKind;
     rMsg->SetsMsg(mTexts.sValidationText(arItem.iType(), asErrorKey));
-    mErrors.Add(rMsg, sFindingKey(arItem, asErrorKey)); // a standing finding stays
+    const QString sKey = sFindingKey(arItem, asErrorKey);
+    if (mErrors.Add(rMsg, sKey)) // a standing finding stays
+        mFindingKeys[sIdKey(arItem)].push_back(sKey);
 }
 
 void CMsgMngr::RemoveError(const QString& asErrorKey, const CItem& arItem, int16_t aiPriority) {
     (void)aiPriority; // the key alone names the finding
-    mErrors.Remove(sFindingKey(arItem, asErrorKey));
+    const QString sKey = sFindingKey(arItem, asErrorKey);
+    if (!mErrors.bHas(sKey))
+        return;
+    mErrors.Remove(sKey);
+    const auto it = mFindingKeys.find(sIdKey(arItem));
+    if (it == mFindingKeys.end())
+        return;
+    std::vector<QString>& keys = it.value();
+    const auto same = [&sKey](const QString& s) {
+        return s.compare(sKey, Qt::CaseInsensitive) == 0;
+    };
+    keys.erase(std::remove_if(keys.begin(), keys.end(), same), keys.end());
+    if (keys.empty())
+        mFindingKeys.erase(it);
 }
 
 void CMsgMngr::ClearFindingsOf(const CItem& arItem) {
-    const QString sPrefix = arItem.sLUID() + kSep;
-    std::vector<QString> keys;
-    for (const auto& entry : mErrors.Entries()) {
-        if (entry.sKey.startsWith(sPrefix, Qt::CaseInsensitive))
-            keys.push_back(entry.sKey);
-    }
+    const auto it = mFindingKeys.find(sIdKey(arItem));
+    if (it == mFindingKeys.end())
+        return;
+    const std::vector<QString> keys = std::move(it.value());
+    mFindingKeys.erase(it);
     for (const QString& sKey : keys)
         mErrors.Remove(sKey);
 }
 
 std::vector<std::shared_ptr<CMessage>> CMsgMngr::FindingsOf(const CItem& arItem) const {
-    const QString sPrefix = arItem.sLUID() + kSep;
     std::vector<std::shared_ptr<CMessage>> found;
-    for (const auto& entry : mErrors.Entries()) {
-        if (entry.sKey.startsWith(sPrefix, Qt::CaseInsensitive))
-            found.push_back(entry.rItem);
-    }
+    const auto it = mFindingKeys.constFind(sIdKey(arItem));
+    if (it == mFindingKeys.cend())
+        return found;
+    found.reserve(it->size());
+    for (const QString& sKey : *it)
+        found.push_back(mErrors.Item(sKey));
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a->iPriority < b->iPriority; });
     return found;

@@ -23,8 +23,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <QHash>
 #include <QString>
 #include <utility>
+#include <vector>
 
 class CItem;
 class IMessageLine;
@@ -110,12 +112,18 @@ public:
 private:
     void LoadHelpTexts();
     static QString sFindingKey(const CItem& arItem, const QString& asErrorKey);
+    // The component's id as its findings are listed under it (letter case ignored).
+    static QString sIdKey(const CItem& arItem);
     void ShowMessage(const CMessage* apMsg, const CItem* apInView);
     // The fewest blanks (at most 1000) whose text on the line is at least the width given.
     int iBlanksAsWideAs(int32_t alTarget) const;
 
     CMsgTexts mTexts;
     CCollection<CMessage> mErrors;
+    // The keys of each component's findings in mErrors, in the order they were raised,
+    // under its id: the line finds the findings of the component in view without going
+    // through every finding of the job.
+    QHash<QString, std::vector<QString>> mFindingKeys;
     CCollection<CMessage> mHelp;
     QString msCtrlTag;
     IMessageLine* mpLine = nullptr;

@@ -75,8 +75,9 @@ struct ReportRequirement {
 
 // The spacing of page one's heading lines.
 struct PageOneStyle {
-    // Heading line 5 (the slogan) centred under the standard line.
-    bool bSlogan = true;
+    // Heading line 5 (a program's own line, such as a slogan) centred under the standard
+    // line; off unless the program's set turns it on.
+    bool bSlogan = false;
     // Line feeds before and after the "Report Prepared By:" label.
     float fBeforePreparedBy = 1.2f;
     float fAfterPreparedBy = 1.5f;

@@ -100,8 +100,7 @@ void CCommReports::Install() {
         ReportRequirement::NoErrors(),
         ReportRequirement::LoadsCalculated(),
     };
-    // No slogan; the company line under its label, further apart than the residential's.
-    set.pageOne.bSlogan = false;
+    // The company line under its label, further apart than the residential's.
     set.pageOne.fBeforePreparedBy = 1.8f;
     set.pageOne.fAfterPreparedBy = 1.1f;
     // A later page's header keeps the font in force at the break.

@@ -56,8 +56,6 @@ public:
     CResDesign& rDesign() { return *mpDesign; }
     DesignPanelLists& rDesignLists() { return mDesignLists; }
     CAppReports& rReports() { return *mpReports; }
-    CCommReports& rCommReports() { return *mpCommReports; }
-    CContentMarks& rMarks() { return *mpMarks; }
     CPanelsC& rPanels() { return *mpPanels; }
     CItemScreenC& rScreen() { return *mpScreen; }
     CVolume& rVolume() { return *mpVolume; }

@@ -104,6 +104,8 @@ void CResReports::Install() {
         ReportRequirement::LoadsCalculated(),
         ReportRequirement::NoErrors(),
     };
+    // The slogan stands under the title of every report.
+    set.pageOne.bSlogan = true;
     set.sWholeBuildingLine = QStringLiteral("Whole House");
     set.fnPreviewPages = mfnPreviewPages;
     mrReporter.SetReportSet(std::move(set));

@@ -18,8 +18,8 @@
 
 #include <utility>
 
-CResidentialKit::CResidentialKit(CMsgTexts aTexts)
-    : mEngine(ResidentialEdition()), mTexts(std::move(aTexts)) {}
+CResidentialKit::CResidentialKit(CMsgTexts aTexts, CReporter::PreviewWindow aPreview)
+    : mEngine(ResidentialEdition()), mTexts(std::move(aTexts)), mPreview(std::move(aPreview)) {}
 
 CResidentialKit::~CResidentialKit() {
     // The tutorial and help windows go first; they read the panels and the main window.
@@ -39,9 +39,9 @@ ProgramParts CResidentialKit::MakeParts(CProgram& arCore) {
     mpSettings = std::make_unique<CResidentialSettings>(arCore.rSettings(), f);
     CResidentialSettings& settings = *mpSettings;
     // The reports print the slogan under their title.
-    mpReports =
-        std::make_unique<CAppReports>(model, arCore.rSettings(), f, brain.sLoadsNotAvailable(),
-                                      [&settings] { return settings.sSlogan(); });
+    mpReports = std::make_unique<CAppReports>(
+        model, arCore.rSettings(), f, brain.sLoadsNotAvailable(),
+        [&settings] { return settings.sSlogan(); }, mPreview);
     CCleaner& cleaner = arCore.rCleaner();
     mpResReports = std::make_unique<CResAppReports>(
         mpReports->rReporter(), *mpCalc, *mpCFMMgr,
@@ -156,8 +156,8 @@ std::shared_ptr<CMessage> CResidentialKit::rGuidance() {
     return rGuidanceMsg(in);
 }
 
-std::unique_ptr<IProgramKit> ResidentialKit(CMsgTexts aTexts) {
-    return std::make_unique<CResidentialKit>(std::move(aTexts));
+std::unique_ptr<IProgramKit> ResidentialKit(CMsgTexts aTexts, CReporter::PreviewWindow aPreview) {
+    return std::make_unique<CResidentialKit>(std::move(aTexts), std::move(aPreview));
 }
 
 CResidentialKit& rResidentialKit(CProgram& arProgram) {

@@ -39,8 +39,9 @@ class CMessage;
 
 class CResidentialKit : public IProgramKit, private IEntryPanels {
 public:
-    // aTexts: the message-line texts (the program passes ResidentialMsgTexts()).
-    explicit CResidentialKit(CMsgTexts aTexts = {});
+    // aTexts: the message-line texts (the program passes ResidentialMsgTexts()). aPreview:
+    // where report previews show (the report generator's own window when not given).
+    explicit CResidentialKit(CMsgTexts aTexts = {}, CReporter::PreviewWindow aPreview = {});
     ~CResidentialKit() override;
     CResidentialKit(const CResidentialKit&) = delete;
     CResidentialKit& operator=(const CResidentialKit&) = delete;
@@ -52,7 +53,6 @@ public:
 
     // The parts, once made.
     CCalcR& rCalc() { return *mpCalc; }
-    CInfDesignR& rInfDesignR() { return *mpInfDesignR; }
     CAppReports& rReports() { return *mpReports; }
     CResAppReports& rResReports() { return *mpResReports; }
     CGuidance& rHelpWindows() { return *mpGuidance; }
@@ -84,6 +84,7 @@ private:
     // calculation's maker.
     CEngineR mEngine;
     CMsgTexts mTexts;
+    CReporter::PreviewWindow mPreview;
     CProgram* mpCore = nullptr;
     std::unique_ptr<CCalcR> mpCalc;
     DesignPanelLists mDesignLists;
@@ -110,6 +111,7 @@ private:
 };
 
 // A residential kit to start a program with (modMain::Main(ResidentialKit())).
-std::unique_ptr<IProgramKit> ResidentialKit(CMsgTexts aTexts = {});
+std::unique_ptr<IProgramKit> ResidentialKit(CMsgTexts aTexts = {},
+                                            CReporter::PreviewWindow aPreview = {});
 // The residential kit of a program started with one.
 CResidentialKit& rResidentialKit(CProgram& arProgram);

@@ -5,6 +5,7 @@
 #include "guidance/FakeMessageLine.h"
 #include "programs/residential/ResidentialMsgTexts.h"
 
+#include <QStringList>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -86,6 +87,39 @@ TEST_F(MsgMngrTest, FindingsBelongToTheirComponent) {
     EXPECT_EQ(mMsgs.rErrorOf(*other), nullptr);
     mMsgs.RemoveError("GrossAreaZero", *other, 0);
     EXPECT_NE(mMsgs.rErrorOf(*mWall), nullptr);
+}
+
+// A component's findings are found by its id whatever the letter case, in the order raised
+// within a priority, a finding raised again after its removal last; clearing one
+// component's findings leaves another's.
+TEST_F(MsgMngrTest, FindingsFollowTheirRaisingRemovalAndClearing) {
+    auto other = Add(itWall, "South wall", mRoom);
+    const auto keys = [this](const rItem& arItem) {
+        QStringList asKeys;
+        for (const auto& rMsg : mMsgs.FindingsOf(*arItem))
+            asKeys << rMsg->sMsgKey;
+        return asKeys;
+    };
+    for (const char* sKey : {"A", "B", "C"})
+        mMsgs.HaveError(sKey, *mWall, 1, 1);
+    mMsgs.HaveError("Z", *mWall, 1, 0);
+    mMsgs.HaveError("A", *other, 1, 0);
+    EXPECT_EQ(keys(mWall), (QStringList{"Z", "A", "B", "C"}));
+    mMsgs.RemoveError("b", *mWall, 0); // keys compare without regard to case
+    EXPECT_EQ(keys(mWall), (QStringList{"Z", "A", "C"}));
+    mMsgs.HaveError("B", *mWall, 1, 1);
+    EXPECT_EQ(keys(mWall), (QStringList{"Z", "A", "C", "B"}));
+    // The same id in other letters names the same component's findings.
+    auto rLower = mWall->rCopyConstructor();
+    rLower->SetsLUID(mWall->sLUID().toLower());
+    EXPECT_EQ(keys(rLower), keys(mWall));
+    for (const char* sKey : {"Z", "A", "C", "B"})
+        mMsgs.RemoveError(sKey, *mWall, 0);
+    EXPECT_TRUE(keys(mWall).isEmpty());
+    mMsgs.HaveError("A", *mWall, 1, 0);
+    mMsgs.ClearFindingsOf(*rLower);
+    EXPECT_TRUE(keys(mWall).isEmpty());
+    EXPECT_EQ(keys(other), QStringList{"A"});
 }
 
 struct TextCase {

@@ -7,6 +7,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Menu.h"
 #include "platform/widgets/TextBox.h"
+#include "reports/ReportFakes.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
 #include "ui/CRunTimeUI.h"
@@ -109,6 +110,36 @@ TEST_F(Heading, OKWritesOnlyItsKeys) {
     EXPECT_EQ(rResidentialKit(P()).rReports().sHeading(5), "Comfort first");
     EXPECT_EQ(Stored("H2"), "old H2");
     EXPECT_EQ(Stored("H4"), "  kept as typed ");
+}
+
+// The kit shows its reports where it is told: its own report set on a stand-in preview.
+class HeadingOnReports : public Heading {
+protected:
+    std::unique_ptr<IProgramKit> MakeKit() override {
+        return ResidentialKit({}, [this] { return &mPreview; });
+    }
+    FakePreview mPreview;
+};
+
+TEST_F(HeadingOnReports, TheSloganStandsUnderTheReportTitle) {
+    const auto job = NewJob(QStringLiteral("Smith"));
+    Add(kDesign, QStringLiteral("Design Conditions"), job->sLUID());
+    Add(kInfilt, QStringLiteral("Infiltration"), job->sLUID());
+    const auto zone = Add(kZone, QStringLiteral("Main"), job->sLUID());
+    Add(kRoom, QStringLiteral("Kitchen"), zone->sLUID());
+    P().rBrain().CalcBldgHLHG();
+    Slogan();
+    D().pRowBox(0)->SetText("Comfort first");
+    D().pOK()->Press();
+
+    P().rMain().MenuItem("mnuByComponentSorting", 1).Click();
+    EXPECT_EQ(mPreview.miModal, 1);
+    const SurfaceCall* pTitle =
+        mPreview.mPaper.Find("Residential Heat Loss and Heat Gain Calculation");
+    const SurfaceCall* pSlogan = mPreview.mPaper.Find("Comfort first");
+    ASSERT_NE(pTitle, nullptr);
+    ASSERT_NE(pSlogan, nullptr);
+    EXPECT_GT(pSlogan->dY, pTitle->dY);
 }
 
 TEST_F(Heading, FunctionKeys) {

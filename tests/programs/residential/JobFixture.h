@@ -32,12 +32,14 @@ protected:
         // "Show Teacher" off: the job list is centred.
         plat::SaveSetting(ResidentialEdition().sAppName, QStringLiteral("HeadingLines"),
                           QStringLiteral("STeach"), QStringLiteral("False"));
-        mpProgram = std::make_unique<CProgram>(ResidentialKit());
+        mpProgram = std::make_unique<CProgram>(MakeKit());
         mpProgram->SetProgramEnd([this] { ++miEnded; });
         mpProgram->rBrain().SetStartUpExit([this] { ++miStartUpExits; });
         mpProgram->Start();
     }
     void TearDown() override { mpProgram.reset(); }
+    // The kit the program is made with.
+    virtual std::unique_ptr<IProgramKit> MakeKit() { return ResidentialKit(); }
 
     CProgram& P() { return *mpProgram; }
     CAppWide& Store() { return P().rModel().rAppWide(); }
