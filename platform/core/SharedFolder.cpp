@@ -71,6 +71,17 @@ int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
         errno = EAGAIN;
         return -1;
     }
+    // Another taker may have found the file before the lock above, taken it for a
+    // leftover and removed it: then the name no longer leads to this file. Held now, it
+    // can no longer be removed so.
+    struct stat held {};
+    struct stat named {};
+    if (::fstat(fd, &held) != 0 || ::stat(nativePath(asTemp).constData(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+        ::close(fd);
+        errno = EAGAIN;
+        return -1;
+    }
     return fd;
 }
 
