@@ -132,22 +132,11 @@ private:
 class ResidentialClipboardJourney : public ResidentialJourney {};
 
 TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
     // A job, a zone, a room and 4 people in it.
-    Click(drawer().rJob().txtJob[0]->Widget());
-    Type("Smith");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 1; }));
-    Click(ItemButton(itZoneR));
-    TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 2; }));
-    Click(ItemButton(itRoomR));
-    TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
+    StartWithJobZoneRoom(QStringLiteral("Smith"), QStringLiteral("Upstairs"),
+                         QStringLiteral("Bedroom"));
+    if (HasFatalFailure())
+        return;
     Click(ItemButton(itPeopleR));
     plat::ComboBox& box = *drawer().rPeople().cmbPeople;
     TypeInto(box, "4");
@@ -184,13 +173,9 @@ TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
 class CommercialClipboardJourney : public CommercialJourney {};
 
 TEST_F(CommercialClipboardJourney, TheClipboardKeysInThePeopleBox) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
-    WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
-    ASSERT_TRUE(mpProgram->OpenFirstJob());
-    Settle(200);
-    ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    OpenNewJob();
+    if (HasFatalFailure())
+        return;
     AddNamed(ctJob, QStringLiteral("Clinic"));
     if (HasFatalFailure())
         return;

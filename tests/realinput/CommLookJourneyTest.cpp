@@ -39,18 +39,9 @@ namespace {
 
 class CommLookJourney : public CommercialJourney {
 protected:
-    void Started() {
-        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-        Settle(200);
-        WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
-        ASSERT_TRUE(mpProgram->OpenFirstJob());
-        Settle(200);
-        ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
-    }
     // A new job "Warehouse" with its Design Conditions and Time of Peak Load.
     void NewJob() {
-        Started();
+        OpenNewJob();
         if (HasFatalFailure())
             return;
         AddNamed(ctJob, QStringLiteral("Warehouse"));
@@ -125,7 +116,7 @@ TEST_F(CommLookJourney, FiveTabsOnANewWallPanelEachShowTheFocus) {
 }
 
 TEST_F(CommLookJourney, NoMenuItemReadsADash) {
-    Started();
+    OpenNewJob();
     if (HasFatalFailure())
         return;
     ExpectHelpMenuWithoutDash(f().Window(), "look-comm-help-menu");
@@ -166,7 +157,7 @@ TEST_F(CommLookJourney, CtrlAThenANumberReplacesTheNumber) {
 // The box a refused number brings up is as wide as the window manager needs for its
 // title.
 TEST_F(CommLookJourney, AMessageBoxShowsItsWholeTitle) {
-    Started();
+    OpenNewJob();
     if (HasFatalFailure())
         return;
     // The program's title, as its start-up sets it.

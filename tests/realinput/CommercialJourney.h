@@ -28,6 +28,17 @@ protected:
     PanelControls& C() { return kit().rPanels().rControls(); }
     plat::Frame* Frame(int aiType) { return kit().rScreen().CWrFrame(aiType); }
 
+    // The window shown and active, the job list's first row (New Job) opened: waits until
+    // the Job template is in view in its panel.
+    void OpenNewJob() {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+        Settle(200);
+        WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
+        ASSERT_TRUE(mpProgram->OpenFirstJob());
+        Settle(200);
+        ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+    }
     // The type's button clicked; waits until its panel shows the type in view.
     void ShowPanel(int aiType) {
         Click(ItemButton(aiType));

@@ -72,14 +72,9 @@ protected:
     // From the job list's "New Job" to a job with its Design Conditions, Time of Peak
     // Load, a wall and a roof.
     void NewJobWithWallAndRoof() {
-        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-        Settle(200);
-        WhenModalShown([&](QWidget*) { PickFirstJobListRow(); });
-        ASSERT_TRUE(mpProgram->OpenFirstJob());
-        Settle(200);
-        // The Job template is in view in its panel.
-        ASSERT_TRUE(WaitUntil([&] { return Frame(ctJob) && Frame(ctJob)->Widget()->isVisible(); }));
+        OpenNewJob();
+        if (HasFatalFailure())
+            return;
         AddNamed(ctJob, QStringLiteral("Warehouse"));
         AddNamed(ctDesign, QStringLiteral("Design Conditions"));
         ClickNode(QStringLiteral("Warehouse"));

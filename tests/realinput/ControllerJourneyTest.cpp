@@ -116,21 +116,10 @@ TEST_F(ControllerJourney, NewJobZoneRoomAndDelete) {
 // The message line follows the panel on screen: once the Window panel replaces the Wall
 // panel, no point of it answers with the wall's help, however the pointer came there.
 TEST_F(ControllerJourney, TheMessageLineShowsTheHelpOfThePanelOnScreen) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
-    Click(drawer().rJob().txtJob[0]->Widget());
-    Type("Smith");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 1; }));
-    Click(ItemButton(itZone));
-    TypeInto(*drawer().rZone().cmbZoneName, "Upstairs");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 2; }));
-    Click(ItemButton(itRoom));
-    TypeInto(*drawer().rRoom().cmbRoomName, "Bedroom");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 3; }));
+    StartWithJobZoneRoom(QStringLiteral("Smith"), QStringLiteral("Upstairs"),
+                         QStringLiteral("Bedroom"));
+    if (HasFatalFailure())
+        return;
     // The Wall panel, the pointer over its third list, then a wall added and clicked.
     Click(ItemButton(itWall));
     Settle(200);

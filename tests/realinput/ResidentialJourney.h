@@ -5,7 +5,12 @@
 #include "ProgramJourney.h"
 
 #include "app/modMain.h"
+#include "calc/EnumsR.h"
 #include "panels/CDrawerR.h"
+#include "panels/CJobPanel.h"
+#include "panels/CRoomPanel.h"
+#include "panels/CZonePanel.h"
+#include "platform/widgets/TextBox.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
@@ -20,6 +25,28 @@ protected:
                          QStringLiteral("Quorvent Jobs"), abFreshJobFolder) {}
 
     CDrawerR& drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
+
+    // The window shown and active, then a job, a zone and a room typed into their panels
+    // and added, each waited for in the tree.
+    void StartWithJobZoneRoom(const QString& asJob, const QString& asZone,
+                              const QString& asRoom) {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+        Settle(200);
+        const int iBefore = tree().Count();
+        Click(drawer().rJob().txtJob[0]->Widget());
+        Type(asJob);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+        Click(ItemButton(itZone));
+        TypeInto(*drawer().rZone().cmbZoneName, asZone);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 2; }));
+        Click(ItemButton(itRoom));
+        TypeInto(*drawer().rRoom().cmbRoomName, asRoom);
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 3; }));
+    }
 };
 
 } // namespace realinput
