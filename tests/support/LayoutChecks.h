@@ -6,7 +6,12 @@
 
 #include "platform/widgets/Container.h"
 #include "platform/widgets/Control.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/Screen.h"
+
+#include <functional>
+#include <QApplication>
 
 #include <QRect>
 #include <QWidget>
@@ -84,6 +89,24 @@ inline std::vector<std::string> Faults(const plat::Container& arContainer) {
         }
     }
     return out;
+}
+
+// Runs arCheck (told which size it is at) with the window at the sizes a user meets: a
+// 1600 x 1000 window, the smallest a 1600 x 1000 screen gives it un-maximised, and a
+// 640 x 480 ("Low") screen, where the panels take their narrow layouts.
+inline void AtEveryWindowSize(plat::Form& arWindow,
+                              const std::function<void(const char*)>& arCheck) {
+    arWindow.SetWindowState(plat::vbNormal);
+    arWindow.Move(0, 0, 24000, 15000);
+    QApplication::processEvents(); // the window takes its new size
+    arCheck("large");
+    arWindow.Move(0, 0, 9600, 7470);
+    QApplication::processEvents();
+    arCheck("smallest");
+    plat::ScreenOverride low(15, 640, 480);
+    arWindow.Move(0, 0, 9600, 7200);
+    QApplication::processEvents();
+    arCheck("low screen");
 }
 
 } // namespace layoutchecks

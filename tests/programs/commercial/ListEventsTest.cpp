@@ -739,18 +739,7 @@ TEST_F(CommercialListEvents, NoShownControlCoversAnotherOnAnyPanel) {
             }
         }
     };
-    f.SetWindowState(plat::vbNormal);
-    f.Move(0, 0, 24000, 15000); // a 1600 x 1000 window
-    QApplication::processEvents(); // the window takes its new size
-    check("large");
-    f.Move(0, 0, 9600, 7470); // what a 1600 x 1000 screen gives the un-maximised window
-    QApplication::processEvents();
-    check("smallest");
-    // A 640 x 480 ("Low") screen, where the panels take their narrow layouts.
-    plat::ScreenOverride low(15, 640, 480);
-    f.Move(0, 0, 9600, 7200);
-    QApplication::processEvents();
-    check("low screen");
+    layoutchecks::AtEveryWindowSize(f, check);
 }
 
 } // namespace
