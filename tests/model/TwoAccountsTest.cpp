@@ -99,6 +99,16 @@ protected:
     QString DefaultDir() const { return mTemp.path() + "/default jobs/"; }
     SharedAccount As(uid_t aUid) const { return SharedAccount(aUid, msJobDir, DefaultDir()); }
 
+    // The job folder made an empty folder the group kGroup shares with the sticky bit
+    // (3775), owned by aOwner: each member may remove only its own files there.
+    static constexpr gid_t kGroup = 65530;
+    void EmptyStickyGroupFolder(uid_t aOwner) {
+        ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), aOwner, kGroup), 0);
+        ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
+        for (const QString& s : Files(msJobDir))
+            QFile::remove(msJobDir + s);
+    }
+
     // A lock file as an older program run of account A left it: A's, with that mode.
     void LockLeftByA(mode_t aMode) {
         WriteAll(LockPath(), QByteArray());
@@ -205,7 +215,6 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
 // A folder a group shares (set-group-id, 2775): a job one member makes under the usual
 // umask 002 is the group's to write, so another member opens, changes and saves it.
 TEST_F(TwoAccounts, AJobOneMemberOfTheFoldersGroupMakesTheOtherMayWrite) {
-    constexpr gid_t kGroup = 65530;
     ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), 0, kGroup), 0);
     ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 02775), 0);
     QFile::remove(JobPath());
@@ -243,11 +252,9 @@ TEST_F(TwoAccounts, AJobOneMemberOfTheFoldersGroupMakesTheOtherMayWrite) {
 // A's) and, killed in a later save, leaves its temporary files behind; B, another member,
 // still changes and saves the job whole, again and again, and A then opens B's job.
 TEST_F(TwoAccounts, EveryMemberSavesInAStickyGroupFolder) {
-    constexpr gid_t kGroup = 65530;
-    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), 0, kGroup), 0);
-    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
-    for (const QString& s : Files(msJobDir))
-        QFile::remove(msJobDir + s);
+    EmptyStickyGroupFolder(0);
+    if (HasFatalFailure())
+        return;
     const QString sJob = "AB0000000126_Sticky_Job.rld";
     const QString sA =
         As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
@@ -376,11 +383,9 @@ TEST_F(TwoAccounts, AFolderOrDefaultsFileThatMayNotBeReadKeepsTheSetting) {
 // B may not replace A's file, so B's save writes it in place, and keeps the file as it
 // was as the backup first, a file of B's own that the write into A's leaves as it was.
 TEST_F(TwoAccounts, AFirstSaveInPlaceKeepsTheBackupFirst) {
-    constexpr gid_t kGroup = 65530;
-    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), 0, kGroup), 0);
-    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
-    for (const QString& s : Files(msJobDir))
-        QFile::remove(msJobDir + s);
+    EmptyStickyGroupFolder(0);
+    if (HasFatalFailure())
+        return;
     const QString sJob = "AB0000000127_Sticky_Job.rld";
     // A's job, written record by record: no full rewrite, so no backup yet.
     const QString sA =
@@ -430,11 +435,9 @@ TEST_F(TwoAccounts, AFirstSaveInPlaceKeepsTheBackupFirst) {
 // new file renamed over the old, never a write into it), keeping its mode and group; the
 // other member's next save, into the owner's file in place, still lands.
 TEST_F(TwoAccounts, TheFoldersOwnerReplacesAnotherMembersJobAndTheirSavesStillLand) {
-    constexpr gid_t kGroup = 65530;
-    ASSERT_EQ(::chown(sharedNative(msJobDir).constData(), kUserA, kGroup), 0);
-    ASSERT_EQ(::chmod(sharedNative(msJobDir).constData(), 03775), 0);
-    for (const QString& s : Files(msJobDir))
-        QFile::remove(msJobDir + s);
+    EmptyStickyGroupFolder(kUserA);
+    if (HasFatalFailure())
+        return;
     const QString sJob = "AB0000000128_Owners_Job.rld";
     const QString sPath = msJobDir + sJob;
     const auto saveAs = [&](uid_t aUid, const QString& asName) {
