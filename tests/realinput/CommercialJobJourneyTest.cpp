@@ -656,12 +656,15 @@ TEST_F(CommercialJobJourney, AJobFileWrittenOverWhileOpenKeepsTheChangeAndTheOth
     ayOther.replace(QByteArray("Harbor Office"), QByteArray("Marina Studio"));
     ASSERT_TRUE(bWriteOver(sPath, ayOther));
 
-    ClickNode(sWall);
+    // The Job, then the wall, into view.
+    ClickNode(sJob);
     ASSERT_TRUE(WaitUntil([&] {
         const auto& r = mpProgram->rBrain().rObjInView();
-        return r && r->iType() == ctWall && !r->bIsDefault() && Frame(ctWall)->Widget()->isVisible();
+        return r && r->iType() == ctJob && !r->bIsDefault();
     }));
-    Settle(100);
+    ShowAndShoot(sWall, QStringLiteral("wall-before-written-over"));
+    if (HasFatalFailure())
+        return;
     TypeInto(mpProgram->rArea().rTxtArea()->Widget(), QStringLiteral("300"));
     {
         DialogQueue dialogs;
