@@ -339,6 +339,30 @@ TEST_F(JobFileDamage, TwinsOfAJobOpenElsewhereAreOnlyHidden) {
     EXPECT_EQ(ReadAll(msJobDir + "AB0000000123_Old_Name.rld"), ayOld);
 }
 
+// The job's lock bears the id inside its files: while one program has the job open, a copy
+// of it under a name with another id, or none, is in use too, and is left as it is.
+TEST_F(JobFileDamage, ACopyUnderAnotherNameIsInUseWhileTheJobIsOpen) {
+    BuildJob();
+    PromptQueue prompts2;
+    auto holder = NewRun(prompts2);
+    ASSERT_TRUE(holder->DataMgr->bLoadJob(kJobFile));
+    const QByteArray ay = ReadAll(JobPath());
+    for (const char* sCopy : {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld"}) {
+        SCOPED_TRACE(sCopy);
+        WriteAll(msJobDir + sCopy, ay);
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        EXPECT_FALSE(run->DataMgr->bLoadJob(sCopy));
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(prompts.Shown()[0].sText, "This file is marked as 'In Use'.  Is someone else "
+                                            "working on this job at the same time?");
+        EXPECT_EQ(ReadAll(msJobDir + sCopy), ay);
+        EXPECT_EQ(ReadAll(JobPath()), ay);
+        QFile::remove(msJobDir + sCopy);
+    }
+    EXPECT_TRUE(prompts2.Shown().empty());
+}
+
 // A full rewrite or copy stopped before its new file took the job's name leaves that
 // file under its temporary name; the next load or save of the job removes those of its
 // own id, and no other file.
