@@ -101,7 +101,9 @@ public:
     // outlived a full rewrite that was stopped, a copy kept under another name) only the newest is
     // listed; the others are set aside under a name no list shows, nothing deleted, and the user
     // is told once. While the job is open in another program its files are left as they are.
-    QStringList ListJobFiles(enJobListView aenView);
+    // The headers read on the way, by file name, go to apHeadersBkt when given.
+    QStringList ListJobFiles(enJobListView aenView,
+                             QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr);
 
     // --- Defaults file
 

@@ -28,11 +28,12 @@ const QString kCopySuffix = QStringLiteral(".copying");
 CJobPlaces::CJobPlaces(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins)
     : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins) {}
 
-QStringList CJobPlaces::ListJobFiles(enJobListView aenView) {
+QStringList CJobPlaces::ListJobFiles(enJobListView aenView,
+                                     QHash<QString, JobHeaderRecord>* apHeadersBkt) {
     const QString sFolder = sPlaceFolder(aenView);
     const QStringList asFiles = mrFolder.JobFiles(sFolder);
     // The files of one job are those whose headers carry its id, whatever their names.
-    const QHash<QString, QStringList> byId = mrTwins.ByJob(sFolder, asFiles);
+    const QHash<QString, QStringList> byId = mrTwins.ByJob(sFolder, asFiles, apHeadersBkt);
     QSet<QString> hidden;
     QStringList asAside;
     for (auto it = byId.cbegin(); it != byId.cend(); ++it) {

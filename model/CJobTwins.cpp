@@ -88,13 +88,16 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
     return kept.sName;
 }
 
-QHash<QString, QStringList> CJobTwins::ByJob(const QString& asFolder,
-                                             const QStringList& asNames) const {
+QHash<QString, QStringList>
+CJobTwins::ByJob(const QString& asFolder, const QStringList& asNames,
+                 QHash<QString, JobHeaderRecord>* apHeadersBkt) const {
     QHash<QString, QStringList> out;
     for (const QString& sName : asNames) {
         JobHeaderRecord h;
         if (!mrFolder.bReadJobHeader(asFolder + sName, h))
             continue;
+        if (apHeadersBkt)
+            apHeadersBkt->insert(sName, h);
         // Ids differ in letter case: they compare exactly.
         const QString sId = h.sLUID.trimmed();
         if (CRecordCodec::bIsLUID(sId))

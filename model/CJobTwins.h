@@ -5,6 +5,8 @@
 // set aside under a name no job list shows, nothing deleted, and the user is told once.
 // While the job is open in another program its files are left as they are.
 
+#include "model/JobRecords.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -24,8 +26,10 @@ public:
                        QStringList& asAsideBkt, const QString& asOpenJob,
                        const CJobLock& arLock) const;
     // The names among asNames (files in the folder) by the id their headers carry; a file
-    // whose header cannot be read, or carries no valid id, is under none.
-    QHash<QString, QStringList> ByJob(const QString& asFolder, const QStringList& asNames) const;
+    // whose header cannot be read, or carries no valid id, is under none. The headers read
+    // go to apHeadersBkt by file name, when given.
+    QHash<QString, QStringList> ByJob(const QString& asFolder, const QStringList& asNames,
+                                      QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr) const;
     // The other job files in the folder whose header carries the id asId.
     QStringList Of(const QString& asJobPath, const QString& asId) const;
     // Tells the user where the files set aside went (nothing when none was).
