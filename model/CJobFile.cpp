@@ -195,7 +195,7 @@ bool CJobFile::bHeldAt(const QString& asPath) const {
     return mpFile && mpFile->bIsOpen() && mpFile->bNamedBy(asPath);
 }
 
-bool CJobFile::bPathAsLeft() {
+bool CJobFile::bPathAsLeft(bool abInCommand) {
     if (msPath.isEmpty())
         return true;
     // Nothing measured after the last write: at least the file must still bear the name.
@@ -211,6 +211,9 @@ bool CJobFile::bPathAsLeft() {
     // moved says the file was written, or its permissions, owner, links or times changed:
     // every byte must be the same.
     const bool bSameTime = now == *mSeen;
+    // Between the writes of one command, checked at its first, the stamp is enough.
+    if (bSameTime && abInCommand)
+        return true;
     const qsizetype iCompare =
         bSameTime ? std::min<qsizetype>(kFirstRecordOffset, mySeen.size()) : mySeen.size();
     bool bSame = false;
@@ -401,7 +404,7 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
         }
         // Another program's file at the path meanwhile: the whole job, which holds every
         // component's present state, goes there instead.
-        if (!bPathAsLeft())
+        if (!bPathAsLeft(true))
             return WriteWhole(msPath);
         plat::CBinaryFile* pFile = pJobFile();
         if (!pFile) {

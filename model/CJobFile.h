@@ -120,7 +120,9 @@ private:
     // Whether the file at the job's path is still what this program last read or wrote
     // there (see the top). Without such a record (the file could not be measured after
     // the last write): whether the path still names the file held (true while none is).
-    bool bPathAsLeft();
+    // abInCommand: between the writes of one command, the first of which checked it all,
+    // the same stamp is enough.
+    bool bPathAsLeft(bool abInCommand = false);
     // Whether asPath names the file held.
     bool bHeldAt(const QString& asPath) const;
     // Records what the file is right after this program's own read or write of it:
