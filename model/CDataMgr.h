@@ -65,9 +65,10 @@ public:
     // file becomes "current.bak". Another file under that name (not the one opened) is
     // kept beside it as found first, the user told; the file opened goes only when its
     // name carries the Job's id (the Job was renamed), a copy under another name stays.
-    // On any failure the old file stays as it was, the user is told and false comes back. Nothing to do (true) when no job file is open; false,
-    // silently, while the job is read-only. A rewrite whose bytes would equal the file's
-    // (but for the time of writing) leaves the file, its time and "current.bak" alone.
+    // On any failure the old file stays as it was, the user is told and false comes
+    // back. Nothing to do (true) when no job file is open; false, silently, while the job
+    // is read-only. A rewrite whose bytes would equal the file's (but for the time of
+    // writing) leaves the file, its time and "current.bak" alone.
     bool SaveAll();
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.

@@ -605,12 +605,9 @@ bool CJobFile::WriteWhole(QString asFinal) {
     // the Job under any other name (a copy the user keeps, a name carrying another id or
     // none) is left as it is.
     const bool bOldIsOwn =
-        !sOld.isEmpty() &&
-        QFileInfo(sOld).fileName().startsWith(rJob->sLUID() + QLatin1Char('_'));
+        !sOld.isEmpty() && QFileInfo(sOld).fileName().startsWith(rJob->sLUID() + QLatin1Char('_'));
     // Whether the file opened is the Job's own under another name than the one saved to.
-    const auto bOldGoes = [&] {
-        return bOldIsOwn && sOld != asFinal && plat::bFileExists(sOld);
-    };
+    const auto bOldGoes = [&] { return bOldIsOwn && sOld != asFinal && plat::bFileExists(sOld); };
     // A renamed Job's file that may not be removed (another account's in a shared folder
     // with the sticky bit) keeps its name and is written in place; the name inside is new.
     if (bOldGoes() && !mrFolder.rSteps().bMayReplace(sOld))
@@ -662,10 +659,9 @@ bool CJobFile::WriteWhole(QString asFinal) {
     }
     HoldWritten(asFinal, order, ayImage, &newFile);
     if (!bAsLeft) {
-        mrFolder.Prompts().Notice(sKept.isEmpty() ? kRemovedWritten + asFinal
-                                                  : (bWrittenOver ? kWrittenOverKept
-                                                                  : kReplacedKept) +
-                                                        sKept,
+        mrFolder.Prompts().Notice(sKept.isEmpty()
+                                      ? kRemovedWritten + asFinal
+                                      : (bWrittenOver ? kWrittenOverKept : kReplacedKept) + sKept,
                                   piExclamation);
     }
     if (!sOtherKept.isEmpty())

@@ -155,8 +155,7 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
         return false;
     };
     JobHeaderRecord header;
-    const QString sId =
-        mrFolder.bReadJobHeader(sPath, header) ? header.sLUID.trimmed() : QString();
+    const QString sId = mrFolder.bReadJobHeader(sPath, header) ? header.sLUID.trimmed() : QString();
     try {
         mrFile.rLock().Take(sPath, sId);
     } catch (const plat::SharingViolation&) {
@@ -181,9 +180,9 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     const QStringList asTwins = mrTwins.Of(sPath, sId);
     if (!asTwins.isEmpty()) {
         QStringList asAside;
-        const QString sKept = mrTwins.KeepNewest(
-            CJobFolder::sWithSlash(sFolder), asTwins + QStringList{QFileInfo(sPath).fileName()},
-            sId, asAside, mrFile.sPath(), mrFile.rLock());
+        const QString sKept = mrTwins.KeepNewest(CJobFolder::sWithSlash(sFolder),
+                                                 asTwins + QStringList{QFileInfo(sPath).fileName()},
+                                                 sId, asAside, mrFile.sPath(), mrFile.rLock());
         mrTwins.ShowSetAside(asAside);
         if (!sKept.isEmpty())
             sPath = CJobFolder::sWithSlash(sFolder) + sKept;

@@ -9,7 +9,7 @@ QString CJobLock::sLockFile(const QString& asJobPath, const QString& asId) {
     const QFileInfo fi(asJobPath);
     const QString sName = fi.fileName();
     // Named after the job's id, which stays when the Job is renamed and its file with it.
-    const QString sId = CRecordCodec::bIsLUID(asId)              ? asId
+    const QString sId = CRecordCodec::bIsLUID(asId)             ? asId
                         : CRecordCodec::bIsLUID(sName.left(12)) ? sName.left(12)
                                                                 : sName;
     return CJobFolder::sWithSlash(fi.path()) + QLatin1Char('.') + sId + QStringLiteral(".lock");

@@ -88,9 +88,8 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
     return kept.sName;
 }
 
-QHash<QString, QStringList>
-CJobTwins::ByJob(const QString& asFolder, const QStringList& asNames,
-                 QHash<QString, JobHeaderRecord>* apHeadersBkt) const {
+QHash<QString, QStringList> CJobTwins::ByJob(const QString& asFolder, const QStringList& asNames,
+                                             QHash<QString, JobHeaderRecord>* apHeadersBkt) const {
     QHash<QString, QStringList> out;
     for (const QString& sName : asNames) {
         JobHeaderRecord h;

@@ -28,8 +28,9 @@ public:
     // The names among asNames (files in the folder) by the id their headers carry; a file
     // whose header cannot be read, or carries no valid id, is under none. The headers read
     // go to apHeadersBkt by file name, when given.
-    QHash<QString, QStringList> ByJob(const QString& asFolder, const QStringList& asNames,
-                                      QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr) const;
+    QHash<QString, QStringList>
+    ByJob(const QString& asFolder, const QStringList& asNames,
+          QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr) const;
     // The other job files in the folder whose header carries the id asId.
     QStringList Of(const QString& asJobPath, const QString& asId) const;
     // Tells the user where the files set aside went (nothing when none was).

@@ -178,16 +178,15 @@ QByteArray gayOther;
 
 // Another job copied over the open job's file (the file kept), then a room renamed and
 // written, as the Change button does.
-const Change kWrittenOverThenChanged = {
-    "WrittenOverThenChanged",
-    [](ProgramRun& r) {
-        if (!bWriteOver(r.DataMgr->sJobFile(), gayOther))
-            ::_exit(4);
-        auto room = Nth(r, itRoom, 3);
-        room->SetsProps(0, "Changed Room");
-        r.DataMgr->UpdateDB(*room);
-    },
-    true};
+const Change kWrittenOverThenChanged = {"WrittenOverThenChanged",
+                                        [](ProgramRun& r) {
+                                            if (!bWriteOver(r.DataMgr->sJobFile(), gayOther))
+                                                ::_exit(4);
+                                            auto room = Nth(r, itRoom, 3);
+                                            room->SetsProps(0, "Changed Room");
+                                            r.DataMgr->UpdateDB(*room);
+                                        },
+                                        true};
 
 // Where a dump first differs from the state nearest to it, for the failure message.
 std::string sNearest(const QString& asDump, const std::set<QString>& aStates) {

@@ -27,7 +27,7 @@ inline void WaitPastChangeTime(const QString& asPath) {
     if (::stat(QFile::encodeName(asPath).constData(), &st) != 0)
         return;
     for (int i = 0; i < 100; ++i) {
-        timespec now {};
+        timespec now{};
         ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
         if (now.tv_sec > st.st_ctim.tv_sec ||
             (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))

@@ -358,7 +358,9 @@ TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoCh
         CommRun again(msJobDir);
         ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
         EXPECT_TRUE(again.Prompts.Shown().empty()) << again.Prompts.sLastPrompt().toStdString();
-        EXPECT_EQ(again.Store().rBldg().Count(), c.eWrite == Change ? 4 : c.eWrite == AddOne ? 5 : 3);
+        EXPECT_EQ(again.Store().rBldg().Count(), c.eWrite == Change   ? 4
+                                                 : c.eWrite == AddOne ? 5
+                                                                      : 3);
         EXPECT_EQ(again.Store().rBuildingItem()->sProps(cip::sName), QString("Diner"));
         const auto name = [&](const std::shared_ptr<CItem>& r) {
             const auto rLoaded = again.Store().rGetItemByKey(r->sLUID());

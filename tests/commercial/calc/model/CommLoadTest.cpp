@@ -322,7 +322,8 @@ TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
             EXPECT_EQ(mPrompts.sLastPrompt(), sTwins);
             EXPECT_FALSE(QFile::exists(sOlder));
             EXPECT_EQ(ReadAll(sOlder + ".older"), header("Old Offices", 46000.0));
-            for (const char* sOthers : {"CD0000000009_Other.hdb.saving", "XY0000000009_Offices.hdb.saving"})
+            for (const char* sOthers :
+                 {"CD0000000009_Other.hdb.saving", "XY0000000009_Offices.hdb.saving"})
                 EXPECT_EQ(ReadAll(msJobDir + sOthers), QByteArray("another job's"));
             EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
             EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
