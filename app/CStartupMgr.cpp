@@ -18,6 +18,7 @@
 #include <numeric>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 
 namespace {
@@ -140,7 +141,9 @@ void CStartupMgr::FillJobList() {
     const QString sFolder = sViewFolder();
     // Of two files of one job only the newer comes (the data manager sets the other
     // aside), so a job is never listed twice.
-    const QStringList asFiles = mHost.pDataMgr->ListJobFiles(menCurrentView);
+    // The headers come with the list, each read once.
+    QHash<QString, JobHeaderRecord> headers;
+    const QStringList asFiles = mHost.pDataMgr->ListJobFiles(menCurrentView, &headers);
 
     mRows.assign(1, JobListRow{});
     masRowText.assign(1, QString());
@@ -164,7 +167,11 @@ void CStartupMgr::FillJobList() {
     std::vector<double> adModified(1, 0.0);
     for (const QString& sFile : asFiles) {
         JobListRow row;
-        const bool bRead = mHost.pDataMgr->bReadJobHeader(sFolder + sFile, row.header);
+        bool bRead = true;
+        if (const auto it = headers.constFind(sFile); it != headers.cend())
+            row.header = *it;
+        else
+            bRead = mHost.pDataMgr->bReadJobHeader(sFolder + sFile, row.header);
         // A job file this account may not read is listed under its file's name, so that
         // choosing it says why it cannot be opened; what is no job file is left out.
         const bool bNoPermission = !bRead && !plat::bReadPermitted(sFolder + sFile);

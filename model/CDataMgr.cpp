@@ -59,8 +59,9 @@ bool CDataMgr::bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt
     return mFolder.bReadJobHeader(asPath, aHeaderBkt);
 }
 
-QStringList CDataMgr::ListJobFiles(enJobListView aenView) {
-    return mPlaces.ListJobFiles(aenView);
+QStringList CDataMgr::ListJobFiles(enJobListView aenView,
+                                   QHash<QString, JobHeaderRecord>* apHeadersBkt) {
+    return mPlaces.ListJobFiles(aenView, apHeadersBkt);
 }
 
 void CDataMgr::LoadDefaults() {

@@ -62,10 +62,13 @@ public:
     // failure, which the user has been told of once, and answers false.
     bool UpdateDB(const std::vector<CItem*>& apItems);
     // Rewrites the open job file in tree order under the Job's present name; the previous
-    // file becomes "current.bak". On any failure the old file stays as it was, the user
-    // is told and false comes back. Nothing to do (true) when no job file is open; false,
-    // silently, while the job is read-only. A rewrite whose bytes would equal the file's
-    // (but for the time of writing) leaves the file, its time and "current.bak" alone.
+    // file becomes "current.bak". Another file under that name (not the one opened) is
+    // kept beside it as found first, the user told; the file opened goes only when its
+    // name carries the Job's id (the Job was renamed), a copy under another name stays.
+    // On any failure the old file stays as it was, the user is told and false comes
+    // back. Nothing to do (true) when no job file is open; false, silently, while the job
+    // is read-only. A rewrite whose bytes would equal the file's (but for the time of
+    // writing) leaves the file, its time and "current.bak" alone.
     bool SaveAll();
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.
@@ -95,11 +98,13 @@ public:
     bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
     // The job files of a place as the job list shows them, in the folder listing's
     // order: regular files only (anything else bearing such a name is passed over). Of two or more
-    // files of one job (a renamed Job whose old file outlived a full rewrite that was stopped) only
-    // the newest is listed; the others are set aside under a name no list shows, nothing deleted,
-    // and the user is told once. While the job is open in another program its files are left as
-    // they are.
-    QStringList ListJobFiles(enJobListView aenView);
+    // files of one job (the id inside them, whatever their names: a renamed Job whose old file
+    // outlived a full rewrite that was stopped, a copy kept under another name) only the newest is
+    // listed; the others are set aside under a name no list shows, nothing deleted, and the user
+    // is told once. While the job is open in another program its files are left as they are.
+    // The headers read on the way, by file name, go to apHeadersBkt when given.
+    QStringList ListJobFiles(enJobListView aenView,
+                             QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr);
 
     // --- Defaults file
 

@@ -14,7 +14,9 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 
+#include <algorithm>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 namespace {
 
@@ -37,6 +39,15 @@ const QString kReplacedKept = QStringLiteral(
 const QString kRemovedWritten = QStringLiteral(
     "While this Job was open, another program deleted its file. The whole Job, with your "
     "changes, was saved to its file again:\n");
+const QString kWrittenOverKept = QStringLiteral(
+    "While this Job was open, another program wrote over its file. The whole Job, with your "
+    "changes, was saved to its file again. What the other program had put in the file is "
+    "kept as:\n");
+// A save under the Job's file name, where a file other than the one opened stood.
+const QString kOtherKept = QStringLiteral(
+    "Another file stood under this Job's file name (a copy of the Job kept under another "
+    "name, for example). The Job was saved under its name; the other file is kept, as it "
+    "was, as:\n");
 
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
@@ -70,13 +81,22 @@ void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
                                                                          : arError.sText());
 }
 
-void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder) {
+void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
+                           const QByteArray& ayImage, plat::CBinaryFile* apWritten) {
     msPath = asPath;
     try {
         Hold(asPath);
     } catch (const plat::QvError&) {
         mpFile.reset(); // each write opens it again
     }
+    // What the next write expects at the path: the file as written, measured through the
+    // file written while it bears the name (another file renamed over it since is then no
+    // longer taken for it), else through the file now held.
+    mSeen.reset();
+    if (apWritten && apWritten->bIsOpen() && apWritten->bNamedBy(asPath))
+        SeenNow(*apWritten, &ayImage);
+    else if (mpFile)
+        SeenNow(*mpFile, &ayImage);
     for (const WalkEntry& e : aOrder)
         e.rItem->SetiRecordNumber(e.iRecordNumber);
 }
@@ -125,6 +145,94 @@ void CJobFile::Close() {
     mpFile.reset();
     msPath.clear();
     myUnkept.clear();
+    mSeen.reset();
+    mySeen.clear();
+}
+
+void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
+                      const QByteArray& ayRead) {
+    msPath = asPath;
+    mSeen = aRead;
+    mySeen = ayRead;
+    mbSeenWhole = true;
+}
+
+void CJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes) {
+    try {
+        plat::FileStamp stamp = arFile.Stamp();
+        if (apBytes) {
+            mySeen = *apBytes;
+            mbSeenWhole = true;
+        }
+        // After a write that failed part way, what the file holds is read again.
+        if (!mbSeenWhole) {
+            mySeen = arFile.Get(1, stamp.lLength);
+            mbSeenWhole = true;
+        }
+        // The length this program's writes left: another writer's since then shows at the
+        // next check.
+        stamp.lLength = mySeen.size();
+        mSeen = stamp;
+    } catch (const plat::QvError&) {
+        mSeen.reset();
+    }
+}
+
+void CJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
+    try {
+        mrFolder.rSteps().PutBytes(arFile, alPos, ayBytes);
+    } catch (...) {
+        mbSeenWhole = false;
+        throw;
+    }
+    const qsizetype iAt = static_cast<qsizetype>(alPos - 1);
+    if (mySeen.size() < iAt + ayBytes.size())
+        mySeen.append(QByteArray(iAt + ayBytes.size() - mySeen.size(), '\0'));
+    mySeen.replace(iAt, ayBytes.size(), ayBytes);
+}
+
+bool CJobFile::bHeldAt(const QString& asPath) const {
+    return mpFile && mpFile->bIsOpen() && mpFile->bNamedBy(asPath);
+}
+
+bool CJobFile::bPathAsLeft(bool abInCommand) {
+    if (msPath.isEmpty())
+        return true;
+    // Nothing measured after the last write: at least the file must still bear the name.
+    if (!mSeen)
+        return !mpFile || !mpFile->bIsOpen() || bHeldAt(msPath);
+    plat::FileStamp now;
+    if (!plat::bStampOf(msPath, now) || now.iDevice != mSeen->iDevice ||
+        now.iInode != mSeen->iInode || now.lLength != mSeen->lLength)
+        return false;
+    // The same file and length. With the same change time too, the signature and the
+    // Job's header (its id, name and dates) must be the same: another write within the
+    // same tick of the file system's clock would leave that time as it was. A change time
+    // moved says the file was written, or its permissions, owner, links or times changed:
+    // every byte must be the same.
+    const bool bSameTime = now == *mSeen;
+    // Between the writes of one command, checked at its first, the stamp is enough.
+    if (bSameTime && abInCommand)
+        return true;
+    const qsizetype iCompare =
+        bSameTime ? std::min<qsizetype>(kFirstRecordOffset, mySeen.size()) : mySeen.size();
+    bool bSame = false;
+    try {
+        if (bHeldAt(msPath)) {
+            bSame = mpFile->Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
+        } else {
+            plat::CBinaryFile file(msPath, plat::ShareMode::SharedRead);
+            bSame = file.Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
+        }
+    } catch (const plat::QvError&) {
+        // Unreadable now: when nothing says it changed, the write that follows says why
+        // it cannot be made.
+        return bSameTime;
+    }
+    // Not a byte changed: the file is the one last seen, as it is now.
+    if (bSame)
+        mSeen = now;
+    return bSame;
 }
 
 void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
@@ -135,6 +243,9 @@ void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
     const QFileInfo fi(asJobPath);
     const QString sPrefix = fi.fileName().left(12) + QLatin1Char('_');
     if (!CRecordCodec::bIsLUID(sPrefix.left(12)))
+        return;
+    // A file of the job whose name carries another id: that id's leftovers are that job's.
+    if (!mLock.bHolds(CJobLock::sLockFile(asJobPath)))
         return;
     const QString sFolder = CJobFolder::sWithSlash(fi.path());
     // Copies of the file as found cut short before they took their names, and the other
@@ -164,19 +275,29 @@ bool CJobFile::CreateJobFile(CItem& arJob) {
         ShowSaveFailed(e);
         return false;
     }
+    QString sKept;
+    bool bKept = false; // what bore the name is safe: the file there may go
     try {
+        // A file that bears the new job's name already is none of this program's: it is
+        // kept as it was before the new file takes the name.
+        sKept = KeepReplaced(sPath);
+        bKept = true;
         CFileSteps::TryRemove(sPath);
         Hold(sPath);
-        mrFolder.rSteps().PutBytes(*mpFile, 1, mrFolder.ySignature());
+        Put(*mpFile, 1, mrFolder.ySignature());
         mrFolder.rSteps().FlushFolder(mrFolder.sJobDir());
     } catch (const plat::QvError& e) {
         mpFile.reset();
         mLock.Release();
-        CFileSteps::TryRemove(sPath);
+        if (bKept)
+            CFileSteps::TryRemove(sPath);
         ShowSaveFailed(e.sText());
         return false;
     }
     msPath = sPath;
+    SeenNow(*mpFile, &mrFolder.ySignature());
+    if (!sKept.isEmpty())
+        mrFolder.Prompts().Notice(kOtherKept + sKept, piExclamation);
     return true;
 }
 
@@ -202,13 +323,15 @@ bool CJobFile::UpdateDB(CItem& arItem) {
     }
     if (!bMayWrite())
         return false;
-    if (!bPathNamesHeld())
+    if (!bPathAsLeft())
         return WriteWhole(msPath);
     plat::CBinaryFile* pFile = pJobFile();
     if (!pFile) {
         ShowSaveFailed(kSomeoneUsing);
         return false;
     }
+    // However the writes end, the next write expects what they left.
+    const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
     try {
         if (!bHeaderOK(*pFile)) {
             mrFolder.Prompts().Notice(kFileHeaderWrong);
@@ -225,8 +348,7 @@ bool CJobFile::UpdateDB(CItem& arItem) {
             double dCreated = dModified;
             if (lLength >= kFirstRecordOffset)
                 dCreated = plat::getF64(pFile->Get(kSignatureLength + kCreatedOffset + 1, 8), 0);
-            mrFolder.rSteps().PutBytes(
-                *pFile, kSignatureLength + 1,
+            Put(*pFile, kSignatureLength + 1,
                 CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
         } else {
             StampModified(*pFile, dModified);
@@ -243,7 +365,7 @@ bool CJobFile::UpdateDB(CItem& arItem) {
 void CJobFile::StampModified(plat::CBinaryFile& arFile, double adModified) {
     QByteArray ay;
     plat::putF64(ay, 0, adModified);
-    mrFolder.rSteps().PutBytes(arFile, kSignatureLength + kModifiedOffset + 1, ay);
+    Put(arFile, kSignatureLength + kModifiedOffset + 1, ay);
 }
 
 bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
@@ -258,10 +380,10 @@ bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
                 QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
             return false;
         }
-        mrFolder.rSteps().PutBytes(arFile, lRecordPosition(n + 1), ayRecord);
+        Put(arFile, lRecordPosition(n + 1), ayRecord);
         arItem.SetiRecordNumber(static_cast<int16_t>(n + 1));
     } else {
-        mrFolder.rSteps().PutBytes(arFile, lRecordPosition(arItem.iRecordNumber()), ayRecord);
+        Put(arFile, lRecordPosition(arItem.iRecordNumber()), ayRecord);
     }
     return true;
 }
@@ -280,11 +402,16 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
             bStamped = true;
             continue;
         }
+        // Another program's file at the path meanwhile: the whole job, which holds every
+        // component's present state, goes there instead.
+        if (!bPathAsLeft(true))
+            return WriteWhole(msPath);
         plat::CBinaryFile* pFile = pJobFile();
         if (!pFile) {
             ShowSaveFailed(kSomeoneUsing);
             return false;
         }
+        const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
         try {
             if (!WriteRecord(*pFile, *pItem))
                 return false;
@@ -342,13 +469,14 @@ bool CJobFile::DeleteItem(CItem& arItem) {
     if (!bMayWrite())
         return false;
     // The component has left the tree: the whole job written is the job without it.
-    if (!bPathNamesHeld())
+    if (!bPathAsLeft())
         return WriteWhole(msPath);
     plat::CBinaryFile* pFile = nullptr;
     while (!(pFile = pJobFile())) {
         if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
             return false;
     }
+    const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
     try {
         if (!bHeaderOK(*pFile)) {
             mrFolder.Prompts().Notice(kFileHeaderWrong);
@@ -356,8 +484,8 @@ bool CJobFile::DeleteItem(CItem& arItem) {
         }
         if (arItem.iRecordNumber() > lNumRecords(pFile->lLength()))
             return true;
-        mrFolder.rSteps().PutBytes(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
-                                   i16Bytes(kDeletedFlag));
+        Put(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
+            i16Bytes(kDeletedFlag));
         // A deletion changes the job like any other edit: the job list's date follows it.
         StampModified(*pFile, mrFolder.dNow());
         return true;
@@ -431,11 +559,6 @@ bool CJobFile::SaveAll() {
     return WriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob));
 }
 
-bool CJobFile::bPathNamesHeld() const {
-    // Nothing held: the next write opens what bears the name.
-    return !mpFile || !mpFile->bIsOpen() || mpFile->bNamedBy(msPath);
-}
-
 QString CJobFile::KeepReplaced(const QString& asPath) {
     if (asPath.isEmpty())
         return QString();
@@ -470,14 +593,24 @@ bool CJobFile::WriteWhole(QString asFinal) {
     }
     const QString sDir = mrFolder.sJobDir();
     const QString sOld = msPath;
-    // Another program may have renamed a file over the job's (as file-sync tools do) or
-    // deleted it: writing into the file held would lose the change. The whole job then
-    // goes to the path, never skipped, once what stands there is kept beside it.
-    const bool bNamed = bPathNamesHeld();
+    // Another program may have renamed a file over the job's (as file-sync tools do),
+    // written over it or deleted it: writing into the file held would lose the change or
+    // mix it into the other bytes. The whole job then goes to the path, never skipped,
+    // once what stands there is kept beside it.
+    const bool bAsLeft = bPathAsLeft();
+    // Still the file held, its bytes another program's.
+    const bool bWrittenOver = !bAsLeft && bHeldAt(sOld);
+    // The file opened is the Job's own when its name starts with the Job's id: under the
+    // Job's former name (it was renamed since) it goes once the new file stands. A file of
+    // the Job under any other name (a copy the user keeps, a name carrying another id or
+    // none) is left as it is.
+    const bool bOldIsOwn =
+        !sOld.isEmpty() && QFileInfo(sOld).fileName().startsWith(rJob->sLUID() + QLatin1Char('_'));
+    // Whether the file opened is the Job's own under another name than the one saved to.
+    const auto bOldGoes = [&] { return bOldIsOwn && sOld != asFinal && plat::bFileExists(sOld); };
     // A renamed Job's file that may not be removed (another account's in a shared folder
     // with the sticky bit) keeps its name and is written in place; the name inside is new.
-    if (!sOld.isEmpty() && sOld != asFinal && plat::bFileExists(sOld) &&
-        !mrFolder.rSteps().bMayReplace(sOld))
+    if (bOldGoes() && !mrFolder.rSteps().bMayReplace(sOld))
         asFinal = sOld;
 
     std::vector<WalkEntry> order;
@@ -486,19 +619,25 @@ bool CJobFile::WriteWhole(QString asFinal) {
     // whether it may replace a lock it cannot read.
     plat::CBinaryFile newFile;
     QString sKept;
+    QString sOtherKept;
+    QByteArray ayImage;
     try {
         mLock.Take(asFinal);
         RemoveSavingLeftovers(asFinal);
-        const QByteArray ayImage = BuildJobImage(*rJob, order);
+        ayImage = BuildJobImage(*rJob, order);
         // A rewrite that would write what the file holds (the time of writing aside)
         // leaves the file, its time and "current.bak" as they are.
-        if (bNamed && sOld == asFinal && bFileHolds(ayImage)) {
+        if (bAsLeft && sOld == asFinal && bFileHolds(ayImage)) {
             for (const WalkEntry& e : order)
                 e.rItem->SetiRecordNumber(e.iRecordNumber);
             return true;
         }
-        if (!bNamed)
+        if (!bAsLeft)
             sKept = KeepReplaced(sOld);
+        // Whatever the names, a save replaces no file but the one opened: another file
+        // under the name saved to is kept first.
+        if (sOld != asFinal && !bHeldAt(asFinal))
+            sOtherKept = KeepReplaced(asFinal);
         const QString sTemp = mrFolder.rSteps().WriteTempFile(asFinal, ayImage);
         try {
             newFile.Open(sTemp, plat::ShareMode::Unrestricted);
@@ -509,7 +648,7 @@ bool CJobFile::WriteWhole(QString asFinal) {
         mrFolder.rSteps().ReplaceWithTemp(sTemp, asFinal, sOld.isEmpty() ? asFinal : sOld,
                                           sDir + kCurrentBak);
         // A renamed Job: the file under the old name goes once the new one stands.
-        if (!sOld.isEmpty() && sOld != asFinal && plat::bFileExists(sOld)) {
+        if (bOldGoes()) {
             mpFile.reset();
             mrFolder.rSteps().RemoveFile(sOld);
             mrFolder.rSteps().FlushFolder(sDir);
@@ -518,11 +657,15 @@ bool CJobFile::WriteWhole(QString asFinal) {
         ShowSaveFailed(e);
         return false;
     }
-    HoldWritten(asFinal, order);
-    if (!bNamed) {
-        mrFolder.Prompts().Notice(
-            sKept.isEmpty() ? kRemovedWritten + asFinal : kReplacedKept + sKept, piExclamation);
+    HoldWritten(asFinal, order, ayImage, &newFile);
+    if (!bAsLeft) {
+        mrFolder.Prompts().Notice(sKept.isEmpty()
+                                      ? kRemovedWritten + asFinal
+                                      : (bWrittenOver ? kWrittenOverKept : kReplacedKept) + sKept,
+                                  piExclamation);
     }
+    if (!sOtherKept.isEmpty())
+        mrFolder.Prompts().Notice(kOtherKept + sOtherKept, piExclamation);
     return true;
 }
 
@@ -535,17 +678,25 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
     const QString sFinal = mrFolder.sJobDir() + mrFolder.sJobFileName(arNewJobItem);
     std::vector<WalkEntry> order;
     CJobLock oldLock = std::move(mLock);
+    QString sOtherKept;
+    QByteArray ayImage;
     try {
         mLock.Take(sFinal);
         RemoveSavingLeftovers(sFinal);
-        mrFolder.rSteps().WriteWholeFile(sFinal, BuildJobImage(arNewJobItem, order));
+        // A file that bears the copy's name already is kept as it was.
+        if (!bHeldAt(sFinal))
+            sOtherKept = KeepReplaced(sFinal);
+        ayImage = BuildJobImage(arNewJobItem, order);
+        mrFolder.rSteps().WriteWholeFile(sFinal, ayImage);
     } catch (const plat::QvError& e) {
         mLock = std::move(oldLock);
         ShowSaveFailed(e.sText());
         return false;
     }
     oldLock.Release();
-    HoldWritten(sFinal, order);
+    HoldWritten(sFinal, order, ayImage, nullptr);
+    if (!sOtherKept.isEmpty())
+        mrFolder.Prompts().Notice(kOtherKept + sOtherKept, piExclamation);
     return true;
 }
 

@@ -6,6 +6,14 @@
 // with a shared lock and the job's lock file is held (CJobLock), so a second running copy
 // of the program finds it in use. A job read only in part whose file could not be copied
 // aside as it was is read-only: nothing may write over that file.
+//
+// Before each write the file at the job's path must still be what this program last read
+// or wrote there: the same file (device and inode) and length, and the same bytes: the
+// signature and Job header always, every byte when its change time moved (a change of
+// its permissions, owner or links, or its times set, moves it too). Anything else means
+// another program replaced, deleted or wrote over it: no record goes into those bytes;
+// they are kept beside it as found, the whole job is written to the path and the user is
+// told where the other bytes are.
 
 #include "model/CJobLock.h"
 #include "model/JobFileFormat.h"
@@ -13,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -59,8 +68,9 @@ public:
     const CJobLock& rLock() const { return mLock; }
     // Opens the file and holds it open; throws when that fails.
     void Hold(const QString& asPath);
-    // The job at asPath is the open one from now on.
-    void Opened(const QString& asPath) { msPath = asPath; }
+    // The job at asPath is the open one from now on; ayRead is what was read from it and
+    // aRead the file's stamp right after that read: what the next write expects there.
+    void Opened(const QString& asPath, const plat::FileStamp& aRead, const QByteArray& ayRead);
     // The open job's file as read, kept while no copy of it is kept: the job is read-only.
     void KeepUnkept(const QByteArray& ayFound) { myUnkept = ayFound; }
     // Removes what killed full rewrites or copies of the job left under their temporary
@@ -80,9 +90,13 @@ private:
     void ShowSaveFailed(const QString& asReason) const;
     // A failed save step: a file held by another program is said as such.
     void ShowSaveFailed(const plat::QvError& arError) const;
-    // A whole job just written at asPath is the open one, held, its components numbered
-    // as written.
-    void HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder);
+    // A whole job just written at asPath (ayImage) is the open one, held, its components
+    // numbered as written; apWritten is the file written, when still open.
+    void HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
+                     const QByteArray& ayImage, plat::CBinaryFile* apWritten);
+    // Writes bytes into the open job's file at a 1-based position, keeping what this
+    // program knows the file holds; throws on a failed write.
+    void Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
     // The open job file, opened and locked again when needed; nullptr when that fails.
     plat::CBinaryFile* pJobFile();
     bool CreateJobFile(CItem& arJob);
@@ -103,10 +117,21 @@ private:
     bool bMayWrite(bool abSay = true);
     // Whether the job file's bytes equal ayImage but for the header's two dates.
     bool bFileHolds(const QByteArray& ayImage);
-    // Whether the job's path still names the file held (true while none is held).
-    bool bPathNamesHeld() const;
-    // Keeps a copy of what another program put at the job's path beside it (as found);
-    // its path, or "" when nothing stands there. Throws when no copy can be kept.
+    // Whether the file at the job's path is still what this program last read or wrote
+    // there (see the top). Without such a record (the file could not be measured after
+    // the last write): whether the path still names the file held (true while none is).
+    // abInCommand: between the writes of one command, the first of which checked it all,
+    // the same stamp is enough.
+    bool bPathAsLeft(bool abInCommand = false);
+    // Whether asPath names the file held.
+    bool bHeldAt(const QString& asPath) const;
+    // Records what the file is right after this program's own read or write of it:
+    // its stamp, and its bytes when given (else those kept, read again after a failed
+    // write). Nothing when it cannot be measured.
+    void SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes = nullptr);
+    // Keeps a copy beside it (as found) of what stands at asPath, put there by another
+    // program or the user: a file a save would otherwise write over. The copy's path, or
+    // "" when nothing stands there. Throws when no copy can be kept.
     QString KeepReplaced(const QString& asPath);
     // Writes the whole job in tree order to asFinal through a temporary file, keeping the
     // previous version as "current.bak" (SaveAll's work). When the job's path no longer
@@ -120,4 +145,9 @@ private:
     std::unique_ptr<plat::CBinaryFile> mpFile; // held while the job is open
     CJobLock mLock;                            // the job's lock file, the same
     QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
+    // What the job's file was right after this program's last read or write of it: its
+    // stamp and its bytes, each write of this program's put into them too.
+    std::optional<plat::FileStamp> mSeen;
+    QByteArray mySeen;
+    bool mbSeenWhole = false; // false after a write that failed part way
 };

@@ -65,6 +65,16 @@ bool CJobFolder::bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderB
     }
 }
 
+QStringList CJobFolder::JobFiles(const QString& asFolder) const {
+    QStringList asFiles;
+    for (const QString& sName :
+         plat::Dir(asFolder, QStringLiteral("*_*") + mrModel.rEdition().sExtension)) {
+        if (plat::ePathKind(asFolder + sName) == plat::PathKind::File)
+            asFiles << sName;
+    }
+    return asFiles;
+}
+
 QString CJobFolder::sCleanName(const QString& asName) {
     QString s = asName;
     for (QChar& c : s) {

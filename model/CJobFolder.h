@@ -8,6 +8,7 @@
 #include <functional>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class CFileSteps;
 class CItem;
@@ -38,6 +39,10 @@ public:
     // The header of a job file; false when it is not one of the program's job files or
     // cannot be read.
     bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
+    // The names of the files in asFolder (ending in "/") a job list takes for job files:
+    // regular files named "*_*" with the program's extension. A folder, a named pipe
+    // (which a read would wait on) or a link that leads nowhere is passed over.
+    QStringList JobFiles(const QString& asFolder) const;
 
     // Each character outside 0-9, A-Z, a-z and "_" becomes "_"; the length stays.
     static QString sCleanName(const QString& asName);

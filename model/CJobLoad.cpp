@@ -165,14 +165,17 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
 
     // The job's lock first, held from before the first read until the job is closed:
     // another running copy that has the job open holds it, and then the job is in use.
-    // The file itself is read under an exclusive lock and then held open.
+    // The lock bears the id inside the file, which all the job's files share whatever
+    // their names. The file itself is read under an exclusive lock and then held open.
     const auto refuse = [this](const QString& asText) {
         mrFile.Close();
         mrFolder.Prompts().Notice(asText, piExclamation);
         return false;
     };
+    JobHeaderRecord header;
+    const QString sId = mrFolder.bReadJobHeader(sPath, header) ? header.sLUID.trimmed() : QString();
     try {
-        mrFile.rLock().Take(sPath);
+        mrFile.rLock().Take(sPath, sId);
     } catch (const plat::SharingViolation&) {
         mrFile.Close();
         mrFolder.Prompts().Notice(kInUse);
@@ -190,19 +193,20 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     if (!plat::bFolderWritable(sFolder))
         return refuse(kFolderReadOnly + sFolder);
     // Another file of the same job (a renamed Job whose old file outlived a stopped full
-    // rewrite): the newer is opened, the older set aside. The lock, named after the id,
-    // covers both.
-    const QStringList asTwins = mrTwins.Of(sPath);
+    // rewrite, a copy kept under another name): the newer is opened, the older set aside.
+    // The lock, named after the id, covers both.
+    const QStringList asTwins = mrTwins.Of(sPath, sId);
     if (!asTwins.isEmpty()) {
         QStringList asAside;
         const QString sKept = mrTwins.KeepNewest(CJobFolder::sWithSlash(sFolder),
                                                  asTwins + QStringList{QFileInfo(sPath).fileName()},
-                                                 asAside, mrFile.sPath(), mrFile.rLock());
+                                                 sId, asAside, mrFile.sPath(), mrFile.rLock());
         mrTwins.ShowSetAside(asAside);
         if (!sKept.isEmpty())
             sPath = CJobFolder::sWithSlash(sFolder) + sKept;
     }
     QByteArray ay;
+    plat::FileStamp stampRead; // the file right after it was read
     try {
         mrFile.RemoveSavingLeftovers(sPath);
         plat::CBinaryFile probe;
@@ -216,6 +220,7 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
             return false;
         }
         ay = probe.Get(1, lLength);
+        stampRead = probe.Stamp();
         probe.Close();
         mrFile.Hold(sPath);
         // Another account that could not read the lock replaces it only while nobody
@@ -244,7 +249,7 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
             ShowCannotUse();
         return false;
     }
-    mrFile.Opened(sPath);
+    mrFile.Opened(sPath, stampRead, ay);
 
     CHostBusy busy(mrFolder.Prompts());
     // The tree is filled and its first images set as one bulk change, so a shown tree

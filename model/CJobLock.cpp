@@ -5,16 +5,18 @@
 
 #include <QFileInfo>
 
-QString CJobLock::sLockFile(const QString& asJobPath) {
+QString CJobLock::sLockFile(const QString& asJobPath, const QString& asId) {
     const QFileInfo fi(asJobPath);
     const QString sName = fi.fileName();
     // Named after the job's id, which stays when the Job is renamed and its file with it.
-    const QString sId = CRecordCodec::bIsLUID(sName.left(12)) ? sName.left(12) : sName;
+    const QString sId = CRecordCodec::bIsLUID(asId)             ? asId
+                        : CRecordCodec::bIsLUID(sName.left(12)) ? sName.left(12)
+                                                                : sName;
     return CJobFolder::sWithSlash(fi.path()) + QLatin1Char('.') + sId + QStringLiteral(".lock");
 }
 
-void CJobLock::Take(const QString& asJobPath) {
-    const QString sLock = sLockFile(asJobPath);
+void CJobLock::Take(const QString& asJobPath, const QString& asId) {
+    const QString sLock = sLockFile(asJobPath, asId);
     if (mpLock && mpLock->sPath() == sLock)
         return;
     auto rLock = std::make_unique<plat::CLockFile>();

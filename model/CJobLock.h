@@ -11,13 +11,15 @@
 
 class CJobLock {
 public:
-    // The lock file of a job file: ".<id>.lock" beside it.
-    static QString sLockFile(const QString& asJobPath);
+    // The lock file of a job file: ".<id>.lock" beside it, for the job's id asId (the one
+    // inside the file, which every file of the job shares whatever its name), else for
+    // the id its name starts with.
+    static QString sLockFile(const QString& asJobPath, const QString& asId = QString());
 
-    // Takes the lock of the job file, unless it is held already. Throws
+    // Takes the lock of the job file (see sLockFile), unless it is held already. Throws
     // plat::SharingViolation when another program holds it, plat::LockBlocked when it
     // cannot be made or replaced.
-    void Take(const QString& asJobPath);
+    void Take(const QString& asJobPath, const QString& asId = QString());
     // Lets the lock go; its file goes while it is still held.
     void Release() { mpLock.reset(); }
     // Whether this lock holds the lock file at that path.

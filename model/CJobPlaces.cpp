@@ -5,7 +5,6 @@
 #include "model/CJobFolder.h"
 #include "model/CJobTwins.h"
 #include "model/CModel.h"
-#include "model/CRecordCodec.h"
 #include "model/IHostPrompts.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
@@ -29,39 +28,20 @@ const QString kCopySuffix = QStringLiteral(".copying");
 CJobPlaces::CJobPlaces(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins)
     : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins) {}
 
-QStringList CJobPlaces::ListJobFiles(enJobListView aenView) {
+QStringList CJobPlaces::ListJobFiles(enJobListView aenView,
+                                     QHash<QString, JobHeaderRecord>* apHeadersBkt) {
     const QString sFolder = sPlaceFolder(aenView);
-    // Only regular files are jobs: a folder, a named pipe (which a read would wait on) or
-    // a link that leads nowhere is passed over.
-    QStringList asFiles;
-    for (const QString& sName :
-         plat::Dir(sFolder, QStringLiteral("*_*") + mrFolder.rModel().rEdition().sExtension)) {
-        if (plat::ePathKind(sFolder + sName) == plat::PathKind::File)
-            asFiles << sName;
-    }
-    // Only names that share an id are read here; the list reads every header anyway.
-    QHash<QString, QStringList> byId;
-    for (const QString& sName : asFiles) {
-        const QString sId = sName.left(12);
-        if (sName.size() > 12 && sName.at(12) == QLatin1Char('_') && CRecordCodec::bIsLUID(sId))
-            byId[sId] << sName;
-    }
+    const QStringList asFiles = mrFolder.JobFiles(sFolder);
+    // The files of one job are those whose headers carry its id, whatever their names.
+    const QHash<QString, QStringList> byId = mrTwins.ByJob(sFolder, asFiles, apHeadersBkt);
     QSet<QString> hidden;
     QStringList asAside;
     for (auto it = byId.cbegin(); it != byId.cend(); ++it) {
         if (it->size() < 2)
             continue;
-        QStringList asSame;
-        for (const QString& sName : *it) {
-            JobHeaderRecord h;
-            if (mrFolder.bReadJobHeader(sFolder + sName, h) && h.sLUID.trimmed() == it.key())
-                asSame << sName;
-        }
-        if (asSame.size() < 2)
-            continue;
         const QString sKept =
-            mrTwins.KeepNewest(sFolder, asSame, asAside, mrFile.sPath(), mrFile.rLock());
-        for (const QString& sName : asSame) {
+            mrTwins.KeepNewest(sFolder, *it, it.key(), asAside, mrFile.sPath(), mrFile.rLock());
+        for (const QString& sName : *it) {
             if (sName != sKept)
                 hidden.insert(sName);
         }

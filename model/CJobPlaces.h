@@ -4,6 +4,9 @@
 // deleting, moving and copying job files between them. A copy is made beside its
 // destination and takes its name only once whole.
 
+#include "model/JobRecords.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +29,7 @@ public:
     CJobPlaces& operator=(const CJobPlaces&) = delete;
 
     // See CDataMgr: ListJobFiles, KillFile, MoveOrCopyJob, bCheckDriveA, sFloppyFolder.
-    QStringList ListJobFiles(enJobListView aenView);
+    QStringList ListJobFiles(enJobListView aenView, QHash<QString, JobHeaderRecord>* apHeadersBkt);
     bool KillFile(const QString& asFileName, enJobListView aenView);
     bool MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
                        enJobListView aenSource, bool abMove);

@@ -18,13 +18,14 @@
 namespace {
 const QString kOlderSuffix = QStringLiteral(".older");
 const QString kTwinsSetAside = QStringLiteral(
-    "A job was found in two files, because saving it under a new name was cut short. The "
-    "newer file is used. The older one is kept, out of the job list, as:\n");
+    "A job was found in two files (a copy kept under another name, or a save under a new "
+    "name that was cut short). The newer file is used. The older one is kept, out of the job "
+    "list, as:\n");
 } // namespace
 
 QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asNames,
-                              QStringList& asAsideBkt, const QString& asOpenJob,
-                              const CJobLock& arLock) const {
+                              const QString& asId, QStringList& asAsideBkt,
+                              const QString& asOpenJob, const CJobLock& arLock) const {
     struct Candidate {
         QString sName;
         double dModified;
@@ -57,7 +58,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
 
     // Only while nobody has the job open: the lock is this program's or taken now.
     const QString sKept = asFolder + kept.sName;
-    const QString sLock = CJobLock::sLockFile(sKept);
+    const QString sLock = CJobLock::sLockFile(sKept, asId);
     plat::CLockFile lock;
     if (!arLock.bHolds(sLock)) {
         try {
@@ -87,23 +88,32 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
     return kept.sName;
 }
 
-QStringList CJobTwins::Of(const QString& asJobPath) const {
-    const QFileInfo fi(asJobPath);
-    const QString sId = fi.fileName().left(12);
-    QStringList out;
-    if (!CRecordCodec::bIsLUID(sId))
-        return out;
-    const QString sFolder = CJobFolder::sWithSlash(fi.path());
-    const QString sPrefix = sId + QLatin1Char('_');
-    const QString sPattern = sPrefix + QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension;
-    for (const QString& sName : plat::Dir(sFolder, sPattern)) {
+QHash<QString, QStringList> CJobTwins::ByJob(const QString& asFolder, const QStringList& asNames,
+                                             QHash<QString, JobHeaderRecord>* apHeadersBkt) const {
+    QHash<QString, QStringList> out;
+    for (const QString& sName : asNames) {
         JobHeaderRecord h;
-        // Ids differ in letter case: names and ids compare exactly.
-        if (sName != fi.fileName() && sName.startsWith(sPrefix) &&
-            mrFolder.bReadJobHeader(sFolder + sName, h) && h.sLUID.trimmed() == sId)
-            out << sName;
+        if (!mrFolder.bReadJobHeader(asFolder + sName, h))
+            continue;
+        if (apHeadersBkt)
+            apHeadersBkt->insert(sName, h);
+        // Ids differ in letter case: they compare exactly.
+        const QString sId = h.sLUID.trimmed();
+        if (CRecordCodec::bIsLUID(sId))
+            out[sId] << sName;
     }
     return out;
+}
+
+QStringList CJobTwins::Of(const QString& asJobPath, const QString& asId) const {
+    QStringList out;
+    if (!CRecordCodec::bIsLUID(asId))
+        return out;
+    const QFileInfo fi(asJobPath);
+    const QString sFolder = CJobFolder::sWithSlash(fi.path());
+    QStringList asOthers = mrFolder.JobFiles(sFolder);
+    asOthers.removeAll(fi.fileName());
+    return ByJob(sFolder, asOthers).value(asId);
 }
 
 void CJobTwins::ShowSetAside(const QStringList& asAside) const {

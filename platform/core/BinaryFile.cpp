@@ -34,7 +34,24 @@ namespace {
     throw FileError(number, QStringLiteral("%1 %2: %3")
                                 .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
 }
+FileStamp stampOf(const struct stat& st) {
+    FileStamp out;
+    out.iDevice = static_cast<uint64_t>(st.st_dev);
+    out.iInode = static_cast<uint64_t>(st.st_ino);
+    out.lLength = static_cast<int64_t>(st.st_size);
+    out.lChangeSecs = static_cast<int64_t>(st.st_ctim.tv_sec);
+    out.lChangeNanos = static_cast<int64_t>(st.st_ctim.tv_nsec);
+    return out;
+}
 } // namespace
+
+bool bStampOf(const QString& asPath, FileStamp& aStampBkt) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(asPath).constData(), &st) != 0)
+        return false;
+    aStampBkt = stampOf(st);
+    return true;
+}
 
 CBinaryFile::~CBinaryFile() {
     Close();
@@ -161,6 +178,13 @@ bool CBinaryFile::bNamedBy(const QString& asPath) const {
     return ::fstat(miFd, &held) == 0 &&
            ::stat(QFile::encodeName(asPath).constData(), &named) == 0 &&
            held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+FileStamp CBinaryFile::Stamp() const {
+    struct stat st {};
+    if (miFd < 0 || ::fstat(miFd, &st) != 0)
+        throwErrno(miFd < 0 ? EBADF : errno, QStringLiteral("Cannot measure"), msPath);
+    return stampOf(st);
 }
 
 int64_t CBinaryFile::lLength() const {

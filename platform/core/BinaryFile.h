@@ -19,6 +19,23 @@ namespace plat {
 
 enum class ShareMode { Exclusive, Unrestricted, SharedRead, NoReadByOthers };
 
+// What the file system says of a file without reading it: which file it is (device and
+// inode), its length and the time of its last change (the inode's change time, to the
+// nanosecond where the file system keeps it). Every write moves the change time, also one
+// that keeps the length, and no program can set it back; two changes within one tick of
+// the file system's clock may share it.
+struct FileStamp {
+    uint64_t iDevice = 0;
+    uint64_t iInode = 0;
+    int64_t lLength = 0;
+    int64_t lChangeSecs = 0;
+    int64_t lChangeNanos = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file asPath names (through links); false when nothing can be said of
+// it (nothing bears the name, or its folder may not be read).
+bool bStampOf(const QString& asPath, FileStamp& aStampBkt);
+
 class CBinaryFile {
 public:
     CBinaryFile() = default;
@@ -37,6 +54,8 @@ public:
     // Whether asPath names this open file (the same device and inode): false once another
     // program renamed a file over that name or removed it.
     bool bNamedBy(const QString& asPath) const;
+    // The open file's stamp; throws FileError when the file is not open.
+    FileStamp Stamp() const;
 
     // Reads up to alCount bytes at 1-based position alPos (or at the current position);
     // fewer come back at the end of the file. The current position moves past them.

@@ -15,8 +15,9 @@ class JobFileDamage : public FilesFixture {
 protected:
     static inline const QString kOneLost = ComponentsLost(1);
     static inline const QString kTwins =
-        "A job was found in two files, because saving it under a new name was cut short. The "
-        "newer file is used. The older one is kept, out of the job list, as:\n";
+        "A job was found in two files (a copy kept under another name, or a save under a new "
+        "name that was cut short). The newer file is used. The older one is kept, out of the job "
+        "list, as:\n";
     static constexpr const char* kJobFile = "AB0000000123_Smith_House.rld";
     static constexpr int kHeaderModified = 12 + 494;
 
@@ -129,9 +130,10 @@ TEST_F(JobFileDamage, ADeletedFieldOfAnyOtherValueIsABadRecordNeverADeletion) {
     }
 }
 
-// Of two files of one job the newer is listed and opened, the older set aside beside it
-// under a name no list shows, and the user told once; files of other jobs (also ids
-// that differ only in letter case) are no twins.
+// Of two files of one job (the id inside them, whatever their names carry) the newer is
+// listed and opened, the older set aside beside it under a name no list shows, and the
+// user told once; files of other jobs (also ids that differ only in letter case) are no
+// twins.
 TEST_F(JobFileDamage, TwoFilesOfOneJobKeepTheNewerAndSetTheOlderAside) {
     struct Case {
         const char* sName;
@@ -151,6 +153,14 @@ TEST_F(JobFileDamage, TwoFilesOfOneJobKeepTheNewerAndSetTheOlderAside) {
          true, true},
         {"same date and time: the one named after its header", "AB0000000123_Old_Name.rld",
          46000.25, 0, "AB0000000123", false, true},
+        {"a copy under another id, older", "XY0000000999_Smith_House.rld", 46000.0, 100,
+         "AB0000000123", false, true},
+        {"a copy under another id, newer", "XY0000000999_Smith_House.rld", 46000.5, -100,
+         "AB0000000123", true, true},
+        {"a copy whose name carries no id, older", "Smith_House_copy.rld", 46000.0, 100,
+         "AB0000000123", false, true},
+        {"a copy whose name carries no id, newer", "Smith_House_copy.rld", 46000.5, -100,
+         "AB0000000123", true, true},
         {"an id differing in case", "aB0000000123_Smith_House.rld", 46000.5, 100, "aB0000000123",
          true, false},
         {"another job", "CD0000000001_Smith_House.rld", 46000.5, 100, "CD0000000001", true, false},
@@ -223,6 +233,88 @@ TEST_F(JobFileDamage, TwoFilesOfOneJobKeepTheNewerAndSetTheOlderAside) {
     }
 }
 
+// A save writes the job under the name made of its id and name, whatever the name of the
+// file it was opened from. Opened from a copy of the job under another name (another id,
+// or none) while the job's own newer file stood elsewhere, and that file put back under
+// the job's name meanwhile: the save keeps it, as it was, beside it and says where; the
+// copy opened stays under its name. Opened from the older copy while the newer stands, the
+// newer is opened and the copy set aside. Either way each version is still in a file of
+// its own, not only in "current.bak", and the list shows the job once.
+TEST_F(JobFileDamage, ASaveReplacesNoFileButTheOneOpened) {
+    const QString kOtherKept =
+        "Another file stood under this Job's file name (a copy of the Job kept under another "
+        "name, for example). The Job was saved under its name; the other file is kept, as it "
+        "was, as:\n";
+    BuildJob();
+    const QByteArray ayNewer = ReadAll(JobPath());
+    QByteArray ayOlder = ayNewer;
+    Bytes date(8);
+    date.f64(0, 46000.0);
+    ayOlder.replace(kHeaderModified, 8, date.ay);
+    ayOlder.replace(QByteArray("Upstairs"), QByteArray("Loft    "));
+    ASSERT_NE(ayOlder, ayNewer);
+    const QString sAway = mTemp.path() + "/away.rld";
+    for (const char* sCopy : {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld"}) {
+        SCOPED_TRACE(sCopy);
+        const QString sCopyPath = msJobDir + sCopy;
+        for (const bool bNewerAway : {false, true}) {
+            SCOPED_TRACE(bNewerAway ? "the newer put back while open" : "the newer there");
+            for (const QString& s : AllFiles())
+                QFile::remove(msJobDir + s);
+            WriteAll(JobPath(), ayNewer);
+            WriteAll(sCopyPath, ayOlder);
+            if (bNewerAway) {
+                ASSERT_TRUE(QFile::rename(JobPath(), sAway));
+            }
+            PromptQueue prompts;
+            auto run = NewRun(prompts);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(sCopy));
+            EXPECT_EQ(run->DataMgr->sJobFile(), bNewerAway ? sCopyPath : JobPath());
+            if (bNewerAway) {
+                EXPECT_TRUE(prompts.Shown().empty());
+                ASSERT_TRUE(QFile::rename(sAway, JobPath()));
+            } else {
+                ASSERT_EQ(prompts.Shown().size(), 1u);
+                EXPECT_EQ(prompts.Shown()[0].sText, kTwins + sCopyPath + ".older");
+            }
+            const QStringList loaded = Names(*run);
+            EXPECT_EQ(loaded.contains("Loft"), bNewerAway);
+            // A change, then the save at Exit.
+            auto rZone = run->Store().rGetItemByKey(run->Tree.FirstRoot()->Child()->Key());
+            rZone->SetsProps(0, "Ground");
+            run->Tree.Item(rZone->sLUID()).SetText("Ground");
+            ASSERT_TRUE(run->DataMgr->UpdateDB(*rZone));
+            // The file opened, the change written into it.
+            const QByteArray ayOpened = ReadAll(run->DataMgr->sJobFile());
+            ASSERT_TRUE(run->DataMgr->SaveAll());
+            EXPECT_EQ(run->DataMgr->sJobFile(), JobPath());
+            if (bNewerAway) {
+                ASSERT_EQ(prompts.Shown().size(), 1u);
+                EXPECT_EQ(prompts.Shown()[0].sText, kOtherKept + JobPath() + ".as-found");
+                EXPECT_EQ(ReadAll(JobPath() + ".as-found"), ayNewer);
+                EXPECT_EQ(ReadAll(sCopyPath), ayOpened);
+            } else {
+                EXPECT_EQ(prompts.Shown().size(), 1u);
+                EXPECT_EQ(ReadAll(sCopyPath + ".older"), ayOlder);
+            }
+            run->DataMgr->CloseCurrentJob();
+            // Listed once; a copy left beside the saved job is set aside now, as it was.
+            EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
+            EXPECT_FALSE(QFile::exists(sCopyPath));
+            EXPECT_EQ(ReadAll(sCopyPath + ".older"), bNewerAway ? ayOpened : ayOlder);
+            // The saved job opens with the change.
+            PromptQueue prompts2;
+            auto run2 = NewRun(prompts2);
+            ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
+            EXPECT_TRUE(prompts2.Shown().empty()) << prompts2.sLastPrompt().toStdString();
+            QStringList want = loaded;
+            ASSERT_GE(want.indexOf("Main"), 0);
+            want[want.indexOf("Main")] = "Ground";
+            EXPECT_EQ(Names(*run2), want);
+        }
+    }
+}
+
 // While another program has the job open its files are its own: the list shows the
 // newer only and moves nothing.
 TEST_F(JobFileDamage, TwinsOfAJobOpenElsewhereAreOnlyHidden) {
@@ -241,6 +333,30 @@ TEST_F(JobFileDamage, TwinsOfAJobOpenElsewhereAreOnlyHidden) {
     EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
     EXPECT_TRUE(prompts.Shown().empty());
     EXPECT_EQ(ReadAll(msJobDir + "AB0000000123_Old_Name.rld"), ayOld);
+}
+
+// The job's lock bears the id inside its files: while one program has the job open, a copy
+// of it under a name with another id, or none, is in use too, and is left as it is.
+TEST_F(JobFileDamage, ACopyUnderAnotherNameIsInUseWhileTheJobIsOpen) {
+    BuildJob();
+    PromptQueue prompts2;
+    auto holder = NewRun(prompts2);
+    ASSERT_TRUE(holder->DataMgr->bLoadJob(kJobFile));
+    const QByteArray ay = ReadAll(JobPath());
+    for (const char* sCopy : {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld"}) {
+        SCOPED_TRACE(sCopy);
+        WriteAll(msJobDir + sCopy, ay);
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        EXPECT_FALSE(run->DataMgr->bLoadJob(sCopy));
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_EQ(prompts.Shown()[0].sText, "This file is marked as 'In Use'.  Is someone else "
+                                            "working on this job at the same time?");
+        EXPECT_EQ(ReadAll(msJobDir + sCopy), ay);
+        EXPECT_EQ(ReadAll(JobPath()), ay);
+        QFile::remove(msJobDir + sCopy);
+    }
+    EXPECT_TRUE(prompts2.Shown().empty());
 }
 
 // A full rewrite or copy stopped before its new file took the job's name leaves that

@@ -12,6 +12,8 @@
 
 #include "FilesFixture.h"
 
+#include "support/WriteOver.h"
+
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -169,6 +171,22 @@ const Change kChanges[] = {
          Done();
      }},
 };
+
+// Another job's file, as long as the job's: what a copy over the open job's file puts in
+// it (set before the change below runs).
+QByteArray gayOther;
+
+// Another job copied over the open job's file (the file kept), then a room renamed and
+// written, as the Change button does.
+const Change kWrittenOverThenChanged = {"WrittenOverThenChanged",
+                                        [](ProgramRun& r) {
+                                            if (!bWriteOver(r.DataMgr->sJobFile(), gayOther))
+                                                ::_exit(4);
+                                            auto room = Nth(r, itRoom, 3);
+                                            room->SetsProps(0, "Changed Room");
+                                            r.DataMgr->UpdateDB(*room);
+                                        },
+                                        true};
 
 // Where a dump first differs from the state nearest to it, for the failure message.
 std::string sNearest(const QString& asDump, const std::set<QString>& aStates) {
@@ -516,4 +534,51 @@ TEST_F(JobFileKill, JobsClosedAndOpenedAtOnceAreNeverHeldTwice) {
     }
     EXPECT_GT(iOpeners, 0);
     EXPECT_FALSE(QFile::exists(msJobDir + ".AB0000000123.lock"));
+}
+
+// Another job's file copied over the open job's (the file kept) before a change: killed at
+// each step of that change, the other job's bytes are still whole, at the job's path or
+// in the copy beside it, and the job's path holds either those bytes or the whole job
+// with the change; never the change written into the other job's bytes.
+TEST_F(JobFileKill, AFileWrittenOverIsNeverWrittenIntoWhereverTheKill) {
+    gayOther = mayPristine;
+    gayOther.replace(QByteArray("AB0000000123"), QByteArray("AB0000000999"));
+    gayOther.replace(QByteArray("Room 2-5"), QByteArray("Room X-X"));
+    ASSERT_EQ(gayOther.size(), mayPristine.size());
+    // The change run whole, its steps counted; the job it leaves, as loaded.
+    Reset();
+    int iSteps = 0;
+    {
+        PromptQueue prompts;
+        auto run = NewRun(&prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        run->DataMgr->bSkipSync = true;
+        run->DataMgr->OnStep = [&] { ++iSteps; };
+        kWrittenOverThenChanged.Apply(*run);
+        ASSERT_EQ(prompts.Shown().size(), 1u);
+        EXPECT_TRUE(prompts.sLastPrompt().startsWith("While this Job was open, another program "
+                                                     "wrote over its file."));
+    }
+    ASSERT_GT(iSteps, 0);
+    EXPECT_EQ(ReadAll(JobPath() + ".as-found"), gayOther);
+    const QStringList after = Loaded();
+    ASSERT_EQ(after.size(), 1);
+    ASSERT_TRUE(after[0].contains("Changed Room")) << after[0].toStdString();
+
+    for (int iStep = 1; iStep <= iSteps; ++iStep) {
+        SCOPED_TRACE(iStep);
+        Reset();
+        RunChild(kWrittenOverThenChanged, iStep, 0);
+        const QByteArray ayPath = ReadAll(JobPath());
+        // The other job's bytes, whole somewhere.
+        EXPECT_TRUE(ayPath == gayOther || ReadAll(JobPath() + ".as-found") == gayOther);
+        if (ayPath == gayOther)
+            continue;
+        // Else the job with the change, whole.
+        PromptQueue prompts;
+        auto run = NewRun(&prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(JobDump(*run), after[0]);
+    }
 }

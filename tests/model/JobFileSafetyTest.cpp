@@ -5,6 +5,7 @@
 #include "FilesFixture.h"
 
 #include "model/CJobReader.h"
+#include "support/WriteOver.h"
 
 #include <atomic>
 #include <chrono>
@@ -314,16 +315,34 @@ TEST_F(JobFileSafety, ABatchOfRecordWritesStampsOnceAndStopsAtAFailure) {
     ExpectLoadsAsShown();
 }
 
-// Another program renames a copy over the open job's file (as file-sync tools do) or
-// deletes it. The write that follows (a record write, a flag, or the full rewrite after
-// a record write that went into the file held) puts the whole job, the change with it,
-// at the job's path; what stood there is kept beside it and named to the user, and the
-// job loads as shown.
+// Another program renames a copy over the open job's file (as file-sync tools do),
+// deletes it, or writes other bytes into it (as a copy over it does, which keeps the
+// file): with the same header or another, the same length or another. The write that
+// follows (a record write, a flag, or the full rewrite after a record write that went
+// into the file held) never goes into those bytes: it puts the whole job, the change
+// with it, at the job's path; what stood there is kept beside it, as it was, and named to
+// the user, and the job loads as shown.
 struct ReplacedCase {
     const char* sName;
-    bool bDeleted; // deleted, else replaced
+    enum How { RenamedOver, Deleted, WrittenOver } eHow;
+    // What the other program brings, made from the job's file as it stands.
+    QByteArray (*Other)(QByteArray ayJob);
     enum Write { Record, Flag, Rewrite } eWrite;
 };
+
+// The job as another machine has it: its name changed, the length kept.
+QByteArray OtherName(QByteArray ay) {
+    return ay.replace(QByteArray("Smith House #2"), QByteArray("Smith House #3"));
+}
+// A room renamed, the header and the length kept: only the file's change time tells.
+QByteArray OtherRoom(QByteArray ay) {
+    return ay.replace(QByteArray("Kitchen"), QByteArray("Pantry "));
+}
+// Another job's file: another id, one record fewer.
+QByteArray OtherJob(QByteArray ay) {
+    ay.replace(QByteArray("AB0000000123"), QByteArray("CD0000000777"));
+    return ay.left(ay.size() - JobFileLayout::kItemSize);
+}
 
 class FileReplacedUnderTheProgram : public JobFileSafety,
                                     public ::testing::WithParamInterface<ReplacedCase> {};
@@ -332,18 +351,23 @@ TEST_P(FileReplacedUnderTheProgram, LosesNoChange) {
     const ReplacedCase& c = GetParam();
     BuildRoom();
     ASSERT_TRUE(Mgr().SaveAll());
-    // What the other program brings: the job as another machine had it.
-    QByteArray ayOther = ReadAll(JobPath());
-    ayOther.replace(QByteArray("Smith House #2"), QByteArray("Smith House #3"));
+    const QByteArray ayOther = c.Other(ReadAll(JobPath()));
+    ASSERT_NE(ayOther, ReadAll(JobPath()));
     const auto replaceOrDelete = [&] {
-        if (c.bDeleted) {
+        switch (c.eHow) {
+        case ReplacedCase::Deleted:
             ASSERT_TRUE(QFile::remove(JobPath()));
-            return;
+            break;
+        case ReplacedCase::RenamedOver:
+            WriteAll(msJobDir + "synced.tmp", ayOther);
+            ASSERT_EQ(::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
+                               QFile::encodeName(JobPath()).constData()),
+                      0);
+            break;
+        case ReplacedCase::WrittenOver:
+            ASSERT_TRUE(bWriteOver(JobPath(), ayOther));
+            break;
         }
-        WriteAll(msJobDir + "synced.tmp", ayOther);
-        ASSERT_EQ(::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
-                           QFile::encodeName(JobPath()).constData()),
-                  0);
     };
     if (c.eWrite != ReplacedCase::Rewrite)
         replaceOrDelete();
@@ -366,19 +390,30 @@ TEST_P(FileReplacedUnderTheProgram, LosesNoChange) {
     }
     const QString sAside = JobPath() + ".as-found";
     ASSERT_EQ(mPrompts.Shown().size(), 1u);
-    if (c.bDeleted) {
+    switch (c.eHow) {
+    case ReplacedCase::Deleted:
         EXPECT_EQ(mPrompts.Shown()[0].sText,
                   "While this Job was open, another program deleted its file. The whole Job, with "
                   "your changes, was saved to its file again:\n" +
                       JobPath());
         EXPECT_FALSE(QFile::exists(sAside));
-    } else {
+        break;
+    case ReplacedCase::RenamedOver:
         EXPECT_EQ(mPrompts.Shown()[0].sText,
                   "While this Job was open, another program put a different file in the place of "
                   "its file. The whole Job, with your changes, was saved in its place again. The "
                   "file that stood there is kept as:\n" +
                       sAside);
         EXPECT_EQ(ReadAll(sAside), ayOther);
+        break;
+    case ReplacedCase::WrittenOver:
+        EXPECT_EQ(mPrompts.Shown()[0].sText,
+                  "While this Job was open, another program wrote over its file. The whole Job, "
+                  "with your changes, was saved to its file again. What the other program had "
+                  "put in the file is kept as:\n" +
+                      sAside);
+        EXPECT_EQ(ReadAll(sAside), ayOther);
+        break;
     }
     // Told once: the next writes go into the file at the job's path.
     mPrompts = PromptQueue();
@@ -391,12 +426,28 @@ TEST_P(FileReplacedUnderTheProgram, LosesNoChange) {
 INSTANTIATE_TEST_SUITE_P(
     Writes, FileReplacedUnderTheProgram,
     ::testing::Values(
-        ReplacedCase{"ReplacedThenARecordWrite", false, ReplacedCase::Record},
-        ReplacedCase{"ReplacedThenAFlag", false, ReplacedCase::Flag},
-        ReplacedCase{"ReplacedThenTheRewriteOfARecordWrite", false, ReplacedCase::Rewrite},
-        ReplacedCase{"DeletedThenARecordWrite", true, ReplacedCase::Record},
-        ReplacedCase{"DeletedThenAFlag", true, ReplacedCase::Flag},
-        ReplacedCase{"DeletedThenTheRewriteOfARecordWrite", true, ReplacedCase::Rewrite}),
+        ReplacedCase{"ReplacedThenARecordWrite", ReplacedCase::RenamedOver, OtherName,
+                     ReplacedCase::Record},
+        ReplacedCase{"ReplacedThenAFlag", ReplacedCase::RenamedOver, OtherName, ReplacedCase::Flag},
+        ReplacedCase{"ReplacedThenTheRewriteOfARecordWrite", ReplacedCase::RenamedOver, OtherName,
+                     ReplacedCase::Rewrite},
+        ReplacedCase{"DeletedThenARecordWrite", ReplacedCase::Deleted, OtherName,
+                     ReplacedCase::Record},
+        ReplacedCase{"DeletedThenAFlag", ReplacedCase::Deleted, OtherName, ReplacedCase::Flag},
+        ReplacedCase{"DeletedThenTheRewriteOfARecordWrite", ReplacedCase::Deleted, OtherName,
+                     ReplacedCase::Rewrite},
+        ReplacedCase{"WrittenOverByAnotherJobThenARecordWrite", ReplacedCase::WrittenOver, OtherJob,
+                     ReplacedCase::Record},
+        ReplacedCase{"WrittenOverWithAnotherNameThenARecordWrite", ReplacedCase::WrittenOver,
+                     OtherName, ReplacedCase::Record},
+        ReplacedCase{"WrittenOverKeepingHeaderAndLengthThenARecordWrite", ReplacedCase::WrittenOver,
+                     OtherRoom, ReplacedCase::Record},
+        ReplacedCase{"WrittenOverKeepingHeaderAndLengthThenAFlag", ReplacedCase::WrittenOver,
+                     OtherRoom, ReplacedCase::Flag},
+        ReplacedCase{"WrittenOverByAnotherJobThenAFlag", ReplacedCase::WrittenOver, OtherJob,
+                     ReplacedCase::Flag},
+        ReplacedCase{"WrittenOverKeepingHeaderAndLengthThenTheRewrite", ReplacedCase::WrittenOver,
+                     OtherRoom, ReplacedCase::Rewrite}),
     [](const auto& info) { return std::string(info.param.sName); });
 
 namespace {
@@ -508,10 +559,7 @@ TEST_F(JobFileSafety, AnotherAccountsFilesInAStickyFolderAreWrittenInPlace) {
     wall->SetsProps(0, "West Wall");
     Tree().Item(wall->sLUID()).SetText("West Wall");
     ASSERT_TRUE(Mgr().SaveAll()); // current.bak now holds a job file too
-    const auto inode = [](const QString& asPath) {
-        struct stat st {};
-        return ::stat(QFile::encodeName(asPath).constData(), &st) == 0 ? st.st_ino : 0;
-    };
+    const auto inode = iInodeOf;
     const ino_t iJob = inode(JobPath());
     const ino_t iBak = inode(msJobDir + "current.bak");
     ASSERT_NE(iJob, iBak);

@@ -574,21 +574,31 @@ TEST_F(JobFile, APassFailingAfterAWholeReadNeverCallsTheFileDamaged) {
     }
 }
 
-TEST_F(JobFile, WrongSignatureWhenWritingWritesNothing) {
+// Someone wrote over the start of the open job's file meanwhile: the change never goes
+// into those bytes; they are kept as found, and the whole job, with the change, is
+// written in their place.
+TEST_F(JobFile, ASignatureWrittenOverWhileOpenIsKeptAndTheJobWrittenWhole) {
     BuildSmallJob();
     Mgr().CloseCurrentJob();
     auto run2 = NewRun();
     ASSERT_TRUE(run2->DataMgr->bLoadJob(kJobFile));
-    // Someone overwrote the start of the file meanwhile.
     QFile f(JobPath());
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     f.write("XXXXXXXXXXXX");
     f.close();
     const QByteArray ay = ReadAll(JobPath());
     auto room2 = run2->Store().rGetItemByKey(room->sLUID());
-    EXPECT_FALSE(run2->DataMgr->UpdateDB(*room2));
-    EXPECT_EQ(mPrompts.sLastPrompt(), "File Header Wrong");
-    EXPECT_EQ(ReadAll(JobPath()), ay);
+    room2->SetsProps(0, "Pantry");
+    EXPECT_TRUE(run2->DataMgr->UpdateDB(*room2));
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "While this Job was open, another program wrote over its file. The whole Job, with "
+              "your changes, was saved to its file again. What the other program had put in the "
+              "file is kept as:\n" +
+                  JobPath() + ".as-found");
+    EXPECT_EQ(ReadAll(JobPath() + ".as-found"), ay);
+    const QByteArray ayNow = ReadAll(JobPath());
+    EXPECT_TRUE(ayNow.startsWith("qvntresi4000"));
+    EXPECT_TRUE(ayNow.contains("Pantry"));
 }
 
 TEST_F(JobFile, SavingTheDefaultsLeavesTheJobHeaderAlone) {

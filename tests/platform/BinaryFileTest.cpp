@@ -1,6 +1,7 @@
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
 #include "support/QtPrinters.h"
+#include "support/WriteOver.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -77,4 +78,42 @@ TEST_F(BinaryFileTest, AMissingFolderIsAFileError) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.iNumber(), errPathNotFound);
     }
+}
+
+// A file's stamp stays while only it is read and moves with any write, also one by another
+// opener that keeps the length; another file renamed over the name has another; nothing
+// bearing the name has none.
+TEST_F(BinaryFileTest, TheStampMovesWithEveryWriteAndNamesTheFile) {
+    CBinaryFile f(path(), ShareMode::Unrestricted);
+    f.Put(1, "qvntresi4000");
+    const FileStamp written = f.Stamp();
+    EXPECT_EQ(written.lLength, 12);
+    FileStamp named;
+    ASSERT_TRUE(bStampOf(path(), named));
+    EXPECT_EQ(named, written);
+    f.Get(1, 12);
+    EXPECT_EQ(f.Stamp(), written);
+
+    // Another opener writes as many bytes over them.
+    ASSERT_TRUE(bWriteOver(path(), "qvntcomm4000"));
+    const FileStamp over = f.Stamp();
+    EXPECT_EQ(over.lLength, written.lLength);
+    EXPECT_EQ(over.iInode, written.iInode);
+    EXPECT_NE(over, written);
+    ASSERT_TRUE(bStampOf(path(), named));
+    EXPECT_EQ(named, over);
+
+    // Another file renamed over the name.
+    const QString sOther = dir.filePath("other.rld");
+    {
+        QFile other(sOther);
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::remove(path()) && QFile::rename(sOther, path()));
+    ASSERT_TRUE(bStampOf(path(), named));
+    EXPECT_NE(named.iInode, over.iInode);
+    ASSERT_TRUE(QFile::remove(path()));
+    EXPECT_FALSE(bStampOf(path(), named));
+    CBinaryFile closed;
+    EXPECT_THROW(closed.Stamp(), FileError);
 }

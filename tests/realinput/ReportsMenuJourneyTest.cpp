@@ -49,6 +49,9 @@ QString PdfText(const QString& asFile, const QString& asToday) {
 class ReportsMenuJourney : public ::testing::Test {
 protected:
     ReportsMenuJourney() {
+        // Each test's sample job, saved at its end, bears the same id and name: each starts
+        // from an empty job folder, where no other file stands under that name.
+        QDir(QDir::homePath() + QStringLiteral("/Quorvent Jobs")).removeRecursively();
         mpProgram = modMain::Main(ResidentialKit());
         mpProgram->SetProgramEnd([] {});
         AddSampleJob();

@@ -17,8 +17,11 @@
 // (nor after the second run's end). Fourth run: Smith is loaded, another program renames
 // a copy over its file (as file-sync tools do), a zone is added (the message names where
 // the file found there is kept) and File > Exit; the next start shows the zone, and the
-// kept file holds what the other program put there. Screenshots are taken where the input
-// can take them.
+// kept file holds what the other program put there. Fifth run: an older copy of Smith lies
+// in the job folder under a name that carries no id; the job list shows Smith once, sets
+// the copy aside with one message, Smith is loaded, a zone added and File > Exit; the
+// next start shows the zone with the rest of the newer Smith, and the copy is kept as it
+// was. Screenshots are taken where the input can take them.
 
 #include "app/CProgram.h"
 #include "app/CSettings.h"
@@ -130,6 +133,9 @@ public:
         if (::testing::Test::HasFatalFailure())
             return;
         FourthRun();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        FifthRun();
     }
 
 private:
@@ -671,6 +677,76 @@ private:
         asZones.sort();
         EXPECT_EQ(asZones, QStringList({"Attic", "Upstairs"}));
         ExitProgram();
+    }
+
+    // The names of the zones of the open job, sorted.
+    QStringList Zones() {
+        QStringList as;
+        for (const auto& r : program->rModel().rAppWide().rBldg().Items()) {
+            if (r->iType() == itZone)
+                as << r->sProps(0);
+        }
+        as.sort();
+        return as;
+    }
+
+    // An older copy of Smith under a name that carries no id (its header says the same
+    // job): the list shows Smith once and sets the copy aside; Smith changed and the
+    // program left; the change and the newer Smith come back, and the copy is kept.
+    void FifthRun() {
+        const QStringList asSmith = QDir(msJobDir).entryList({"*_Smith.rld"}, QDir::Files);
+        ASSERT_EQ(asSmith.size(), 1);
+        const QString sSmith = msJobDir + asSmith[0];
+        const QString sCopy = msJobDir + "Copy_of_Smith.rld";
+        QByteArray ayCopy = [&] {
+            QFile file(sSmith);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        ASSERT_TRUE(ayCopy.contains("Attic"));
+        // A day older, before the attic was a loft.
+        QByteArray ayDate;
+        plat::putF64(ayDate, 0, plat::getF64(ayCopy, 12 + 494) - 1.0);
+        ayCopy.replace(12 + 494, 8, ayDate);
+        ayCopy.replace(QByteArray("Attic"), QByteArray("Loft "));
+        {
+            QFile copy(sCopy);
+            ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+            copy.write(ayCopy);
+        }
+        {
+            DialogQueue twins;
+            twins.ExpectMsgBox(plat::vbOK);
+            StartWithSmith();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            ASSERT_EQ(twins.Shown().size(), 1u);
+            EXPECT_EQ(twins.sLastPrompt(),
+                      "A job was found in two files (a copy kept under another name, or a save "
+                      "under a new name that was cut short). The newer file is used. The older "
+                      "one is kept, out of the job list, as:\n" +
+                          sCopy + ".older");
+        }
+        EXPECT_EQ(program->rDataMgr().sJobFile(), sSmith);
+        EXPECT_EQ(Zones(), QStringList({"Attic", "Upstairs"}));
+        in.Click(ItemButton(itZone));
+        TypeInCombo(*drawer().rZone().cmbZoneName, "Garage");
+        AddAndWait(tree().Count() + 1);
+        in.Screenshot(QStringLiteral("smith-copy-set-aside"));
+        ExitProgram();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        StartWithSmith();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        EXPECT_EQ(Zones(), QStringList({"Attic", "Garage", "Upstairs"}));
+        ExitProgram();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        QFile kept(sCopy + ".older");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), ayCopy);
+        EXPECT_FALSE(QFileInfo::exists(sCopy));
+        EXPECT_EQ(QDir(msJobDir).entryList({"*_Smith.rld"}, QDir::Files), asSmith);
     }
 
     // Residential type codes.

@@ -4,6 +4,7 @@
 #include "CommModelFixture.h"
 #include "model/CAreaInfo.h"
 #include "model/JobRecords.h"
+#include "support/WriteOver.h"
 
 #include <cstdio>
 #include <cstring>
@@ -253,12 +254,43 @@ TEST_F(CommRecords, EveryTypeComesBackFromItsRecord) {
               QString("C"));
 }
 
-// Another program renames a copy over the open job's file (as file-sync tools do) or
-// deletes it; the next change is written as the whole job to the job's path, what stood
-// there kept beside it and named, and the job loads with the change.
-TEST_F(CommRecords, AJobFileReplacedOrDeletedUnderTheProgramLosesNoChange) {
-    for (const bool bDeleted : {false, true}) {
-        SCOPED_TRACE(bDeleted ? "deleted" : "replaced");
+// Another program renames a copy over the open job's file (as file-sync tools do),
+// deletes it or writes other bytes into it (a copy over it, which keeps the file: another
+// job's file, or the job with a component changed and the header and length kept). The
+// next Change, Add or Delete never writes its record into those bytes: the whole job goes
+// to the job's path, what stood there is kept beside it, as it was, and named, and the job
+// loads with the change.
+TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoChange) {
+    enum How { RenamedOver, Deleted, WrittenOver };
+    enum Write { Change, AddOne, Delete };
+    struct Case {
+        const char* sName;
+        How eHow;
+        QByteArray (*Other)(QByteArray);
+        Write eWrite;
+    };
+    const auto otherName = [](QByteArray ay) {
+        return ay.replace(QByteArray("Diner"), QByteArray("Dinex"));
+    };
+    const auto otherJob = [](QByteArray ay) {
+        ay.replace(QByteArray("AB0000000001"), QByteArray("EF0000000042"));
+        return ay.left(ay.size() - JobFileLayout::kItemSize);
+    };
+    const auto otherWall = [](QByteArray ay) {
+        return ay.replace(QByteArray("Item 13"), QByteArray("Item 99"));
+    };
+    const Case cases[] = {
+        {"renamed over, then a Change", RenamedOver, otherName, Change},
+        {"deleted, then a Change", Deleted, otherName, Change},
+        {"another job written over it, then a Change", WrittenOver, otherJob, Change},
+        {"another job written over it, then an Add", WrittenOver, otherJob, AddOne},
+        {"another job written over it, then a Delete", WrittenOver, otherJob, Delete},
+        {"written over, header and length kept, then a Change", WrittenOver, otherWall, Change},
+        {"written over, header and length kept, then an Add", WrittenOver, otherWall, AddOne},
+        {"written over, header and length kept, then a Delete", WrittenOver, otherWall, Delete},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
         for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(msJobDir + s);
         auto pRun = std::make_unique<CommRun>(msJobDir);
@@ -269,39 +301,74 @@ TEST_F(CommRecords, AJobFileReplacedOrDeletedUnderTheProgramLosesNoChange) {
         run.Store().AddToBldg(job);
         run.Tree.Add(QString(), plat::tvwLast, "AB0000000001", "Diner").SetTag(ctJob);
         ASSERT_TRUE(run.DataMgr->UpdateDB(*job));
-        std::vector<std::shared_ptr<CItem>> items;
-        for (const int t : {ctDesign, ctWall, ctLights}) {
+        const auto add = [&](int t, int iId) {
             auto r = run.Model.rNewItem(t, QStringLiteral("empty"));
-            r->SetsLUID(QStringLiteral("CD%1").arg(t, 10, 10, QLatin1Char('0')));
-            r->SetsProps(cip::sName, QStringLiteral("Item %1").arg(t));
+            r->SetsLUID(QStringLiteral("CD%1").arg(iId, 10, 10, QLatin1Char('0')));
+            r->SetsProps(cip::sName, QStringLiteral("Item %1").arg(iId));
             run.Store().AddToBldg(r);
             run.Tree.SetSelectedItem(&run.Tree.Item("AB0000000001"));
             run.Host.rAddToTree(*r);
-            ASSERT_TRUE(run.DataMgr->UpdateDB(*r));
-            items.push_back(r);
+            return r;
+        };
+        std::vector<std::shared_ptr<CItem>> items;
+        for (const int t : {ctDesign, ctWall, ctLights}) {
+            items.push_back(add(t, t));
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*items.back()));
         }
         const QString sPath = run.DataMgr->sJobFile();
-        QByteArray ayOther = ReadAll(sPath);
-        ayOther.replace(QByteArray("Diner"), QByteArray("Dinex"));
-        if (bDeleted) {
+        const QByteArray ayOther = c.Other(ReadAll(sPath));
+        ASSERT_NE(ayOther, ReadAll(sPath));
+        switch (c.eHow) {
+        case Deleted:
             ASSERT_TRUE(QFile::remove(sPath));
-        } else {
+            break;
+        case RenamedOver:
             WriteAll(msJobDir + "synced.tmp", ayOther);
             ASSERT_EQ(::rename(QFile::encodeName(msJobDir + "synced.tmp").constData(),
                                QFile::encodeName(sPath).constData()),
                       0);
+            break;
+        case WrittenOver:
+            ASSERT_TRUE(bWriteOver(sPath, ayOther));
+            break;
         }
-        items[1]->SetsProps(cip::sName, "North Wall");
-        ASSERT_TRUE(run.DataMgr->UpdateDB(*items[1]));
+        std::shared_ptr<CItem> added;
+        switch (c.eWrite) {
+        case Change:
+            items[1]->SetsProps(cip::sName, "North Wall");
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*items[1]));
+            break;
+        case AddOne:
+            added = add(ctMisc, 77);
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*added));
+            break;
+        case Delete:
+            run.Tree.Remove(items[0]->sLUID());
+            run.Store().RemoveFromBldg(*items[0]);
+            ASSERT_TRUE(run.DataMgr->DeleteItem(*items[0]));
+            break;
+        }
         ASSERT_EQ(run.Prompts.Shown().size(), 1u);
-        if (bDeleted) {
+        switch (c.eHow) {
+        case Deleted:
             EXPECT_EQ(run.Prompts.sLastPrompt(),
                       "While this Job was open, another program deleted its file. The whole Job, "
                       "with your changes, was saved to its file again:\n" +
                           sPath);
-        } else {
+            break;
+        case RenamedOver:
             EXPECT_TRUE(run.Prompts.sLastPrompt().endsWith(
                 "The file that stood there is kept as:\n" + sPath + ".as-found"));
+            break;
+        case WrittenOver:
+            EXPECT_EQ(run.Prompts.sLastPrompt(),
+                      "While this Job was open, another program wrote over its file. The whole "
+                      "Job, with your changes, was saved to its file again. What the other "
+                      "program had put in the file is kept as:\n" +
+                          sPath + ".as-found");
+            break;
+        }
+        if (c.eHow != Deleted) {
             EXPECT_EQ(ReadAll(sPath + ".as-found"), ayOther);
         }
         // The next change goes into the file at the job's path, silently.
@@ -312,13 +379,21 @@ TEST_F(CommRecords, AJobFileReplacedOrDeletedUnderTheProgramLosesNoChange) {
 
         CommRun again(msJobDir);
         ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
-        EXPECT_TRUE(again.Prompts.Shown().empty());
-        EXPECT_EQ(again.Store().rBldg().Count(), 4);
+        EXPECT_TRUE(again.Prompts.Shown().empty()) << again.Prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(again.Store().rBldg().Count(), c.eWrite == Change   ? 4
+                                                 : c.eWrite == AddOne ? 5
+                                                                      : 3);
         EXPECT_EQ(again.Store().rBuildingItem()->sProps(cip::sName), QString("Diner"));
-        EXPECT_EQ(again.Store().rGetItemByKey(items[1]->sLUID())->sProps(cip::sName),
-                  QString("North Wall"));
-        EXPECT_EQ(again.Store().rGetItemByKey(items[2]->sLUID())->sProps(cip::sName),
-                  QString("Lights Row"));
+        const auto name = [&](const std::shared_ptr<CItem>& r) {
+            const auto rLoaded = again.Store().rGetItemByKey(r->sLUID());
+            return rLoaded ? rLoaded->sProps(cip::sName) : QString("(gone)");
+        };
+        EXPECT_EQ(name(items[0]), c.eWrite == Delete ? QString("(gone)") : QString("Item 1"));
+        EXPECT_EQ(name(items[1]), c.eWrite == Change ? QString("North Wall") : QString("Item 13"));
+        EXPECT_EQ(name(items[2]), QString("Lights Row"));
+        if (added) {
+            EXPECT_EQ(name(added), QString("Item 77"));
+        }
     }
 }
 

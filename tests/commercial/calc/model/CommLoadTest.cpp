@@ -32,6 +32,15 @@ protected:
         r.asTexts[0] = asName;
         return r.Encode();
     }
+    // A file of the job AB0000000001 with one floor: the name inside and the date given.
+    static QByteArray DatedJob(const char* asName, double adModified) {
+        JobHeaderRecord h;
+        h.sLUID = "AB0000000001";
+        h.asTexts[0] = QString(asName);
+        h.dModified = adModified;
+        return QByteArray("qvntcomm4000") + h.Encode() +
+               Record(ctFloor, "CD0000000001", "AB0000000001", asName);
+    }
     QString Job(const QByteArray& ayBody, const char* asSignature = "qvntcomm4000") {
         const QString sName = QStringLiteral("AB0000000001_Offices.hdb");
         WriteAll(msJobDir + sName, QByteArray(asSignature) + ayBody);
@@ -271,50 +280,87 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
     }
 }
 
-// Two files of one job: the newer is listed and opened, the older set aside with one
+// Two files of one job, by the id inside them whatever their names carry (the job's id,
+// another one, none): the newer is listed and opened, the older set aside with one
 // notice; a job's own leftovers of a stopped rewrite go at its load, no one else's.
 TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
-    const auto header = [](const char* asName, double adModified) {
-        JobHeaderRecord h;
-        h.sLUID = "AB0000000001";
-        h.asTexts[0] = QString(asName);
-        h.dModified = adModified;
-        return QByteArray("qvntcomm4000") + h.Encode() +
-               Record(ctFloor, "CD0000000001", "AB0000000001", asName);
-    };
+    const auto header = DatedJob;
     const QString sNewer = msJobDir + "AB0000000001_Offices.hdb";
-    const QString sOlder = msJobDir + "AB0000000001_Old_Offices.hdb";
-    const QString sTwins = "A job was found in two files, because saving it under a new name was "
-                           "cut short. The newer file is used. The older one is kept, out of the "
-                           "job list, as:\n" +
-                           sOlder + ".older";
-    for (const bool bByLoad : {false, true}) {
-        SCOPED_TRACE(bByLoad ? "opened" : "listed");
+    for (const char* sOlderName :
+         {"AB0000000001_Old_Offices.hdb", "XY0000000009_Offices.hdb", "Offices_copy.hdb"}) {
+        const QString sOlder = msJobDir + sOlderName;
+        const QString sTwins = "A job was found in two files (a copy kept under another name, or a "
+                               "save under a new name that was cut short). The newer file is "
+                               "used. The older one is kept, out of the job list, as:\n" +
+                               sOlder + ".older";
+        for (const bool bByLoad : {false, true}) {
+            SCOPED_TRACE(std::string(sOlderName) + (bByLoad ? ", opened" : ", listed"));
+            for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(msJobDir + s);
+            WriteAll(sNewer, header("Offices", 46001.0));
+            WriteAll(sOlder, header("Old Offices", 46000.0));
+            WriteAll(sNewer + ".saving", "left by a stopped rewrite");
+            WriteAll(msJobDir + "CD0000000009_Other.hdb.saving", "another job's");
+            WriteAll(msJobDir + "XY0000000009_Offices.hdb.saving", "another job's");
+            const size_t iBefore = mPrompts.Shown().size();
+            if (bByLoad) {
+                mTree.Clear();
+                Store().ClearBldg();
+                ASSERT_TRUE(mDataMgr.bLoadJob(sOlderName));
+                EXPECT_EQ(mDataMgr.sJobFile(), sNewer);
+                EXPECT_EQ(Store().rBuildingItem()->sProps(cip::sName), QString("Offices"));
+                EXPECT_FALSE(QFile::exists(sNewer + ".saving"));
+                mDataMgr.CloseCurrentJob();
+            } else {
+                EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive),
+                          QStringList{"AB0000000001_Offices.hdb"});
+            }
+            ASSERT_EQ(mPrompts.Shown().size(), iBefore + 1);
+            EXPECT_EQ(mPrompts.sLastPrompt(), sTwins);
+            EXPECT_FALSE(QFile::exists(sOlder));
+            EXPECT_EQ(ReadAll(sOlder + ".older"), header("Old Offices", 46000.0));
+            for (const char* sOthers :
+                 {"CD0000000009_Other.hdb.saving", "XY0000000009_Offices.hdb.saving"})
+                EXPECT_EQ(ReadAll(msJobDir + sOthers), QByteArray("another job's"));
+            EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
+            EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
+        }
+    }
+}
+
+// A save writes the job under the name made of its id and name. Opened from a copy under
+// another name (another id, or none) while its newer file was elsewhere, and that file put
+// back under the job's name meanwhile, the save (Set Job Folder's) keeps that file, as it
+// was, beside it and says where; the copy opened stays under its name.
+TEST_F(CommLoad, ASaveReplacesNoFileButTheOneOpened) {
+    const QString sNewer = msJobDir + "AB0000000001_Offices.hdb";
+    const QString sAway = mTemp.path() + "/away.hdb";
+    for (const char* sCopy : {"XY0000000009_Offices.hdb", "Offices_copy.hdb"}) {
+        SCOPED_TRACE(sCopy);
         for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(msJobDir + s);
-        WriteAll(sNewer, header("Offices", 46001.0));
-        WriteAll(sOlder, header("Old Offices", 46000.0));
-        WriteAll(sNewer + ".saving", "left by a stopped rewrite");
-        WriteAll(msJobDir + "CD0000000009_Other.hdb.saving", "another job's");
+        WriteAll(sAway, DatedJob("Offices", 46001.0));
+        WriteAll(msJobDir + sCopy, DatedJob("Offices", 46000.0));
+        mTree.Clear();
+        Store().ClearBldg();
         const size_t iBefore = mPrompts.Shown().size();
-        if (bByLoad) {
-            mTree.Clear();
-            Store().ClearBldg();
-            ASSERT_TRUE(mDataMgr.bLoadJob("AB0000000001_Old_Offices.hdb"));
-            EXPECT_EQ(mDataMgr.sJobFile(), sNewer);
-            EXPECT_EQ(Store().rBuildingItem()->sProps(cip::sName), QString("Offices"));
-            EXPECT_FALSE(QFile::exists(sNewer + ".saving"));
-            mDataMgr.CloseCurrentJob();
-        } else {
-            EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
-        }
+        ASSERT_TRUE(mDataMgr.bLoadJob(sCopy));
+        EXPECT_EQ(mDataMgr.sJobFile(), msJobDir + sCopy);
+        ASSERT_TRUE(QFile::rename(sAway, sNewer));
+        ASSERT_TRUE(mDataMgr.SaveAll());
+        EXPECT_EQ(mDataMgr.sJobFile(), sNewer);
         ASSERT_EQ(mPrompts.Shown().size(), iBefore + 1);
-        EXPECT_EQ(mPrompts.sLastPrompt(), sTwins);
-        EXPECT_FALSE(QFile::exists(sOlder));
-        EXPECT_EQ(ReadAll(sOlder + ".older"), header("Old Offices", 46000.0));
-        EXPECT_EQ(ReadAll(msJobDir + "CD0000000009_Other.hdb.saving"), QByteArray("another job's"));
+        EXPECT_EQ(mPrompts.sLastPrompt(),
+                  "Another file stood under this Job's file name (a copy of the Job kept under "
+                  "another name, for example). The Job was saved under its name; the other file "
+                  "is kept, as it was, as:\n" +
+                      sNewer + ".as-found");
+        EXPECT_EQ(ReadAll(sNewer + ".as-found"), DatedJob("Offices", 46001.0));
+        EXPECT_EQ(ReadAll(msJobDir + sCopy), DatedJob("Offices", 46000.0));
+        mDataMgr.CloseCurrentJob();
+        // The job is listed once, the copy set aside.
         EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
-        EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
+        EXPECT_EQ(ReadAll(msJobDir + sCopy + ".older"), DatedJob("Offices", 46000.0));
     }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// Another program writing over a file in place, as copying another file over it does: the
+// file stays (its device and inode), its bytes and length become the new ones. The write
+// waits first until the file system's clock has passed the file's change time, as a user's
+// copy a moment after the program's own write finds it: the file then gets a change time
+// of its own, also where that clock ticks coarsely.
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// The inode the path names (through links), 0 when nothing bears the name.
+inline ino_t iInodeOf(const QString& asPath) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(asPath).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Waits (a tick of the clock at most, a tenth of a second at worst) until the clock the
+// file system dates changes by has passed the file's change time.
+inline void WaitPastChangeTime(const QString& asPath) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(asPath).constData(), &st) != 0)
+        return;
+    for (int i = 0; i < 100; ++i) {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > st.st_ctim.tv_sec ||
+            (now.tv_sec == st.st_ctim.tv_sec && now.tv_nsec > st.st_ctim.tv_nsec))
+            return;
+        ::usleep(1000);
+    }
+}
+
+// Writes ayBytes over the whole of the existing file in place; false when the file could
+// not be written or another file came to bear the name.
+inline bool bWriteOver(const QString& asPath, const QByteArray& ayBytes) {
+    const ino_t iBefore = iInodeOf(asPath);
+    WaitPastChangeTime(asPath);
+    const int fd = ::open(QFile::encodeName(asPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    qsizetype iDone = 0;
+    while (iDone < ayBytes.size()) {
+        const ssize_t n = ::write(fd, ayBytes.constData() + iDone, ayBytes.size() - iDone);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        iDone += n;
+    }
+    ::close(fd);
+    return iDone == ayBytes.size() && iBefore != 0 && iInodeOf(asPath) == iBefore;
+}
