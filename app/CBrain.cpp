@@ -273,6 +273,9 @@ void CBrain::EV_Exit() {
 void CBrain::EV_Unload() {
     mpDataMgr->SaveDefaults();
     mpSaving->AtUnload();
+    // A program that writes each change at once has nothing left to save, unless another
+    // program wrote over the job's file meanwhile.
+    mpDataMgr->SaveIfWrittenOver();
 }
 
 void CBrain::EV_ResizeFrmMain(bool) {

@@ -57,6 +57,7 @@ void CBrain::EV_StartNewJob() {
         return;
     CommandScope scope(*this);
     mpSaving->BeforeNewJob();
+    mpDataMgr->SaveIfWrittenOver();
     mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
     mpSteps->JobClosed();
@@ -143,6 +144,7 @@ void CBrain::EV_MakeACopy() {
     IHostPrompts& prompts = rModel().rPrompts();
     prompts.BeginBusy();
     mpSaving->BeforeCopy();
+    mpDataMgr->SaveIfWrittenOver();
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
     // The Job as it stands, to come back when the copy cannot be written.

@@ -43,6 +43,10 @@ void CDataMgr::CloseCurrentJob() {
     mJob.Close();
 }
 
+bool CDataMgr::SaveIfWrittenOver() {
+    return mJob.SaveIfWrittenOver();
+}
+
 bool CDataMgr::bLoadJob(const QString& asFileName) {
     return mLoad.bLoadJob(asFileName);
 }

@@ -149,6 +149,12 @@ void CJobFile::Close() {
     mySeen.clear();
 }
 
+bool CJobFile::SaveIfWrittenOver() {
+    if (msPath.isEmpty() || bReadOnly() || bPathAsLeft())
+        return true;
+    return SaveAll();
+}
+
 void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
                       const QByteArray& ayRead) {
     msPath = asPath;

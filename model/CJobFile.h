@@ -46,6 +46,12 @@ public:
     bool CopyFile(CItem& arNewJobItem);
     bool DeleteItem(CItem& arItem);
     void Close();
+    // Before the open job is left (another job started or opened, a copy made, the program
+    // ending): when the file at its path is no longer what this program left there, the
+    // whole job is written there as before any write, what stood there kept beside it and
+    // the user told. A job whose changes all went to its file at once would otherwise be
+    // left as another program's bytes. False when the job could not be written.
+    bool SaveIfWrittenOver();
 
     // The full path of the open job file, "" when none is open.
     const QString& sPath() const { return msPath; }

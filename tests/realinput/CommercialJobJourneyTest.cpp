@@ -631,69 +631,89 @@ TEST_F(CommercialJobJourney, ALongJobNameShowsWholeInTheTree) {
 }
 
 // While a job is open another program copies another job's file over its file (the file
-// kept, and its length); a wall is changed and Change clicked. The change never goes into
-// the other job's bytes: the message names the copy they are kept in, and after File,
-// Exit and a new start the job opens from the job list with the change, the kept copy
-// holding the other job's bytes as they were.
-TEST_F(CommercialJobJourney, AJobFileWrittenOverWhileOpenKeepsTheChangeAndTheOtherBytes) {
-    const QString sJob = QStringLiteral("Harbor Office");
-    StartNewJobWithDesignAndTime(sJob);
-    if (HasFatalFailure())
-        return;
-    Template(sJob, ctWall);
-    EnterRectangle(QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("200"));
-    const QString sWall = Add(ctWall);
-    if (HasFatalFailure())
-        return;
-    const QString sPath = mpProgram->rDataMgr().sJobFile();
-    const auto read = [](const QString& asPath) {
-        QFile file(asPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    // Another job's file as long as this one's: its own id and name.
-    QByteArray ayOther = read(sPath);
-    ayOther.replace(QFileInfo(sPath).fileName().left(12).toLatin1(), QByteArray("ZZ0000000042"));
-    ayOther.replace(QByteArray("Harbor Office"), QByteArray("Marina Studio"));
-    ASSERT_TRUE(bWriteOver(sPath, ayOther));
+// kept, and its length). The job's own components never go into the other job's bytes:
+// a wall changed with Change, or nothing changed before File, Exit, writes the whole job
+// to its file again; the message names the copy the other bytes are kept in, and after a
+// new start the job opens from the job list as the user left it, the kept copy holding
+// the other job's bytes as they were.
+class WrittenOverJourney : public CommercialJobJourney {
+protected:
+    void Run(bool abChangeTheWall) {
+        const QString sJob = QStringLiteral("Harbor Office");
+        StartNewJobWithDesignAndTime(sJob);
+        if (HasFatalFailure())
+            return;
+        Template(sJob, ctWall);
+        EnterRectangle(QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("200"));
+        const QString sWall = Add(ctWall);
+        if (HasFatalFailure())
+            return;
+        const QString sPath = mpProgram->rDataMgr().sJobFile();
+        const auto read = [](const QString& asPath) {
+            QFile file(asPath);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // Another job's file as long as this one's: its own id and name.
+        QByteArray ayOther = read(sPath);
+        ayOther.replace(QFileInfo(sPath).fileName().left(12).toLatin1(),
+                        QByteArray("ZZ0000000042"));
+        ayOther.replace(QByteArray("Harbor Office"), QByteArray("Marina Studio"));
+        ASSERT_TRUE(bWriteOver(sPath, ayOther));
+        const QString sToldAtLeast =
+            "While this Job was open, another program wrote over its file. The whole Job, "
+            "with your changes, was saved to its file again. What the other program had "
+            "put in the file is kept as:\n" +
+            sPath + ".as-found";
 
-    // The Job, then the wall, into view.
-    ClickNode(sJob);
-    ASSERT_TRUE(WaitUntil([&] {
-        const auto& r = mpProgram->rBrain().rObjInView();
-        return r && r->iType() == ctJob && !r->bIsDefault();
-    }));
-    ShowAndShoot(sWall, QStringLiteral("wall-before-written-over"));
-    if (HasFatalFailure())
-        return;
-    TypeInto(mpProgram->rArea().rTxtArea()->Widget(), QStringLiteral("300"));
-    {
-        DialogQueue dialogs;
-        dialogs.ExpectMsgBox(plat::vbOK);
-        Click(Acd(1));
-        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }));
-        EXPECT_EQ(dialogs.sLastPrompt(),
-                  "While this Job was open, another program wrote over its file. The whole Job, "
-                  "with your changes, was saved to its file again. What the other program had "
-                  "put in the file is kept as:\n" +
-                      sPath + ".as-found");
+        if (abChangeTheWall) {
+            // The Job, then the wall, into view.
+            ClickNode(sJob);
+            ASSERT_TRUE(WaitUntil([&] {
+                const auto& r = mpProgram->rBrain().rObjInView();
+                return r && r->iType() == ctJob && !r->bIsDefault();
+            }));
+            ShowAndShoot(sWall, QStringLiteral("wall-before-written-over"));
+            if (HasFatalFailure())
+                return;
+            TypeInto(mpProgram->rArea().rTxtArea()->Widget(), QStringLiteral("300"));
+            DialogQueue dialogs;
+            dialogs.ExpectMsgBox(plat::vbOK);
+            Click(Acd(1));
+            ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }));
+            EXPECT_EQ(dialogs.sLastPrompt(), sToldAtLeast);
+            Shot(QStringLiteral("written-over"));
+            ExitAndStartAgain();
+        } else {
+            DialogQueue dialogs;
+            dialogs.ExpectMsgBox(plat::vbOK);
+            ExitAndStartAgain();
+            ASSERT_EQ(dialogs.Shown().size(), 1u);
+            EXPECT_EQ(dialogs.sLastPrompt(), sToldAtLeast);
+        }
+        if (HasFatalFailure())
+            return;
+        OpenFromJobList(sJob);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(mpProgram->rDataMgr().sJobFile(), sPath);
+        float fWallArea = 0.0f;
+        for (const auto& r : store().rBldg()) {
+            if (r->iType() == ctWall)
+                fWallArea = r->rAreaInfo()->fArea();
+        }
+        EXPECT_EQ(fWallArea, abChangeTheWall ? 300.0f : 200.0f);
+        EXPECT_EQ(read(sPath + ".as-found"), ayOther);
+        Shot(abChangeTheWall ? QStringLiteral("written-over-reopened")
+                             : QStringLiteral("written-over-unchanged-reopened"));
     }
-    Shot(QStringLiteral("written-over"));
+};
 
-    ExitAndStartAgain();
-    if (HasFatalFailure())
-        return;
-    OpenFromJobList(sJob);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(mpProgram->rDataMgr().sJobFile(), sPath);
-    float fWallArea = 0.0f;
-    for (const auto& r : store().rBldg()) {
-        if (r->iType() == ctWall)
-            fWallArea = r->rAreaInfo()->fArea();
-    }
-    EXPECT_EQ(fWallArea, 300.0f);
-    EXPECT_EQ(read(sPath + ".as-found"), ayOther);
-    Shot(QStringLiteral("written-over-reopened"));
+TEST_F(WrittenOverJourney, AChangeGoesToTheWholeJobAndTheOtherBytesAreKept) {
+    Run(true);
+}
+
+TEST_F(WrittenOverJourney, NothingChangedTheJobIsWrittenAgainAtExitAndTheOtherBytesKept) {
+    Run(false);
 }
 
 // A wall whose loads would be too large to calculate, typed as a user would, is refused at

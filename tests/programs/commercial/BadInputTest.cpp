@@ -9,6 +9,7 @@
 #include "platform/core/Errors.h"
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
+#include "support/WriteOver.h"
 
 namespace {
 
@@ -228,7 +229,8 @@ TEST_F(CommercialBadInput, ADamagedJobIsToldOnceOverTheJobAsRead) {
     auto job = AddCalculatedJob("Shop");
     ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
     const QString sPath = Files().sJobFile();
-    // The last record's deleted field holds neither 0 nor the deleted flag.
+    // The job closed, its last record's deleted field holds neither 0 nor the deleted flag.
+    Brain().EV_StartNewJob();
     QByteArray ay = FileBytes(sPath);
     ay[ay.size() - 291 + 3] = 1;
     ay[ay.size() - 291 + 4] = 1;
@@ -237,7 +239,6 @@ TEST_F(CommercialBadInput, ADamagedJobIsToldOnceOverTheJobAsRead) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(ay);
     }
-    Brain().EV_StartNewJob();
     QStringList asPrompts;
     QStringList asScreen;
     plat::SetDialogHooks(
@@ -254,4 +255,58 @@ TEST_F(CommercialBadInput, ADamagedJobIsToldOnceOverTheJobAsRead) {
     EXPECT_TRUE(asScreen[0].startsWith(QString::number(kJob) + " -C")) << asScreen[0].toStdString();
     EXPECT_TRUE(asScreen[0].endsWith(" tree")) << asScreen[0].toStdString();
     EXPECT_EQ(Children(*Tree().FirstRoot()), QStringList({"Design Conditions", "Time 4:00 PM"}));
+}
+
+// Another program writes over the open job's file in place (a copy over it: the same file,
+// the same length, other bytes) and the user changes nothing. Leaving the job (another job
+// started, a copy made, the program ending) writes the whole job to its file again: the
+// job is not left as the other program's bytes, which are kept beside it as they were and
+// named, once.
+TEST_F(CommercialBadInput, AJobWrittenOverAndLeftUnchangedIsWrittenAgainAndTheOtherBytesKept) {
+    enum Leave { NewJob, Copy, Exit };
+    for (const Leave eLeave : {NewJob, Copy, Exit}) {
+        SCOPED_TRACE(eLeave == NewJob ? "another job started"
+                                      : eLeave == Copy ? "a copy made" : "the program ending");
+        const QString sName = QStringLiteral("Shop %1").arg(static_cast<int>(eLeave));
+        auto job = AddCalculatedJob(sName);
+        ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
+        const QString sPath = Files().sJobFile();
+        const QByteArray ayOwn = FileBytes(sPath);
+        QByteArray ayOther = ayOwn;
+        ayOther.replace(QByteArray("Sales floor"), QByteArray("Sales flood"));
+        ASSERT_TRUE(bWriteOver(sPath, ayOther));
+
+        QStringList asPrompts;
+        plat::SetDialogHooks(
+            [&](const plat::MsgBoxCall& c) {
+                asPrompts << c.sPrompt;
+                return static_cast<int>(plat::vbOK);
+            },
+            [](const plat::InputBoxCall&) { return QString(); });
+        switch (eLeave) {
+        case NewJob:
+            Brain().EV_StartNewJob();
+            break;
+        case Copy:
+            Brain().EV_MakeACopy();
+            break;
+        case Exit:
+            Brain().EV_Unload();
+            break;
+        }
+        InstallStrictDialogHooks();
+
+        const QByteArray ayNow = FileBytes(sPath);
+        EXPECT_TRUE(ayNow.contains("Sales floor"));
+        EXPECT_FALSE(ayNow.contains("Sales flood"));
+        EXPECT_EQ(FileBytes(sPath + ".as-found"), ayOther);
+        // A copy says it was made, after.
+        ASSERT_EQ(asPrompts.size(), eLeave == Copy ? 2 : 1) << asPrompts.join(" | ").toStdString();
+        EXPECT_TRUE(asPrompts[0].startsWith("While this Job was open, another program wrote over "
+                                            "its file."))
+            << asPrompts[0].toStdString();
+        EXPECT_TRUE(asPrompts[0].endsWith(sPath + ".as-found")) << asPrompts[0].toStdString();
+        if (eLeave != NewJob)
+            Brain().EV_StartNewJob();
+    }
 }
