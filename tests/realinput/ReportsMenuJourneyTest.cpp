@@ -263,7 +263,8 @@ TEST_F(ReportsMenuJourney, BaseboardDialogOverThePreview) {
 TEST_F(ReportsMenuJourney, ByRoomFromTheMenuWithThePointerAndTheWheelScrolls) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
-    auto* preview = dynamic_cast<frmPrint*>(&rResidentialKit(*mpProgram).rReports().rReporter().rPreview());
+    auto* preview =
+        dynamic_cast<frmPrint*>(&rResidentialKit(*mpProgram).rReports().rReporter().rPreview());
     ASSERT_NE(preview, nullptr);
     auto* bar = mpProgram->rMain().Window()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);

@@ -28,8 +28,7 @@ protected:
 
     // The window shown and active, then a job, a zone and a room typed into their panels
     // and added, each waited for in the tree.
-    void StartWithJobZoneRoom(const QString& asJob, const QString& asZone,
-                              const QString& asRoom) {
+    void StartWithJobZoneRoom(const QString& asJob, const QString& asZone, const QString& asRoom) {
         ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
         ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
         Settle(200);

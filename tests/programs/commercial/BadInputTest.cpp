@@ -266,7 +266,8 @@ TEST_F(CommercialBadInput, AJobWrittenOverAndLeftUnchangedIsWrittenAgainAndTheOt
     enum Leave { NewJob, Copy, Exit };
     for (const Leave eLeave : {NewJob, Copy, Exit}) {
         SCOPED_TRACE(eLeave == NewJob ? "another job started"
-                                      : eLeave == Copy ? "a copy made" : "the program ending");
+                     : eLeave == Copy ? "a copy made"
+                                      : "the program ending");
         const QString sName = QStringLiteral("Shop %1").arg(static_cast<int>(eLeave));
         auto job = AddCalculatedJob(sName);
         ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
