@@ -37,6 +37,22 @@ mode_t newLockMode(const struct stat& aSt) {
     return m;
 }
 
+// Gives a lock file just made the group and mode of aLike. A group this account is not
+// in stays as made; fchmod is not cut by the umask, and comes after the group, whose
+// change may clear mode bits.
+void giveLockModeAndGroup(int aiFd, const struct stat& aLike) {
+    (void)!::fchown(aiFd, static_cast<uid_t>(-1), aLike.st_gid);
+    (void)!::fchmod(aiFd, newLockMode(aLike));
+}
+
+// Whether asPath leads to the open file aiFd (the same device and inode).
+bool bNamesFd(int aiFd, const QString& asPath) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(aiFd, &held) == 0 && ::stat(nativePath(asPath).constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
 // Lock files in the making bear the lock's name, this infix, the process id and a count,
 // so no two makers ever share one; no taker opens them as a lock.
 const QString& sMakingInfix() {
@@ -62,10 +78,7 @@ int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
             errno = EAGAIN;
         return -1;
     }
-    // A group this account is not in stays as made; fchmod is not cut by the umask, and
-    // comes after the group, whose change may clear mode bits.
-    (void)!::fchown(fd, static_cast<uid_t>(-1), aLike.st_gid);
-    (void)!::fchmod(fd, newLockMode(aLike));
+    giveLockModeAndGroup(fd, aLike);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         errno = EAGAIN;
@@ -74,10 +87,7 @@ int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
     // Another taker may have found the file before the lock above, taken it for a
     // leftover and removed it: then the name no longer leads to this file. Held now, it
     // can no longer be removed so.
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd, &held) != 0 || ::stat(nativePath(asTemp).constData(), &named) != 0 ||
-        held.st_dev != named.st_dev || held.st_ino != named.st_ino) {
+    if (!bNamesFd(fd, asTemp)) {
         ::close(fd);
         errno = EAGAIN;
         return -1;
@@ -153,10 +163,8 @@ int makeLockFile(const QString& asPath, const struct stat& aLike) {
     // than it stays.
     const int made = ::open(nativePath(asPath).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC,
                             newLockMode(aLike));
-    if (made >= 0) {
-        (void)!::fchown(made, static_cast<uid_t>(-1), aLike.st_gid);
-        (void)!::fchmod(made, newLockMode(aLike));
-    }
+    if (made >= 0)
+        giveLockModeAndGroup(made, aLike);
     return made;
 }
 
@@ -204,12 +212,7 @@ void CLockFile::Release() {
 }
 
 bool CLockFile::bStillNamed() const {
-    if (miFd < 0)
-        return false;
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(miFd, &held) == 0 && ::stat(nativePath(msPath).constData(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return miFd >= 0 && bNamesFd(miFd, msPath);
 }
 
 void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
