@@ -8,8 +8,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -100,11 +98,8 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
 void ComboBox::ShowEditMenu(const QPoint& aAt) {
     // The edit menu's Paste is Ctrl+V by other means.
     QLineEdit* edit = Edit();
-    QMenu* menu = edit->createStandardContextMenu();
-    RoutePaste(*menu, [edit] { edit->paste(); });
-    const QPointer<QMenu> guard(menu);
-    menu->exec(edit->mapToGlobal(aAt));
-    delete guard.data();
+    ExecEditMenu(edit->createStandardContextMenu(), edit->mapToGlobal(aAt),
+                 [edit] { edit->paste(); });
 }
 
 QLineEdit* ComboBox::Edit() const {
