@@ -90,6 +90,14 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(edit, &QWidget::customContextMenuRequested, this,
                          [this](const QPoint& aAt) { ShowEditMenu(aAt); });
+        // The combo's own context menu (the menu key while it has the focus, a click on its
+        // frame) would show the field's standard menu past the one above: it shows that one.
+        if (mpCombo) {
+            mpCombo->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(
+                mpCombo, &QWidget::customContextMenuRequested, this,
+                [this, edit](const QPoint& aAt) { ShowEditMenu(edit->mapFrom(mpCombo, aAt)); });
+        }
     }
     SetHeight(mpList ? 1200 : 315);
     ApplyColors();
