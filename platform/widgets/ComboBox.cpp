@@ -8,8 +8,6 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -92,6 +90,14 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(edit, &QWidget::customContextMenuRequested, this,
                          [this](const QPoint& aAt) { ShowEditMenu(aAt); });
+        // The combo's own context menu (the menu key while it has the focus, a click on its
+        // frame) would show the field's standard menu past the one above: it shows that one.
+        if (mpCombo) {
+            mpCombo->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(
+                mpCombo, &QWidget::customContextMenuRequested, this,
+                [this, edit](const QPoint& aAt) { ShowEditMenu(edit->mapFrom(mpCombo, aAt)); });
+        }
     }
     SetHeight(mpList ? 1200 : 315);
     ApplyColors();
@@ -100,11 +106,8 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
 void ComboBox::ShowEditMenu(const QPoint& aAt) {
     // The edit menu's Paste is Ctrl+V by other means.
     QLineEdit* edit = Edit();
-    QMenu* menu = edit->createStandardContextMenu();
-    RoutePaste(*menu, [edit] { edit->paste(); });
-    const QPointer<QMenu> guard(menu);
-    menu->exec(edit->mapToGlobal(aAt));
-    delete guard.data();
+    ExecEditMenu(edit->createStandardContextMenu(), edit->mapToGlobal(aAt),
+                 [edit] { edit->paste(); });
 }
 
 QLineEdit* ComboBox::Edit() const {

@@ -26,6 +26,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QWidget>
 
 namespace plat {
@@ -594,21 +595,26 @@ int Control::RunKeyPress(int aiAscii) {
     return ascii;
 }
 
-void Control::RoutePaste(QMenu& arMenu, const std::function<void()>& aPaste) {
+void Control::ExecEditMenu(QMenu* apMenu, const QPoint& aGlobalAt,
+                           const std::function<void()>& aPaste) {
     const QString pasteKeys =
         QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = arMenu.findChild<QAction*>(QStringLiteral("edit-paste"));
-    for (QAction* action : arMenu.actions()) {
+    QAction* paste = apMenu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    for (QAction* action : apMenu->actions()) {
         if (!paste && action->text().endsWith(pasteKeys))
             paste = action;
     }
-    if (!paste)
-        return;
-    QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-    QObject::connect(paste, &QAction::triggered, this, [this, aPaste] {
-        if (RunKeyPress(kAsciiPaste) == kAsciiPaste)
-            aPaste();
-    });
+    if (paste) {
+        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(paste, &QAction::triggered, this, [this, aPaste] {
+            if (RunKeyPress(kAsciiPaste) == kAsciiPaste)
+                aPaste();
+        });
+    }
+    // The menu is the field's child: it goes with the field if its form closes meanwhile.
+    const QPointer<QMenu> guard(apMenu);
+    apMenu->exec(aGlobalAt);
+    delete guard.data();
 }
 
 bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {

@@ -193,9 +193,10 @@ protected:
     // Runs the form's key preview and KeyPress for a character; returns the code they
     // leave (0: the key is dropped).
     int RunKeyPress(int aiAscii);
-    // Makes an edit menu's Paste go the way of the paste keys: through KeyPress (code 22)
-    // and the key filter, pasting with aPaste only when they keep the code.
-    void RoutePaste(QMenu& arMenu, const std::function<void()>& aPaste);
+    // Shows an edit field's context menu at aGlobalAt and deletes it after. Its Paste goes
+    // the way of the paste keys: through KeyPress (code 22) and the key filter, pasting
+    // with aPaste only when they keep the code.
+    void ExecEditMenu(QMenu* apMenu, const QPoint& aGlobalAt, const std::function<void()>& aPaste);
 
     // Raises an event of this control's (or array's) handlers.
     void RaiseFromCode(ControlEvents::Handler ControlEvents::*apEvent);

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -53,15 +52,12 @@ void TextBox::ShowContextMenu(const QPoint& aAt) {
     // The edit menu's Paste is Ctrl+V by other means.
     QMenu* menu =
         mpLine ? mpLine->createStandardContextMenu() : mpMulti->createStandardContextMenu(aAt);
-    RoutePaste(*menu, [this] {
+    ExecEditMenu(menu, Widget()->mapToGlobal(aAt), [this] {
         if (mpLine)
             mpLine->paste();
         else if (mpMulti)
             mpMulti->paste();
     });
-    const QPointer<QMenu> guard(menu);
-    menu->exec(Widget()->mapToGlobal(aAt));
-    delete guard.data();
 }
 
 QString TextBox::WidgetText() const {

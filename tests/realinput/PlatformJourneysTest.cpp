@@ -41,6 +41,22 @@ QPoint ListRow(const plat::ListBox& aList, int aiRow) {
     return list->visualItemRect(list->item(aiRow)).center();
 }
 
+// Pastes "ab" through the focused field's edit menu, opened with the keyboard's menu key.
+// The menu runs a loop of its own: its key comes from a timer inside it.
+void PasteFromEditMenu() {
+    QApplication::clipboard()->setText(QStringLiteral("ab"));
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll] {
+        if (QApplication::activePopupWidget()) {
+            poll.stop();
+            Key("p");
+        }
+    });
+    poll.start(50);
+    Key("Menu");
+    Settle();
+}
+
 QTreeWidget* Tree(const LayerForm& aForm) {
     return aForm.tvw->TreeWidgetPtr();
 }
@@ -264,23 +280,20 @@ const Journey kJourneys[] = {
      "txtA.LostFocus lstA.GotFocus lstA.Click ListIndex=1"},
     {"ContextMenuPastePassesTheFilter",
      [](LayerForm& f, EventLog& log) {
-         QApplication::clipboard()->setText(QStringLiteral("ab"));
          f.txtNum->SetFocus();
-         // The menu (the keyboard's menu key) runs a loop of its own: its key comes from a
-         // timer inside it.
-         QTimer poll;
-         QObject::connect(&poll, &QTimer::timeout, [&poll] {
-             if (QApplication::activePopupWidget()) {
-                 poll.stop();
-                 Key("p");
-             }
-         });
-         poll.start(50);
-         Key("Menu");
-         Settle();
+         PasteFromEditMenu();
          log.Add(QStringLiteral("Text=[%1]").arg(f.txtNum->Text()));
      },
      "txtA.LostFocus txtNum.GotFocus txtNum.KeyPress 22 Text=[]"},
+    {"ComboEditMenuPasteRunsKeyPress",
+     [](LayerForm& f, EventLog& log) {
+         f.cmbEdit->SetFocus();
+         f.cmbEdit->SetSelStart(0);
+         f.cmbEdit->SetSelLength(3);
+         PasteFromEditMenu();
+         log.Add(QStringLiteral("Text=[%1]").arg(f.cmbEdit->Text()));
+     },
+     "txtA.LostFocus cmbEdit.GotFocus cmbEdit.KeyPress 22 cmbEdit.Change Text=[ab]"},
     {"KeyPreviewSeesKeysFirst",
      [](LayerForm& f, EventLog& log) {
          f.SetKeyPreview(true);
