@@ -107,6 +107,15 @@ protected:
         return run;
     }
 
+    // A new run over an empty job folder, nothing said yet.
+    void StartAgain() {
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        mRun.reset();
+        mPrompts = PromptQueue();
+        mRun = NewRun(mPrompts);
+    }
+
     CutShortFiles& Files() { return *mRun->DataMgr; }
     CAppWide& Store() { return mRun->Store(); }
 
@@ -163,22 +172,22 @@ protected:
 using Programs = ::testing::Types<Residential, Commercial>;
 TYPED_TEST_SUITE(SharedJobFiles, Programs, ProgramName);
 
-// A new job, and a copy made of the open job (Make a Copy), each take the name made of
-// the Job's id and name. A file already bearing that name is none of theirs: it is kept
-// as it was under a name beside it, and the user is told where, before the new file takes
-// the name. Where no copy of it can be kept (the disk full) nothing is written, the file
-// stays as it was, and the user hears why; a copy then leaves the job on its own file.
+// A new job (made by its first record's write, or by a whole save), and a copy made of
+// the open job (Make a Copy), each take the name made of the Job's id and name. A file already
+// bearing that name is none of theirs: it is kept as it was under a name beside it, and the user is
+// told where, before the new file takes the name. Where no copy of it can be kept (the disk full)
+// nothing is written, the file stays as it was, and the user hears why; a copy then leaves the job
+// on its own file.
 TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
     const QByteArray ayThere = "a file the user keeps under this name";
-    for (const bool bCopy : {false, true}) {
+    enum Route { FirstRecord, WholeSave, Copy };
+    const char* asRoutes[] = {"a new job's first record", "a new job's whole save", "a copy"};
+    for (const Route eRoute : {FirstRecord, WholeSave, Copy}) {
+        const bool bCopy = eRoute == Copy;
         for (const bool bRoom : {true, false}) {
-            SCOPED_TRACE(std::string(bCopy ? "a copy" : "a new job") +
+            SCOPED_TRACE(std::string(asRoutes[eRoute]) +
                          (bRoom ? ", the file kept" : ", no room for a copy of it"));
-            for (const QString& s : QDir(this->msJobDir).entryList(QDir::Files | QDir::Hidden))
-                QFile::remove(this->msJobDir + s);
-            this->mRun.reset();
-            this->mPrompts = PromptQueue();
-            this->mRun = this->NewRun(this->mPrompts);
+            this->StartAgain();
             QString sName = "Smith House";
             QString sId = this->kJobId;
             std::shared_ptr<CItem> rJob;
@@ -204,6 +213,9 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
                 this->Store().AddToBldg(rCopy);
                 this->mRun->Tree.FirstRoot()->SetKey(sId);
                 bDone = this->Files().CopyFile(*rCopy);
+            } else if (eRoute == WholeSave) {
+                this->NewJob(sName);
+                bDone = this->Files().SaveAll();
             } else {
                 bDone = this->Files().UpdateDB(*this->NewJob(sName));
             }
@@ -283,11 +295,7 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
     for (const Case& c : cases) {
         for (const bool bTouched : {false, true}) {
             SCOPED_TRACE(std::string(c.sName) + (bTouched ? ", the change time moved" : ""));
-            for (const QString& s : QDir(this->msJobDir).entryList(QDir::Files | QDir::Hidden))
-                QFile::remove(this->msJobDir + s);
-            this->mRun.reset();
-            this->mPrompts = PromptQueue();
-            this->mRun = this->NewRun(this->mPrompts);
+            this->StartAgain();
             auto rJob = this->WriteJob();
             auto rMain = this->Store().rGetItemByKey("CD0000000001");
             auto rUpstairs = this->Store().rGetItemByKey("CD0000000002");
@@ -356,9 +364,7 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
     };
     for (const bool bLoop : {false, true}) {
         SCOPED_TRACE(bLoop ? "round in a loop" : "to a file that is gone");
-        this->mRun.reset();
-        this->mPrompts = PromptQueue();
-        this->mRun = this->NewRun(this->mPrompts);
+        this->StartAgain();
         const QString sPath = this->Files().sDefaultsFile();
         const QString sGone = this->msJobDir + "sysres/gone";
         QFile::remove(sGone);
