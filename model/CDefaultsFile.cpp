@@ -170,6 +170,10 @@ bool CDefaultsFile::RebuildDefaults(const QString& asPath) {
 }
 
 bool CDefaultsFile::ReadDefaults(const QString& asPath) {
+    // A link that leads nowhere is no file, as a named pipe is not: opening it would make
+    // the file it names, and the file made again would take the link's place.
+    if (plat::ePathKind(asPath) == plat::PathKind::DeadLink)
+        return false;
     QByteArray ay;
     try {
         plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);

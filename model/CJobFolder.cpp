@@ -54,7 +54,10 @@ bool CJobFolder::bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderB
     try {
         if (!plat::bFileExists(asPath))
             return false;
-        plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
+        // Without a lock: a job list or a program about to take the job's lock reads
+        // headers, and a lock held for that moment would make another program's
+        // exclusive open of the job fail as if the job were in use.
+        plat::CBinaryFile file(asPath, plat::ShareMode::Glance);
         const QByteArray ay = file.Get(1, kFirstRecordOffset);
         if (ay.size() < kFirstRecordOffset || ay.left(kSignatureLength) != mySignature)
             return false;

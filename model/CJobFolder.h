@@ -36,8 +36,9 @@ public:
     // The job file name of a Job: its id, "_", the cleaned name and the extension.
     QString sJobFileName(const CItem& arJob) const;
     QString sJobFileName(const QString& asId, const QString& asName) const;
-    // The header of a job file; false when it is not one of the program's job files or
-    // cannot be read.
+    // The header of a job file, read without a lock (plat::ShareMode::Glance) so that it
+    // never makes another program's open of the job fail; false when it is not one of
+    // the program's job files or cannot be read.
     bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
     // The names of the files in asFolder (ending in "/") a job list takes for job files:
     // regular files named "*_*" with the program's extension. A folder, a named pipe

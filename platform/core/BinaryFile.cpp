@@ -76,11 +76,13 @@ CBinaryFile& CBinaryFile::operator=(CBinaryFile&& other) noexcept {
 void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
     Close();
     const QByteArray native = QFile::encodeName(asPath);
-    const int access = aeMode == ShareMode::SharedRead ? O_RDONLY : O_RDWR;
+    const bool bGlance = aeMode == ShareMode::Glance;
+    const int access = aeMode == ShareMode::SharedRead || bGlance ? O_RDONLY : O_RDWR;
     // A new file gets what the user's umask leaves of read and write for all, as any
     // program's files do: in a folder a group shares, its members may write it.
     // Without waiting: a named pipe opened for reading would wait for a writer.
-    int fd = ::open(native.constData(), access | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    int fd =
+        ::open(native.constData(), access | (bGlance ? 0 : O_CREAT) | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0 && aeMode == ShareMode::SharedRead && errno == EACCES)
         fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -96,7 +98,7 @@ void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
     (void)!::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const int lock =
         (aeMode == ShareMode::Exclusive || aeMode == ShareMode::NoReadByOthers) ? LOCK_EX : LOCK_SH;
-    if (::flock(fd, lock | LOCK_NB) != 0) {
+    if (!bGlance && ::flock(fd, lock | LOCK_NB) != 0) {
         const int err = errno;
         ::close(fd);
         if (err == EWOULDBLOCK)

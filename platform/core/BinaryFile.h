@@ -1,13 +1,16 @@
 #pragma once
-// A file opened for binary random access by 1-based byte position, with one of the four
+// A file opened for binary random access by 1-based byte position, with one of the
 // sharing modes the job and defaults files are opened in. The modes are advisory locks
 // (flock), so two running copies of a program on one job folder exclude each other:
 //   Exclusive       read and write; nobody else may open the file
 //   Unrestricted    read and write; others may open it too, but not exclusively
 //   SharedRead      read only; others may read, nobody may hold it exclusively
 //   NoReadByOthers  read and write; nobody else may open the file
+//   Glance          read only, no lock: it neither waits for nor keeps out any other
+//                   opener (a job list reading a header must not make another program's
+//                   exclusive open fail); a missing file is not created
 // A lock that cannot be had at once throws SharingViolation. Opening a missing file in
-// any mode creates it empty, with the mode the umask leaves of 0666; anything but a
+// any other mode creates it empty, with the mode the umask leaves of 0666; anything but a
 // regular file (a folder, a named pipe, a device) is refused without waiting. The file is
 // closed when the object goes.
 
@@ -17,7 +20,7 @@
 
 namespace plat {
 
-enum class ShareMode { Exclusive, Unrestricted, SharedRead, NoReadByOthers };
+enum class ShareMode { Exclusive, Unrestricted, SharedRead, NoReadByOthers, Glance };
 
 // What the file system says of a file without reading it: which file it is (device and
 // inode), its length and the time of its last change (the inode's change time, to the

@@ -40,16 +40,17 @@ TEST_F(BinaryFileTest, ReadsAndWritesAtOneBasedPositions) {
 TEST_F(BinaryFileTest, SharingModesCollideAsDesigned) {
     // Which second open succeeds while a first open holds the file.
     const ShareMode modes[] = {ShareMode::Exclusive, ShareMode::Unrestricted, ShareMode::SharedRead,
-                               ShareMode::NoReadByOthers};
-    const bool allowed[4][4] = {
-        // second: Exclusive, Unrestricted, SharedRead, NoReadByOthers
-        {false, false, false, false}, // first Exclusive
-        {false, true, true, false},   // first Unrestricted
-        {false, true, true, false},   // first SharedRead
-        {false, false, false, false}, // first NoReadByOthers
+                               ShareMode::NoReadByOthers, ShareMode::Glance};
+    const bool allowed[5][5] = {
+        // second: Exclusive, Unrestricted, SharedRead, NoReadByOthers, Glance
+        {false, false, false, false, true}, // first Exclusive
+        {false, true, true, false, true},   // first Unrestricted
+        {false, true, true, false, true},   // first SharedRead
+        {false, false, false, false, true}, // first NoReadByOthers
+        {true, true, true, true, true},     // first Glance
     };
-    for (int a = 0; a < 4; ++a)
-        for (int b = 0; b < 4; ++b) {
+    for (int a = 0; a < 5; ++a)
+        for (int b = 0; b < 5; ++b) {
             CBinaryFile first(path(), modes[a]);
             CBinaryFile second;
             bool opened = true;
@@ -61,6 +62,12 @@ TEST_F(BinaryFileTest, SharingModesCollideAsDesigned) {
             }
             EXPECT_EQ(opened, allowed[a][b]) << "first " << a << " second " << b;
         }
+}
+
+// A glance reads what is there and makes nothing.
+TEST_F(BinaryFileTest, AGlanceAtAMissingFileCreatesNothing) {
+    EXPECT_THROW(CBinaryFile(path(), ShareMode::Glance), FileError);
+    EXPECT_FALSE(QFileInfo::exists(path()));
 }
 
 TEST_F(BinaryFileTest, ClosingReleasesTheLock) {

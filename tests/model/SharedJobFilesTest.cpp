@@ -1,0 +1,400 @@
+// The job files both programs share, run over each program's own files: a file that stands
+// under the name a new job or a copy takes is kept as it was, a write into the job's file
+// that fails part way leaves that file the program's own, and a link that leads nowhere
+// where the defaults file should be stays a link.
+
+#include "calc/EnumsR.h"
+#include "commercial/calc/CommItemProps.h"
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "model/Enums.h"
+#include "platform/core/BinaryFile.h"
+#include "platform/core/Errors.h"
+#include "platform/core/TreeNodes.h"
+#include "support/HeadlessCommercial.h"
+#include "support/HeadlessResidential.h"
+#include "support/PromptQueue.h"
+#include "support/QtPrinters.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using namespace JobFileLayout;
+
+const QString kOtherKept =
+    "Another file stood under this Job's file name (a copy of the Job kept under another "
+    "name, for example). The Job was saved under its name; the other file is kept, as it "
+    "was, as:\n";
+const QString kSaveFailed = "The Job could not be saved, and its file was left as it was.\n";
+const QString kNoCopyKept =
+    "No copy could be kept of the file now at the Job's place (is the disk full?):\n";
+
+// Disk steps that write only the first half of a chosen write and then fail, as a disk
+// that fills up in its middle does: the n-th write into the job's file from now on, and
+// every write into a copy kept as found.
+class CutShortSteps : public CFileSteps {
+public:
+    int iFailJobWrite = 0; // 1: the next write into a job file; 0: none
+    bool bFailCopies = false;
+
+protected:
+    void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        const QString sName = QFileInfo(arFile.sPath()).fileName();
+        const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
+        const bool bFail = bCopy ? bFailCopies : iFailJobWrite > 0 && --iFailJobWrite == 0;
+        if (!bFail)
+            return CFileSteps::PutBytes(arFile, alPos, ayBytes);
+        CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
+        throw plat::FileError(plat::errDiskFull, "Disk full");
+    }
+};
+
+// The job files over those steps, which they carry along (made first, gone last).
+class CutShortFiles : public CutShortSteps, public CDataMgr {
+public:
+    CutShortFiles(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
+                  JobFileFormat aFormat)
+        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
+                   static_cast<CutShortSteps&>(*this)) {}
+};
+
+// Each program: its run without a window over those job files, the type of its Job and
+// of a component that stands right under the Job.
+struct Residential {
+    using Run = HeadlessResidential<NoCalc, CutShortFiles>;
+    static constexpr int iJob = itJob;
+    static constexpr int iPart = itZone;
+};
+struct Commercial {
+    using Run = HeadlessCommercial<NoCalc, CutShortFiles>;
+    static constexpr int iJob = ctJob;
+    static constexpr int iPart = ctFloor;
+};
+
+struct ProgramName {
+    template <class T> static std::string GetName(int) {
+        return std::is_same_v<T, Residential> ? "Residential" : "Commercial";
+    }
+};
+
+template <class TProgram> class SharedJobFiles : public ::testing::Test {
+protected:
+    using Run = typename TProgram::Run;
+    static constexpr const char* kJobId = "AB0000000123";
+
+    SharedJobFiles() : msJobDir(mTemp.path() + "/jobs/") {
+        QDir().mkpath(msJobDir + "sysres");
+        mRun = NewRun(mPrompts);
+    }
+
+    std::unique_ptr<Run> NewRun(PromptQueue& arPrompts) {
+        auto run = std::make_unique<Run>(
+            HeadlessSettings(Run::sAppName(), msJobDir, mTemp.path() + "/default jobs/"),
+            &arPrompts);
+        // Each date written differs from the last in every byte's half of it.
+        run->OpenFiles().SetClock([this] { return mdClock += 1.0 / 3.0; });
+        return run;
+    }
+
+    // A new run over an empty job folder, nothing said yet.
+    void StartAgain() {
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        mRun.reset();
+        mPrompts = PromptQueue();
+        mRun = NewRun(mPrompts);
+    }
+
+    CutShortFiles& Files() { return *mRun->DataMgr; }
+    CAppWide& Store() { return mRun->Store(); }
+
+    // A new Job with a fixed id, in the store and as the tree's root.
+    std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asId = kJobId) {
+        auto r = mRun->Model.rNewItem(TProgram::iJob, QStringLiteral("empty"));
+        r->SetsLUID(asId);
+        r->SetsProps(0, asName);
+        Store().AddToBldg(r);
+        mRun->Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(TProgram::iJob);
+        return r;
+    }
+    // A new component right under the Job.
+    std::shared_ptr<CItem> Add(const QString& asName, const QString& asId) {
+        auto r = mRun->Model.rNewItem(TProgram::iPart, QStringLiteral("empty"));
+        r->SetsLUID(asId);
+        r->SetsProps(0, asName);
+        Store().AddToBldg(r);
+        mRun->Tree.SetSelectedItem(mRun->Tree.FirstRoot());
+        mRun->Host.rAddToTree(*r);
+        return r;
+    }
+    // The job "Smith House" with the components "Main" and "Upstairs", written.
+    std::shared_ptr<CItem> WriteJob() {
+        auto job = NewJob("Smith House");
+        EXPECT_TRUE(Files().UpdateDB(*job));
+        for (const auto& r : {Add("Main", "CD0000000001"), Add("Upstairs", "CD0000000002")})
+            EXPECT_TRUE(Files().UpdateDB(*r));
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        return job;
+    }
+    QString PathOf(const QString& asId, const QString& asName) {
+        return msJobDir + Files().sJobFileName(asId, asName);
+    }
+
+    static QByteArray ReadAll(const QString& asPath) {
+        QFile f(asPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void WriteAll(const QString& asPath, const QByteArray& ay) {
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ay);
+    }
+    QStringList JobFolder() const { return QDir(msJobDir).entryList(QDir::Files, QDir::Name); }
+
+    QTemporaryDir mTemp;
+    QString msJobDir;
+    double mdClock = 46000.25;
+    PromptQueue mPrompts; // outlives the run, whose job files may still speak when it goes
+    std::unique_ptr<Run> mRun;
+};
+
+using Programs = ::testing::Types<Residential, Commercial>;
+TYPED_TEST_SUITE(SharedJobFiles, Programs, ProgramName);
+
+// A new job (made by its first record's write, or by a whole save), and a copy made of
+// the open job (Make a Copy), each take the name made of the Job's id and name. A file already
+// bearing that name is none of theirs: it is kept as it was under a name beside it, and the user is
+// told where, before the new file takes the name. Where no copy of it can be kept (the disk full)
+// nothing is written, the file stays as it was, and the user hears why; a copy then leaves the job
+// on its own file.
+TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
+    const QByteArray ayThere = "a file the user keeps under this name";
+    enum Route { FirstRecord, WholeSave, Copy };
+    const char* asRoutes[] = {"a new job's first record", "a new job's whole save", "a copy"};
+    for (const Route eRoute : {FirstRecord, WholeSave, Copy}) {
+        const bool bCopy = eRoute == Copy;
+        for (const bool bRoom : {true, false}) {
+            SCOPED_TRACE(std::string(asRoutes[eRoute]) +
+                         (bRoom ? ", the file kept" : ", no room for a copy of it"));
+            this->StartAgain();
+            QString sName = "Smith House";
+            QString sId = this->kJobId;
+            std::shared_ptr<CItem> rJob;
+            QString sOwn;
+            QByteArray ayOwn;
+            if (bCopy) {
+                rJob = this->WriteJob();
+                sOwn = this->Files().sJobFile();
+                ayOwn = this->ReadAll(sOwn);
+                sName = "Smith House [Copy 1]";
+                sId = "EF0000000456";
+            }
+            const QString sTaken = this->PathOf(sId, sName);
+            this->WriteAll(sTaken, ayThere);
+            this->Files().bFailCopies = !bRoom;
+            bool bDone = false;
+            if (bCopy) {
+                // What Make a Copy does: the copy of the Job takes its place.
+                auto rCopy = rJob->rCopyConstructor();
+                rCopy->SetsLUID(sId);
+                rCopy->SetsProps(0, sName);
+                this->Store().RemoveFromBldg(*rJob);
+                this->Store().AddToBldg(rCopy);
+                this->mRun->Tree.FirstRoot()->SetKey(sId);
+                bDone = this->Files().CopyFile(*rCopy);
+            } else if (eRoute == WholeSave) {
+                this->NewJob(sName);
+                bDone = this->Files().SaveAll();
+            } else {
+                bDone = this->Files().UpdateDB(*this->NewJob(sName));
+            }
+            EXPECT_EQ(bDone, bRoom);
+            ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+            if (!bRoom) {
+                EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + kNoCopyKept + sTaken);
+                EXPECT_EQ(this->ReadAll(sTaken), ayThere);
+                EXPECT_FALSE(QFile::exists(sTaken + ".as-found"));
+                // The job goes on on its own file, which holds what it held; a new job has
+                // no file yet.
+                EXPECT_EQ(this->Files().sJobFile(), sOwn);
+                if (bCopy) {
+                    EXPECT_EQ(this->ReadAll(sOwn), ayOwn);
+                }
+                continue;
+            }
+            EXPECT_EQ(this->mPrompts.sLastPrompt(), kOtherKept + sTaken + ".as-found");
+            EXPECT_EQ(this->ReadAll(sTaken + ".as-found"), ayThere);
+            EXPECT_EQ(this->Files().sJobFile(), sTaken);
+            // The new file is the job's, and opens as such; the job copied keeps its file.
+            const QStringList want =
+                bCopy ? QStringList{sName, "Main", "Upstairs"} : QStringList{sName};
+            this->Files().CloseCurrentJob();
+            PromptQueue prompts;
+            auto run = this->NewRun(prompts);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sTaken).fileName()));
+            EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+            QStringList names;
+            for (const plat::TreeNode* p = run->Tree.FirstRoot(); p;
+                 p = p->Child() ? p->Child() : p->Next())
+                names << run->Store().rGetItemByKey(p->Key())->sProps(0);
+            EXPECT_EQ(names, want);
+            if (bCopy) {
+                EXPECT_EQ(this->ReadAll(sOwn), ayOwn);
+            }
+        }
+    }
+}
+
+// A write into the job's file that fails part way (the disk full in the middle of it)
+// leaves bytes in the file that the program wrote itself: the next change goes into the
+// file as any other, with no word of another program and no copy kept as found. So it is
+// too when the file's change time has moved since (its permissions set again, as a backup
+// tool does), which has every byte compared.
+TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
+    struct Case {
+        const char* sName;
+        int iWrite; // which of the change's writes fails
+        std::function<bool(CDataMgr&, CItem& arJob, CItem& arMain, CItem& arUpstairs)> Change;
+    };
+    const Case cases[] = {
+        {"the header's date", 1,
+         [](CDataMgr& f, CItem&, CItem& rMain, CItem&) {
+             rMain.SetsProps(0, "Ground Floor");
+             return f.UpdateDB(rMain);
+         }},
+        {"a record", 2,
+         [](CDataMgr& f, CItem&, CItem& rMain, CItem&) {
+             rMain.SetsProps(0, "Ground Floor");
+             return f.UpdateDB(rMain);
+         }},
+        {"the Job's header", 1,
+         [](CDataMgr& f, CItem& rJob, CItem&, CItem&) {
+             rJob.SetsProps(0, "Jones House");
+             return f.UpdateDB(rJob);
+         }},
+        {"a deletion's flag", 1,
+         [](CDataMgr& f, CItem&, CItem&, CItem& rUpstairs) { return f.DeleteItem(rUpstairs); }},
+        {"the second record of a batch", 3,
+         [](CDataMgr& f, CItem&, CItem& rMain, CItem& rUpstairs) {
+             rMain.SetsProps(0, "Ground Floor");
+             rUpstairs.SetsProps(0, "Loft");
+             return f.UpdateDB(std::vector<CItem*>{&rMain, &rUpstairs});
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const bool bTouched : {false, true}) {
+            SCOPED_TRACE(std::string(c.sName) + (bTouched ? ", the change time moved" : ""));
+            this->StartAgain();
+            auto rJob = this->WriteJob();
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            auto rUpstairs = this->Store().rGetItemByKey("CD0000000002");
+            const QString sPath = this->Files().sJobFile();
+            const QByteArray ayBefore = this->ReadAll(sPath);
+
+            this->Files().iFailJobWrite = c.iWrite;
+            EXPECT_FALSE(c.Change(this->Files(), *rJob, *rMain, *rUpstairs));
+            this->Files().iFailJobWrite = 0;
+            ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+            EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + "Disk full");
+            ASSERT_NE(this->ReadAll(sPath), ayBefore) << "nothing of the write went in";
+            if (bTouched) {
+                struct stat before {};
+                ASSERT_EQ(::stat(QFile::encodeName(sPath).constData(), &before), 0);
+                // Until the file system's clock has moved on.
+                for (struct stat now = before; now.st_ctim.tv_sec == before.st_ctim.tv_sec &&
+                                               now.st_ctim.tv_nsec == before.st_ctim.tv_nsec;) {
+                    ::usleep(1000);
+                    ASSERT_EQ(::chmod(QFile::encodeName(sPath).constData(), before.st_mode), 0);
+                    ASSERT_EQ(::stat(QFile::encodeName(sPath).constData(), &now), 0);
+                }
+            }
+
+            // The next change.
+            auto rNew = this->Add("Basement", "CD0000000003");
+            EXPECT_TRUE(this->Files().UpdateDB(*rNew));
+            EXPECT_EQ(this->mPrompts.Shown().size(), 1u)
+                << this->mPrompts.sLastPrompt().toStdString();
+            EXPECT_EQ(this->JobFolder(), QStringList{QFileInfo(sPath).fileName()});
+            EXPECT_EQ(this->Files().sJobFile(), sPath);
+            EXPECT_TRUE(this->ReadAll(sPath).contains("Basement"));
+        }
+    }
+}
+
+// A program opening a job reads the whole file under an exclusive lock; meanwhile another
+// reads the job's header (its job list, or its own open of the job before it takes the
+// job's lock, which is named by the id in the header). The header comes whole and the job
+// is listed: a lock taken for the header's read would have failed here, and held a
+// moment longer it would have made the open fail as if the job were in use, with neither
+// program holding the job.
+TYPED_TEST(SharedJobFiles, AHeaderIsReadWhileAnotherProgramOpensTheJob) {
+    this->WriteJob();
+    const QString sPath = this->Files().sJobFile();
+    this->Files().CloseCurrentJob();
+    plat::CBinaryFile opening(sPath, plat::ShareMode::Exclusive);
+    JobHeaderRecord header;
+    ASSERT_TRUE(this->Files().bReadJobHeader(sPath, header));
+    EXPECT_EQ(header.sLUID, this->kJobId);
+    EXPECT_EQ(header.asTexts[0], "Smith House");
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sPath).fileName()});
+    EXPECT_EQ(this->mPrompts.Shown().size(), 0u);
+}
+
+// A link that leads nowhere (to a file that is gone, or round in a loop) where the
+// defaults file should be is no file, as a named pipe is not: saving the defaults is
+// refused with the reason, and a load passes it over for the default folder. Nothing is
+// written through it or in its place.
+TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysALink) {
+    const auto linkTarget = [](const QString& asPath) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(asPath).constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return QString("(no link)");
+        return QFile::symLinkTarget(asPath);
+    };
+    for (const bool bLoop : {false, true}) {
+        SCOPED_TRACE(bLoop ? "round in a loop" : "to a file that is gone");
+        this->StartAgain();
+        const QString sPath = this->Files().sDefaultsFile();
+        const QString sGone = this->msJobDir + "sysres/gone";
+        QFile::remove(sGone);
+        this->Files().LoadDefaults();
+        ASSERT_TRUE(QFile::exists(sPath));
+        ASSERT_TRUE(QFile::remove(sPath));
+        ASSERT_EQ(::symlink(QFile::encodeName(bLoop ? sPath : sGone).constData(),
+                            QFile::encodeName(sPath).constData()),
+                  0);
+        const QString sLinked = linkTarget(sPath);
+
+        EXPECT_FALSE(this->Files().SaveDefaults());
+        EXPECT_TRUE(this->mPrompts.sLastPrompt().startsWith(
+            "Cannot save the defaults, because what bears its name is not a file (a folder or "
+            "a device, for example):\n" +
+            sPath + "\nIf this happens frequently, please call "))
+            << this->mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(linkTarget(sPath), sLinked);
+        EXPECT_FALSE(QFile::exists(sGone));
+
+        // Read as a named pipe is: this run works in the default folder.
+        this->Files().LoadDefaults();
+        EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                  "Something went wrong with the Job Folder so I had to reset it to " +
+                      this->mTemp.path() + "/default jobs/. ");
+        EXPECT_EQ(linkTarget(sPath), sLinked);
+        EXPECT_FALSE(QFile::exists(sGone));
+        EXPECT_EQ(this->Store().rDefaultObjs().Count(), this->mRun->Model.rEdition().iNumTypes());
+        ASSERT_TRUE(QFile::remove(sPath));
+    }
+}
+
+} // namespace
