@@ -367,29 +367,42 @@ TEST_F(JobList, TheButtonUnderThePointerKeepsItsHoverText) {
     EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
 }
 
+// A job goes to cold storage and back, listed there and here, whether its file's name
+// carries its id or neither an id nor an underscore.
 TEST_F(JobList, MoveToColdStorageAndBack) {
     ThreeJobs();
-    auto list = MakeList();
-    list->FillJobList();
-    frmStartup& f = list->rForm();
-    const int iSmith = iRowOf(*list, "smith");
-    const QString sFile = list->Rows()[static_cast<size_t>(f.lstJobs().ItemData(iSmith))].sFileName;
-    list->EV_Move(iSmith);
-    EXPECT_TRUE(QFileInfo::exists(msJobDir + "ColdStorage/" + sFile));
-    EXPECT_FALSE(QFileInfo::exists(msJobDir + sFile));
-    EXPECT_EQ(iRowOf(*list, "smith"), -1);
-    // Another sort does not bring it back.
-    f.optSortBy()(0).SetValue(true);
-    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "Brown"}));
+    for (const bool bRenamed : {false, true}) {
+        SCOPED_TRACE(bRenamed ? "smith house.rld" : "named after its id");
+        if (bRenamed) {
+            const QStringList asSmith = QDir(msJobDir).entryList({"*_smith.rld"});
+            ASSERT_EQ(asSmith.size(), 1);
+            ASSERT_TRUE(QFile::rename(msJobDir + asSmith[0], msJobDir + "smith house.rld"));
+        }
+        auto list = MakeList();
+        list->FillJobList();
+        frmStartup& f = list->rForm();
+        const int iSmith = iRowOf(*list, "smith");
+        ASSERT_GE(iSmith, 0);
+        const QString sFile =
+            list->Rows()[static_cast<size_t>(f.lstJobs().ItemData(iSmith))].sFileName;
+        EXPECT_EQ(sFile == "smith house.rld", bRenamed);
+        list->EV_Move(iSmith);
+        EXPECT_TRUE(QFileInfo::exists(msJobDir + "ColdStorage/" + sFile));
+        EXPECT_FALSE(QFileInfo::exists(msJobDir + sFile));
+        EXPECT_EQ(iRowOf(*list, "smith"), -1);
+        // Another sort does not bring it back.
+        f.optSortBy()(0).SetValue(true);
+        EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "Brown"}));
 
-    list->EV_View("View Cold Storage");
-    EXPECT_EQ(Shown(*list), QStringList{"smith"});
-    EXPECT_TRUE(f.optSortBy()(0).Value()); // the sort option stays chosen
-    list->EV_Move(0);
-    EXPECT_TRUE(QFileInfo::exists(msJobDir + sFile));
-    EXPECT_EQ(f.lstJobs().ListCount(), 0);
-    list->EV_View("View Active List");
-    EXPECT_EQ(Shown(*list).size(), 4);
+        list->EV_View("View Cold Storage");
+        EXPECT_EQ(Shown(*list), QStringList{"smith"});
+        EXPECT_TRUE(f.optSortBy()(0).Value()); // the sort option stays chosen
+        list->EV_Move(0);
+        EXPECT_TRUE(QFileInfo::exists(msJobDir + sFile));
+        EXPECT_EQ(f.lstJobs().ListCount(), 0);
+        list->EV_View("View Active List");
+        EXPECT_EQ(Shown(*list).size(), 4);
+    }
 }
 
 TEST_F(JobList, FailedMoveKeepsTheRowAndDeleteRemovesTheFile) {
