@@ -77,7 +77,7 @@ const QString kDeadLink =
 // A damaged job with an older file of its own set aside that reads whole: %1 is that
 // file, %2 what its name bears after the job file's.
 const QString kOlderWhole = QStringLiteral(
-    "An older file of this Job, which reads whole, was set aside as:\n%1\nTo open it "
+    "An older file of this Job, which can be read whole, was set aside as:\n%1\nTo open it "
     "instead: in the job list (Open Existing Job) move this Job to Cold Storage, then take "
     "\"%2\" off the end of that file's name; the job list then shows it.");
 // A damaged job whose file could not be copied aside as it was.

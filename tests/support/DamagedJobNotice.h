@@ -16,7 +16,7 @@ inline QString DamagedJobNotice(const QString& asWhat, const QString& asAside,
                 "\nCheck the Job and enter again what is missing; the copy keeps all that the "
                 "file held.";
     if (!asOlder.isEmpty())
-        s += " An older file of this Job, which reads whole, was set aside as:\n" + asOlder +
+        s += " An older file of this Job, which can be read whole, was set aside as:\n" + asOlder +
              "\nTo open it instead: in the job list (Open Existing Job) move this Job to Cold "
              "Storage, then take \"" +
              asOlderSuffix + "\" off the end of that file's name; the job list then shows it.";
