@@ -71,7 +71,7 @@ bool CJobFolder::bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderB
 QStringList CJobFolder::JobFiles(const QString& asFolder) const {
     QStringList asFiles;
     for (const QString& sName :
-         plat::Dir(asFolder, QStringLiteral("*_*") + mrModel.rEdition().sExtension)) {
+         plat::Dir(asFolder, QLatin1Char('*') + mrModel.rEdition().sExtension)) {
         if (plat::ePathKind(asFolder + sName) == plat::PathKind::File)
             asFiles << sName;
     }

@@ -41,8 +41,9 @@ public:
     // the program's job files or cannot be read.
     bool bReadJobHeader(const QString& asPath, JobHeaderRecord& aHeaderBkt) const;
     // The names of the files in asFolder (ending in "/") a job list takes for job files:
-    // regular files named "*_*" with the program's extension. A folder, a named pipe
-    // (which a read would wait on) or a link that leads nowhere is passed over.
+    // regular files with the program's extension, whatever the rest of their names (a job
+    // is the id inside its file). A folder, a named pipe (which a read would wait on) or a
+    // link that leads nowhere is passed over.
     QStringList JobFiles(const QString& asFolder) const;
 
     // Each character outside 0-9, A-Z, a-z and "_" becomes "_"; the length stays.

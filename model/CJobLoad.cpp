@@ -74,6 +74,12 @@ const QString kNotAFile =
 const QString kDeadLink =
     QStringLiteral("This Job cannot be opened because its file is a link that leads nowhere (to "
                    "a file that is gone, or round in a loop):\n");
+// A damaged job with an older file of its own set aside that reads whole: %1 is that
+// file, %2 what its name bears after the job file's.
+const QString kOlderWhole = QStringLiteral(
+    "An older file of this Job, which can be read whole, was set aside as:\n%1\nTo open it "
+    "instead: in the job list (Open Existing Job) move this Job to Cold Storage, then take "
+    "\"%2\" off the end of that file's name; the job list then shows it.");
 // A damaged job whose file could not be copied aside as it was.
 const QString kNotKept = QStringLiteral(
     "The Job is open with what could be read, but no copy of the file as it was could be "
@@ -113,7 +119,8 @@ CJobLoad::CJobLoad(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTw
                    CJobHost& arHost, const JobFileFormat& arFormat)
     : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins), mrHost(arHost), mrFormat(arFormat) {}
 
-QString CJobLoad::sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside) {
+QString CJobLoad::sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside,
+                           const QString& asOlder) const {
     QStringList as{kCorrupt};
     if (!arRead.bJobOK)
         as << kJobValuesLost;
@@ -124,6 +131,8 @@ QString CJobLoad::sDamaged(const CJobReader::Result& arRead, int aiLost, const Q
     if (arRead.bFragment)
         as << kEndCut;
     as << (asAside.isEmpty() ? kNotKept : kKept.arg(asAside));
+    if (!asOlder.isEmpty())
+        as << kOlderWhole.arg(asOlder, mrTwins.sSetAsideSuffix(asOlder));
     return as.join(QLatin1Char(' '));
 }
 
@@ -264,10 +273,12 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     // it speaks of, never over the empty Job panel of the job list's New Job.
     const bool bDamaged = !read.bJobOK || iLost > 0 || read.bFragment;
     QString sAside;
+    QString sOlder; // an older file of the job set aside, which the user may open instead
     if (bDamaged) {
         sAside = mrFolder.rSteps().CopyAside(sPath, ay);
         if (sAside.isEmpty())
             mrFile.KeepUnkept(ay);
+        sOlder = mrTwins.sWholeSetAside(CJobFolder::sWithSlash(sFolder), sId);
     }
 
     // What follows the read is the program's (its calculation, validation and first
@@ -275,7 +286,7 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     mrHost.JobPlaced([&bulk] { bulk.reset(); });
     bulk.reset();
     if (bDamaged)
-        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside), piExclamation);
+        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside, sOlder), piExclamation);
     return true;
 }
 

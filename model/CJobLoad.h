@@ -28,8 +28,11 @@ private:
     void ShowCannotUse() const;
     // The one message of a load that could not read the whole file: what was damaged
     // (the Job's own values, aiLost components, the file's end), the copy as it was kept
-    // at asAside, or none ("": the job is read-only until one is), and what to do.
-    static QString sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside);
+    // at asAside, or none ("": the job is read-only until one is), and what to do; then
+    // the older file of the job set aside that reads whole (asOlder, "" when none) and
+    // how to open it instead.
+    QString sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside,
+                     const QString& asOlder) const;
     // Places what the reader read: the Job, then each component once what its placement
     // names stands in the tree; a component joins the store only once its node is
     // placed. Returns how many component records were lost (refused or not placeable).

@@ -22,6 +22,8 @@ const QString kCopyDiskFull =
 const QString kCopyFailed = QStringLiteral("The file could NOT be copied, sorry.");
 const QString kColdStorage = QStringLiteral("ColdStorage/");
 const QString kCopySuffix = QStringLiteral(".copying");
+// The mark of a template in its record's header: only the defaults file has one.
+constexpr int16_t kTemplateHeader = -1;
 
 } // namespace
 
@@ -31,9 +33,18 @@ CJobPlaces::CJobPlaces(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& 
 QStringList CJobPlaces::ListJobFiles(enJobListView aenView,
                                      QHash<QString, JobHeaderRecord>* apHeadersBkt) {
     const QString sFolder = sPlaceFolder(aenView);
-    const QStringList asFiles = mrFolder.JobFiles(sFolder);
+    QHash<QString, JobHeaderRecord> headers;
+    QStringList asFiles = mrFolder.JobFiles(sFolder);
     // The files of one job are those whose headers carry its id, whatever their names.
-    const QHash<QString, QStringList> byId = mrTwins.ByJob(sFolder, asFiles, apHeadersBkt);
+    const QHash<QString, QStringList> byId = mrTwins.ByJob(sFolder, asFiles, &headers);
+    // The defaults file (its templates' header) bears the extension and the signature
+    // too, but is no job.
+    asFiles.removeIf([&headers](const QString& asName) {
+        const auto it = headers.constFind(asName);
+        return it != headers.cend() && it->iIsDefault == kTemplateHeader;
+    });
+    if (apHeadersBkt)
+        apHeadersBkt->insert(headers);
     QSet<QString> hidden;
     QStringList asAside;
     for (auto it = byId.cbegin(); it != byId.cend(); ++it) {

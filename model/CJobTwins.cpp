@@ -3,9 +3,11 @@
 #include "model/CFileSteps.h"
 #include "model/CJobFolder.h"
 #include "model/CJobLock.h"
+#include "model/CJobReader.h"
 #include "model/CModel.h"
 #include "model/CRecordCodec.h"
 #include "model/IHostPrompts.h"
+#include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
 
@@ -119,4 +121,54 @@ QStringList CJobTwins::Of(const QString& asJobPath, const QString& asId) const {
 void CJobTwins::ShowSetAside(const QStringList& asAside) const {
     if (!asAside.isEmpty())
         mrFolder.Prompts().Notice(kTwinsSetAside + asAside.join(QLatin1Char('\n')), piExclamation);
+}
+
+QString CJobTwins::sSetAsideSuffix(const QString& asPath) const {
+    const QString& sExtension = mrFolder.rModel().rEdition().sExtension;
+    const qsizetype iAt = asPath.lastIndexOf(sExtension + kOlderSuffix, -1, Qt::CaseInsensitive);
+    if (iAt < 0)
+        return QString();
+    // ".older", else ".older-" and the number KeepNewest gave.
+    const QString sSuffix = asPath.mid(iAt + sExtension.size());
+    if (sSuffix == kOlderSuffix)
+        return sSuffix;
+    const QString sNumber = sSuffix.mid(kOlderSuffix.size() + 1);
+    const bool bNumbered = sSuffix.startsWith(kOlderSuffix + QLatin1Char('-')) &&
+                           !sNumber.isEmpty() &&
+                           std::all_of(sNumber.cbegin(), sNumber.cend(),
+                                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return bNumbered ? sSuffix : QString();
+}
+
+QString CJobTwins::sWholeSetAside(const QString& asFolder, const QString& asId) const {
+    if (!CRecordCodec::bIsLUID(asId))
+        return QString();
+    const CJobReader reader(mrFolder.rModel());
+    QString sBest;
+    double dBest = 0.0;
+    const QString sPattern = QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension +
+                             kOlderSuffix + QLatin1Char('*');
+    for (const QString& sName : plat::Dir(asFolder, sPattern)) {
+        const QString sPath = asFolder + sName;
+        JobHeaderRecord h;
+        if (plat::ePathKind(sPath) != plat::PathKind::File || sSetAsideSuffix(sPath).isEmpty() ||
+            !mrFolder.bReadJobHeader(sPath, h) || h.sLUID.trimmed() != asId)
+            continue;
+        try {
+            plat::CBinaryFile file(sPath, plat::ShareMode::SharedRead);
+            const int64_t lLength = file.lLength();
+            if (lLength > CJobReader::lMaxFileLength())
+                continue;
+            const CJobReader::Result read = reader.Read(file.Get(1, lLength));
+            const bool bWhole =
+                read.bUsable && read.bJobOK && read.iBadRecords == 0 && !read.bFragment;
+            if (bWhole && (sBest.isEmpty() || h.dModified > dBest)) {
+                sBest = sPath;
+                dBest = h.dModified;
+            }
+        } catch (const std::exception&) {
+            // Not read: not offered.
+        }
+    }
+    return sBest;
 }

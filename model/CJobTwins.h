@@ -35,6 +35,11 @@ public:
     QStringList Of(const QString& asJobPath, const QString& asId) const;
     // Tells the user where the files set aside went (nothing when none was).
     void ShowSetAside(const QStringList& asAside) const;
+    // Of the files of the job asId set aside in asFolder (ending in "/"), the newest that
+    // reads whole, as a path; "" when there is none.
+    QString sWholeSetAside(const QString& asFolder, const QString& asId) const;
+    // What a file set aside as asPath bears after its job file's name (".older", ".older-2").
+    QString sSetAsideSuffix(const QString& asPath) const;
 
 private:
     CJobFolder& mrFolder;

@@ -161,6 +161,11 @@ TEST_F(JobFileDamage, TwoFilesOfOneJobKeepTheNewerAndSetTheOlderAside) {
          "AB0000000123", false, true},
         {"a copy whose name carries no id, newer", "Smith_House_copy.rld", 46000.5, -100,
          "AB0000000123", true, true},
+        // Names with no underscore are job files as any other.
+        {"a copy named with no underscore, older", "Smith House old copy.rld", 46000.0, 100,
+         "AB0000000123", false, true},
+        {"a copy named with no underscore, newer", "Smith House newest.RLD", 46000.5, -100,
+         "AB0000000123", true, true},
         {"an id differing in case", "aB0000000123_Smith_House.rld", 46000.5, 100, "aB0000000123",
          true, false},
         {"another job", "CD0000000001_Smith_House.rld", 46000.5, 100, "CD0000000001", true, false},
@@ -254,7 +259,8 @@ TEST_F(JobFileDamage, ASaveReplacesNoFileButTheOneOpened) {
     ayOlder.replace(QByteArray("Upstairs"), QByteArray("Loft    "));
     ASSERT_NE(ayOlder, ayNewer);
     const QString sAway = mTemp.path() + "/away.rld";
-    for (const char* sCopy : {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld"}) {
+    for (const char* sCopy :
+         {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld", "Smith House copy.rld"}) {
         SCOPED_TRACE(sCopy);
         const QString sCopyPath = msJobDir + sCopy;
         for (const bool bNewerAway : {false, true}) {
@@ -315,6 +321,131 @@ TEST_F(JobFileDamage, ASaveReplacesNoFileButTheOneOpened) {
     }
 }
 
+// A job whose only file bears a name with no id and no underscore is listed and opens from
+// it. A save writes the job under its own name (its id and name) and leaves the file opened,
+// a copy under another name, as it was; while the job is open another program's list shows
+// the job once and moves nothing, and once it is closed the list sets that copy aside, named.
+// Each version stays in a file of its own and the saved job opens with the change.
+TEST_F(JobFileDamage, AJobWhoseOnlyFileHasNoIdInItsNameIsListedOpenedAndSaved) {
+    BuildJob();
+    const QString sSpare = msJobDir + "Spare house.rld";
+    ASSERT_TRUE(QFile::rename(JobPath(), sSpare));
+    PromptQueue prompts;
+    auto run = NewRun(prompts);
+    EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive), QStringList{"Spare house.rld"});
+    ASSERT_TRUE(run->DataMgr->bLoadJob("Spare house.rld"));
+    EXPECT_EQ(run->DataMgr->sJobFile(), sSpare);
+    EXPECT_EQ(Names(*run),
+              (QStringList{"Smith House", "Main", "Kitchen", "North", "East", "Upstairs"}));
+    auto rZone = run->Store().rGetItemByKey(run->Tree.FirstRoot()->Child()->Key());
+    rZone->SetsProps(0, "Ground");
+    run->Tree.Item(rZone->sLUID()).SetText("Ground");
+    ASSERT_TRUE(run->DataMgr->UpdateDB(*rZone));
+    const QByteArray ayOpened = ReadAll(sSpare);
+    ASSERT_TRUE(run->DataMgr->SaveAll());
+    EXPECT_EQ(run->DataMgr->sJobFile(), JobPath());
+    EXPECT_EQ(ReadAll(sSpare), ayOpened);
+    EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+
+    PromptQueue prompts2;
+    auto other = NewRun(prompts2);
+    EXPECT_EQ(other->DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
+    EXPECT_FALSE(other->DataMgr->bLoadJob("Spare house.rld"));
+    EXPECT_EQ(ReadAll(sSpare), ayOpened);
+
+    run->DataMgr->CloseCurrentJob();
+    EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
+    ASSERT_EQ(prompts.Shown().size(), 1u);
+    EXPECT_EQ(prompts.Shown()[0].sText, kTwins + sSpare + ".older");
+    EXPECT_EQ(ReadAll(sSpare + ".older"), ayOpened);
+    PromptQueue prompts3;
+    auto run3 = NewRun(prompts3);
+    ASSERT_TRUE(run3->DataMgr->bLoadJob(kJobFile));
+    EXPECT_TRUE(prompts3.Shown().empty()) << prompts3.sLastPrompt().toStdString();
+    EXPECT_EQ(Names(*run3),
+              (QStringList{"Smith House", "Ground", "Kitchen", "North", "East", "Upstairs"}));
+}
+
+// The newer of two files of one job is damaged and the older reads whole: the newer opens
+// with what could be read, the older is set aside, and the one damage message names it and
+// says how to open it instead, whether the list or the load set it aside and whatever the
+// names. Of several files of the job set aside the newest whole one is named; one that is
+// damaged too, or another job's, never.
+TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
+    struct Case {
+        const char* sName;
+        const char* sNewer;
+        const char* sOlder;
+        bool bOlderWhole;
+        bool bEarlierAside; // an earlier file of the job set aside as sOlder + ".older"
+    };
+    const Case cases[] = {
+        {"the newer named with no id", "Smith House newest.rld", kJobFile, true, false},
+        {"the older named with no id", kJobFile, "Smith House old copy.rld", true, false},
+        {"an earlier file set aside", kJobFile, "AB0000000123_Old_Name.rld", true, true},
+        {"the older damaged too", kJobFile, "Smith House old copy.rld", false, false},
+        {"the older damaged, an earlier one whole", kJobFile, "Smith House old copy.rld", false,
+         true},
+    };
+    BuildJob();
+    const QByteArray ayWhole = ReadAll(JobPath());
+    const auto dated = [](QByteArray ay, double adModified) {
+        Bytes date(8);
+        date.f64(0, adModified);
+        ay.replace(kHeaderModified, 8, date.ay);
+        return ay;
+    };
+    // The deleted field of record aiRecord holds 0x0101.
+    const auto damaged = [](QByteArray ay, int aiRecord) {
+        const int iAt = 514 + (aiRecord - 1) * 291 + 3;
+        ay[iAt] = 1;
+        ay[iAt + 1] = 1;
+        return ay;
+    };
+    const QByteArray ayNewer = damaged(dated(ayWhole, 46000.5), 5);
+    QByteArray ayOtherJob = dated(ayWhole, 46001.0);
+    ayOtherJob.replace(19, 12, "CD0000000001");
+    for (const Case& c : cases) {
+        for (const bool bByLoad : {false, true}) {
+            SCOPED_TRACE(std::string(c.sName) + (bByLoad ? ", opened" : ", listed"));
+            for (const QString& s : AllFiles())
+                QFile::remove(msJobDir + s);
+            const QString sNewer = msJobDir + c.sNewer;
+            const QString sOlder = msJobDir + c.sOlder;
+            const QByteArray ayOlder =
+                c.bOlderWhole ? dated(ayWhole, 46000.0) : damaged(dated(ayWhole, 46000.0), 3);
+            WriteAll(sNewer, ayNewer);
+            WriteAll(sOlder, ayOlder);
+            WriteAll(msJobDir + "CD0000000001_Other.rld.older", ayOtherJob);
+            if (c.bEarlierAside)
+                WriteAll(sOlder + ".older", dated(ayWhole, 45999.0));
+            const QString sSuffix = c.bEarlierAside ? ".older-2" : ".older";
+
+            PromptQueue prompts;
+            auto run = NewRun(prompts);
+            if (!bByLoad) {
+                EXPECT_EQ(run->DataMgr->ListJobFiles(jlvActive), QStringList{c.sNewer});
+            }
+            ASSERT_TRUE(run->DataMgr->bLoadJob(bByLoad ? c.sOlder : c.sNewer));
+            EXPECT_EQ(run->DataMgr->sJobFile(), sNewer);
+            EXPECT_EQ(Names(*run),
+                      (QStringList{"Smith House", "Main", "Kitchen", "North", "East"}));
+            EXPECT_EQ(ReadAll(sOlder + sSuffix), ayOlder);
+            // The named file is the older one set aside now, or the earlier one when that
+            // is damaged.
+            QString sNamed;
+            if (c.bOlderWhole)
+                sNamed = sOlder + sSuffix;
+            else if (c.bEarlierAside)
+                sNamed = sOlder + ".older";
+            EXPECT_EQ(Texts(prompts),
+                      (QStringList{kTwins + sOlder + sSuffix,
+                                   DamagedJobNotice(kOneLost, sNewer + ".as-found", sNamed,
+                                                    QFileInfo(sNamed).suffix().prepend('.'))}));
+        }
+    }
+}
+
 // While another program has the job open its files are its own: the list shows the
 // newer only and moves nothing.
 TEST_F(JobFileDamage, TwinsOfAJobOpenElsewhereAreOnlyHidden) {
@@ -343,7 +474,8 @@ TEST_F(JobFileDamage, ACopyUnderAnotherNameIsInUseWhileTheJobIsOpen) {
     auto holder = NewRun(prompts2);
     ASSERT_TRUE(holder->DataMgr->bLoadJob(kJobFile));
     const QByteArray ay = ReadAll(JobPath());
-    for (const char* sCopy : {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld"}) {
+    for (const char* sCopy :
+         {"XY0000000999_Smith_House.rld", "Smith_House_copy.rld", "Smith House copy.rld"}) {
         SCOPED_TRACE(sCopy);
         WriteAll(msJobDir + sCopy, ay);
         PromptQueue prompts;

@@ -524,29 +524,30 @@ TEST_F(JobFileSafety, WhatIsNoJobFileIsNamedAsWhatItIs) {
     };
     BuildRoom();
     Mgr().CloseCurrentJob();
-    const QString sOther = "AB0000000124_Not_A_Job.rld";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.sName);
-        const QString sPath = msJobDir + sOther;
-        c.Make(sPath);
-        PipeWatchdog watch(sPath);
-        PromptQueue prompts;
-        ProgramRun run(msJobDir, mTemp.path() + "/default jobs/", &prompts);
-        EXPECT_EQ(run.DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
-        JobHeaderRecord h;
-        EXPECT_FALSE(run.DataMgr->bReadJobHeader(sPath, h));
-        EXPECT_FALSE(run.DataMgr->bLoadJob(sOther));
-        EXPECT_FALSE(watch.bFreed());
-        ASSERT_EQ(prompts.Shown().size(), 1u);
-        EXPECT_EQ(prompts.Shown()[0].sText, c.sSays + sPath);
-        EXPECT_TRUE(run.DataMgr->sJobFile().isEmpty());
-        // The job beside it opens as ever.
-        EXPECT_TRUE(run.DataMgr->bLoadJob(kJobFile));
-        run.DataMgr->CloseCurrentJob();
-        QFile::remove(sPath + ".b");
-        QFile::remove(sPath);
-        QDir(sPath).removeRecursively();
-    }
+    // A name with no id or underscore is taken for a job file as any other.
+    for (const QString sOther : {"AB0000000124_Not_A_Job.rld", "Not a job.rld"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.sName + (" as " + sOther).toStdString());
+            const QString sPath = msJobDir + sOther;
+            c.Make(sPath);
+            PipeWatchdog watch(sPath);
+            PromptQueue prompts;
+            ProgramRun run(msJobDir, mTemp.path() + "/default jobs/", &prompts);
+            EXPECT_EQ(run.DataMgr->ListJobFiles(jlvActive), QStringList{kJobFile});
+            JobHeaderRecord h;
+            EXPECT_FALSE(run.DataMgr->bReadJobHeader(sPath, h));
+            EXPECT_FALSE(run.DataMgr->bLoadJob(sOther));
+            EXPECT_FALSE(watch.bFreed());
+            ASSERT_EQ(prompts.Shown().size(), 1u);
+            EXPECT_EQ(prompts.Shown()[0].sText, c.sSays + sPath);
+            EXPECT_TRUE(run.DataMgr->sJobFile().isEmpty());
+            // The job beside it opens as ever.
+            EXPECT_TRUE(run.DataMgr->bLoadJob(kJobFile));
+            run.DataMgr->CloseCurrentJob();
+            QFile::remove(sPath + ".b");
+            QFile::remove(sPath);
+            QDir(sPath).removeRecursively();
+        }
 }
 
 // In a shared folder with the sticky bit another account's job file and backup may not

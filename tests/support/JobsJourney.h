@@ -18,7 +18,7 @@
 // a copy over its file (as file-sync tools do), a zone is added (the message names where
 // the file found there is kept) and File > Exit; the next start shows the zone, and the
 // kept file holds what the other program put there. Fifth run: an older copy of Smith lies
-// in the job folder under a name that carries no id; the job list shows Smith once, sets
+// in the job folder under a name with no id or underscore; the job list shows Smith once, sets
 // the copy aside with one message, Smith is loaded, a zone added and File > Exit; the
 // next start shows the zone with the rest of the newer Smith, and the copy is kept as it
 // was. Screenshots are taken where the input can take them.
@@ -690,14 +690,14 @@ private:
         return as;
     }
 
-    // An older copy of Smith under a name that carries no id (its header says the same
+    // An older copy of Smith under a name with no id or underscore (its header says the same
     // job): the list shows Smith once and sets the copy aside; Smith changed and the
     // program left; the change and the newer Smith come back, and the copy is kept.
     void FifthRun() {
         const QStringList asSmith = QDir(msJobDir).entryList({"*_Smith.rld"}, QDir::Files);
         ASSERT_EQ(asSmith.size(), 1);
         const QString sSmith = msJobDir + asSmith[0];
-        const QString sCopy = msJobDir + "Copy_of_Smith.rld";
+        const QString sCopy = msJobDir + "Copy of Smith.rld";
         QByteArray ayCopy = [&] {
             QFile file(sSmith);
             return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -6,6 +6,7 @@
 #include "commercial/calc/CommercialJobFormat.h"
 #include "commercial/calc/CommItemProps.h"
 #include "platform/core/BinaryFile.h"
+#include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
@@ -224,37 +225,61 @@ TEST_F(CommercialBadInput, ALightsRowTooLargeToCalculateOpensTheJobWithoutACopy)
 }
 
 // A damaged job is told once, in one message shown when the job stands on screen as it
-// was read: the Job in view with Change offered, never the empty template with Add.
+// was read: the Job in view with Change offered, never the empty template with Add. With
+// an older whole file of the job beside it (named with no id or underscore), that file is
+// set aside and the damage message names it.
 TEST_F(CommercialBadInput, ADamagedJobIsToldOnceOverTheJobAsRead) {
     auto job = AddCalculatedJob("Shop");
     ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
     const QString sPath = Files().sJobFile();
     // The job closed, its last record's deleted field holds neither 0 nor the deleted flag.
     Brain().EV_StartNewJob();
-    QByteArray ay = FileBytes(sPath);
+    const QByteArray ayWhole = FileBytes(sPath);
+    QByteArray ay = ayWhole;
     ay[ay.size() - 291 + 3] = 1;
     ay[ay.size() - 291 + 4] = 1;
-    {
-        QFile f(sPath);
+    // The whole job a day older.
+    QByteArray ayOlder = ayWhole;
+    plat::putF64(ayOlder, 12 + 494, plat::getF64(ayOlder, 12 + 494) - 1.0);
+    const QString sOlder = JobFolder() + "Shop old copy.hdb";
+    const auto write = [](const QString& asPath, const QByteArray& ayBytes) {
+        QFile f(asPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ay);
+        f.write(ayBytes);
+    };
+    for (const bool bOlder : {false, true}) {
+        SCOPED_TRACE(bOlder ? "an older whole file beside it" : "alone");
+        write(sPath, ay);
+        QFile::remove(sPath + ".as-found");
+        if (bOlder)
+            write(sOlder, ayOlder);
+        QStringList asPrompts;
+        QStringList asScreen;
+        plat::SetDialogHooks(
+            [&](const plat::MsgBoxCall& c) {
+                asPrompts << c.sPrompt;
+                asScreen << sInView() + " " + sACD() + (Main().Tree().Visible() ? " tree" : "");
+                return static_cast<int>(plat::vbOK);
+            },
+            [](const plat::InputBoxCall&) { return QString(); });
+        ASSERT_TRUE(Files().bLoadJob(QFileInfo(sPath).fileName()));
+        InstallStrictDialogHooks();
+        const QString sDamaged = bOlder ? DamagedJobNotice(ComponentsLost(1), sPath + ".as-found",
+                                                           sOlder + ".older", ".older")
+                                        : DamagedJobNotice(ComponentsLost(1), sPath + ".as-found");
+        ASSERT_EQ(asPrompts.size(), bOlder ? 2 : 1);
+        EXPECT_EQ(asPrompts.constLast(), sDamaged);
+        if (bOlder) {
+            EXPECT_TRUE(asPrompts[0].endsWith("\n" + sOlder + ".older"));
+            EXPECT_EQ(FileBytes(sOlder + ".older"), ayOlder);
+        }
+        const QString sScreen = asScreen.constLast();
+        EXPECT_TRUE(sScreen.startsWith(QString::number(kJob) + " -C")) << sScreen.toStdString();
+        EXPECT_TRUE(sScreen.endsWith(" tree")) << sScreen.toStdString();
+        EXPECT_EQ(Children(*Tree().FirstRoot()),
+                  QStringList({"Design Conditions", "Time 4:00 PM"}));
+        Brain().EV_StartNewJob();
     }
-    QStringList asPrompts;
-    QStringList asScreen;
-    plat::SetDialogHooks(
-        [&](const plat::MsgBoxCall& c) {
-            asPrompts << c.sPrompt;
-            asScreen << sInView() + " " + sACD() + (Main().Tree().Visible() ? " tree" : "");
-            return static_cast<int>(plat::vbOK);
-        },
-        [](const plat::InputBoxCall&) { return QString(); });
-    ASSERT_TRUE(Files().bLoadJob(QFileInfo(sPath).fileName()));
-    InstallStrictDialogHooks();
-    EXPECT_EQ(asPrompts, QStringList{DamagedJobNotice(ComponentsLost(1), sPath + ".as-found")});
-    ASSERT_EQ(asScreen.size(), 1);
-    EXPECT_TRUE(asScreen[0].startsWith(QString::number(kJob) + " -C")) << asScreen[0].toStdString();
-    EXPECT_TRUE(asScreen[0].endsWith(" tree")) << asScreen[0].toStdString();
-    EXPECT_EQ(Children(*Tree().FirstRoot()), QStringList({"Design Conditions", "Time 4:00 PM"}));
 }
 
 // Another program writes over the open job's file in place (a copy over it: the same file,

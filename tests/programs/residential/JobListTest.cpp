@@ -61,15 +61,42 @@ protected:
     bool mbTeacher = false;
 };
 
+// Every file with the extension is read for a job, whatever its name: Brown's job is
+// listed from a name with no id or underscore. What is no job is left out, whatever its
+// name: an empty file, a foreign one, a folder, the defaults file, and what the program
+// keeps beside jobs (set aside, kept as found, a save's leftover, the backup).
 TEST_F(JobList, RowsAndTheThreeSortOrders) {
     ThreeJobs();
-    // Not job files: an empty one, a foreign one, a folder matching the pattern, a backup.
-    QFile(msJobDir + "empty_job.rld").open(QIODevice::WriteOnly);
-    QFile foreign(msJobDir + "other_job.RLD");
-    ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
-    foreign.write(QByteArray(600, 'x'));
-    foreign.close();
-    QDir().mkpath(msJobDir + "folder_job.rld");
+    const QStringList asBrown = QDir(msJobDir).entryList({"*_Brown.rld"});
+    ASSERT_EQ(asBrown.size(), 1);
+    const QString sBrown = msJobDir + asBrown[0];
+    ASSERT_TRUE(QFile::rename(sBrown, msJobDir + "Brown house.rld"));
+    ASSERT_TRUE(P().rDataMgr().SaveDefaults());
+    ASSERT_TRUE(QFile::copy(P().rDataMgr().sDefaultsFile(), msJobDir + "sysRes4000.rld"));
+    for (const char* sName : {"empty_job.rld", "empty.rld"})
+        QFile(msJobDir + sName).open(QIODevice::WriteOnly);
+    for (const char* sName : {"other_job.RLD", "other job.rld"}) {
+        QFile foreign(msJobDir + sName);
+        ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
+        foreign.write(QByteArray(600, 'x'));
+        foreign.close();
+    }
+    for (const char* sName : {"folder_job.rld", "folder.rld"})
+        QDir().mkpath(msJobDir + sName);
+    // Another job's files as the program keeps them beside its jobs.
+    QByteArray ayGhost;
+    {
+        QFile f(msJobDir + "Brown house.rld");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ayGhost = f.readAll().replace("Brown", "Ghost");
+        ayGhost.replace(19, 12, "GH0000000001");
+    }
+    for (const char* sName : {"Ghost.rld.older", "Ghost.rld.older-2", "Ghost.rld.as-found",
+                              "Ghost.rld.saving", "Ghost.rld.copying", "current.bak"}) {
+        QFile f(msJobDir + sName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(ayGhost);
+    }
 
     auto list = MakeList();
     list->FillJobList();
@@ -340,29 +367,42 @@ TEST_F(JobList, TheButtonUnderThePointerKeepsItsHoverText) {
     EXPECT_EQ(f.lbl()(0).Caption(), CStartupMgr::sGeneralHint());
 }
 
+// A job goes to cold storage and back, listed there and here, whether its file's name
+// carries its id or neither an id nor an underscore.
 TEST_F(JobList, MoveToColdStorageAndBack) {
     ThreeJobs();
-    auto list = MakeList();
-    list->FillJobList();
-    frmStartup& f = list->rForm();
-    const int iSmith = iRowOf(*list, "smith");
-    const QString sFile = list->Rows()[static_cast<size_t>(f.lstJobs().ItemData(iSmith))].sFileName;
-    list->EV_Move(iSmith);
-    EXPECT_TRUE(QFileInfo::exists(msJobDir + "ColdStorage/" + sFile));
-    EXPECT_FALSE(QFileInfo::exists(msJobDir + sFile));
-    EXPECT_EQ(iRowOf(*list, "smith"), -1);
-    // Another sort does not bring it back.
-    f.optSortBy()(0).SetValue(true);
-    EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "Brown"}));
+    for (const bool bRenamed : {false, true}) {
+        SCOPED_TRACE(bRenamed ? "smith house.rld" : "named after its id");
+        if (bRenamed) {
+            const QStringList asSmith = QDir(msJobDir).entryList({"*_smith.rld"});
+            ASSERT_EQ(asSmith.size(), 1);
+            ASSERT_TRUE(QFile::rename(msJobDir + asSmith[0], msJobDir + "smith house.rld"));
+        }
+        auto list = MakeList();
+        list->FillJobList();
+        frmStartup& f = list->rForm();
+        const int iSmith = iRowOf(*list, "smith");
+        ASSERT_GE(iSmith, 0);
+        const QString sFile =
+            list->Rows()[static_cast<size_t>(f.lstJobs().ItemData(iSmith))].sFileName;
+        EXPECT_EQ(sFile == "smith house.rld", bRenamed);
+        list->EV_Move(iSmith);
+        EXPECT_TRUE(QFileInfo::exists(msJobDir + "ColdStorage/" + sFile));
+        EXPECT_FALSE(QFileInfo::exists(msJobDir + sFile));
+        EXPECT_EQ(iRowOf(*list, "smith"), -1);
+        // Another sort does not bring it back.
+        f.optSortBy()(0).SetValue(true);
+        EXPECT_EQ(Shown(*list), (QStringList{CStartupMgr::sNewJobRow(), "Adams", "Brown"}));
 
-    list->EV_View("View Cold Storage");
-    EXPECT_EQ(Shown(*list), QStringList{"smith"});
-    EXPECT_TRUE(f.optSortBy()(0).Value()); // the sort option stays chosen
-    list->EV_Move(0);
-    EXPECT_TRUE(QFileInfo::exists(msJobDir + sFile));
-    EXPECT_EQ(f.lstJobs().ListCount(), 0);
-    list->EV_View("View Active List");
-    EXPECT_EQ(Shown(*list).size(), 4);
+        list->EV_View("View Cold Storage");
+        EXPECT_EQ(Shown(*list), QStringList{"smith"});
+        EXPECT_TRUE(f.optSortBy()(0).Value()); // the sort option stays chosen
+        list->EV_Move(0);
+        EXPECT_TRUE(QFileInfo::exists(msJobDir + sFile));
+        EXPECT_EQ(f.lstJobs().ListCount(), 0);
+        list->EV_View("View Active List");
+        EXPECT_EQ(Shown(*list).size(), 4);
+    }
 }
 
 TEST_F(JobList, FailedMoveKeepsTheRowAndDeleteRemovesTheFile) {

@@ -281,25 +281,36 @@ TEST_F(CommLoad, ARefusedRecordStopsTheReadingAndKeepsTheFile) {
 }
 
 // Two files of one job, by the id inside them whatever their names carry (the job's id,
-// another one, none): the newer is listed and opened, the older set aside with one
-// notice; a job's own leftovers of a stopped rewrite go at its load, no one else's.
+// another one, none, no underscore at all): the newer is listed and opened, the older set
+// aside with one notice; a job's own leftovers of a stopped rewrite go at its load, no one
+// else's.
 TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
     const auto header = DatedJob;
-    const QString sNewer = msJobDir + "AB0000000001_Offices.hdb";
-    for (const char* sOlderName :
-         {"AB0000000001_Old_Offices.hdb", "XY0000000009_Offices.hdb", "Offices_copy.hdb"}) {
+    const QString kOwn = "AB0000000001_Offices.hdb";
+    const std::pair<QString, QString> pairs[] = {
+        {kOwn, "AB0000000001_Old_Offices.hdb"},
+        {kOwn, "XY0000000009_Offices.hdb"},
+        {kOwn, "Offices_copy.hdb"},
+        {kOwn, "Warehouse old copy.hdb"},
+        {"Offices newest.HDB", kOwn},
+    };
+    for (const auto& [sNewerName, sOlderName] : pairs) {
+        const QString sNewer = msJobDir + sNewerName;
         const QString sOlder = msJobDir + sOlderName;
         const QString sTwins = "A job was found in two files (a copy kept under another name, or a "
                                "save under a new name that was cut short). The newer file is "
                                "used. The older one is kept, out of the job list, as:\n" +
                                sOlder + ".older";
         for (const bool bByLoad : {false, true}) {
-            SCOPED_TRACE(std::string(sOlderName) + (bByLoad ? ", opened" : ", listed"));
+            SCOPED_TRACE((sOlderName + (bByLoad ? ", opened" : ", listed")).toStdString());
             for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(msJobDir + s);
             WriteAll(sNewer, header("Offices", 46001.0));
             WriteAll(sOlder, header("Old Offices", 46000.0));
-            WriteAll(sNewer + ".saving", "left by a stopped rewrite");
+            // A stopped rewrite leaves its leftover beside a file named with the job's id.
+            const bool bLeftover = sNewerName == kOwn;
+            if (bLeftover)
+                WriteAll(sNewer + ".saving", "left by a stopped rewrite");
             WriteAll(msJobDir + "CD0000000009_Other.hdb.saving", "another job's");
             WriteAll(msJobDir + "XY0000000009_Offices.hdb.saving", "another job's");
             const size_t iBefore = mPrompts.Shown().size();
@@ -309,11 +320,12 @@ TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
                 ASSERT_TRUE(mDataMgr.bLoadJob(sOlderName));
                 EXPECT_EQ(mDataMgr.sJobFile(), sNewer);
                 EXPECT_EQ(Store().rBuildingItem()->sProps(cip::sName), QString("Offices"));
-                EXPECT_FALSE(QFile::exists(sNewer + ".saving"));
+                if (bLeftover) {
+                    EXPECT_FALSE(QFile::exists(sNewer + ".saving"));
+                }
                 mDataMgr.CloseCurrentJob();
             } else {
-                EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive),
-                          QStringList{"AB0000000001_Offices.hdb"});
+                EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{sNewerName});
             }
             ASSERT_EQ(mPrompts.Shown().size(), iBefore + 1);
             EXPECT_EQ(mPrompts.sLastPrompt(), sTwins);
@@ -322,9 +334,71 @@ TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
             for (const char* sOthers :
                  {"CD0000000009_Other.hdb.saving", "XY0000000009_Offices.hdb.saving"})
                 EXPECT_EQ(ReadAll(msJobDir + sOthers), QByteArray("another job's"));
-            EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
+            EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{sNewerName});
             EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
         }
+    }
+}
+
+// A job whose only file bears a name with no id or underscore is listed and opens from it;
+// the save writes it under its own name and leaves that file as it was, which the next list
+// sets aside, named, so the job is listed once.
+TEST_F(CommLoad, AJobWhoseOnlyFileHasNoIdInItsNameIsListedOpenedAndSaved) {
+    const QString sSpare = msJobDir + "Spare offices.hdb";
+    WriteAll(sSpare, DatedJob("Offices", 46000.0));
+    EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"Spare offices.hdb"});
+    const size_t iBefore = mPrompts.Shown().size();
+    ASSERT_TRUE(mDataMgr.bLoadJob("Spare offices.hdb"));
+    EXPECT_EQ(mDataMgr.sJobFile(), sSpare);
+    EXPECT_TRUE(Store().rBldg().bHas("CD0000000001"));
+    ASSERT_TRUE(mDataMgr.SaveAll());
+    const QString sOwn = msJobDir + "AB0000000001_Offices.hdb";
+    EXPECT_EQ(mDataMgr.sJobFile(), sOwn);
+    EXPECT_EQ(ReadAll(sSpare), DatedJob("Offices", 46000.0));
+    EXPECT_EQ(mPrompts.Shown().size(), iBefore);
+    mDataMgr.CloseCurrentJob();
+    EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"AB0000000001_Offices.hdb"});
+    ASSERT_EQ(mPrompts.Shown().size(), iBefore + 1);
+    EXPECT_TRUE(mPrompts.sLastPrompt().endsWith("\n" + sSpare + ".older"));
+    EXPECT_EQ(ReadAll(sSpare + ".older"), DatedJob("Offices", 46000.0));
+    mTree.Clear();
+    Store().ClearBldg();
+    ASSERT_TRUE(mDataMgr.bLoadJob("AB0000000001_Offices.hdb"));
+    EXPECT_TRUE(Store().rBldg().bHas("CD0000000001"));
+    EXPECT_EQ(mPrompts.Shown().size(), iBefore + 1);
+}
+
+// The newer of two files of one job is damaged and the older reads whole: the newer opens
+// with what could be read and the one damage message names the older file set aside and
+// how to open it instead, whether the list or the load set it aside.
+TEST_F(CommLoad, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
+    const QString sNewer = msJobDir + "Warehouse newest.hdb";
+    const QString sOlder = msJobDir + "AB0000000001_Offices.hdb";
+    for (const bool bByLoad : {false, true}) {
+        SCOPED_TRACE(bByLoad ? "opened" : "listed");
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        const QByteArray ayNewer =
+            DatedJob("Offices", 46001.0) +
+            Record(ctFloor, "CD0000000002", "AB0000000001", "Odd", int16_t(0x0101));
+        WriteAll(sNewer, ayNewer);
+        WriteAll(sOlder, DatedJob("Offices", 45000.0));
+        mTree.Clear();
+        Store().ClearBldg();
+        const qsizetype iBefore = Shown().size();
+        if (!bByLoad) {
+            EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList{"Warehouse newest.hdb"});
+        }
+        ASSERT_TRUE(mDataMgr.bLoadJob(QFileInfo(bByLoad ? sOlder : sNewer).fileName()));
+        EXPECT_EQ(mDataMgr.sJobFile(), sNewer);
+        EXPECT_EQ(Store().rBldg().Count(), 2);
+        const QStringList shown = Shown().mid(iBefore);
+        ASSERT_EQ(shown.size(), 2);
+        EXPECT_TRUE(shown[0].endsWith("\n" + sOlder + ".older"));
+        EXPECT_EQ(shown[1], DamagedJobNotice(ComponentsLost(1), sNewer + ".as-found",
+                                             sOlder + ".older", ".older"));
+        EXPECT_EQ(ReadAll(sOlder + ".older"), DatedJob("Offices", 45000.0));
+        mDataMgr.CloseCurrentJob();
     }
 }
 
@@ -335,7 +409,8 @@ TEST_F(CommLoad, TwinsAndLeftoversOfAJob) {
 TEST_F(CommLoad, ASaveReplacesNoFileButTheOneOpened) {
     const QString sNewer = msJobDir + "AB0000000001_Offices.hdb";
     const QString sAway = mTemp.path() + "/away.hdb";
-    for (const char* sCopy : {"XY0000000009_Offices.hdb", "Offices_copy.hdb"}) {
+    for (const char* sCopy :
+         {"XY0000000009_Offices.hdb", "Offices_copy.hdb", "Warehouse old copy.hdb"}) {
         SCOPED_TRACE(sCopy);
         for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(msJobDir + s);
