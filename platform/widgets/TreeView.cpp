@@ -90,6 +90,8 @@ protected:
         }
         const QPoint pos = e->position().toPoint();
         if (!bBackToThePress(*e)) {
+            mpPressed = nullptr;
+            mbPressOnNode = false;
             e->accept(); // the rows under the pointer changed: nothing is opened
             return;
         }
