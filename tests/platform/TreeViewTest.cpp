@@ -69,6 +69,16 @@ public:
         log.clear();
         return s;
     }
+    // Forty more rooms under Z2 make the tree taller than its frame; the box stands beside.
+    void MakeTallBeside(TextBox& arBox) {
+        for (int i = 0; i < 40; ++i) {
+            tree.Nodes().Add("Z2", tvwChild, QStringLiteral("X%1").arg(i),
+                             QStringLiteral("Room X%1").arg(i));
+        }
+        arBox.SetContainer(&host);
+        arBox.Move(4600, 0, 1500, 300);
+        arBox.SetVisible(true);
+    }
     QString SelectedKey() const {
         return tree.SelectedItem() ? tree.SelectedItem()->Key() : QString("-");
     }
@@ -316,13 +326,8 @@ TEST_P(TreeViewClickAfterWheel, OpensTheNodeUnderThePointer) {
         GTEST_SKIP() << "no active window under this platform";
     }
     TreeNodes& n = tree.Nodes();
-    for (int i = 0; i < 40; ++i) {
-        n.Add("Z2", tvwChild, QStringLiteral("X%1").arg(i), QStringLiteral("Room X%1").arg(i));
-    }
     TextBox box("txt");
-    box.SetContainer(&host);
-    box.Move(4600, 0, 1500, 300);
-    box.SetVisible(true);
+    MakeTallBeside(box);
     box.Events().LostFocus = [this](int) { GetParam().leave(*this); };
     n("R1").SetSelected(true);
     QCoreApplication::processEvents();
@@ -377,13 +382,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Focus coming to the tree from code or the keyboard scrolls nothing either.
 TEST_F(TreeViewTest, TakingTheFocusLeavesTheTreeWhereItIs) {
     TreeNodes& n = tree.Nodes();
-    for (int i = 0; i < 40; ++i) {
-        n.Add("Z2", tvwChild, QStringLiteral("X%1").arg(i), QStringLiteral("Room X%1").arg(i));
-    }
     TextBox box("txt");
-    box.SetContainer(&host);
-    box.Move(4600, 0, 1500, 300);
-    box.SetVisible(true);
+    MakeTallBeside(box);
     n("R1").SetSelected(true);
     QCoreApplication::processEvents();
     box.SetFocus();
