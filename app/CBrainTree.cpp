@@ -32,6 +32,23 @@ int iTypeOf(const plat::TreeNode& arNode) {
     return iNodeType(arNode);
 }
 
+// Every node below arNode, at any depth: what goes with it when it is deleted.
+int iNodesBelow(const plat::TreeNode& arNode) {
+    int n = 0;
+    const plat::TreeNode* p = arNode.Child();
+    while (p) {
+        ++n;
+        if (p->Child()) {
+            p = p->Child();
+            continue;
+        }
+        while (p != &arNode && !p->Next())
+            p = p->Parent();
+        p = p == &arNode ? nullptr : p->Next();
+    }
+    return n;
+}
+
 } // namespace
 
 plat::TreeNode& CBrain::rAddToTree(CItem& arItem) {
@@ -168,11 +185,11 @@ void CBrain::EV_DeleteCurrentObj() {
         sQuestion = QStringLiteral("Do you want to DELETE the whole Job?");
     } else {
         sQuestion = QStringLiteral("Do you want to DELETE the ") + sName + QStringLiteral("\r\n");
-        const int iChildren = pNode->Children();
-        if (iChildren >= 2)
-            sQuestion += QStringLiteral(" and the ") + QString::number(iChildren) +
+        const int iOwned = iNodesBelow(*pNode);
+        if (iOwned >= 2)
+            sQuestion += QStringLiteral(" and the ") + QString::number(iOwned) +
                          QStringLiteral(" components it owns?");
-        else if (iChildren == 1)
+        else if (iOwned == 1)
             sQuestion += QStringLiteral(" and the 1 component it owns?");
     }
     if (plat::MsgBox(sQuestion, plat::vbYesNo | plat::vbDefaultButton2 | plat::vbExclamation,

@@ -42,6 +42,9 @@ void JobFollowUp::Run(CJobHost& arHost, CModel& arModel,
         if (tree.Count() > 0) {
             plat::TreeNode& first = tree.Item(1);
             first.SetSelected(true);
+            // The placing scrolled to the last node read; the Job's node comes into view
+            // even when it was selected already.
+            first.EnsureVisible();
             arHost.EV_TreeNodeClick(first);
         }
     };

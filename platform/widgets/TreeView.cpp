@@ -6,9 +6,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <utility>
 
 namespace plat {
@@ -16,9 +19,20 @@ namespace plat {
 // The Qt tree with the mouse handling the control needs: a press on a node selects it
 // (left button only), a release over the same node's text or image is a NodeClick, and
 // the expander is only an expander.
+//
+// A press is resolved where the user made it. The focus comes to the tree before the
+// press reaches it, and the control that loses it may run anything meanwhile (reformat,
+// select its own node again, open a message box whose loop lets the tree follow that
+// selection): the tree's window hands the press to the tree first, which notes the node
+// under the pointer and the scrolling then, and the press goes to that node with the
+// scrolling the user saw.
 class TreeWidget : public QTreeWidget {
 public:
     explicit TreeWidget(TreeView* apOwner) : mpOwner(apOwner) {}
+    ~TreeWidget() override {
+        if (mpWindow)
+            mpWindow->removeEventFilter(this);
+    }
 
     bool bMouseDown() const { return mbMouseDown; }
     bool bKeyDown() const { return mbKeyDown; }
@@ -53,10 +67,21 @@ protected:
     }
     void focusInEvent(QFocusEvent* e) override {
         // Qt makes the first item current when a tree with none gets the focus; the
-        // program's selection stays what it was.
+        // program's selection stays what it was, and the tree stays where it is.
+        const int iH = horizontalScrollBar()->value();
+        const int iV = verticalScrollBar()->value();
         QTreeWidget::focusInEvent(e);
-        mpOwner->SelectionChanged(mpOwner->mNodes.SelectedItem());
-        mpOwner->ApplyPending();
+        ScrollTo(iH, iV);
+        mpOwner->KeepCurrentRow();
+    }
+    void showEvent(QShowEvent* e) override {
+        QTreeWidget::showEvent(e);
+        WatchWindow();
+    }
+    bool eventFilter(QObject* apWatched, QEvent* e) override {
+        if (apWatched == mpWindow && e->type() == QEvent::MouseButtonPress)
+            NotePress(*static_cast<QMouseEvent*>(e));
+        return QTreeWidget::eventFilter(apWatched, e);
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) {
@@ -64,6 +89,12 @@ protected:
             return;
         }
         const QPoint pos = e->position().toPoint();
+        if (!bBackToThePress(*e)) {
+            mpPressed = nullptr;
+            mbPressOnNode = false;
+            e->accept(); // the rows under the pointer changed: nothing is opened
+            return;
+        }
         mpPressed = itemAt(pos);
         mbPressOnNode = mpPressed && OnNodeItself(mpPressed, pos);
         mbMouseDown = true;
@@ -104,7 +135,65 @@ private:
         return aPos.x() >= visualItemRect(apItem).left();
     }
 
+    void ScrollTo(int aiH, int aiV) {
+        if (verticalScrollBar()->value() != aiV)
+            verticalScrollBar()->setValue(aiV);
+        if (horizontalScrollBar()->value() != aiH)
+            horizontalScrollBar()->setValue(aiH);
+    }
+    // The window whose presses the tree sees before the focus moves.
+    void WatchWindow() {
+        QWindow* pWindow = window()->windowHandle();
+        if (pWindow == mpWindow)
+            return;
+        if (mpWindow)
+            mpWindow->removeEventFilter(this);
+        mpWindow = pWindow;
+        if (mpWindow)
+            mpWindow->installEventFilter(this);
+    }
+    // A left press on the window: when it lands on the rows, the row under the pointer and
+    // the scrolling as the user sees them.
+    void NotePress(const QMouseEvent& arEvent) {
+        mPress = Press{};
+        if (arEvent.button() != Qt::LeftButton || !isVisible())
+            return;
+        const QPointF global = arEvent.globalPosition();
+        const QPoint pos = viewport()->mapFromGlobal(global.toPoint());
+        if (!viewport()->rect().contains(pos) ||
+            window()->childAt(window()->mapFromGlobal(global.toPoint())) != viewport())
+            return;
+        mPress = Press{true,
+                       arEvent.timestamp(),
+                       global,
+                       QPersistentModelIndex(indexAt(pos)),
+                       horizontalScrollBar()->value(),
+                       verticalScrollBar()->value()};
+    }
+    // Brings the rows back to where they stood when the user pressed (what the focus
+    // change scrolled is undone); false when another row than the one pressed now stands
+    // under the pointer.
+    bool bBackToThePress(const QMouseEvent& arEvent) {
+        const Press press = std::exchange(mPress, Press{});
+        if (!press.bValid || press.lTime != arEvent.timestamp() ||
+            press.global != arEvent.globalPosition())
+            return true;
+        ScrollTo(press.iH, press.iV);
+        return indexAt(arEvent.position().toPoint()) == QModelIndex(press.index);
+    }
+
+    struct Press {
+        bool bValid = false;
+        quint64 lTime = 0;
+        QPointF global;
+        QPersistentModelIndex index;
+        int iH = 0;
+        int iV = 0;
+    };
+
     TreeView* mpOwner;
+    QPointer<QWindow> mpWindow;
+    Press mPress;
     QTreeWidgetItem* mpPressed = nullptr;
     bool mbPressOnNode = false;
     bool mbMouseDown = false;
@@ -489,6 +578,12 @@ void TreeView::SelectionChanged(TreeNode* apNode) {
         mpToShow = apNode; // the widget scrolls to its new current row
     }
     ApplyLater();
+}
+
+void TreeView::KeepCurrentRow() {
+    mpToSelect = mNodes.SelectedItem();
+    mbSelectPending = true;
+    ApplyPending();
 }
 
 void TreeView::NodeEnsureVisible(TreeNode& aNode) {

@@ -120,6 +120,9 @@ private:
     // running event is done.
     void ApplyPending();
     void ApplyLater();
+    // Makes the widget's current row the selected node's again at once, scrolling to
+    // nothing (the focus coming in moved it).
+    void KeepCurrentRow();
     // The item data that keeps the key of the image shown.
     static constexpr int kImageRole = Qt::UserRole + 1;
     TreeNode* NodeOf(const QTreeWidgetItem* apItem) const;

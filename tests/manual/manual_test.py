@@ -75,6 +75,22 @@ class BuiltManuals(unittest.TestCase):
         for heading in ("Airflow", "Duct sizing", "Hot-water baseboard"):
             self.assertNotIn(heading, body)
 
+    def test_each_says_what_a_second_click_in_the_tree_does(self):
+        # A second click on the selected node turns the panel to adding the next type the
+        # node owns; users met it by accident.
+        for pdf in (RESIDENTIAL, COMMERCIAL):
+            self.assertIn("A second click on the node already selected turns the panel to "
+                          "adding a new component under it", text(pdf), pdf)
+
+    def test_only_a_first_ceiling_is_offered_the_floor_area(self):
+        # The job's first one in the commercial program, a room's first in the residential.
+        for pdf, says in (
+                (COMMERCIAL, "the job's first ceiling is offered the area of all its floors"),
+                (RESIDENTIAL, "a room's first ceiling is offered the area of the room's floors")):
+            body = text(pdf)
+            self.assertIn(says, body, pdf)
+            self.assertNotIn("the floor's area is offered", body, pdf)
+
 
 class Maker(unittest.TestCase):
     def setUp(self):

@@ -1,8 +1,9 @@
 #include "platform/widgets/TreeView.h"
-#include "platform/widgets/TreeViewScroll.h"
 #include "platform/widgets/ImageList.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/StockImages.h"
+#include "platform/widgets/TextBox.h"
+#include "platform/widgets/TreeViewScroll.h"
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 #include "TestHost.h"
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest/QTest>
+#include <QWheelEvent>
 
 using namespace plat;
 
@@ -66,6 +68,16 @@ public:
         const QString s = log.join(';');
         log.clear();
         return s;
+    }
+    // Forty more rooms under Z2 make the tree taller than its frame; the box stands beside.
+    void MakeTallBeside(TextBox& arBox) {
+        for (int i = 0; i < 40; ++i) {
+            tree.Nodes().Add("Z2", tvwChild, QStringLiteral("X%1").arg(i),
+                             QStringLiteral("Room X%1").arg(i));
+        }
+        arBox.SetContainer(&host);
+        arBox.Move(4600, 0, 1500, 300);
+        arBox.SetVisible(true);
     }
     QString SelectedKey() const {
         return tree.SelectedItem() ? tree.SelectedItem()->Key() : QString("-");
@@ -285,6 +297,103 @@ TEST_F(TreeViewTest, ScrollingBackToTheLeftEndsAtTheLeftEdgeWithTheNewRowCurrent
         QCoreApplication::processEvents();
         EXPECT_EQ(w->horizontalScrollBar()->value(), 0) << bLookFirst;
     }
+}
+
+// ---- a click after the wheel ---------------------------------------------------------
+
+// A box beside a tree taller than its frame has the focus, with the node its panel
+// belongs to (R1) selected; the user turns the wheel until R1 is out of view and clicks a
+// node near the bottom. Whatever leaving the box does before the click is processed, the
+// click opens the node that was under the pointer, and the tree does not move under it.
+struct LeaveCase {
+    const char* name;
+    void (*leave)(TreeViewTest&); // the box's LostFocus
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TreeViewClickAfterWheel : public TreeViewTest,
+                                public ::testing::WithParamInterface<LeaveCase> {};
+
+// The program selects the node of the panel being left again.
+void SelectR1Again(TreeViewTest& t) {
+    t.tree.SetSelectedItem(nullptr);
+    t.tree.SetSelectedItem(&t.tree.Nodes()("R1"));
+    t.tree.Nodes()("R1").EnsureVisible();
+}
+
+TEST_P(TreeViewClickAfterWheel, OpensTheNodeUnderThePointer) {
+    if (!shown) {
+        GTEST_SKIP() << "no active window under this platform";
+    }
+    TreeNodes& n = tree.Nodes();
+    TextBox box("txt");
+    MakeTallBeside(box);
+    box.Events().LostFocus = [this](int) { GetParam().leave(*this); };
+    n("R1").SetSelected(true);
+    QCoreApplication::processEvents();
+    box.SetFocus();
+    ASSERT_TRUE(box.Widget()->hasFocus());
+
+    // The wheel over the tree scrolls it to its end, the focus staying in the box.
+    QScrollBar* bar = Widget()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    const QPoint middle = Widget()->viewport()->rect().center();
+    for (int i = 0; i < 40 && bar->value() < bar->maximum(); ++i) {
+        QWheelEvent wheel(middle, Widget()->viewport()->mapToGlobal(middle), {}, {0, -120},
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(Widget()->viewport(), &wheel);
+    }
+    ASSERT_EQ(bar->value(), bar->maximum());
+    ASSERT_TRUE(box.Widget()->hasFocus());
+    const QRect r1 = Widget()->visualItemRect(tree.ItemOf(n("R1")));
+    ASSERT_FALSE(Widget()->viewport()->rect().intersects(r1));
+    Log();
+
+    // Through the window, as the pointer's press comes.
+    QWidget* pWindow = Widget()->window();
+    ASSERT_NE(pWindow->windowHandle(), nullptr);
+    QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {},
+                      Widget()->viewport()->mapTo(pWindow, TextPoint("X38")));
+    EXPECT_EQ(Log(), QString("NodeClick X38"));
+    EXPECT_EQ(SelectedKey(), QString("X38"));
+    QCoreApplication::processEvents();
+    ASSERT_NE(Widget()->currentItem(), nullptr);
+    EXPECT_EQ(Widget()->currentItem()->text(0), QString("Room X38"));
+    EXPECT_EQ(bar->value(), bar->maximum()); // the tree stayed where the user put it
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leave, TreeViewClickAfterWheel,
+    ::testing::Values(LeaveCase{"DoesNothing", [](TreeViewTest&) {}},
+                      LeaveCase{"SelectsItsNodeAgain", SelectR1Again},
+                      // A message box's loop lets the tree follow the selection meanwhile.
+                      LeaveCase{"SelectsItsNodeAgainAndWaits",
+                                [](TreeViewTest& t) {
+                                    SelectR1Again(t);
+                                    QCoreApplication::processEvents();
+                                }},
+                      LeaveCase{"SelectsItsNodeAgainAndLooksAtTheTree",
+                                [](TreeViewTest& t) {
+                                    SelectR1Again(t);
+                                    (void)t.tree.TreeWidgetPtr();
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Focus coming to the tree from code or the keyboard scrolls nothing either.
+TEST_F(TreeViewTest, TakingTheFocusLeavesTheTreeWhereItIs) {
+    TreeNodes& n = tree.Nodes();
+    TextBox box("txt");
+    MakeTallBeside(box);
+    n("R1").SetSelected(true);
+    QCoreApplication::processEvents();
+    box.SetFocus();
+    QScrollBar* bar = Widget()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    tree.SetFocus();
+    ASSERT_TRUE(Widget()->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_EQ(Widget()->currentItem(), tree.ItemOf(n("R1")));
 }
 
 TEST_F(TreeViewTest, TextBoldAndImageShowOnTheItem) {

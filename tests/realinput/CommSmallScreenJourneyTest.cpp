@@ -1,8 +1,9 @@
 // The commercial program on a 640 x 480 screen under real pointer and keys: the job list
 // stands whole on the screen, its Comment box included; the People/Vent panel's fresh-air
 // captions stand clear of the value boxes; the Design Conditions panel shows a long city
-// name whole; after a job is loaded its Job node is in view; the main window cannot be
-// dragged smaller than the screen. With QV_SCREENSHOT_DIR set, each leaves a picture.
+// name whole; after a job is loaded its Job node is in view; a click on the tree after the
+// wheel opens the node clicked; the main window cannot be dragged smaller than the screen. With
+// QV_SCREENSHOT_DIR set, each leaves a picture.
 
 #include "CommercialJourney.h"
 #include "SmallScreenChecks.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TextBox.h"
+#include "ui/CArea.h"
 
 #include <gtest/gtest.h>
 #include <QListWidget>
@@ -111,26 +113,37 @@ TEST_F(CommSmallScreenJourney, TheDesignPanelShowsTheWholeCityName) {
     ExpectWholeInItsWindow(d.cmbState->Widget(), "the state list");
 }
 
-// A job taller than the tree, opened again from the job list: its Job node, selected, is in
-// view.
-TEST_F(CommSmallScreenJourney, AfterLoadTheJobNodeIsInView) {
+// A job taller than the tree whose last record is a Misc row, which the Job owns, opened
+// again from the job list: its Job node, selected, is in view. Then a wall clicked, its area
+// box clicked, the wheel over the tree, another node clicked: that node's panel comes up.
+TEST_F(CommSmallScreenJourney, AfterLoadTheJobNodeIsInViewAndAClickAfterTheWheelOpensItsNode) {
     NewJob(QStringLiteral("Warehouse"));
     if (HasFatalFailure())
         return;
-    for (int i = 1; i <= 22; ++i) {
+    const auto add = [&](int aiType, const QString& asName) {
         // After an Add the tree has the focus: Home selects the Job.
         Key("Home");
-        ASSERT_TRUE(WaitUntil([&] { return sSelected() == "Warehouse"; })) << i;
-        AddNamed(ctWall, QStringLiteral("Wall %1").arg(i));
+        ASSERT_TRUE(WaitUntil([&] { return sSelected() == "Warehouse"; })) << asName.toStdString();
+        AddNamed(aiType, asName);
+    };
+    for (int i = 1; i <= 22; ++i) {
+        add(ctWall, QStringLiteral("Wall %1").arg(i));
         if (HasFatalFailure())
             return;
     }
-    OpenAgainFromTheJobList(QStringLiteral("Warehouse"), 23);
+    add(ctMisc, QStringLiteral("Miscellaneous"));
+    if (HasFatalFailure())
+        return;
+    OpenAgainFromTheJobList(QStringLiteral("Warehouse"), 24);
     if (HasFatalFailure())
         return;
     SaveScreen("small-comm-loaded");
     EXPECT_EQ(sSelected(), "Warehouse");
     ExpectSelectedNodeInView(f().Tree(), "after Load");
+
+    ExpectAClickAfterTheWheelOpensTheNodeClicked(
+        *mpProgram, QStringLiteral("N Wall"),
+        [&] { return mpProgram->rArea().rTxtArea()->Widget(); }, "small-comm-click-after-wheel");
 }
 
 TEST_F(CommSmallScreenJourney, TheMainWindowCannotBeMadeSmallerThanTheScreen) {

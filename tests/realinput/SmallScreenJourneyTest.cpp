@@ -1,8 +1,9 @@
 // The residential program on a 640 x 480 screen under real pointer and keys: the job list
 // stands whole on the screen, its Comment box included, with the Teacher and without; the
 // Max Screen Pages box shows its whole title; the Design Conditions panel shows a long city
-// name whole; after a job is loaded its Job node is in view; the main window cannot be
-// dragged smaller than the screen. With QV_SCREENSHOT_DIR set, each leaves a picture.
+// name whole; after a job is loaded its Job node is in view; a click on the tree after the
+// wheel opens the node clicked; the main window cannot be dragged smaller than the screen. With
+// QV_SCREENSHOT_DIR set, each leaves a picture.
 
 #include "ResidentialJourney.h"
 #include "SmallScreenChecks.h"
@@ -140,8 +141,9 @@ TEST_F(SmallScreenJourney, TheDesignPanelShowsTheWholeCityName) {
 }
 
 // A job taller than the tree, opened again from the job list: its Job node, selected, is in
-// view.
-TEST_F(SmallScreenJourney, AfterLoadTheJobNodeIsInView) {
+// view. Then a zone clicked, its name box clicked, the wheel over the tree, another node
+// clicked: that node's panel comes up.
+TEST_F(SmallScreenJourney, AfterLoadTheJobNodeIsInViewAndAClickAfterTheWheelOpensItsNode) {
     NewJob("Smith");
     if (HasFatalFailure())
         return;
@@ -160,6 +162,10 @@ TEST_F(SmallScreenJourney, AfterLoadTheJobNodeIsInView) {
     SaveScreen("small-res-loaded");
     EXPECT_EQ(sSelected(), "Smith");
     ExpectSelectedNodeInView(f().Tree(), "after Load");
+
+    ExpectAClickAfterTheWheelOpensTheNodeClicked(
+        *mpProgram, QStringLiteral("Zone 1"),
+        [&] { return drawer().rZone().cmbZoneName->Widget(); }, "small-res-click-after-wheel");
 }
 
 TEST_F(SmallScreenJourney, TheMainWindowCannotBeMadeSmallerThanTheScreen) {

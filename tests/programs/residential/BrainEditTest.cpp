@@ -103,7 +103,10 @@ TEST_F(Brain, DeleteAsksAboutWhatTheComponentOwns) {
         std::shared_ptr<CItem> item;
         QString question;
     };
+    // Everything below counts, at any depth: the walls and what they own.
     const Case cases[] = {
+        {room, "Do you want to DELETE the Kitchen\r\n and the 5 components it owns?"},
+        {zone, "Do you want to DELETE the Main\r\n and the 6 components it owns?"},
         {w2, "Do you want to DELETE the Two\r\n and the 2 components it owns?"},
         {w1, "Do you want to DELETE the One <&>\r\n and the 1 component it owns?"},
         {door, "Do you want to DELETE the D\r\n"},
