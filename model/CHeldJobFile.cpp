@@ -131,7 +131,7 @@ bool CHeldJobFile::bAsLeft(const QString& asPath, bool abInCommand) {
     // leave that time as it was. A change time moved says the file was written, or its
     // permissions, owner, links or times changed; a change time in whole seconds says
     // nothing of a write within the same second: every byte must then be the same.
-    const bool bStampTells = now == *mSeen;
+    const bool bStampTells = now == *mSeen && !mSeen->bWholeSeconds();
     // Between the writes of one command, checked at its first, such a stamp is enough.
     if (bStampTells && abInCommand)
         return true;

@@ -303,10 +303,11 @@ TEST_F(CommercialBadInput, AJobWrittenOverAndLeftUnchangedIsWrittenAgainAndTheOt
         EXPECT_EQ(FileBytes(sPath + ".as-found"), ayOther);
         // A copy says it was made, after.
         ASSERT_EQ(asPrompts.size(), eLeave == Copy ? 2 : 1) << asPrompts.join(" | ").toStdString();
-        EXPECT_TRUE(asPrompts[0].startsWith("While this Job was open, another program wrote over "
-                                            "its file."))
-            << asPrompts[0].toStdString();
-        EXPECT_TRUE(asPrompts[0].endsWith(sPath + ".as-found")) << asPrompts[0].toStdString();
+        // Nothing was changed since the other program wrote: no changes are spoken of.
+        EXPECT_EQ(asPrompts[0], "While this Job was open, another program wrote over its file. "
+                                "The whole Job was saved to its file again. What the other "
+                                "program had put in the file is kept as:\n" +
+                                    sPath + ".as-found");
         if (eLeave != NewJob)
             Brain().EV_StartNewJob();
     }

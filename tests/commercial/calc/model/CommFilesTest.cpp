@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -391,6 +392,106 @@ TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoCh
         EXPECT_EQ(name(items[0]), c.eWrite == Delete ? QString("(gone)") : QString("Item 1"));
         EXPECT_EQ(name(items[1]), c.eWrite == Change ? QString("North Wall") : QString("Item 13"));
         EXPECT_EQ(name(items[2]), QString("Lights Row"));
+        if (added) {
+            EXPECT_EQ(name(added), QString("Item 77"));
+        }
+    }
+}
+
+// On a file system whose clock counts whole seconds, another program writes over the job's
+// file in place within the second of the program's write of a record (a synchronising
+// tool pulling another machine's version): one byte of that last record changed, the
+// length and header kept, the file's stamp as the program left it. The next Change, Add
+// or Delete, or leaving the job, still finds it: the other bytes are kept beside the file,
+// the whole job goes to the path (told with the user's changes only when the write carried
+// some) and the job loads with every change.
+TEST_F(CommRecords, AJobFileWrittenOverWithinTheSecondOfARecordWriteLosesNothing) {
+    enum Write { Change, AddOne, Delete, Leave };
+    const std::pair<const char*, Write> cases[] = {
+        {"then a Change", Change},
+        {"then an Add", AddOne},
+        {"then a Delete", Delete},
+        {"then the job left", Leave},
+    };
+    const WholeSecondStamps wholeSeconds;
+    for (const auto& [sName, eWrite] : cases) {
+        SCOPED_TRACE(sName);
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        CommRun run(msJobDir);
+        auto job = run.Model.rNewItem(ctJob, QStringLiteral("empty"));
+        job->SetsLUID("AB0000000001");
+        job->SetsProps(cip::sName, "Diner");
+        run.Store().AddToBldg(job);
+        run.Tree.Add(QString(), plat::tvwLast, "AB0000000001", "Diner").SetTag(ctJob);
+        ASSERT_TRUE(run.DataMgr->UpdateDB(*job));
+        const auto add = [&](int t, int iId) {
+            auto r = run.Model.rNewItem(t, QStringLiteral("empty"));
+            r->SetsLUID(QStringLiteral("CD%1").arg(iId, 10, 10, QLatin1Char('0')));
+            r->SetsProps(cip::sName, QStringLiteral("Item %1").arg(iId));
+            run.Store().AddToBldg(r);
+            run.Tree.SetSelectedItem(&run.Tree.Item("AB0000000001"));
+            run.Host.rAddToTree(*r);
+            return r;
+        };
+        std::vector<std::shared_ptr<CItem>> items;
+        for (const int t : {ctDesign, ctWall, ctLights}) {
+            items.push_back(add(t, t));
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*items.back()));
+        }
+        const QString sPath = run.DataMgr->sJobFile();
+
+        WaitForAFreshSecond();
+        items[2]->SetsProps(cip::sName, "Lights A");
+        ASSERT_TRUE(run.DataMgr->UpdateDB(*items[2]));
+        plat::FileStamp own;
+        ASSERT_TRUE(plat::bStampOf(sPath, own));
+        QByteArray ayOther = ReadAll(sPath);
+        ayOther.replace(QByteArray("Lights A"), QByteArray("Lights B"));
+        ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
+        plat::FileStamp now;
+        ASSERT_TRUE(plat::bStampOf(sPath, now));
+        ASSERT_EQ(now, own) << "the other write fell into another second";
+
+        std::shared_ptr<CItem> added;
+        switch (eWrite) {
+        case Change:
+            items[1]->SetsProps(cip::sName, "North Wall");
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*items[1]));
+            break;
+        case AddOne:
+            added = add(ctMisc, 77);
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*added));
+            break;
+        case Delete:
+            run.Tree.Remove(items[0]->sLUID());
+            run.Store().RemoveFromBldg(*items[0]);
+            ASSERT_TRUE(run.DataMgr->DeleteItem(*items[0]));
+            break;
+        case Leave:
+            ASSERT_TRUE(run.DataMgr->SaveBeforeLeaving(false));
+            break;
+        }
+        ASSERT_EQ(run.Prompts.Shown().size(), 1u);
+        EXPECT_EQ(run.Prompts.sLastPrompt(),
+                  QString("While this Job was open, another program wrote over its file. The "
+                          "whole Job%1 was saved to its file again. What the other program had "
+                          "put in the file is kept as:\n")
+                          .arg(eWrite == Leave ? "" : ", with your changes,") +
+                      sPath + ".as-found");
+        EXPECT_EQ(ReadAll(sPath + ".as-found"), ayOther);
+        run.DataMgr->CloseCurrentJob();
+
+        CommRun again(msJobDir);
+        ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(again.Prompts.Shown().empty()) << again.Prompts.sLastPrompt().toStdString();
+        const auto name = [&](const std::shared_ptr<CItem>& r) {
+            const auto rLoaded = again.Store().rGetItemByKey(r->sLUID());
+            return rLoaded ? rLoaded->sProps(cip::sName) : QString("(gone)");
+        };
+        EXPECT_EQ(name(items[0]), eWrite == Delete ? QString("(gone)") : QString("Item 1"));
+        EXPECT_EQ(name(items[1]), eWrite == Change ? QString("North Wall") : QString("Item 13"));
+        EXPECT_EQ(name(items[2]), QString("Lights A"));
         if (added) {
             EXPECT_EQ(name(added), QString("Item 77"));
         }
