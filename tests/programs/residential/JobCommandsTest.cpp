@@ -16,6 +16,7 @@
 #include "programs/residential/CResidentialKit.h"
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
+#include "support/LeaveJob.h"
 #include "support/WriteOver.h"
 
 #include <functional>
@@ -119,12 +120,9 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
 // unseen, keeps them beside the file, writes the whole job again and says so once,
 // speaking of no changes.
 TEST_F(JobCommands, AJobWrittenOverWithinTheSecondIsFoundWhenLeft) {
-    enum Leave { NewJobLeave, Copy, Exit };
     const WholeSecondStamps wholeSeconds;
-    for (const Leave eLeave : {NewJobLeave, Copy, Exit}) {
-        SCOPED_TRACE(eLeave == NewJobLeave ? "another job started"
-                     : eLeave == Copy      ? "a copy made"
-                                           : "the program ending");
+    for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
+        SCOPED_TRACE(sJobLeave(eLeave));
         auto rJob = NewJob(QStringLiteral("Lee %1").arg(static_cast<int>(eLeave)));
         WaitForAFreshSecond();
         ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Zone", rJob->sLUID())));
@@ -143,25 +141,7 @@ TEST_F(JobCommands, AJobWrittenOverWithinTheSecondIsFoundWhenLeft) {
         ASSERT_TRUE(plat::bStampOf(sFile, now));
         ASSERT_EQ(now, own) << "the other write fell into another second";
 
-        QStringList asPrompts;
-        plat::SetDialogHooks(
-            [&](const plat::MsgBoxCall& c) {
-                asPrompts << c.sPrompt;
-                return static_cast<int>(plat::vbOK);
-            },
-            [](const plat::InputBoxCall&) { return QString(); });
-        switch (eLeave) {
-        case NewJobLeave:
-            P().rBrain().EV_StartNewJob();
-            break;
-        case Copy:
-            P().rBrain().EV_MakeACopy();
-            break;
-        case Exit:
-            P().rBrain().EV_Unload();
-            break;
-        }
-        InstallStrictDialogHooks();
+        const QStringList asPrompts = LeaveJob(P().rBrain(), eLeave);
 
         QFile kept(sFile + ".as-found");
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -172,12 +152,13 @@ TEST_F(JobCommands, AJobWrittenOverWithinTheSecondIsFoundWhenLeft) {
         EXPECT_TRUE(ayNow.contains("Zone"));
         EXPECT_FALSE(ayNow.contains("Zona"));
         // A copy says it was made, after.
-        ASSERT_EQ(asPrompts.size(), eLeave == Copy ? 2 : 1) << asPrompts.join(" | ").toStdString();
+        ASSERT_EQ(asPrompts.size(), eLeave == JobLeave::Copy ? 2 : 1)
+            << asPrompts.join(" | ").toStdString();
         EXPECT_EQ(asPrompts[0], "While this Job was open, another program wrote over its file. "
                                 "The whole Job was saved to its file again. What the other "
                                 "program had put in the file is kept as:\n" +
                                     sFile + ".as-found");
-        if (eLeave != NewJobLeave)
+        if (eLeave != JobLeave::NewJob)
             P().rBrain().EV_StartNewJob();
     }
 }
