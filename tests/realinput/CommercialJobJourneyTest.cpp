@@ -768,10 +768,15 @@ TEST_F(WrittenOverJourney, WithinTheSecondOfAnAddTheNextAddFindsIt) {
     OpenFromJobList(sJob);
     if (HasFatalFailure())
         return;
-    int iMiscs = 0;
-    for (const auto& r : store().rBldg())
-        iMiscs += r->iType() == ctMisc ? 1 : 0;
-    EXPECT_EQ(iMiscs, 2);
+    // Both Miscs, the first under the name this program gave it.
+    QStringList asMiscs;
+    for (const auto& r : store().rBldg()) {
+        if (r->iType() == ctMisc)
+            asMiscs << tree().Item(r->sLUID()).Text().trimmed();
+    }
+    asMiscs.sort();
+    ASSERT_EQ(asMiscs.size(), 2) << asMiscs.join(" | ").toStdString();
+    EXPECT_EQ(asMiscs[0], sFirst.trimmed());
     QFile kept(sPath + ".as-found");
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), ayOther);
