@@ -10,10 +10,11 @@
 // Before each write the file at the job's path must still be what this program last read
 // or wrote there: the same file (device and inode) and length, and the same bytes: the
 // signature and Job header always, every byte when its change time moved (a change of
-// its permissions, owner or links, or its times set, moves it too). Anything else means
-// another program replaced, deleted or wrote over it: no record goes into those bytes;
-// they are kept beside it as found, the whole job is written to the path and the user is
-// told where the other bytes are.
+// its permissions, owner or links, or its times set, moves it too) or the file system's
+// times count whole seconds (CHeldJobFile, through which every write goes). Anything else
+// means another program replaced, deleted or wrote over it: no record goes into those
+// bytes; they are kept beside it as found, the whole job is written to the path and the
+// user is told where the other bytes are.
 
 #include "model/CHeldJobFile.h"
 #include "model/CJobLock.h"
