@@ -272,10 +272,7 @@ void CBrain::EV_Exit() {
 
 void CBrain::EV_Unload() {
     mpDataMgr->SaveDefaults();
-    mpSaving->AtUnload();
-    // A program that writes each change at once has nothing left to save, unless another
-    // program wrote over the job's file meanwhile.
-    mpDataMgr->SaveIfWrittenOver();
+    SaveBeforeLeaving(JobExit::Exit);
 }
 
 void CBrain::EV_ResizeFrmMain(bool) {

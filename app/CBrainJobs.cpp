@@ -51,13 +51,29 @@ bool CBrain::RunJobList(bool abAtStartUp) {
     return bLoaded;
 }
 
+void CBrain::SaveBeforeLeaving(JobExit aeExit) {
+    switch (aeExit) {
+    case JobExit::NewJob:
+        mpSaving->BeforeNewJob();
+        break;
+    case JobExit::Copy:
+        mpSaving->BeforeCopy();
+        break;
+    case JobExit::Exit:
+        mpSaving->AtUnload();
+        break;
+    }
+    // A program that writes each change at once has nothing left to save, unless another
+    // program wrote over the job's file meanwhile.
+    mpDataMgr->SaveBeforeLeaving(false);
+}
+
 void CBrain::EV_StartNewJob() {
     CAppWide& appWide = rModel().rAppWide();
     if (!appWide.rBuildingItem())
         return;
     CommandScope scope(*this);
-    mpSaving->BeforeNewJob();
-    mpDataMgr->SaveIfWrittenOver();
+    SaveBeforeLeaving(JobExit::NewJob);
     mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
     mpSteps->JobClosed();
@@ -143,8 +159,7 @@ void CBrain::EV_MakeACopy() {
     CommandScope scope(*this);
     IHostPrompts& prompts = rModel().rPrompts();
     prompts.BeginBusy();
-    mpSaving->BeforeCopy();
-    mpDataMgr->SaveIfWrittenOver();
+    SaveBeforeLeaving(JobExit::Copy);
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
     // The Job as it stands, to come back when the copy cannot be written.

@@ -29,16 +29,16 @@ void CWholeJobSaving::EV_SaveFileTimerFired() {
 }
 
 void CWholeJobSaving::BeforeNewJob() {
-    mrDataMgr.SaveAll();
+    mrDataMgr.SaveBeforeLeaving(true);
     // The whole job is written: a pending tick would only write it again, or worse,
     // write into the next job's file.
     bFileSaveNeeded(false);
 }
 
 void CWholeJobSaving::BeforeCopy() {
-    mrDataMgr.SaveAll();
+    mrDataMgr.SaveBeforeLeaving(true);
 }
 
 void CWholeJobSaving::AtUnload() {
-    mrDataMgr.SaveAll();
+    mrDataMgr.SaveBeforeLeaving(true);
 }

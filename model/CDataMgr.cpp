@@ -43,8 +43,8 @@ void CDataMgr::CloseCurrentJob() {
     mJob.Close();
 }
 
-bool CDataMgr::SaveIfWrittenOver() {
-    return mJob.SaveIfWrittenOver();
+bool CDataMgr::SaveBeforeLeaving(bool abRewrite) {
+    return mJob.SaveBeforeLeaving(abRewrite);
 }
 
 bool CDataMgr::bLoadJob(const QString& asFileName) {

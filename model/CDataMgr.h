@@ -79,9 +79,12 @@ public:
     // Forgets the open job file (and lets go of it and of its lock file, which goes)
     // without touching the job file.
     void CloseCurrentJob();
-    // Before the open job is left: a job file another program wrote over, replaced or
-    // removed gets the whole job again, the other bytes kept beside it and named.
-    bool SaveIfWrittenOver();
+    // Before the open job is left (another job started or opened, a copy made, the program
+    // ending): with abRewrite the whole job is written again as SaveAll does; either way a
+    // job file another program wrote over, replaced or removed gets the whole job again,
+    // the other bytes kept beside it and named (the job told as saved again: its changes
+    // went to the file when made).
+    bool SaveBeforeLeaving(bool abRewrite);
     // Reads the job file of that name in the job folder into the building store and the
     // tree, then runs the calculation and validation. False (with its message) when the
     // file is in use or cannot be used, or the account may not read it (said as such);

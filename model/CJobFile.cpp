@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <QFileInfo>
-#include <QScopeGuard>
 
 namespace {
 
@@ -31,18 +30,18 @@ const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (is the disk full?). Free some space on the disk and try again.");
 const QString kCurrentBak = QStringLiteral("current.bak");
-// The job's file replaced or removed by another program while the job was open.
+// The job's file replaced or removed by another program while the job was open; %1 is
+// kWithChanges when the save carried the user's changes, else nothing.
 const QString kReplacedKept = QStringLiteral(
     "While this Job was open, another program put a different file in the place of its file. "
-    "The whole Job, with your changes, was saved in its place again. The file that stood "
-    "there is kept as:\n");
+    "The whole Job%1 was saved in its place again. The file that stood there is kept as:\n");
 const QString kRemovedWritten = QStringLiteral(
-    "While this Job was open, another program deleted its file. The whole Job, with your "
-    "changes, was saved to its file again:\n");
+    "While this Job was open, another program deleted its file. The whole Job%1 was saved to "
+    "its file again:\n");
 const QString kWrittenOverKept = QStringLiteral(
-    "While this Job was open, another program wrote over its file. The whole Job, with your "
-    "changes, was saved to its file again. What the other program had put in the file is "
-    "kept as:\n");
+    "While this Job was open, another program wrote over its file. The whole Job%1 was saved "
+    "to its file again. What the other program had put in the file is kept as:\n");
+const QString kWithChanges = QStringLiteral(", with your changes,");
 // A save under the Job's file name, where a file other than the one opened stood.
 const QString kOtherKept = QStringLiteral(
     "Another file stood under this Job's file name (a copy of the Job kept under another "
@@ -63,7 +62,7 @@ const QString& CJobFile::sDeleteFailed() {
 }
 
 CJobFile::CJobFile(CJobFolder& arFolder, const JobFileFormat& arFormat)
-    : mrFolder(arFolder), mrFormat(arFormat) {}
+    : mrFolder(arFolder), mrFormat(arFormat), mHeld(arFolder.rSteps()) {}
 
 QString CJobFile::sKeptAside(const QString& asAside) {
     return QStringLiteral("The Job file could not be read completely. A copy of the file as it "
@@ -84,24 +83,12 @@ void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
 void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
                            const QByteArray& ayImage, plat::CBinaryFile* apWritten) {
     msPath = asPath;
-    try {
-        Hold(asPath);
-    } catch (const plat::QvError&) {
-        mpFile.reset(); // each write opens it again
-    }
-    // What the next write expects at the path: the file as written, measured through the
-    // file written while it bears the name (another file renamed over it since is then no
-    // longer taken for it), else through the file now held.
-    mSeen.reset();
-    if (apWritten && apWritten->bIsOpen() && apWritten->bNamedBy(asPath))
-        SeenNow(*apWritten, &ayImage);
-    else if (mpFile)
-        SeenNow(*mpFile, &ayImage);
+    mHeld.Written(asPath, ayImage, apWritten);
     for (const WalkEntry& e : aOrder)
         e.rItem->SetiRecordNumber(e.iRecordNumber);
 }
 
-bool CJobFile::bHeaderOK(plat::CBinaryFile& arFile) const {
+bool CJobFile::bHeaderOK(CHeldJobFile::Writer& arFile) const {
     if (arFile.lLength() < kSignatureLength)
         return false;
     return arFile.Get(1, kSignatureLength) == mrFolder.ySignature();
@@ -118,127 +105,56 @@ int32_t CJobFile::lNumRecords(int64_t alFileLength) {
     const int64_t n = (alFileLength - kFirstRecordOffset) / kItemSize;
     return n > INT32_MAX ? INT32_MAX : static_cast<int32_t>(n);
 }
-void CJobFile::Hold(const QString& asPath) {
-    auto rFile = std::make_unique<plat::CBinaryFile>();
-    mrFolder.rSteps().OpenJobFile(*rFile, asPath, plat::ShareMode::Unrestricted);
-    mpFile = std::move(rFile);
-}
-
-plat::CBinaryFile* CJobFile::pJobFile() {
-    if (msPath.isEmpty())
-        return nullptr;
-    if (!mpFile || !mpFile->bIsOpen()) {
-        try {
-            Hold(msPath);
-        } catch (const plat::QvError&) {
-            mpFile.reset();
-            return nullptr;
-        }
-    }
-    return mpFile.get();
-}
-
 void CJobFile::Close() {
     // The lock file goes while the job file is still held: nobody may replace it
     // meanwhile.
     mLock.Release();
-    mpFile.reset();
+    mHeld.Close();
     msPath.clear();
     myUnkept.clear();
-    mSeen.reset();
-    mySeen.clear();
 }
 
-bool CJobFile::SaveIfWrittenOver() {
-    if (msPath.isEmpty() || bReadOnly() || bPathAsLeft())
+bool CJobFile::SaveBeforeLeaving(bool abRewrite) {
+    if (abRewrite)
+        return SaveJob(false);
+    if (msPath.isEmpty() || bReadOnly() || mHeld.bAsLeft(msPath))
         return true;
-    return SaveAll();
+    return SaveJob(false);
 }
 
 void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
                       const QByteArray& ayRead) {
     msPath = asPath;
-    mSeen = aRead;
-    mySeen = ayRead;
-    mbSeenWhole = true;
+    mHeld.Opened(aRead, ayRead);
 }
 
-void CJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes) {
-    try {
-        plat::FileStamp stamp = arFile.Stamp();
-        if (apBytes) {
-            mySeen = *apBytes;
-            mbSeenWhole = true;
+CJobFile::Wrote CJobFile::WriteInPlace(bool abInCommand, bool abRetry,
+                                       const std::function<bool(CHeldJobFile::Writer&)>& afnWrite) {
+    for (;;) {
+        CHeldJobFile::WriteResult eResult = CHeldJobFile::WriteResult::Refused;
+        try {
+            eResult = mHeld.eWrite(msPath, abInCommand, afnWrite);
+        } catch (const plat::QvError& e) {
+            ShowSaveFailed(e.sText());
+            return Wrote::Not;
         }
-        // After a write that failed part way, what the file holds is read again.
-        if (!mbSeenWhole) {
-            mySeen = arFile.Get(1, stamp.lLength);
-            mbSeenWhole = true;
+        switch (eResult) {
+        case CHeldJobFile::WriteResult::Done:
+            return Wrote::InPlace;
+        case CHeldJobFile::WriteResult::Refused:
+            return Wrote::Not;
+        case CHeldJobFile::WriteResult::NotAsLeft:
+            // Another program's file at the path: the whole job, which holds every
+            // component's present state, goes there instead.
+            return WriteWhole(msPath, true) ? Wrote::Whole : Wrote::Not;
+        case CHeldJobFile::WriteResult::NotOpen:
+            if (abRetry && mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
+                continue;
+            if (!abRetry)
+                ShowSaveFailed(kSomeoneUsing);
+            return Wrote::Not;
         }
-        // The length this program's writes left: another writer's since then shows at the
-        // next check.
-        stamp.lLength = mySeen.size();
-        mSeen = stamp;
-    } catch (const plat::QvError&) {
-        mSeen.reset();
     }
-}
-
-void CJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
-    try {
-        mrFolder.rSteps().PutBytes(arFile, alPos, ayBytes);
-    } catch (...) {
-        mbSeenWhole = false;
-        throw;
-    }
-    const qsizetype iAt = static_cast<qsizetype>(alPos - 1);
-    if (mySeen.size() < iAt + ayBytes.size())
-        mySeen.append(QByteArray(iAt + ayBytes.size() - mySeen.size(), '\0'));
-    mySeen.replace(iAt, ayBytes.size(), ayBytes);
-}
-
-bool CJobFile::bHeldAt(const QString& asPath) const {
-    return mpFile && mpFile->bIsOpen() && mpFile->bNamedBy(asPath);
-}
-
-bool CJobFile::bPathAsLeft(bool abInCommand) {
-    if (msPath.isEmpty())
-        return true;
-    // Nothing measured after the last write: at least the file must still bear the name.
-    if (!mSeen)
-        return !mpFile || !mpFile->bIsOpen() || bHeldAt(msPath);
-    plat::FileStamp now;
-    if (!plat::bStampOf(msPath, now) || now.iDevice != mSeen->iDevice ||
-        now.iInode != mSeen->iInode || now.lLength != mSeen->lLength)
-        return false;
-    // The same file and length. With the same change time too, the signature and the
-    // Job's header (its id, name and dates) must be the same: another write within the
-    // same tick of the file system's clock would leave that time as it was. A change time
-    // moved says the file was written, or its permissions, owner, links or times changed:
-    // every byte must be the same.
-    const bool bSameTime = now == *mSeen;
-    // Between the writes of one command, checked at its first, the stamp is enough.
-    if (bSameTime && abInCommand)
-        return true;
-    const qsizetype iCompare =
-        bSameTime ? std::min<qsizetype>(kFirstRecordOffset, mySeen.size()) : mySeen.size();
-    bool bSame = false;
-    try {
-        if (bHeldAt(msPath)) {
-            bSame = mpFile->Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
-        } else {
-            plat::CBinaryFile file(msPath, plat::ShareMode::SharedRead);
-            bSame = file.Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
-        }
-    } catch (const plat::QvError&) {
-        // Unreadable now: when nothing says it changed, the write that follows says why
-        // it cannot be made.
-        return bSameTime;
-    }
-    // Not a byte changed: the file is the one last seen, as it is now.
-    if (bSame)
-        mSeen = now;
-    return bSame;
 }
 
 void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
@@ -289,11 +205,10 @@ bool CJobFile::CreateJobFile(CItem& arJob) {
         sKept = KeepReplaced(sPath);
         bKept = true;
         CFileSteps::TryRemove(sPath);
-        Hold(sPath);
-        Put(*mpFile, 1, mrFolder.ySignature());
+        mHeld.Create(sPath, mrFolder.ySignature());
         mrFolder.rSteps().FlushFolder(mrFolder.sJobDir());
     } catch (const plat::QvError& e) {
-        mpFile.reset();
+        mHeld.Release();
         mLock.Release();
         if (bKept)
             CFileSteps::TryRemove(sPath);
@@ -301,7 +216,6 @@ bool CJobFile::CreateJobFile(CItem& arJob) {
         return false;
     }
     msPath = sPath;
-    SeenNow(*mpFile, &mrFolder.ySignature());
     if (!sKept.isEmpty())
         mrFolder.Prompts().Notice(kOtherKept + sKept, piExclamation);
     return true;
@@ -329,52 +243,38 @@ bool CJobFile::UpdateDB(CItem& arItem) {
     }
     if (!bMayWrite())
         return false;
-    if (!bPathAsLeft())
-        return WriteWhole(msPath);
-    plat::CBinaryFile* pFile = pJobFile();
-    if (!pFile) {
-        ShowSaveFailed(kSomeoneUsing);
-        return false;
-    }
-    // However the writes end, the next write expects what they left.
-    const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
-    try {
-        if (!bHeaderOK(*pFile)) {
-            mrFolder.Prompts().Notice(kFileHeaderWrong);
-            return false;
-        }
-        const int64_t lLength = pFile->lLength();
-        const double dModified = mrFolder.dNow();
-        if (bJob || lLength < kFirstRecordOffset) {
-            if (!pJob) {
-                ShowSaveFailed(QStringLiteral("The job has no Job component."));
-                return false;
-            }
-            // dCreated stays as the file has it; a file without a header gets it now.
-            double dCreated = dModified;
-            if (lLength >= kFirstRecordOffset)
-                dCreated = plat::getF64(pFile->Get(kSignatureLength + kCreatedOffset + 1, 8), 0);
-            Put(*pFile, kSignatureLength + 1,
-                CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
-        } else {
-            StampModified(*pFile, dModified);
-        }
-        if (bJob)
-            return true;
-        return WriteRecord(*pFile, arItem);
-    } catch (const plat::QvError& e) {
-        ShowSaveFailed(e.sText());
-        return false;
-    }
+    return WriteInPlace(false, false, [&](CHeldJobFile::Writer& w) {
+               if (!bHeaderOK(w)) {
+                   mrFolder.Prompts().Notice(kFileHeaderWrong);
+                   return false;
+               }
+               const int64_t lLength = w.lLength();
+               const double dModified = mrFolder.dNow();
+               if (bJob || lLength < kFirstRecordOffset) {
+                   if (!pJob) {
+                       ShowSaveFailed(QStringLiteral("The job has no Job component."));
+                       return false;
+                   }
+                   // dCreated stays as the file has it; a file without a header gets it now.
+                   double dCreated = dModified;
+                   if (lLength >= kFirstRecordOffset)
+                       dCreated = plat::getF64(w.Get(kSignatureLength + kCreatedOffset + 1, 8), 0);
+                   w.Put(kSignatureLength + 1,
+                         CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
+               } else {
+                   StampModified(w, dModified);
+               }
+               return bJob || WriteRecord(w, arItem);
+           }) != Wrote::Not;
 }
 
-void CJobFile::StampModified(plat::CBinaryFile& arFile, double adModified) {
+void CJobFile::StampModified(CHeldJobFile::Writer& arFile, double adModified) {
     QByteArray ay;
     plat::putF64(ay, 0, adModified);
-    Put(arFile, kSignatureLength + kModifiedOffset + 1, ay);
+    arFile.Put(kSignatureLength + kModifiedOffset + 1, ay);
 }
 
-bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
+bool CJobFile::WriteRecord(CHeldJobFile::Writer& arFile, CItem& arItem) {
     const QByteArray ayRecord =
         CRecordCodec::LoadFileBuffer(arItem, mrFormat.bPlacementTexts, bBeforeNext(arItem))
             .Encode();
@@ -386,10 +286,10 @@ bool CJobFile::WriteRecord(plat::CBinaryFile& arFile, CItem& arItem) {
                 QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
             return false;
         }
-        Put(arFile, lRecordPosition(n + 1), ayRecord);
+        arFile.Put(lRecordPosition(n + 1), ayRecord);
         arItem.SetiRecordNumber(static_cast<int16_t>(n + 1));
     } else {
-        Put(arFile, lRecordPosition(arItem.iRecordNumber()), ayRecord);
+        arFile.Put(lRecordPosition(arItem.iRecordNumber()), ayRecord);
     }
     return true;
 }
@@ -408,23 +308,12 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
             bStamped = true;
             continue;
         }
-        // Another program's file at the path meanwhile: the whole job, which holds every
-        // component's present state, goes there instead.
-        if (!bPathAsLeft(true))
-            return WriteWhole(msPath);
-        plat::CBinaryFile* pFile = pJobFile();
-        if (!pFile) {
-            ShowSaveFailed(kSomeoneUsing);
-            return false;
-        }
-        const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
-        try {
-            if (!WriteRecord(*pFile, *pItem))
-                return false;
-        } catch (const plat::QvError& e) {
-            ShowSaveFailed(e.sText());
-            return false;
-        }
+        // Checked whole at the first write. Another program's file at the path meanwhile:
+        // the whole job, which holds every component's present state, went there instead.
+        const Wrote eWrote = WriteInPlace(
+            true, false, [&](CHeldJobFile::Writer& w) { return WriteRecord(w, *pItem); });
+        if (eWrote != Wrote::InPlace)
+            return eWrote == Wrote::Whole;
     }
     return true;
 }
@@ -447,7 +336,7 @@ bool CJobFile::DeleteItem(CItem& arItem) {
     if (msPath.isEmpty())
         return true;
     if (arItem.iType() == mrFolder.rModel().rCodes().iJob) {
-        mpFile.reset();
+        mHeld.Release();
         for (;;) {
             try {
                 plat::CBinaryFile probe(msPath, plat::ShareMode::Exclusive);
@@ -474,31 +363,21 @@ bool CJobFile::DeleteItem(CItem& arItem) {
         return true;
     if (!bMayWrite())
         return false;
-    // The component has left the tree: the whole job written is the job without it.
-    if (!bPathAsLeft())
-        return WriteWhole(msPath);
-    plat::CBinaryFile* pFile = nullptr;
-    while (!(pFile = pJobFile())) {
-        if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
-            return false;
-    }
-    const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
-    try {
-        if (!bHeaderOK(*pFile)) {
-            mrFolder.Prompts().Notice(kFileHeaderWrong);
-            return false;
-        }
-        if (arItem.iRecordNumber() > lNumRecords(pFile->lLength()))
-            return true;
-        Put(*pFile, lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
-            i16Bytes(kDeletedFlag));
-        // A deletion changes the job like any other edit: the job list's date follows it.
-        StampModified(*pFile, mrFolder.dNow());
-        return true;
-    } catch (const plat::QvError& e) {
-        ShowSaveFailed(e.sText());
-        return false;
-    }
+    // The component has left the tree: a whole job written instead is the job without it.
+    return WriteInPlace(false, true, [&](CHeldJobFile::Writer& w) {
+               if (!bHeaderOK(w)) {
+                   mrFolder.Prompts().Notice(kFileHeaderWrong);
+                   return false;
+               }
+               if (arItem.iRecordNumber() > lNumRecords(w.lLength()))
+                   return true;
+               w.Put(lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
+                     i16Bytes(kDeletedFlag));
+               // A deletion changes the job like any other edit: the job list's date
+               // follows it.
+               StampModified(w, mrFolder.dNow());
+               return true;
+           }) != Wrote::Not;
 }
 
 // ---------------------------------------------------------------- whole-file writes
@@ -546,6 +425,10 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& a
 }
 
 bool CJobFile::SaveAll() {
+    return SaveJob(true);
+}
+
+bool CJobFile::SaveJob(bool abChanges) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     // Nothing to do without a job; a job whose file was never made gets it now.
     if (msPath.isEmpty() && !rJob)
@@ -562,7 +445,7 @@ bool CJobFile::SaveAll() {
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
-    return WriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob));
+    return WriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob), abChanges);
 }
 
 QString CJobFile::KeepReplaced(const QString& asPath) {
@@ -591,7 +474,7 @@ QString CJobFile::KeepReplaced(const QString& asPath) {
     return sKept;
 }
 
-bool CJobFile::WriteWhole(QString asFinal) {
+bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
@@ -603,9 +486,9 @@ bool CJobFile::WriteWhole(QString asFinal) {
     // written over it or deleted it: writing into the file held would lose the change or
     // mix it into the other bytes. The whole job then goes to the path, never skipped,
     // once what stands there is kept beside it.
-    const bool bAsLeft = bPathAsLeft();
+    const bool bAsLeft = mHeld.bAsLeft(sOld);
     // Still the file held, its bytes another program's.
-    const bool bWrittenOver = !bAsLeft && bHeldAt(sOld);
+    const bool bWrittenOver = !bAsLeft && mHeld.bHeldAt(sOld);
     // The file opened is the Job's own when its name starts with the Job's id: under the
     // Job's former name (it was renamed since) it goes once the new file stands. A file of
     // the Job under any other name (a copy the user keeps, a name carrying another id or
@@ -642,7 +525,7 @@ bool CJobFile::WriteWhole(QString asFinal) {
             sKept = KeepReplaced(sOld);
         // Whatever the names, a save replaces no file but the one opened: another file
         // under the name saved to is kept first.
-        if (sOld != asFinal && !bHeldAt(asFinal))
+        if (sOld != asFinal && !mHeld.bHeldAt(asFinal))
             sOtherKept = KeepReplaced(asFinal);
         const QString sTemp = mrFolder.rSteps().WriteTempFile(asFinal, ayImage);
         try {
@@ -655,7 +538,7 @@ bool CJobFile::WriteWhole(QString asFinal) {
                                           sDir + kCurrentBak);
         // A renamed Job: the file under the old name goes once the new one stands.
         if (bOldGoes()) {
-            mpFile.reset();
+            mHeld.Release();
             mrFolder.rSteps().RemoveFile(sOld);
             mrFolder.rSteps().FlushFolder(sDir);
         }
@@ -665,10 +548,11 @@ bool CJobFile::WriteWhole(QString asFinal) {
     }
     HoldWritten(asFinal, order, ayImage, &newFile);
     if (!bAsLeft) {
-        mrFolder.Prompts().Notice(sKept.isEmpty()
-                                      ? kRemovedWritten + asFinal
-                                      : (bWrittenOver ? kWrittenOverKept : kReplacedKept) + sKept,
-                                  piExclamation);
+        const QString sWith = abChanges ? kWithChanges : QString();
+        mrFolder.Prompts().Notice(
+            sKept.isEmpty() ? kRemovedWritten.arg(sWith) + asFinal
+                            : (bWrittenOver ? kWrittenOverKept : kReplacedKept).arg(sWith) + sKept,
+            piExclamation);
     }
     if (!sOtherKept.isEmpty())
         mrFolder.Prompts().Notice(kOtherKept + sOtherKept, piExclamation);
@@ -690,7 +574,7 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         mLock.Take(sFinal);
         RemoveSavingLeftovers(sFinal);
         // A file that bears the copy's name already is kept as it was.
-        if (!bHeldAt(sFinal))
+        if (!mHeld.bHeldAt(sFinal))
             sOtherKept = KeepReplaced(sFinal);
         ayImage = BuildJobImage(arNewJobItem, order);
         mrFolder.rSteps().WriteWholeFile(sFinal, ayImage);
@@ -721,15 +605,7 @@ bool CJobFile::bMayWrite(bool abSay) {
 }
 
 bool CJobFile::bFileHolds(const QByteArray& ayImage) {
-    plat::CBinaryFile* pFile = pJobFile();
-    if (!pFile || pFile->lLength() != ayImage.size())
-        return false;
-    const QByteArray ay = pFile->Get(1, ayImage.size());
-    if (ay.size() != ayImage.size())
-        return false;
     // Everything but the dates created and modified, which are the time of writing.
-    const qsizetype iDates = kSignatureLength + kCreatedOffset;
-    const qsizetype iAfter = kSignatureLength + kModifiedOffset + 8;
-    return QByteArrayView(ay).first(iDates) == QByteArrayView(ayImage).first(iDates) &&
-           QByteArrayView(ay).sliced(iAfter) == QByteArrayView(ayImage).sliced(iAfter);
+    return mHeld.bHolds(msPath, ayImage, kSignatureLength + kCreatedOffset,
+                        kSignatureLength + kModifiedOffset + 8);
 }

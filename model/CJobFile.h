@@ -10,18 +10,20 @@
 // Before each write the file at the job's path must still be what this program last read
 // or wrote there: the same file (device and inode) and length, and the same bytes: the
 // signature and Job header always, every byte when its change time moved (a change of
-// its permissions, owner or links, or its times set, moves it too). Anything else means
-// another program replaced, deleted or wrote over it: no record goes into those bytes;
-// they are kept beside it as found, the whole job is written to the path and the user is
-// told where the other bytes are.
+// its permissions, owner or links, or its times set, moves it too) or the file system's
+// times count whole seconds (CHeldJobFile, through which every write goes). Anything else
+// means another program replaced, deleted or wrote over it: no record goes into those
+// bytes; they are kept beside it as found, the whole job is written to the path and the
+// user is told where the other bytes are.
 
+#include "model/CHeldJobFile.h"
 #include "model/CJobLock.h"
 #include "model/JobFileFormat.h"
 #include "platform/core/BinaryFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <vector>
@@ -47,22 +49,20 @@ public:
     bool DeleteItem(CItem& arItem);
     void Close();
     // Before the open job is left (another job started or opened, a copy made, the program
-    // ending): when the file at its path is no longer what this program left there, the
-    // whole job is written there as before any write, what stood there kept beside it and
-    // the user told. A job whose changes all went to its file at once would otherwise be
-    // left as another program's bytes. False when the job could not be written.
-    bool SaveIfWrittenOver();
+    // ending). With abRewrite the whole job is written again as SaveAll does; without, only
+    // when the file at its path is no longer what this program left there: a job whose
+    // changes all went to its file at once would otherwise be left as another program's
+    // bytes. Every change went to the file when made, so a file found written over,
+    // replaced or removed is told as the job saved again, without speaking of changes.
+    // False when the job could not be written.
+    bool SaveBeforeLeaving(bool abRewrite);
 
     // The full path of the open job file, "" when none is open.
     const QString& sPath() const { return msPath; }
     bool bReadOnly() const { return !myUnkept.isEmpty(); }
     // The open job's file while this program holds it open, else nullptr.
-    const plat::CBinaryFile* pHeld() const {
-        return mpFile && mpFile->bIsOpen() ? mpFile.get() : nullptr;
-    }
+    const plat::CBinaryFile* pHeld() const { return mHeld.pHeld(); }
 
-    // True when the file is not empty and starts with the program's signature.
-    bool bHeaderOK(plat::CBinaryFile& arFile) const;
     // 1-based byte position of record n.
     static int64_t lRecordPosition(int32_t alRecord);
     // Whole records of a job file of that length (a trailing fragment is not counted).
@@ -73,7 +73,7 @@ public:
     CJobLock& rLock() { return mLock; }
     const CJobLock& rLock() const { return mLock; }
     // Opens the file and holds it open; throws when that fails.
-    void Hold(const QString& asPath);
+    void Hold(const QString& asPath) { mHeld.Hold(asPath); }
     // The job at asPath is the open one from now on; ayRead is what was read from it and
     // aRead the file's stamp right after that read: what the next write expects there.
     void Opened(const QString& asPath, const plat::FileStamp& aRead, const QByteArray& ayRead);
@@ -100,21 +100,26 @@ private:
     // numbered as written; apWritten is the file written, when still open.
     void HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
                      const QByteArray& ayImage, plat::CBinaryFile* apWritten);
-    // Writes bytes into the open job's file at a 1-based position, keeping what this
-    // program knows the file holds; throws on a failed write.
-    void Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
-    // The open job file, opened and locked again when needed; nullptr when that fails.
-    plat::CBinaryFile* pJobFile();
+    // True when the file is not empty and starts with the program's signature.
+    bool bHeaderOK(CHeldJobFile::Writer& arFile) const;
     bool CreateJobFile(CItem& arJob);
+    // The one way into the open job's file in place (see CHeldJobFile::eWrite), with what
+    // follows when the writes could not run: a file another program replaced, removed or
+    // wrote over gets the whole job instead; a file that cannot be opened is said, and with
+    // abRetry the user may try again. A failed write is said. Whether it went in place,
+    // as the whole job, or not at all.
+    enum class Wrote { InPlace, Whole, Not };
+    Wrote WriteInPlace(bool abInCommand, bool abRetry,
+                       const std::function<bool(CHeldJobFile::Writer&)>& afnWrite);
     // Whether a record write names the component's next sibling as the node it stands
     // before: a first child with a next sibling whose record is already in the file.
     bool bBeforeNext(const CItem& arItem) const;
     // Writes a component's record (not the Job's) at its place, or appends it and gives it
     // its record number. False, the user told, when the file is full; throws on a failed
     // write.
-    bool WriteRecord(plat::CBinaryFile& arFile, CItem& arItem);
+    bool WriteRecord(CHeldJobFile::Writer& arFile, CItem& arItem);
     // Writes the job header's last-modified date in place.
-    void StampModified(plat::CBinaryFile& arFile, double adModified);
+    void StampModified(CHeldJobFile::Writer& arFile, double adModified);
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
@@ -123,18 +128,6 @@ private:
     bool bMayWrite(bool abSay = true);
     // Whether the job file's bytes equal ayImage but for the header's two dates.
     bool bFileHolds(const QByteArray& ayImage);
-    // Whether the file at the job's path is still what this program last read or wrote
-    // there (see the top). Without such a record (the file could not be measured after
-    // the last write): whether the path still names the file held (true while none is).
-    // abInCommand: between the writes of one command, the first of which checked it all,
-    // the same stamp is enough.
-    bool bPathAsLeft(bool abInCommand = false);
-    // Whether asPath names the file held.
-    bool bHeldAt(const QString& asPath) const;
-    // Records what the file is right after this program's own read or write of it:
-    // its stamp, and its bytes when given (else those kept, read again after a failed
-    // write). Nothing when it cannot be measured.
-    void SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes = nullptr);
     // Keeps a copy beside it (as found) of what stands at asPath, put there by another
     // program or the user: a file a save would otherwise write over. The copy's path, or
     // "" when nothing stands there. Throws when no copy can be kept.
@@ -142,18 +135,16 @@ private:
     // Writes the whole job in tree order to asFinal through a temporary file, keeping the
     // previous version as "current.bak" (SaveAll's work). When the job's path no longer
     // names the file held, it is never skipped, what stands at the path is kept first and
-    // the user is told.
-    bool WriteWhole(QString asFinal);
+    // the user is told, of the user's changes too when abChanges.
+    bool WriteWhole(QString asFinal, bool abChanges);
+    // SaveAll's work; abChanges as for WriteWhole.
+    bool SaveJob(bool abChanges);
 
     CJobFolder& mrFolder;
     const JobFileFormat& mrFormat;
     QString msPath;
-    std::unique_ptr<plat::CBinaryFile> mpFile; // held while the job is open
-    CJobLock mLock;                            // the job's lock file, the same
+    // The file held while the job is open, and what it was when this program left it.
+    CHeldJobFile mHeld;
+    CJobLock mLock;      // the job's lock file, held the same
     QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
-    // What the job's file was right after this program's last read or write of it: its
-    // stamp and its bytes, each write of this program's put into them too.
-    std::optional<plat::FileStamp> mSeen;
-    QByteArray mySeen;
-    bool mbSeenWhole = false; // false after a write that failed part way
 };

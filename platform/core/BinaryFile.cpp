@@ -2,10 +2,12 @@
 
 #include "platform/core/Errors.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <QFile>
+#include <QtGlobal>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,16 +36,31 @@ namespace {
     throw FileError(number, QStringLiteral("%1 %2: %3")
                                 .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
 }
+std::atomic<int> giWholeSeconds{-1}; // -1: not yet read from the environment
+
+bool bWholeSecondStamps() {
+    int i = giWholeSeconds.load(std::memory_order_relaxed);
+    if (i < 0) {
+        i = qEnvironmentVariable("QV_TEST_WHOLE_SECOND_STAMPS") == QLatin1String("1") ? 1 : 0;
+        giWholeSeconds.store(i, std::memory_order_relaxed);
+    }
+    return i == 1;
+}
+
 FileStamp stampOf(const struct stat& st) {
     FileStamp out;
     out.iDevice = static_cast<uint64_t>(st.st_dev);
     out.iInode = static_cast<uint64_t>(st.st_ino);
     out.lLength = static_cast<int64_t>(st.st_size);
     out.lChangeSecs = static_cast<int64_t>(st.st_ctim.tv_sec);
-    out.lChangeNanos = static_cast<int64_t>(st.st_ctim.tv_nsec);
+    out.lChangeNanos = bWholeSecondStamps() ? 0 : static_cast<int64_t>(st.st_ctim.tv_nsec);
     return out;
 }
 } // namespace
+
+void SetWholeSecondStamps(bool abOn) {
+    giWholeSeconds.store(abOn ? 1 : 0, std::memory_order_relaxed);
+}
 
 bool bStampOf(const QString& asPath, FileStamp& aStampBkt) {
     struct stat st {};

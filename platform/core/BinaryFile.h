@@ -34,7 +34,17 @@ struct FileStamp {
     int64_t lChangeSecs = 0;
     int64_t lChangeNanos = 0;
     bool operator==(const FileStamp&) const = default;
+    // A change time without a fraction of a second: after a write of this program's own,
+    // the file system's clock counts whole seconds (ext3, ext4 with small inodes, several
+    // network and removable file systems), so another write within the same second leaves
+    // the stamp as it was. On a file system with finer times it happens once in a billion.
+    bool bWholeSeconds() const { return lChangeNanos == 0; }
 };
+// For tests only: every stamp taken from now on drops its fraction of a second, as on a
+// file system whose clock counts whole seconds. The environment variable
+// QV_TEST_WHOLE_SECOND_STAMPS=1 turns it on for a whole process (a program driven from
+// outside).
+void SetWholeSecondStamps(bool abOn);
 // The stamp of the file asPath names (through links); false when nothing can be said of
 // it (nothing bears the name, or its folder may not be read).
 bool bStampOf(const QString& asPath, FileStamp& aStampBkt);

@@ -450,6 +450,113 @@ INSTANTIATE_TEST_SUITE_P(
                      OtherRoom, ReplacedCase::Rewrite}),
     [](const auto& info) { return std::string(info.param.sName); });
 
+// On a file system whose clock counts whole seconds, another program writes over the
+// job's file in place within the second of the program's own write (as a synchronising
+// tool pulling another machine's version does): one byte of the last record changed, the
+// length and the header kept, so the file's stamp is what the program left. Whatever
+// writes next (a record write, a flag, the second record write of one command, leaving
+// the job with or without the whole rewrite) never mixes its bytes into the other
+// program's: what that program wrote is kept beside the file, the whole job is written to
+// the path and the user is told, of changes only when the write carried some.
+struct SameSecondCase {
+    const char* sName;
+    enum Write { Record, Flag, SecondOfACommand, Leave, LeaveRewriting } eWrite;
+};
+
+class WrittenOverWithinTheSecond : public JobFileSafety,
+                                   public ::testing::WithParamInterface<SameSecondCase> {
+protected:
+    // The job's file as the other program brings it: the last record's name with its first
+    // letter in the other case.
+    QByteArray OtherLastRecord() {
+        QByteArray ay = ReadAll(JobPath());
+        const qsizetype iName = ay.lastIndexOf(QByteArray("Door"));
+        EXPECT_GE(iName, ay.size() - JobFileLayout::kItemSize);
+        ay[iName] = 'd';
+        return ay;
+    }
+    WholeSecondStamps mWholeSeconds;
+};
+
+TEST_P(WrittenOverWithinTheSecond, IsFoundAndLosesNothing) {
+    const SameSecondCase& c = GetParam();
+    BuildRoom();
+    QByteArray ayOther;
+    // The other write; the file's stamp stays the one the program's own write left.
+    const auto writeOverAtOnce = [&] {
+        plat::FileStamp own;
+        plat::FileStamp now;
+        ASSERT_TRUE(plat::bStampOf(JobPath(), own));
+        ayOther = OtherLastRecord();
+        ASSERT_TRUE(bWriteOverAtOnce(JobPath(), ayOther));
+        ASSERT_TRUE(plat::bStampOf(JobPath(), now));
+        ASSERT_EQ(now, own) << "the other write fell into another second";
+    };
+    WaitForAFreshSecond();
+    wall->SetsProps(0, "West Wall");
+    Tree().Item(wall->sLUID()).SetText("West Wall");
+    if (c.eWrite == SameSecondCase::SecondOfACommand) {
+        // During the command's first record write.
+        int iCalls = 0;
+        Mgr().bLog = true;
+        Mgr().OnStep = [&] {
+            if (Mgr().Log.size() == 2 && ++iCalls == 2)
+                writeOverAtOnce();
+        };
+        room->SetsProps(0, "Den");
+        Tree().Item(room->sLUID()).SetText("Den");
+        ASSERT_TRUE(Mgr().UpdateDB(std::vector<CItem*>{wall.get(), room.get()}));
+        Mgr().OnStep = nullptr;
+        ASSERT_FALSE(ayOther.isEmpty());
+    } else {
+        ASSERT_TRUE(Mgr().UpdateDB(*wall));
+        writeOverAtOnce();
+    }
+    ASSERT_FALSE(HasFailure());
+    switch (c.eWrite) {
+    case SameSecondCase::Record:
+        room->SetsProps(0, "Den");
+        Tree().Item(room->sLUID()).SetText("Den");
+        ASSERT_TRUE(Mgr().UpdateDB(*room));
+        break;
+    case SameSecondCase::Flag:
+        Tree().Remove(floor->sLUID());
+        Store().RemoveFromBldg(*floor);
+        ASSERT_TRUE(Mgr().DeleteItem(*floor));
+        break;
+    case SameSecondCase::SecondOfACommand:
+        break;
+    case SameSecondCase::Leave:
+        ASSERT_TRUE(Mgr().SaveBeforeLeaving(false));
+        break;
+    case SameSecondCase::LeaveRewriting:
+        ASSERT_TRUE(Mgr().SaveBeforeLeaving(true));
+        break;
+    }
+    const bool bChanges =
+        c.eWrite != SameSecondCase::Leave && c.eWrite != SameSecondCase::LeaveRewriting;
+    ASSERT_EQ(mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(mPrompts.Shown()[0].sText,
+              QString("While this Job was open, another program wrote over its file. The whole "
+                      "Job%1 was saved to its file again. What the other program had put in the "
+                      "file is kept as:\n")
+                      .arg(bChanges ? ", with your changes," : "") +
+                  JobPath() + ".as-found");
+    EXPECT_EQ(ReadAll(JobPath() + ".as-found"), ayOther);
+    mPrompts = PromptQueue();
+    ExpectLoadsAsShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writes, WrittenOverWithinTheSecond,
+    ::testing::Values(SameSecondCase{"ThenARecordWrite", SameSecondCase::Record},
+                      SameSecondCase{"ThenAFlag", SameSecondCase::Flag},
+                      SameSecondCase{"DuringACommand", SameSecondCase::SecondOfACommand},
+                      SameSecondCase{"ThenTheJobLeft", SameSecondCase::Leave},
+                      SameSecondCase{"ThenTheJobLeftWithItsRewrite",
+                                     SameSecondCase::LeaveRewriting}),
+    [](const auto& info) { return std::string(info.param.sName); });
+
 namespace {
 
 // Frees whoever waits to open the named pipe for reading (by opening and closing its

@@ -19,6 +19,7 @@
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/JobRecords.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Frame.h"
@@ -659,10 +660,12 @@ protected:
                         QByteArray("ZZ0000000042"));
         ayOther.replace(QByteArray("Harbor Office"), QByteArray("Marina Studio"));
         ASSERT_TRUE(bWriteOver(sPath, ayOther));
+        // Changes are spoken of only when a change found the other bytes.
         const QString sToldAtLeast =
-            "While this Job was open, another program wrote over its file. The whole Job, "
-            "with your changes, was saved to its file again. What the other program had "
-            "put in the file is kept as:\n" +
+            QStringLiteral("While this Job was open, another program wrote over its file. The "
+                           "whole Job%1 was saved to its file again. What the other program had "
+                           "put in the file is kept as:\n")
+                .arg(abChangeTheWall ? ", with your changes," : "") +
             sPath + ".as-found";
 
         if (abChangeTheWall) {
@@ -714,6 +717,70 @@ TEST_F(WrittenOverJourney, AChangeGoesToTheWholeJobAndTheOtherBytesAreKept) {
 
 TEST_F(WrittenOverJourney, NothingChangedTheJobIsWrittenAgainAtExitAndTheOtherBytesKept) {
     Run(false);
+}
+
+// Another program writes the job's file back in place within milliseconds of the program's
+// write of an Add (a synchronising tool pulling another machine's version): one byte of
+// the last record changed, the length and the header kept. On a file system whose clock
+// counts whole seconds (the row test_realinput_comm_job_whole_seconds) the file's stamp
+// then stays as the program left it. The next Add still finds the other bytes: the whole
+// job goes to the file, the other bytes are kept beside it and named, and after Exit and a
+// new start the job opens with both Miscs, no file mixing the two programs' writes.
+TEST_F(WrittenOverJourney, WithinTheSecondOfAnAddTheNextAddFindsIt) {
+    const QString sJob = QStringLiteral("Dock House");
+    StartNewJobWithDesignAndTime(sJob);
+    if (HasFatalFailure())
+        return;
+    Template(sJob, ctMisc);
+    WaitForAFreshSecond();
+    const QString sFirst = Add(ctMisc);
+    if (HasFatalFailure())
+        return;
+    // The Add's record is on disk once its node shows.
+    const QString sPath = mpProgram->rDataMgr().sJobFile();
+    QFile file(sPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray ayOther = file.readAll();
+    file.close();
+    const qsizetype iName = ayOther.lastIndexOf(sFirst.trimmed().toLatin1());
+    ASSERT_GE(iName, ayOther.size() - JobFileLayout::kItemSize) << sFirst.toStdString();
+    ayOther[iName] = ayOther[iName] == 'Q' ? 'R' : 'Q';
+    ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
+    Shot(QStringLiteral("same-second-written-over"));
+
+    DialogQueue dialogs;
+    dialogs.ExpectMsgBox(plat::vbOK);
+    Template(sJob, ctMisc);
+    const int iBefore = tree().Count();
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }))
+        << "the second Add wrote into the other program's bytes unseen";
+    EXPECT_EQ(dialogs.sLastPrompt(),
+              "While this Job was open, another program wrote over its file. The whole Job, with "
+              "your changes, was saved to its file again. What the other program had put in the "
+              "file is kept as:\n" +
+                  sPath + ".as-found");
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    Shot(QStringLiteral("same-second-told"));
+    ExitAndStartAgain();
+    if (HasFatalFailure())
+        return;
+    OpenFromJobList(sJob);
+    if (HasFatalFailure())
+        return;
+    // Both Miscs, the first under the name this program gave it.
+    QStringList asMiscs;
+    for (const auto& r : store().rBldg()) {
+        if (r->iType() == ctMisc)
+            asMiscs << tree().Item(r->sLUID()).Text().trimmed();
+    }
+    asMiscs.sort();
+    ASSERT_EQ(asMiscs.size(), 2) << asMiscs.join(" | ").toStdString();
+    EXPECT_EQ(asMiscs[0], sFirst.trimmed());
+    QFile kept(sPath + ".as-found");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), ayOther);
+    Shot(QStringLiteral("same-second-reopened"));
 }
 
 // A wall whose loads would be too large to calculate, typed as a user would, is refused at

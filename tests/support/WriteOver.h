@@ -1,9 +1,15 @@
 #pragma once
 // Another program writing over a file in place, as copying another file over it does: the
-// file stays (its device and inode), its bytes and length become the new ones. The write
+// file stays (its device and inode), its bytes and length become the new ones. bWriteOver
 // waits first until the file system's clock has passed the file's change time, as a user's
 // copy a moment after the program's own write finds it: the file then gets a change time
-// of its own, also where that clock ticks coarsely.
+// of its own, also where that clock ticks coarsely. bWriteOverAtOnce does not wait, as a
+// synchronising tool pulling another machine's version within milliseconds does; with
+// WholeSecondStamps in force and right after WaitForAFreshSecond, its write falls within
+// the second of the program's write before it, which the program's stamps then cannot
+// tell apart.
+
+#include "platform/core/BinaryFile.h"
 
 #include <cerrno>
 #include <ctime>
@@ -36,11 +42,10 @@ inline void WaitPastChangeTime(const QString& asPath) {
     }
 }
 
-// Writes ayBytes over the whole of the existing file in place; false when the file could
-// not be written or another file came to bear the name.
-inline bool bWriteOver(const QString& asPath, const QByteArray& ayBytes) {
+// Writes ayBytes over the whole of the existing file in place at once; false when the file
+// could not be written or another file came to bear the name.
+inline bool bWriteOverAtOnce(const QString& asPath, const QByteArray& ayBytes) {
     const ino_t iBefore = iInodeOf(asPath);
-    WaitPastChangeTime(asPath);
     const int fd = ::open(QFile::encodeName(asPath).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -56,3 +61,34 @@ inline bool bWriteOver(const QString& asPath, const QByteArray& ayBytes) {
     ::close(fd);
     return iDone == ayBytes.size() && iBefore != 0 && iInodeOf(asPath) == iBefore;
 }
+
+// Writes ayBytes over the whole of the existing file in place once the file system's clock
+// has passed its change time; false as above.
+inline bool bWriteOver(const QString& asPath, const QByteArray& ayBytes) {
+    WaitPastChangeTime(asPath);
+    return bWriteOverAtOnce(asPath, ayBytes);
+}
+
+// Waits, when more than half of the file system clock's second has passed, for the next
+// second to start: writes made at once after it fall within one second.
+inline void WaitForAFreshSecond() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    if (now.tv_nsec < 500'000'000)
+        return;
+    const time_t iSecond = now.tv_sec;
+    while (now.tv_sec == iSecond) {
+        ::usleep(1000);
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    }
+}
+
+// While it stands, every file stamp the program takes counts whole seconds, as on a file
+// system whose clock does (plat::SetWholeSecondStamps).
+class WholeSecondStamps {
+public:
+    WholeSecondStamps() { plat::SetWholeSecondStamps(true); }
+    ~WholeSecondStamps() { plat::SetWholeSecondStamps(false); }
+    WholeSecondStamps(const WholeSecondStamps&) = delete;
+    WholeSecondStamps& operator=(const WholeSecondStamps&) = delete;
+};

@@ -10,6 +10,7 @@
 #include "platform/core/Errors.h"
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
+#include "support/LeaveJob.h"
 #include "support/WriteOver.h"
 
 namespace {
@@ -288,11 +289,8 @@ TEST_F(CommercialBadInput, ADamagedJobIsToldOnceOverTheJobAsRead) {
 // job is not left as the other program's bytes, which are kept beside it as they were and
 // named, once.
 TEST_F(CommercialBadInput, AJobWrittenOverAndLeftUnchangedIsWrittenAgainAndTheOtherBytesKept) {
-    enum Leave { NewJob, Copy, Exit };
-    for (const Leave eLeave : {NewJob, Copy, Exit}) {
-        SCOPED_TRACE(eLeave == NewJob ? "another job started"
-                     : eLeave == Copy ? "a copy made"
-                                      : "the program ending");
+    for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
+        SCOPED_TRACE(sJobLeave(eLeave));
         const QString sName = QStringLiteral("Shop %1").arg(static_cast<int>(eLeave));
         auto job = AddCalculatedJob(sName);
         ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
@@ -302,37 +300,20 @@ TEST_F(CommercialBadInput, AJobWrittenOverAndLeftUnchangedIsWrittenAgainAndTheOt
         ayOther.replace(QByteArray("Sales floor"), QByteArray("Sales flood"));
         ASSERT_TRUE(bWriteOver(sPath, ayOther));
 
-        QStringList asPrompts;
-        plat::SetDialogHooks(
-            [&](const plat::MsgBoxCall& c) {
-                asPrompts << c.sPrompt;
-                return static_cast<int>(plat::vbOK);
-            },
-            [](const plat::InputBoxCall&) { return QString(); });
-        switch (eLeave) {
-        case NewJob:
-            Brain().EV_StartNewJob();
-            break;
-        case Copy:
-            Brain().EV_MakeACopy();
-            break;
-        case Exit:
-            Brain().EV_Unload();
-            break;
-        }
-        InstallStrictDialogHooks();
-
+        const QStringList asPrompts = LeaveJob(Brain(), eLeave);
         const QByteArray ayNow = FileBytes(sPath);
         EXPECT_TRUE(ayNow.contains("Sales floor"));
         EXPECT_FALSE(ayNow.contains("Sales flood"));
         EXPECT_EQ(FileBytes(sPath + ".as-found"), ayOther);
         // A copy says it was made, after.
-        ASSERT_EQ(asPrompts.size(), eLeave == Copy ? 2 : 1) << asPrompts.join(" | ").toStdString();
-        EXPECT_TRUE(asPrompts[0].startsWith("While this Job was open, another program wrote over "
-                                            "its file."))
-            << asPrompts[0].toStdString();
-        EXPECT_TRUE(asPrompts[0].endsWith(sPath + ".as-found")) << asPrompts[0].toStdString();
-        if (eLeave != NewJob)
+        ASSERT_EQ(asPrompts.size(), eLeave == JobLeave::Copy ? 2 : 1)
+            << asPrompts.join(" | ").toStdString();
+        // Nothing was changed since the other program wrote: no changes are spoken of.
+        EXPECT_EQ(asPrompts[0], "While this Job was open, another program wrote over its file. "
+                                "The whole Job was saved to its file again. What the other "
+                                "program had put in the file is kept as:\n" +
+                                    sPath + ".as-found");
+        if (eLeave != JobLeave::NewJob)
             Brain().EV_StartNewJob();
     }
 }

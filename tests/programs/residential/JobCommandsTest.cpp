@@ -4,6 +4,7 @@
 #include "app/frmStartup.h"
 #include "ducts/CCFMMgr.h"
 #include "guidance/CMsgMngr.h"
+#include "model/JobRecords.h"
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
 #include "platform/core/BinaryFile.h"
@@ -15,6 +16,8 @@
 #include "programs/residential/CResidentialKit.h"
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
+#include "support/LeaveJob.h"
+#include "support/WriteOver.h"
 
 #include <functional>
 #include <QDir>
@@ -107,6 +110,57 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     EXPECT_FALSE(P().rMain().cmdMove()(1).Enabled());
     // The file holds the zone: it was written first.
     EXPECT_GT(QFileInfo(sFile).size(), 512);
+}
+
+// On a file system whose clock counts whole seconds, another program writes the job's file
+// back in place within the second of an Add's record write (one byte of that last record
+// changed, the length and the header kept: the file's stamp stays as the program left
+// it), and the user changes nothing more. Leaving the job (another job started, a copy
+// made, the program ending), whose whole rewrite would otherwise replace those bytes
+// unseen, keeps them beside the file, writes the whole job again and says so once,
+// speaking of no changes.
+TEST_F(JobCommands, AJobWrittenOverWithinTheSecondIsFoundWhenLeft) {
+    const WholeSecondStamps wholeSeconds;
+    for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
+        SCOPED_TRACE(sJobLeave(eLeave));
+        auto rJob = NewJob(QStringLiteral("Lee %1").arg(static_cast<int>(eLeave)));
+        WaitForAFreshSecond();
+        ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Zone", rJob->sLUID())));
+        const QString sFile = P().rDataMgr().sJobFile();
+        plat::FileStamp own;
+        ASSERT_TRUE(plat::bStampOf(sFile, own));
+        QFile file(sFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray ayOther = file.readAll();
+        file.close();
+        const qsizetype iName = ayOther.lastIndexOf(QByteArray("Zone"));
+        ASSERT_GE(iName, ayOther.size() - JobFileLayout::kItemSize);
+        ayOther[iName + 3] = 'a';
+        ASSERT_TRUE(bWriteOverAtOnce(sFile, ayOther));
+        plat::FileStamp now;
+        ASSERT_TRUE(plat::bStampOf(sFile, now));
+        ASSERT_EQ(now, own) << "the other write fell into another second";
+
+        const QStringList asPrompts = LeaveJob(P().rBrain(), eLeave);
+
+        QFile kept(sFile + ".as-found");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), ayOther);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray ayNow = file.readAll();
+        file.close();
+        EXPECT_TRUE(ayNow.contains("Zone"));
+        EXPECT_FALSE(ayNow.contains("Zona"));
+        // A copy says it was made, after.
+        ASSERT_EQ(asPrompts.size(), eLeave == JobLeave::Copy ? 2 : 1)
+            << asPrompts.join(" | ").toStdString();
+        EXPECT_EQ(asPrompts[0], "While this Job was open, another program wrote over its file. "
+                                "The whole Job was saved to its file again. What the other "
+                                "program had put in the file is kept as:\n" +
+                                    sFile + ".as-found");
+        if (eLeave != JobLeave::NewJob)
+            P().rBrain().EV_StartNewJob();
+    }
 }
 
 TEST_F(JobCommands, MakeACopySwitchesToANewFile) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -192,6 +193,54 @@ protected:
             p->SetfIn2(6.0f);
         }
     }
+    // A new component under the Job, named "Item <id>".
+    static std::shared_ptr<CItem> AddUnderJob(CommRun& arRun, int aiType, int aiId) {
+        auto r = arRun.Model.rNewItem(aiType, QStringLiteral("empty"));
+        r->SetsLUID(QStringLiteral("CD%1").arg(aiId, 10, 10, QLatin1Char('0')));
+        r->SetsProps(cip::sName, QStringLiteral("Item %1").arg(aiId));
+        arRun.Store().AddToBldg(r);
+        arRun.Tree.SetSelectedItem(&arRun.Tree.Item("AB0000000001"));
+        arRun.Host.rAddToTree(*r);
+        return r;
+    }
+    // The job "Diner" (AB0000000001) with a Design Conditions, a wall and a lights
+    // component under it (aItemsBkt, named by their types), each written as it was added.
+    static void WriteDiner(CommRun& arRun, std::vector<std::shared_ptr<CItem>>& aItemsBkt) {
+        auto job = arRun.Model.rNewItem(ctJob, QStringLiteral("empty"));
+        job->SetsLUID("AB0000000001");
+        job->SetsProps(cip::sName, "Diner");
+        arRun.Store().AddToBldg(job);
+        arRun.Tree.Add(QString(), plat::tvwLast, "AB0000000001", "Diner").SetTag(ctJob);
+        ASSERT_TRUE(arRun.DataMgr->UpdateDB(*job));
+        for (const int t : {ctDesign, ctWall, ctLights}) {
+            aItemsBkt.push_back(AddUnderJob(arRun, t, t));
+            ASSERT_TRUE(arRun.DataMgr->UpdateDB(*aItemsBkt.back()));
+        }
+    }
+    // The user's next write to the Diner: the wall renamed "North Wall", a Misc "Item 77"
+    // added (back in aAddedBkt), the Design Conditions deleted, or the job left.
+    enum Write { Change, AddOne, Delete, Leave };
+    static void NextWrite(CommRun& arRun, const std::vector<std::shared_ptr<CItem>>& aItems,
+                          Write aeWrite, std::shared_ptr<CItem>& aAddedBkt) {
+        switch (aeWrite) {
+        case Change:
+            aItems[1]->SetsProps(cip::sName, "North Wall");
+            ASSERT_TRUE(arRun.DataMgr->UpdateDB(*aItems[1]));
+            break;
+        case AddOne:
+            aAddedBkt = AddUnderJob(arRun, ctMisc, 77);
+            ASSERT_TRUE(arRun.DataMgr->UpdateDB(*aAddedBkt));
+            break;
+        case Delete:
+            arRun.Tree.Remove(aItems[0]->sLUID());
+            arRun.Store().RemoveFromBldg(*aItems[0]);
+            ASSERT_TRUE(arRun.DataMgr->DeleteItem(*aItems[0]));
+            break;
+        case Leave:
+            ASSERT_TRUE(arRun.DataMgr->SaveBeforeLeaving(false));
+            break;
+        }
+    }
 };
 
 TEST_F(CommRecords, EveryTypeComesBackFromItsRecord) {
@@ -262,7 +311,6 @@ TEST_F(CommRecords, EveryTypeComesBackFromItsRecord) {
 // loads with the change.
 TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoChange) {
     enum How { RenamedOver, Deleted, WrittenOver };
-    enum Write { Change, AddOne, Delete };
     struct Case {
         const char* sName;
         How eHow;
@@ -295,26 +343,9 @@ TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoCh
             QFile::remove(msJobDir + s);
         auto pRun = std::make_unique<CommRun>(msJobDir);
         CommRun& run = *pRun;
-        auto job = run.Model.rNewItem(ctJob, QStringLiteral("empty"));
-        job->SetsLUID("AB0000000001");
-        job->SetsProps(cip::sName, "Diner");
-        run.Store().AddToBldg(job);
-        run.Tree.Add(QString(), plat::tvwLast, "AB0000000001", "Diner").SetTag(ctJob);
-        ASSERT_TRUE(run.DataMgr->UpdateDB(*job));
-        const auto add = [&](int t, int iId) {
-            auto r = run.Model.rNewItem(t, QStringLiteral("empty"));
-            r->SetsLUID(QStringLiteral("CD%1").arg(iId, 10, 10, QLatin1Char('0')));
-            r->SetsProps(cip::sName, QStringLiteral("Item %1").arg(iId));
-            run.Store().AddToBldg(r);
-            run.Tree.SetSelectedItem(&run.Tree.Item("AB0000000001"));
-            run.Host.rAddToTree(*r);
-            return r;
-        };
         std::vector<std::shared_ptr<CItem>> items;
-        for (const int t : {ctDesign, ctWall, ctLights}) {
-            items.push_back(add(t, t));
-            ASSERT_TRUE(run.DataMgr->UpdateDB(*items.back()));
-        }
+        WriteDiner(run, items);
+        ASSERT_FALSE(HasFatalFailure());
         const QString sPath = run.DataMgr->sJobFile();
         const QByteArray ayOther = c.Other(ReadAll(sPath));
         ASSERT_NE(ayOther, ReadAll(sPath));
@@ -333,21 +364,8 @@ TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoCh
             break;
         }
         std::shared_ptr<CItem> added;
-        switch (c.eWrite) {
-        case Change:
-            items[1]->SetsProps(cip::sName, "North Wall");
-            ASSERT_TRUE(run.DataMgr->UpdateDB(*items[1]));
-            break;
-        case AddOne:
-            added = add(ctMisc, 77);
-            ASSERT_TRUE(run.DataMgr->UpdateDB(*added));
-            break;
-        case Delete:
-            run.Tree.Remove(items[0]->sLUID());
-            run.Store().RemoveFromBldg(*items[0]);
-            ASSERT_TRUE(run.DataMgr->DeleteItem(*items[0]));
-            break;
-        }
+        NextWrite(run, items, c.eWrite, added);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_EQ(run.Prompts.Shown().size(), 1u);
         switch (c.eHow) {
         case Deleted:
@@ -391,6 +409,72 @@ TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoCh
         EXPECT_EQ(name(items[0]), c.eWrite == Delete ? QString("(gone)") : QString("Item 1"));
         EXPECT_EQ(name(items[1]), c.eWrite == Change ? QString("North Wall") : QString("Item 13"));
         EXPECT_EQ(name(items[2]), QString("Lights Row"));
+        if (added) {
+            EXPECT_EQ(name(added), QString("Item 77"));
+        }
+    }
+}
+
+// On a file system whose clock counts whole seconds, another program writes over the job's
+// file in place within the second of the program's write of a record (a synchronising
+// tool pulling another machine's version): one byte of that last record changed, the
+// length and header kept, the file's stamp as the program left it. The next Change, Add
+// or Delete, or leaving the job, still finds it: the other bytes are kept beside the file,
+// the whole job goes to the path (told with the user's changes only when the write carried
+// some) and the job loads with every change.
+TEST_F(CommRecords, AJobFileWrittenOverWithinTheSecondOfARecordWriteLosesNothing) {
+    const std::pair<const char*, Write> cases[] = {
+        {"then a Change", Change},
+        {"then an Add", AddOne},
+        {"then a Delete", Delete},
+        {"then the job left", Leave},
+    };
+    const WholeSecondStamps wholeSeconds;
+    for (const auto& [sName, eWrite] : cases) {
+        SCOPED_TRACE(sName);
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(msJobDir + s);
+        CommRun run(msJobDir);
+        std::vector<std::shared_ptr<CItem>> items;
+        WriteDiner(run, items);
+        ASSERT_FALSE(HasFatalFailure());
+        const QString sPath = run.DataMgr->sJobFile();
+
+        WaitForAFreshSecond();
+        items[2]->SetsProps(cip::sName, "Lights A");
+        ASSERT_TRUE(run.DataMgr->UpdateDB(*items[2]));
+        plat::FileStamp own;
+        ASSERT_TRUE(plat::bStampOf(sPath, own));
+        QByteArray ayOther = ReadAll(sPath);
+        ayOther.replace(QByteArray("Lights A"), QByteArray("Lights B"));
+        ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
+        plat::FileStamp now;
+        ASSERT_TRUE(plat::bStampOf(sPath, now));
+        ASSERT_EQ(now, own) << "the other write fell into another second";
+
+        std::shared_ptr<CItem> added;
+        NextWrite(run, items, eWrite, added);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(run.Prompts.Shown().size(), 1u);
+        EXPECT_EQ(run.Prompts.sLastPrompt(),
+                  QString("While this Job was open, another program wrote over its file. The "
+                          "whole Job%1 was saved to its file again. What the other program had "
+                          "put in the file is kept as:\n")
+                          .arg(eWrite == Leave ? "" : ", with your changes,") +
+                      sPath + ".as-found");
+        EXPECT_EQ(ReadAll(sPath + ".as-found"), ayOther);
+        run.DataMgr->CloseCurrentJob();
+
+        CommRun again(msJobDir);
+        ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(again.Prompts.Shown().empty()) << again.Prompts.sLastPrompt().toStdString();
+        const auto name = [&](const std::shared_ptr<CItem>& r) {
+            const auto rLoaded = again.Store().rGetItemByKey(r->sLUID());
+            return rLoaded ? rLoaded->sProps(cip::sName) : QString("(gone)");
+        };
+        EXPECT_EQ(name(items[0]), eWrite == Delete ? QString("(gone)") : QString("Item 1"));
+        EXPECT_EQ(name(items[1]), eWrite == Change ? QString("North Wall") : QString("Item 13"));
+        EXPECT_EQ(name(items[2]), QString("Lights A"));
         if (added) {
             EXPECT_EQ(name(added), QString("Item 77"));
         }

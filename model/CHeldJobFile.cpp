@@ -1,0 +1,158 @@
+#include "model/CHeldJobFile.h"
+
+#include "model/CFileSteps.h"
+#include "model/JobRecords.h"
+#include "platform/core/Errors.h"
+
+#include <algorithm>
+#include <QByteArrayView>
+
+void CHeldJobFile::Hold(const QString& asPath) {
+    auto rFile = std::make_unique<plat::CBinaryFile>();
+    mrSteps.OpenJobFile(*rFile, asPath, plat::ShareMode::Unrestricted);
+    mpFile = std::move(rFile);
+}
+
+void CHeldJobFile::Close() {
+    mpFile.reset();
+    mSeen.reset();
+    mySeen.clear();
+}
+
+plat::CBinaryFile* CHeldJobFile::pOpen(const QString& asPath) {
+    if (asPath.isEmpty())
+        return nullptr;
+    if (!mpFile || !mpFile->bIsOpen()) {
+        try {
+            Hold(asPath);
+        } catch (const plat::QvError&) {
+            mpFile.reset();
+            return nullptr;
+        }
+    }
+    return mpFile.get();
+}
+
+bool CHeldJobFile::bHeldAt(const QString& asPath) const {
+    return mpFile && mpFile->bIsOpen() && mpFile->bNamedBy(asPath);
+}
+
+bool CHeldJobFile::bHolds(const QString& asPath, const QByteArray& ayImage, qsizetype aiSkipFrom,
+                          qsizetype aiSkipTo) {
+    plat::CBinaryFile* pFile = pOpen(asPath);
+    if (!pFile || pFile->lLength() != ayImage.size())
+        return false;
+    const QByteArray ay = pFile->Get(1, ayImage.size());
+    if (ay.size() != ayImage.size())
+        return false;
+    return QByteArrayView(ay).first(aiSkipFrom) == QByteArrayView(ayImage).first(aiSkipFrom) &&
+           QByteArrayView(ay).sliced(aiSkipTo) == QByteArrayView(ayImage).sliced(aiSkipTo);
+}
+
+void CHeldJobFile::Opened(const plat::FileStamp& aRead, const QByteArray& ayRead) {
+    mSeen = aRead;
+    mySeen = ayRead;
+    mbSeenWhole = true;
+}
+
+void CHeldJobFile::Create(const QString& asPath, const QByteArray& ayFirst) {
+    try {
+        Hold(asPath);
+        mySeen.clear();
+        Put(*mpFile, 1, ayFirst);
+    } catch (...) {
+        mpFile.reset();
+        throw;
+    }
+    SeenNow(*mpFile, &ayFirst);
+}
+
+void CHeldJobFile::Written(const QString& asPath, const QByteArray& ayImage,
+                           plat::CBinaryFile* apWritten) {
+    try {
+        Hold(asPath);
+    } catch (const plat::QvError&) {
+        mpFile.reset(); // each write opens it again
+    }
+    mSeen.reset();
+    if (apWritten && apWritten->bIsOpen() && apWritten->bNamedBy(asPath))
+        SeenNow(*apWritten, &ayImage);
+    else if (mpFile)
+        SeenNow(*mpFile, &ayImage);
+}
+
+void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes) {
+    try {
+        plat::FileStamp stamp = arFile.Stamp();
+        if (apBytes) {
+            mySeen = *apBytes;
+            mbSeenWhole = true;
+        }
+        // After a write that failed part way, what the file holds is read again.
+        if (!mbSeenWhole) {
+            mySeen = arFile.Get(1, stamp.lLength);
+            mbSeenWhole = true;
+        }
+        // The length this program's writes left: another writer's since then shows at the
+        // next check.
+        stamp.lLength = mySeen.size();
+        mSeen = stamp;
+    } catch (const plat::QvError&) {
+        mSeen.reset();
+    }
+}
+
+void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
+    try {
+        mrSteps.PutBytes(arFile, alPos, ayBytes);
+    } catch (...) {
+        mbSeenWhole = false;
+        throw;
+    }
+    const qsizetype iAt = static_cast<qsizetype>(alPos - 1);
+    if (mySeen.size() < iAt + ayBytes.size())
+        mySeen.append(QByteArray(iAt + ayBytes.size() - mySeen.size(), '\0'));
+    mySeen.replace(iAt, ayBytes.size(), ayBytes);
+}
+
+bool CHeldJobFile::bAsLeft(const QString& asPath, bool abInCommand) {
+    if (asPath.isEmpty())
+        return true;
+    // Nothing measured after the last write: at least the file must still bear the name.
+    if (!mSeen)
+        return !mpFile || !mpFile->bIsOpen() || bHeldAt(asPath);
+    plat::FileStamp now;
+    if (!plat::bStampOf(asPath, now) || now.iDevice != mSeen->iDevice ||
+        now.iInode != mSeen->iInode || now.lLength != mSeen->lLength)
+        return false;
+    // The same file and length. With the same change time too, on a file system whose
+    // times carry fractions of a second, the signature and the Job's header (its id, name
+    // and dates) must be the same: another write within the same tick of its clock would
+    // leave that time as it was. A change time moved says the file was written, or its
+    // permissions, owner, links or times changed; a change time in whole seconds says
+    // nothing of a write within the same second: every byte must then be the same.
+    const bool bStampTells = now == *mSeen && !mSeen->bWholeSeconds();
+    // Between the writes of one command, checked at its first, such a stamp is enough.
+    if (bStampTells && abInCommand)
+        return true;
+    const qsizetype iCompare =
+        bStampTells ? std::min<qsizetype>(JobFileLayout::kFirstRecordOffset, mySeen.size())
+                    : mySeen.size();
+    bool bSame = false;
+    try {
+        if (bHeldAt(asPath)) {
+            bSame = mpFile->Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
+        } else {
+            plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
+            bSame = file.Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
+        }
+    } catch (const plat::QvError&) {
+        // Unreadable now: when nothing says it changed, the write that follows says why
+        // it cannot be made.
+        return now == *mSeen;
+    }
+    // Not a byte changed: the file is the one last seen, as it is now.
+    if (bSame)
+        mSeen = now;
+    return bSame;
+}

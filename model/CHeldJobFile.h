@@ -1,0 +1,118 @@
+#pragma once
+// The open job's file as this program holds it, and what that file was when this program
+// last left it: its stamp right after this program's last read or write of it, and its
+// bytes, each write of this program's put into them. Bytes go into the held file in place
+// only through Write, which first checks that the file at the job's path is still as left
+// (see bAsLeft) and afterwards records what the writes left, however they end; a new file
+// (Create) and a whole job written under the path (Written) are recorded the same way.
+
+#include "platform/core/BinaryFile.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <QByteArray>
+#include <QScopeGuard>
+#include <QString>
+
+class CFileSteps;
+
+class CHeldJobFile {
+public:
+    explicit CHeldJobFile(CFileSteps& arSteps) : mrSteps(arSteps) {}
+    CHeldJobFile(const CHeldJobFile&) = delete;
+    CHeldJobFile& operator=(const CHeldJobFile&) = delete;
+
+    // The held file inside one guarded write: what it holds, and the one way to put bytes
+    // into it (through the disk steps), each put into the bytes as left too.
+    class Writer {
+    public:
+        QByteArray Get(int64_t alPos, int64_t alCount) { return mrFile.Get(alPos, alCount); }
+        int64_t lLength() const { return mrFile.lLength(); }
+        // Writes bytes at a 1-based position; throws on a failed write.
+        void Put(int64_t alPos, const QByteArray& ayBytes) { mrHeld.Put(mrFile, alPos, ayBytes); }
+
+    private:
+        friend class CHeldJobFile;
+        Writer(CHeldJobFile& arHeld, plat::CBinaryFile& arFile) : mrHeld(arHeld), mrFile(arFile) {}
+        CHeldJobFile& mrHeld;
+        plat::CBinaryFile& mrFile;
+    };
+
+    enum class WriteResult {
+        Done,      // the writes ran and said they were made
+        Refused,   // the writes ran and said no (they told the user why)
+        NotAsLeft, // another program replaced, removed or wrote over the file: nothing ran
+        NotOpen,   // the file could not be opened: nothing ran
+    };
+    // The one guarded write into the file at asPath in place: when it is still as this
+    // program left it, afnWrite(Writer&) runs (true: made) and what the file then is, is
+    // recorded, also when it throws (which goes on to the caller). abInCommand: between
+    // the writes of one command, the first of which checked it all (see bAsLeft).
+    template <typename Fn>
+    WriteResult eWrite(const QString& asPath, bool abInCommand, Fn&& afnWrite) {
+        if (!bAsLeft(asPath, abInCommand))
+            return WriteResult::NotAsLeft;
+        plat::CBinaryFile* pFile = pOpen(asPath);
+        if (!pFile)
+            return WriteResult::NotOpen;
+        const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
+        Writer writer(*this, *pFile);
+        return afnWrite(writer) ? WriteResult::Done : WriteResult::Refused;
+    }
+
+    // Whether the file at asPath is still what this program last read or wrote there:
+    // the same file (device and inode) and length, and the same bytes: the signature and
+    // Job header when its change time has not moved, every byte when it moved (a change
+    // of its permissions, owner or links, or its times set, moves it too) and whenever
+    // the file system's times count whole seconds, where another write within the same
+    // second leaves the change time as it was. Without such a record (the file could not
+    // be measured after the last write): whether the path still names the file held (true
+    // while none is). abInCommand: on a file system with finer times, the same stamp is
+    // enough between the writes of one command, the first of which checked it all.
+    bool bAsLeft(const QString& asPath, bool abInCommand = false);
+
+    // Opens the file at asPath and holds it; throws when that fails.
+    void Hold(const QString& asPath);
+    // Lets go of the file held, keeping the record of it.
+    void Release() { mpFile.reset(); }
+    // Lets go of the file and forgets the record.
+    void Close();
+    // The file held while it is open, else nullptr.
+    const plat::CBinaryFile* pHeld() const {
+        return mpFile && mpFile->bIsOpen() ? mpFile.get() : nullptr;
+    }
+    // Whether asPath names the file held.
+    bool bHeldAt(const QString& asPath) const;
+    // Whether the file at asPath (held, opened again when needed) holds ayImage, but for
+    // the bytes [aiSkipFrom, aiSkipTo).
+    bool bHolds(const QString& asPath, const QByteArray& ayImage, qsizetype aiSkipFrom,
+                qsizetype aiSkipTo);
+
+    // The file held was just read: aRead is its stamp right after that read, ayRead what
+    // was read.
+    void Opened(const plat::FileStamp& aRead, const QByteArray& ayRead);
+    // A new file at asPath (nothing of another program's stands there any more): held,
+    // ayFirst written at its start and recorded. Throws when that fails, holding nothing.
+    void Create(const QString& asPath, const QByteArray& ayFirst);
+    // A whole job ayImage was just written at asPath, through apWritten (when still open):
+    // the file there is held and recorded, measured through the file written while it
+    // bears the name (another file renamed over it since is then not taken for it), else
+    // through the file now held. Nothing is held when it cannot be opened.
+    void Written(const QString& asPath, const QByteArray& ayImage, plat::CBinaryFile* apWritten);
+
+private:
+    // The held file, opened and locked again when needed; nullptr when that fails.
+    plat::CBinaryFile* pOpen(const QString& asPath);
+    void Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
+    // Records what the file is right after this program's own read or write of it: its
+    // stamp, and its bytes when given (else those kept, read again after a failed write).
+    // No record when it cannot be measured.
+    void SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes = nullptr);
+
+    CFileSteps& mrSteps;
+    std::unique_ptr<plat::CBinaryFile> mpFile; // held while the job is open
+    std::optional<plat::FileStamp> mSeen;
+    QByteArray mySeen;
+    bool mbSeenWhole = false; // false after a write that failed part way
+};
