@@ -372,6 +372,23 @@ TEST_P(NumberBoxLimits, ClipboardKeysDoOnlyWhatTypingCould) {
     EXPECT_GT(iChecked, 0);
 }
 
+// The other roads into every number box of every panel: a command key (Esc, Ctrl or Alt
+// with a key, a function key) never touches the number; a drop and an input method's text
+// go in only as a paste or a typed key could.
+TEST_P(NumberBoxLimits, CommandKeysDropsAndInputMethodsDoOnlyWhatTypingCould) {
+    int iChecked = 0;
+    EachPanel([&](int iType, const std::vector<FoundBox>& boxes, const std::shared_ptr<CItem>&) {
+        for (const FoundBox& found : boxes) {
+            plat::Control& box = *found.pBox;
+            const QString sBefore = sTextOf(box);
+            clipboardkeys::ExpectOtherRoutes(box, sWhere(iType, box));
+            SetTextOf(box, sBefore);
+            ++iChecked;
+        }
+    });
+    EXPECT_GT(iChecked, 0);
+}
+
 // Each box's limit is the range its slot holds, derived from how the slot keeps the number,
 // never from the box: a limit past it lets Add stop on an overflow, one short of it refuses
 // numbers the job could keep. A signed box takes a negative number typed.
