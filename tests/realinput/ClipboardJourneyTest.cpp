@@ -27,8 +27,6 @@
 namespace realinput {
 namespace {
 
-enum : int { itPeopleR = 11, itRoomR = 12, itZoneR = 16 };
-
 class ResidentialClipboardJourney : public ResidentialJourney {};
 
 TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
@@ -37,20 +35,10 @@ TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
                          QStringLiteral("Bedroom"));
     if (HasFatalFailure())
         return;
-    Click(ItemButton(itPeopleR));
-    plat::ComboBox& box = *drawer().rPeople().cmbPeople;
-    TypeInto(box, "4");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));
-    std::shared_ptr<CItem> people;
-    for (const auto& r : mpProgram->rModel().rAppWide().rBldg())
-        if (r->iType() == itPeopleR)
-            people = r;
+    const std::shared_ptr<CItem> people = AddPeopleInView(QStringLiteral("4"));
     ASSERT_TRUE(people);
     ASSERT_EQ(people->iProps(0), 4);
-    ClickNode(tree().Item(people->sLUID()).Text());
-    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == people; }));
-
+    plat::ComboBox& box = *drawer().rPeople().cmbPeople;
     NumberBoxSteps steps(
         box.Widget()->findChild<QLineEdit*>(), Acd(1), [&] { return people->iProps(0); },
         [&] { return box.Text(); });

@@ -21,7 +21,7 @@
 namespace realinput {
 namespace {
 
-enum : int { itDesignR = 2, itPeopleR = 11 };
+enum : int { itDesignR = 2 };
 
 // The stored component of the type, the last one added.
 std::shared_ptr<CItem> Stored(CProgram& arProgram, int aiType) {
@@ -47,18 +47,10 @@ TEST_F(ResidentialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBox
     if (HasFatalFailure())
         return;
     // 14 people in the room.
-    Click(ItemButton(itPeopleR));
-    plat::ComboBox& people = *drawer().rPeople().cmbPeople;
-    TypeInto(people, "14");
-    const int iBefore = tree().Count();
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
-    const std::shared_ptr<CItem> rPeople = Stored(*mpProgram, itPeopleR);
+    const std::shared_ptr<CItem> rPeople = AddPeopleInView(QStringLiteral("14"));
     ASSERT_TRUE(rPeople);
     ASSERT_EQ(rPeople->iProps(0), 14);
-    Show(rPeople);
-    if (HasFatalFailure())
-        return;
+    plat::ComboBox& people = *drawer().rPeople().cmbPeople;
     NumberBoxSteps(
         people.Widget()->findChild<QLineEdit*>(), Acd(1), [&] { return rPeople->iProps(0); },
         [&] { return people.Text(); })
