@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, KeyFilter, ::testing::ValuesIn(kKeyCases),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 // Enter is translated to a Tab only in a single-line text box; elsewhere it goes on to
-// the input kind's filter, which drops it.
+// the input kind's filter, which drops it without touching the number.
 TEST(KeyFilterEnter, MultiLineBoxesAndCombosAreNotTranslated) {
     struct Case {
         bool combo;
@@ -154,9 +154,16 @@ TEST(KeyFilterEnter, MultiLineBoxesAndCombosAreNotTranslated) {
         else
             ctl = std::make_unique<plat::TextBox>(QStringLiteral("txt"), true);
         ctl->SetHelpContextID(c.kind);
+        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(ctl.get())) {
+            pCombo->SetText(QStringLiteral("14"));
+            pCombo->SetSelStart(0);
+            pCombo->SetSelLength(2);
+        }
         int key = 13;
         CCleaner().CheckKeyPressed(key, *ctl);
         EXPECT_EQ(key, c.keyOut) << "combo " << c.combo << " kind " << c.kind;
+        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(ctl.get()))
+            EXPECT_EQ(pCombo->Text(), "14") << "kind " << c.kind;
     }
 }
 
