@@ -162,8 +162,9 @@ TEST(KeyFilterEnter, MultiLineBoxesAndCombosAreNotTranslated) {
         int key = 13;
         CCleaner().CheckKeyPressed(key, *ctl);
         EXPECT_EQ(key, c.keyOut) << "combo " << c.combo << " kind " << c.kind;
-        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(ctl.get()))
+        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(ctl.get())) {
             EXPECT_EQ(pCombo->Text(), "14") << "kind " << c.kind;
+        }
     }
 }
 
