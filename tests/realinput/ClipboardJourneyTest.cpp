@@ -38,10 +38,7 @@ TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
     const std::shared_ptr<CItem> people = AddPeopleInView(QStringLiteral("4"));
     ASSERT_TRUE(people);
     ASSERT_EQ(people->iProps(0), 4);
-    plat::ComboBox& box = *drawer().rPeople().cmbPeople;
-    NumberBoxSteps steps(
-        box.Widget()->findChild<QLineEdit*>(), Acd(1), [&] { return people->iProps(0); },
-        [&] { return box.Text(); });
+    NumberBoxSteps steps = PeopleBoxSteps(people);
     steps.CopyChangesNothing(4);
     steps.PasteRefused(QStringLiteral("12ab"),
                        QStringLiteral("The number of people needs a number."));

@@ -50,11 +50,7 @@ TEST_F(ResidentialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBox
     const std::shared_ptr<CItem> rPeople = AddPeopleInView(QStringLiteral("14"));
     ASSERT_TRUE(rPeople);
     ASSERT_EQ(rPeople->iProps(0), 14);
-    plat::ComboBox& people = *drawer().rPeople().cmbPeople;
-    NumberBoxSteps(
-        people.Widget()->findChild<QLineEdit*>(), Acd(1), [&] { return rPeople->iProps(0); },
-        [&] { return people.Text(); })
-        .CommandKeysChangeNothing(14);
+    PeopleBoxSteps(rPeople).CommandKeysChangeNothing(14);
 
     // Design Conditions from the catalogue's first city, its summer outdoor temperature
     // changed to 78.

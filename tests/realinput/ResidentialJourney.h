@@ -2,6 +2,7 @@
 // The residential program started for a real-input journey, with its message texts, and
 // its panels.
 
+#include "NumberBoxSteps.h"
 #include "ProgramJourney.h"
 
 #include "app/modMain.h"
@@ -13,10 +14,13 @@
 #include "panels/CPeoplePanel.h"
 #include "panels/CRoomPanel.h"
 #include "panels/CZonePanel.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/TextBox.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
+
+#include <QLineEdit>
 
 namespace realinput {
 
@@ -67,6 +71,13 @@ protected:
         ClickNode(tree().Item(people->sLUID()).Text());
         EXPECT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == people; }));
         return people;
+    }
+    // The steps in the People box of the people in view, whose count Change stores.
+    NumberBoxSteps PeopleBoxSteps(const std::shared_ptr<CItem>& arPeople) {
+        plat::ComboBox& box = *drawer().rPeople().cmbPeople;
+        return NumberBoxSteps(
+            box.Widget()->findChild<QLineEdit*>(), Acd(1),
+            [arPeople] { return arPeople->iProps(0); }, [&box] { return box.Text(); });
     }
 };
 
