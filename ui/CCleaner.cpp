@@ -5,6 +5,7 @@
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/Control.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/SendKeys.h"
 #include "platform/widgets/TextBox.h"
 #include "ui/EntryRule.h"
@@ -18,14 +19,6 @@
 
 namespace {
 
-constexpr int kKeySelectAll = 1; // Ctrl+A
-// The clipboard keys, as the boxes hand them on (Ctrl+Insert, Shift+Insert and
-// Shift+Delete come as the same codes).
-constexpr int kKeyCopy = 3;   // Ctrl+C
-constexpr int kKeyPaste = 22; // Ctrl+V
-constexpr int kKeyCut = 24;   // Ctrl+X
-constexpr int kKeyBack = 8;
-constexpr int kKeyReturn = 13;
 constexpr int kKeyMinus = 45;
 constexpr int kKeyPoint = 46;
 
@@ -57,7 +50,7 @@ void SetCtlText(plat::Control& arCtl, const QString& asText) {
 // keeps the selection: the box's own Backspace then deletes exactly the selection, where
 // clearing it first would let Backspace take one more character.
 void ClearSelection(int aiKeyAscii, plat::Control& arCtl) {
-    if (aiKeyAscii == kKeyBack)
+    if (aiKeyAscii == plat::vbAsciiBack)
         return;
     if (auto* box = dynamic_cast<plat::TextBox*>(&arCtl)) {
         if (box->SelLength() > 0)
@@ -109,6 +102,13 @@ bool bDigit(int aiKeyAscii) {
 
 bool bNumberKind(int aiKind) {
     return aiKind >= enInputWhole && aiKind <= enInputSignedDecimal;
+}
+
+// A key that is a command, not typing: Esc, Ctrl with a letter (undo, redo, save...) and
+// any other key held with Ctrl or Alt. Backspace, Enter and the clipboard keys are told
+// apart before.
+bool bCommandKey(int aiKeyAscii) {
+    return (aiKeyAscii > 0 && aiKeyAscii < 0x20) || aiKeyAscii == plat::vbAsciiCommand;
 }
 
 // A formatted number ends with a blank ("4 "). A digit or point typed into it would land
@@ -216,7 +216,7 @@ QString sRangeRefusal(int aiKeyAscii, plat::Control& arCtl, const EntryRange& ar
 }
 
 bool bDigitOrBack(int aiKeyAscii) {
-    return aiKeyAscii == kKeyBack || (aiKeyAscii >= '0' && aiKeyAscii <= '9');
+    return aiKeyAscii == plat::vbAsciiBack || (aiKeyAscii >= '0' && aiKeyAscii <= '9');
 }
 
 // One decimal point per number.
@@ -262,28 +262,35 @@ void CCleaner::CheckKeyPressed(int& aiKeyAscii, plat::Control& arCtl) const {
     }
     // Ctrl+A selects the box's whole text, in every kind of box, so what is typed next
     // replaces the number instead of merging with it.
-    if (aiKeyAscii == kKeySelectAll)
+    if (aiKeyAscii == plat::vbAsciiSelectAll)
         return;
     const int kind = arCtl.HelpContextID();
     // The clipboard keys are commands, not typing: copy and cut are the box's own and
     // leave a selection alone, and a paste into a number box puts in only what the box
     // would take if it were typed.
-    if (aiKeyAscii == kKeyCopy || aiKeyAscii == kKeyCut)
+    if (aiKeyAscii == plat::vbAsciiCopy || aiKeyAscii == plat::vbAsciiCut)
         return;
-    if (aiKeyAscii == kKeyPaste) {
+    if (aiKeyAscii == plat::vbAsciiPaste) {
         if (bNumberKind(kind)) {
             aiKeyAscii = 0;
             PasteNumber(arCtl, kind);
         }
         return;
     }
-    if (aiKeyAscii == kKeyReturn) {
+    if (aiKeyAscii == plat::vbAsciiReturn) {
         auto* box = dynamic_cast<plat::TextBox*>(&arCtl);
         if (box && !box->MultiLine()) {
             aiKeyAscii = 0;
             plat::SendKeys(QStringLiteral("{TAB}"));
             return;
         }
+    }
+    // A command key never touches a number: its selection stays and its text too. The box's
+    // own undo and redo are stopped with the rest: they could bring back an empty box or a
+    // number the user never had there.
+    if (bNumberKind(kind) && aiKeyAscii != plat::vbAsciiBack && bCommandKey(aiKeyAscii)) {
+        aiKeyAscii = 0;
+        return;
     }
     if (bNumberKind(kind)) {
         // A box that carries its slot's range refuses a key that would leave it, says why

@@ -1,9 +1,12 @@
 #pragma once
 // Keeps numbers clean on their way into and out of the screen: filters the keys typed
-// into entry boxes by the input kind each box carries in its HelpContextID, turns Enter
-// in a single-line box into a move to the next field, reformats a box when it is left,
-// and formats and reads numbers (thousands separators, one trailing blank, never
-// failing on bad text). One instance serves the whole run.
+// into entry boxes by the input kind each box carries in its HelpContextID, and every other
+// road text takes into a box, which reaches it as a key (TextRoutes.h): a paste, a drop or
+// an input method's text goes into a number box only as it could be typed, and a command
+// key never touches a number. It turns Enter in a single-line box into a move to the next
+// field, reformats a box when it is left, and formats and reads numbers (thousands
+// separators, one trailing blank, never failing on bad text). One instance serves the
+// whole run.
 
 #include "ui/IKeyGuard.h"
 

@@ -6,16 +6,22 @@
 namespace plat {
 
 namespace {
-bool gbFromSelection = false;
+// The text of the innermost paste from elsewhere than the clipboard; null when none runs.
+const QString* gpPasting = nullptr;
+
+QString sSelectionText() {
+    QClipboard* pClipboard = QGuiApplication::clipboard();
+    if (pClipboard && pClipboard->supportsSelection())
+        return pClipboard->text(QClipboard::Selection);
+    return pClipboard ? pClipboard->text(QClipboard::Clipboard) : QString();
+}
 } // namespace
 
 QString sPasteText() {
+    if (gpPasting)
+        return *gpPasting;
     QClipboard* pClipboard = QGuiApplication::clipboard();
-    if (!pClipboard)
-        return QString();
-    if (gbFromSelection && pClipboard->supportsSelection())
-        return pClipboard->text(QClipboard::Selection);
-    return pClipboard->text(QClipboard::Clipboard);
+    return pClipboard ? pClipboard->text(QClipboard::Clipboard) : QString();
 }
 
 void SetClipboardText(const QString& asText) {
@@ -23,12 +29,14 @@ void SetClipboardText(const QString& asText) {
         pClipboard->setText(asText, QClipboard::Clipboard);
 }
 
-SelectionPaste::SelectionPaste() : mbWas(gbFromSelection) {
-    gbFromSelection = true;
+PasteOf::PasteOf(const QString& asText) : mpWas(gpPasting), msText(asText) {
+    gpPasting = &msText;
 }
 
-SelectionPaste::~SelectionPaste() {
-    gbFromSelection = mbWas;
+PasteOf::~PasteOf() {
+    gpPasting = mpWas;
 }
+
+SelectionPaste::SelectionPaste() : PasteOf(sSelectionText()) {}
 
 } // namespace plat

@@ -104,10 +104,9 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
 }
 
 void ComboBox::ShowEditMenu(const QPoint& aAt) {
-    // The edit menu's Paste is Ctrl+V by other means.
+    // The edit menu's Paste, Undo and Redo are their keys by other means.
     QLineEdit* edit = Edit();
-    ExecEditMenu(edit->createStandardContextMenu(), edit->mapToGlobal(aAt),
-                 [edit] { edit->paste(); });
+    ExecEditMenu(edit->createStandardContextMenu(), edit, edit->mapToGlobal(aAt));
 }
 
 QLineEdit* ComboBox::Edit() const {

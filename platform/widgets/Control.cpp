@@ -1,6 +1,5 @@
 #include "platform/widgets/Control.h"
 
-#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/Container.h"
 #include "platform/widgets/Dispatch.h"
 #include "platform/widgets/Fonts.h"
@@ -8,24 +7,19 @@
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/ScrollBar.h"
 #include "platform/widgets/ScrollBarLook.h"
+#include "platform/widgets/TextRoutes.h"
 #include "platform/widgets/Wheel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <QAbstractScrollArea>
-#include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCursor>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QKeySequence>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,35 +41,6 @@ int ButtonOf(Qt::MouseButtons aButtons) {
     if (aButtons & Qt::MiddleButton)
         button |= vbMiddleButton;
     return button;
-}
-
-constexpr int kAsciiCopy = 3;
-constexpr int kAsciiPaste = 22;
-constexpr int kAsciiCut = 24;
-
-// An edit field that pastes the mouse selection where a middle click is released: a
-// one-line field or a text area's viewport, not read-only, on a system with a selection.
-bool bPastesSelection(const QWidget* apWatched, const QPoint& aAt) {
-    const QClipboard* pClipboard = QGuiApplication::clipboard();
-    if (!apWatched || !pClipboard || !pClipboard->supportsSelection() ||
-        !apWatched->rect().contains(aAt))
-        return false;
-    if (const auto* pLine = qobject_cast<const QLineEdit*>(apWatched))
-        return !pLine->isReadOnly();
-    const auto* pArea = qobject_cast<const QPlainTextEdit*>(apWatched->parentWidget());
-    return pArea && pArea->viewport() == apWatched && !pArea->isReadOnly();
-}
-
-int QtKeyForAscii(int aiAscii) {
-    if (aiAscii == 8)
-        return Qt::Key_Backspace;
-    if (aiAscii == 13)
-        return Qt::Key_Return;
-    if (aiAscii >= 'a' && aiAscii <= 'z')
-        return Qt::Key_A + (aiAscii - 'a');
-    if (aiAscii >= 0x20 && aiAscii < 0x7F)
-        return aiAscii; // Qt's keys for printable ASCII are their upper-case codes
-    return Qt::Key_unknown;
 }
 
 } // namespace
@@ -554,36 +519,6 @@ void Control::RunFromUser(const std::function<void(int)>& aHandler) {
     Dispatch([&] { handler(index); });
 }
 
-int Control::iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
-    switch (aiQtKey) {
-    case Qt::Key_Backspace:
-        return 8;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return 13;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    // Ctrl with a letter is a control character (Ctrl+C 3, Ctrl+V 22, Ctrl+X 24): the
-    // key filter sees the clipboard keys and can refuse them. The other clipboard keys
-    // come as the same codes, so a filter sees every copy, cut and paste the same way.
-    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask);
-    if (aiQtKey == Qt::Key_Insert && iMods == vbCtrlMask)
-        return kAsciiCopy;
-    if (aiQtKey == Qt::Key_Insert && iMods == vbShiftMask)
-        return kAsciiPaste;
-    if (aiQtKey == Qt::Key_Delete && iMods == vbShiftMask)
-        return kAsciiCut;
-    if ((aiShift & vbCtrlMask) && !(aiShift & vbAltMask) && aiQtKey >= Qt::Key_A &&
-        aiQtKey <= Qt::Key_Z)
-        return aiQtKey - Qt::Key_A + 1;
-    if (asText.isEmpty() || (aiShift & (vbCtrlMask | vbAltMask)))
-        return 0;
-    return asText.at(0).isPrint() ? asText.at(0).unicode() : 0;
-}
-
 int Control::RunKeyPress(int aiAscii) {
     int ascii = aiAscii;
     Container* top = mpContainer ? mpContainer->TopContainer() : nullptr;
@@ -595,26 +530,9 @@ int Control::RunKeyPress(int aiAscii) {
     return ascii;
 }
 
-void Control::ExecEditMenu(QMenu* apMenu, const QPoint& aGlobalAt,
-                           const std::function<void()>& aPaste) {
-    const QString pasteKeys =
-        QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* paste = apMenu->findChild<QAction*>(QStringLiteral("edit-paste"));
-    for (QAction* action : apMenu->actions()) {
-        if (!paste && action->text().endsWith(pasteKeys))
-            paste = action;
-    }
-    if (paste) {
-        QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        QObject::connect(paste, &QAction::triggered, this, [this, aPaste] {
-            if (RunKeyPress(kAsciiPaste) == kAsciiPaste)
-                aPaste();
-        });
-    }
-    // The menu is the field's child: it goes with the field if its form closes meanwhile.
-    const QPointer<QMenu> guard(apMenu);
-    apMenu->exec(aGlobalAt);
-    delete guard.data();
+void Control::ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt) {
+    textroutes::ExecEditMenu(apMenu, apField, aGlobalAt,
+                             [this](int aiAscii) { return RunKeyPress(aiAscii); });
 }
 
 bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
@@ -653,7 +571,7 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
         if (code == 0)
             return true;
     }
-    const int original = iKeyAscii(keyEvent->key(), keyEvent->text(), shift);
+    const int original = textroutes::iKeyAscii(keyEvent->key(), keyEvent->text(), shift);
     if (original == 0)
         return false;
     const int ascii = RunKeyPress(original);
@@ -661,11 +579,12 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
         return true;
     if (ascii == original)
         return false;
-    if (ascii < 0x20 && ascii != 8 && ascii != 13)
+    if ((ascii < 0x20 && ascii != vbAsciiBack && ascii != vbAsciiReturn) || ascii == vbAsciiCommand)
         return true; // another control character has no key to type
     // Another character was asked for: type it in place of the key.
     const QString text(QChar(static_cast<char16_t>(ascii)));
-    QKeyEvent replacement(QEvent::KeyPress, QtKeyForAscii(ascii), Qt::NoModifier, text);
+    QKeyEvent replacement(QEvent::KeyPress, textroutes::iQtKeyForAscii(ascii), Qt::NoModifier,
+                          text);
     mbReplayingKey = true;
     QCoreApplication::sendEvent(apWatched, &replacement);
     mbReplayingKey = false;
@@ -693,14 +612,10 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
         break;
     case QEvent::MouseButtonRelease:
         run(mpEvents->MouseUp, ButtonOf(mouseEvent->button()));
-        // A middle click pastes the mouse selection the way the paste keys paste: through
-        // KeyPress (code 22) and the key filter; the field pastes only when they keep it.
-        if (mouseEvent->button() == Qt::MiddleButton &&
-            bPastesSelection(apWatched, mouseEvent->position().toPoint())) {
-            const SelectionPaste fromSelection;
-            if (RunKeyPress(kAsciiPaste) != kAsciiPaste)
-                return true;
-        }
+        // A middle click pastes the mouse selection the way the paste keys paste.
+        if (textroutes::bStopped(apWatched, apEvent,
+                                 [this](int aiAscii) { return RunKeyPress(aiAscii); }))
+            return true;
         // The release that ends a double click is no Click: Down, Up, Click, DblClick, Up.
         if (bClickOnMouseUp() && mouseEvent->button() == Qt::LeftButton && mWidget &&
             mWidget->rect().contains(point) && !mbInDoubleClick)
@@ -765,6 +680,11 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return HandleMouse(apEvent, watched);
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+        // Text dropped or composed enters the field as a paste or a typed key would.
+        return textroutes::bStopped(watched, apEvent,
+                                    [this](int aiAscii) { return RunKeyPress(aiAscii); });
     case QEvent::Wheel: {
         // The wheel turns the control that has the focus, and a scroll bar under the
         // pointer. A list, tree or text area under the pointer scrolls its rows without

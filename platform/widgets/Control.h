@@ -185,18 +185,14 @@ protected:
     // Marks a control with no window of its own (label, line, image): it lies beneath the
     // windowed controls of its container.
     void MarkLightweight();
-    // The character code KeyPress gets for a key (characters, Backspace 8, Enter 13,
-    // Esc 27, Ctrl+letter 1..26, and the other clipboard keys as their Ctrl letters:
-    // Ctrl+Insert 3, Shift+Insert 22, Shift+Delete 24); 0 when KeyPress does not see the
-    // key.
-    static int iKeyAscii(int aiQtKey, const QString& asText, int aiShift);
     // Runs the form's key preview and KeyPress for a character; returns the code they
-    // leave (0: the key is dropped).
+    // leave (0: the key is dropped). Every road text takes into an edit field runs it
+    // (TextRoutes.h).
     int RunKeyPress(int aiAscii);
-    // Shows an edit field's context menu at aGlobalAt and deletes it after. Its Paste goes
-    // the way of the paste keys: through KeyPress (code 22) and the key filter, pasting
-    // with aPaste only when they keep the code.
-    void ExecEditMenu(QMenu* apMenu, const QPoint& aGlobalAt, const std::function<void()>& aPaste);
+    // Shows an edit field's context menu at aGlobalAt and deletes it after. Its Paste, Undo
+    // and Redo go the way of their keys: through KeyPress and the key filter, done by the
+    // field only when they keep the code.
+    void ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt);
 
     // Raises an event of this control's (or array's) handlers.
     void RaiseFromCode(ControlEvents::Handler ControlEvents::*apEvent);

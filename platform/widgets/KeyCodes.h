@@ -34,6 +34,27 @@ enum KeyCode : int {
     vbKeyF1 = 112, // F1..F16 are 112..127
 };
 
+// The codes KeyPress hands a box's key handler for the keys that are commands, not typing
+// (a typed character comes as its own code). The clipboard keys come as their Ctrl letters
+// whichever key gives them (Ctrl+Insert copies, Shift+Insert pastes, Shift+Delete cuts),
+// and so does every other road a paste, an undo or a redo takes into an edit field (see
+// TextRoutes.h).
+enum KeyAscii : int {
+    vbAsciiSelectAll = 1, // Ctrl+A
+    vbAsciiCopy = 3,      // Ctrl+C, Ctrl+Insert
+    vbAsciiBack = 8,      // Backspace
+    vbAsciiReturn = 13,   // Enter
+    vbAsciiPaste = 22,    // Ctrl+V, Shift+Insert, the middle button, the edit menu, a drop
+    vbAsciiCut = 24,      // Ctrl+X, Shift+Delete
+    vbAsciiRedo = 25,     // Ctrl+Y, the edit menu's Redo
+    vbAsciiUndo = 26,     // Ctrl+Z (with Shift the field redoes), the edit menu's Undo
+    vbAsciiEscape = 27,   // Esc
+    // Any other key held with Ctrl or Alt that an edit field would act on: one with a
+    // character (Alt+A), Backspace or Delete (Ctrl+Backspace deletes a word), and Ctrl+H
+    // and Ctrl+M, whose control characters are Backspace's and Enter's.
+    vbAsciiCommand = 127,
+};
+
 // The key code of a Qt key (Qt::Key), 0 when it has none. aKeypad tells the numeric keypad.
 int iKeyCodeFromQt(int aiQtKey, bool abKeypad = false);
 // The Qt key of a key code (the inverse for the keys above), Qt::Key_unknown when none.

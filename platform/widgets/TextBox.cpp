@@ -49,15 +49,10 @@ TextBox::TextBox(const QString& asName, bool abMultiLine, ForCopy)
 }
 
 void TextBox::ShowContextMenu(const QPoint& aAt) {
-    // The edit menu's Paste is Ctrl+V by other means.
+    // The edit menu's Paste, Undo and Redo are their keys by other means.
     QMenu* menu =
         mpLine ? mpLine->createStandardContextMenu() : mpMulti->createStandardContextMenu(aAt);
-    ExecEditMenu(menu, Widget()->mapToGlobal(aAt), [this] {
-        if (mpLine)
-            mpLine->paste();
-        else if (mpMulti)
-            mpMulti->paste();
-    });
+    ExecEditMenu(menu, Widget(), Widget()->mapToGlobal(aAt));
 }
 
 QString TextBox::WidgetText() const {

@@ -131,13 +131,16 @@ TEST_F(CFMQuest, EnterAcceptsAndTypedValuesAreFiltered) {
     EXPECT_EQ(mMgr.iHouseCFM(), 10);
 }
 
-// The house and zone lists take the clipboard keys as every number box does.
+// The house and zone lists take the clipboard keys and the other roads in as every number
+// box does.
 TEST_F(CFMQuest, TheClipboardKeysInTheLists) {
     mJob->SetlVal(2, 36000);
     AddZone(QStringLiteral("Upstairs"), 1000, 12000);
     Ask([](frmCFMQuest& q) {
         clipboardkeys::ExpectClipboardKeys(q.cmbHouse(), "cmbHouse");
         clipboardkeys::ExpectClipboardKeys(q.cmbZone()(0), "cmbZone(0)");
+        clipboardkeys::ExpectOtherRoutes(q.cmbHouse(), "cmbHouse", false);
+        clipboardkeys::ExpectOtherRoutes(q.cmbZone()(0), "cmbZone(0)", false);
         plat::SetClipboardText(QStringLiteral("950"));
         clipboardkeys::SetSelected(q.cmbHouse(), QStringLiteral("1200"));
         QTest::keyClick(clipboardkeys::KeyTarget(q.cmbHouse()), Qt::Key_V, Qt::ControlModifier);

@@ -65,10 +65,11 @@ protected:
     CDuctSize mTool{mModel, mCFM, mCleaner, CNoDuctReportView::rShared()};
 };
 
-// The airflow box takes the clipboard keys as every number box does; a number pasted is
-// the user's own airflow, sized at once.
+// The airflow box takes the clipboard keys and the other roads in as every number box
+// does; a number pasted is the user's own airflow, sized at once.
 TEST_F(DuctSizeTest, TheClipboardKeysInTheAirflowBox) {
     clipboardkeys::ExpectClipboardKeys(*F().txtCFM, "txtCFM");
+    clipboardkeys::ExpectOtherRoutes(*F().txtCFM, "txtCFM", false);
     plat::SetClipboardText(QStringLiteral("500"));
     clipboardkeys::SetSelected(*F().txtCFM, QStringLiteral("1200"));
     QTest::keyClick(F().txtCFM->Widget(), Qt::Key_V, Qt::ControlModifier);

@@ -521,6 +521,58 @@ TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
     EXPECT_EQ(box.Text(), "1"); // Left, Delete and Backspace edited as usual
 }
 
+// Rule: Esc and a key held with Ctrl or Alt are commands. Each reaches KeyPress as its code
+// (Esc 27, Ctrl with a letter 1..26 but Ctrl+H and Ctrl+M, any other the field would act on
+// 127), so a handler
+// that drops it leaves the text as it was; a key that acts on nothing (a function key,
+// Ctrl+Left) reaches no KeyPress.
+TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
+    TestHost host;
+    plat::TextBox box("txt");
+    box.SetContainer(&host);
+    ASSERT_TRUE(host.ShowActive());
+    box.SetFocus();
+    std::vector<int> pressed;
+    box.Events().KeyPress = [&](int, int& key) {
+        pressed.push_back(key);
+        if ((key < 0x20 && key != plat::vbAsciiSelectAll && key != plat::vbAsciiCopy) ||
+            key == plat::vbAsciiCommand)
+            key = 0;
+    };
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        int code; // 0: no KeyPress
+    } cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, 27},
+        {Qt::Key_Z, Qt::ControlModifier, 26},
+        {Qt::Key_Y, Qt::ControlModifier, 25},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 26},
+        {Qt::Key_K, Qt::ControlModifier, 11},
+        {Qt::Key_U, Qt::ControlModifier, 21},
+        {Qt::Key_H, Qt::ControlModifier, 127}, // not Backspace
+        {Qt::Key_M, Qt::ControlModifier, 127}, // not Enter
+        {Qt::Key_A, Qt::AltModifier, 127},
+        {Qt::Key_5, Qt::AltModifier, 127},
+        {Qt::Key_5, Qt::ControlModifier | Qt::AltModifier, 127},
+        {Qt::Key_Backspace, Qt::ControlModifier, 127},
+        {Qt::Key_Backspace, Qt::AltModifier, 127},
+        {Qt::Key_Delete, Qt::ControlModifier, 127},
+        {Qt::Key_F5, Qt::NoModifier, 0},
+        {Qt::Key_Left, Qt::ControlModifier, 0},
+    };
+    for (const auto& c : cases) {
+        box.SetText(QStringLiteral("14"));
+        box.SetSelStart(0);
+        box.SetSelLength(2);
+        pressed.clear();
+        QTest::keyClick(box.Widget(), c.key, c.mods);
+        EXPECT_EQ(pressed, c.code ? std::vector<int>{c.code} : std::vector<int>{})
+            << c.key << " " << c.mods.toInt();
+        EXPECT_EQ(box.Text(), "14") << c.key << " " << c.mods.toInt();
+    }
+}
+
 TEST(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
     TestHost host;
     plat::TextBox box("txt");

@@ -282,6 +282,22 @@ protected:
                 return;
         }
     }
+    // The check run on each number box of each panel, its text put back after.
+    void EachNumberBox(
+        const std::function<void(plat::Control& arBox, const std::string& asWhere)>& aCheck) {
+        int iChecked = 0;
+        EachPanel(
+            [&](int iType, const std::vector<FoundBox>& boxes, const std::shared_ptr<CItem>&) {
+                for (const FoundBox& found : boxes) {
+                    plat::Control& box = *found.pBox;
+                    const QString sBefore = sTextOf(box);
+                    aCheck(box, sWhere(iType, box));
+                    SetTextOf(box, sBefore);
+                    ++iChecked;
+                }
+            });
+        EXPECT_GT(iChecked, 0);
+    }
     static std::string sWhere(int aiType, const plat::Control& arBox) {
         return QString(QString::number(aiType) + QLatin1Char(' ') + arBox.Name() +
                        QLatin1Char(' ') + arBox.Tag())
@@ -359,17 +375,16 @@ TEST_P(NumberBoxLimits, OnePastItsSlotIsRefusedAndNothingIsStored) {
 // The clipboard keys in every number box of every panel: copy changes nothing, cut
 // empties, a paste takes only what the box would take typed and otherwise says why.
 TEST_P(NumberBoxLimits, ClipboardKeysDoOnlyWhatTypingCould) {
-    int iChecked = 0;
-    EachPanel([&](int iType, const std::vector<FoundBox>& boxes, const std::shared_ptr<CItem>&) {
-        for (const FoundBox& found : boxes) {
-            plat::Control& box = *found.pBox;
-            const QString sBefore = sTextOf(box);
-            clipboardkeys::ExpectClipboardKeys(box, sWhere(iType, box));
-            SetTextOf(box, sBefore);
-            ++iChecked;
-        }
+    EachNumberBox(&clipboardkeys::ExpectClipboardKeys);
+}
+
+// The other roads into every number box of every panel: a command key (Esc, Ctrl or Alt
+// with a key, a function key) never touches the number; a drop and an input method's text
+// go in only as a paste or a typed key could.
+TEST_P(NumberBoxLimits, CommandKeysDropsAndInputMethodsDoOnlyWhatTypingCould) {
+    EachNumberBox([](plat::Control& arBox, const std::string& asWhere) {
+        clipboardkeys::ExpectOtherRoutes(arBox, asWhere);
     });
-    EXPECT_GT(iChecked, 0);
 }
 
 // Each box's limit is the range its slot holds, derived from how the slot keeps the number,

@@ -5,6 +5,7 @@
 // pasted from the mouse selection, is stored as well.
 
 #include "CommercialJourney.h"
+#include "NumberBoxSteps.h"
 #include "ResidentialJourney.h"
 
 #include "commercial/calc/CommItemProps.h"
@@ -26,109 +27,6 @@
 namespace realinput {
 namespace {
 
-enum : int { itPeopleR = 11, itRoomR = 12, itZoneR = 16 };
-
-// One number box of a stored component, driven by real keys: what the component holds is
-// read through aStored after each Change.
-class ClipboardSteps {
-public:
-    ClipboardSteps(QLineEdit* apEdit, QWidget* apChange, std::function<int32_t()> aStored,
-                   std::function<QString()> aText)
-        : mpEdit(apEdit), mpChange(apChange), mStored(std::move(aStored)), mText(std::move(aText)) {
-    }
-
-    void SelectAll() {
-        Click(mpEdit);
-        Key("End shift+Home");
-    }
-    void Change() {
-        Click(mpChange);
-        Settle(200);
-    }
-    // The whole stored number copied with each copy key: the box and the component keep
-    // it, and the clipboard holds it.
-    void CopyChangesNothing(int32_t aiStored) {
-        for (const char* sKey : {"ctrl+c", "ctrl+Insert"}) {
-            QApplication::clipboard()->setText(QStringLiteral("x"));
-            SelectAll();
-            const QString sBefore = mText();
-            Key(QString::fromLatin1(sKey));
-            Settle();
-            EXPECT_EQ(mText(), sBefore) << sKey;
-            EXPECT_EQ(QApplication::clipboard()->text().trimmed(), sBefore.trimmed()) << sKey;
-            Change();
-            EXPECT_EQ(mStored(), aiStored) << sKey;
-        }
-    }
-    // Text the box would not take if typed, pasted with each paste key: refused with the
-    // reason, the box as it was.
-    void PasteRefused(const QString& asClip, const QString& asWhy) {
-        for (const char* sKey : {"ctrl+v", "shift+Insert"}) {
-            QApplication::clipboard()->setText(asClip);
-            SelectAll();
-            const QString sBefore = mText();
-            DialogQueue dialogs;
-            dialogs.ExpectMsgBox(plat::vbOK);
-            Key(QString::fromLatin1(sKey));
-            ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1u; }))
-                << sKey << " " << asClip.toStdString();
-            EXPECT_EQ(dialogs.sLastPrompt(), asWhy) << sKey;
-            EXPECT_EQ(mText(), sBefore) << sKey;
-        }
-    }
-    // A number pasted over the selection with the key, then Change: the component holds it.
-    void PasteStored(const char* asKey, const QString& asClip, int32_t aiStored) {
-        QApplication::clipboard()->setText(asClip);
-        SelectAll();
-        Key(QString::fromLatin1(asKey));
-        EXPECT_TRUE(WaitUntil([&] { return mText() == asClip; }))
-            << asKey << ": " << mText().toStdString();
-        Change();
-        EXPECT_EQ(mStored(), aiStored) << asKey;
-    }
-    // Cut with the key and pasted back with Ctrl+V: the number comes back and is stored.
-    void CutAndPasteBack(const char* asKey, int32_t aiStored) {
-        SelectAll();
-        const QString sBefore = mText();
-        Key(QString::fromLatin1(asKey));
-        EXPECT_TRUE(WaitUntil([&] { return mText().isEmpty(); })) << asKey;
-        Key("ctrl+v");
-        // The cut text is the number as shown, with its trailing blank; the paste puts in
-        // the number.
-        EXPECT_TRUE(WaitUntil([&] { return mText() == sBefore.trimmed(); }))
-            << asKey << ": " << mText().toStdString();
-        Change();
-        EXPECT_EQ(mStored(), aiStored) << asKey;
-    }
-    // The mouse selection pasted with the middle button into the emptied box.
-    void MiddleClickPaste(const QString& asSelection, int32_t aiStored) {
-        if (!QApplication::clipboard()->supportsSelection())
-            return;
-        SelectAll();
-        Key("BackSpace");
-        QApplication::clipboard()->setText(asSelection, QClipboard::Selection);
-        Click(mpEdit, QPoint(-1, -1), 2);
-        EXPECT_TRUE(WaitUntil([&] { return mText() == asSelection; })) << mText().toStdString();
-        Change();
-        EXPECT_EQ(mStored(), aiStored);
-        // Letters from the selection are refused as the keys' are.
-        SelectAll();
-        const QString sBefore = mText();
-        QApplication::clipboard()->setText(QStringLiteral("ab"), QClipboard::Selection);
-        DialogQueue dialogs;
-        dialogs.ExpectMsgBox(plat::vbOK);
-        Click(mpEdit, QPoint(-1, -1), 2);
-        EXPECT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1u; }));
-        EXPECT_EQ(mText(), sBefore);
-    }
-
-private:
-    QLineEdit* mpEdit;
-    QWidget* mpChange;
-    std::function<int32_t()> mStored;
-    std::function<QString()> mText;
-};
-
 class ResidentialClipboardJourney : public ResidentialJourney {};
 
 TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
@@ -137,23 +35,10 @@ TEST_F(ResidentialClipboardJourney, TheClipboardKeysInThePeopleBox) {
                          QStringLiteral("Bedroom"));
     if (HasFatalFailure())
         return;
-    Click(ItemButton(itPeopleR));
-    plat::ComboBox& box = *drawer().rPeople().cmbPeople;
-    TypeInto(box, "4");
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == 4; }));
-    std::shared_ptr<CItem> people;
-    for (const auto& r : mpProgram->rModel().rAppWide().rBldg())
-        if (r->iType() == itPeopleR)
-            people = r;
+    const std::shared_ptr<CItem> people = AddPeopleInView(QStringLiteral("4"));
     ASSERT_TRUE(people);
     ASSERT_EQ(people->iProps(0), 4);
-    ClickNode(tree().Item(people->sLUID()).Text());
-    ASSERT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == people; }));
-
-    ClipboardSteps steps(
-        box.Widget()->findChild<QLineEdit*>(), Acd(1), [&] { return people->iProps(0); },
-        [&] { return box.Text(); });
+    NumberBoxSteps steps = PeopleBoxSteps(people);
     steps.CopyChangesNothing(4);
     steps.PasteRefused(QStringLiteral("12ab"),
                        QStringLiteral("The number of people needs a number."));
@@ -198,7 +83,7 @@ TEST_F(CommercialClipboardJourney, TheClipboardKeysInThePeopleBox) {
     ClickNode(tree().Item(people->sLUID()).Text());
     ASSERT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == people; }));
 
-    ClipboardSteps steps(
+    NumberBoxSteps steps(
         static_cast<QLineEdit*>(box.Widget()), Acd(1),
         [&] { return people->iProps(pe::iQuantity); }, [&] { return box.Text(); });
     steps.CopyChangesNothing(25);

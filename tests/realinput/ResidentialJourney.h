@@ -2,18 +2,25 @@
 // The residential program started for a real-input journey, with its message texts, and
 // its panels.
 
+#include "NumberBoxSteps.h"
 #include "ProgramJourney.h"
 
 #include "app/modMain.h"
 #include "calc/EnumsR.h"
+#include "model/CAppWide.h"
+#include "model/CItem.h"
 #include "panels/CDrawerR.h"
 #include "panels/CJobPanel.h"
+#include "panels/CPeoplePanel.h"
 #include "panels/CRoomPanel.h"
 #include "panels/CZonePanel.h"
+#include "platform/widgets/ComboBox.h"
 #include "platform/widgets/TextBox.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
 #include "programs/residential/ResidentialMsgTexts.h"
+
+#include <QLineEdit>
 
 namespace realinput {
 
@@ -45,6 +52,32 @@ protected:
         TypeInto(*drawer().rRoom().cmbRoomName, asRoom);
         Click(Acd(0));
         ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 3; }));
+    }
+    // People added to the room in view with the count typed into the People box, then
+    // their node clicked: waits until they are in view. Null when they could not be added.
+    std::shared_ptr<CItem> AddPeopleInView(const QString& asCount) {
+        Click(ItemButton(itPeople));
+        TypeInto(*drawer().rPeople().cmbPeople, asCount);
+        const int iBefore = tree().Count();
+        Click(Acd(0));
+        if (!WaitUntil([&] { return tree().Count() == iBefore + 1; }))
+            return nullptr;
+        std::shared_ptr<CItem> people;
+        for (const auto& r : mpProgram->rModel().rAppWide().rBldg())
+            if (r->iType() == itPeople)
+                people = r;
+        if (!people)
+            return nullptr;
+        ClickNode(tree().Item(people->sLUID()).Text());
+        EXPECT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == people; }));
+        return people;
+    }
+    // The steps in the People box of the people in view, whose count Change stores.
+    NumberBoxSteps PeopleBoxSteps(const std::shared_ptr<CItem>& arPeople) {
+        plat::ComboBox& box = *drawer().rPeople().cmbPeople;
+        return NumberBoxSteps(
+            box.Widget()->findChild<QLineEdit*>(), Acd(1),
+            [arPeople] { return arPeople->iProps(0); }, [&box] { return box.Text(); });
     }
 };
 

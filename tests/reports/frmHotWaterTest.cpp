@@ -107,12 +107,14 @@ TEST_F(HotWaterDialog, TypedValuesReachTheGeneratorAndDefaultsComeBack) {
     }
 }
 
-// Both lists take the clipboard keys as every number box does; a number pasted reaches
-// the generator.
+// Both lists take the clipboard keys and the other roads in as every number box does; a
+// number pasted reaches the generator.
 TEST_F(HotWaterDialog, TheClipboardKeysInBothLists) {
     WhenModalShown([this](QWidget*) {
         clipboardkeys::ExpectClipboardKeys(*mForm.cmbBTUHPFt, "cmbBTUHPFt");
         clipboardkeys::ExpectClipboardKeys(*mForm.cmbSafety, "cmbSafety");
+        clipboardkeys::ExpectOtherRoutes(*mForm.cmbBTUHPFt, "cmbBTUHPFt");
+        clipboardkeys::ExpectOtherRoutes(*mForm.cmbSafety, "cmbSafety");
         plat::SetClipboardText(QStringLiteral("575"));
         clipboardkeys::SetSelected(*mForm.cmbBTUHPFt, QStringLiteral("600"));
         QTest::keyClick(EditOf(*mForm.cmbBTUHPFt), Qt::Key_Insert, Qt::ShiftModifier);

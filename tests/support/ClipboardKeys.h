@@ -4,7 +4,10 @@
 // key (Ctrl+V, Shift+Insert) with a number, letters, a number past the box's limit and two
 // numbers with a blank between them on the clipboard. Copy changes nothing, cut empties the
 // box; a paste puts in only what the box would take typed and otherwise keeps the box as
-// it was and says why. Used on every number box of both programs and of their dialogs.
+// it was and says why. Used on every number box of both programs and of their dialogs,
+// with the other roads text takes into a box: the command keys (Esc, Ctrl or Alt with a
+// key, the function keys), which never touch the number, a drop and an input method's
+// text, which go in only as a paste or a typed key could.
 
 #include "support/DialogQueue.h"
 
@@ -16,12 +19,18 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QString>
 #include <QtTest/QTest>
 #include <string>
+#include <vector>
 
 namespace clipboardkeys {
 
@@ -63,7 +72,7 @@ inline QWidget* KeyTarget(plat::Control& arCtl) {
 struct Key {
     const char* sName;
     Qt::Key key;
-    Qt::KeyboardModifier mods;
+    Qt::KeyboardModifiers mods;
 };
 
 inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere) {
@@ -121,6 +130,150 @@ inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere
             } else {
                 ASSERT_EQ(dialogs.Shown().size(), 1u) << sCase;
                 EXPECT_EQ(dialogs.sLastPrompt(), p.sWhy) << sCase;
+            }
+        }
+    }
+}
+
+// The command keys: each pressed over the box's whole number. None may delete the
+// selection or change the text, whatever the box would do with it itself (undo, redo,
+// delete a word, type the letter held with Alt).
+inline const std::vector<Key>& CommandKeys() {
+    static const std::vector<Key> keys = [] {
+        std::vector<Key> all = {
+            {"Esc", Qt::Key_Escape, Qt::NoModifier},
+            {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+            {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+            {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier},
+            {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier},
+            {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
+            {"Alt+5", Qt::Key_5, Qt::AltModifier},
+            {"Ctrl+Alt+5", Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
+        };
+        static const char* const kCtrl[] = {"Ctrl+B", "Ctrl+D", "Ctrl+E", "Ctrl+F", "Ctrl+G",
+                                            "Ctrl+H", "Ctrl+I", "Ctrl+J", "Ctrl+K", "Ctrl+L",
+                                            "Ctrl+M", "Ctrl+N", "Ctrl+O", "Ctrl+P", "Ctrl+Q",
+                                            "Ctrl+R", "Ctrl+S", "Ctrl+T", "Ctrl+U", "Ctrl+W"};
+        for (const char* sName : kCtrl)
+            all.push_back({sName, Qt::Key(Qt::Key_A + (sName[5] - 'A')), Qt::ControlModifier});
+        static const char* const kAlt[] = {"Alt+A", "Alt+E", "Alt+Q", "Alt+Z"};
+        for (const char* sName : kAlt)
+            all.push_back({sName, Qt::Key(Qt::Key_A + (sName[4] - 'A')), Qt::AltModifier});
+        static const char* const kF[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
+                                         "F7", "F8", "F9", "F10", "F11", "F12"};
+        for (int i = 0; i < 12; ++i)
+            all.push_back({kF[i], Qt::Key(Qt::Key_F1 + i), Qt::NoModifier});
+        return all;
+    }();
+    return keys;
+}
+
+inline int iSelLengthOf(const plat::Control& arCtl) {
+    if (const auto* pBox = dynamic_cast<const plat::TextBox*>(&arCtl))
+        return pBox->SelLength();
+    return static_cast<const plat::ComboBox&>(arCtl).SelLength();
+}
+
+// Text dragged from elsewhere and dropped onto the box's field at aAt (its middle when
+// none): whether the drop was taken.
+inline bool Drop(plat::Control& arCtl, const QString& asText, std::optional<QPoint> aAt = {}) {
+    QWidget* pTarget = KeyTarget(arCtl);
+    QMimeData data;
+    data.setText(asText);
+    const QPointF at = aAt ? QPointF(*aAt) : QRectF(pTarget->rect()).center();
+    constexpr Qt::DropActions kActions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent entered(at.toPoint(), kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &entered);
+    QDragMoveEvent moved(at.toPoint(), kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &moved);
+    QDropEvent dropped(at, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(pTarget, &dropped);
+    return dropped.isAccepted();
+}
+
+// Text an input method commits in the box, sent where the input method sends it: the
+// widget that takes the focus for the box (a combo box for its field).
+inline void Commit(plat::Control& arCtl, const QString& asText) {
+    QWidget* pTarget = qobject_cast<QComboBox*>(arCtl.Widget()) ? arCtl.Widget() : KeyTarget(arCtl);
+    QInputMethodEvent commit;
+    commit.setCommitString(asText);
+    QApplication::sendEvent(pTarget, &commit);
+}
+
+// abWithEsc: whether Esc is among the keys; in a dialog with a cancel button Esc cancels
+// the dialog before any box sees it.
+inline void ExpectOtherRoutes(plat::Control& arBox, const std::string& asWhere,
+                              bool abWithEsc = true) {
+    const std::optional<EntryRange> range = EntryRule::Range(arBox);
+    const EntryRange known = range.value_or(EntryRange{});
+    const QString sStart = QStringLiteral("12");
+    for (const Key& k : CommandKeys()) {
+        if (!abWithEsc && k.key == Qt::Key_Escape)
+            continue;
+        DialogQueue dialogs;
+        SetSelected(arBox, sStart);
+        QTest::keyClick(KeyTarget(arBox), k.key, k.mods);
+        EXPECT_EQ(sTextOf(arBox), sStart) << asWhere << " " << k.sName;
+        // A function key may do what it does elsewhere (F4 opens a combo box's list).
+        if (QWidget* pPopup = QApplication::activePopupWidget())
+            pPopup->close();
+        else
+            EXPECT_EQ(iSelLengthOf(arBox), 2) << asWhere << " " << k.sName;
+        EXPECT_TRUE(dialogs.Shown().empty()) << asWhere << " " << k.sName;
+    }
+    // Undo and redo after an edit bring back nothing: not the cut number, nor an empty box.
+    for (const Key& k : {Key{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+                         Key{"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier}}) {
+        SetSelected(arBox, sStart);
+        QTest::keyClicks(KeyTarget(arBox), "7");
+        QTest::keyClick(KeyTarget(arBox), k.key, k.mods);
+        EXPECT_EQ(sTextOf(arBox), QStringLiteral("7")) << asWhere << " typed, then " << k.sName;
+    }
+
+    struct Route {
+        const char* sName;
+        void (*put)(plat::Control&, const QString&);
+    };
+    const Route routes[] = {
+        {"drop", [](plat::Control& arCtl, const QString& asText) { Drop(arCtl, asText); }},
+        {"input method", &Commit}};
+    struct Case {
+        QString sText;
+        QString sOut; // the box's text after it
+        QString sWhy; // what is said; empty when nothing is
+    };
+    std::vector<Case> cases = {
+        {QStringLiteral("250"), QStringLiteral("250"), QString()},
+        {QStringLiteral("7"), QStringLiteral("7"), QString()},
+        {QStringLiteral("abc"), sStart, EntryRule::sKindRefusal(known, false)},
+    };
+    if (range) {
+        const double dOver = dPast(*range);
+        cases.push_back(
+            {QString::number(dOver, 'f', 0), sStart, EntryRule::sRefusal(*range, dOver)});
+    }
+    for (const Route& r : routes) {
+        for (const Case& c : cases) {
+            const std::string sCase = asWhere + " " + r.sName + " " + c.sText.toStdString();
+            DialogQueue dialogs;
+            if (!c.sWhy.isEmpty())
+                dialogs.ExpectMsgBox(plat::vbOK);
+            SetSelected(arBox, sStart);
+            r.put(arBox, c.sText);
+            // A drop lands where it is dropped, after or within the number; typed or
+            // pasted there, a taken number replaces none of it.
+            if (c.sWhy.isEmpty())
+                EXPECT_TRUE(sTextOf(arBox).contains(c.sOut))
+                    << sCase << ": " << sTextOf(arBox).toStdString();
+            else
+                EXPECT_EQ(sTextOf(arBox), c.sOut) << sCase;
+            if (c.sWhy.isEmpty()) {
+                EXPECT_TRUE(dialogs.Shown().empty())
+                    << sCase << ": " << dialogs.sLastPrompt().toStdString();
+            } else {
+                ASSERT_EQ(dialogs.Shown().size(), 1u) << sCase;
+                EXPECT_EQ(dialogs.sLastPrompt(), c.sWhy) << sCase;
             }
         }
     }

@@ -5,19 +5,28 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/TextBox.h"
+#include "support/ClipboardKeys.h"
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
 #include "ui/EntryRule.h"
 #include "ui/IKeyGuard.h"
 
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest/QTest>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,13 +121,25 @@ const KeyCase kKeyCases[] = {
     {"WholeSelectAll", 10, "12,005 ", 2, 0, 1, 1, "12,005 "},
     {"SignedDecimalSelectAllOverSelection", 13, "-1.5 ", 1, 2, 1, 1, "-1.5 "},
     {"NoKindSelectAll", 0, "ab", 0, 1, 1, 1, "ab"},
+    // Keys that are commands (Esc 27, Ctrl with a letter, any other key with Ctrl or Alt 127)
+    // never touch a number: dropped, its selection and text kept. A box of another kind
+    // gets them, to undo or redo itself.
+    {"WholeEsc", 10, "1234", 1, 2, 27, 0, "1234"},
+    {"WholeCtrlZ", 10, "1234", 1, 2, 26, 0, "1234"},
+    {"SignedCtrlY", 11, "-12", 0, 3, 25, 0, "-12"},
+    {"DecimalCtrlS", 12, "1.5 ", 0, 4, 19, 0, "1.5 "},
+    {"SignedDecimalCtrlB", 13, "-1.5", 1, 3, 2, 0, "-1.5"},
+    {"WholeAltKey", 10, "12", 0, 2, 127, 0, "12"},
+    {"NoKindCtrlZ", 0, "ab", 0, 1, 26, 26, "ab"},
+    {"NoKindEsc", 0, "ab", 0, 1, 27, 27, "ab"},
+    {"NoKindAltKey", 0, "ab", 0, 1, 127, 127, "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KeyFilter, ::testing::ValuesIn(kKeyCases),
                          [](const auto& aInfo) { return std::string(aInfo.param.name); });
 
 // Enter is translated to a Tab only in a single-line text box; elsewhere it goes on to
-// the input kind's filter, which drops it.
+// the input kind's filter, which drops it without touching the number.
 TEST(KeyFilterEnter, MultiLineBoxesAndCombosAreNotTranslated) {
     struct Case {
         bool combo;
@@ -133,9 +154,17 @@ TEST(KeyFilterEnter, MultiLineBoxesAndCombosAreNotTranslated) {
         else
             ctl = std::make_unique<plat::TextBox>(QStringLiteral("txt"), true);
         ctl->SetHelpContextID(c.kind);
+        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(ctl.get())) {
+            pCombo->SetText(QStringLiteral("14"));
+            pCombo->SetSelStart(0);
+            pCombo->SetSelLength(2);
+        }
         int key = 13;
         CCleaner().CheckKeyPressed(key, *ctl);
         EXPECT_EQ(key, c.keyOut) << "combo " << c.combo << " kind " << c.kind;
+        if (auto* pCombo = dynamic_cast<plat::ComboBox*>(ctl.get())) {
+            EXPECT_EQ(pCombo->Text(), "14") << "kind " << c.kind;
+        }
     }
 }
 
@@ -338,6 +367,137 @@ TEST_F(KeyFilterTyping, ClipboardKeysCopyCutAndPasteNumbersBetweenBoxes) {
     form.comment->SetFocus();
     QTest::keyClick(form.comment->Widget(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(form.comment->Text(), "abc");
+}
+
+// Opens the field's edit menu as the menu key does and picks the entry its keys name (Paste,
+// Undo). The menu runs a loop of its own: the pick comes from a timer.
+void FromEditMenu(QWidget* apField, QKeySequence::StandardKey aKeys) {
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&poll, aKeys] {
+        auto* pMenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pMenu)
+            return;
+        poll.stop();
+        const QString sKeys =
+            QLatin1Char('\t') + QKeySequence(aKeys).toString(QKeySequence::NativeText);
+        bool bPicked = false;
+        for (QAction* pEntry : pMenu->actions()) {
+            if (!bPicked && pEntry->text().endsWith(sKeys) && pEntry->isEnabled()) {
+                pEntry->trigger();
+                bPicked = true;
+            }
+        }
+        EXPECT_TRUE(bPicked) << sKeys.toStdString();
+        pMenu->close();
+    });
+    poll.start(10);
+    const QPoint at = apField->rect().center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, apField->mapToGlobal(at));
+    QApplication::sendEvent(apField, &menuKey);
+}
+
+// Every road text takes into a box, walked in a number box: each goes through the filter,
+// so the box takes only what it would take typed, says why it refuses, and a command never
+// touches the number. A text box of no kind takes each as it always did.
+TEST_F(KeyFilterTyping, EveryRoadIntoANumberBoxGoesThroughTheFilter) {
+    const QString kRefused = QStringLiteral("The number of people needs a number.");
+    plat::TextBox* pBox = form.first;
+    QWidget* field = pBox->Widget();
+    pBox->SetHelpContextID(10);
+    EntryRule::SetRange(*pBox, EntryRange::Whole32(QStringLiteral("The number of people")));
+    pBox->SetFocus();
+    const auto selected = [&](const char* asText) {
+        pBox->SetText(QString::fromLatin1(asText));
+        pBox->SetSelStart(0);
+        pBox->SetSelLength(static_cast<int>(pBox->Text().size()));
+    };
+    const auto expectRefused = [&](const char* asRoad, const std::function<void()>& aDo) {
+        selected("14 ");
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        aDo();
+        EXPECT_EQ(pBox->Text(), "14 ") << asRoad;
+        ASSERT_EQ(dialogs.Shown().size(), 1u) << asRoad;
+        EXPECT_EQ(dialogs.sLastPrompt(), kRefused) << asRoad;
+    };
+    const auto expectTaken = [&](const char* asRoad, const char* asOut,
+                                 const std::function<void()>& aDo) {
+        selected("14 ");
+        DialogQueue dialogs;
+        aDo();
+        EXPECT_EQ(pBox->Text(), QString::fromUtf8(asOut)) << asRoad;
+        EXPECT_TRUE(dialogs.Shown().empty()) << asRoad;
+    };
+    const auto drop = [&](const char* asText, QPoint aAt) {
+        return clipboardkeys::Drop(*pBox, QString::fromLatin1(asText), aAt);
+    };
+    const auto commit = [&](const char* asText) {
+        clipboardkeys::Commit(*pBox, QString::fromUtf8(asText));
+    };
+    const QPoint end(field->width() - 4, field->height() / 2);
+
+    // Typed keys.
+    expectTaken("typed digit", "5", [&] { QTest::keyClick(field, Qt::Key_5); });
+    // Command keys: the number and its selection stay.
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_Escape, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Z, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_Y, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_S, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_B, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_A, Qt::KeyboardModifiers(Qt::AltModifier)},
+          std::pair{Qt::Key_Backspace, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_F2, Qt::KeyboardModifiers()}}) {
+        expectTaken("command key", "14 ", [&, key = key, mods = mods] {
+            QTest::keyClick(field, key, mods);
+            EXPECT_EQ(pBox->SelLength(), 3) << key;
+        });
+    }
+    // Undo and redo, by key and by the edit menu, after a number typed over another: the
+    // box keeps what was typed; it never goes back to an empty box.
+    for (const auto& undo : std::vector<std::function<void()>>{
+             [&] { QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier); },
+             [&] { QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); },
+             [&] { QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier); },
+             [&] { FromEditMenu(field, QKeySequence::Undo); }}) {
+        expectTaken("undo", "7", [&] {
+            QTest::keyClick(field, Qt::Key_7);
+            undo();
+        });
+    }
+    // The clipboard keys and the edit menu's Paste.
+    plat::SetClipboardText(QStringLiteral("abc"));
+    expectRefused("Ctrl+V", [&] { QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier); });
+    expectRefused("edit menu", [&] { FromEditMenu(field, QKeySequence::Paste); });
+    plat::SetClipboardText(QStringLiteral("250"));
+    expectTaken("Shift+Insert", "250",
+                [&] { QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier); });
+    expectTaken("edit menu", "250", [&] { FromEditMenu(field, QKeySequence::Paste); });
+    // The middle button, on a system with a mouse selection.
+    if (QApplication::clipboard()->supportsSelection()) {
+        QApplication::clipboard()->setText(QStringLiteral("abc"), QClipboard::Selection);
+        expectRefused("middle button", [&] { QTest::mouseClick(field, Qt::MiddleButton); });
+    }
+    // A drop lands where it is dropped; one refused is no move: the text stays where it
+    // was dragged from.
+    expectRefused("drop", [&] { EXPECT_FALSE(drop("abc", end)); });
+    expectTaken("drop", "1425", [&] { EXPECT_TRUE(drop("25", end)); });
+    // An input method's text: one character as typed, more as a paste.
+    expectTaken("composed digit", "8", [&] { commit("8"); });
+    expectTaken("composed letter", "", [&] { commit("x"); });
+    expectTaken("composed number", "250", [&] { commit("250"); });
+    expectRefused("composed text", [&] { commit("12ab"); });
+
+    // A box of no kind takes every road as it always did.
+    pBox = form.second;
+    field = pBox->Widget();
+    pBox->SetFocus();
+    expectTaken("name: typed then undone", "14 ", [&] {
+        QTest::keyClicks(field, "ab");
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    });
+    expectTaken("name: drop", "14 N Wall", [&] { EXPECT_TRUE(drop("N Wall", end)); });
+    expectTaken("name: composed", "\u00e9t\u00e9", [&] { commit("\u00e9t\u00e9"); });
 }
 
 TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) {

@@ -39,12 +39,14 @@ protected:
     frmInput form{cleaner};
 };
 
-// The input box's number box takes the clipboard keys as every number box does.
+// The input box's number box takes the clipboard keys and the other roads in as every
+// number box does.
 TEST_F(InputBox, TheClipboardKeysInTheNumberBox) {
     Prepare(QStringLiteral("Enter the CFM."), 600);
     EntryRule::SetRange(form.txtRt(), EntryRange::Whole32(QStringLiteral("The CFM")));
     ShowActive();
     clipboardkeys::ExpectClipboardKeys(form.txtRt(), "txtRt");
+    clipboardkeys::ExpectOtherRoutes(form.txtRt(), "txtRt", false);
     form.Unload();
 }
 

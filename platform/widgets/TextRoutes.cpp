@@ -1,0 +1,229 @@
+#include "platform/widgets/TextRoutes.h"
+
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/Control.h"
+#include "platform/widgets/KeyCodes.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+namespace plat::textroutes {
+
+namespace {
+
+// The edit field of a watched widget: the one-line field itself, the field of an editable
+// combo box (which takes the focus, and an input method's text, for it), or the text area
+// of which it is the viewport (or the area itself). Null for any other widget.
+QWidget* EditFieldOf(QWidget* apWatched) {
+    if (qobject_cast<QLineEdit*>(apWatched) || qobject_cast<QPlainTextEdit*>(apWatched))
+        return apWatched;
+    if (auto* pCombo = qobject_cast<QComboBox*>(apWatched))
+        return pCombo->lineEdit();
+    auto* pArea = apWatched ? qobject_cast<QPlainTextEdit*>(apWatched->parentWidget()) : nullptr;
+    return pArea && pArea->viewport() == apWatched ? pArea : nullptr;
+}
+
+bool bReadOnly(const QWidget* apField) {
+    if (const auto* pLine = qobject_cast<const QLineEdit*>(apField))
+        return pLine->isReadOnly();
+    const auto* pArea = qobject_cast<const QPlainTextEdit*>(apField);
+    return !pArea || pArea->isReadOnly();
+}
+
+QString sFieldText(const QWidget* apField) {
+    if (const auto* pLine = qobject_cast<const QLineEdit*>(apField))
+        return pLine->text();
+    const auto* pArea = qobject_cast<const QPlainTextEdit*>(apField);
+    return pArea ? pArea->toPlainText() : QString();
+}
+
+// A middle click released over an edit field pastes the mouse selection, on a system that
+// has one.
+bool bStopsMiddleClick(QWidget* apWatched, const QMouseEvent& arEvent, const RunKeyPress& aRun) {
+    const QClipboard* pClipboard = QGuiApplication::clipboard();
+    if (arEvent.button() != Qt::MiddleButton || !pClipboard || !pClipboard->supportsSelection() ||
+        !apWatched->rect().contains(arEvent.position().toPoint()))
+        return false;
+    const SelectionPaste fromSelection;
+    return aRun(vbAsciiPaste) != vbAsciiPaste;
+}
+
+// A drop pastes its text where it is dropped: a one-line field's caret goes there for the
+// paste (the field's own drop places it again when KeyPress keeps the paste). A drop the
+// handler took is a copy: the text stays where it was dragged from.
+bool bStopsDrop(QWidget* apField, QDropEvent& arEvent, const RunKeyPress& aRun) {
+    const QMimeData* pData = arEvent.mimeData();
+    if (!pData || !pData->hasText())
+        return false;
+    auto* pLine = qobject_cast<QLineEdit*>(apField);
+    const int iCaret = pLine ? pLine->cursorPosition() : 0;
+    const int iStart = pLine ? pLine->selectionStart() : -1;
+    const int iLength = pLine ? static_cast<int>(pLine->selectedText().size()) : 0;
+    if (pLine)
+        pLine->setCursorPosition(pLine->cursorPositionAt(arEvent.position().toPoint()));
+    const QString sBefore = sFieldText(apField);
+    const QPointer<QWidget> field(apField);
+    {
+        const PasteOf dropped(pData->text());
+        if (aRun(vbAsciiPaste) == vbAsciiPaste) {
+            if (pLine && field) {
+                if (iLength > 0)
+                    pLine->setSelection(iStart, iLength);
+                else
+                    pLine->setCursorPosition(iCaret);
+            }
+            return false;
+        }
+    }
+    if (field && sFieldText(apField) != sBefore) {
+        arEvent.setDropAction(Qt::CopyAction);
+        arEvent.accept();
+    } else {
+        arEvent.ignore();
+    }
+    return true;
+}
+
+// An input method's committed text: one character goes as the key that types it, more as a
+// paste. What KeyPress stops is taken out of the event; the text being composed goes on.
+void FilterCommit(QInputMethodEvent& arEvent, const RunKeyPress& aRun) {
+    const QString sCommit = arEvent.commitString();
+    if (sCommit.isEmpty())
+        return;
+    if (sCommit.size() == 1 && sCommit.at(0).isPrint()) {
+        const int iTyped = sCommit.at(0).unicode();
+        const int iLeft = aRun(iTyped);
+        if (iLeft == iTyped)
+            return;
+        arEvent.setCommitString(iLeft >= 0x20 && iLeft != vbAsciiCommand
+                                    ? QString(QChar(static_cast<char16_t>(iLeft)))
+                                    : QString());
+        return;
+    }
+    const PasteOf committed(sCommit);
+    if (aRun(vbAsciiPaste) != vbAsciiPaste)
+        arEvent.setCommitString(QString());
+}
+
+} // namespace
+
+int iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
+    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask);
+    const bool bCommand = (iMods & (vbCtrlMask | vbAltMask)) != 0;
+    switch (aiQtKey) {
+    case Qt::Key_Backspace:
+        // With Ctrl or Alt the field deletes a word or undoes: a command.
+        return bCommand ? vbAsciiCommand : vbAsciiBack;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return vbAsciiReturn;
+    case Qt::Key_Escape:
+        return vbAsciiEscape;
+    default:
+        break;
+    }
+    // The clipboard keys come as the Ctrl letters of copy, paste and cut, so a handler sees
+    // every copy, cut and paste the same way.
+    if (aiQtKey == Qt::Key_Insert && iMods == vbCtrlMask)
+        return vbAsciiCopy;
+    if (aiQtKey == Qt::Key_Insert && iMods == vbShiftMask)
+        return vbAsciiPaste;
+    if (aiQtKey == Qt::Key_Delete && iMods == vbShiftMask)
+        return vbAsciiCut;
+    // Ctrl with a letter is a control character (Ctrl+C 3, Ctrl+V 22, Ctrl+Z 26). Ctrl+H and
+    // Ctrl+M would read as Backspace and Enter: they are commands of their own.
+    if ((iMods & vbCtrlMask) && !(iMods & vbAltMask) && aiQtKey >= Qt::Key_A &&
+        aiQtKey <= Qt::Key_Z) {
+        const int iCode = aiQtKey - Qt::Key_A + 1;
+        return iCode == vbAsciiBack || iCode == vbAsciiReturn ? vbAsciiCommand : iCode;
+    }
+    // Any other key with Ctrl or Alt that the field would act on: one that carries a
+    // character (Alt+A would type it) or deletes (Ctrl+Delete deletes a word).
+    if (bCommand)
+        return !asText.isEmpty() || aiQtKey == Qt::Key_Delete ? vbAsciiCommand : 0;
+    if (asText.isEmpty())
+        return 0;
+    return asText.at(0).isPrint() ? asText.at(0).unicode() : 0;
+}
+
+int iQtKeyForAscii(int aiAscii) {
+    if (aiAscii == vbAsciiBack)
+        return Qt::Key_Backspace;
+    if (aiAscii == vbAsciiReturn)
+        return Qt::Key_Return;
+    if (aiAscii >= 'a' && aiAscii <= 'z')
+        return Qt::Key_A + (aiAscii - 'a');
+    if (aiAscii >= 0x20 && aiAscii < 0x7F)
+        return aiAscii; // Qt's keys for printable ASCII are their upper-case codes
+    return Qt::Key_unknown;
+}
+
+bool bStopped(QWidget* apWatched, QEvent* apEvent, const RunKeyPress& aRun) {
+    QWidget* pField = EditFieldOf(apWatched);
+    if (!pField || bReadOnly(pField))
+        return false;
+    // A combo box's own frame and button take no paste; its field is watched for that.
+    if (pField != apWatched && apEvent->type() != QEvent::InputMethod &&
+        qobject_cast<QComboBox*>(apWatched))
+        return false;
+    switch (apEvent->type()) {
+    case QEvent::MouseButtonRelease:
+        return bStopsMiddleClick(apWatched, *static_cast<QMouseEvent*>(apEvent), aRun);
+    case QEvent::Drop:
+        return bStopsDrop(pField, *static_cast<QDropEvent*>(apEvent), aRun);
+    case QEvent::InputMethod:
+        FilterCommit(*static_cast<QInputMethodEvent*>(apEvent), aRun);
+        return false;
+    default:
+        return false;
+    }
+}
+
+void ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt,
+                  const RunKeyPress& aRun) {
+    struct Routed {
+        const char* sName;
+        QKeySequence::StandardKey keys;
+        int iAscii;
+        const char* sSlot;
+    };
+    static constexpr Routed kRouted[] = {
+        {"edit-paste", QKeySequence::Paste, vbAsciiPaste, "paste"},
+        {"edit-undo", QKeySequence::Undo, vbAsciiUndo, "undo"},
+        {"edit-redo", QKeySequence::Redo, vbAsciiRedo, "redo"},
+    };
+    const QPointer<QWidget> field(apField);
+    for (const Routed& routed : kRouted) {
+        QAction* pAction = apMenu->findChild<QAction*>(QString::fromLatin1(routed.sName));
+        const QString sKeys =
+            QLatin1Char('\t') + QKeySequence(routed.keys).toString(QKeySequence::NativeText);
+        for (QAction* pAny : apMenu->actions()) {
+            if (!pAction && pAny->text().endsWith(sKeys))
+                pAction = pAny;
+        }
+        if (!pAction)
+            continue;
+        QObject::disconnect(pAction, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(pAction, &QAction::triggered, apMenu, [routed, field, aRun] {
+            if (aRun(routed.iAscii) == routed.iAscii && field)
+                QMetaObject::invokeMethod(field.data(), routed.sSlot);
+        });
+    }
+    // The menu is the field's child: it goes with the field if its form closes meanwhile.
+    const QPointer<QMenu> guard(apMenu);
+    apMenu->exec(aGlobalAt);
+    delete guard.data();
+}
+
+} // namespace plat::textroutes
