@@ -523,9 +523,8 @@ TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
 
 // Rule: Esc and a key held with Ctrl or Alt are commands. Each reaches KeyPress as its code
 // (Esc 27, Ctrl with a letter 1..26 but Ctrl+H and Ctrl+M, any other the field would act on
-// 127), so a handler
-// that drops it leaves the text as it was; a key that acts on nothing (a function key,
-// Ctrl+Left) reaches no KeyPress.
+// 127), so a handler that drops it leaves the text as it was; a key that acts on nothing (a
+// function key, Ctrl+Left) reaches no KeyPress.
 TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
     TestHost host;
     plat::TextBox box("txt");
