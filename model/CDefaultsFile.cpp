@@ -81,7 +81,7 @@ QByteArray CDefaultsFile::BuiltInDefaults() const {
         }
         if (t == edition.codes.iJob) {
             JobHeaderRecord h;
-            h.iIsDefault = -1;
+            h.iIsDefault = JobFileLayout::kTemplateMark;
             h.sLUID = QStringLiteral("DefaultObj");
             // The name only; the other texts are never written.
             h.asTexts[0] = pTemplate ? pTemplate->sName : QString();
@@ -89,7 +89,7 @@ QByteArray CDefaultsFile::BuiltInDefaults() const {
             continue;
         }
         ItemRecord r;
-        r.iIsDefault = -1;
+        r.iIsDefault = JobFileLayout::kTemplateMark;
         r.lType = t;
         r.sLUID = QStringLiteral("DefaultObj");
         if (pTemplate) {
@@ -116,7 +116,7 @@ bool CDefaultsFile::ParseDefaults(const QByteArray& ayBytes, bool abWithSelectio
         std::shared_ptr<CItem> rTemplate = mrFolder.rModel().rNewItem(t, QStringLiteral("empty"));
         if (t == edition.codes.iJob) {
             JobHeaderRecord h = JobHeaderRecord::Decode(ayBytes.mid(iOffset, kHeaderSize));
-            h.iIsDefault = -1;
+            h.iIsDefault = JobFileLayout::kTemplateMark;
             CRecordCodec::RetrieveFileBuffer(*rTemplate, h, nullptr);
             iOffset += kHeaderSize;
         } else {
@@ -124,7 +124,7 @@ bool CDefaultsFile::ParseDefaults(const QByteArray& ayBytes, bool abWithSelectio
             // A record of another type means the file is not one of ours.
             if (r.lType != t)
                 return false;
-            r.iIsDefault = -1;
+            r.iIsDefault = JobFileLayout::kTemplateMark;
             CRecordCodec::RetrieveFileBuffer(*rTemplate, r, nullptr);
             iOffset += kItemSize;
         }

@@ -5,6 +5,7 @@
 #include "platform/core/Errors.h"
 
 #include <algorithm>
+#include <optional>
 #include <QByteArrayView>
 
 void CHeldJobFile::Hold(const QString& asPath) {
@@ -140,12 +141,11 @@ bool CHeldJobFile::bAsLeft(const QString& asPath, bool abInCommand) {
                     : mySeen.size();
     bool bSame = false;
     try {
-        if (bHeldAt(asPath)) {
-            bSame = mpFile->Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
-        } else {
-            plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
-            bSame = file.Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
-        }
+        // Through the file held while the path still leads to it, else the file there now.
+        std::optional<plat::CBinaryFile> there;
+        plat::CBinaryFile& file =
+            bHeldAt(asPath) ? *mpFile : there.emplace(asPath, plat::ShareMode::SharedRead);
+        bSame = file.Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
     } catch (const plat::QvError&) {
         // Unreadable now: when nothing says it changed, the write that follows says why
         // it cannot be made.

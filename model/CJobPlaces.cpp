@@ -22,8 +22,6 @@ const QString kCopyDiskFull =
 const QString kCopyFailed = QStringLiteral("The file could NOT be copied, sorry.");
 const QString kColdStorage = QStringLiteral("ColdStorage/");
 const QString kCopySuffix = QStringLiteral(".copying");
-// The mark of a template in its record's header: only the defaults file has one.
-constexpr int16_t kTemplateHeader = -1;
 
 } // namespace
 
@@ -41,7 +39,7 @@ QStringList CJobPlaces::ListJobFiles(enJobListView aenView,
     // too, but is no job.
     asFiles.removeIf([&headers](const QString& asName) {
         const auto it = headers.constFind(asName);
-        return it != headers.cend() && it->iIsDefault == kTemplateHeader;
+        return it != headers.cend() && it->iIsDefault == JobFileLayout::kTemplateMark;
     });
     if (apHeadersBkt)
         apHeadersBkt->insert(headers);

@@ -31,7 +31,7 @@ JobHeaderRecord CRecordCodec::LoadFileBuffer(const CItem& arJob, double adCreate
                                              double adModified) {
     JobHeaderRecord r;
     r.iReserved = 0;
-    r.iIsDefault = arJob.bIsDefault() ? -1 : 0;
+    r.iIsDefault = arJob.bIsDefault() ? JobFileLayout::kTemplateMark : 0;
     r.sLUID = arJob.sLUID();
     for (size_t i = 0; i < JobHeaderRecord::kTextProps.size(); ++i) {
         const int16_t iProp = static_cast<int16_t>(JobHeaderRecord::kTextProps[i]);
@@ -46,7 +46,7 @@ JobHeaderRecord CRecordCodec::LoadFileBuffer(const CItem& arJob, double adCreate
 ItemRecord CRecordCodec::LoadFileBuffer(const CItem& arItem, bool abPlacement, bool abBeforeNext) {
     ItemRecord r;
     r.iDeleted = 0;
-    r.iIsDefault = arItem.bIsDefault() ? -1 : 0;
+    r.iIsDefault = arItem.bIsDefault() ? JobFileLayout::kTemplateMark : 0;
     r.lType = arItem.iType();
     r.iRecordNumber = arItem.iRecordNumber();
     r.sLUID = arItem.sLUID();

@@ -30,6 +30,9 @@ constexpr int kModifiedOffset = 494;
 // deleted (a live record holds 0; nothing else is ever written there).
 constexpr int kDeletedOffset = 3;
 constexpr int16_t kDeletedFlag = -1;
+// The mark a template's record (and the defaults file's header) carries in iIsDefault; a
+// component or Job of a job file carries 0.
+constexpr int16_t kTemplateMark = -1;
 } // namespace JobFileLayout
 
 // The Job component: 502 bytes.

@@ -531,8 +531,7 @@ int Control::RunKeyPress(int aiAscii) {
 }
 
 void Control::ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt) {
-    textroutes::ExecEditMenu(apMenu, apField, aGlobalAt,
-                             [this](int aiAscii) { return RunKeyPress(aiAscii); });
+    textroutes::ExecEditMenu(apMenu, apField, aGlobalAt, KeyPressRoute());
 }
 
 bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
@@ -613,8 +612,7 @@ bool Control::HandleMouse(QEvent* apEvent, QWidget* apWatched) {
     case QEvent::MouseButtonRelease:
         run(mpEvents->MouseUp, ButtonOf(mouseEvent->button()));
         // A middle click pastes the mouse selection the way the paste keys paste.
-        if (textroutes::bStopped(apWatched, apEvent,
-                                 [this](int aiAscii) { return RunKeyPress(aiAscii); }))
+        if (textroutes::bStopped(apWatched, apEvent, KeyPressRoute()))
             return true;
         // The release that ends a double click is no Click: Down, Up, Click, DblClick, Up.
         if (bClickOnMouseUp() && mouseEvent->button() == Qt::LeftButton && mWidget &&
@@ -683,8 +681,7 @@ bool Control::eventFilter(QObject* apWatched, QEvent* apEvent) {
     case QEvent::Drop:
     case QEvent::InputMethod:
         // Text dropped or composed enters the field as a paste or a typed key would.
-        return textroutes::bStopped(watched, apEvent,
-                                    [this](int aiAscii) { return RunKeyPress(aiAscii); });
+        return textroutes::bStopped(watched, apEvent, KeyPressRoute());
     case QEvent::Wheel: {
         // The wheel turns the control that has the focus, and a scroll bar under the
         // pointer. A list, tree or text area under the pointer scrolls its rows without

@@ -189,6 +189,10 @@ protected:
     // leave (0: the key is dropped). Every road text takes into an edit field runs it
     // (TextRoutes.h).
     int RunKeyPress(int aiAscii);
+    // RunKeyPress as the text roads take it (TextRoutes.h).
+    std::function<int(int)> KeyPressRoute() {
+        return [this](int aiAscii) { return RunKeyPress(aiAscii); };
+    }
     // Shows an edit field's context menu at aGlobalAt and deletes it after. Its Paste, Undo
     // and Redo go the way of their keys: through KeyPress and the key filter, done by the
     // field only when they keep the code.
