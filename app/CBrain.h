@@ -274,7 +274,8 @@ public:
     static QString sBaseName(const QString& asText);
     // Whether a later sibling of the same type shares the node's base name.
     bool bRenumberNeeded(const plat::TreeNode& arNode) const;
-    // Rebuilds the numbered names of the parent's multi-instance children in order.
+    // Rebuilds the numbered names of the parent's multi-instance children in order; with
+    // abUpdateDB their records are written, all in one write.
     void RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB);
 
 private:
@@ -331,7 +332,9 @@ private:
     void DisplayResults();
     void DisplayMsg();
     void SelectFirstTab();
-    void RemoveNode(plat::TreeNode& arNode);
+    // Takes the node and everything below it out of the tree and the store, deepest first;
+    // the components go to aRemovedBkt, whose records are then flagged in one write.
+    void RemoveNode(plat::TreeNode& arNode, std::vector<std::shared_ptr<CItem>>& aRemovedBkt);
     // The program's marks' answers and updates.
     bool bAlreadyThere(int aiType) const;
     bool bTemplateRefused(int aiType) const;

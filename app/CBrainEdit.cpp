@@ -107,8 +107,10 @@ void CBrain::EV_ChangeAll() {
                      plat::vbExclamation, sTitle);
         return;
     }
+    std::vector<CItem*> apChanged;
     for (const std::shared_ptr<CItem>& rOther : aOthers)
-        mpDataMgr->UpdateDB(*rOther);
+        apChanged.push_back(rOther.get());
+    mpDataMgr->UpdateDB(apChanged);
     ErrorCheckBldg();
     DisplayResults();
     DisplayMsg();

@@ -145,28 +145,30 @@ void CBrain::RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB) {
     plat::TreeNode* c = apParent->Child();
     while (c && bSingle(*c))
         c = c->Next();
+    std::vector<CItem*> apRenamed;
     for (; c; c = c->Next()) {
         c->SetText(sBaseName(c->Text()));
         const std::shared_ptr<CItem> rItem = aw.rGetItemByKey(c->Key());
         if (!rItem)
             continue;
         MakeNameUnique(*c, *rItem);
-        if (abUpdateDB)
-            mpDataMgr->UpdateDB(*rItem);
+        apRenamed.push_back(rItem.get());
     }
+    if (abUpdateDB)
+        mpDataMgr->UpdateDB(apRenamed);
 }
 
-void CBrain::RemoveNode(plat::TreeNode& arNode) {
-    // Deepest first, so every record is flagged and every component leaves the store.
+void CBrain::RemoveNode(plat::TreeNode& arNode, std::vector<std::shared_ptr<CItem>>& aRemovedBkt) {
+    // Deepest first, so every component leaves the store.
     while (plat::TreeNode* pChild = arNode.Child())
-        RemoveNode(*pChild);
+        RemoveNode(*pChild, aRemovedBkt);
     const std::shared_ptr<CItem> rItem = rModel().rAppWide().rGetItemByKey(arNode.Key());
     if (rItem)
         rModel().rAppWide().RemoveFromBldg(*rItem);
     rTree().Remove(arNode);
     if (rItem) {
         mpMarks->UnregisterType(*rItem);
-        mpDataMgr->DeleteItem(*rItem);
+        aRemovedBkt.push_back(rItem);
     }
 }
 
@@ -202,15 +204,23 @@ void CBrain::EV_DeleteCurrentObj() {
     if (bJob && !mpDataMgr->DeleteItem(*rItem))
         return;
     const bool bRenumber = bRenumberNeeded(*pNode);
+    std::vector<std::shared_ptr<CItem>> removed;
     while (plat::TreeNode* pChild = pNode->Child())
-        RemoveNode(*pChild);
+        RemoveNode(*pChild, removed);
     plat::TreeNode* pParent = pNode->Parent();
     CAppWide& aw = rModel().rAppWide();
     aw.RemoveFromBldg(*rItem);
     rTree().Remove(*pNode);
     mpMarks->UnregisterType(*rItem);
-    if (!bJob)
-        mpDataMgr->DeleteItem(*rItem);
+    // The component and all it owns leave the file in one write (the Job took its file
+    // with it).
+    if (!bJob) {
+        removed.push_back(rItem);
+        std::vector<CItem*> apRemoved;
+        for (const std::shared_ptr<CItem>& r : removed)
+            apRemoved.push_back(r.get());
+        mpDataMgr->DeleteItems(apRemoved);
+    }
 
     if (bJob) {
         if (const auto rTemplate = aw.rDefaultObj(rItem->iType())) {

@@ -39,6 +39,10 @@ bool CDataMgr::DeleteItem(CItem& arItem) {
     return mJob.DeleteItem(arItem);
 }
 
+bool CDataMgr::DeleteItems(const std::vector<CItem*>& apItems) {
+    return mJob.DeleteItems(apItems);
+}
+
 void CDataMgr::CloseCurrentJob() {
     mJob.Close();
 }

@@ -57,8 +57,9 @@ public:
     // never written here: it belongs to the defaults file).
     bool UpdateDB(CItem& arItem);
     // Writes the records of several components as UpdateDB does each, in the given order,
-    // with the file's header checked and its date stamped once for all: a command that
-    // changes many components at once (Rotate) writes them in one pass. Stops at the first
+    // in one write with the file's header checked and its date stamped once for all: a
+    // command that changes many components at once (Rotate, Change All, the renumbering of
+    // siblings) writes them in one pass, the file compared once. Stops at the first
     // failure, which the user has been told of once, and answers false.
     bool UpdateDB(const std::vector<CItem*>& apItems);
     // Rewrites the open job file in tree order under the Job's present name; the previous
@@ -76,6 +77,10 @@ public:
     // Flags the component's record deleted; for the Job deletes the whole job file.
     // False when the user gave up or the file could not be changed.
     bool DeleteItem(CItem& arItem);
+    // Flags the records of several components (none of them the Job) deleted, in one
+    // write with the file's date stamped once: a component and all it owns leave the job
+    // together.
+    bool DeleteItems(const std::vector<CItem*>& apItems);
     // Forgets the open job file (and lets go of it and of its lock file, which goes)
     // without touching the job file.
     void CloseCurrentJob();

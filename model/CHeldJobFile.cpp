@@ -1,7 +1,6 @@
 #include "model/CHeldJobFile.h"
 
 #include "model/CFileSteps.h"
-#include "model/JobRecords.h"
 #include "platform/core/Errors.h"
 
 #include <algorithm>
@@ -116,7 +115,23 @@ void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArra
     mySeen.replace(iAt, ayBytes.size(), ayBytes);
 }
 
-bool CHeldJobFile::bAsLeft(const QString& asPath, bool abInCommand) {
+namespace {
+// Whether the file holds exactly ayBytes from its start to its end, read in pieces: a
+// job of ten thousand components is compared without a second copy of it in memory, and
+// the first piece that differs ends the reading.
+bool bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes) {
+    constexpr qsizetype kPiece = 64 * 1024;
+    for (qsizetype iAt = 0; iAt < ayBytes.size(); iAt += kPiece) {
+        const qsizetype n = std::min(kPiece, ayBytes.size() - iAt);
+        if (arFile.Get(iAt + 1, n) != QByteArrayView(ayBytes).sliced(iAt, n))
+            return false;
+    }
+    // Nothing beyond: a file grown since it was measured is not the one left.
+    return arFile.Get(ayBytes.size() + 1, 1).isEmpty();
+}
+} // namespace
+
+bool CHeldJobFile::bAsLeft(const QString& asPath) {
     if (asPath.isEmpty())
         return true;
     // Nothing measured after the last write: at least the file must still bear the name.
@@ -126,26 +141,15 @@ bool CHeldJobFile::bAsLeft(const QString& asPath, bool abInCommand) {
     if (!plat::bStampOf(asPath, now) || now.iDevice != mSeen->iDevice ||
         now.iInode != mSeen->iInode || now.lLength != mSeen->lLength)
         return false;
-    // The same file and length. With the same change time too, on a file system whose
-    // times carry fractions of a second, the signature and the Job's header (its id, name
-    // and dates) must be the same: another write within the same tick of its clock would
-    // leave that time as it was. A change time moved says the file was written, or its
-    // permissions, owner, links or times changed; a change time in whole seconds says
-    // nothing of a write within the same second: every byte must then be the same.
-    const bool bStampTells = now == *mSeen && !mSeen->bWholeSeconds();
-    // Between the writes of one command, checked at its first, such a stamp is enough.
-    if (bStampTells && abInCommand)
-        return true;
-    const qsizetype iCompare =
-        bStampTells ? std::min<qsizetype>(JobFileLayout::kFirstRecordOffset, mySeen.size())
-                    : mySeen.size();
+    // The same file and length: every byte must be the same too, whatever the change time
+    // says. Within one tick of the file system's clock another write leaves it as it was.
     bool bSame = false;
     try {
         // Through the file held while the path still leads to it, else the file there now.
         std::optional<plat::CBinaryFile> there;
         plat::CBinaryFile& file =
             bHeldAt(asPath) ? *mpFile : there.emplace(asPath, plat::ShareMode::SharedRead);
-        bSame = file.Get(1, iCompare) == QByteArrayView(mySeen).first(iCompare);
+        bSame = bHoldsExactly(file, mySeen);
     } catch (const plat::QvError&) {
         // Unreadable now: when nothing says it changed, the write that follows says why
         // it cannot be made.

@@ -2,7 +2,7 @@
 // The open job's file as this program holds it, and what that file was when this program
 // last left it: its stamp right after this program's last read or write of it, and its
 // bytes, each write of this program's put into them. Bytes go into the held file in place
-// only through Write, which first checks that the file at the job's path is still as left
+// only through eWrite, which first checks that the file at the job's path is still as left
 // (see bAsLeft) and afterwards records what the writes left, however they end; a new file
 // (Create) and a whole job written under the path (Written) are recorded the same way.
 
@@ -46,12 +46,12 @@ public:
         NotOpen,   // the file could not be opened: nothing ran
     };
     // The one guarded write into the file at asPath in place: when it is still as this
-    // program left it, afnWrite(Writer&) runs (true: made) and what the file then is, is
-    // recorded, also when it throws (which goes on to the caller). abInCommand: between
-    // the writes of one command, the first of which checked it all (see bAsLeft).
-    template <typename Fn>
-    WriteResult eWrite(const QString& asPath, bool abInCommand, Fn&& afnWrite) {
-        if (!bAsLeft(asPath, abInCommand))
+    // program left it (every byte compared, see bAsLeft), afnWrite(Writer&) runs (true:
+    // made) and what the file then is, is recorded, also when it throws (which goes on to
+    // the caller). A command that writes many records writes them all in one afnWrite, so
+    // the file is compared once per command, not once per record.
+    template <typename Fn> WriteResult eWrite(const QString& asPath, Fn&& afnWrite) {
+        if (!bAsLeft(asPath))
             return WriteResult::NotAsLeft;
         plat::CBinaryFile* pFile = pOpen(asPath);
         if (!pFile)
@@ -61,16 +61,15 @@ public:
         return afnWrite(writer) ? WriteResult::Done : WriteResult::Refused;
     }
 
-    // Whether the file at asPath is still what this program last read or wrote there:
-    // the same file (device and inode) and length, and the same bytes: the signature and
-    // Job header when its change time has not moved, every byte when it moved (a change
-    // of its permissions, owner or links, or its times set, moves it too) and whenever
-    // the file system's times count whole seconds, where another write within the same
-    // second leaves the change time as it was. Without such a record (the file could not
-    // be measured after the last write): whether the path still names the file held (true
-    // while none is). abInCommand: on a file system with finer times, the same stamp is
-    // enough between the writes of one command, the first of which checked it all.
-    bool bAsLeft(const QString& asPath, bool abInCommand = false);
+    // Whether the file at asPath is still what this program last read or wrote there: the
+    // same file (device and inode), the same length and every byte the same. Another
+    // file, length or a byte that differs is another program's write (or replacement, or
+    // removal). The change time decides nothing: on most file systems it moves once per
+    // tick of a coarse clock (1 to 10 ms; a whole second on some), and a write through a
+    // shared memory mapping may not move it at all, so an unmoved time proves nothing.
+    // Without a record (the file could not be measured after the last write): whether the
+    // path still names the file held (true while none is).
+    bool bAsLeft(const QString& asPath);
 
     // Opens the file at asPath and holds it; throws when that fails.
     void Hold(const QString& asPath);

@@ -128,12 +128,15 @@ void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
     mHeld.Opened(aRead, ayRead);
 }
 
-CJobFile::Wrote CJobFile::WriteInPlace(bool abInCommand, bool abRetry,
+CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry,
                                        const std::function<bool(CHeldJobFile::Writer&)>& afnWrite) {
+    // A read-only job's file is written only once its copy as read is kept.
+    if (!bMayWrite())
+        return Wrote::Not;
     for (;;) {
         CHeldJobFile::WriteResult eResult = CHeldJobFile::WriteResult::Refused;
         try {
-            eResult = mHeld.eWrite(msPath, abInCommand, afnWrite);
+            eResult = mHeld.eWrite(msPath, afnWrite);
         } catch (const plat::QvError& e) {
             ShowSaveFailed(e.sText());
             return Wrote::Not;
@@ -227,10 +230,24 @@ bool CJobFile::UpdateDB(CItem& arItem) {
     // Templates live in the defaults file only.
     if (arItem.bIsDefault())
         return false;
+    return UpdateDB(std::vector<CItem*>{&arItem});
+}
+
+bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
+    std::vector<CItem*> items;
+    items.reserve(apItems.size());
+    for (CItem* pItem : apItems) {
+        if (pItem && !pItem->bIsDefault())
+            items.push_back(pItem);
+    }
+    if (items.empty())
+        return true;
     const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
-    const bool bJob = arItem.iType() == iJobType;
+    const auto bIsJob = [iJobType](const CItem* p) { return p->iType() == iJobType; };
+    const auto itJob = std::find_if(items.begin(), items.end(), bIsJob);
+    const bool bJob = itJob != items.end();
     std::shared_ptr<CItem> rJob = bJob ? nullptr : mrFolder.rModel().rAppWide().rBuildingItem();
-    CItem* pJob = bJob ? &arItem : rJob.get();
+    CItem* pJob = bJob ? *itJob : rJob.get();
 
     if (msPath.isEmpty()) {
         // A new job file always starts with the Job's header.
@@ -241,9 +258,10 @@ bool CJobFile::UpdateDB(CItem& arItem) {
         if (!CreateJobFile(*pJob))
             return false;
     }
-    if (!bMayWrite())
-        return false;
-    return WriteInPlace(false, false, [&](CHeldJobFile::Writer& w) {
+    // One guarded write for them all: the header checked and its date stamped once, then
+    // every record in the given order. Another program's file at the path meanwhile: the
+    // whole job, which holds every component's present state, goes there instead.
+    return WriteInPlace(false, [&](CHeldJobFile::Writer& w) {
                if (!bHeaderOK(w)) {
                    mrFolder.Prompts().Notice(kFileHeaderWrong);
                    return false;
@@ -264,7 +282,9 @@ bool CJobFile::UpdateDB(CItem& arItem) {
                } else {
                    StampModified(w, dModified);
                }
-               return bJob || WriteRecord(w, arItem);
+               // Stops at the first record that cannot go in (the file full): told once.
+               return std::all_of(items.begin(), items.end(),
+                                  [&](CItem* p) { return bIsJob(p) || WriteRecord(w, *p); });
            }) != Wrote::Not;
 }
 
@@ -290,30 +310,6 @@ bool CJobFile::WriteRecord(CHeldJobFile::Writer& arFile, CItem& arItem) {
         arItem.SetiRecordNumber(static_cast<int16_t>(n + 1));
     } else {
         arFile.Put(lRecordPosition(arItem.iRecordNumber()), ayRecord);
-    }
-    return true;
-}
-
-bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
-    const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
-    bool bStamped = false;
-    for (CItem* pItem : apItems) {
-        if (!pItem || pItem->bIsDefault())
-            continue;
-        // The first write (and the Job's, which is the header) goes the whole way: it
-        // creates the file when needed, checks the header and stamps the date.
-        if (!bStamped || pItem->iType() == iJobType) {
-            if (!UpdateDB(*pItem))
-                return false;
-            bStamped = true;
-            continue;
-        }
-        // Checked whole at the first write. Another program's file at the path meanwhile:
-        // the whole job, which holds every component's present state, went there instead.
-        const Wrote eWrote = WriteInPlace(
-            true, false, [&](CHeldJobFile::Writer& w) { return WriteRecord(w, *pItem); });
-        if (eWrote != Wrote::InPlace)
-            return eWrote == Wrote::Whole;
     }
     return true;
 }
@@ -358,24 +354,40 @@ bool CJobFile::DeleteItem(CItem& arItem) {
         return true;
     }
 
-    // A component without a record number has nothing on disk.
-    if (arItem.iRecordNumber() < 1)
+    return DeleteItems(std::vector<CItem*>{&arItem});
+}
+
+bool CJobFile::DeleteItems(const std::vector<CItem*>& apItems) {
+    if (msPath.isEmpty())
         return true;
-    if (!bMayWrite())
-        return false;
-    // The component has left the tree: a whole job written instead is the job without it.
-    return WriteInPlace(false, true, [&](CHeldJobFile::Writer& w) {
+    // A component without a record number has nothing on disk.
+    std::vector<CItem*> items;
+    for (CItem* pItem : apItems) {
+        if (pItem && pItem->iRecordNumber() >= 1)
+            items.push_back(pItem);
+    }
+    if (items.empty())
+        return true;
+    // One guarded write flags them all. The components have left the tree: a whole job
+    // written instead is the job without them.
+    return WriteInPlace(true, [&](CHeldJobFile::Writer& w) {
                if (!bHeaderOK(w)) {
                    mrFolder.Prompts().Notice(kFileHeaderWrong);
                    return false;
                }
-               if (arItem.iRecordNumber() > lNumRecords(w.lLength()))
-                   return true;
-               w.Put(lRecordPosition(arItem.iRecordNumber()) + kDeletedOffset,
-                     i16Bytes(kDeletedFlag));
+               const int32_t n = lNumRecords(w.lLength());
+               bool bFlagged = false;
+               for (CItem* pItem : items) {
+                   if (pItem->iRecordNumber() > n)
+                       continue;
+                   w.Put(lRecordPosition(pItem->iRecordNumber()) + kDeletedOffset,
+                         i16Bytes(kDeletedFlag));
+                   bFlagged = true;
+               }
                // A deletion changes the job like any other edit: the job list's date
                // follows it.
-               StampModified(w, mrFolder.dNow());
+               if (bFlagged)
+                   StampModified(w, mrFolder.dNow());
                return true;
            }) != Wrote::Not;
 }

@@ -8,10 +8,9 @@
 // aside as it was is read-only: nothing may write over that file.
 //
 // Before each write the file at the job's path must still be what this program last read
-// or wrote there: the same file (device and inode) and length, and the same bytes: the
-// signature and Job header always, every byte when its change time moved (a change of
-// its permissions, owner or links, or its times set, moves it too) or the file system's
-// times count whole seconds (CHeldJobFile, through which every write goes). Anything else
+// or wrote there: the same file (device and inode), length and bytes, every byte compared
+// whatever its change time says (CHeldJobFile, through which every write goes); the
+// records a command writes together go in one write, compared once. Anything else
 // means another program replaced, deleted or wrote over it: no record goes into those
 // bytes; they are kept beside it as found, the whole job is written to the path and the
 // user is told where the other bytes are.
@@ -41,12 +40,13 @@ public:
     CJobFile(const CJobFile&) = delete;
     CJobFile& operator=(const CJobFile&) = delete;
 
-    // See CDataMgr: UpdateDB, SaveAll, CopyFile, DeleteItem, CloseCurrentJob.
+    // See CDataMgr: UpdateDB, SaveAll, CopyFile, DeleteItem, DeleteItems, CloseCurrentJob.
     bool UpdateDB(CItem& arItem);
     bool UpdateDB(const std::vector<CItem*>& apItems);
     bool SaveAll();
     bool CopyFile(CItem& arNewJobItem);
     bool DeleteItem(CItem& arItem);
+    bool DeleteItems(const std::vector<CItem*>& apItems);
     void Close();
     // Before the open job is left (another job started or opened, a copy made, the program
     // ending). With abRewrite the whole job is written again as SaveAll does; without, only
@@ -104,13 +104,13 @@ private:
     bool bHeaderOK(CHeldJobFile::Writer& arFile) const;
     bool CreateJobFile(CItem& arJob);
     // The one way into the open job's file in place (see CHeldJobFile::eWrite), with what
-    // follows when the writes could not run: a file another program replaced, removed or
-    // wrote over gets the whole job instead; a file that cannot be opened is said, and with
+    // follows when the writes could not run: a read-only job whose copy as read still
+    // cannot be kept is refused (said); a file another program replaced, removed or wrote
+    // over gets the whole job instead; a file that cannot be opened is said, and with
     // abRetry the user may try again. A failed write is said. Whether it went in place,
     // as the whole job, or not at all.
     enum class Wrote { InPlace, Whole, Not };
-    Wrote WriteInPlace(bool abInCommand, bool abRetry,
-                       const std::function<bool(CHeldJobFile::Writer&)>& afnWrite);
+    Wrote WriteInPlace(bool abRetry, const std::function<bool(CHeldJobFile::Writer&)>& afnWrite);
     // Whether a record write names the component's next sibling as the node it stands
     // before: a first child with a next sibling whose record is already in the file.
     bool bBeforeNext(const CItem& arItem) const;

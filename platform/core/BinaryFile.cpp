@@ -36,16 +36,26 @@ namespace {
     throw FileError(number, QStringLiteral("%1 %2: %3")
                                 .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
 }
-std::atomic<int> giWholeSeconds{-1}; // -1: not yet read from the environment
-
-bool bWholeSecondStamps() {
-    int i = giWholeSeconds.load(std::memory_order_relaxed);
-    if (i < 0) {
-        i = qEnvironmentVariable("QV_TEST_WHOLE_SECOND_STAMPS") == QLatin1String("1") ? 1 : 0;
-        giWholeSeconds.store(i, std::memory_order_relaxed);
+// A test switch: -1 until read from its environment variable, then 0 or 1.
+class StampSwitch {
+public:
+    explicit StampSwitch(const char* apVariable) : mpVariable(apVariable) {}
+    bool bOn() {
+        int i = miOn.load(std::memory_order_relaxed);
+        if (i < 0) {
+            i = qEnvironmentVariable(mpVariable) == QLatin1String("1") ? 1 : 0;
+            miOn.store(i, std::memory_order_relaxed);
+        }
+        return i == 1;
     }
-    return i == 1;
-}
+    void Set(bool abOn) { miOn.store(abOn ? 1 : 0, std::memory_order_relaxed); }
+
+private:
+    const char* mpVariable;
+    std::atomic<int> miOn{-1};
+};
+StampSwitch gWholeSeconds("QV_TEST_WHOLE_SECOND_STAMPS");
+StampSwitch gStill("QV_TEST_STILL_STAMPS");
 
 FileStamp stampOf(const struct stat& st) {
     FileStamp out;
@@ -53,13 +63,23 @@ FileStamp stampOf(const struct stat& st) {
     out.iInode = static_cast<uint64_t>(st.st_ino);
     out.lLength = static_cast<int64_t>(st.st_size);
     out.lChangeSecs = static_cast<int64_t>(st.st_ctim.tv_sec);
-    out.lChangeNanos = bWholeSecondStamps() ? 0 : static_cast<int64_t>(st.st_ctim.tv_nsec);
+    out.lChangeNanos = static_cast<int64_t>(st.st_ctim.tv_nsec);
+    if (gStill.bOn()) {
+        out.lChangeSecs = 1;
+        out.lChangeNanos = 1;
+    } else if (gWholeSeconds.bOn()) {
+        out.lChangeNanos = 0;
+    }
     return out;
 }
 } // namespace
 
 void SetWholeSecondStamps(bool abOn) {
-    giWholeSeconds.store(abOn ? 1 : 0, std::memory_order_relaxed);
+    gWholeSeconds.Set(abOn);
+}
+
+void SetStillStamps(bool abOn) {
+    gStill.Set(abOn);
 }
 
 bool bStampOf(const QString& asPath, FileStamp& aStampBkt) {

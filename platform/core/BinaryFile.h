@@ -24,9 +24,11 @@ enum class ShareMode { Exclusive, Unrestricted, SharedRead, NoReadByOthers, Glan
 
 // What the file system says of a file without reading it: which file it is (device and
 // inode), its length and the time of its last change (the inode's change time, to the
-// nanosecond where the file system keeps it). Every write moves the change time, also one
-// that keeps the length, and no program can set it back; two changes within one tick of
-// the file system's clock may share it.
+// nanosecond where the file system keeps it). Every write moves the change time on the
+// file system's clock, also one that keeps the length, and no program can set it back;
+// but that clock moves once a tick (1 to 10 ms on many kernels, a whole second on some
+// file systems), so two changes within one tick share it, and a write through a shared
+// memory mapping may leave it as it was.
 struct FileStamp {
     uint64_t iDevice = 0;
     uint64_t iInode = 0;
@@ -34,17 +36,16 @@ struct FileStamp {
     int64_t lChangeSecs = 0;
     int64_t lChangeNanos = 0;
     bool operator==(const FileStamp&) const = default;
-    // A change time without a fraction of a second: after a write of this program's own,
-    // the file system's clock counts whole seconds (ext3, ext4 with small inodes, several
-    // network and removable file systems), so another write within the same second leaves
-    // the stamp as it was. On a file system with finer times it happens once in a billion.
-    bool bWholeSeconds() const { return lChangeNanos == 0; }
 };
-// For tests only: every stamp taken from now on drops its fraction of a second, as on a
-// file system whose clock counts whole seconds. The environment variable
-// QV_TEST_WHOLE_SECOND_STAMPS=1 turns it on for a whole process (a program driven from
-// outside).
+// For tests and benchmarks only: every stamp taken from now on drops its fraction of a
+// second, as on a file system whose clock counts whole seconds. The environment variable
+// QV_TEST_WHOLE_SECOND_STAMPS=1 turns it on for a whole process.
 void SetWholeSecondStamps(bool abOn);
+// For tests only: every stamp taken from now on carries one change time that never moves,
+// as every write falling within one tick of the file system's clock. The environment
+// variable QV_TEST_STILL_STAMPS=1 turns it on for a whole process (a program driven from
+// outside).
+void SetStillStamps(bool abOn);
 // The stamp of the file asPath names (through links); false when nothing can be said of
 // it (nothing bears the name, or its folder may not be read).
 bool bStampOf(const QString& asPath, FileStamp& aStampBkt);

@@ -11,9 +11,13 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -450,91 +454,99 @@ INSTANTIATE_TEST_SUITE_P(
                      OtherRoom, ReplacedCase::Rewrite}),
     [](const auto& info) { return std::string(info.param.sName); });
 
-// On a file system whose clock counts whole seconds, another program writes over the
-// job's file in place within the second of the program's own write (as a synchronising
-// tool pulling another machine's version does): one byte of the last record changed, the
-// length and the header kept, so the file's stamp is what the program left. Whatever
-// writes next (a record write, a flag, the second record write of one command, leaving
-// the job with or without the whole rewrite) never mixes its bytes into the other
-// program's: what that program wrote is kept beside the file, the whole job is written to
-// the path and the user is told, of changes only when the write carried some.
-struct SameSecondCase {
+// Another program writes over the job's file within the tick of the file system's clock
+// of the program's own write (as a synchronising tool pulling another machine's version
+// does), or through a shared mapping of the file: one byte of the last record changed, the
+// length and the header kept, so the file's stamp is what the program left. Three clocks:
+// a clock that counts whole seconds, the coarse clock most kernels date files by (held
+// still through the platform layer), and a real write through a shared mapping, which
+// leaves the change time as it was on any file system. Whatever writes next (a record
+// write, a flag, a command that writes many records, leaving the job with or without the
+// whole rewrite) never mixes its bytes into the other program's: what that program wrote
+// is kept beside the file, the whole job is written to the path and the user is told, of
+// changes only when the write carried some.
+struct SameTickCase {
     const char* sName;
-    enum Write { Record, Flag, SecondOfACommand, Leave, LeaveRewriting } eWrite;
+    enum Write { Record, Flag, ManyRecords, Leave, LeaveRewriting } eWrite;
+    enum Clock { WholeSeconds, CoarseTick, Mapping } eClock;
+    friend void PrintTo(const SameTickCase& c, std::ostream* os) { *os << c.sName; }
 };
 
-class WrittenOverWithinTheSecond : public JobFileSafety,
-                                   public ::testing::WithParamInterface<SameSecondCase> {
+class WrittenOverWithinATick : public JobFileSafety,
+                               public ::testing::WithParamInterface<SameTickCase> {
 protected:
-    // The job's file as the other program brings it: the last record's name with its first
-    // letter in the other case.
-    QByteArray OtherLastRecord() {
-        QByteArray ay = ReadAll(JobPath());
+    // Where the last record's name starts in the file (the door's).
+    qsizetype iDoorName() {
+        const QByteArray ay = ReadAll(JobPath());
         const qsizetype iName = ay.lastIndexOf(QByteArray("Door"));
         EXPECT_GE(iName, ay.size() - JobFileLayout::kItemSize);
-        ay[iName] = 'd';
-        return ay;
+        return iName;
     }
-    WholeSecondStamps mWholeSeconds;
 };
 
-TEST_P(WrittenOverWithinTheSecond, IsFoundAndLosesNothing) {
-    const SameSecondCase& c = GetParam();
+TEST_P(WrittenOverWithinATick, IsFoundAndLosesNothing) {
+    const SameTickCase& c = GetParam();
+    std::optional<WholeSecondStamps> wholeSeconds;
+    std::optional<StillStamps> still;
+    if (c.eClock == SameTickCase::WholeSeconds)
+        wholeSeconds.emplace();
+    if (c.eClock == SameTickCase::CoarseTick)
+        still.emplace();
     BuildRoom();
-    QByteArray ayOther;
-    // The other write; the file's stamp stays the one the program's own write left.
-    const auto writeOverAtOnce = [&] {
-        plat::FileStamp own;
-        plat::FileStamp now;
-        ASSERT_TRUE(plat::bStampOf(JobPath(), own));
-        ayOther = OtherLastRecord();
-        ASSERT_TRUE(bWriteOverAtOnce(JobPath(), ayOther));
-        ASSERT_TRUE(plat::bStampOf(JobPath(), now));
-        ASSERT_EQ(now, own) << "the other write fell into another second";
-    };
-    WaitForAFreshSecond();
+    const qsizetype iName = iDoorName();
+    // The other program maps the file and writes through the mapping once before the
+    // program's next write, as it would when it first changed something.
+    SharedMapping mapping(JobPath(), ReadAll(JobPath()).size());
+    if (c.eClock == SameTickCase::Mapping) {
+        ASSERT_TRUE(mapping.bMapped());
+        mapping.TouchAll();
+    }
+    if (c.eClock == SameTickCase::WholeSeconds)
+        WaitForAFreshSecond();
     wall->SetsProps(0, "West Wall");
     Tree().Item(wall->sLUID()).SetText("West Wall");
-    if (c.eWrite == SameSecondCase::SecondOfACommand) {
-        // During the command's first record write.
-        int iCalls = 0;
-        Mgr().bLog = true;
-        Mgr().OnStep = [&] {
-            if (Mgr().Log.size() == 2 && ++iCalls == 2)
-                writeOverAtOnce();
-        };
-        room->SetsProps(0, "Den");
-        Tree().Item(room->sLUID()).SetText("Den");
-        ASSERT_TRUE(Mgr().UpdateDB(std::vector<CItem*>{wall.get(), room.get()}));
-        Mgr().OnStep = nullptr;
-        ASSERT_FALSE(ayOther.isEmpty());
-    } else {
-        ASSERT_TRUE(Mgr().UpdateDB(*wall));
-        writeOverAtOnce();
-    }
-    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(Mgr().UpdateDB(*wall));
+
+    // The other write: the door's name with its first letter in the other case. The
+    // file's stamp stays the one the program's own write left.
+    plat::FileStamp own;
+    plat::FileStamp now;
+    ASSERT_TRUE(plat::bStampOf(JobPath(), own));
+    QByteArray ayOther = ReadAll(JobPath());
+    ayOther[iName] = 'd';
+    if (c.eClock == SameTickCase::Mapping)
+        mapping.Set(iName, 'd');
+    else
+        ASSERT_TRUE(bWriteOverAtOnce(JobPath(), ayOther));
+    ASSERT_EQ(ReadAll(JobPath()), ayOther);
+    ASSERT_TRUE(plat::bStampOf(JobPath(), now));
+    ASSERT_EQ(now, own) << "the other write moved the change time the program sees";
+
     switch (c.eWrite) {
-    case SameSecondCase::Record:
+    case SameTickCase::Record:
         room->SetsProps(0, "Den");
         Tree().Item(room->sLUID()).SetText("Den");
         ASSERT_TRUE(Mgr().UpdateDB(*room));
         break;
-    case SameSecondCase::Flag:
+    case SameTickCase::Flag:
         Tree().Remove(floor->sLUID());
         Store().RemoveFromBldg(*floor);
         ASSERT_TRUE(Mgr().DeleteItem(*floor));
         break;
-    case SameSecondCase::SecondOfACommand:
+    case SameTickCase::ManyRecords:
+        room->SetsProps(0, "Den");
+        Tree().Item(room->sLUID()).SetText("Den");
+        ASSERT_TRUE(Mgr().UpdateDB(std::vector<CItem*>{wall.get(), room.get()}));
         break;
-    case SameSecondCase::Leave:
+    case SameTickCase::Leave:
         ASSERT_TRUE(Mgr().SaveBeforeLeaving(false));
         break;
-    case SameSecondCase::LeaveRewriting:
+    case SameTickCase::LeaveRewriting:
         ASSERT_TRUE(Mgr().SaveBeforeLeaving(true));
         break;
     }
     const bool bChanges =
-        c.eWrite != SameSecondCase::Leave && c.eWrite != SameSecondCase::LeaveRewriting;
+        c.eWrite != SameTickCase::Leave && c.eWrite != SameTickCase::LeaveRewriting;
     ASSERT_EQ(mPrompts.Shown().size(), 1u);
     EXPECT_EQ(mPrompts.Shown()[0].sText,
               QString("While this Job was open, another program wrote over its file. The whole "
@@ -547,15 +559,34 @@ TEST_P(WrittenOverWithinTheSecond, IsFoundAndLosesNothing) {
     ExpectLoadsAsShown();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, WrittenOverWithinTheSecond,
-    ::testing::Values(SameSecondCase{"ThenARecordWrite", SameSecondCase::Record},
-                      SameSecondCase{"ThenAFlag", SameSecondCase::Flag},
-                      SameSecondCase{"DuringACommand", SameSecondCase::SecondOfACommand},
-                      SameSecondCase{"ThenTheJobLeft", SameSecondCase::Leave},
-                      SameSecondCase{"ThenTheJobLeftWithItsRewrite",
-                                     SameSecondCase::LeaveRewriting}),
-    [](const auto& info) { return std::string(info.param.sName); });
+namespace {
+std::vector<SameTickCase> SameTickCases() {
+    const std::pair<const char*, SameTickCase::Clock> clocks[] = {
+        {"WholeSeconds", SameTickCase::WholeSeconds},
+        {"CoarseTick", SameTickCase::CoarseTick},
+        {"SharedMapping", SameTickCase::Mapping}};
+    const std::pair<const char*, SameTickCase::Write> writes[] = {
+        {"ThenARecordWrite", SameTickCase::Record},
+        {"ThenAFlag", SameTickCase::Flag},
+        {"ThenACommandOfManyRecords", SameTickCase::ManyRecords},
+        {"ThenTheJobLeft", SameTickCase::Leave},
+        {"ThenTheJobLeftWithItsRewrite", SameTickCase::LeaveRewriting}};
+    // The names live as long as the test program.
+    static std::vector<std::string> names;
+    names.reserve(std::size(clocks) * std::size(writes));
+    std::vector<SameTickCase> out;
+    for (const auto& [sClock, eClock] : clocks) {
+        for (const auto& [sWrite, eWrite] : writes) {
+            names.push_back(std::string(sClock) + "_" + sWrite);
+            out.push_back(SameTickCase{names.back().c_str(), eWrite, eClock});
+        }
+    }
+    return out;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Writes, WrittenOverWithinATick, ::testing::ValuesIn(SameTickCases()),
+                         [](const auto& info) { return std::string(info.param.sName); });
 
 namespace {
 

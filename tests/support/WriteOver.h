@@ -5,9 +5,11 @@
 // copy a moment after the program's own write finds it: the file then gets a change time
 // of its own, also where that clock ticks coarsely. bWriteOverAtOnce does not wait, as a
 // synchronising tool pulling another machine's version within milliseconds does; with
-// WholeSecondStamps in force and right after WaitForAFreshSecond, its write falls within
-// the second of the program's write before it, which the program's stamps then cannot
-// tell apart.
+// StillStamps in force, or WholeSecondStamps right after WaitForAFreshSecond, its write
+// falls within the tick of the program's write before it, which the program's stamps then
+// cannot tell apart. SharedMapping writes as a program with the file mapped into its
+// memory does: once a page was written through the mapping, later writes to it leave the
+// change time as it was on any file system, with no test switch.
 
 #include "platform/core/BinaryFile.h"
 
@@ -17,6 +19,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,4 +94,51 @@ public:
     ~WholeSecondStamps() { plat::SetWholeSecondStamps(false); }
     WholeSecondStamps(const WholeSecondStamps&) = delete;
     WholeSecondStamps& operator=(const WholeSecondStamps&) = delete;
+};
+
+// While it stands, every file stamp the program takes carries a change time that never
+// moves, as every write within one tick of the file system's clock (plat::SetStillStamps).
+class StillStamps {
+public:
+    StillStamps() { plat::SetStillStamps(true); }
+    ~StillStamps() { plat::SetStillStamps(false); }
+    StillStamps(const StillStamps&) = delete;
+    StillStamps& operator=(const StillStamps&) = delete;
+};
+
+// Another program's shared mapping of a file's first iLength bytes (as long as the file is
+// when mapped). TouchAll writes a byte of each page through it as it stands, so every page
+// is writable in the mapping from then on; a later Set on that page changes the file's byte in
+// memory without moving the file's change time (no fault, no time update) until the page is written
+// back.
+class SharedMapping {
+public:
+    SharedMapping(const QString& asPath, qsizetype aiLength) : miLength(aiLength) {
+        const int fd = ::open(QFile::encodeName(asPath).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        void* p = ::mmap(nullptr, static_cast<size_t>(miLength), PROT_READ | PROT_WRITE, MAP_SHARED,
+                         fd, 0);
+        ::close(fd);
+        if (p != MAP_FAILED)
+            mpBytes = static_cast<volatile char*>(p);
+    }
+    ~SharedMapping() {
+        if (mpBytes)
+            ::munmap(const_cast<char*>(mpBytes), static_cast<size_t>(miLength));
+    }
+    SharedMapping(const SharedMapping&) = delete;
+    SharedMapping& operator=(const SharedMapping&) = delete;
+
+    bool bMapped() const { return mpBytes != nullptr; }
+    // Writes a byte of every page as it stands.
+    void TouchAll() {
+        for (qsizetype i = 0; i < miLength; i += 4096)
+            mpBytes[i] = mpBytes[i];
+    }
+    void Set(qsizetype aiAt, char acByte) { mpBytes[aiAt] = acByte; }
+
+private:
+    qsizetype miLength;
+    volatile char* mpBytes = nullptr;
 };

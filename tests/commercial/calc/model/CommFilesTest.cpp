@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <utility>
 
@@ -415,70 +417,94 @@ TEST_F(CommRecords, AJobFileReplacedDeletedOrWrittenOverUnderTheProgramLosesNoCh
     }
 }
 
-// On a file system whose clock counts whole seconds, another program writes over the job's
-// file in place within the second of the program's write of a record (a synchronising
-// tool pulling another machine's version): one byte of that last record changed, the
-// length and header kept, the file's stamp as the program left it. The next Change, Add
-// or Delete, or leaving the job, still finds it: the other bytes are kept beside the file,
-// the whole job goes to the path (told with the user's changes only when the write carried
-// some) and the job loads with every change.
-TEST_F(CommRecords, AJobFileWrittenOverWithinTheSecondOfARecordWriteLosesNothing) {
+// Another program writes over the job's file in place within the tick of the file
+// system's clock of the program's write of a record (a synchronising tool pulling another
+// machine's version), or through a shared mapping of the file: one byte of that last
+// record changed, the length and header kept, the file's stamp as the program left it (on
+// a clock counting whole seconds, on the coarse clock most kernels date files by, held
+// still here, and through a mapping on any file system). The next Change, Add or Delete,
+// or leaving the job, still finds it: the other bytes are kept beside the file, the whole
+// job goes to the path (told with the user's changes only when the write carried some) and
+// the job loads with every change.
+TEST_F(CommRecords, AJobFileWrittenOverWithinATickOfARecordWriteLosesNothing) {
     const std::pair<const char*, Write> cases[] = {
         {"then a Change", Change},
         {"then an Add", AddOne},
         {"then a Delete", Delete},
         {"then the job left", Leave},
     };
-    const WholeSecondStamps wholeSeconds;
-    for (const auto& [sName, eWrite] : cases) {
-        SCOPED_TRACE(sName);
-        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(msJobDir + s);
-        CommRun run(msJobDir);
-        std::vector<std::shared_ptr<CItem>> items;
-        WriteDiner(run, items);
-        ASSERT_FALSE(HasFatalFailure());
-        const QString sPath = run.DataMgr->sJobFile();
+    enum Clock { WholeSeconds, CoarseTick, Mapping };
+    const std::pair<const char*, Clock> clocks[] = {
+        {"whole seconds", WholeSeconds}, {"coarse tick", CoarseTick}, {"shared mapping", Mapping}};
+    for (const auto& [sClock, eClock] : clocks)
+        for (const auto& [sName, eWrite] : cases) {
+            SCOPED_TRACE(std::string(sClock) + ", " + sName);
+            std::optional<WholeSecondStamps> wholeSeconds;
+            std::optional<StillStamps> still;
+            if (eClock == WholeSeconds)
+                wholeSeconds.emplace();
+            if (eClock == CoarseTick)
+                still.emplace();
+            for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+                QFile::remove(msJobDir + s);
+            CommRun run(msJobDir);
+            std::vector<std::shared_ptr<CItem>> items;
+            WriteDiner(run, items);
+            ASSERT_FALSE(HasFatalFailure());
+            const QString sPath = run.DataMgr->sJobFile();
+            SharedMapping mapping(sPath, ReadAll(sPath).size());
+            if (eClock == Mapping) {
+                ASSERT_TRUE(mapping.bMapped());
+                mapping.TouchAll();
+            }
 
-        WaitForAFreshSecond();
-        items[2]->SetsProps(cip::sName, "Lights A");
-        ASSERT_TRUE(run.DataMgr->UpdateDB(*items[2]));
-        plat::FileStamp own;
-        ASSERT_TRUE(plat::bStampOf(sPath, own));
-        QByteArray ayOther = ReadAll(sPath);
-        ayOther.replace(QByteArray("Lights A"), QByteArray("Lights B"));
-        ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
-        plat::FileStamp now;
-        ASSERT_TRUE(plat::bStampOf(sPath, now));
-        ASSERT_EQ(now, own) << "the other write fell into another second";
+            if (eClock == WholeSeconds)
+                WaitForAFreshSecond();
+            items[2]->SetsProps(cip::sName, "Lights A");
+            ASSERT_TRUE(run.DataMgr->UpdateDB(*items[2]));
+            plat::FileStamp own;
+            ASSERT_TRUE(plat::bStampOf(sPath, own));
+            QByteArray ayOther = ReadAll(sPath);
+            const qsizetype iAt = ayOther.indexOf(QByteArray("Lights A")) + 7;
+            ASSERT_GE(iAt, 7);
+            ayOther[iAt] = 'B';
+            if (eClock == Mapping)
+                mapping.Set(iAt, 'B');
+            else
+                ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
+            ASSERT_EQ(ReadAll(sPath), ayOther);
+            plat::FileStamp now;
+            ASSERT_TRUE(plat::bStampOf(sPath, now));
+            ASSERT_EQ(now, own) << "the other write moved the change time the program sees";
 
-        std::shared_ptr<CItem> added;
-        NextWrite(run, items, eWrite, added);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_EQ(run.Prompts.Shown().size(), 1u);
-        EXPECT_EQ(run.Prompts.sLastPrompt(),
-                  QString("While this Job was open, another program wrote over its file. The "
-                          "whole Job%1 was saved to its file again. What the other program had "
-                          "put in the file is kept as:\n")
-                          .arg(eWrite == Leave ? "" : ", with your changes,") +
-                      sPath + ".as-found");
-        EXPECT_EQ(ReadAll(sPath + ".as-found"), ayOther);
-        run.DataMgr->CloseCurrentJob();
+            std::shared_ptr<CItem> added;
+            NextWrite(run, items, eWrite, added);
+            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_EQ(run.Prompts.Shown().size(), 1u);
+            EXPECT_EQ(run.Prompts.sLastPrompt(),
+                      QString("While this Job was open, another program wrote over its file. The "
+                              "whole Job%1 was saved to its file again. What the other program had "
+                              "put in the file is kept as:\n")
+                              .arg(eWrite == Leave ? "" : ", with your changes,") +
+                          sPath + ".as-found");
+            EXPECT_EQ(ReadAll(sPath + ".as-found"), ayOther);
+            run.DataMgr->CloseCurrentJob();
 
-        CommRun again(msJobDir);
-        ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
-        EXPECT_TRUE(again.Prompts.Shown().empty()) << again.Prompts.sLastPrompt().toStdString();
-        const auto name = [&](const std::shared_ptr<CItem>& r) {
-            const auto rLoaded = again.Store().rGetItemByKey(r->sLUID());
-            return rLoaded ? rLoaded->sProps(cip::sName) : QString("(gone)");
-        };
-        EXPECT_EQ(name(items[0]), eWrite == Delete ? QString("(gone)") : QString("Item 1"));
-        EXPECT_EQ(name(items[1]), eWrite == Change ? QString("North Wall") : QString("Item 13"));
-        EXPECT_EQ(name(items[2]), QString("Lights A"));
-        if (added) {
-            EXPECT_EQ(name(added), QString("Item 77"));
+            CommRun again(msJobDir);
+            ASSERT_TRUE(again.DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+            EXPECT_TRUE(again.Prompts.Shown().empty()) << again.Prompts.sLastPrompt().toStdString();
+            const auto name = [&](const std::shared_ptr<CItem>& r) {
+                const auto rLoaded = again.Store().rGetItemByKey(r->sLUID());
+                return rLoaded ? rLoaded->sProps(cip::sName) : QString("(gone)");
+            };
+            EXPECT_EQ(name(items[0]), eWrite == Delete ? QString("(gone)") : QString("Item 1"));
+            EXPECT_EQ(name(items[1]),
+                      eWrite == Change ? QString("North Wall") : QString("Item 13"));
+            EXPECT_EQ(name(items[2]), QString("Lights A"));
+            if (added) {
+                EXPECT_EQ(name(added), QString("Item 77"));
+            }
         }
-    }
 }
 
 } // namespace
