@@ -35,6 +35,7 @@
 #include "ui/CResults.h"
 #include "ui/CTempDiff.h"
 
+#include <atomic>
 #include <map>
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -45,6 +46,10 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QTabBar>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace realinput {
 namespace {
@@ -719,68 +724,160 @@ TEST_F(WrittenOverJourney, NothingChangedTheJobIsWrittenAgainAtExitAndTheOtherBy
     Run(false);
 }
 
-// Another program writes the job's file back in place within milliseconds of the program's
-// write of an Add (a synchronising tool pulling another machine's version): one byte of
-// the last record changed, the length and the header kept. On a file system whose clock
-// counts whole seconds (the row test_realinput_comm_job_whole_seconds) the file's stamp
-// then stays as the program left it. The next Add still finds the other bytes: the whole
-// job goes to the file, the other bytes are kept beside it and named, and after Exit and a
-// new start the job opens with both Miscs, no file mixing the two programs' writes.
-TEST_F(WrittenOverJourney, WithinTheSecondOfAnAddTheNextAddFindsIt) {
+// Another program that watches the job's file and writes it back in place the moment the
+// program's write makes it longer (a synchronising tool pulling another machine's version):
+// one byte of the last record changed (the first letter of the last asName in it, in the
+// other case), the length and the header kept. It also notes whether the stamp the program
+// takes (through the platform layer) stayed as it was across its write: its write then
+// fell within the tick of the file system's clock of the program's own.
+class SameTickWriter {
+public:
+    SameTickWriter(const QString& asPath, const QByteArray& ayName) {
+        QFileInfo info(asPath);
+        const qint64 lBefore = info.size();
+        mThread = std::thread([this, asPath, ayName, lBefore] {
+            const QByteArray native = QFile::encodeName(asPath);
+            for (int i = 0; i < 200'000 && !mbStop; ++i) {
+                struct stat st {};
+                if (::stat(native.constData(), &st) == 0 && st.st_size != lBefore) {
+                    WriteBack(asPath, ayName);
+                    break;
+                }
+                ::usleep(50);
+            }
+            mbDone = true;
+        });
+    }
+    ~SameTickWriter() {
+        mbStop = true;
+        if (mThread.joinable())
+            mThread.join();
+    }
+    SameTickWriter(const SameTickWriter&) = delete;
+    SameTickWriter& operator=(const SameTickWriter&) = delete;
+
+    // Whether the other program wrote, or gave up.
+    bool bDone() const { return mbDone; }
+    // What it wrote once done, empty when it did not.
+    QByteArray ayWritten() {
+        mbStop = true;
+        if (mThread.joinable())
+            mThread.join();
+        return mayOther;
+    }
+    bool bStampStill() const { return mbStill; }
+
+private:
+    void WriteBack(const QString& asPath, const QByteArray& ayName) {
+        QFile file(asPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        QByteArray ay = file.readAll();
+        file.close();
+        const qsizetype iName = ay.lastIndexOf(ayName);
+        if (iName < 0 || iName < ay.size() - JobFileLayout::kItemSize)
+            return;
+        ay[iName] = static_cast<char>(ay[iName] ^ 0x20);
+        plat::FileStamp before;
+        plat::FileStamp after;
+        const bool bBefore = plat::bStampOf(asPath, before);
+        if (!bWriteOverAtOnce(asPath, ay))
+            return;
+        mbStill = bBefore && plat::bStampOf(asPath, after) && after == before;
+        mayOther = ay;
+    }
+
+    std::thread mThread;
+    std::atomic<bool> mbStop{false};
+    std::atomic<bool> mbDone{false};
+    QByteArray mayOther;
+    bool mbStill = false;
+};
+
+// The other program above writes the job's file back within the tick of the program's
+// write of an Add. On the coarse clock most kernels date files by (the row
+// test_realinput_comm_job_ramfs, a ramfs folder, where the clock moves once per 4 ms) or
+// with every stamp held still (test_realinput_comm_job_still_stamps), the file's stamp then
+// stays as the program's own write left it; those rows insist that it did (QV_TEST_STILL_STAMPS
+// or QV_TEST_COARSE_CLOCK), trying again with another Add until the other write falls
+// within the tick. The next Add still finds the other bytes each time: the whole job goes
+// to the file, the other bytes are kept beside it and named, and after Exit and a new start
+// the job opens with every Misc, no file mixing the two programs' writes.
+TEST_F(WrittenOverJourney, WithinATickOfAnAddTheNextAddFindsIt) {
+    const bool bSameTickRequired = qEnvironmentVariable("QV_TEST_STILL_STAMPS") == "1" ||
+                                   qEnvironmentVariable("QV_TEST_COARSE_CLOCK") == "1";
     const QString sJob = QStringLiteral("Dock House");
     StartNewJobWithDesignAndTime(sJob);
     if (HasFatalFailure())
         return;
-    Template(sJob, ctMisc);
-    WaitForAFreshSecond();
-    const QString sFirst = Add(ctMisc);
-    if (HasFatalFailure())
-        return;
-    // The Add's record is on disk once its node shows.
     const QString sPath = mpProgram->rDataMgr().sJobFile();
-    QFile file(sPath);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray ayOther = file.readAll();
-    file.close();
-    const qsizetype iName = ayOther.lastIndexOf(sFirst.trimmed().toLatin1());
-    ASSERT_GE(iName, ayOther.size() - JobFileLayout::kItemSize) << sFirst.toStdString();
-    ayOther[iName] = ayOther[iName] == 'Q' ? 'R' : 'Q';
-    ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
-    Shot(QStringLiteral("same-second-written-over"));
+    struct Round {
+        QString sFirst;     // the Add whose write the other program wrote over
+        QByteArray ayOther; // what the other program wrote
+        QString sKept;      // where the program kept it
+    };
+    std::vector<Round> rounds;
+    bool bSameTick = false;
+    for (int i = 0; i < (bSameTickRequired ? 8 : 1) && !bSameTick; ++i) {
+        Template(sJob, ctMisc);
+        if (HasFatalFailure())
+            return;
+        const QByteArray ayName = mpProgram->rBrain().rObjInView()->sProps(0).toLatin1();
+        Round round;
+        {
+            SameTickWriter other(sPath, ayName);
+            round.sFirst = Add(ctMisc);
+            if (HasFatalFailure())
+                return;
+            ASSERT_TRUE(WaitUntil([&] { return other.bDone(); }));
+            round.ayOther = other.ayWritten();
+            ASSERT_FALSE(round.ayOther.isEmpty()) << "the other program found nothing to write";
+            bSameTick = other.bStampStill();
+        }
+        Shot(QStringLiteral("same-tick-written-over"));
 
-    DialogQueue dialogs;
-    dialogs.ExpectMsgBox(plat::vbOK);
-    Template(sJob, ctMisc);
-    const int iBefore = tree().Count();
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }))
-        << "the second Add wrote into the other program's bytes unseen";
-    EXPECT_EQ(dialogs.sLastPrompt(),
-              "While this Job was open, another program wrote over its file. The whole Job, with "
-              "your changes, was saved to its file again. What the other program had put in the "
-              "file is kept as:\n" +
-                  sPath + ".as-found");
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
-    Shot(QStringLiteral("same-second-told"));
+        DialogQueue dialogs;
+        dialogs.ExpectMsgBox(plat::vbOK);
+        Template(sJob, ctMisc);
+        const int iBefore = tree().Count();
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.Shown().size() == 1; }))
+            << "the second Add wrote into the other program's bytes unseen";
+        round.sKept = sPath + ".as-found" + (i > 0 ? QString("-%1").arg(i + 1) : QString());
+        EXPECT_EQ(dialogs.sLastPrompt(),
+                  "While this Job was open, another program wrote over its file. The whole Job, "
+                  "with your changes, was saved to its file again. What the other program had "
+                  "put in the file is kept as:\n" +
+                      round.sKept);
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+        Shot(QStringLiteral("same-tick-told"));
+        rounds.push_back(round);
+    }
+    if (bSameTickRequired) {
+        ASSERT_TRUE(bSameTick) << "no write of the other program fell within the tick of the "
+                                  "program's own: the row does not reach what it exists for";
+    }
     ExitAndStartAgain();
     if (HasFatalFailure())
         return;
     OpenFromJobList(sJob);
     if (HasFatalFailure())
         return;
-    // Both Miscs, the first under the name this program gave it.
+    // Every Misc, each Add the other program wrote over under the name this program gave it.
     QStringList asMiscs;
     for (const auto& r : store().rBldg()) {
         if (r->iType() == ctMisc)
             asMiscs << tree().Item(r->sLUID()).Text().trimmed();
     }
-    asMiscs.sort();
-    ASSERT_EQ(asMiscs.size(), 2) << asMiscs.join(" | ").toStdString();
-    EXPECT_EQ(asMiscs[0], sFirst.trimmed());
-    QFile kept(sPath + ".as-found");
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), ayOther);
-    Shot(QStringLiteral("same-second-reopened"));
+    ASSERT_EQ(asMiscs.size(), 2 * static_cast<qsizetype>(rounds.size()))
+        << asMiscs.join(" | ").toStdString();
+    for (const Round& round : rounds) {
+        EXPECT_TRUE(asMiscs.contains(round.sFirst.trimmed())) << round.sFirst.toStdString();
+        QFile kept(round.sKept);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << round.sKept.toStdString();
+        EXPECT_EQ(kept.readAll(), round.ayOther);
+    }
+    Shot(QStringLiteral("same-tick-reopened"));
 }
 
 // A wall whose loads would be too large to calculate, typed as a user would, is refused at
