@@ -20,10 +20,12 @@
 #include "support/WriteOver.h"
 
 #include <functional>
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <string>
 
 namespace {
 
@@ -112,52 +114,105 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
     EXPECT_GT(QFileInfo(sFile).size(), 512);
 }
 
-// On a file system whose clock counts whole seconds, another program writes the job's file
-// back in place within the second of an Add's record write (one byte of that last record
+// On a file system whose clock counts whole seconds, or on the coarse clock most kernels
+// date files by (held still here), another program writes the job's file back in place
+// within the tick of an Add's record write (one byte of that last record
 // changed, the length and the header kept: the file's stamp stays as the program left
 // it), and the user changes nothing more. Leaving the job (another job started, a copy
 // made, the program ending), whose whole rewrite would otherwise replace those bytes
 // unseen, keeps them beside the file, writes the whole job again and says so once,
 // speaking of no changes.
 TEST_F(JobCommands, AJobWrittenOverWithinTheSecondIsFoundWhenLeft) {
-    const WholeSecondStamps wholeSeconds;
+    for (const bool bStill : {false, true})
+        for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
+            SCOPED_TRACE(std::string(bStill ? "coarse tick, " : "whole seconds, ") +
+                         sJobLeave(eLeave));
+            std::optional<WholeSecondStamps> wholeSeconds;
+            std::optional<StillStamps> still;
+            if (bStill)
+                still.emplace();
+            else
+                wholeSeconds.emplace();
+            auto rJob =
+                NewJob(QStringLiteral("Lee %1 %2").arg(static_cast<int>(eLeave)).arg(bStill));
+            if (!bStill)
+                WaitForAFreshSecond();
+            ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Zone", rJob->sLUID())));
+            const QString sFile = P().rDataMgr().sJobFile();
+            plat::FileStamp own;
+            ASSERT_TRUE(plat::bStampOf(sFile, own));
+            QFile file(sFile);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            QByteArray ayOther = file.readAll();
+            file.close();
+            const qsizetype iName = ayOther.lastIndexOf(QByteArray("Zone"));
+            ASSERT_GE(iName, ayOther.size() - JobFileLayout::kItemSize);
+            ayOther[iName + 3] = 'a';
+            ASSERT_TRUE(bWriteOverAtOnce(sFile, ayOther));
+            plat::FileStamp now;
+            ASSERT_TRUE(plat::bStampOf(sFile, now));
+            ASSERT_EQ(now, own) << "the other write moved the change time the program sees";
+
+            const QStringList asPrompts = LeaveJob(P().rBrain(), eLeave);
+
+            QFile kept(sFile + ".as-found");
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), ayOther);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray ayNow = file.readAll();
+            file.close();
+            EXPECT_TRUE(ayNow.contains("Zone"));
+            EXPECT_FALSE(ayNow.contains("Zona"));
+            // A copy says it was made, after.
+            ASSERT_EQ(asPrompts.size(), eLeave == JobLeave::Copy ? 2 : 1)
+                << asPrompts.join(" | ").toStdString();
+            EXPECT_EQ(asPrompts[0], "While this Job was open, another program wrote over its file. "
+                                    "The whole Job was saved to its file again. What the other "
+                                    "program had put in the file is kept as:\n" +
+                                        sFile + ".as-found");
+            if (eLeave != JobLeave::NewJob)
+                P().rBrain().EV_StartNewJob();
+        }
+}
+
+// Each of the controller's ways out of a job (another job started, a copy made, the
+// program ending) writes the whole job as the residential saving says, also when every
+// change is already in the file as records: the file rewritten in tree order (a component
+// added later under an earlier one stands right after it, not at the end) and the file as
+// it was kept as "current.bak".
+TEST_F(JobCommands, EveryWayOutWritesTheWholeJobInTreeOrder) {
     for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
         SCOPED_TRACE(sJobLeave(eLeave));
-        auto rJob = NewJob(QStringLiteral("Lee %1").arg(static_cast<int>(eLeave)));
-        WaitForAFreshSecond();
-        ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Zone", rJob->sLUID())));
+        auto rJob = NewJob(QStringLiteral("Ward %1").arg(static_cast<int>(eLeave)));
+        auto rFirst = Add(kZone, "First Zone", rJob->sLUID());
+        auto rSecond = Add(kZone, "Second Zone", rJob->sLUID());
+        auto rRoom = Add(kRoom, "Den", rFirst->sLUID());
+        for (const auto& r : {rFirst, rSecond, rRoom})
+            ASSERT_TRUE(P().rDataMgr().UpdateDB(*r));
         const QString sFile = P().rDataMgr().sJobFile();
-        plat::FileStamp own;
-        ASSERT_TRUE(plat::bStampOf(sFile, own));
-        QFile file(sFile);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QByteArray ayOther = file.readAll();
-        file.close();
-        const qsizetype iName = ayOther.lastIndexOf(QByteArray("Zone"));
-        ASSERT_GE(iName, ayOther.size() - JobFileLayout::kItemSize);
-        ayOther[iName + 3] = 'a';
-        ASSERT_TRUE(bWriteOverAtOnce(sFile, ayOther));
-        plat::FileStamp now;
-        ASSERT_TRUE(plat::bStampOf(sFile, now));
-        ASSERT_EQ(now, own) << "the other write fell into another second";
+        const QString sBackup = QFileInfo(sFile).absoluteDir().filePath("current.bak");
+        QFile::remove(sBackup);
+        const auto read = [](const QString& asPath) {
+            QFile file(asPath);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // The ids of the file's records, in the file's order.
+        const auto records = [](const QByteArray& ay) {
+            QStringList ids;
+            for (qsizetype i = JobFileLayout::kFirstRecordOffset;
+                 i + JobFileLayout::kItemSize <= ay.size(); i += JobFileLayout::kItemSize)
+                ids << ItemRecord::Decode(ay.mid(i, JobFileLayout::kItemSize)).sLUID;
+            return ids;
+        };
+        const QByteArray ayBefore = read(sFile);
+        ASSERT_EQ(records(ayBefore),
+                  QStringList({rFirst->sLUID(), rSecond->sLUID(), rRoom->sLUID()}));
 
-        const QStringList asPrompts = LeaveJob(P().rBrain(), eLeave);
+        LeaveJob(P().rBrain(), eLeave);
 
-        QFile kept(sFile + ".as-found");
-        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-        EXPECT_EQ(kept.readAll(), ayOther);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray ayNow = file.readAll();
-        file.close();
-        EXPECT_TRUE(ayNow.contains("Zone"));
-        EXPECT_FALSE(ayNow.contains("Zona"));
-        // A copy says it was made, after.
-        ASSERT_EQ(asPrompts.size(), eLeave == JobLeave::Copy ? 2 : 1)
-            << asPrompts.join(" | ").toStdString();
-        EXPECT_EQ(asPrompts[0], "While this Job was open, another program wrote over its file. "
-                                "The whole Job was saved to its file again. What the other "
-                                "program had put in the file is kept as:\n" +
-                                    sFile + ".as-found");
+        EXPECT_EQ(read(sBackup), ayBefore);
+        EXPECT_EQ(records(read(sFile)),
+                  QStringList({rFirst->sLUID(), rRoom->sLUID(), rSecond->sLUID()}));
         if (eLeave != JobLeave::NewJob)
             P().rBrain().EV_StartNewJob();
     }
