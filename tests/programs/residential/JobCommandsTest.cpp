@@ -122,7 +122,7 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
 // made, the program ending), whose whole rewrite would otherwise replace those bytes
 // unseen, keeps them beside the file, writes the whole job again and says so once,
 // speaking of no changes.
-TEST_F(JobCommands, AJobWrittenOverWithinTheSecondIsFoundWhenLeft) {
+TEST_F(JobCommands, AJobWrittenOverWithinATickIsFoundWhenLeft) {
     for (const bool bStill : {false, true})
         for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
             SCOPED_TRACE(std::string(bStill ? "coarse tick, " : "whole seconds, ") +
