@@ -86,31 +86,26 @@ inline void WaitForAFreshSecond() {
     }
 }
 
-// While it stands, every file stamp the program takes counts whole seconds, as on a file
-// system whose clock does (plat::SetWholeSecondStamps).
-class WholeSecondStamps {
+// While it stands, a test switch of the platform layer's file stamps is on.
+template <void (*Set)(bool)> class StampSwitchOn {
 public:
-    WholeSecondStamps() { plat::SetWholeSecondStamps(true); }
-    ~WholeSecondStamps() { plat::SetWholeSecondStamps(false); }
-    WholeSecondStamps(const WholeSecondStamps&) = delete;
-    WholeSecondStamps& operator=(const WholeSecondStamps&) = delete;
+    StampSwitchOn() { Set(true); }
+    ~StampSwitchOn() { Set(false); }
+    StampSwitchOn(const StampSwitchOn&) = delete;
+    StampSwitchOn& operator=(const StampSwitchOn&) = delete;
 };
-
-// While it stands, every file stamp the program takes carries a change time that never
-// moves, as every write within one tick of the file system's clock (plat::SetStillStamps).
-class StillStamps {
-public:
-    StillStamps() { plat::SetStillStamps(true); }
-    ~StillStamps() { plat::SetStillStamps(false); }
-    StillStamps(const StillStamps&) = delete;
-    StillStamps& operator=(const StillStamps&) = delete;
-};
+// Every file stamp the program takes counts whole seconds, as on a file system whose clock
+// does (plat::SetWholeSecondStamps).
+using WholeSecondStamps = StampSwitchOn<plat::SetWholeSecondStamps>;
+// Every file stamp the program takes carries a change time that never moves, as every
+// write within one tick of the file system's clock (plat::SetStillStamps).
+using StillStamps = StampSwitchOn<plat::SetStillStamps>;
 
 // Another program's shared mapping of a file's first iLength bytes (as long as the file is
 // when mapped). TouchAll writes a byte of each page through it as it stands, so every page
-// is writable in the mapping from then on; a later Set on that page changes the file's byte in
-// memory without moving the file's change time (no fault, no time update) until the page is written
-// back.
+// is writable in the mapping from then on; a later Set changes the file's byte in memory
+// without moving the file's change time (no fault, no time update) until the page is
+// written back.
 class SharedMapping {
 public:
     SharedMapping(const QString& asPath, qsizetype aiLength) : miLength(aiLength) {
