@@ -11,6 +11,10 @@
 #include <QByteArray>
 #include <QString>
 
+namespace plat {
+class QvError;
+}
+
 class CFileSteps {
 public:
     CFileSteps() = default;
@@ -32,6 +36,8 @@ public:
     // Whether this account may rename a file over asPath or remove it (plat::bMayReplace:
     // in a shared folder with the sticky bit, only its owner may).
     virtual bool bMayReplace(const QString& asPath);
+    // Makes asLink a symbolic link that holds what the link asLikeLink holds.
+    virtual void CopyLink(const QString& asLikeLink, const QString& asLink);
 
     // Writes a whole file under a temporary name beside asFinal, flushes it and gives the
     // temporary path back; throws on failure (the temporary file is then gone).
@@ -46,6 +52,9 @@ public:
     // fail, the file's bytes as they were are put back.
     void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
                          const QString& asBackup);
+    // Both write the file asFinal names itself: a symbolic link there would be replaced.
+    // A save that keeps a link a link writes the file it leads to (plat::sLinkTarget),
+    // whose folder then takes the temporary file and whose permissions the new file keeps.
     // WriteTempFile and ReplaceWithTemp without a backup.
     void WriteWholeFile(const QString& asFinal, const QByteArray& ayImage);
     // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
@@ -54,9 +63,12 @@ public:
     // and "" comes back.
     QString CopyAside(const QString& asPath, const QByteArray& ayFound);
 
-    // Removes the file when it is there; a failure is ignored (a leftover temporary file
-    // harms nothing).
+    // Removes the file (or the symbolic link) when it is there; a failure is ignored (a
+    // leftover temporary file harms nothing).
     static void TryRemove(const QString& asPath);
+    // Why the file at asFile could not be written, for a message: what keeps this account
+    // from writing it (plat::eWriteObstacle), else what arError (the failure) says.
+    static QString sWhyNotWritten(const QString& asFile, const plat::QvError& arError);
     // The temporary name a whole file for asFor is written under: asFor and the temporary
     // suffix, once a leftover of that name is removed. A leftover that cannot be removed
     // (another account's in a shared folder) never blocks a save: the first free of
