@@ -1,8 +1,9 @@
 // The job files both programs share, run over each program's own files: a file that stands
 // under the name a new job or a copy takes is kept as it was, a write into the job's file
 // that fails part way leaves that file the program's own, a link that leads nowhere
-// where the defaults file should be stays a link, and a job's file or the defaults file
-// kept in another place behind a link stays behind it whatever writes it.
+// where the defaults file should be stays a link, a job's file or the defaults file kept
+// in another place behind a link stays behind it whatever writes it, and names that lead
+// to one file are one version of the job.
 
 #include "calc/EnumsR.h"
 #include "commercial/calc/CommItemProps.h"
@@ -634,6 +635,58 @@ TYPED_TEST(SharedJobFiles, TheDefaultsFileBehindALinkStaysBehindIt) {
     run->DataMgr->LoadDefaults();
     EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
     EXPECT_EQ(run->Store().rDefaultObj(TypeParam::iPart)->sProps(0), "My Part");
+}
+
+// A job's file under a second name (a hard link) and a link beside it that leads to it are
+// the job's one file: listed, opened (by any of its names), changed and listed again, the
+// job shows once under the name the program gives it, nothing is set aside or renamed and
+// nothing is said. A real older file of the job beside them is still set aside, alone.
+TYPED_TEST(SharedJobFiles, NamesThatLeadToOneFileAreOneVersionOfTheJob) {
+    this->WriteJob();
+    const QString sOwn = this->Files().sJobFile();
+    const QString sOwnName = QFileInfo(sOwn).fileName();
+    const QString sExt = "." + QFileInfo(sOwn).suffix();
+    this->CloseJob();
+    const QString sSecond = this->msJobDir + "Smith second name" + sExt;
+    ASSERT_EQ(::link(QFile::encodeName(sOwn).constData(), QFile::encodeName(sSecond).constData()),
+              0);
+    MakeSymLink(sOwnName, this->msJobDir + "Smith link" + sExt);
+    const QStringList asNames = this->JobFolder();
+    ASSERT_EQ(asNames.size(), 3);
+    const auto expectOneRow = [&] {
+        EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sOwnName});
+        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(this->JobFolder(), asNames);
+    };
+    expectOneRow();
+    for (const QString& sName : asNames) {
+        SCOPED_TRACE("opened as " + sName.toStdString());
+        ASSERT_TRUE(this->Files().bLoadJob(sName));
+        EXPECT_EQ(this->Files().sJobFile(), sOwn);
+        expectOneRow();
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        rMain->SetsProps(0, "Opened as " + sName);
+        ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+        expectOneRow();
+        this->CloseJob();
+        expectOneRow();
+        EXPECT_TRUE(this->ReadAll(sSecond).contains(("Opened as " + sName).toLatin1()));
+    }
+    // An older file of the job under another name is another version.
+    QByteArray ayOlder = this->ReadAll(sOwn);
+    QByteArray ayDate;
+    plat::putF64(ayDate, 0, 45000.0);
+    ayOlder.replace(kSignatureLength + kModifiedOffset, 8, ayDate);
+    this->WriteAll(this->msJobDir + "Smith old copy" + sExt, ayOlder);
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sOwnName});
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_TRUE(this->mPrompts.sLastPrompt().endsWith(":\n" + this->msJobDir + "Smith old copy" +
+                                                      sExt + ".older"))
+        << this->mPrompts.sLastPrompt().toStdString();
+    QStringList asNow = asNames;
+    asNow << "Smith old copy" + sExt + ".older";
+    asNow.sort();
+    EXPECT_EQ(this->JobFolder(), asNow);
 }
 
 } // namespace
