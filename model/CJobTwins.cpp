@@ -112,7 +112,10 @@ QHash<QString, QStringList> CJobTwins::ByJob(const QString& asFolder, const QStr
             continue;
         if (apHeadersBkt)
             apHeadersBkt->insert(sName, h);
-        // Ids differ in letter case: they compare exactly.
+        if (!h.bOfJobFile())
+            continue;
+        // Ids differ in letter case: they compare exactly. A file whose header has none
+        // cannot be told to be any job's.
         const QString sId = h.sLUID.trimmed();
         if (CRecordCodec::bIsLUID(sId))
             out[sId] << sName;

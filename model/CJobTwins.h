@@ -29,8 +29,9 @@ public:
                        QStringList& asAsideBkt, const QString& asOpenJob,
                        const CJobLock& arLock) const;
     // The names among asNames (files in the folder) by the id their headers carry; a file
-    // whose header cannot be read, or carries no valid id, is under none. The headers read
-    // go to apHeadersBkt by file name, when given.
+    // whose header cannot be read, is no job file's (JobHeaderRecord::bOfJobFile) or
+    // carries no valid id, is under none. The headers read go to apHeadersBkt by file
+    // name, when given.
     QHash<QString, QStringList>
     ByJob(const QString& asFolder, const QStringList& asNames,
           QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr) const;
