@@ -68,6 +68,21 @@ protected:
     QStringList AllFiles() const {
         return QDir(msJobDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+
+    // A job file's bytes with the header's date of change set to adModified.
+    static QByteArray Dated(QByteArray ay, double adModified) {
+        Bytes date(8);
+        date.f64(0, adModified);
+        ay.replace(kHeaderModified, 8, date.ay);
+        return ay;
+    }
+    // A job file's bytes whose record aiRecord holds 0x0101 in its deleted field.
+    static QByteArray Damaged(QByteArray ay, int aiRecord) {
+        const int iAt = 514 + (aiRecord - 1) * 291 + 3;
+        ay[iAt] = 1;
+        ay[iAt + 1] = 1;
+        return ay;
+    }
 };
 
 // The program writes only 0 (live) or -1 (deleted) there. Any other value is damage: the
@@ -389,21 +404,8 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
     };
     BuildJob();
     const QByteArray ayWhole = ReadAll(JobPath());
-    const auto dated = [](QByteArray ay, double adModified) {
-        Bytes date(8);
-        date.f64(0, adModified);
-        ay.replace(kHeaderModified, 8, date.ay);
-        return ay;
-    };
-    // The deleted field of record aiRecord holds 0x0101.
-    const auto damaged = [](QByteArray ay, int aiRecord) {
-        const int iAt = 514 + (aiRecord - 1) * 291 + 3;
-        ay[iAt] = 1;
-        ay[iAt + 1] = 1;
-        return ay;
-    };
-    const QByteArray ayNewer = damaged(dated(ayWhole, 46000.5), 5);
-    QByteArray ayOtherJob = dated(ayWhole, 46001.0);
+    const QByteArray ayNewer = Damaged(Dated(ayWhole, 46000.5), 5);
+    QByteArray ayOtherJob = Dated(ayWhole, 46001.0);
     ayOtherJob.replace(19, 12, "CD0000000001");
     for (const Case& c : cases) {
         for (const bool bByLoad : {false, true}) {
@@ -413,12 +415,12 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
             const QString sNewer = msJobDir + c.sNewer;
             const QString sOlder = msJobDir + c.sOlder;
             const QByteArray ayOlder =
-                c.bOlderWhole ? dated(ayWhole, 46000.0) : damaged(dated(ayWhole, 46000.0), 3);
+                c.bOlderWhole ? Dated(ayWhole, 46000.0) : Damaged(Dated(ayWhole, 46000.0), 3);
             WriteAll(sNewer, ayNewer);
             WriteAll(sOlder, ayOlder);
             WriteAll(msJobDir + "CD0000000001_Other.rld.older", ayOtherJob);
             if (c.bEarlierAside)
-                WriteAll(sOlder + ".older", dated(ayWhole, 45999.0));
+                WriteAll(sOlder + ".older", Dated(ayWhole, 45999.0));
             const QString sSuffix = c.bEarlierAside ? ".older-2" : ".older";
 
             PromptQueue prompts;
@@ -443,6 +445,74 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
                                    DamagedJobNotice(kOneLost, sNewer + ".as-found", sNamed,
                                                     QFileInfo(sNamed).suffix().prepend('.'))}));
         }
+    }
+}
+
+// Of the files of this job set aside, the damage message names the newest that reads whole,
+// found by the names the program gives them. One cut off at its end (part of a record
+// lost) does not read whole; a name whose end after ".older-" is not a number (nor all of
+// one) is none the program gave; a job file's extension in capitals is the extension.
+TEST_F(JobFileDamage, TheOlderFileNamedIsTheNewestSetAsideThatReadsWhole) {
+    struct Aside {
+        const char* sName;
+        bool bCutShort;
+        double dModified;
+    };
+    struct Case {
+        const char* sName;
+        std::vector<Aside> aside;
+        const char* sNamed; // which of them the message names
+        const char* sSuffix;
+    };
+    const Case cases[] = {
+        {"the newest cut off at its end",
+         {{"AB0000000123_Smith_House.rld.older", true, 46000.4},
+          {"AB0000000123_Smith_House.rld.older-2", false, 46000.2}},
+         "AB0000000123_Smith_House.rld.older-2",
+         ".older-2"},
+        {"the newest numbered with a letter",
+         {{"AB0000000123_Smith_House.rld.older-x", false, 46000.4},
+          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
+         "AB0000000123_Smith_House.rld.older",
+         ".older"},
+        {"the newest numbered, then a letter",
+         {{"AB0000000123_Smith_House.rld.older-2x", false, 46000.4},
+          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
+         "AB0000000123_Smith_House.rld.older",
+         ".older"},
+        {"the newest with no number after its dash",
+         {{"AB0000000123_Smith_House.rld.older-", false, 46000.4},
+          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
+         "AB0000000123_Smith_House.rld.older",
+         ".older"},
+        {"the newest numbered in two digits",
+         {{"AB0000000123_Smith_House.rld.older-12", false, 46000.4},
+          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
+         "AB0000000123_Smith_House.rld.older-12",
+         ".older-12"},
+        {"the newest with its extension in capitals",
+         {{"AB0000000123_Smith_House.RLD.older", false, 46000.4},
+          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
+         "AB0000000123_Smith_House.RLD.older",
+         ".older"},
+    };
+    BuildJob();
+    const QByteArray ayWhole = ReadAll(JobPath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        for (const QString& s : AllFiles())
+            QFile::remove(msJobDir + s);
+        WriteAll(JobPath(), Damaged(Dated(ayWhole, 46000.5), 5));
+        for (const Aside& a : c.aside) {
+            const QByteArray ay = Dated(ayWhole, a.dModified);
+            // Cut in the middle of the last record.
+            WriteAll(msJobDir + a.sName, a.bCutShort ? ay.left(ay.size() - 100) : ay);
+        }
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        EXPECT_EQ(Texts(prompts), QStringList{DamagedJobNotice(kOneLost, JobPath() + ".as-found",
+                                                               msJobDir + c.sNamed, c.sSuffix)});
     }
 }
 
