@@ -3,7 +3,10 @@
 // Every write, truncation, flush, rename and removal goes through the virtual steps, so a
 // test can make one fail part way or stop the program there. A whole file is written under
 // a temporary name beside its final one and takes that name by rename only once complete,
-// so a failed write never damages the file already there.
+// so a failed write never damages the file already there. The final name is the file
+// itself: a symbolic link there would be replaced, so a save that keeps a link a link
+// names the file it leads to (plat::sLinkTarget), beside which the temporary file is then
+// written and whose permissions the new file keeps.
 
 #include "platform/core/BinaryFile.h"
 
@@ -52,9 +55,6 @@ public:
     // fail, the file's bytes as they were are put back.
     void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
                          const QString& asBackup);
-    // Both write the file asFinal names itself: a symbolic link there would be replaced.
-    // A save that keeps a link a link writes the file it leads to (plat::sLinkTarget),
-    // whose folder then takes the temporary file and whose permissions the new file keeps.
     // WriteTempFile and ReplaceWithTemp without a backup.
     void WriteWholeFile(const QString& asFinal, const QByteArray& ayImage);
     // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
