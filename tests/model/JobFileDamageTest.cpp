@@ -453,66 +453,40 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
 // lost) does not read whole; a name whose end after ".older-" is not a number (nor all of
 // one) is none the program gave; a job file's extension in capitals is the extension.
 TEST_F(JobFileDamage, TheOlderFileNamedIsTheNewestSetAsideThatReadsWhole) {
-    struct Aside {
+    // Beside the newest file set aside, an older one that reads whole.
+    const QString sOlder = "AB0000000123_Smith_House.rld.older-9";
+    const struct {
         const char* sName;
+        const char* sNewest; // the newest file set aside
         bool bCutShort;
-        double dModified;
-    };
-    struct Case {
-        const char* sName;
-        std::vector<Aside> aside;
-        const char* sNamed; // which of them the message names
-        const char* sSuffix;
-    };
-    const Case cases[] = {
-        {"the newest cut off at its end",
-         {{"AB0000000123_Smith_House.rld.older", true, 46000.4},
-          {"AB0000000123_Smith_House.rld.older-2", false, 46000.2}},
-         "AB0000000123_Smith_House.rld.older-2",
-         ".older-2"},
-        {"the newest numbered with a letter",
-         {{"AB0000000123_Smith_House.rld.older-x", false, 46000.4},
-          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
-         "AB0000000123_Smith_House.rld.older",
-         ".older"},
-        {"the newest numbered, then a letter",
-         {{"AB0000000123_Smith_House.rld.older-2x", false, 46000.4},
-          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
-         "AB0000000123_Smith_House.rld.older",
-         ".older"},
-        {"the newest with no number after its dash",
-         {{"AB0000000123_Smith_House.rld.older-", false, 46000.4},
-          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
-         "AB0000000123_Smith_House.rld.older",
-         ".older"},
-        {"the newest numbered in two digits",
-         {{"AB0000000123_Smith_House.rld.older-12", false, 46000.4},
-          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
-         "AB0000000123_Smith_House.rld.older-12",
-         ".older-12"},
-        {"the newest with its extension in capitals",
-         {{"AB0000000123_Smith_House.RLD.older", false, 46000.4},
-          {"AB0000000123_Smith_House.rld.older", false, 46000.2}},
-         "AB0000000123_Smith_House.RLD.older",
-         ".older"},
+        bool bNamed; // whether the message names it, else the older one
+    } cases[] = {
+        {"cut off at its end", "AB0000000123_Smith_House.rld.older", true, false},
+        {"numbered with a letter", "AB0000000123_Smith_House.rld.older-x", false, false},
+        {"numbered, then a letter", "AB0000000123_Smith_House.rld.older-2x", false, false},
+        {"no number after its dash", "AB0000000123_Smith_House.rld.older-", false, false},
+        {"numbered in two digits", "AB0000000123_Smith_House.rld.older-12", false, true},
+        {"its extension in capitals", "AB0000000123_Smith_House.RLD.older", false, true},
     };
     BuildJob();
     const QByteArray ayWhole = ReadAll(JobPath());
-    for (const Case& c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
         for (const QString& s : AllFiles())
             QFile::remove(msJobDir + s);
         WriteAll(JobPath(), Damaged(Dated(ayWhole, 46000.5), 5));
-        for (const Aside& a : c.aside) {
-            const QByteArray ay = Dated(ayWhole, a.dModified);
-            // Cut in the middle of the last record.
-            WriteAll(msJobDir + a.sName, a.bCutShort ? ay.left(ay.size() - 100) : ay);
-        }
+        const QByteArray ayNewest = Dated(ayWhole, 46000.4);
+        // Cut in the middle of its last record.
+        WriteAll(msJobDir + c.sNewest,
+                 c.bCutShort ? ayNewest.left(ayNewest.size() - 100) : ayNewest);
+        WriteAll(msJobDir + sOlder, Dated(ayWhole, 46000.2));
         PromptQueue prompts;
         auto run = NewRun(prompts);
         ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
-        EXPECT_EQ(Texts(prompts), QStringList{DamagedJobNotice(kOneLost, JobPath() + ".as-found",
-                                                               msJobDir + c.sNamed, c.sSuffix)});
+        const QString sNamed = c.bNamed ? QString(c.sNewest) : sOlder;
+        EXPECT_EQ(Texts(prompts),
+                  QStringList{DamagedJobNotice(kOneLost, JobPath() + ".as-found", msJobDir + sNamed,
+                                               sNamed.mid(sNamed.indexOf(".older")))});
     }
 }
 
