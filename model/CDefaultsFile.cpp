@@ -162,7 +162,8 @@ bool CDefaultsFile::RebuildDefaults(const QString& asPath) {
     if (!plat::bWritePermitted(asPath))
         return false;
     try {
-        mrFolder.rSteps().WriteWholeFile(asPath, mrFolder.ySignature() + BuiltInDefaults());
+        mrFolder.rSteps().WriteWholeFile(sWrittenAt(asPath),
+                                         mrFolder.ySignature() + BuiltInDefaults());
         return true;
     } catch (const plat::QvError&) {
         return false;
@@ -283,39 +284,30 @@ bool CDefaultsFile::Save() {
         ayBody += r.Encode();
     }
 
-    const QString sFile = sPath();
+    const QString sFile = sWrittenAt(sPath());
     try {
         // A file the user made read-only (or another account's) is not replaced, nor is
-        // anything that is no file (a named pipe, a folder).
+        // anything that is no file (a named pipe, a folder, a link that leads nowhere).
         if (plat::eWriteObstacle(sFile) != plat::WriteObstacle::None)
             throw plat::FileError(plat::errPermissionDenied, sFile);
         plat::MkDir(QFileInfo(sFile).path());
         mrFolder.rSteps().WriteWholeFile(sFile, mrFolder.ySignature() + ayBody);
     } catch (const plat::QvError& e) {
-        mrFolder.Prompts().Notice(kCannotSaveDefaults.arg(sWhyNotSaved(sFile, e), sFile) +
-                                  msSupportPhone);
+        mrFolder.Prompts().Notice(
+            kCannotSaveDefaults.arg(CFileSteps::sWhyNotWritten(sFile, e), sFile) + msSupportPhone);
         return false;
     }
     return true;
 }
 
-QString CDefaultsFile::sWhyNotSaved(const QString& asFile, const plat::QvError& arError) {
-    switch (plat::eWriteObstacle(asFile)) {
-    case plat::WriteObstacle::NotAFile:
-        return QStringLiteral("what bears its name is not a file (a folder or a device, for "
-                              "example)");
-    case plat::WriteObstacle::ReadOnly:
-        return QStringLiteral("the file is read-only");
-    case plat::WriteObstacle::NoPermission:
-        return QStringLiteral("you have no permission to write the file");
-    case plat::WriteObstacle::ReadOnlyDisk:
-        return QStringLiteral("the disk may not be written");
-    case plat::WriteObstacle::FolderNoPermission:
-        return QStringLiteral("you have no permission to write in its folder");
-    case plat::WriteObstacle::None:
-        break;
+QString CDefaultsFile::sWrittenAt(const QString& asPath) {
+    // A link that leads to a file (the user keeps the file in another place) stays a link:
+    // the file it leads to is written. One that leads nowhere is no file to write.
+    if (plat::ePathKind(asPath) != plat::PathKind::File)
+        return asPath;
+    try {
+        return plat::sLinkTarget(asPath);
+    } catch (const plat::QvError&) {
+        return asPath;
     }
-    if (arError.iNumber() == plat::errDiskFull)
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("it could not be written (%1)").arg(arError.sText());
 }

@@ -13,9 +13,6 @@
 #include <QString>
 
 class CJobFolder;
-namespace plat {
-class QvError;
-}
 
 class CDefaultsFile {
 public:
@@ -43,12 +40,12 @@ private:
     // Writes the built-in templates as the whole file; false when it could not, or the
     // file is read-only (it is never replaced then).
     bool RebuildDefaults(const QString& asPath);
+    // The file a save of the defaults file at asPath writes: the file a symbolic link
+    // there leads to, so the link stays a link; asPath itself otherwise.
+    static QString sWrittenAt(const QString& asPath);
     // The job folder, its "sysres" folder or the defaults file at asPath when this account
     // has no permission to read it (asWhatBkt says which, for the message); "" otherwise.
     QString sNoPermission(const QString& asPath, QString& asWhatBkt) const;
-    // Why the defaults file at asFile could not be saved, for the message: what keeps
-    // this account from writing it, else what arError (the failure) says.
-    static QString sWhyNotSaved(const QString& asFile, const plat::QvError& arError);
 
     CJobFolder& mrFolder;
     CCollection<CSelection>& mrSelections;

@@ -18,7 +18,7 @@ const QString& CFileSteps::sAsideSuffix() {
 
 void CFileSteps::TryRemove(const QString& asPath) {
     try {
-        if (plat::bFileExists(asPath))
+        if (plat::bFileExists(asPath) || plat::bIsLink(asPath))
             plat::Kill(asPath);
     } catch (const plat::QvError&) {
         // Best effort: a leftover temporary file harms nothing.
@@ -68,6 +68,31 @@ void CFileSteps::OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
 
 bool CFileSteps::bMayReplace(const QString& asPath) {
     return plat::bMayReplace(asPath);
+}
+
+void CFileSteps::CopyLink(const QString& asLikeLink, const QString& asLink) {
+    plat::CopyLink(asLikeLink, asLink);
+}
+
+QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
+    switch (plat::eWriteObstacle(asFile)) {
+    case plat::WriteObstacle::NotAFile:
+        return QStringLiteral("what bears its name is not a file (a folder or a device, for "
+                              "example)");
+    case plat::WriteObstacle::ReadOnly:
+        return QStringLiteral("the file is read-only");
+    case plat::WriteObstacle::NoPermission:
+        return QStringLiteral("you have no permission to write the file");
+    case plat::WriteObstacle::ReadOnlyDisk:
+        return QStringLiteral("the disk may not be written");
+    case plat::WriteObstacle::FolderNoPermission:
+        return QStringLiteral("you have no permission to write in its folder");
+    case plat::WriteObstacle::None:
+        break;
+    }
+    if (arError.iNumber() == plat::errDiskFull)
+        return QStringLiteral("the disk is full");
+    return QStringLiteral("it could not be written (%1)").arg(arError.sText());
 }
 
 namespace {

@@ -3,13 +3,20 @@
 // Every write, truncation, flush, rename and removal goes through the virtual steps, so a
 // test can make one fail part way or stop the program there. A whole file is written under
 // a temporary name beside its final one and takes that name by rename only once complete,
-// so a failed write never damages the file already there.
+// so a failed write never damages the file already there. The final name is the file
+// itself: a symbolic link there would be replaced, so a save that keeps a link a link
+// names the file it leads to (plat::sLinkTarget), beside which the temporary file is then
+// written and whose permissions the new file keeps.
 
 #include "platform/core/BinaryFile.h"
 
 #include <cstdint>
 #include <QByteArray>
 #include <QString>
+
+namespace plat {
+class QvError;
+}
 
 class CFileSteps {
 public:
@@ -32,6 +39,8 @@ public:
     // Whether this account may rename a file over asPath or remove it (plat::bMayReplace:
     // in a shared folder with the sticky bit, only its owner may).
     virtual bool bMayReplace(const QString& asPath);
+    // Makes asLink a symbolic link that holds what the link asLikeLink holds.
+    virtual void CopyLink(const QString& asLikeLink, const QString& asLink);
 
     // Writes a whole file under a temporary name beside asFinal, flushes it and gives the
     // temporary path back; throws on failure (the temporary file is then gone).
@@ -54,9 +63,12 @@ public:
     // and "" comes back.
     QString CopyAside(const QString& asPath, const QByteArray& ayFound);
 
-    // Removes the file when it is there; a failure is ignored (a leftover temporary file
-    // harms nothing).
+    // Removes the file (or the symbolic link) when it is there; a failure is ignored (a
+    // leftover temporary file harms nothing).
     static void TryRemove(const QString& asPath);
+    // Why the file at asFile could not be written, for a message: what keeps this account
+    // from writing it (plat::eWriteObstacle), else what arError (the failure) says.
+    static QString sWhyNotWritten(const QString& asFile, const plat::QvError& arError);
     // The temporary name a whole file for asFor is written under: asFor and the temporary
     // suffix, once a leftover of that name is removed. A leftover that cannot be removed
     // (another account's in a shared folder) never blocks a save: the first free of

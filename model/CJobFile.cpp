@@ -48,6 +48,21 @@ const QString kOtherKept = QStringLiteral(
     "name, for example). The Job was saved under its name; the other file is kept, as it "
     "was, as:\n");
 
+// A save through a link under the Job's name whose file could not be written; %1 says why,
+// %2 is that file's path.
+const QString kLinkNotWritten =
+    QStringLiteral("The Job's file is a link to a file in another place, which could not be "
+                   "written, because %1:\n%2");
+const QString kLinkFolderGone =
+    QStringLiteral("the folder it is in is not there (is the disk it is on connected?)");
+
+QString sLinkNotWritten(const QString& asFile, const plat::QvError& arError) {
+    const QString sWhy = plat::bDirExists(QFileInfo(asFile).path())
+                             ? CFileSteps::sWhyNotWritten(asFile, arError)
+                             : kLinkFolderGone;
+    return kLinkNotWritten.arg(sWhy, asFile);
+}
+
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
     plat::putI16(ay, 0, aiValue);
@@ -508,11 +523,19 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
     const bool bOldIsOwn =
         !sOld.isEmpty() && QFileInfo(sOld).fileName().startsWith(rJob->sLUID() + QLatin1Char('_'));
     // Whether the file opened is the Job's own under another name than the one saved to.
-    const auto bOldGoes = [&] { return bOldIsOwn && sOld != asFinal && plat::bFileExists(sOld); };
+    const auto bOldGoes = [&] {
+        return bOldIsOwn && sOld != asFinal && (plat::bFileExists(sOld) || plat::bIsLink(sOld));
+    };
     // A renamed Job's file that may not be removed (another account's in a shared folder
     // with the sticky bit) keeps its name and is written in place; the name inside is new.
     if (bOldGoes() && !mrFolder.rSteps().bMayReplace(sOld))
         asFinal = sOld;
+    // A link under the Job's own name (the user keeps the file itself in another place)
+    // stays a link, even one whose file is gone: the whole job goes to the file it leads
+    // to, beside which the temporary file is written. A renamed Job's new name becomes a
+    // link to that same file once it is written, and the old link goes.
+    const bool bThroughLink = (sOld == asFinal || bOldGoes()) && plat::bIsLink(sOld);
+    CFileSteps& steps = mrFolder.rSteps();
 
     std::vector<WalkEntry> order;
     // The new file is held from before it bears the job's name, so that name never
@@ -539,20 +562,37 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
         // under the name saved to is kept first.
         if (sOld != asFinal && !mHeld.bHeldAt(asFinal))
             sOtherKept = KeepReplaced(asFinal);
-        const QString sTemp = mrFolder.rSteps().WriteTempFile(asFinal, ayImage);
-        try {
-            newFile.Open(sTemp, plat::ShareMode::Unrestricted);
-        } catch (const plat::QvError&) {
-            // Only the lock then says the job is open.
+        const QString sWriteAt = bThroughLink ? plat::sLinkTarget(sOld) : asFinal;
+        // The renamed Job's link, under a temporary name until its file is written.
+        QString sNewLink;
+        if (bThroughLink && sOld != asFinal) {
+            sNewLink = CFileSteps::sFreeTempName(asFinal);
+            steps.CopyLink(sOld, sNewLink);
         }
-        // The previous version of the job becomes "current.bak".
-        mrFolder.rSteps().ReplaceWithTemp(sTemp, asFinal, sOld.isEmpty() ? asFinal : sOld,
-                                          sDir + kCurrentBak);
-        // A renamed Job: the file under the old name goes once the new one stands.
+        try {
+            const QString sTemp = steps.WriteTempFile(sWriteAt, ayImage);
+            try {
+                newFile.Open(sTemp, plat::ShareMode::Unrestricted);
+            } catch (const plat::QvError&) {
+                // Only the lock then says the job is open.
+            }
+            // The previous version of the job becomes "current.bak".
+            steps.ReplaceWithTemp(sTemp, sWriteAt, sOld.isEmpty() ? asFinal : sOld,
+                                  sDir + kCurrentBak);
+        } catch (const plat::QvError& e) {
+            if (!sNewLink.isEmpty())
+                CFileSteps::TryRemove(sNewLink);
+            if (bThroughLink)
+                throw plat::FileError(e.iNumber(), sLinkNotWritten(sWriteAt, e));
+            throw;
+        }
+        if (!sNewLink.isEmpty())
+            steps.RenameOver(sNewLink, asFinal);
+        // A renamed Job: the file (or link) under the old name goes once the new one stands.
         if (bOldGoes()) {
             mHeld.Release();
-            mrFolder.rSteps().RemoveFile(sOld);
-            mrFolder.rSteps().FlushFolder(sDir);
+            steps.RemoveFile(sOld);
+            steps.FlushFolder(sDir);
         }
     } catch (const plat::QvError& e) {
         ShowSaveFailed(e);

@@ -2,10 +2,12 @@
 // The open job's file. Every component the user adds or changes is written into it at
 // once, record by record; a deletion only flags the record; the full rewrite builds the
 // job's image in tree order and puts it in place of the file through a temporary file,
-// keeping the previous version as "current.bak". While a job is open its file stays open
-// with a shared lock and the job's lock file is held (CJobLock), so a second running copy
-// of the program finds it in use. A job read only in part whose file could not be copied
-// aside as it was is read-only: nothing may write over that file.
+// keeping the previous version as "current.bak". A job file that is a symbolic link (the
+// user keeps the file itself in another place) is written where it leads, by records and
+// whole, and stays a link. While a job is open its file stays open with a shared lock and
+// the job's lock file is held (CJobLock), so a second running copy of the program finds
+// it in use. A job read only in part whose file could not be copied aside as it was is
+// read-only: nothing may write over that file.
 //
 // Before each write the file at the job's path must still be what this program last read
 // or wrote there: the same file (device and inode), length and bytes, every byte compared
@@ -135,7 +137,10 @@ private:
     // Writes the whole job in tree order to asFinal through a temporary file, keeping the
     // previous version as "current.bak" (SaveAll's work). When the job's path no longer
     // names the file held, it is never skipped, what stands at the path is kept first and
-    // the user is told, of the user's changes too when abChanges.
+    // the user is told, of the user's changes too when abChanges. A symbolic link under the
+    // Job's own name stays a link: the file it leads to is written (the temporary file
+    // beside it), a renamed Job's new name becomes a link to it, and where it cannot be
+    // written the user is told so, the link and the file left as they were.
     bool WriteWhole(QString asFinal, bool abChanges);
     // SaveAll's work; abChanges as for WriteWhole.
     bool SaveJob(bool abChanges);

@@ -35,11 +35,10 @@ QStringList CJobPlaces::ListJobFiles(enJobListView aenView,
     QStringList asFiles = mrFolder.JobFiles(sFolder);
     // The files of one job are those whose headers carry its id, whatever their names.
     const QHash<QString, QStringList> byId = mrTwins.ByJob(sFolder, asFiles, &headers);
-    // The defaults file (its templates' header) bears the extension and the signature
-    // too, but is no job.
+    // The defaults file bears the extension and the signature too, but is no job.
     asFiles.removeIf([&headers](const QString& asName) {
         const auto it = headers.constFind(asName);
-        return it != headers.cend() && it->iIsDefault == JobFileLayout::kTemplateMark;
+        return it != headers.cend() && !it->bOfJobFile();
     });
     if (apHeadersBkt)
         apHeadersBkt->insert(headers);

@@ -12,6 +12,7 @@
 #include "platform/core/FileSystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <QDateTime>
 #include <QFileInfo>
 #include <tuple>
@@ -33,6 +34,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
         double dModified;
         qint64 lFileTime;
         bool bOwnName;
+        std::optional<plat::FileStamp> stamp; // the file the name leads to
     };
     std::vector<Candidate> found;
     for (const QString& sName : asNames) {
@@ -41,9 +43,11 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
             continue;
         const QString sOwn =
             mrFolder.sJobFileName(h.sLUID.trimmed(), h.asTexts[0].value_or(QString()).trimmed());
-        found.push_back(Candidate{sName, h.dModified,
-                                  QFileInfo(asFolder + sName).lastModified().toMSecsSinceEpoch(),
-                                  sOwn == sName});
+        plat::FileStamp stamp;
+        const bool bStamped = plat::bStampOf(asFolder + sName, stamp);
+        found.push_back(Candidate{
+            sName, h.dModified, QFileInfo(asFolder + sName).lastModified().toMSecsSinceEpoch(),
+            sOwn == sName, bStamped ? std::make_optional(stamp) : std::nullopt});
     }
     if (found.empty())
         return QString();
@@ -55,7 +59,18 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
                std::tie(bOpenB, b.dModified, b.lFileTime, b.bOwnName);
     };
     const Candidate kept = *std::min_element(found.begin(), found.end(), newer);
-    if (found.size() < 2)
+    // Names of the one file (a second name of it, a link in the folder that leads to it)
+    // are one version of the job: the kept one stands for them, none is set aside.
+    const auto bSameFile = [](const Candidate& a, const Candidate& b) {
+        return a.stamp && b.stamp && a.stamp->iDevice == b.stamp->iDevice &&
+               a.stamp->iInode == b.stamp->iInode;
+    };
+    std::vector<Candidate> older;
+    for (const Candidate& c : found) {
+        if (c.sName != kept.sName && !bSameFile(c, kept))
+            older.push_back(c);
+    }
+    if (older.empty())
         return kept.sName;
 
     // Only while nobody has the job open: the lock is this program's or taken now.
@@ -69,9 +84,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
             return kept.sName;
         }
     }
-    for (const Candidate& c : found) {
-        if (c.sName == kept.sName)
-            continue;
+    for (const Candidate& c : older) {
         const QString sPath = asFolder + c.sName;
         QString sAside = sPath + kOlderSuffix;
         for (int i = 2; plat::bFileExists(sAside) && i < 1000; ++i)
@@ -99,7 +112,10 @@ QHash<QString, QStringList> CJobTwins::ByJob(const QString& asFolder, const QStr
             continue;
         if (apHeadersBkt)
             apHeadersBkt->insert(sName, h);
-        // Ids differ in letter case: they compare exactly.
+        if (!h.bOfJobFile())
+            continue;
+        // Ids differ in letter case: they compare exactly. A file whose header has none
+        // cannot be told to be any job's.
         const QString sId = h.sLUID.trimmed();
         if (CRecordCodec::bIsLUID(sId))
             out[sId] << sName;

@@ -3,7 +3,9 @@
 // id its header carries. A renamed Job whose old file outlived a full rewrite that was
 // stopped, or a copy the user keeps under another name. The newest is kept; the others are
 // set aside under a name no job list shows, nothing deleted, and the user is told once.
-// While the job is open in another program its files are left as they are.
+// Names that lead to one file (a second name of it, a link beside it) are one version,
+// shown under one name, none set aside. While the job is open in another program its
+// files are left as they are.
 
 #include "model/JobRecords.h"
 
@@ -20,14 +22,16 @@ public:
 
     // Of the files of the job asId in the folder (two or more), the one kept: the open
     // job's (asOpenJob), else the newest by the header's date, then the file's, then the
-    // one named after its header. The others are set aside when the job's lock is
-    // arLock's or can be taken; the paths they got are added to asAsideBkt.
+    // one named after its header. The others, but the names that lead to the kept file
+    // itself, are set aside when the job's lock is arLock's or can be taken; the paths they
+    // got are added to asAsideBkt.
     QString KeepNewest(const QString& asFolder, const QStringList& asNames, const QString& asId,
                        QStringList& asAsideBkt, const QString& asOpenJob,
                        const CJobLock& arLock) const;
     // The names among asNames (files in the folder) by the id their headers carry; a file
-    // whose header cannot be read, or carries no valid id, is under none. The headers read
-    // go to apHeadersBkt by file name, when given.
+    // whose header cannot be read, is no job file's (JobHeaderRecord::bOfJobFile) or
+    // carries no valid id, is under none. The headers read go to apHeadersBkt by file
+    // name, when given.
     QHash<QString, QStringList>
     ByJob(const QString& asFolder, const QStringList& asNames,
           QHash<QString, JobHeaderRecord>* apHeadersBkt = nullptr) const;

@@ -58,6 +58,11 @@ struct JobHeaderRecord {
     double dCreated = 0.0;
     double dModified = 0.0;
 
+    // Whether this header is a job file's: the defaults file, which bears the job files'
+    // extension and signature too, starts with its templates' header, which carries the
+    // template mark.
+    bool bOfJobFile() const { return iIsDefault != JobFileLayout::kTemplateMark; }
+
     QByteArray Encode() const;
     // Reads the first 502 bytes; missing bytes read as zero.
     static JobHeaderRecord Decode(const QByteArray& ayBytes);

@@ -23,6 +23,21 @@ QString gsProgramFolderOverride;
 [[noreturn]] void fail(int aiNumber, const QString& asText) {
     throw FileError(aiNumber, asText);
 }
+
+// What the symbolic link asPath holds, as written; throws when it is no link.
+QString sLinkText(const QString& asPath) {
+    const QByteArray native = QFile::encodeName(asPath);
+    QByteArray ay(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(native.constData(), ay.data(), static_cast<size_t>(ay.size()));
+        if (n < 0)
+            fail(errPathFileAccess, QStringLiteral("Cannot read the link %1: %2")
+                                        .arg(asPath, QString::fromLocal8Bit(std::strerror(errno))));
+        if (n < ay.size())
+            return QFile::decodeName(ay.left(n));
+        ay.resize(ay.size() * 2);
+    }
+}
 } // namespace
 
 bool bFileExists(const QString& asPath) {
@@ -80,10 +95,46 @@ void LinkOrCopy(const QString& asFrom, const QString& asTo) {
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
     if (QFileInfo::exists(asTo))
         fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
-    if (::link(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) == 0)
+    // Through a symbolic link to its file: a second name of the link would follow the
+    // link's file wherever it changes.
+    if (::linkat(AT_FDCWD, QFile::encodeName(asFrom).constData(), AT_FDCWD,
+                 QFile::encodeName(asTo).constData(), AT_SYMLINK_FOLLOW) == 0)
         return;
     // File systems without hard links (removable media) get a copy.
     FileCopy(asFrom, asTo);
+}
+
+bool bIsLink(const QString& asPath) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(asPath).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QString sLinkTarget(const QString& asPath) {
+    // As many links as the system itself follows in one path.
+    constexpr int kMaxLinks = 40;
+    QString sPath = asPath;
+    for (int i = 0; i < kMaxLinks; ++i) {
+        if (!bIsLink(sPath))
+            return sPath;
+        const QString sText = sLinkText(sPath);
+        const QFileInfo next(QDir::isAbsolutePath(sText) ? sText
+                                                         : QFileInfo(sPath).path() + '/' + sText);
+        // The folder as the system finds it (a ".." after a linked folder leads out of the
+        // folder the link leads to); written out plainly when it is gone.
+        QString sFolder = next.dir().canonicalPath();
+        if (sFolder.isEmpty())
+            sFolder = QDir::cleanPath(next.path());
+        sPath = sJoinPath(sFolder, next.fileName());
+    }
+    fail(errPathFileAccess, QStringLiteral("The link %1 leads round in a loop").arg(asPath));
+}
+
+void CopyLink(const QString& asLikeLink, const QString& asLink) {
+    if (::symlink(QFile::encodeName(sLinkText(asLikeLink)).constData(),
+                  QFile::encodeName(asLink).constData()) != 0)
+        fail(errno == EEXIST ? errPathFileAccess : errPermissionDenied,
+             QStringLiteral("Cannot make the link %1: %2")
+                 .arg(asLink, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 void FlushFolder(const QString& asFolder) {
@@ -120,7 +171,7 @@ void ReplaceFile(const QString& asFrom, const QString& asTo) {
 }
 
 void Kill(const QString& asPath) {
-    if (!bFileExists(asPath))
+    if (!bFileExists(asPath) && !bIsLink(asPath))
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asPath));
     if (!QFile::remove(asPath))
         fail(errPermissionDenied, QStringLiteral("Cannot delete %1").arg(asPath));

@@ -23,15 +23,28 @@ PathKind ePathKind(const QString& asPath);
 void MkDir(const QString& asPath);
 // Copies over an existing destination, like the platform's FileCopy.
 void FileCopy(const QString& asFrom, const QString& asTo);
-// Gives asFrom's file a second name asTo (a hard link), or where the file system has
-// none, copies it; fails when asTo exists.
+// Gives the file asFrom leads to a second name asTo (a hard link; asFrom may be a symbolic
+// link, whose file is taken, never the link itself), or where the file system has none
+// (or the two are on different disks), copies it; fails when asTo exists.
 void LinkOrCopy(const QString& asFrom, const QString& asTo);
+// Whether asPath is a symbolic link (one that leads nowhere too).
+bool bIsLink(const QString& asPath);
+// The file asPath leads to: asPath itself when it is no symbolic link, else the path its
+// link names (a relative one taken from the link's folder), link after link to the end of
+// a chain. That file need not exist (a link to a file that is gone gives the file's path).
+// Throws FileError when the links go round in a loop.
+QString sLinkTarget(const QString& asPath);
+// Makes asLink a symbolic link holding what the link asLikeLink holds, so that in the same
+// folder it leads where that one leads; fails when asLink exists.
+void CopyLink(const QString& asLikeLink, const QString& asLink);
 // Flushes a folder's entries (files made, renamed or removed in it) to the disk.
 void FlushFolder(const QString& asFolder);
 // Renames; fails when the destination exists.
 void Name(const QString& asFrom, const QString& asTo);
 // Renames over an existing destination in one step.
 void ReplaceFile(const QString& asFrom, const QString& asTo);
+// Deletes the file; a symbolic link (one that leads nowhere too) goes itself, never the
+// file it leads to.
 void Kill(const QString& asPath);
 int64_t FileLen(const QString& asPath);
 // File names (not paths) in asFolder matching a '*' and '?' pattern, case-insensitive,

@@ -83,10 +83,14 @@ class BuiltManuals(unittest.TestCase):
                           "adding a new component under it", text(pdf), pdf)
 
     def test_only_a_first_ceiling_is_offered_the_floor_area(self):
-        # The job's first one in the commercial program, a room's first in the residential.
+        # The job's first one in the commercial program, a room's first in the residential;
+        # the sentence whole, so that its second half (a later one is not offered it) is
+        # held to as well.
         for pdf, says in (
-                (COMMERCIAL, "the job's first ceiling is offered the area of all its floors"),
-                (RESIDENTIAL, "a room's first ceiling is offered the area of the room's floors")):
+                (COMMERCIAL, "(the job's first ceiling is offered the area of all its floors; "
+                             "a later ceiling is not);"),
+                (RESIDENTIAL, "(a room's first ceiling is offered the area of the room's "
+                              "floors; a later one is not);")):
             body = text(pdf)
             self.assertIn(says, body, pdf)
             self.assertNotIn("the floor's area is offered", body, pdf)

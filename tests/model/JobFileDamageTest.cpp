@@ -68,6 +68,21 @@ protected:
     QStringList AllFiles() const {
         return QDir(msJobDir).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     }
+
+    // A job file's bytes with the header's date of change set to adModified.
+    static QByteArray Dated(QByteArray ay, double adModified) {
+        Bytes date(8);
+        date.f64(0, adModified);
+        ay.replace(kHeaderModified, 8, date.ay);
+        return ay;
+    }
+    // A job file's bytes whose record aiRecord holds 0x0101 in its deleted field.
+    static QByteArray Damaged(QByteArray ay, int aiRecord) {
+        const int iAt = 514 + (aiRecord - 1) * 291 + 3;
+        ay[iAt] = 1;
+        ay[iAt + 1] = 1;
+        return ay;
+    }
 };
 
 // The program writes only 0 (live) or -1 (deleted) there. Any other value is damage: the
@@ -389,21 +404,8 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
     };
     BuildJob();
     const QByteArray ayWhole = ReadAll(JobPath());
-    const auto dated = [](QByteArray ay, double adModified) {
-        Bytes date(8);
-        date.f64(0, adModified);
-        ay.replace(kHeaderModified, 8, date.ay);
-        return ay;
-    };
-    // The deleted field of record aiRecord holds 0x0101.
-    const auto damaged = [](QByteArray ay, int aiRecord) {
-        const int iAt = 514 + (aiRecord - 1) * 291 + 3;
-        ay[iAt] = 1;
-        ay[iAt + 1] = 1;
-        return ay;
-    };
-    const QByteArray ayNewer = damaged(dated(ayWhole, 46000.5), 5);
-    QByteArray ayOtherJob = dated(ayWhole, 46001.0);
+    const QByteArray ayNewer = Damaged(Dated(ayWhole, 46000.5), 5);
+    QByteArray ayOtherJob = Dated(ayWhole, 46001.0);
     ayOtherJob.replace(19, 12, "CD0000000001");
     for (const Case& c : cases) {
         for (const bool bByLoad : {false, true}) {
@@ -413,12 +415,12 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
             const QString sNewer = msJobDir + c.sNewer;
             const QString sOlder = msJobDir + c.sOlder;
             const QByteArray ayOlder =
-                c.bOlderWhole ? dated(ayWhole, 46000.0) : damaged(dated(ayWhole, 46000.0), 3);
+                c.bOlderWhole ? Dated(ayWhole, 46000.0) : Damaged(Dated(ayWhole, 46000.0), 3);
             WriteAll(sNewer, ayNewer);
             WriteAll(sOlder, ayOlder);
             WriteAll(msJobDir + "CD0000000001_Other.rld.older", ayOtherJob);
             if (c.bEarlierAside)
-                WriteAll(sOlder + ".older", dated(ayWhole, 45999.0));
+                WriteAll(sOlder + ".older", Dated(ayWhole, 45999.0));
             const QString sSuffix = c.bEarlierAside ? ".older-2" : ".older";
 
             PromptQueue prompts;
@@ -443,6 +445,48 @@ TEST_F(JobFileDamage, ADamagedNewerTwinNamesTheWholeOlderFileSetAside) {
                                    DamagedJobNotice(kOneLost, sNewer + ".as-found", sNamed,
                                                     QFileInfo(sNamed).suffix().prepend('.'))}));
         }
+    }
+}
+
+// Of the files of this job set aside, the damage message names the newest that reads whole,
+// found by the names the program gives them. One cut off at its end (part of a record
+// lost) does not read whole; a name whose end after ".older-" is not a number (nor all of
+// one) is none the program gave; a job file's extension in capitals is the extension.
+TEST_F(JobFileDamage, TheOlderFileNamedIsTheNewestSetAsideThatReadsWhole) {
+    // Beside the newest file set aside, an older one that reads whole.
+    const QString sOlder = "AB0000000123_Smith_House.rld.older-9";
+    const struct {
+        const char* sName;
+        const char* sNewest; // the newest file set aside
+        bool bCutShort;
+        bool bNamed; // whether the message names it, else the older one
+    } cases[] = {
+        {"cut off at its end", "AB0000000123_Smith_House.rld.older", true, false},
+        {"numbered with a letter", "AB0000000123_Smith_House.rld.older-x", false, false},
+        {"numbered, then a letter", "AB0000000123_Smith_House.rld.older-2x", false, false},
+        {"no number after its dash", "AB0000000123_Smith_House.rld.older-", false, false},
+        {"numbered in two digits", "AB0000000123_Smith_House.rld.older-12", false, true},
+        {"its extension in capitals", "AB0000000123_Smith_House.RLD.older", false, true},
+    };
+    BuildJob();
+    const QByteArray ayWhole = ReadAll(JobPath());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        for (const QString& s : AllFiles())
+            QFile::remove(msJobDir + s);
+        WriteAll(JobPath(), Damaged(Dated(ayWhole, 46000.5), 5));
+        const QByteArray ayNewest = Dated(ayWhole, 46000.4);
+        // Cut in the middle of its last record.
+        WriteAll(msJobDir + c.sNewest,
+                 c.bCutShort ? ayNewest.left(ayNewest.size() - 100) : ayNewest);
+        WriteAll(msJobDir + sOlder, Dated(ayWhole, 46000.2));
+        PromptQueue prompts;
+        auto run = NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+        const QString sNamed = c.bNamed ? QString(c.sNewest) : sOlder;
+        EXPECT_EQ(Texts(prompts),
+                  QStringList{DamagedJobNotice(kOneLost, JobPath() + ".as-found", msJobDir + sNamed,
+                                               sNamed.mid(sNamed.indexOf(".older")))});
     }
 }
 

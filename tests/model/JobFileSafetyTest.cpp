@@ -5,6 +5,7 @@
 #include "FilesFixture.h"
 
 #include "model/CJobReader.h"
+#include "support/LinkedJob.h"
 #include "support/WriteOver.h"
 
 #include <atomic>
@@ -732,6 +733,40 @@ TEST_F(JobFileSafety, AnotherAccountsFilesInAStickyFolderAreWrittenInPlace) {
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
     EXPECT_TRUE(mPrompts.Shown().empty());
     ExpectLoadsAsShown();
+}
+
+// A job kept in another place behind a link under its name: the new file a whole save puts
+// there keeps the permissions of the file it replaces, and where that file may not be
+// replaced (another account's in a shared folder with the sticky bit, whatever the link's
+// own owner) it is written in place, its backup kept first as a copy. The link stays a
+// link and "current.bak" holds the version before either way.
+TEST_F(JobFileSafety, AFileBehindALinkKeepsItsModeAndIsWrittenInPlaceWhereItMayNotBeReplaced) {
+    BuildRoom();
+    Mgr().CloseCurrentJob();
+    const QString sFile = MoveBehindALink(JobPath(), mTemp.path() + "/away/", "smith.rld");
+    ASSERT_EQ(::chmod(QFile::encodeName(sFile).constData(), 0640), 0);
+    mRun = NewRun();
+    ASSERT_TRUE(Mgr().bLoadJob(kJobFile));
+    const auto mode = [](const QString& asPath) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(asPath).constData(), &st) == 0 ? st.st_mode & 0777 : 0u;
+    };
+    for (const bool bInPlace : {false, true}) {
+        SCOPED_TRACE(bInPlace ? "another account's file" : "the user's own file");
+        Mgr().OthersFiles = bInPlace ? QStringList{"smith.rld"} : QStringList();
+        const ino_t iBefore = iInodeOf(sFile);
+        const QByteArray ayBefore = ReadAll(sFile);
+        const QString sName = bInPlace ? "Den" : "Study";
+        Store().rGetItemByKey(room->sLUID())->SetsProps(0, sName);
+        ASSERT_TRUE(Mgr().SaveAll());
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(sLinkHolds(JobPath()), sFile);
+        EXPECT_EQ(iInodeOf(sFile) == iBefore, bInPlace);
+        EXPECT_EQ(mode(sFile), 0640u);
+        EXPECT_TRUE(ReadAll(sFile).contains(sName.toLatin1()));
+        EXPECT_TRUE(ReadAll(msJobDir + "current.bak") == ayBefore) << "not the version before";
+        EXPECT_FALSE(bIsSymLink(msJobDir + "current.bak"));
+    }
 }
 
 // An in-place write that fails part way (another account's file in a shared folder with

@@ -1,7 +1,9 @@
 // The job files both programs share, run over each program's own files: a file that stands
 // under the name a new job or a copy takes is kept as it was, a write into the job's file
-// that fails part way leaves that file the program's own, and a link that leads nowhere
-// where the defaults file should be stays a link.
+// that fails part way leaves that file the program's own, a link that leads nowhere
+// where the defaults file should be stays a link, a job's file or the defaults file kept
+// in another place behind a link stays behind it whatever writes it, and names that lead
+// to one file are one version of the job.
 
 #include "calc/EnumsR.h"
 #include "commercial/calc/CommItemProps.h"
@@ -11,10 +13,13 @@
 #include "model/CModel.h"
 #include "model/Enums.h"
 #include "platform/core/BinaryFile.h"
+#include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
 #include "platform/core/TreeNodes.h"
+#include "support/AnotherAccount.h"
 #include "support/HeadlessCommercial.h"
 #include "support/HeadlessResidential.h"
+#include "support/LinkedJob.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
@@ -161,6 +166,35 @@ protected:
         f.write(ay);
     }
     QStringList JobFolder() const { return QDir(msJobDir).entryList(QDir::Files, QDir::Name); }
+    // Closes the open job and takes it out of the store and the tree.
+    void CloseJob() {
+        Files().CloseCurrentJob();
+        Store().ClearBldg();
+        mRun->Tree.Clear();
+    }
+    // Every name in the folder, links that lead nowhere and hidden files too.
+    static QStringList AllIn(const QString& asFolder) {
+        return QDir(asFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    // The job written (WriteJob), closed, its file moved to the folder asAway as
+    // "smith.job" with a link under its name leading there (see aeLink), and opened again
+    // through the link; the file's new path.
+    enum class Link { Direct, Relative, Chain };
+    QString LinkedJob(const QString& asAway, Link aeLink = Link::Direct) {
+        this->WriteJob();
+        const QString sOwn = Files().sJobFile();
+        CloseJob();
+        const QString sFile = MoveBehindALink(sOwn, asAway, "smith.job", aeLink == Link::Relative);
+        if (aeLink == Link::Chain) {
+            // The link leads to a second link beside the file, which leads on to it.
+            QFile::remove(sOwn);
+            MakeSymLink(asAway + "second.link", sOwn);
+            MakeSymLink("smith.job", asAway + "second.link");
+        }
+        EXPECT_TRUE(Files().bLoadJob(QFileInfo(sOwn).fileName()));
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        return sFile;
+    }
 
     QTemporaryDir mTemp;
     QString msJobDir;
@@ -395,6 +429,264 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
         EXPECT_EQ(this->Store().rDefaultObjs().Count(), this->mRun->Model.rEdition().iNumTypes());
         ASSERT_TRUE(QFile::remove(sPath));
     }
+}
+
+// A user keeps a job's file in another place (another drive) with a link under the job's
+// name, directly, as a way from the job folder, or through a second link. Whatever writes
+// the job (a record, a whole save, leaving with a rewrite, a renamed Job's save) writes
+// the file the link leads to and leaves the link a link: the whole job is written beside
+// that file and renamed over it, "current.bak" holds the version before (never a second
+// name of the link, which would follow the job), a renamed Job's new name is a link that
+// holds what the old one held and the old one goes. Nothing is said, nothing is left
+// beside the file, and the job opens again through the link with every change.
+TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) {
+    using Link = typename TestFixture::Link;
+    enum Write { Record, Whole, Leave, Rename };
+    const std::pair<const char*, Write> writes[] = {
+        {"a record written", Record},
+        {"the whole job saved", Whole},
+        {"the job left with a rewrite", Leave},
+        {"the Job renamed and saved", Rename},
+    };
+    const std::pair<const char*, Link> links[] = {
+        {"a link", Link::Direct}, {"a relative link", Link::Relative}, {"a chain", Link::Chain}};
+    const QString sAway = this->mTemp.path() + "/away/";
+    for (const auto& [sLink, eLink] : links) {
+        for (const auto& [sWrite, eWrite] : writes) {
+            SCOPED_TRACE(std::string(sLink) + ", " + sWrite);
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            const QString sFile = this->LinkedJob(sAway, eLink);
+            const QString sOwn = this->Files().sJobFile();
+            const QString sHolds = sLinkHolds(sOwn);
+            const QStringList asAway = this->AllIn(sAway);
+            // The change goes in as a record; the whole job (with "Upstairs" renamed too)
+            // is written only by a whole write.
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+            this->Store().rGetItemByKey("CD0000000002")->SetsProps(0, "Loft");
+            QByteArray ayBefore = this->ReadAll(sFile);
+            QString sNow = sOwn;
+            switch (eWrite) {
+            case Record:
+                break;
+            case Whole:
+                ASSERT_TRUE(this->Files().SaveAll());
+                break;
+            case Leave:
+                ASSERT_TRUE(this->Files().SaveBeforeLeaving(true));
+                break;
+            case Rename: {
+                auto rJob = this->Store().rBuildingItem();
+                rJob->SetsProps(0, "Jones House");
+                ASSERT_TRUE(this->Files().UpdateDB(*rJob));
+                ayBefore = this->ReadAll(sFile);
+                ASSERT_TRUE(this->Files().SaveAll());
+                sNow = this->PathOf(this->kJobId, "Jones House");
+                break;
+            }
+            }
+            EXPECT_TRUE(this->mPrompts.Shown().empty())
+                << this->mPrompts.sLastPrompt().toStdString();
+            EXPECT_EQ(this->Files().sJobFile(), sNow);
+            EXPECT_TRUE(bIsSymLink(sNow));
+            EXPECT_EQ(sLinkHolds(sNow), sHolds);
+            EXPECT_EQ(this->AllIn(sAway), asAway);
+            const QByteArray ayFile = this->ReadAll(sFile);
+            EXPECT_TRUE(ayFile.contains("Ground Floor"));
+            EXPECT_EQ(ayFile.contains("Loft"), eWrite != Record);
+            const QString sBackup = this->msJobDir + "current.bak";
+            if (eWrite == Record) {
+                EXPECT_FALSE(QFile::exists(sBackup));
+            } else {
+                EXPECT_FALSE(bIsSymLink(sBackup));
+                EXPECT_TRUE(this->ReadAll(sBackup) == ayBefore) << "not the version before";
+            }
+            QStringList asJobFolder{QFileInfo(sNow).fileName()};
+            if (eWrite != Record)
+                asJobFolder << "current.bak";
+            asJobFolder.sort();
+            EXPECT_EQ(this->JobFolder(), asJobFolder);
+
+            this->Files().CloseCurrentJob();
+            PromptQueue prompts;
+            auto run = this->NewRun(prompts);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sNow).fileName()));
+            EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+            EXPECT_EQ(run->Store().rGetItemByKey("CD0000000001")->sProps(0), "Ground Floor");
+            EXPECT_EQ(run->Store().rBuildingItem()->sProps(0),
+                      eWrite == Rename ? "Jones House" : "Smith House");
+        }
+    }
+}
+
+// The file behind the link is gone while the job is open (its drive taken out, or the file
+// deleted). With its folder there, the next change writes the whole job to it, and the link
+// leads to the job again. With its folder gone, the change is refused with a message that
+// says where and why; the link stays as it was, the job stays as the user left it, and once
+// the folder is back the next change writes the whole job there.
+TYPED_TEST(SharedJobFiles, ALinkWhoseFileIsGoneIsWrittenOrSaidWhereItCannotBe) {
+    const QString sAway = this->mTemp.path() + "/away/";
+    for (const bool bFolderGone : {false, true}) {
+        SCOPED_TRACE(bFolderGone ? "its folder gone" : "its file gone");
+        this->StartAgain();
+        QDir(sAway).removeRecursively();
+        const QString sFile = this->LinkedJob(sAway);
+        const QString sOwn = this->Files().sJobFile();
+        const QString sHolds = sLinkHolds(sOwn);
+        if (bFolderGone)
+            ASSERT_TRUE(QDir(sAway).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(sFile));
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        rMain->SetsProps(0, "Ground Floor");
+        EXPECT_EQ(this->Files().UpdateDB(*rMain), !bFolderGone);
+        ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+        if (bFolderGone) {
+            EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                      kSaveFailed +
+                          "The Job's file is a link to a file in another place, which could "
+                          "not be written, because the folder it is in is not there (is the "
+                          "disk it is on connected?):\n" +
+                          sFile);
+            EXPECT_EQ(sLinkHolds(sOwn), sHolds);
+            EXPECT_EQ(this->JobFolder(), QStringList());
+            EXPECT_EQ(this->AllIn(this->msJobDir).filter(".as-found"), QStringList());
+            EXPECT_EQ(this->Store().rGetItemByKey("CD0000000001")->sProps(0), "Ground Floor");
+            // The drive back, the next change writes the whole job there.
+            QDir().mkpath(sAway);
+            this->Store().rGetItemByKey("CD0000000002")->SetsProps(0, "Loft");
+            ASSERT_TRUE(this->Files().UpdateDB(*this->Store().rGetItemByKey("CD0000000002")));
+        } else {
+            EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                      "While this Job was open, another program deleted its file. The whole "
+                      "Job, with your changes, was saved to its file again:\n" +
+                          sOwn);
+        }
+        EXPECT_TRUE(bIsSymLink(sOwn));
+        EXPECT_EQ(sLinkHolds(sOwn), sHolds);
+        EXPECT_EQ(this->AllIn(sAway), QStringList{"smith.job"});
+        EXPECT_TRUE(this->ReadAll(sFile).contains("Ground Floor"));
+        EXPECT_EQ(this->ReadAll(sFile).contains("Loft"), bFolderGone);
+    }
+}
+
+// The folder of the file behind the link may not be written: the whole save is refused
+// with a message that says where and why, the link and the file stay as they were and the
+// job as the user left it. Run as an account without the super-user's rights, which
+// writes anywhere.
+TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidAndLeftAsItWas) {
+    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
+    const QString sBase = this->mTemp.path() + "/plain/";
+    ASSERT_TRUE(QDir().mkpath(sBase));
+    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sAway = sBase + "away/";
+    const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+        this->msJobDir = sBase + "jobs/";
+        QDir().mkpath(this->msJobDir + "sysres");
+        this->StartAgain();
+        const QString sFile = this->LinkedJob(sAway);
+        const QString sOwn = this->Files().sJobFile();
+        const QString sHolds = sLinkHolds(sOwn);
+        ::chmod(QFile::encodeName(sAway).constData(), 0555);
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        rMain->SetsProps(0, "Ground Floor");
+        const QByteArray ayBefore = this->ReadAll(sFile);
+        const bool bSaved = this->Files().SaveAll();
+        QStringList as{bSaved ? "saved" : "not saved", this->mPrompts.sLastPrompt()};
+        as << (sLinkHolds(sOwn) == sHolds ? "the link as it was" : "the link changed");
+        as << (this->ReadAll(sFile) == ayBefore ? "the file as it was" : "the file changed");
+        as << this->AllIn(sAway).join(' ') << this->JobFolder().join(' ')
+           << this->Store().rGetItemByKey("CD0000000001")->sProps(0);
+        ::chmod(QFile::encodeName(sAway).constData(), 0755);
+        return as.join('\n');
+    });
+    if (sAnswer == AnotherAccount::kCannotSwitch)
+        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+    EXPECT_EQ(sAnswer, "not saved\n" + kSaveFailed +
+                           "The Job's file is a link to a file in another place, which could not "
+                           "be written, because you have no permission to write in its "
+                           "folder:\n" +
+                           sAway +
+                           "smith.job\nthe link as it was\nthe file as it was\nsmith.job\n" +
+                           QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName() +
+                           "\nGround Floor");
+}
+
+// A user keeps the defaults file in another place with a link where it should be: saving
+// the defaults writes the file the link leads to, the link stays, and the next run reads the
+// templates saved through it.
+TYPED_TEST(SharedJobFiles, TheDefaultsFileBehindALinkStaysBehindIt) {
+    this->Files().LoadDefaults();
+    const QString sPath = this->Files().sDefaultsFile();
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = MoveBehindALink(sPath, sAway, "templates");
+    const QString sHolds = sLinkHolds(sPath);
+    this->Store().rDefaultObj(TypeParam::iPart)->SetsProps(0, "My Part");
+    ASSERT_TRUE(this->Files().SaveDefaults());
+    EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_EQ(sLinkHolds(sPath), sHolds);
+    EXPECT_TRUE(this->ReadAll(sFile).contains("My Part"));
+    EXPECT_EQ(this->AllIn(sAway), QStringList{"templates"});
+    EXPECT_EQ(this->AllIn(QFileInfo(sPath).path()), QStringList{QFileInfo(sPath).fileName()});
+    PromptQueue prompts;
+    auto run = this->NewRun(prompts);
+    run->DataMgr->LoadDefaults();
+    EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+    EXPECT_EQ(run->Store().rDefaultObj(TypeParam::iPart)->sProps(0), "My Part");
+}
+
+// A job's file under a second name (a hard link) and a link beside it that leads to it are
+// the job's one file: listed, opened (by any of its names), changed and listed again, the
+// job shows once under the name the program gives it, nothing is set aside or renamed and
+// nothing is said. A real older file of the job beside them is still set aside, alone.
+TYPED_TEST(SharedJobFiles, NamesThatLeadToOneFileAreOneVersionOfTheJob) {
+    this->WriteJob();
+    const QString sOwn = this->Files().sJobFile();
+    const QString sOwnName = QFileInfo(sOwn).fileName();
+    const QString sExt = "." + QFileInfo(sOwn).suffix();
+    this->CloseJob();
+    const QString sSecond = this->msJobDir + "Smith second name" + sExt;
+    ASSERT_EQ(::link(QFile::encodeName(sOwn).constData(), QFile::encodeName(sSecond).constData()),
+              0);
+    MakeSymLink(sOwnName, this->msJobDir + "Smith link" + sExt);
+    const QStringList asNames = this->JobFolder();
+    ASSERT_EQ(asNames.size(), 3);
+    const auto expectOneRow = [&] {
+        EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sOwnName});
+        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(this->JobFolder(), asNames);
+    };
+    expectOneRow();
+    for (const QString& sName : asNames) {
+        SCOPED_TRACE("opened as " + sName.toStdString());
+        ASSERT_TRUE(this->Files().bLoadJob(sName));
+        EXPECT_EQ(this->Files().sJobFile(), sOwn);
+        expectOneRow();
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        rMain->SetsProps(0, "Opened as " + sName);
+        ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+        expectOneRow();
+        this->CloseJob();
+        expectOneRow();
+        EXPECT_TRUE(this->ReadAll(sSecond).contains(("Opened as " + sName).toLatin1()));
+    }
+    // An older file of the job under another name is another version.
+    QByteArray ayOlder = this->ReadAll(sOwn);
+    QByteArray ayDate;
+    plat::putF64(ayDate, 0, 45000.0);
+    ayOlder.replace(kSignatureLength + kModifiedOffset, 8, ayDate);
+    this->WriteAll(this->msJobDir + "Smith old copy" + sExt, ayOlder);
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sOwnName});
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_TRUE(this->mPrompts.sLastPrompt().endsWith(":\n" + this->msJobDir + "Smith old copy" +
+                                                      sExt + ".older"))
+        << this->mPrompts.sLastPrompt().toStdString();
+    QStringList asNow = asNames;
+    asNow << "Smith old copy" + sExt + ".older";
+    asNow.sort();
+    EXPECT_EQ(this->JobFolder(), asNow);
 }
 
 } // namespace

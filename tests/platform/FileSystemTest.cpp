@@ -3,8 +3,11 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -13,6 +16,15 @@ void write(const QString& p, const QByteArray& b) {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(b);
+}
+void symlinkTo(const QString& asText, const QString& asLink) {
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(asText).constData(), QFile::encodeName(asLink).constData()), 0);
+}
+struct stat lstatOf(const QString& asPath) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(asPath).constData(), &st);
+    return st;
 }
 } // namespace
 
@@ -62,4 +74,67 @@ TEST(FileSystem, RemovableMediaCanBeSetForTests) {
 TEST(FileSystem, JoinsPaths) {
     EXPECT_EQ(sJoinPath("/a/b/", "c.rld"), QString("/a/b/c.rld"));
     EXPECT_EQ(sJoinPath("/a/b", "c.rld"), QString("/a/b/c.rld"));
+}
+
+// A link leads to the file at the end of its chain: its text taken from its own folder as
+// the system takes it (a ".." after a linked folder leads out of the folder that link leads
+// to), to a file that need not be there, or into a folder that is gone; a link round in a
+// loop is refused. A path that is no link is its own file.
+TEST(FileSystem, ALinkLeadsToTheFileAtTheEndOfItsChain) {
+    QTemporaryDir d;
+    const QString sBase = QDir(d.path()).canonicalPath();
+    QDir().mkpath(sBase + "/real/sub");
+    QDir().mkpath(sBase + "/jobs");
+    write(sBase + "/real/file.rld", "job");
+    symlinkTo(sBase + "/real/sub", sBase + "/jobs/deep");
+    const struct {
+        const char* sName;
+        const char* sLink; // in jobs/
+        const char* sText; // what it holds
+        QString sLeadsTo;
+    } cases[] = {
+        {"a link holding a whole path", "abs.rld", nullptr, sBase + "/real/file.rld"},
+        {"a link holding a way from its folder", "rel.rld", "../real/file.rld",
+         sBase + "/real/file.rld"},
+        {"a link to a link", "chain.rld", "rel.rld", sBase + "/real/file.rld"},
+        {"a way out of a linked folder", "out.rld", "deep/../file.rld", sBase + "/real/file.rld"},
+        {"a link to a file that is gone", "gone.rld", "../real/gone.rld", sBase + "/real/gone.rld"},
+        {"a link into a folder that is gone", "nowhere.rld", "../nowhere/../away/x.rld",
+         sBase + "/away/x.rld"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sLink = sBase + "/jobs/" + c.sLink;
+        symlinkTo(c.sText ? QString(c.sText) : c.sLeadsTo, sLink);
+        EXPECT_TRUE(bIsLink(sLink));
+        EXPECT_EQ(sLinkTarget(sLink), c.sLeadsTo);
+    }
+    EXPECT_FALSE(bIsLink(sBase + "/real/file.rld"));
+    EXPECT_EQ(sLinkTarget(sBase + "/real/file.rld"), sBase + "/real/file.rld");
+    symlinkTo("loop-b.rld", sBase + "/jobs/loop-a.rld");
+    symlinkTo("loop-a.rld", sBase + "/jobs/loop-b.rld");
+    EXPECT_THROW(sLinkTarget(sBase + "/jobs/loop-a.rld"), FileError);
+}
+
+// A second name given through a link names the file it leads to, never the link; a link
+// made like another holds what that one holds; deleting a link, even one that leads
+// nowhere, takes the link and leaves its file.
+TEST(FileSystem, LinksAreCopiedSecondNamesGoToTheirFilesAndDeletingALinkLeavesItsFile) {
+    QTemporaryDir d;
+    const QString sFile = d.filePath("file.rld");
+    const QString sLink = d.filePath("link.rld");
+    write(sFile, "job");
+    symlinkTo("file.rld", sLink);
+    LinkOrCopy(sLink, d.filePath("second.rld"));
+    EXPECT_FALSE(bIsLink(d.filePath("second.rld")));
+    EXPECT_EQ(lstatOf(d.filePath("second.rld")).st_ino, lstatOf(sFile).st_ino);
+    CopyLink(sLink, d.filePath("copy.rld"));
+    EXPECT_EQ(QFile::symLinkTarget(d.filePath("copy.rld")), sFile);
+    EXPECT_THROW(CopyLink(sLink, d.filePath("copy.rld")), FileError);
+    Kill(d.filePath("copy.rld"));
+    EXPECT_FALSE(bIsLink(d.filePath("copy.rld")));
+    EXPECT_TRUE(bFileExists(sFile));
+    symlinkTo("gone.rld", d.filePath("dead.rld"));
+    Kill(d.filePath("dead.rld"));
+    EXPECT_FALSE(bIsLink(d.filePath("dead.rld")));
 }

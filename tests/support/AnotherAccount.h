@@ -26,6 +26,15 @@ public:
 
     // Whether this run may take other accounts' user ids.
     static bool bSwitchable() { return ::geteuid() == 0; }
+    // What a run answers when the account's user id could not be taken.
+    static inline const QString kCannotSwitch = QStringLiteral("cannot switch");
+    // Runs aDo as an account without the super-user's rights (for whom no permission
+    // holds) and gives back its answer: in this process when it runs without them, else in
+    // a child under the account aUid ("nobody" unless given); kCannotSwitch when that id
+    // cannot be taken. What aDo makes must be where that account may make it.
+    static QString sWithoutPrivilege(const std::function<QString()>& aDo, uid_t aUid = 65534) {
+        return bSwitchable() ? AnotherAccount(aUid).Run(aDo) : aDo();
+    }
 
     // How the child answers: Send writes the answer, and while the child is held waits
     // there until Finish, so whatever the child holds meanwhile stays held.
@@ -96,7 +105,7 @@ private:
             const gid_t groups[] = {mGroup};
             if (::setgroups(mGroup == kNoGroup ? 0 : 1, groups) != 0 || ::setgid(mUid) != 0 ||
                 ::setuid(mUid) != 0) {
-                reply.Send(QStringLiteral("cannot switch"));
+                reply.Send(kCannotSwitch);
             } else {
                 ::umask(mUmask);
                 aDo(reply);

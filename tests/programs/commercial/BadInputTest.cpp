@@ -1,5 +1,5 @@
-// What the commercial program does with input and files it cannot use: the user is told,
-// and nothing of the job is lost.
+// What the commercial program does with input and files it cannot use or did not expect:
+// the user is told, and nothing of the job is lost.
 
 #include "CommercialFixture.h"
 
@@ -11,6 +11,7 @@
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
 #include "support/LeaveJob.h"
+#include "support/LinkedJob.h"
 #include "support/WriteOver.h"
 
 namespace {
@@ -183,6 +184,106 @@ TEST_F(CommercialBadInput, AResidentialJobFileIsRefused) {
         << boxes.sLastPrompt().toStdString();
     EXPECT_EQ(FileBytes(sPath), before);
     EXPECT_EQ(Tree().Count(), 0);
+}
+
+// A user keeps a job's file on another drive, with a link under its name in the job
+// folder. Whatever writes the job leaves the link a link and writes the file it leads to:
+// a component's record, the renamed Job's header, the program ending (nothing to write), a
+// copy made (the copy a file of its own in the job folder), and the whole job written
+// after another program wrote over that file, by the next change or by leaving the job
+// renamed (its new name then a link to the same file, the old name gone). The other
+// program's bytes are kept beside the link and named once; nothing is left beside the
+// file.
+TEST_F(CommercialBadInput, AJobFileThatIsALinkStaysALinkWhateverWritesIt) {
+    enum Way { Record, Renamed, Exit, Copy, WrittenOverThenAdd, RenamedWrittenOverThenLeft };
+    const std::pair<const char*, Way> ways[] = {
+        {"a component added", Record},
+        {"the Job renamed", Renamed},
+        {"the program ending", Exit},
+        {"a copy made", Copy},
+        {"written over, then a component added", WrittenOverThenAdd},
+        {"the Job renamed, written over, then left", RenamedWrittenOverThenLeft},
+    };
+    const QString kWrittenOver = "While this Job was open, another program wrote over its file. "
+                                 "The whole Job%1 was saved to its file again. What the other "
+                                 "program had put in the file is kept as:\n";
+    const QString sAway = QDir::homePath() + "/away/";
+    for (const auto& [sWay, eWay] : ways) {
+        SCOPED_TRACE(sWay);
+        const QString sName = QStringLiteral("Shop %1").arg(static_cast<int>(eWay));
+        auto job = AddCalculatedJob(sName);
+        ASSERT_NE(Add(job, kLights, "Sales floor"), nullptr);
+        const QString sOwn = Files().sJobFile();
+        Brain().EV_StartNewJob();
+        const QString sFile = MoveBehindALink(sOwn, sAway, sName + ".hdb");
+        ASSERT_TRUE(Files().bLoadJob(QFileInfo(sOwn).fileName()));
+        job = Store().rBuildingItem();
+        const QByteArray ayBefore = FileBytes(sFile);
+        QByteArray ayOther = ayBefore;
+        ayOther.replace(QByteArray("Sales floor"), QByteArray("Sales flood"));
+
+        QString sNow = sOwn;
+        QStringList asPrompts;
+        switch (eWay) {
+        case Record:
+            ASSERT_NE(Add(job, kFloor, "Floor"), nullptr);
+            break;
+        case Renamed:
+        case RenamedWrittenOverThenLeft:
+            job->SetsProps(cip::sName, sName + " Renamed");
+            ASSERT_TRUE(Files().UpdateDB(*job));
+            if (eWay == Renamed)
+                break;
+            ASSERT_TRUE(bWriteOver(sFile, ayOther));
+            asPrompts = LeaveJob(Brain(), JobLeave::NewJob);
+            sNow = JobFolder() + Files().sJobFileName(job->sLUID(), sName + " Renamed");
+            break;
+        case Exit:
+            asPrompts = LeaveJob(Brain(), JobLeave::Exit);
+            break;
+        case Copy:
+            asPrompts = LeaveJob(Brain(), JobLeave::Copy);
+            break;
+        case WrittenOverThenAdd:
+            ASSERT_TRUE(bWriteOver(sFile, ayOther));
+            asPrompts = PromptsShownBy([&] { EXPECT_NE(Add(job, kFloor, "Floor"), nullptr); });
+            break;
+        }
+        const bool bWrittenOver = eWay == WrittenOverThenAdd || eWay == RenamedWrittenOverThenLeft;
+        if (bWrittenOver) {
+            ASSERT_EQ(asPrompts.size(), 1u) << asPrompts.join(" | ").toStdString();
+            EXPECT_EQ(asPrompts[0],
+                      kWrittenOver.arg(eWay == WrittenOverThenAdd ? ", with your changes," : "") +
+                          sOwn + ".as-found");
+            EXPECT_TRUE(FileBytes(sOwn + ".as-found") == ayOther);
+        } else {
+            EXPECT_EQ(asPrompts.size(), eWay == Copy ? 1 : 0)
+                << asPrompts.join(" | ").toStdString();
+        }
+        EXPECT_EQ(sLinkHolds(sNow), sFile);
+        if (sNow != sOwn) {
+            EXPECT_FALSE(QFileInfo::exists(sOwn) || bIsSymLink(sOwn));
+        }
+        const QByteArray ayFile = FileBytes(sFile);
+        EXPECT_TRUE(ayFile.contains("Sales floor"));
+        EXPECT_FALSE(ayFile.contains("Sales flood"));
+        EXPECT_EQ(ayFile.contains("Floor"), eWay == Record || eWay == WrittenOverThenAdd);
+        EXPECT_EQ(ayFile.contains("Renamed"),
+                  eWay == Renamed || eWay == RenamedWrittenOverThenLeft);
+        if (eWay == Exit || eWay == Copy) {
+            EXPECT_TRUE(ayFile == ayBefore) << "the file written";
+        }
+        EXPECT_EQ(QDir(sAway).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(sName),
+                  QStringList{sName + ".hdb"});
+        if (eWay == Copy) {
+            const QString sCopy = Files().sJobFile();
+            EXPECT_EQ(QFileInfo(sCopy).path() + "/", JobFolder());
+            EXPECT_FALSE(bIsSymLink(sCopy));
+            EXPECT_TRUE(FileBytes(sCopy).contains("Sales floor"));
+        }
+        if (!Files().sJobFile().isEmpty())
+            Brain().EV_StartNewJob();
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "support/DamagedJobNotice.h"
 #include "support/DialogQueue.h"
 #include "support/LeaveJob.h"
+#include "support/LinkedJob.h"
 #include "support/WriteOver.h"
 
 #include <functional>
@@ -266,6 +267,82 @@ TEST_F(JobCommands, MakeACopySwitchesToANewFile) {
     EXPECT_EQ(header.asTexts[0].value_or("").trimmed(), "Smith");
     EXPECT_TRUE(P().rDataMgr().bReadJobHeader(P().rDataMgr().sJobFile(), header));
     EXPECT_EQ(header.asTexts[0].value_or("").trimmed(), "Smith [Copy 1]");
+}
+
+// A user keeps a job's file on another drive, with a link under its name in the job
+// folder. Every whole save leaves the link a link and writes the file it leads to: the
+// save two seconds after a change, another job started, a copy made (the copy then a file
+// of its own in the job folder), the program ending and a renamed Job (its new name a
+// link to the same file, the old name gone). "current.bak" holds the job as it was before,
+// nothing is left beside the file and nothing is said but the copy's notice.
+TEST_F(JobCommands, AJobFileThatIsALinkStaysALinkThroughEveryWholeSave) {
+    enum Way { Timer, Started, Copy, Exit, Rename };
+    const std::pair<const char*, Way> ways[] = {
+        {"the save after a change", Timer}, {"another job started", Started}, {"a copy made", Copy},
+        {"the program ending", Exit},       {"the Job renamed", Rename},
+    };
+    const auto read = [](const QString& asPath) {
+        QFile f(asPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString sAway = mDir.path() + "/away/";
+    CWholeJobSaving& saving = rResidentialKit(P()).rSaving();
+    for (const auto& [sWay, eWay] : ways) {
+        SCOPED_TRACE(sWay);
+        const QString sName = QStringLiteral("Linked %1").arg(static_cast<int>(eWay));
+        auto rJob = NewJob(sName);
+        const QString sId = rJob->sLUID();
+        ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Main", sId)));
+        const QString sOwn = P().rDataMgr().sJobFile();
+        CloseJob();
+        const QString sFile = MoveBehindALink(sOwn, sAway, sName + ".rld");
+        ASSERT_TRUE(P().rDataMgr().bLoadJob(QFileInfo(sOwn).fileName()));
+        // A zone only the whole save writes.
+        Add(kZone, "Upstairs", sId);
+        QByteArray ayBefore = read(sFile);
+
+        QString sNow = sOwn;
+        QStringList asPrompts;
+        switch (eWay) {
+        case Timer:
+            saving.bFileSaveNeeded(true);
+            saving.EV_SaveFileTimerFired();
+            break;
+        case Started:
+            asPrompts = LeaveJob(P().rBrain(), JobLeave::NewJob);
+            break;
+        case Copy:
+            asPrompts = LeaveJob(P().rBrain(), JobLeave::Copy);
+            break;
+        case Exit:
+            asPrompts = LeaveJob(P().rBrain(), JobLeave::Exit);
+            break;
+        case Rename:
+            Store().rBuildingItem()->SetsProps(0, sName + " Renamed");
+            ASSERT_TRUE(P().rDataMgr().UpdateDB(*Store().rBuildingItem()));
+            ayBefore = read(sFile);
+            asPrompts = LeaveJob(P().rBrain(), JobLeave::NewJob);
+            sNow = msJobDir + P().rDataMgr().sJobFileName(sId, sName + " Renamed");
+            break;
+        }
+        EXPECT_EQ(asPrompts.size(), eWay == Copy ? 1 : 0) << asPrompts.join(" | ").toStdString();
+        EXPECT_EQ(sLinkHolds(sNow), sFile);
+        if (eWay == Rename) {
+            EXPECT_FALSE(QFileInfo::exists(sOwn) || bIsSymLink(sOwn));
+        }
+        EXPECT_TRUE(read(sFile).contains("Upstairs"));
+        EXPECT_TRUE(read(msJobDir + "current.bak") == ayBefore) << "not the version before";
+        EXPECT_EQ(QDir(sAway).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(sName),
+                  QStringList{sName + ".rld"});
+        if (eWay == Copy) {
+            const QString sCopy = P().rDataMgr().sJobFile();
+            EXPECT_EQ(QFileInfo(sCopy).path() + "/", msJobDir);
+            EXPECT_FALSE(bIsSymLink(sCopy));
+            EXPECT_TRUE(read(sCopy).contains("Upstairs"));
+        }
+        if (eWay == Timer || eWay == Copy || eWay == Exit)
+            P().rBrain().EV_StartNewJob();
+    }
 }
 
 // Closing a job takes its findings with it, whether a new job is started or another one
