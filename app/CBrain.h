@@ -281,9 +281,10 @@ public:
 private:
     // The ways out of the open job.
     enum class JobExit { NewJob, Copy, Exit };
-    // Before the open job is left: the saving strategy's save for that way out, then the
-    // whole job written again where another program wrote over, replaced or removed its
-    // file (a job written only record by record would be left as the other bytes).
+    // Before the open job is left: the saving strategy's save for that way out; where that
+    // writes no whole job, the whole job written again where another program wrote over,
+    // replaced or removed its file (a job written only record by record would be left as
+    // the other bytes).
     void SaveBeforeLeaving(JobExit aeExit);
 
     frmMain& mrMain;

@@ -65,7 +65,8 @@ void CBrain::SaveBeforeLeaving(JobExit aeExit) {
     }
     // A program that writes each change at once has nothing left to save, unless another
     // program wrote over the job's file meanwhile.
-    mpDataMgr->SaveBeforeLeaving(false);
+    if (!mpSaving->bWritesWholeWhenLeaving())
+        mpDataMgr->SaveBeforeLeaving(false);
 }
 
 void CBrain::EV_StartNewJob() {

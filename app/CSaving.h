@@ -26,6 +26,11 @@ public:
     virtual void BeforeCopy() = 0;
     // The main window is unloading; the defaults file has been written.
     virtual void AtUnload() = 0;
+    // Whether BeforeNewJob, BeforeCopy and AtUnload write the whole job (and so find, and
+    // keep, whatever another program put in its file): the controller's own check when a
+    // job is left is then not made again, and a save that failed is not tried and told
+    // twice.
+    virtual bool bWritesWholeWhenLeaving() const = 0;
 };
 
 class CWholeJobSaving : public ISaving {
@@ -41,6 +46,7 @@ public:
     void BeforeNewJob() override;
     void BeforeCopy() override;
     void AtUnload() override;
+    bool bWritesWholeWhenLeaving() const override { return true; }
 
     // True (re)starts the two-second wait; False stops it.
     void bFileSaveNeeded(bool abRHS);
@@ -63,4 +69,5 @@ public:
     void BeforeNewJob() override {}
     void BeforeCopy() override {}
     void AtUnload() override {}
+    bool bWritesWholeWhenLeaving() const override { return false; }
 };

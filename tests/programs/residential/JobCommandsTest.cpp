@@ -345,6 +345,39 @@ TEST_F(JobCommands, AJobFileThatIsALinkStaysALinkThroughEveryWholeSave) {
     }
 }
 
+// The job's file behind a link on a drive that is gone when the job is left (another job
+// started, a copy made, the program ending): the whole save fails and says so once, the
+// link left as it was; nothing tries the save a second time and tells it again.
+TEST_F(JobCommands, AJobWhoseLinkedDriveIsGoneIsToldOnceWhenLeft) {
+    const QString sAway = mDir.path() + "/gone drive/";
+    for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
+        SCOPED_TRACE(sJobLeave(eLeave));
+        const QString sName = QStringLiteral("Gone %1").arg(static_cast<int>(eLeave));
+        auto rJob = NewJob(sName);
+        ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Main", rJob->sLUID())));
+        const QString sOwn = P().rDataMgr().sJobFile();
+        CloseJob();
+        const QString sFile = MoveBehindALink(sOwn, sAway, sName + ".rld");
+        ASSERT_TRUE(P().rDataMgr().bLoadJob(QFileInfo(sOwn).fileName()));
+        Add(kZone, "Upstairs", rJob->sLUID());
+        // The drive goes.
+        ASSERT_TRUE(QDir(sAway).removeRecursively());
+
+        const QStringList asPrompts = LeaveJob(P().rBrain(), eLeave);
+
+        ASSERT_GE(asPrompts.size(), 1);
+        EXPECT_TRUE(asPrompts[0].startsWith("The Job could not be saved"))
+            << asPrompts[0].toStdString();
+        EXPECT_EQ(asPrompts.filter("could not be saved").size(), 1)
+            << asPrompts.join(" | ").toStdString();
+        EXPECT_EQ(sLinkHolds(sOwn), sFile);
+        // Closed without saving: the drive is still gone.
+        P().rDataMgr().CloseCurrentJob();
+        Store().ClearBldg();
+        Nodes().Clear();
+    }
+}
+
 // Closing a job takes its findings with it, whether a new job is started or another one
 // opened; a template's findings belong to no job and stay.
 TEST_F(JobCommands, TheJobsFindingsGoWithIt) {
