@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -59,12 +60,39 @@ bool bStopsMiddleClick(QWidget* apWatched, const QMouseEvent& arEvent, const Run
     return aRun(vbAsciiPaste) != vbAsciiPaste;
 }
 
+// Set while a drop goes to the field as a copy (below): that drop is the field's own.
+bool gbDroppingCopy = false;
+
+// Whether the drag started in the field itself (a comment's text moved within it).
+bool bFromField(const QWidget* apField, const QDropEvent& arEvent) {
+    const auto* pSource = qobject_cast<const QWidget*>(arEvent.source());
+    return pSource && (pSource == apField || apField->isAncestorOf(pSource));
+}
+
+// The field's own drop of text dragged from elsewhere, answered as a copy whatever the
+// source proposed: the field is handed the drop with a copy alone offered.
+void DropAsCopy(QWidget* apWatched, QDropEvent& arEvent) {
+    QDropEvent copy(arEvent.position(), Qt::CopyAction, arEvent.mimeData(), arEvent.buttons(),
+                    arEvent.modifiers());
+    gbDroppingCopy = true;
+    QCoreApplication::sendEvent(apWatched, &copy);
+    gbDroppingCopy = false;
+    if (copy.isAccepted()) {
+        arEvent.setDropAction(Qt::CopyAction);
+        arEvent.accept();
+    } else {
+        arEvent.ignore();
+    }
+}
+
 // A drop pastes its text where it is dropped: a one-line field's caret goes there for the
-// paste (the field's own drop places it again when KeyPress keeps the paste). A drop the
-// handler took is a copy: the text stays where it was dragged from.
-bool bStopsDrop(QWidget* apField, QDropEvent& arEvent, const RunKeyPress& aRun) {
+// paste (the field's own drop places it again when KeyPress keeps the paste). A drop from
+// elsewhere is a copy, whether the handler or the field took it: the text stays where it
+// was dragged from (a source told of a move deletes it).
+bool bStopsDrop(QWidget* apWatched, QWidget* apField, QDropEvent& arEvent,
+                const RunKeyPress& aRun) {
     const QMimeData* pData = arEvent.mimeData();
-    if (!pData || !pData->hasText())
+    if (gbDroppingCopy || !pData || !pData->hasText())
         return false;
     auto* pLine = qobject_cast<QLineEdit*>(apField);
     const int iCaret = pLine ? pLine->cursorPosition() : 0;
@@ -83,7 +111,10 @@ bool bStopsDrop(QWidget* apField, QDropEvent& arEvent, const RunKeyPress& aRun) 
                 else
                     pLine->setCursorPosition(iCaret);
             }
-            return false;
+            if (!field || bFromField(apField, arEvent))
+                return false;
+            DropAsCopy(apWatched, arEvent);
+            return true;
         }
     }
     if (field && sFieldText(apField) != sBefore) {
@@ -181,7 +212,7 @@ bool bStopped(QWidget* apWatched, QEvent* apEvent, const RunKeyPress& aRun) {
     case QEvent::MouseButtonRelease:
         return bStopsMiddleClick(apWatched, *static_cast<QMouseEvent*>(apEvent), aRun);
     case QEvent::Drop:
-        return bStopsDrop(pField, *static_cast<QDropEvent*>(apEvent), aRun);
+        return bStopsDrop(apWatched, pField, *static_cast<QDropEvent*>(apEvent), aRun);
     case QEvent::InputMethod:
         FilterCommit(*static_cast<QInputMethodEvent*>(apEvent), aRun);
         return false;

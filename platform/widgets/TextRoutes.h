@@ -12,7 +12,8 @@
 //  - the middle button: 22, pasting the mouse selection;
 //  - the edit menu: Paste 22, Undo 26, Redo 25 (Cut, Copy, Delete and Select All are the
 //    field's own, as their keys are);
-//  - a drop: 22, pasting the dropped text where it is dropped;
+//  - a drop: 22, pasting the dropped text where it is dropped; one taken from elsewhere is
+//    answered to its source as a copy, never a move, so the source keeps what was dragged;
 //  - an input method's committed text: one character as if typed, more as a paste (22).
 // A paste's text is what sPasteText() (Clipboard.h) answers while KeyPress runs. The field
 // does what the road asks only when KeyPress keeps the code; a handler that stops it does

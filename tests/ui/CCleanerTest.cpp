@@ -500,6 +500,28 @@ TEST_F(KeyFilterTyping, EveryRoadIntoANumberBoxGoesThroughTheFilter) {
     expectTaken("name: composed", "\u00e9t\u00e9", [&] { commit("\u00e9t\u00e9"); });
 }
 
+// A drop from elsewhere, its source proposing a move, is answered as a copy in a number
+// box, a name box and a comment: a source told of a move would delete what was dragged.
+TEST_F(KeyFilterTyping, ADropFromElsewhereIsACopyNeverAMove) {
+    form.first->SetHelpContextID(10);
+    const struct {
+        plat::TextBox* pBox;
+        const char* sDropped;
+    } boxes[] = {{form.first, "25"}, {form.second, "N Wall"}, {form.comment, "N Wall"}};
+    for (const auto& b : boxes) {
+        const std::string sWhere = b.pBox->Name().toStdString();
+        b.pBox->SetText(QStringLiteral("14"));
+        b.pBox->SetFocus();
+        DialogQueue dialogs;
+        EXPECT_EQ(clipboardkeys::DropAction(*b.pBox, QString::fromLatin1(b.sDropped), {}, true),
+                  Qt::CopyAction)
+            << sWhere;
+        EXPECT_TRUE(b.pBox->Text().contains(QString::fromLatin1(b.sDropped)))
+            << sWhere << ": " << b.pBox->Text().toStdString();
+        EXPECT_TRUE(dialogs.Shown().empty()) << sWhere;
+    }
+}
+
 TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) {
     form.first->SetHelpContextID(10);
     form.first->SetFocus();
