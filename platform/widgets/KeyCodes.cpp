@@ -1,7 +1,5 @@
 #include "platform/widgets/KeyCodes.h"
 
-#include "platform/widgets/Control.h"
-
 #include <Qt>
 
 namespace plat {

@@ -1,8 +1,13 @@
 #pragma once
-// Key codes as KeyDown and KeyUp hand them (the Windows virtual-key numbers the program
-// compares against: Delete 46, F7 118...) and their mapping from Qt keys.
+// The shift state and key codes as KeyDown and KeyUp hand them (the Windows virtual-key
+// numbers the program compares against: Delete 46, F7 118...) and their mapping from Qt
+// keys.
 
 namespace plat {
+
+// The shift state KeyDown, KeyUp and the mouse events hand: which of Shift, Ctrl and Alt
+// were held.
+enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 enum KeyCode : int {
     vbKeyBack = 8,

@@ -1,7 +1,6 @@
 #include "platform/widgets/TextRoutes.h"
 
 #include "platform/widgets/Clipboard.h"
-#include "platform/widgets/Control.h"
 #include "platform/widgets/KeyCodes.h"
 
 #include <QAction>
