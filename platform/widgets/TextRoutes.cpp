@@ -148,12 +148,17 @@ void FilterCommit(QInputMethodEvent& arEvent, const RunKeyPress& aRun) {
 
 } // namespace
 
+bool bTypesText(const QString& asText) {
+    return !asText.isEmpty() && asText.at(0).isPrint();
+}
+
 int iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
-    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask);
-    const bool bCommand = (iMods & (vbCtrlMask | vbAltMask)) != 0;
+    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask | vbMetaMask);
+    const bool bCommand = (iMods & (vbCtrlMask | vbAltMask | vbMetaMask)) != 0;
     switch (aiQtKey) {
     case Qt::Key_Backspace:
-        // With Ctrl or Alt the field deletes a word or undoes: a command.
+        // With Ctrl, Alt, Super or Hyper the field would delete a word or undo, or the key
+        // is the desktop's: a command.
         return bCommand ? vbAsciiCommand : vbAsciiBack;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -173,18 +178,17 @@ int iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
         return vbAsciiCut;
     // Ctrl with a letter is a control character (Ctrl+C 3, Ctrl+V 22, Ctrl+Z 26). Ctrl+H and
     // Ctrl+M would read as Backspace and Enter: they are commands of their own.
-    if ((iMods & vbCtrlMask) && !(iMods & vbAltMask) && aiQtKey >= Qt::Key_A &&
+    if ((iMods & vbCtrlMask) && !(iMods & (vbAltMask | vbMetaMask)) && aiQtKey >= Qt::Key_A &&
         aiQtKey <= Qt::Key_Z) {
         const int iCode = aiQtKey - Qt::Key_A + 1;
         return iCode == vbAsciiBack || iCode == vbAsciiReturn ? vbAsciiCommand : iCode;
     }
-    // Any other key with Ctrl or Alt that the field would act on: one that carries a
-    // character (Alt+A would type it) or deletes (Ctrl+Delete deletes a word).
+    // Any other key with Ctrl, Alt, Super or Hyper that the field would act on: one that
+    // carries a character (Alt+A and Super+5 would type it) or deletes (Ctrl+Delete deletes
+    // a word).
     if (bCommand)
         return !asText.isEmpty() || aiQtKey == Qt::Key_Delete ? vbAsciiCommand : 0;
-    if (asText.isEmpty())
-        return 0;
-    return asText.at(0).isPrint() ? asText.at(0).unicode() : 0;
+    return bTypesText(asText) ? asText.at(0).unicode() : 0;
 }
 
 int iQtKeyForAscii(int aiAscii) {

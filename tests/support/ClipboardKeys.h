@@ -5,8 +5,8 @@
 // numbers with a blank between them on the clipboard. Copy changes nothing, cut empties the
 // box; a paste puts in only what the box would take typed and otherwise keeps the box as
 // it was and says why. Used on every number box of both programs and of their dialogs,
-// with the other roads text takes into a box: the command keys (Esc, Ctrl or Alt with a
-// key, the function keys), which never touch the number, a drop and an input method's
+// with the other roads text takes into a box: the command keys (Esc, Ctrl, Alt or Super
+// with a key, the function keys), which never touch the number, a drop and an input method's
 // text, which go in only as a paste or a typed key could (a drop answered as a copy).
 
 #include "support/DialogQueue.h"
@@ -138,7 +138,7 @@ inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere
 
 // The command keys: each pressed over the box's whole number. None may delete the
 // selection or change the text, whatever the box would do with it itself (undo, redo,
-// delete a word, type the letter held with Alt).
+// delete a word, type the letter or digit held with Alt or Super).
 inline const std::vector<Key>& CommandKeys() {
     static const std::vector<Key> keys = [] {
         std::vector<Key> all = {
@@ -151,6 +151,14 @@ inline const std::vector<Key>& CommandKeys() {
             {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
             {"Alt+5", Qt::Key_5, Qt::AltModifier},
             {"Ctrl+Alt+5", Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
+            // Super, and Hyper where it shares Super's modifier: Qt's Meta.
+            {"Super+5", Qt::Key_5, Qt::MetaModifier},
+            {"Super+Q", Qt::Key_Q, Qt::MetaModifier},
+            {"Shift+Super+5", Qt::Key_5, Qt::MetaModifier | Qt::ShiftModifier},
+            {"Super+Backspace", Qt::Key_Backspace, Qt::MetaModifier},
+            {"Super+Delete", Qt::Key_Delete, Qt::MetaModifier},
+            {"Super+Minus", Qt::Key_Minus, Qt::MetaModifier},
+            {"Super+Period", Qt::Key_Period, Qt::MetaModifier},
         };
         static const char* const kCtrl[] = {"Ctrl+B", "Ctrl+D", "Ctrl+E", "Ctrl+F", "Ctrl+G",
                                             "Ctrl+H", "Ctrl+I", "Ctrl+J", "Ctrl+K", "Ctrl+L",
