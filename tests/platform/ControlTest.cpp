@@ -494,15 +494,22 @@ TEST(FocusOrder, LostFocusOfTheBoxRunsBeforeTheButtonsClick) {
     }
 }
 
+// A text box with the focus in a shown window, for the key rules.
+class KeyRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.SetContainer(&host);
+        ASSERT_TRUE(host.ShowActive());
+        box.SetFocus();
+    }
+    TestHost host;
+    plat::TextBox box{"txt"};
+};
+
 // Rule: KeyPress hands the character code by reference (0 drops the key, another code
 // is typed instead) and comes only for character keys, Backspace and Enter; KeyDown and
 // KeyUp carry key codes and the shift state.
-TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
-    TestHost host;
-    plat::TextBox box("txt3DRt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+TEST_F(KeyRules, KeyPressFiltersAndReplacesCharacters) {
     std::vector<int> pressed;
     box.Events().KeyPress = [&](int, int& key) {
         pressed.push_back(key);
@@ -526,12 +533,7 @@ TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
 // with a letter 1..26 but Ctrl+H and Ctrl+M, any other the field would act on 127), so a
 // handler that drops it leaves the text as it was; a key that acts on nothing (a function
 // key, Ctrl+Left) reaches no KeyPress.
-TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
-    TestHost host;
-    plat::TextBox box("txt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+TEST_F(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
     std::vector<int> pressed;
     box.Events().KeyPress = [&](int, int& key) {
         pressed.push_back(key);
@@ -583,12 +585,7 @@ TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
 // Rule: a key held with Super types nothing, even where KeyPress keeps it (a name box):
 // it is a command of the desktop. Keys without it type as ever; what else the field does
 // with a Super key (Backspace) is its own.
-TEST(KeyRules, ASuperKeyTypesNothingWhereKeyPressKeepsIt) {
-    TestHost host;
-    plat::TextBox box("txt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+TEST_F(KeyRules, ASuperKeyTypesNothingWhereKeyPressKeepsIt) {
     std::vector<int> pressed;
     box.Events().KeyPress = [&](int, int& key) { pressed.push_back(key); };
     box.SetText(QStringLiteral("N Wall"));
@@ -603,12 +600,7 @@ TEST(KeyRules, ASuperKeyTypesNothingWhereKeyPressKeepsIt) {
     EXPECT_EQ(box.Text(), "N Wals2");
 }
 
-TEST(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
-    TestHost host;
-    plat::TextBox box("txt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+TEST_F(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
     struct Seen {
         int code, shift;
         bool operator==(const Seen&) const = default;
