@@ -3,7 +3,7 @@
 # Quick and quiet when everything is already there.
 set -euo pipefail
 packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-          fonts-liberation2 poppler-utils xvfb xauth openbox xdotool x11-utils
+          fonts-liberation2 poppler-utils xvfb xauth openbox xdotool x11-utils x11-xkb-utils
           qt6-qpa-plugins python3 imagemagick libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do

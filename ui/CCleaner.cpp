@@ -105,8 +105,8 @@ bool bNumberKind(int aiKind) {
 }
 
 // A key that is a command, not typing: Esc, Ctrl with a letter (undo, redo, save...) and
-// any other key held with Ctrl or Alt. Backspace, Enter and the clipboard keys are told
-// apart before.
+// any other key held with Ctrl, Alt, Super or Hyper. Backspace, Enter and the clipboard keys are
+// told apart before.
 bool bCommandKey(int aiKeyAscii) {
     return (aiKeyAscii > 0 && aiKeyAscii < 0x20) || aiKeyAscii == plat::vbAsciiCommand;
 }

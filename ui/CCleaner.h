@@ -3,10 +3,10 @@
 // into entry boxes by the input kind each box carries in its HelpContextID, and every other
 // road text takes into a box, which reaches it as a key (TextRoutes.h): a paste, a drop or
 // an input method's text goes into a number box only as it could be typed, and a command
-// key never touches a number. It turns Enter in a single-line box into a move to the next
-// field, reformats a box when it is left, and formats and reads numbers (thousands
-// separators, one trailing blank, never failing on bad text). One instance serves the
-// whole run.
+// key (Esc, or a key held with Ctrl, Alt, Super or Hyper) never touches a number. It turns Enter in
+// a single-line box into a move to the next field, reformats a box when it is left, and formats and
+// reads numbers (thousands separators, one trailing blank, never failing on bad text). One instance
+// serves the whole run.
 
 #include "ui/IKeyGuard.h"
 

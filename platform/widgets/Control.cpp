@@ -537,7 +537,7 @@ void Control::ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGloba
 bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
     auto* keyEvent = static_cast<QKeyEvent*>(apEvent);
     Container* top = mpContainer ? mpContainer->TopContainer() : nullptr;
-    const int shift = iShiftFromQt(keyEvent->modifiers());
+    const int shift = iShiftOfKey(*keyEvent);
     const bool keypad = keyEvent->modifiers() & Qt::KeypadModifier;
     // Tab moves the focus; the controls are not told of it.
     if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
@@ -576,8 +576,11 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
     const int ascii = RunKeyPress(original);
     if (ascii == 0)
         return true;
-    if (ascii == original)
-        return false;
+    if (ascii == original) {
+        // A key held with Super or Hyper is a command of the desktop: the field types
+        // none of it, whoever kept it (it may still act on it otherwise).
+        return (shift & vbMetaMask) && textroutes::bTypesText(keyEvent->text());
+    }
     if ((ascii < 0x20 && ascii != vbAsciiBack && ascii != vbAsciiReturn) || ascii == vbAsciiCommand)
         return true; // another control character has no key to type
     // Another character was asked for: type it in place of the key.

@@ -25,6 +25,7 @@
 // A control can live with no container and no window (a list filled by code in a test):
 // its widget then has no parent and is never shown.
 
+#include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/OleColor.h"
 
 class QColor;
@@ -45,9 +46,8 @@ namespace plat {
 
 class Container;
 
-// Mouse buttons and shift state as handed to the events.
+// Mouse buttons as handed to the events (the shift state is in KeyCodes.h).
 enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
-enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // The handlers of one control, or of a whole control array (then shared by every element).
 // Each is told the index of the element that raised it (-1 for a control outside an array).

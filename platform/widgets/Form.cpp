@@ -186,7 +186,7 @@ protected:
             return;
         }
         int code = iKeyCodeFromQt(apEvent->key());
-        const int shift = iShiftFromQt(apEvent->modifiers());
+        const int shift = iShiftOfKey(*apEvent);
         if (code != 0 && mForm.mEvents.KeyDown) {
             const auto run = mForm.mEvents.KeyDown;
             Dispatch([&] { run(code, shift); });
@@ -207,7 +207,7 @@ protected:
         }
         int code = iKeyCodeFromQt(apEvent->key());
         if (code != 0 && mForm.mEvents.KeyUp) {
-            const int shift = iShiftFromQt(apEvent->modifiers());
+            const int shift = iShiftOfKey(*apEvent);
             const auto run = mForm.mEvents.KeyUp;
             Dispatch([&] { run(code, shift); });
         }

@@ -1,8 +1,17 @@
 #include "platform/widgets/KeyCodes.h"
 
-#include "platform/widgets/Control.h"
-
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPointer>
 #include <Qt>
+
+#ifdef QV_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace plat {
 
@@ -121,6 +130,139 @@ int iShiftFromQt(int aiQtModifiers) {
         shift |= vbCtrlMask;
     if (aiQtModifiers & Qt::AltModifier)
         shift |= vbAltMask;
+    if (aiQtModifiers & Qt::MetaModifier)
+        shift |= vbMetaMask;
+    return shift;
+}
+
+#ifdef QV_HAVE_XCB
+namespace {
+
+// X's modifier bits Mod1 to Mod5 of a key event's state, and their places.
+constexpr uint32_t kXModBits = 0xF8;
+constexpr int kXFirstMod = 3;
+constexpr int kXModCount = 8;
+
+// Keysyms of the keys that make a modifier the desktop's command modifier, and of those
+// Qt reports as Alt wherever they sit.
+bool bCommandKeysym(xcb_keysym_t aSym) {
+    return aSym == 0xffeb || aSym == 0xffec     // Super_L, Super_R
+           || aSym == 0xffed || aSym == 0xffee  // Hyper_L, Hyper_R
+           || aSym == 0xffe7 || aSym == 0xffe8; // Meta_L, Meta_R
+}
+bool bAltKeysym(xcb_keysym_t aSym) {
+    return aSym == 0xffe9 || aSym == 0xffea; // Alt_L, Alt_R
+}
+
+template <class T> using XReply = std::unique_ptr<T, decltype(&std::free)>;
+
+// The modifier bits (of Mod1 to Mod5) that a Super, Hyper or Meta key sets, as the server's
+// modifier map has them. A bit that an Alt key sets too is Qt's Alt, left out.
+uint32_t ReadCommandBits(xcb_connection_t* apConnection) {
+    const xcb_setup_t* pSetup = xcb_get_setup(apConnection);
+    const xcb_keycode_t first = pSetup->min_keycode;
+    const auto count = static_cast<uint8_t>(pSetup->max_keycode - first + 1);
+    const xcb_get_modifier_mapping_cookie_t modCookie = xcb_get_modifier_mapping(apConnection);
+    const xcb_get_keyboard_mapping_cookie_t mapCookie =
+        xcb_get_keyboard_mapping(apConnection, first, count);
+    const XReply<xcb_get_modifier_mapping_reply_t> mods(
+        xcb_get_modifier_mapping_reply(apConnection, modCookie, nullptr), &std::free);
+    const XReply<xcb_get_keyboard_mapping_reply_t> map(
+        xcb_get_keyboard_mapping_reply(apConnection, mapCookie, nullptr), &std::free);
+    if (!mods || !map)
+        return 0;
+    const xcb_keycode_t* pCodes = xcb_get_modifier_mapping_keycodes(mods.get());
+    const int iPerMod = mods->keycodes_per_modifier;
+    const xcb_keysym_t* pSyms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int iPerCode = map->keysyms_per_keycode;
+    const int iSyms = xcb_get_keyboard_mapping_keysyms_length(map.get());
+    uint32_t bits = 0;
+    for (int iMod = kXFirstMod; iMod < kXModCount; ++iMod) {
+        bool bCommand = false;
+        bool bAlt = false;
+        for (int k = 0; k < iPerMod; ++k) {
+            const xcb_keycode_t code = pCodes[iMod * iPerMod + k];
+            if (code < first)
+                continue; // 0: no key in this place
+            const int iAt = (code - first) * iPerCode;
+            for (int i = 0; i < iPerCode && iAt + i < iSyms; ++i) {
+                bCommand = bCommand || bCommandKeysym(pSyms[iAt + i]);
+                bAlt = bAlt || bAltKeysym(pSyms[iAt + i]);
+            }
+        }
+        if (bCommand && !bAlt)
+            bits |= 1U << iMod;
+    }
+    return bits;
+}
+
+// The command modifier bits of the X server the program runs on: read when first asked
+// and again after the keyboard's map changed (a new layout or option), which the server
+// tells every client. One per application object.
+class XCommandModifiers : public QObject, public QAbstractNativeEventFilter {
+public:
+    explicit XCommandModifiers(xcb_connection_t* apConnection)
+        : QObject(qGuiApp), mpConnection(apConnection) {
+        static constexpr char kXkb[] = "XKEYBOARD";
+        const XReply<xcb_query_extension_reply_t> xkb(
+            xcb_query_extension_reply(
+                apConnection, xcb_query_extension(apConnection, sizeof kXkb - 1, kXkb), nullptr),
+            &std::free);
+        if (xkb && xkb->present)
+            miXkbEvent = xkb->first_event;
+        qGuiApp->installNativeEventFilter(this);
+    }
+
+    uint32_t Bits() {
+        if (!mbKnown) {
+            miBits = ReadCommandBits(mpConnection);
+            mbKnown = true;
+        }
+        return miBits;
+    }
+
+    bool nativeEventFilter(const QByteArray& asType, void* apMessage, qintptr*) override {
+        if (asType != "xcb_generic_event_t")
+            return false;
+        const auto* pEvent = static_cast<const xcb_generic_event_t*>(apMessage);
+        const uint8_t type = pEvent->response_type & 0x7F;
+        // The keyboard extension's new keyboard (0) and map (1) notices; a core mapping
+        // notice for a client without the extension.
+        if (type == XCB_MAPPING_NOTIFY ||
+            (miXkbEvent != 0 && type == miXkbEvent && pEvent->pad0 <= 1))
+            mbKnown = false;
+        return false;
+    }
+
+private:
+    xcb_connection_t* mpConnection;
+    uint8_t miXkbEvent = 0;
+    bool mbKnown = false;
+    uint32_t miBits = 0;
+};
+
+// The X command modifier bits among a key event's modifier bits; 0 off X11.
+uint32_t XCommandBitsHeld(uint32_t aiNativeModifiers) {
+    if (!(aiNativeModifiers & kXModBits) || !qGuiApp)
+        return 0;
+    auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!pX11 || !pX11->connection())
+        return 0;
+    static QPointer<XCommandModifiers> watch;
+    if (!watch)
+        watch = new XCommandModifiers(pX11->connection());
+    return aiNativeModifiers & watch->Bits();
+}
+
+} // namespace
+#endif
+
+int iShiftOfKey(const QKeyEvent& arEvent) {
+    int shift = iShiftFromQt(arEvent.modifiers().toInt());
+#ifdef QV_HAVE_XCB
+    if (XCommandBitsHeld(arEvent.nativeModifiers()) != 0)
+        shift |= vbMetaMask;
+#endif
     return shift;
 }
 

@@ -1,8 +1,15 @@
 #pragma once
-// Key codes as KeyDown and KeyUp hand them (the Windows virtual-key numbers the program
-// compares against: Delete 46, F7 118...) and their mapping from Qt keys.
+// The shift state and key codes as KeyDown and KeyUp hand them (the Windows virtual-key
+// numbers the program compares against: Delete 46, F7 118...) and their mapping from Qt
+// keys.
+
+class QKeyEvent;
 
 namespace plat {
+
+// The shift state KeyDown, KeyUp and the mouse events hand: which of Shift, Ctrl, Alt and
+// the desktop's command keys (Super, Hyper, a Meta key of its own) were held.
+enum ShiftState : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4, vbMetaMask = 8 };
 
 enum KeyCode : int {
     vbKeyBack = 8,
@@ -49,9 +56,9 @@ enum KeyAscii : int {
     vbAsciiRedo = 25,     // Ctrl+Y, the edit menu's Redo
     vbAsciiUndo = 26,     // Ctrl+Z (with Shift the field redoes), the edit menu's Undo
     vbAsciiEscape = 27,   // Esc
-    // Any other key held with Ctrl or Alt that an edit field would act on: one with a
-    // character (Alt+A), Backspace or Delete (Ctrl+Backspace deletes a word), and Ctrl+H
-    // and Ctrl+M, whose control characters are Backspace's and Enter's.
+    // Any other key held with Ctrl, Alt, Super or Hyper that an edit field would act on:
+    // one with a character (Alt+A, Super+5), Backspace or Delete (Ctrl+Backspace deletes a
+    // word), and Ctrl+H and Ctrl+M, whose control characters are Backspace's and Enter's.
     vbAsciiCommand = 127,
 };
 
@@ -59,7 +66,12 @@ enum KeyAscii : int {
 int iKeyCodeFromQt(int aiQtKey, bool abKeypad = false);
 // The Qt key of a key code (the inverse for the keys above), Qt::Key_unknown when none.
 int iQtKeyFromKeyCode(int aiKeyCode);
-// vbShiftMask | vbCtrlMask | vbAltMask of Qt keyboard modifiers.
+// vbShiftMask | vbCtrlMask | vbAltMask | vbMetaMask of Qt keyboard modifiers (Qt's Meta is
+// the Super key, and a Hyper key on Super's modifier or where there is no Super).
 int iShiftFromQt(int aiQtModifiers);
+// The shift state of a key event: its Qt modifiers, and vbMetaMask when it was held with a
+// Super, Hyper or Meta key that Qt reports as no modifier at all (on X11, a Hyper key on a
+// modifier of its own, as the keyboard option that makes the left Ctrl key Hyper puts it).
+int iShiftOfKey(const QKeyEvent& arEvent);
 
 } // namespace plat

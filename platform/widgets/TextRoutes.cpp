@@ -1,12 +1,12 @@
 #include "platform/widgets/TextRoutes.h"
 
 #include "platform/widgets/Clipboard.h"
-#include "platform/widgets/Control.h"
 #include "platform/widgets/KeyCodes.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -59,12 +59,39 @@ bool bStopsMiddleClick(QWidget* apWatched, const QMouseEvent& arEvent, const Run
     return aRun(vbAsciiPaste) != vbAsciiPaste;
 }
 
+// Set while a drop goes to the field as a copy (below): that drop is the field's own.
+bool gbDroppingCopy = false;
+
+// Whether the drag started in the field itself (a comment's text moved within it).
+bool bFromField(const QWidget* apField, const QDropEvent& arEvent) {
+    const auto* pSource = qobject_cast<const QWidget*>(arEvent.source());
+    return pSource && (pSource == apField || apField->isAncestorOf(pSource));
+}
+
+// The field's own drop of text dragged from elsewhere, answered as a copy whatever the
+// source proposed: the field is handed the drop with a copy alone offered.
+void DropAsCopy(QWidget* apWatched, QDropEvent& arEvent) {
+    QDropEvent copy(arEvent.position(), Qt::CopyAction, arEvent.mimeData(), arEvent.buttons(),
+                    arEvent.modifiers());
+    gbDroppingCopy = true;
+    QCoreApplication::sendEvent(apWatched, &copy);
+    gbDroppingCopy = false;
+    if (copy.isAccepted()) {
+        arEvent.setDropAction(Qt::CopyAction);
+        arEvent.accept();
+    } else {
+        arEvent.ignore();
+    }
+}
+
 // A drop pastes its text where it is dropped: a one-line field's caret goes there for the
-// paste (the field's own drop places it again when KeyPress keeps the paste). A drop the
-// handler took is a copy: the text stays where it was dragged from.
-bool bStopsDrop(QWidget* apField, QDropEvent& arEvent, const RunKeyPress& aRun) {
+// paste (the field's own drop places it again when KeyPress keeps the paste). A drop from
+// elsewhere is a copy, whether the handler or the field took it: the text stays where it
+// was dragged from (a source told of a move deletes it).
+bool bStopsDrop(QWidget* apWatched, QWidget* apField, QDropEvent& arEvent,
+                const RunKeyPress& aRun) {
     const QMimeData* pData = arEvent.mimeData();
-    if (!pData || !pData->hasText())
+    if (gbDroppingCopy || !pData || !pData->hasText())
         return false;
     auto* pLine = qobject_cast<QLineEdit*>(apField);
     const int iCaret = pLine ? pLine->cursorPosition() : 0;
@@ -83,7 +110,10 @@ bool bStopsDrop(QWidget* apField, QDropEvent& arEvent, const RunKeyPress& aRun) 
                 else
                     pLine->setCursorPosition(iCaret);
             }
-            return false;
+            if (!field || bFromField(apField, arEvent))
+                return false;
+            DropAsCopy(apWatched, arEvent);
+            return true;
         }
     }
     if (field && sFieldText(apField) != sBefore) {
@@ -118,12 +148,17 @@ void FilterCommit(QInputMethodEvent& arEvent, const RunKeyPress& aRun) {
 
 } // namespace
 
+bool bTypesText(const QString& asText) {
+    return !asText.isEmpty() && asText.at(0).isPrint();
+}
+
 int iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
-    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask);
-    const bool bCommand = (iMods & (vbCtrlMask | vbAltMask)) != 0;
+    const int iMods = aiShift & (vbShiftMask | vbCtrlMask | vbAltMask | vbMetaMask);
+    const bool bCommand = (iMods & (vbCtrlMask | vbAltMask | vbMetaMask)) != 0;
     switch (aiQtKey) {
     case Qt::Key_Backspace:
-        // With Ctrl or Alt the field deletes a word or undoes: a command.
+        // With Ctrl, Alt, Super or Hyper the field would delete a word or undo, or the key
+        // is the desktop's: a command.
         return bCommand ? vbAsciiCommand : vbAsciiBack;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -143,18 +178,17 @@ int iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
         return vbAsciiCut;
     // Ctrl with a letter is a control character (Ctrl+C 3, Ctrl+V 22, Ctrl+Z 26). Ctrl+H and
     // Ctrl+M would read as Backspace and Enter: they are commands of their own.
-    if ((iMods & vbCtrlMask) && !(iMods & vbAltMask) && aiQtKey >= Qt::Key_A &&
+    if ((iMods & vbCtrlMask) && !(iMods & (vbAltMask | vbMetaMask)) && aiQtKey >= Qt::Key_A &&
         aiQtKey <= Qt::Key_Z) {
         const int iCode = aiQtKey - Qt::Key_A + 1;
         return iCode == vbAsciiBack || iCode == vbAsciiReturn ? vbAsciiCommand : iCode;
     }
-    // Any other key with Ctrl or Alt that the field would act on: one that carries a
-    // character (Alt+A would type it) or deletes (Ctrl+Delete deletes a word).
+    // Any other key with Ctrl, Alt, Super or Hyper that the field would act on: one that
+    // carries a character (Alt+A and Super+5 would type it) or deletes (Ctrl+Delete deletes
+    // a word).
     if (bCommand)
         return !asText.isEmpty() || aiQtKey == Qt::Key_Delete ? vbAsciiCommand : 0;
-    if (asText.isEmpty())
-        return 0;
-    return asText.at(0).isPrint() ? asText.at(0).unicode() : 0;
+    return bTypesText(asText) ? asText.at(0).unicode() : 0;
 }
 
 int iQtKeyForAscii(int aiAscii) {
@@ -181,7 +215,7 @@ bool bStopped(QWidget* apWatched, QEvent* apEvent, const RunKeyPress& aRun) {
     case QEvent::MouseButtonRelease:
         return bStopsMiddleClick(apWatched, *static_cast<QMouseEvent*>(apEvent), aRun);
     case QEvent::Drop:
-        return bStopsDrop(pField, *static_cast<QDropEvent*>(apEvent), aRun);
+        return bStopsDrop(apWatched, pField, *static_cast<QDropEvent*>(apEvent), aRun);
     case QEvent::InputMethod:
         FilterCommit(*static_cast<QInputMethodEvent*>(apEvent), aRun);
         return false;

@@ -5,14 +5,17 @@
 // any of them:
 //  - a typed character: its own code; Backspace 8, Enter 13;
 //  - a command key: Ctrl with a letter 1..26 (Ctrl+Z undo 26, Ctrl+Y redo 25; Ctrl+H and
-//    Ctrl+M 127, never Backspace or Enter), Esc 27, any other key held with Ctrl or Alt that
-//    the field would act on 127; a function key types nothing and reaches no KeyPress;
+//    Ctrl+M 127, never Backspace or Enter), Esc 27, any other key held with Ctrl, Alt, Super
+//    or Hyper (vbMetaMask) that the field would act on 127; a function key types nothing and
+//    reaches no KeyPress. A key held with Super or Hyper never types its character, even
+//    where KeyPress keeps it;
 //  - the clipboard keys: Ctrl+C and Ctrl+Insert 3, Ctrl+X and Shift+Delete 24, Ctrl+V and
 //    Shift+Insert 22;
 //  - the middle button: 22, pasting the mouse selection;
 //  - the edit menu: Paste 22, Undo 26, Redo 25 (Cut, Copy, Delete and Select All are the
 //    field's own, as their keys are);
-//  - a drop: 22, pasting the dropped text where it is dropped;
+//  - a drop: 22, pasting the dropped text where it is dropped; one taken from elsewhere is
+//    answered to its source as a copy, never a move, so the source keeps what was dragged;
 //  - an input method's committed text: one character as if typed, more as a paste (22).
 // A paste's text is what sPasteText() (Clipboard.h) answers while KeyPress runs. The field
 // does what the road asks only when KeyPress keeps the code; a handler that stops it does
@@ -35,6 +38,8 @@ using RunKeyPress = std::function<int(int aiAscii)>;
 // The code KeyPress gets for a Qt key with its text and shift state (vbShiftMask...); 0 when
 // the key reaches no KeyPress.
 int iKeyAscii(int aiQtKey, const QString& asText, int aiShift);
+// Whether a key's text would be typed: it starts with a printable character.
+bool bTypesText(const QString& asText);
 // The Qt key that types a character code, for a key handler that asks for another character.
 int iQtKeyForAscii(int aiAscii);
 

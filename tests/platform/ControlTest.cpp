@@ -494,15 +494,22 @@ TEST(FocusOrder, LostFocusOfTheBoxRunsBeforeTheButtonsClick) {
     }
 }
 
+// A text box with the focus in a shown window, for the key rules.
+class KeyRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        box.SetContainer(&host);
+        ASSERT_TRUE(host.ShowActive());
+        box.SetFocus();
+    }
+    TestHost host;
+    plat::TextBox box{"txt"};
+};
+
 // Rule: KeyPress hands the character code by reference (0 drops the key, another code
 // is typed instead) and comes only for character keys, Backspace and Enter; KeyDown and
 // KeyUp carry key codes and the shift state.
-TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
-    TestHost host;
-    plat::TextBox box("txt3DRt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+TEST_F(KeyRules, KeyPressFiltersAndReplacesCharacters) {
     std::vector<int> pressed;
     box.Events().KeyPress = [&](int, int& key) {
         pressed.push_back(key);
@@ -521,16 +528,12 @@ TEST(KeyRules, KeyPressFiltersAndReplacesCharacters) {
     EXPECT_EQ(box.Text(), "1"); // Left, Delete and Backspace edited as usual
 }
 
-// Rule: Esc and a key held with Ctrl or Alt are commands. Each reaches KeyPress as its code
-// (Esc 27, Ctrl with a letter 1..26 but Ctrl+H and Ctrl+M, any other the field would act on
-// 127), so a handler that drops it leaves the text as it was; a key that acts on nothing (a
-// function key, Ctrl+Left) reaches no KeyPress.
-TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
-    TestHost host;
-    plat::TextBox box("txt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+// Rule: Esc and a key held with Ctrl, Alt or Super (Qt's Meta, which is Hyper too where it
+// shares Super's modifier) are commands. Each reaches KeyPress as its code (Esc 27, Ctrl
+// with a letter 1..26 but Ctrl+H and Ctrl+M, any other the field would act on 127), so a
+// handler that drops it leaves the text as it was; a key that acts on nothing (a function
+// key, Ctrl+Left) reaches no KeyPress.
+TEST_F(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
     std::vector<int> pressed;
     box.Events().KeyPress = [&](int, int& key) {
         pressed.push_back(key);
@@ -557,8 +560,15 @@ TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
         {Qt::Key_Backspace, Qt::ControlModifier, 127},
         {Qt::Key_Backspace, Qt::AltModifier, 127},
         {Qt::Key_Delete, Qt::ControlModifier, 127},
+        {Qt::Key_5, Qt::MetaModifier, 127},
+        {Qt::Key_Q, Qt::MetaModifier, 127},
+        {Qt::Key_5, Qt::MetaModifier | Qt::ShiftModifier, 127},
+        {Qt::Key_Backspace, Qt::MetaModifier, 127},
+        {Qt::Key_Delete, Qt::MetaModifier, 127},
+        {Qt::Key_Z, Qt::ControlModifier | Qt::MetaModifier, 127},
         {Qt::Key_F5, Qt::NoModifier, 0},
         {Qt::Key_Left, Qt::ControlModifier, 0},
+        {Qt::Key_Left, Qt::MetaModifier, 0},
     };
     for (const auto& c : cases) {
         box.SetText(QStringLiteral("14"));
@@ -572,19 +582,33 @@ TEST(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
     }
 }
 
-TEST(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
-    TestHost host;
-    plat::TextBox box("txt");
-    box.SetContainer(&host);
-    ASSERT_TRUE(host.ShowActive());
-    box.SetFocus();
+// Rule: a key held with Super types nothing, even where KeyPress keeps it (a name box):
+// it is a command of the desktop. Keys without it type as ever; what else the field does
+// with a Super key (Backspace) is its own.
+TEST_F(KeyRules, ASuperKeyTypesNothingWhereKeyPressKeepsIt) {
+    std::vector<int> pressed;
+    box.Events().KeyPress = [&](int, int& key) { pressed.push_back(key); };
+    box.SetText(QStringLiteral("N Wall"));
+    box.SetSelStart(6);
+    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_5, Qt::Key_Space})
+        QTest::keyClick(box.Widget(), key, Qt::MetaModifier);
+    QTest::keyClick(box.Widget(), Qt::Key_Q, Qt::MetaModifier | Qt::ShiftModifier);
+    EXPECT_EQ(box.Text(), "N Wall");
+    EXPECT_EQ(pressed, (std::vector<int>{127, 127, 127, 127}));
+    QTest::keyClick(box.Widget(), Qt::Key_Backspace, Qt::MetaModifier);
+    QTest::keyClicks(box.Widget(), "s2");
+    EXPECT_EQ(box.Text(), "N Wals2");
+}
+
+TEST_F(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
     struct Seen {
         int code, shift;
         bool operator==(const Seen&) const = default;
     };
     std::vector<Seen> downs, ups;
     box.Events().KeyDown = [&](int, int& code, int shift) {
-        if (code != plat::vbKeyShift && code != plat::vbKeyControl) // the modifiers' own
+        if (code != plat::vbKeyShift && code != plat::vbKeyControl &&
+            code != plat::vbKeyMenu) // the modifiers' own
             downs.push_back({code, shift});
         if (code == 'Q')
             code = 0;
@@ -592,9 +616,10 @@ TEST(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {
     box.Events().KeyUp = [&](int, int& code, int shift) { ups.push_back({code, shift}); };
     QTest::keyClick(box.Widget(), Qt::Key_F3, Qt::ShiftModifier | Qt::ControlModifier);
     QTest::keyClick(box.Widget(), Qt::Key_Delete);
+    QTest::keyClick(box.Widget(), Qt::Key_F5, Qt::MetaModifier | Qt::AltModifier);
     QTest::keyClick(box.Widget(), Qt::Key_Q);
     QTest::keyClick(box.Widget(), Qt::Key_A);
-    EXPECT_EQ(downs, (std::vector<Seen>{{114, 3}, {46, 0}, {'Q', 0}, {'A', 0}}));
+    EXPECT_EQ(downs, (std::vector<Seen>{{114, 3}, {46, 0}, {116, 12}, {'Q', 0}, {'A', 0}}));
     EXPECT_EQ(ups.back(), (Seen{'A', 0}));
     EXPECT_EQ(box.Text(), "a"); // Q was cancelled before it was typed
 }

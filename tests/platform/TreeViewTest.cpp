@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include <QCoreApplication>
@@ -303,11 +304,16 @@ TEST_F(TreeViewTest, ScrollingBackToTheLeftEndsAtTheLeftEdgeWithTheNewRowCurrent
 
 // A box beside a tree taller than its frame has the focus, with the node its panel
 // belongs to (R1) selected; the user turns the wheel until R1 is out of view and clicks a
-// node near the bottom. Whatever leaving the box does before the click is processed, the
-// click opens the node that was under the pointer, and the tree does not move under it.
+// node near the bottom (X38). Whatever leaving the box does before the click is processed,
+// the click opens the node that was under the pointer, and the tree does not move under it.
+// When leaving the box adds or removes rows so that another row now stands under the
+// pointer (or the pressed row is gone), the click opens nothing, never the row that moved
+// under the pointer, and the program's selection stays; while the pressed row stays under
+// the pointer, the click opens it.
 struct LeaveCase {
     const char* name;
     void (*leave)(TreeViewTest&); // the box's LostFocus
+    const char* opened;           // the node the click opens; "" for none
     friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -347,6 +353,7 @@ TEST_P(TreeViewClickAfterWheel, OpensTheNodeUnderThePointer) {
     ASSERT_TRUE(box.Widget()->hasFocus());
     const QRect r1 = Widget()->visualItemRect(tree.ItemOf(n("R1")));
     ASSERT_FALSE(Widget()->viewport()->rect().intersects(r1));
+    const int iScrolled = bar->value();
     Log();
 
     // Through the window, as the pointer's press comes.
@@ -354,29 +361,68 @@ TEST_P(TreeViewClickAfterWheel, OpensTheNodeUnderThePointer) {
     ASSERT_NE(pWindow->windowHandle(), nullptr);
     QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {},
                       Widget()->viewport()->mapTo(pWindow, TextPoint("X38")));
-    EXPECT_EQ(Log(), QString("NodeClick X38"));
-    EXPECT_EQ(SelectedKey(), QString("X38"));
+    const QString sOpened = QString::fromLatin1(GetParam().opened);
+    EXPECT_EQ(Log(), sOpened.isEmpty() ? QString() : "NodeClick " + sOpened);
+    EXPECT_EQ(SelectedKey(), sOpened.isEmpty() ? QString("R1") : sOpened);
     QCoreApplication::processEvents();
     ASSERT_NE(Widget()->currentItem(), nullptr);
-    EXPECT_EQ(Widget()->currentItem()->text(0), QString("Room X38"));
-    EXPECT_EQ(bar->value(), bar->maximum()); // the tree stayed where the user put it
+    EXPECT_EQ(Widget()->currentItem()->text(0),
+              sOpened.isEmpty() ? QString("Room 1") : "Room " + sOpened);
+    // The tree stayed where the user put it, as far as it still reaches.
+    EXPECT_EQ(bar->value(), std::min(iScrolled, bar->maximum()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Leave, TreeViewClickAfterWheel,
-    ::testing::Values(LeaveCase{"DoesNothing", [](TreeViewTest&) {}},
-                      LeaveCase{"SelectsItsNodeAgain", SelectR1Again},
-                      // A message box's loop lets the tree follow the selection meanwhile.
-                      LeaveCase{"SelectsItsNodeAgainAndWaits",
-                                [](TreeViewTest& t) {
-                                    SelectR1Again(t);
-                                    QCoreApplication::processEvents();
-                                }},
-                      LeaveCase{"SelectsItsNodeAgainAndLooksAtTheTree",
-                                [](TreeViewTest& t) {
-                                    SelectR1Again(t);
-                                    (void)t.tree.TreeWidgetPtr();
-                                }}),
+    ::testing::Values(
+        LeaveCase{"DoesNothing", [](TreeViewTest&) {}, "X38"},
+        LeaveCase{"SelectsItsNodeAgain", SelectR1Again, "X38"},
+        // A message box's loop lets the tree follow the selection meanwhile.
+        LeaveCase{"SelectsItsNodeAgainAndWaits",
+                  [](TreeViewTest& t) {
+                      SelectR1Again(t);
+                      QCoreApplication::processEvents();
+                  },
+                  "X38"},
+        LeaveCase{"SelectsItsNodeAgainAndLooksAtTheTree",
+                  [](TreeViewTest& t) {
+                      SelectR1Again(t);
+                      (void)t.tree.TreeWidgetPtr();
+                  },
+                  "X38"},
+        // A row added above: the rows below it move down, X37 stands under the pointer.
+        LeaveCase{"AddsARowAbove",
+                  [](TreeViewTest& t) { t.tree.Nodes().Add("R1", tvwPrevious, "R0", "Room 0"); },
+                  ""},
+        LeaveCase{"AddsARowAboveAndWaits",
+                  [](TreeViewTest& t) {
+                      t.tree.Nodes().Add("R1", tvwPrevious, "R0", "Room 0");
+                      QCoreApplication::processEvents();
+                  },
+                  ""},
+        // A row moved from above to below the pressed one: X39 stands under the pointer.
+        LeaveCase{"MovesARowFromAboveToBelow",
+                  [](TreeViewTest& t) {
+                      t.tree.Nodes().Remove("R2");
+                      t.tree.Nodes().Add("X39", tvwNext, "R2", "Room 2");
+                  },
+                  ""},
+        // A row removed above a tree scrolled to its end: the tree scrolls up by the row,
+        // so the pressed row stays under the pointer.
+        LeaveCase{"RemovesARowAbove", [](TreeViewTest& t) { t.tree.Nodes().Remove("R2"); }, "X38"},
+        LeaveCase{"RemovesARowAboveAndWaits",
+                  [](TreeViewTest& t) {
+                      t.tree.Nodes().Remove("R2");
+                      QCoreApplication::processEvents();
+                  },
+                  "X38"},
+        // The pressed row gone: X37 comes down under the pointer.
+        LeaveCase{"RemovesThePressedRow", [](TreeViewTest& t) { t.tree.Nodes().Remove("X38"); },
+                  ""},
+        // A row added below the pressed one moves nothing under the pointer.
+        LeaveCase{"AddsARowBelow",
+                  [](TreeViewTest& t) { t.tree.Nodes().Add("X39", tvwNext, "X40", "Room X40"); },
+                  "X38"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Focus coming to the tree from code or the keyboard scrolls nothing either.

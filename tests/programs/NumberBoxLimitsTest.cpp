@@ -378,9 +378,9 @@ TEST_P(NumberBoxLimits, ClipboardKeysDoOnlyWhatTypingCould) {
     EachNumberBox(&clipboardkeys::ExpectClipboardKeys);
 }
 
-// The other roads into every number box of every panel: a command key (Esc, Ctrl or Alt
-// with a key, a function key) never touches the number; a drop and an input method's text
-// go in only as a paste or a typed key could.
+// The other roads into every number box of every panel: a command key (Esc, Ctrl, Alt or
+// Super with a key, a function key) never touches the number; a drop and an input method's
+// text go in only as a paste or a typed key could, a drop answered as a copy.
 TEST_P(NumberBoxLimits, CommandKeysDropsAndInputMethodsDoOnlyWhatTypingCould) {
     EachNumberBox([](plat::Control& arBox, const std::string& asWhere) {
         clipboardkeys::ExpectOtherRoutes(arBox, asWhere);

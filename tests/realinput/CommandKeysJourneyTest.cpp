@@ -1,7 +1,8 @@
 // The command keys in the number boxes of both programs, by real keys: Esc, every Ctrl letter
-// but A, C, X and V, Alt with a key and the function keys, each pressed over a stored
-// component's selected number in the People box and the summer outdoor temperature box,
-// then Change: the box and the component keep the number.
+// but A, C, X and V, Alt with a key, Super with a key, Hyper with a key on a modifier of its
+// own and the function keys, each pressed over a stored component's selected number in the
+// People box and the summer outdoor temperature box, then Change: the box and the component
+// keep the number.
 
 #include "CommercialJourney.h"
 #include "NumberBoxSteps.h"

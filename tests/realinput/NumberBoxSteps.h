@@ -110,12 +110,17 @@ public:
     }
 
     // Each command key over the selected number (Esc, every Ctrl letter but A, C, X and V,
-    // Alt with letters, a digit and Backspace, the function keys), then Change: the box and
-    // the component keep the number. A menu a key opens (Alt+F) is closed before Change.
+    // Alt with letters, a digit and Backspace, Super with a digit, a letter and Backspace,
+    // the function keys), then Change: the box and the component keep the number. A menu a
+    // key opens (Alt+F) is closed before Change. Then the same with Hyper on a modifier of
+    // its own, which Qt reports as none: the keyboard option that makes the left Ctrl key
+    // Hyper puts it there (the window manager grabs none of these keys).
     void CommandKeysChangeNothing(int32_t aiStored) {
         QStringList keys = {QStringLiteral("Escape"),         QStringLiteral("ctrl+shift+z"),
                             QStringLiteral("ctrl+BackSpace"), QStringLiteral("ctrl+Delete"),
-                            QStringLiteral("alt+BackSpace"),  QStringLiteral("alt+5")};
+                            QStringLiteral("alt+BackSpace"),  QStringLiteral("alt+5"),
+                            QStringLiteral("super+5"),        QStringLiteral("super+q"),
+                            QStringLiteral("super+BackSpace")};
         for (char c = 'b'; c <= 'z'; ++c) {
             if (c != 'c' && c != 'v' && c != 'x')
                 keys << QStringLiteral("ctrl+") + QLatin1Char(c);
@@ -124,7 +129,35 @@ public:
             keys << QStringLiteral("alt+") + QLatin1Char(c);
         for (int i = 1; i <= 12; ++i)
             keys << QStringLiteral("F%1").arg(i);
-        for (const QString& sKey : keys) {
+        EachKeyChangesNothing(keys, aiStored);
+
+        const HyperOnItsOwnModifier hyper;
+        ASSERT_TRUE(hyper.bSet) << LastError().toStdString();
+        EachKeyChangesNothing({QStringLiteral("Hyper_L+5"), QStringLiteral("Hyper_L+q"),
+                               QStringLiteral("Hyper_L+BackSpace")},
+                              aiStored);
+    }
+
+private:
+    // The keyboard's left Ctrl key made Hyper, on the modifier Mod3 of its own, for the
+    // object's life; the keyboard's options are cleared again after.
+    struct HyperOnItsOwnModifier {
+        HyperOnItsOwnModifier()
+            : bSet(XTool(QStringLiteral("setxkbmap"),
+                         {QStringLiteral("-option"), QStringLiteral("ctrl:swapcaps_hyper")})) {
+            Settle(200);
+        }
+        ~HyperOnItsOwnModifier() {
+            XTool(QStringLiteral("setxkbmap"), {QStringLiteral("-option"), QString()});
+            Settle(200);
+        }
+        HyperOnItsOwnModifier(const HyperOnItsOwnModifier&) = delete;
+        HyperOnItsOwnModifier& operator=(const HyperOnItsOwnModifier&) = delete;
+        const bool bSet;
+    };
+
+    void EachKeyChangesNothing(const QStringList& aKeys, int32_t aiStored) {
+        for (const QString& sKey : aKeys) {
             SelectAll();
             const QString sBefore = mText();
             Key(sKey);
@@ -136,7 +169,6 @@ public:
         }
     }
 
-private:
     QLineEdit* mpEdit;
     QWidget* mpChange;
     std::function<int32_t()> mStored;

@@ -5,9 +5,9 @@
 // numbers with a blank between them on the clipboard. Copy changes nothing, cut empties the
 // box; a paste puts in only what the box would take typed and otherwise keeps the box as
 // it was and says why. Used on every number box of both programs and of their dialogs,
-// with the other roads text takes into a box: the command keys (Esc, Ctrl or Alt with a
-// key, the function keys), which never touch the number, a drop and an input method's
-// text, which go in only as a paste or a typed key could.
+// with the other roads text takes into a box: the command keys (Esc, Ctrl, Alt or Super
+// with a key, the function keys), which never touch the number, a drop and an input method's
+// text, which go in only as a paste or a typed key could (a drop answered as a copy).
 
 #include "support/DialogQueue.h"
 
@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -137,7 +138,7 @@ inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere
 
 // The command keys: each pressed over the box's whole number. None may delete the
 // selection or change the text, whatever the box would do with it itself (undo, redo,
-// delete a word, type the letter held with Alt).
+// delete a word, type the letter or digit held with Alt or Super).
 inline const std::vector<Key>& CommandKeys() {
     static const std::vector<Key> keys = [] {
         std::vector<Key> all = {
@@ -150,6 +151,14 @@ inline const std::vector<Key>& CommandKeys() {
             {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
             {"Alt+5", Qt::Key_5, Qt::AltModifier},
             {"Ctrl+Alt+5", Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
+            // Super, and Hyper where it shares Super's modifier: Qt's Meta.
+            {"Super+5", Qt::Key_5, Qt::MetaModifier},
+            {"Super+Q", Qt::Key_Q, Qt::MetaModifier},
+            {"Shift+Super+5", Qt::Key_5, Qt::MetaModifier | Qt::ShiftModifier},
+            {"Super+Backspace", Qt::Key_Backspace, Qt::MetaModifier},
+            {"Super+Delete", Qt::Key_Delete, Qt::MetaModifier},
+            {"Super+Minus", Qt::Key_Minus, Qt::MetaModifier},
+            {"Super+Period", Qt::Key_Period, Qt::MetaModifier},
         };
         static const char* const kCtrl[] = {"Ctrl+B", "Ctrl+D", "Ctrl+E", "Ctrl+F", "Ctrl+G",
                                             "Ctrl+H", "Ctrl+I", "Ctrl+J", "Ctrl+K", "Ctrl+L",
@@ -176,20 +185,35 @@ inline int iSelLengthOf(const plat::Control& arCtl) {
 }
 
 // Text dragged from elsewhere and dropped onto the box's field at aAt (its middle when
-// none): whether the drop was taken.
-inline bool Drop(plat::Control& arCtl, const QString& asText, std::optional<QPoint> aAt = {}) {
+// none), the source offering a copy or a move and proposing a copy, or a move when
+// abProposeMove (as Shift held over the drop does): the action the drop was answered
+// with, Qt::IgnoreAction when it was not taken.
+inline Qt::DropAction DropAction(plat::Control& arCtl, const QString& asText,
+                                 std::optional<QPoint> aAt = {}, bool abProposeMove = false) {
     QWidget* pTarget = KeyTarget(arCtl);
+    // A text area takes drops on its viewport.
+    if (auto* pArea = qobject_cast<QAbstractScrollArea*>(pTarget))
+        pTarget = pArea->viewport();
     QMimeData data;
     data.setText(asText);
     const QPointF at = aAt ? QPointF(*aAt) : QRectF(pTarget->rect()).center();
     constexpr Qt::DropActions kActions = Qt::CopyAction | Qt::MoveAction;
-    QDragEnterEvent entered(at.toPoint(), kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::KeyboardModifiers mods = abProposeMove ? Qt::ShiftModifier : Qt::NoModifier;
+    QDragEnterEvent entered(at.toPoint(), kActions, &data, Qt::LeftButton, mods);
     QApplication::sendEvent(pTarget, &entered);
-    QDragMoveEvent moved(at.toPoint(), kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent moved(at.toPoint(), kActions, &data, Qt::LeftButton, mods);
     QApplication::sendEvent(pTarget, &moved);
-    QDropEvent dropped(at, kActions, &data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(at, kActions, &data, Qt::LeftButton, mods);
+    if (abProposeMove) {
+        EXPECT_EQ(dropped.proposedAction(), Qt::MoveAction) << "a move is proposed";
+    }
     QApplication::sendEvent(pTarget, &dropped);
-    return dropped.isAccepted();
+    return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
+}
+
+// Whether a drop as above (a copy proposed) was taken.
+inline bool Drop(plat::Control& arCtl, const QString& asText, std::optional<QPoint> aAt = {}) {
+    return DropAction(arCtl, asText, aAt) != Qt::IgnoreAction;
 }
 
 // Text an input method commits in the box, sent where the input method sends it: the
@@ -236,7 +260,12 @@ inline void ExpectOtherRoutes(plat::Control& arBox, const std::string& asWhere,
         void (*put)(plat::Control&, const QString&);
     };
     const Route routes[] = {
-        {"drop", [](plat::Control& arCtl, const QString& asText) { Drop(arCtl, asText); }},
+        // Its source proposing a move: a drop taken is answered as a copy all the same.
+        {"drop",
+         [](plat::Control& arCtl, const QString& asText) {
+             const Qt::DropAction action = DropAction(arCtl, asText, {}, true);
+             EXPECT_TRUE(action == Qt::CopyAction || action == Qt::IgnoreAction) << action;
+         }},
         {"input method", &Commit}};
     struct Case {
         QString sText;

@@ -121,7 +121,8 @@ const KeyCase kKeyCases[] = {
     {"WholeSelectAll", 10, "12,005 ", 2, 0, 1, 1, "12,005 "},
     {"SignedDecimalSelectAllOverSelection", 13, "-1.5 ", 1, 2, 1, 1, "-1.5 "},
     {"NoKindSelectAll", 0, "ab", 0, 1, 1, 1, "ab"},
-    // Keys that are commands (Esc 27, Ctrl with a letter, any other key with Ctrl or Alt 127)
+    // Keys that are commands (Esc 27, Ctrl with a letter, any other key with Ctrl, Alt, Super or
+    // Hyper 127)
     // never touch a number: dropped, its selection and text kept. A box of another kind
     // gets them, to undo or redo itself.
     {"WholeEsc", 10, "1234", 1, 2, 27, 0, "1234"},
@@ -447,6 +448,9 @@ TEST_F(KeyFilterTyping, EveryRoadIntoANumberBoxGoesThroughTheFilter) {
           std::pair{Qt::Key_B, Qt::KeyboardModifiers(Qt::ControlModifier)},
           std::pair{Qt::Key_A, Qt::KeyboardModifiers(Qt::AltModifier)},
           std::pair{Qt::Key_Backspace, Qt::KeyboardModifiers(Qt::ControlModifier)},
+          std::pair{Qt::Key_5, Qt::KeyboardModifiers(Qt::MetaModifier)},
+          std::pair{Qt::Key_Q, Qt::KeyboardModifiers(Qt::MetaModifier)},
+          std::pair{Qt::Key_Backspace, Qt::KeyboardModifiers(Qt::MetaModifier)},
           std::pair{Qt::Key_F2, Qt::KeyboardModifiers()}}) {
         expectTaken("command key", "14 ", [&, key = key, mods = mods] {
             QTest::keyClick(field, key, mods);
@@ -496,8 +500,32 @@ TEST_F(KeyFilterTyping, EveryRoadIntoANumberBoxGoesThroughTheFilter) {
         QTest::keyClicks(field, "ab");
         QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
     });
+    expectTaken("name: Super with a letter types nothing", "14 ",
+                [&] { QTest::keyClick(field, Qt::Key_Q, Qt::MetaModifier); });
     expectTaken("name: drop", "14 N Wall", [&] { EXPECT_TRUE(drop("N Wall", end)); });
     expectTaken("name: composed", "\u00e9t\u00e9", [&] { commit("\u00e9t\u00e9"); });
+}
+
+// A drop from elsewhere, its source proposing a move, is answered as a copy in a number
+// box, a name box and a comment: a source told of a move would delete what was dragged.
+TEST_F(KeyFilterTyping, ADropFromElsewhereIsACopyNeverAMove) {
+    form.first->SetHelpContextID(10);
+    const struct {
+        plat::TextBox* pBox;
+        const char* sDropped;
+    } boxes[] = {{form.first, "25"}, {form.second, "N Wall"}, {form.comment, "N Wall"}};
+    for (const auto& b : boxes) {
+        const std::string sWhere = b.pBox->Name().toStdString();
+        b.pBox->SetText(QStringLiteral("14"));
+        b.pBox->SetFocus();
+        DialogQueue dialogs;
+        EXPECT_EQ(clipboardkeys::DropAction(*b.pBox, QString::fromLatin1(b.sDropped), {}, true),
+                  Qt::CopyAction)
+            << sWhere;
+        EXPECT_TRUE(b.pBox->Text().contains(QString::fromLatin1(b.sDropped)))
+            << sWhere << ": " << b.pBox->Text().toStdString();
+        EXPECT_TRUE(dialogs.Shown().empty()) << sWhere;
+    }
 }
 
 TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) {
