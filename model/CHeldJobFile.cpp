@@ -14,6 +14,7 @@ void CHeldJobFile::Hold(const QString& asPath) {
 }
 
 void CHeldJobFile::Close() {
+    msFoundAsLeft.clear();
     mpFile.reset();
     mSeen.reset();
     mySeen.clear();
@@ -39,10 +40,16 @@ bool CHeldJobFile::bHeldAt(const QString& asPath) const {
 
 bool CHeldJobFile::bHolds(const QString& asPath, const QByteArray& ayImage, qsizetype aiSkipFrom,
                           qsizetype aiSkipTo) {
-    plat::CBinaryFile* pFile = pOpen(asPath);
-    if (!pFile || pFile->lLength() != ayImage.size())
-        return false;
-    const QByteArray ay = pFile->Get(1, ayImage.size());
+    // Just found byte for byte as last left: those bytes are what it holds, read no more.
+    QByteArray ay;
+    if (!msFoundAsLeft.isEmpty() && msFoundAsLeft == asPath) {
+        ay = mySeen;
+    } else {
+        plat::CBinaryFile* pFile = pOpen(asPath);
+        if (!pFile || pFile->lLength() != ayImage.size())
+            return false;
+        ay = pFile->Get(1, ayImage.size());
+    }
     if (ay.size() != ayImage.size())
         return false;
     return QByteArrayView(ay).first(aiSkipFrom) == QByteArrayView(ayImage).first(aiSkipFrom) &&
@@ -50,6 +57,7 @@ bool CHeldJobFile::bHolds(const QString& asPath, const QByteArray& ayImage, qsiz
 }
 
 void CHeldJobFile::Opened(const plat::FileStamp& aRead, const QByteArray& ayRead) {
+    msFoundAsLeft.clear();
     mSeen = aRead;
     mySeen = ayRead;
     mbSeenWhole = true;
@@ -69,6 +77,7 @@ void CHeldJobFile::Create(const QString& asPath, const QByteArray& ayFirst) {
 
 void CHeldJobFile::Written(const QString& asPath, const QByteArray& ayImage,
                            plat::CBinaryFile* apWritten) {
+    msFoundAsLeft.clear();
     try {
         Hold(asPath);
     } catch (const plat::QvError&) {
@@ -82,6 +91,7 @@ void CHeldJobFile::Written(const QString& asPath, const QByteArray& ayImage,
 }
 
 void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes) {
+    msFoundAsLeft.clear();
     try {
         plat::FileStamp stamp = arFile.Stamp();
         if (apBytes) {
@@ -103,6 +113,7 @@ void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes)
 }
 
 void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
+    msFoundAsLeft.clear();
     try {
         mrSteps.PutBytes(arFile, alPos, ayBytes);
     } catch (...) {
@@ -132,6 +143,7 @@ bool bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes) {
 } // namespace
 
 bool CHeldJobFile::bAsLeft(const QString& asPath) {
+    msFoundAsLeft.clear();
     if (asPath.isEmpty())
         return true;
     // Nothing measured after the last write: at least the file must still bear the name.
@@ -156,7 +168,9 @@ bool CHeldJobFile::bAsLeft(const QString& asPath) {
         return now == *mSeen;
     }
     // Not a byte changed: the file is the one last seen, as it is now.
-    if (bSame)
+    if (bSame) {
         mSeen = now;
+        msFoundAsLeft = asPath;
+    }
     return bSame;
 }

@@ -84,7 +84,8 @@ public:
     // Whether asPath names the file held.
     bool bHeldAt(const QString& asPath) const;
     // Whether the file at asPath (held, opened again when needed) holds ayImage, but for
-    // the bytes [aiSkipFrom, aiSkipTo).
+    // the bytes [aiSkipFrom, aiSkipTo). Right after bAsLeft found it byte for byte as left
+    // (nothing written since), the bytes as left answer without reading it again.
     bool bHolds(const QString& asPath, const QByteArray& ayImage, qsizetype aiSkipFrom,
                 qsizetype aiSkipTo);
 
@@ -114,4 +115,7 @@ private:
     std::optional<plat::FileStamp> mSeen;
     QByteArray mySeen;
     bool mbSeenWhole = false; // false after a write that failed part way
+    // The path whose file the last check found byte for byte as mySeen, nothing written or
+    // read in since; "" otherwise.
+    QString msFoundAsLeft;
 };
