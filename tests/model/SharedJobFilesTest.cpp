@@ -294,12 +294,14 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
 // leaves bytes in the file that the program wrote itself: the next change goes into the
 // file as any other, with no word of another program and no copy kept as found. So it is
 // too when the file's change time has moved since (its permissions set again, as a backup
-// tool does), which has every byte compared.
+// tool does), which has every byte compared. A command of many records writes the whole
+// job through a temporary file: cut short, it leaves the job's file as it was.
 TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
     struct Case {
         const char* sName;
         int iWrite; // which of the change's writes fails
         std::function<bool(CDataMgr&, CItem& arJob, CItem& arMain, CItem& arUpstairs)> Change;
+        bool bWhole = false; // the whole job written, the file left as it was
     };
     const Case cases[] = {
         {"the header's date", 1,
@@ -319,12 +321,13 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
          }},
         {"a deletion's flag", 1,
          [](CDataMgr& f, CItem&, CItem&, CItem& rUpstairs) { return f.DeleteItem(rUpstairs); }},
-        {"the second record of a batch", 3,
+        {"a command of many records", 1,
          [](CDataMgr& f, CItem&, CItem& rMain, CItem& rUpstairs) {
              rMain.SetsProps(0, "Ground Floor");
              rUpstairs.SetsProps(0, "Loft");
              return f.UpdateDB(std::vector<CItem*>{&rMain, &rUpstairs});
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         for (const bool bTouched : {false, true}) {
@@ -341,7 +344,10 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
             this->Files().iFailJobWrite = 0;
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
             EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + "Disk full");
-            ASSERT_NE(this->ReadAll(sPath), ayBefore) << "nothing of the write went in";
+            if (c.bWhole)
+                ASSERT_EQ(this->ReadAll(sPath), ayBefore);
+            else
+                ASSERT_NE(this->ReadAll(sPath), ayBefore) << "nothing of the write went in";
             if (bTouched) {
                 struct stat before {};
                 ASSERT_EQ(::stat(QFile::encodeName(sPath).constData(), &before), 0);
