@@ -437,9 +437,36 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
     }
 }
 
+// A command that changes many records writes the whole job where the job was opened
+// from: a job opened from a copy under another name (no id in it) stays in that file, the
+// version before kept as "current.bak", and no file takes the job's own name.
+TYPED_TEST(SharedJobFiles, ACommandOfManyRecordsWritesTheFileTheJobWasOpenedFrom) {
+    this->WriteJob();
+    const QString sOwn = this->Files().sJobFile();
+    this->CloseJob();
+    const QString sCopy = this->msJobDir + "Smith House copy." + QFileInfo(sOwn).suffix();
+    ASSERT_TRUE(QFile::rename(sOwn, sCopy));
+    ASSERT_TRUE(this->Files().bLoadJob(QFileInfo(sCopy).fileName()));
+    ASSERT_EQ(this->Files().sJobFile(), sCopy);
+    const QByteArray ayBefore = this->ReadAll(sCopy);
+    auto rMain = this->Store().rGetItemByKey("CD0000000001");
+    auto rUpstairs = this->Store().rGetItemByKey("CD0000000002");
+    rMain->SetsProps(0, "Ground Floor");
+    rUpstairs->SetsProps(0, "Loft");
+    ASSERT_TRUE(this->Files().UpdateDB(std::vector<CItem*>{rMain.get(), rUpstairs.get()}));
+    EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_EQ(this->Files().sJobFile(), sCopy);
+    EXPECT_EQ(this->JobFolder(), QStringList({QFileInfo(sCopy).fileName(), "current.bak"}));
+    EXPECT_EQ(this->ReadAll(this->msJobDir + "current.bak"), ayBefore);
+    const QByteArray ayCopy = this->ReadAll(sCopy);
+    EXPECT_TRUE(ayCopy.contains("Ground Floor"));
+    EXPECT_TRUE(ayCopy.contains("Loft"));
+}
+
 // A user keeps a job's file in another place (another drive) with a link under the job's
 // name, directly, as a way from the job folder, or through a second link. Whatever writes
-// the job (a record, a whole save, leaving with a rewrite, a renamed Job's save) writes
+// the job (a record, a command of many records, a whole save, leaving with a rewrite, a
+// renamed Job's save) writes
 // the file the link leads to and leaves the link a link: the whole job is written beside
 // that file and renamed over it, "current.bak" holds the version before (never a second
 // name of the link, which would follow the job), a renamed Job's new name is a link that
@@ -447,11 +474,10 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
 // beside the file, and the job opens again through the link with every change.
 TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) {
     using Link = typename TestFixture::Link;
-    enum Write { Record, Whole, Leave, Rename };
+    enum Write { Record, Command, Whole, Leave, Rename };
     const std::pair<const char*, Write> writes[] = {
-        {"a record written", Record},
-        {"the whole job saved", Whole},
-        {"the job left with a rewrite", Leave},
+        {"a record written", Record},          {"a command of many records", Command},
+        {"the whole job saved", Whole},        {"the job left with a rewrite", Leave},
         {"the Job renamed and saved", Rename},
     };
     const std::pair<const char*, Link> links[] = {
@@ -476,6 +502,10 @@ TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) 
             QString sNow = sOwn;
             switch (eWrite) {
             case Record:
+                break;
+            case Command:
+                ASSERT_TRUE(this->Files().UpdateDB(std::vector<CItem*>{
+                    rMain.get(), this->Store().rGetItemByKey("CD0000000002").get()}));
                 break;
             case Whole:
                 ASSERT_TRUE(this->Files().SaveAll());
