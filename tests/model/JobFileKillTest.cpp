@@ -5,7 +5,9 @@
 // flushes (the data manager's hooks), or at a random moment. After each kill the job
 // list shows no job twice (a renamed Job's old file that outlived the kill is set
 // aside), and every job file in the folder loads whole and equals the job before or
-// after one of the changes. The renaming change is also killed at every one of its steps.
+// after one of the changes. The renaming change is also killed at every one of its steps,
+// and so is each command that changes many records at once (Rotate, Change All, a Delete
+// with all it owns), which must leave the job as before it or as after it.
 //
 // QV_JOB_KILLS sets the number of kills (a few hundred by default; thousands for a long
 // run outside the regular test run).
@@ -169,7 +171,7 @@ const Change kWrittenOverThenChanged = {"WrittenOverThenChanged",
                                         true};
 
 // The commands that change many records at once, each one call of the job files: Rotate
-// (360 walls), Change All of the walls, a Delete of a room with the 9 components it owns
+// (360 walls), Change All of the walls, a Delete of a room with the 8 components it owns
 // and its 6 later siblings renamed.
 const Change kCommands[] = {
     {"Rotate", [](ProgramRun& r) { ASSERT_TRUE(commandwrites::Rotate(r)); }},
