@@ -274,9 +274,9 @@ public:
     static QString sBaseName(const QString& asText);
     // Whether a later sibling of the same type shares the node's base name.
     bool bRenumberNeeded(const plat::TreeNode& arNode) const;
-    // Rebuilds the numbered names of the parent's multi-instance children in order; with
-    // abUpdateDB their records are written, all in one write.
-    void RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB);
+    // Rebuilds the numbered names of the parent's multi-instance children in order and
+    // gives back their components, whose records are left to the caller to write.
+    std::vector<CItem*> RenumberSiblings(plat::TreeNode* apParent);
 
 private:
     // The ways out of the open job.

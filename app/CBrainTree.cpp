@@ -133,9 +133,9 @@ bool CBrain::bRenumberNeeded(const plat::TreeNode& arNode) const {
     return false;
 }
 
-void CBrain::RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB) {
+std::vector<CItem*> CBrain::RenumberSiblings(plat::TreeNode* apParent) {
     if (!apParent)
-        return;
+        return {};
     const CClassWides& cw = rModel().rClassWides();
     const CAppWide& aw = rModel().rAppWide();
     const auto bSingle = [&](const plat::TreeNode& n) {
@@ -154,8 +154,7 @@ void CBrain::RenumberSiblings(plat::TreeNode* apParent, bool abUpdateDB) {
         MakeNameUnique(*c, *rItem);
         apRenamed.push_back(rItem.get());
     }
-    if (abUpdateDB)
-        mpDataMgr->UpdateDB(apRenamed);
+    return apRenamed;
 }
 
 void CBrain::RemoveNode(plat::TreeNode& arNode, std::vector<std::shared_ptr<CItem>>& aRemovedBkt) {
@@ -212,15 +211,6 @@ void CBrain::EV_DeleteCurrentObj() {
     aw.RemoveFromBldg(*rItem);
     rTree().Remove(*pNode);
     mpMarks->UnregisterType(*rItem);
-    // The component and all it owns leave the file in one write (the Job took its file
-    // with it).
-    if (!bJob) {
-        removed.push_back(rItem);
-        std::vector<CItem*> apRemoved;
-        for (const std::shared_ptr<CItem>& r : removed)
-            apRemoved.push_back(r.get());
-        mpDataMgr->DeleteItems(apRemoved);
-    }
 
     if (bJob) {
         if (const auto rTemplate = aw.rDefaultObj(rItem->iType())) {
@@ -233,7 +223,14 @@ void CBrain::EV_DeleteCurrentObj() {
         mpBuilder->SetFirstScreen();
         return;
     }
-    RenumberSiblings(pParent, bRenumber);
+    // The component, all it owns and the siblings renumbered reach the file in one write,
+    // all or nothing.
+    const std::vector<CItem*> apRenamed = RenumberSiblings(pParent);
+    removed.push_back(rItem);
+    std::vector<CItem*> apRemoved;
+    for (const std::shared_ptr<CItem>& r : removed)
+        apRemoved.push_back(r.get());
+    mpDataMgr->DeleteItems(apRemoved, bRenumber ? apRenamed : std::vector<CItem*>());
     if (pParent) {
         rTree().SetSelectedItem(pParent);
         EV_TreeNodeClick(*pParent);

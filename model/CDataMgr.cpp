@@ -39,8 +39,9 @@ bool CDataMgr::DeleteItem(CItem& arItem) {
     return mJob.DeleteItem(arItem);
 }
 
-bool CDataMgr::DeleteItems(const std::vector<CItem*>& apItems) {
-    return mJob.DeleteItems(apItems);
+bool CDataMgr::DeleteItems(const std::vector<CItem*>& apRemoved,
+                           const std::vector<CItem*>& apChanged) {
+    return mJob.DeleteItems(apRemoved, apChanged);
 }
 
 void CDataMgr::CloseCurrentJob() {

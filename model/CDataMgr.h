@@ -56,11 +56,13 @@ public:
     // number. False when nothing was written; the user has been told why (a template is
     // never written here: it belongs to the defaults file).
     bool UpdateDB(CItem& arItem);
-    // Writes the records of several components as UpdateDB does each, in the given order,
-    // in one write with the file's header checked and its date stamped once for all: a
-    // command that changes many components at once (Rotate, Change All, the renumbering of
-    // siblings) writes them in one pass, the file compared once. Stops at the first
-    // failure, which the user has been told of once, and answers false.
+    // The records of the components a command changed (Rotate, Change All): one record
+    // as UpdateDB writes it; more than one are written as the whole job, at the open job
+    // file's own path (a job opened under another name stays under it, a link stays a
+    // link), through a temporary file as SaveAll does, the previous file becoming
+    // "current.bak": a kill leaves the file holding the job before the command or after
+    // it, never part of the change. A job without a file gets one first. False when
+    // nothing was written; the user has been told why.
     bool UpdateDB(const std::vector<CItem*>& apItems);
     // Rewrites the open job file in tree order under the Job's present name; the previous
     // file becomes "current.bak". Another file under that name (not the one opened) is
@@ -77,10 +79,12 @@ public:
     // Flags the component's record deleted; for the Job deletes the whole job file.
     // False when the user gave up or the file could not be changed.
     bool DeleteItem(CItem& arItem);
-    // Flags the records of several components (none of them the Job) deleted, in one
-    // write with the file's date stamped once: a component and all it owns leave the job
-    // together.
-    bool DeleteItems(const std::vector<CItem*>& apItems);
+    // A Delete's one write: apRemoved (none of them the Job) have left the store and the
+    // tree, apChanged (the siblings renumbered) are to be written as they are now. One
+    // record in all is written in place (a removed component's record flagged deleted);
+    // more, as UpdateDB writes many: the whole job, all or nothing at a kill.
+    bool DeleteItems(const std::vector<CItem*>& apRemoved,
+                     const std::vector<CItem*>& apChanged = {});
     // Forgets the open job file (and lets go of it and of its lock file, which goes)
     // without touching the job file.
     void CloseCurrentJob();

@@ -273,9 +273,11 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
         if (!CreateJobFile(*pJob))
             return false;
     }
-    // One guarded write for them all: the header checked and its date stamped once, then
-    // every record in the given order. Another program's file at the path meanwhile: the
-    // whole job, which holds every component's present state, goes there instead.
+    if (items.size() > 1)
+        return WriteCommandWhole();
+    // One guarded write: the header checked and its date stamped, then the record. Another
+    // program's file at the path meanwhile: the whole job, which holds every component's
+    // present state, goes there instead.
     return WriteInPlace(false, [&](CHeldJobFile::Writer& w) {
                if (!bHeaderOK(w)) {
                    mrFolder.Prompts().Notice(kFileHeaderWrong);
@@ -297,9 +299,7 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
                } else {
                    StampModified(w, dModified);
                }
-               // Stops at the first record that cannot go in (the file full): told once.
-               return std::all_of(items.begin(), items.end(),
-                                  [&](CItem* p) { return bIsJob(p) || WriteRecord(w, *p); });
+               return bJob || WriteRecord(w, *items.front());
            }) != Wrote::Not;
 }
 
@@ -372,39 +372,49 @@ bool CJobFile::DeleteItem(CItem& arItem) {
     return DeleteItems(std::vector<CItem*>{&arItem});
 }
 
-bool CJobFile::DeleteItems(const std::vector<CItem*>& apItems) {
+bool CJobFile::DeleteItems(const std::vector<CItem*>& apRemoved,
+                           const std::vector<CItem*>& apChanged) {
+    std::vector<CItem*> changed;
+    for (CItem* pItem : apChanged) {
+        if (pItem && !pItem->bIsDefault())
+            changed.push_back(pItem);
+    }
     if (msPath.isEmpty())
-        return true;
+        return changed.empty() || UpdateDB(changed);
     // A component without a record number has nothing on disk.
     std::vector<CItem*> items;
-    for (CItem* pItem : apItems) {
+    for (CItem* pItem : apRemoved) {
         if (pItem && pItem->iRecordNumber() >= 1)
             items.push_back(pItem);
     }
+    // More than one record: the whole job, which the removed components have left and
+    // which holds the others as they are now.
+    if (items.size() + changed.size() > 1)
+        return WriteCommandWhole();
+    if (!changed.empty())
+        return UpdateDB(changed);
     if (items.empty())
         return true;
-    // One guarded write flags them all. The components have left the tree: a whole job
-    // written instead is the job without them.
+    // The one record flagged in place, the job list's date following it as it follows
+    // any other edit.
     return WriteInPlace(true, [&](CHeldJobFile::Writer& w) {
                if (!bHeaderOK(w)) {
                    mrFolder.Prompts().Notice(kFileHeaderWrong);
                    return false;
                }
-               const int32_t n = lNumRecords(w.lLength());
-               bool bFlagged = false;
-               for (CItem* pItem : items) {
-                   if (pItem->iRecordNumber() > n)
-                       continue;
-                   w.Put(lRecordPosition(pItem->iRecordNumber()) + kDeletedOffset,
-                         i16Bytes(kDeletedFlag));
-                   bFlagged = true;
-               }
-               // A deletion changes the job like any other edit: the job list's date
-               // follows it.
-               if (bFlagged)
-                   StampModified(w, mrFolder.dNow());
+               CItem& rItem = *items.front();
+               if (rItem.iRecordNumber() > lNumRecords(w.lLength()))
+                   return true;
+               w.Put(lRecordPosition(rItem.iRecordNumber()) + kDeletedOffset,
+                     i16Bytes(kDeletedFlag));
+               StampModified(w, mrFolder.dNow());
                return true;
            }) != Wrote::Not;
+}
+
+bool CJobFile::WriteCommandWhole() {
+    // A read-only job's file is written only once its copy as read is kept.
+    return bMayWrite() && WriteWhole(msPath, true);
 }
 
 // ---------------------------------------------------------------- whole-file writes

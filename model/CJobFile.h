@@ -1,21 +1,23 @@
 #pragma once
 // The open job's file. Every component the user adds or changes is written into it at
-// once, record by record; a deletion only flags the record; the full rewrite builds the
-// job's image in tree order and puts it in place of the file through a temporary file,
-// keeping the previous version as "current.bak". A job file that is a symbolic link (the
-// user keeps the file itself in another place) is written where it leads, by records and
-// whole, and stays a link. While a job is open its file stays open with a shared lock and
-// the job's lock file is held (CJobLock), so a second running copy of the program finds
-// it in use. A job read only in part whose file could not be copied aside as it was is
-// read-only: nothing may write over that file.
+// once, record by record; a deletion only flags the record. A command that changes more
+// than one record (Rotate, Change All, a Delete with what it owns or with its siblings
+// renumbered) writes the whole job instead, so a kill leaves the job as before the
+// command or as after it. The full rewrite builds the job's image in tree order and puts
+// it in place of the file through a temporary file, keeping the previous version as
+// "current.bak". A job file that is a symbolic link (the user keeps the file itself in
+// another place) is written where it leads, by records and whole, and stays a link. While
+// a job is open its file stays open with a shared lock and the job's lock file is held
+// (CJobLock), so a second running copy of the program finds it in use. A job read only in
+// part whose file could not be copied aside as it was is read-only: nothing may write
+// over that file.
 //
 // Before each write the file at the job's path must still be what this program last read
 // or wrote there: the same file (device and inode), length and bytes, every byte compared
-// whatever its change time says (CHeldJobFile, through which every write goes); the
-// records a command writes together go in one write, compared once. Anything else
-// means another program replaced, deleted or wrote over it: no record goes into those
-// bytes; they are kept beside it as found, the whole job is written to the path and the
-// user is told where the other bytes are.
+// whatever its change time says (CHeldJobFile, through which every write goes).
+// Anything else means another program replaced, deleted or wrote over it: no record goes
+// into those bytes; they are kept beside it as found, the whole job is written to the
+// path and the user is told where the other bytes are.
 
 #include "model/CHeldJobFile.h"
 #include "model/CJobLock.h"
@@ -48,7 +50,8 @@ public:
     bool SaveAll();
     bool CopyFile(CItem& arNewJobItem);
     bool DeleteItem(CItem& arItem);
-    bool DeleteItems(const std::vector<CItem*>& apItems);
+    bool DeleteItems(const std::vector<CItem*>& apRemoved,
+                     const std::vector<CItem*>& apChanged = {});
     void Close();
     // Before the open job is left (another job started or opened, a copy made, the program
     // ending). With abRewrite the whole job is written again as SaveAll does; without, only
@@ -125,6 +128,11 @@ private:
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
+    // A command's change of more than one record: the whole job written at the job's own
+    // path (the name it was opened or last saved under, a link staying a link) as WriteWhole
+    // writes it, so the file holds the job before the command or after it, whenever the
+    // program is killed; a read-only job only once its copy as read is kept.
+    bool WriteCommandWhole();
     // Whether the open job may be written: not read-only, or its copy kept now (the
     // user told where). abSay: a refusal is said.
     bool bMayWrite(bool abSay = true);

@@ -24,6 +24,14 @@ char encodeOne(char16_t c) {
     return '?';
 }
 
+// Encodes the text into the bytes at ap, one byte a character (the caller has room for
+// them all).
+void encodeInto(char* ap, QStringView asText) {
+    const char16_t* s = asText.utf16();
+    for (qsizetype i = 0; i < asText.size(); ++i)
+        ap[i] = s[i] < 0x80 ? static_cast<char>(s[i]) : encodeOne(s[i]);
+}
+
 template <typename T> void putRaw(QByteArray& ayBuf, int aiOffset, T aValue) {
     if (ayBuf.size() < aiOffset + static_cast<int>(sizeof(T)))
         ayBuf.resize(aiOffset + sizeof(T), '\0');
@@ -57,10 +65,8 @@ const QDate kOleEpoch(1899, 12, 30);
 } // namespace
 
 QByteArray cp1252Encode(QStringView asText) {
-    QByteArray out;
-    out.reserve(asText.size());
-    for (QChar c : asText)
-        out.append(encodeOne(c.unicode()));
+    QByteArray out(asText.size(), Qt::Uninitialized);
+    encodeInto(out.data(), asText);
     return out;
 }
 
@@ -83,9 +89,8 @@ QString cp1252Decode(QByteArrayView ayBytes) {
 }
 
 QByteArray fixedText(QStringView asText, int aiWidth) {
-    QByteArray out = cp1252Encode(asText.left(aiWidth));
-    if (out.size() < aiWidth)
-        out.append(QByteArray(aiWidth - out.size(), ' '));
+    QByteArray out(std::max(aiWidth, 0), Qt::Uninitialized);
+    putText(out, 0, aiWidth, asText);
     return out;
 }
 
@@ -145,10 +150,16 @@ void putF64(QByteArray& ayBuf, int aiOffset, double adValue) {
 }
 
 void putText(QByteArray& ayBuf, int aiOffset, int aiWidth, QStringView asText) {
+    if (aiWidth <= 0)
+        return;
     if (ayBuf.size() < aiOffset + aiWidth)
         ayBuf.resize(aiOffset + aiWidth, '\0');
-    const QByteArray field = fixedText(asText, aiWidth);
-    std::memcpy(ayBuf.data() + aiOffset, field.constData(), aiWidth);
+    // Encoded straight into the field, blanks after the text: a record holds several
+    // texts, and a whole job thousands of records.
+    const qsizetype n = std::min<qsizetype>(asText.size(), aiWidth);
+    char* p = ayBuf.data() + aiOffset;
+    encodeInto(p, asText.first(n));
+    std::memset(p + n, ' ', static_cast<size_t>(aiWidth - n));
 }
 
 int16_t getI16(const QByteArray& ayBuf, int aiOffset) {

@@ -21,6 +21,7 @@
 #include "model/CModel.h"
 #include "model/CNodePlacement.h"
 #include "model/IBldgCalc.h"
+#include "model/JobRecords.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
@@ -337,7 +338,8 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     EXPECT_EQ(Children(Node(space)), QStringList({"East", "Kind 1", "Kind 1 (2)"}));
     EXPECT_EQ(iFileSize(), iAfterAdds);
 
-    // Delete: a panel's record is marked; the type stays marked while one is left.
+    // Delete: a panel leaves the file with the new names of the others, in one write of
+    // the whole job; the type stays marked while one is left.
     {
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbYes);
@@ -370,8 +372,10 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     EXPECT_EQ(sMarks(), "UA -- -- --");
     EXPECT_EQ(Children(Node(job)), QStringList());
     EXPECT_EQ(Store().rBldg().Count(), 1);
-    EXPECT_EQ(iFileSize(), iAfterAdds);
-    EXPECT_FALSE(QFileInfo::exists(sBackup()));
+    // The Deletes of many records wrote the whole job: the file holds the Job alone, and
+    // the one before the last Delete is kept.
+    EXPECT_EQ(iFileSize(), JobFileLayout::kFirstRecordOffset);
+    EXPECT_TRUE(QFileInfo::exists(sBackup()));
 }
 
 TEST_F(SecondEdition, ItsOwnMenusRunItsHandlersAndNoBarStandsUnderTheTree) {

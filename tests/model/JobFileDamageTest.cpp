@@ -701,6 +701,13 @@ TEST_F(JobFileDamage, ACopyAsFoundThatCannotBeMadeKeepsTheJobReadOnly) {
     EXPECT_EQ(prompts.sLastPrompt(), kRefused);
     EXPECT_FALSE(run->DataMgr->DeleteItem(*east));
     EXPECT_EQ(prompts.sLastPrompt(), kRefused);
+    // A command of many records, which writes the whole job, too.
+    auto kitchen = run->Store().rGetItemByKey(run->Tree.Item(east->sLUID()).Parent()->Key());
+    kitchen->SetsProps(0, "Galley");
+    EXPECT_FALSE(run->DataMgr->UpdateDB(std::vector<CItem*>{kitchen.get(), east.get()}));
+    EXPECT_EQ(prompts.sLastPrompt(), kRefused);
+    EXPECT_FALSE(run->DataMgr->DeleteItems({east.get()}, {kitchen.get()}));
+    EXPECT_EQ(prompts.sLastPrompt(), kRefused);
     const size_t iShown = prompts.Shown().size();
     EXPECT_FALSE(run->DataMgr->SaveAll()); // the rewrite at exit: nothing more to say
     EXPECT_EQ(prompts.Shown().size(), iShown);

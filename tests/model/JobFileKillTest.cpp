@@ -5,19 +5,22 @@
 // flushes (the data manager's hooks), or at a random moment. After each kill the job
 // list shows no job twice (a renamed Job's old file that outlived the kill is set
 // aside), and every job file in the folder loads whole and equals the job before or
-// after one of the changes. The renaming change is also killed at every one of its steps.
+// after one of the changes. The renaming change is also killed at every one of its steps,
+// and so is each command that changes many records at once (Rotate, Change All, a Delete
+// with all it owns), which must leave the job as before it or as after it.
 //
 // QV_JOB_KILLS sets the number of kills (a few hundred by default; thousands for a long
 // run outside the regular test run).
 
 #include "FilesFixture.h"
 
+#include "support/CommandWrites.h"
+#include "support/JobKills.h"
 #include "support/WriteOver.h"
 
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
-#include <QSet>
 #include <random>
 #include <set>
 #include <sys/wait.h>
@@ -39,27 +42,6 @@ int iKills() {
     constexpr int kDefault = 200;
 #endif
     return n > 0 ? n : kDefault;
-}
-
-// The job as loaded: every node in tree order with its parent and name, and the store's
-// count. Empty when the file does not load whole.
-QString JobDump(ProgramRun& arRun) {
-    QStringList out;
-    const plat::TreeNode* pRoot = arRun.Tree.FirstRoot();
-    for (const plat::TreeNode* p = pRoot; p;) {
-        auto rItem = arRun.Store().rGetItemByKey(p->Key());
-        out << p->Key() + '<' + (p->Parent() ? p->Parent()->Key() : QString()) + ' ' +
-                   (rItem ? rItem->sProps(0) : QStringLiteral("?"));
-        if (p->Child()) {
-            p = p->Child();
-            continue;
-        }
-        while (p && p != pRoot && !p->Next())
-            p = p->Parent();
-        p = (!p || p == pRoot) ? nullptr : p->Next();
-    }
-    out << QString::number(arRun.Store().rBldg().Count());
-    return out.join('\n');
 }
 
 // Called after each of the program's own steps (a record write, a flag, a rewrite, a
@@ -188,26 +170,16 @@ const Change kWrittenOverThenChanged = {"WrittenOverThenChanged",
                                         },
                                         true};
 
-// Where a dump first differs from the state nearest to it, for the failure message.
-std::string sNearest(const QString& asDump, const std::set<QString>& aStates) {
-    const QStringList got = asDump.split('\n');
-    qsizetype iBest = -1;
-    QStringList best;
-    for (const QString& s : aStates) {
-        const QStringList want = s.split('\n');
-        qsizetype i = 0;
-        while (i < got.size() && i < want.size() && got[i] == want[i])
-            ++i;
-        if (i > iBest) {
-            iBest = i;
-            best = want;
-        }
-    }
-    return QString("line %1: got \"%2\", nearest state has \"%3\"")
-        .arg(iBest)
-        .arg(got.value(iBest), best.value(iBest))
-        .toStdString();
-}
+// The commands that change many records at once, each one call of the job files: Rotate
+// (360 walls), Change All of the walls, a Delete of a room with the 8 components it owns
+// and its 6 later siblings renamed.
+const Change kCommands[] = {
+    {"Rotate", [](ProgramRun& r) { ASSERT_TRUE(commandwrites::Rotate(r)); }},
+    {"ChangeAll",
+     [](ProgramRun& r) { ASSERT_TRUE(commandwrites::ChangeAll(r, *Nth(r, itWall, 4))); }},
+    {"DeleteWithAllItOwns",
+     [](ProgramRun& r) { ASSERT_TRUE(commandwrites::DeleteWithAllItOwns(r, Nth(r, itRoom, 5))); }},
+};
 
 } // namespace
 
@@ -217,9 +189,13 @@ protected:
         // The generated job, written once by record writes and rewritten whole.
         auto job = NewJob("Generated Job");
         ASSERT_TRUE(Mgr().UpdateDB(*job));
-        auto write = [&](int aiType, const QString& asName, const std::shared_ptr<CItem>& p) {
+        // A wall faces a direction (8 north, 6 east, 2 south): Rotate turns it.
+        auto write = [&](int aiType, const QString& asName, const std::shared_ptr<CItem>& p,
+                         int aiDirection = 0) {
             auto r = NewItem(*mRun, aiType, "KT");
             r->SetsProps(0, asName);
+            if (aiDirection)
+                r->SetiProps(Model().rItemRules().iDirectionIndex(aiType), aiDirection);
             Store().AddToBldg(r);
             Tree().SetSelectedItem(&Tree().Item(p->sLUID()));
             mRun->Host.rAddToTree(*r);
@@ -234,11 +210,11 @@ protected:
             for (int i = 0; i < kRoomsPerZone; ++i) {
                 auto room = write(itRoom, QString("Room %1-%2").arg(z).arg(i), zone);
                 write(itFloor, "Floor", room);
-                auto w1 = write(itWall, "North", room);
+                auto w1 = write(itWall, "North", room, 8);
                 write(itWindow, "Window", w1);
-                auto w2 = write(itWall, "East", room);
+                auto w2 = write(itWall, "East", room, 6);
                 write(itDoor, "Door", w2);
-                write(itWall, "South", room);
+                write(itWall, "South", room, 2);
                 write(itCeiling, "Ceiling", room);
                 write(itMisc, "Lights", room);
             }
@@ -265,71 +241,30 @@ protected:
     }
 
     // Every job file the job list shows for the folder, each loaded in a run of its own,
-    // as a dump; a file that does not load whole gives its message instead. The list
-    // shows no job twice: of two files of one job it sets the older aside (apTwins
-    // counts the listings that did).
+    // as a dump (LoadedJobs); apTwins counts the listings that set a file aside.
     QStringList Loaded(const QString& asDir = {}, int* apTwins = nullptr) {
-        const QString sDir = asDir.isEmpty() ? msJobDir : asDir;
-        QStringList listed;
-        {
-            PromptQueue prompts;
-            auto run = NewRun(&prompts, sDir);
-            listed = run->DataMgr->ListJobFiles(jlvActive);
-            if (apTwins && !prompts.Shown().empty())
-                ++*apTwins;
-        }
-        QSet<QString> ids;
-        for (const QString& s : listed) {
-            EXPECT_FALSE(ids.contains(s.left(12))) << "listed twice: " << s.toStdString();
-            ids.insert(s.left(12));
-        }
-        listed.sort();
-        QStringList out;
-        for (const QString& s : listed) {
-            // The clock is fixed, so a state's bytes are always the same: a file seen and
-            // loaded before needs no second load.
-            const QByteArray ayFile = ReadAll(sDir + s);
-            const auto it = mLoadedBytes.constFind(ayFile);
-            if (it != mLoadedBytes.cend()) {
-                out << *it;
-                continue;
-            }
-            PromptQueue prompts;
-            auto run = NewRun(&prompts, sDir);
-            const bool bOK = run->DataMgr->bLoadJob(s) && prompts.Shown().empty();
-            out << (bOK ? JobDump(*run) : QString("not whole: ") + s + " " + prompts.sLastPrompt());
-            mLoadedBytes.insert(ayFile, out.last());
-        }
-        return out;
+        return LoadedJobs(
+            asDir.isEmpty() ? msJobDir : asDir,
+            [this](IHostPrompts* apPrompts, const QString& asFolder) {
+                return NewRun(apPrompts, asFolder);
+            },
+            mLoadedBytes, apTwins);
     }
 
     // Runs the change in a child process that stops itself at the hook call numbered
     // aiKillAt (0: never) or is stopped after aiDelayUs microseconds (0: never).
     void RunChild(const Change& aChange, int aiKillAt, int aiDelayUs) {
-        fflush(nullptr);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            auto run = NewRun(nullptr);
+        RunKilledChild(aiKillAt, aiDelayUs, [&](std::function<void()> aKill) {
+            // Never taken down: the child ends as the change leaves it.
+            ProgramRun* run = NewRun(nullptr).release();
             if (!run->DataMgr->bLoadJob(kJobFile))
-                ::_exit(3);
+                return 3;
             run->DataMgr->bSkipSync = true;
             giNextAdded = 0;
-            int n = 0;
-            run->DataMgr->OnStep = [&] {
-                if (++n == aiKillAt)
-                    ::raise(SIGKILL);
-            };
+            run->DataMgr->OnStep = std::move(aKill);
             aChange.Apply(*run);
-            ::_exit(0);
-        }
-        if (aiDelayUs > 0) {
-            ::usleep(static_cast<useconds_t>(aiDelayUs));
-            ::kill(pid, SIGKILL);
-        }
-        int iStatus = 0;
-        ::waitpid(pid, &iStatus, 0);
-        ASSERT_FALSE(WIFEXITED(iStatus) && WEXITSTATUS(iStatus) != 0) << WEXITSTATUS(iStatus);
+            return 0;
+        });
     }
 
     QByteArray mayPristine;
@@ -387,7 +322,7 @@ TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
             const QStringList loaded = Loaded({}, &iTwins);
             ASSERT_FALSE(loaded.isEmpty()) << "kill " << i << ": no job file left";
             for (const QString& s : loaded)
-                ASSERT_TRUE(states.count(s)) << "kill " << i << ": " << sNearest(s, states);
+                ASSERT_TRUE(states.count(s)) << "kill " << i << ": " << sNearestState(s, states);
         };
         for (int i = 0; i < iPerChange; ++i) {
             Reset();
@@ -407,6 +342,37 @@ TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
         }
         // Some kill fell between the renamed file's arrival and the old one's removal.
         EXPECT_GT(iTwins, 0);
+    }
+}
+
+// A command that changes many records at once (Rotate, Change All, a Delete of a room
+// with all it owns and its later siblings renumbered), killed at any step of its writes,
+// leaves the job as it was before the command or as it is after it: never some walls
+// turned and others not, never part of the room gone.
+TEST_F(JobFileKill, ACommandOfManyRecordsKilledAtAnyStepLeavesTheJobBeforeOrAfterIt) {
+    for (const Change& command : kCommands) {
+        SCOPED_TRACE(command.sName);
+        Reset();
+        const QStringList before = Loaded();
+        int iSteps = 0;
+        {
+            auto run = NewRun(nullptr);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
+            run->DataMgr->bSkipSync = true;
+            run->DataMgr->OnStep = [&] { ++iSteps; };
+            command.Apply(*run);
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        const QStringList after = Loaded();
+        ASSERT_EQ(before.size(), 1);
+        ASSERT_EQ(after.size(), 1);
+        ASSERT_FALSE(after[0].startsWith("not whole")) << after[0].toStdString();
+        ASSERT_NE(after[0], before[0]);
+        ASSERT_GT(iSteps, 0);
+        KillAtEveryStep(
+            iSteps, [this] { Reset(); }, [&](int i) { RunChild(command, i, 0); },
+            [this] { return Loaded(); }, {before[0], after[0]});
+        ASSERT_FALSE(HasFatalFailure());
     }
 }
 
@@ -579,6 +545,6 @@ TEST_F(JobFileKill, AFileWrittenOverIsNeverWrittenIntoWhereverTheKill) {
         auto run = NewRun(&prompts);
         ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
         EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
-        EXPECT_EQ(JobDump(*run), after[0]);
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), after[0]);
     }
 }

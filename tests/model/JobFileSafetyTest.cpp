@@ -292,31 +292,50 @@ TEST_F(JobFileSafety, AFailedFinalRenameLeavesTheOldJobInPlace) {
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
 }
 
-// A command that changes many components writes their records in one pass: the header's
-// date once, then each record at its place (a component without one is appended), and
-// the job loads back as shown. A failing write stops the pass with one message.
-TEST_F(JobFileSafety, ABatchOfRecordWritesStampsOnceAndStopsAtAFailure) {
+// A command that changes many components (Rotate, Change All, a Delete with all it owns
+// or its siblings renumbered) writes the whole job at the job's path, as the full rewrite
+// does, in one write: a kill leaves the job before it or after it. A component never
+// written is in it too, and each is numbered as written, so the record write that follows
+// goes to its place. A failing write leaves the file as it was, told once.
+TEST_F(JobFileSafety, ACommandOfManyRecordsWritesTheWholeJobOnce) {
     BuildRoom();
     auto south = Add(itWall, "South Wall", room);
     wall->SetsProps(0, "East Wall");
     Tree().Item(wall->sLUID()).SetText("East Wall");
+    const QByteArray ayBefore = ReadAll(JobPath());
     Mgr().bLog = true;
     ASSERT_TRUE(Mgr().UpdateDB(std::vector<CItem*>{wall.get(), south.get(), door.get()}));
-    EXPECT_EQ(Mgr().Log, QStringList(4, "put " + QString(kJobFile)));
+    const QString sTemp = QString(kJobFile) + ".saving";
+    EXPECT_EQ(Mgr().Log, QStringList({"truncate " + sTemp, "put " + sTemp, "flush " + sTemp,
+                                      "rename current.bak.saving current.bak",
+                                      "rename " + sTemp + " " + kJobFile, "folder"}));
+    EXPECT_EQ(ReadAll(msJobDir + "current.bak"), ayBefore);
     EXPECT_GT(south->iRecordNumber(), 0);
     EXPECT_TRUE(mPrompts.Shown().empty());
 
+    // One record alone goes in place: the header's date, then the record where the whole
+    // write put it.
     Mgr().Log.clear();
+    door->SetsProps(0, "Back Door");
+    Tree().Item(door->sLUID()).SetText("Back Door");
+    ASSERT_TRUE(Mgr().UpdateDB(*door));
+    EXPECT_EQ(Mgr().Log, QStringList(2, "put " + QString(kJobFile)));
+
+    Mgr().Log.clear();
+    const QByteArray ayShown = ReadAll(JobPath());
+    zone->SetsProps(0, "Upstairs");
+    Tree().Item(zone->sLUID()).SetText("Upstairs");
     Mgr().OnStep = [this, n = 0]() mutable {
         if (Mgr().Log.size() == 2 && ++n == 1)
             throw plat::FileError(plat::errDiskFull, "Disk full");
     };
     EXPECT_FALSE(
         Mgr().UpdateDB(std::vector<CItem*>{zone.get(), room.get(), floor.get(), wall.get()}));
-    EXPECT_EQ(Mgr().Log.size(), 2);
+    EXPECT_EQ(ReadAll(JobPath()), ayShown);
     EXPECT_EQ(mPrompts.Shown().size(), 1u);
     Mgr().OnStep = nullptr;
     mPrompts = PromptQueue();
+    ASSERT_TRUE(Mgr().UpdateDB(std::vector<CItem*>{zone.get(), room.get()}));
     ExpectLoadsAsShown();
 }
 

@@ -294,12 +294,14 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
 // leaves bytes in the file that the program wrote itself: the next change goes into the
 // file as any other, with no word of another program and no copy kept as found. So it is
 // too when the file's change time has moved since (its permissions set again, as a backup
-// tool does), which has every byte compared.
+// tool does), which has every byte compared. A command of many records writes the whole
+// job through a temporary file: cut short, it leaves the job's file as it was.
 TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
     struct Case {
         const char* sName;
         int iWrite; // which of the change's writes fails
         std::function<bool(CDataMgr&, CItem& arJob, CItem& arMain, CItem& arUpstairs)> Change;
+        bool bWhole = false; // the whole job written, the file left as it was
     };
     const Case cases[] = {
         {"the header's date", 1,
@@ -319,12 +321,13 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
          }},
         {"a deletion's flag", 1,
          [](CDataMgr& f, CItem&, CItem&, CItem& rUpstairs) { return f.DeleteItem(rUpstairs); }},
-        {"the second record of a batch", 3,
+        {"a command of many records", 1,
          [](CDataMgr& f, CItem&, CItem& rMain, CItem& rUpstairs) {
              rMain.SetsProps(0, "Ground Floor");
              rUpstairs.SetsProps(0, "Loft");
              return f.UpdateDB(std::vector<CItem*>{&rMain, &rUpstairs});
-         }},
+         },
+         true},
     };
     for (const Case& c : cases) {
         for (const bool bTouched : {false, true}) {
@@ -341,7 +344,10 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
             this->Files().iFailJobWrite = 0;
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
             EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + "Disk full");
-            ASSERT_NE(this->ReadAll(sPath), ayBefore) << "nothing of the write went in";
+            if (c.bWhole)
+                ASSERT_EQ(this->ReadAll(sPath), ayBefore);
+            else
+                ASSERT_NE(this->ReadAll(sPath), ayBefore) << "nothing of the write went in";
             if (bTouched) {
                 struct stat before {};
                 ASSERT_EQ(::stat(QFile::encodeName(sPath).constData(), &before), 0);
@@ -431,9 +437,36 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
     }
 }
 
+// A command that changes many records writes the whole job where the job was opened
+// from: a job opened from a copy under another name (no id in it) stays in that file, the
+// version before kept as "current.bak", and no file takes the job's own name.
+TYPED_TEST(SharedJobFiles, ACommandOfManyRecordsWritesTheFileTheJobWasOpenedFrom) {
+    this->WriteJob();
+    const QString sOwn = this->Files().sJobFile();
+    this->CloseJob();
+    const QString sCopy = this->msJobDir + "Smith House copy." + QFileInfo(sOwn).suffix();
+    ASSERT_TRUE(QFile::rename(sOwn, sCopy));
+    ASSERT_TRUE(this->Files().bLoadJob(QFileInfo(sCopy).fileName()));
+    ASSERT_EQ(this->Files().sJobFile(), sCopy);
+    const QByteArray ayBefore = this->ReadAll(sCopy);
+    auto rMain = this->Store().rGetItemByKey("CD0000000001");
+    auto rUpstairs = this->Store().rGetItemByKey("CD0000000002");
+    rMain->SetsProps(0, "Ground Floor");
+    rUpstairs->SetsProps(0, "Loft");
+    ASSERT_TRUE(this->Files().UpdateDB(std::vector<CItem*>{rMain.get(), rUpstairs.get()}));
+    EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_EQ(this->Files().sJobFile(), sCopy);
+    EXPECT_EQ(this->JobFolder(), QStringList({QFileInfo(sCopy).fileName(), "current.bak"}));
+    EXPECT_EQ(this->ReadAll(this->msJobDir + "current.bak"), ayBefore);
+    const QByteArray ayCopy = this->ReadAll(sCopy);
+    EXPECT_TRUE(ayCopy.contains("Ground Floor"));
+    EXPECT_TRUE(ayCopy.contains("Loft"));
+}
+
 // A user keeps a job's file in another place (another drive) with a link under the job's
 // name, directly, as a way from the job folder, or through a second link. Whatever writes
-// the job (a record, a whole save, leaving with a rewrite, a renamed Job's save) writes
+// the job (a record, a command of many records, a whole save, leaving with a rewrite, a
+// renamed Job's save) writes
 // the file the link leads to and leaves the link a link: the whole job is written beside
 // that file and renamed over it, "current.bak" holds the version before (never a second
 // name of the link, which would follow the job), a renamed Job's new name is a link that
@@ -441,11 +474,10 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
 // beside the file, and the job opens again through the link with every change.
 TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) {
     using Link = typename TestFixture::Link;
-    enum Write { Record, Whole, Leave, Rename };
+    enum Write { Record, Command, Whole, Leave, Rename };
     const std::pair<const char*, Write> writes[] = {
-        {"a record written", Record},
-        {"the whole job saved", Whole},
-        {"the job left with a rewrite", Leave},
+        {"a record written", Record},          {"a command of many records", Command},
+        {"the whole job saved", Whole},        {"the job left with a rewrite", Leave},
         {"the Job renamed and saved", Rename},
     };
     const std::pair<const char*, Link> links[] = {
@@ -470,6 +502,10 @@ TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) 
             QString sNow = sOwn;
             switch (eWrite) {
             case Record:
+                break;
+            case Command:
+                ASSERT_TRUE(this->Files().UpdateDB(std::vector<CItem*>{
+                    rMain.get(), this->Store().rGetItemByKey("CD0000000002").get()}));
                 break;
             case Whole:
                 ASSERT_TRUE(this->Files().SaveAll());

@@ -1,7 +1,8 @@
-// The commercial commands on the real controller: Add, Delete, Make a Copy, Start New
-// Job, Unload and Rotate write the job file record by record as they go; nothing
-// rewrites the whole job but Make a Copy, which writes a compacted copy and leaves the
-// old file as it was.
+// The commercial commands on the real controller: Add, a Delete of one record, Start New
+// Job and Unload write the job file record by record as they go; a command that changes
+// many records at once (Rotate, a Delete with what it owns or with its siblings
+// renumbered) writes the whole job in one write, keeping the file before it as
+// current.bak; Make a Copy writes a compacted copy and leaves the old file as it was.
 
 #include "CommercialFixture.h"
 
@@ -64,8 +65,9 @@ TEST_F(CommercialCommands, AddWritesTheRecordAtOnceAndLeavesTheOwnerInView) {
               QStringList({"Design Conditions", "Time 4:00 PM", "Floor", "N Wall"}));
 }
 
-// Deleting the first of three like-named walls renumbers the others, writes both and
-// says so; the file keeps every record in its place.
+// Deleting the first of three like-named walls renumbers the others and says so; the
+// deleted wall leaves the file and the others' new names reach it in one write of the
+// whole job, the file before it kept as current.bak.
 TEST_F(CommercialCommands, DeletingTheFirstOfThreeLikeNamedWallsRenumbersTheOthers) {
     auto job = AddCalculatedJob();
     auto w1 = Add(job, kWall, "Wall");
@@ -73,6 +75,9 @@ TEST_F(CommercialCommands, DeletingTheFirstOfThreeLikeNamedWallsRenumbersTheOthe
     Add(job, kWall, "Wall");
     EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"N Wall", "N Wall (2)", "N Wall (3)"}));
     const qint64 iSize = iJobFileSize();
+    QFile before(sJobFile());
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray ayBefore = before.readAll();
     const auto shown = Delete(w1, {plat::vbYes, plat::vbOK});
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[1].sTitle, "Renamed Components");
@@ -81,7 +86,10 @@ TEST_F(CommercialCommands, DeletingTheFirstOfThreeLikeNamedWallsRenumbersTheOthe
     EXPECT_EQ(shown[1].iStyle, plat::vbOKOnly | plat::vbInformation);
     EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"N Wall", "N Wall (2)"}));
     EXPECT_EQ(Brain().rObjInView(), job);
-    EXPECT_EQ(iJobFileSize(), iSize);
+    EXPECT_EQ(iJobFileSize(), iSize - kRecord);
+    QFile backup(JobFolder() + "current.bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), ayBefore);
     Reload();
     EXPECT_EQ(Children(*Tree().FirstRoot()).mid(2), QStringList({"N Wall", "N Wall (2)"}));
 }

@@ -29,7 +29,63 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     QString sBackup() { return QFileInfo(sJobFile()).absoluteDir().filePath("current.bak"); }
+    QByteArray BackupBytes() {
+        QFile file(sBackup());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
     plat::Timer& timer() { return rResidentialKit(*program).rSaving().tmrSaveFile(); }
+    // What the job files wrote since their log was started: every write, truncation,
+    // flush, rename and removal of a file, and flush of a folder.
+    QStringList Writes() {
+        QStringList writes;
+        for (const QString& s : files().Log) {
+            const QString sStep = s.section(' ', 0, 0);
+            if (QStringList({"put", "truncate", "flush", "rename", "remove", "folder"})
+                    .contains(sStep))
+                writes << s;
+        }
+        return writes;
+    }
+    // The steps of one write of the whole job under its file name.
+    QStringList WholeWrite() {
+        const QString sName = QFileInfo(sJobFile()).fileName();
+        const QString sTemp = sName + ".saving";
+        return {"truncate " + sTemp,
+                "put " + sTemp,
+                "flush " + sTemp,
+                "rename current.bak.saving current.bak",
+                "rename " + sTemp + " " + sName,
+                "folder"};
+    }
+    // The tree's texts in pre-order, each after its parent's.
+    QStringList TreeTexts() {
+        QStringList texts;
+        const std::function<void(const plat::TreeNode*)> walk = [&](const plat::TreeNode* p) {
+            for (; p; p = p->Next()) {
+                texts << (p->Parent() ? p->Parent()->Text() : QString()) + " > " + p->Text();
+                walk(p->Child());
+            }
+        };
+        walk(tree().FirstRoot());
+        return texts;
+    }
+    // The first node in pre-order bearing the text.
+    plat::TreeNode* NodeNamed(const QString& asText) {
+        plat::TreeNode* pFound = nullptr;
+        const std::function<void(plat::TreeNode*)> walk = [&](plat::TreeNode* p) {
+            for (; p && !pFound; p = p->Next()) {
+                if (p->Text() == asText)
+                    pFound = p;
+                else
+                    walk(p->Child());
+            }
+        };
+        walk(tree().FirstRoot());
+        EXPECT_NE(pFound, nullptr) << asText.toStdString();
+        return pFound;
+    }
+    // The steps of one record written in place: the header's date, then the record.
+    QStringList RecordWrite() { return QStringList(2, "put " + QFileInfo(sJobFile()).fileName()); }
 };
 
 TEST_F(BrainFiles, EachAddAppendsOneRecordAndRestartsTheSaveWait) {
@@ -133,37 +189,118 @@ TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
     auto wall = Add(room, kWall, "W");
     auto a = Add(wall, kWindow, "A");
     auto b = Add(wall, kWindow, "B");
-    const qint64 iBefore = iSize();
-    // Each component's record as it is on disk now (record numbers are 1-based).
-    const auto record = [this](int16_t aiNumber) {
-        const qint64 iAt =
-            JobFileLayout::kFirstRecordOffset + static_cast<qint64>(aiNumber - 1) * 291;
-        return ItemRecord::Decode(Bytes().mid(static_cast<int>(iAt), 291));
-    };
-    const std::pair<std::shared_ptr<CItem>, int16_t> owned[] = {
-        {wall, wall->iRecordNumber()}, {a, a->iRecordNumber()}, {b, b->iRecordNumber()}};
-    for (const auto& [rItem, iNumber] : owned) {
-        ASSERT_EQ(record(iNumber).sLUID, rItem->sLUID());
-        ASSERT_EQ(record(iNumber).iDeleted, 0);
-    }
+    const QByteArray ayBefore = Bytes();
+    for (const auto& rItem : {wall, a, b})
+        ASSERT_TRUE(ayBefore.contains(rItem->sLUID().toLatin1()));
     timer().SetEnabled(false);
     Click(Node(wall));
     DialogQueue dialogs;
     dialogs.ExpectMsgBox(plat::vbYes);
+    files().bLog = true;
     brain().EV_DeleteCurrentObj();
     EXPECT_EQ(tree().Count(), 3);
     EXPECT_EQ(store().rBldg().Count(), 3);
     EXPECT_EQ(tree().SelectedItem(), &Node(room));
     EXPECT_EQ(brain().rObjInView(), room);
     EXPECT_EQ(sACD(), "-CD-");
-    EXPECT_EQ(iSize(), iBefore); // flagged, not cut
-    // Every record of the deleted wall and of what it owned is flagged at once, before the
-    // save; the room's is not.
-    for (const auto& [rItem, iNumber] : owned)
-        EXPECT_NE(record(iNumber).iDeleted, 0) << rItem->sProps(0).toStdString();
-    EXPECT_EQ(record(room->iRecordNumber()).iDeleted, 0);
+    // The deleted wall and all it owned leave the file at once, before the save, in one
+    // write of the whole job (all or nothing, were the program killed), the file before it
+    // kept as current.bak; the room stays.
+    EXPECT_EQ(Writes(), WholeWrite());
+    for (const auto& rItem : {wall, a, b})
+        EXPECT_FALSE(Bytes().contains(rItem->sLUID().toLatin1())) << rItem->sProps(0).toStdString();
+    EXPECT_TRUE(Bytes().contains(room->sLUID().toLatin1()));
+    EXPECT_EQ(BackupBytes(), ayBefore);
     EXPECT_TRUE(timer().Enabled());
     EXPECT_EQ(dialogs.Shown().size(), 1u); // no renaming was needed
+
+    // The save's tick finds the file holding the job: it leaves the file and its backup as
+    // they are.
+    files().Log.clear();
+    const QByteArray ayAfter = Bytes();
+    rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
+    EXPECT_EQ(Writes(), QStringList());
+    EXPECT_EQ(Bytes(), ayAfter);
+    EXPECT_EQ(BackupBytes(), ayBefore);
+    EXPECT_FALSE(timer().Enabled());
+}
+
+// A command that changes many components writes the whole job once, the file before it
+// kept as current.bak: Rotate, Change All, a Delete with what it owns, and a Delete whose
+// siblings are renumbered (the flag and the new names one write, not two). A command of
+// one record writes it in place: a Change, a Delete of a component that owns nothing and
+// leaves no gap. The job loads back as shown.
+TEST_F(BrainFiles, ACommandOfManyRecordsWritesTheWholeJobOnce) {
+    struct Case {
+        const char* sName;
+        const char* sClicked;     // the node clicked first ("": none)
+        std::vector<int> answers; // of the command's boxes
+        bool bWhole;
+        std::function<void()> Run;
+    };
+    const auto rotate = [this] { brain().EV_Rotate(90); };
+    const auto changeAll = [this] {
+        brain().rObjInView()->SetiProps(0, 3);
+        brain().EV_ChangeAll();
+    };
+    const auto remove = [this] { brain().EV_DeleteCurrentObj(); };
+    const auto change = [this] {
+        screen->enter = [](CItem& i) { i.SetiProps(4, 13); };
+        brain().EV_ChangeCurrentObj();
+        screen->enter = nullptr;
+    };
+    const Case cases[] = {
+        {"Rotate", "", {}, true, rotate},
+        {"Change All", "Wall", {plat::vbOK}, true, changeAll},
+        {"Delete with what it owns", "Wall (3)", {plat::vbYes}, true, remove},
+        {"Delete with the siblings renumbered",
+         "Wall (2)",
+         {plat::vbYes, plat::vbOK},
+         true,
+         remove},
+        {"Change", "Wall (2)", {}, false, change},
+        {"Delete of one record", "Win", {plat::vbYes}, false, remove},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sName);
+        if (tree().FirstRoot())
+            brain().EV_StartNewJob();
+        MakeHouse();
+        const auto facing = [](int aiDirection) {
+            return [aiDirection](CItem& i) { i.SetiProps(3, aiDirection); };
+        };
+        auto w1 = Add(room, kWall, "Wall", facing(8));
+        Add(w1, kWindow, "Win");
+        Add(room, kWall, "Wall", facing(6));
+        auto w3 = Add(room, kWall, "Wall", facing(2));
+        Add(w3, kDoor, "Door");
+        ASSERT_EQ(Children(Node(room)), QStringList({"Wall", "Wall (2)", "Wall (3)"}));
+        timer().SetEnabled(false);
+        QFile::remove(sBackup());
+        if (*c.sClicked) {
+            brain().ForgetLastClickedNode();
+            Click(*NodeNamed(c.sClicked));
+        }
+        const QByteArray ayBefore = Bytes();
+        files().Log.clear();
+        files().bLog = true;
+        {
+            DialogQueue dialogs;
+            for (const int i : c.answers)
+                dialogs.ExpectMsgBox(i);
+            c.Run();
+            EXPECT_EQ(dialogs.Shown().size(), c.answers.size());
+        }
+        files().bLog = false;
+        EXPECT_EQ(Writes(), c.bWhole ? WholeWrite() : RecordWrite());
+        EXPECT_EQ(BackupBytes(), c.bWhole ? ayBefore : QByteArray());
+        // The job as the file holds it is the job shown.
+        const QStringList shown = TreeTexts();
+        const QString sName = QFileInfo(sJobFile()).fileName();
+        brain().EV_StartNewJob();
+        ASSERT_TRUE(program->rDataMgr().bLoadJob(sName));
+        EXPECT_EQ(TreeTexts(), shown);
+    }
 }
 
 TEST_F(Brain, DeleteRenumbersSiblingsAndSaysSoOnlyWhenNeeded) {
@@ -249,13 +386,18 @@ TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
     Add(room, kWall, "Wall");
     timer().SetEnabled(false);
     Click(Node(w1));
-    bool bBackupDuringBox = true;
+    QStringList writesDuringBox{"not ticked"};
     bool bTimerDuringBox = false;
     plat::SetDialogHooks(
         [&](const plat::MsgBoxCall& c) {
             if (c.sTitle == "Renamed Components") {
+                // A change the file does not hold yet, as a command part way has one:
+                // a save now would write it.
+                room->SetiProps(0, room->iProps(0) + 1);
+                files().Log.clear();
+                files().bLog = true;
                 rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
-                bBackupDuringBox = QFileInfo::exists(sBackup());
+                writesDuringBox = Writes();
                 bTimerDuringBox = timer().Enabled();
                 return static_cast<int>(plat::vbOK);
             }
@@ -264,11 +406,12 @@ TEST_F(BrainFiles, ATickDuringDeleteWritesNothing) {
         [](const plat::InputBoxCall&) { return QString(); });
     brain().EV_DeleteCurrentObj();
     InstallStrictDialogHooks();
-    EXPECT_FALSE(bBackupDuringBox);
+    EXPECT_EQ(writesDuringBox, QStringList());
     EXPECT_TRUE(bTimerDuringBox);
     EXPECT_TRUE(timer().Enabled());
+    files().Log.clear();
     rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
-    EXPECT_TRUE(QFileInfo::exists(sBackup()));
+    EXPECT_EQ(Writes(), WholeWrite());
     EXPECT_FALSE(timer().Enabled());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/CResidentialKit.h"
 #include "programs/residential/ResidentialEdition.h"
+#include "support/FailingSteps.h"
 #include "ui/IResultsPresenter.h"
 
 #include "TypeCodes.h"
@@ -42,7 +43,8 @@ private:
 
 // The residential kit with the test's parts in place of some of its own: the recording
 // screen half (unless the test asks for the real one over the panels), records-only
-// saving when asked, and its results presenter counting what the results frame shows.
+// saving when asked, its results presenter counting what the results frame shows, and
+// job files over disk steps the test can log.
 class BrainTestKit : public CResidentialKit {
 public:
     bool bRealScreen = false;
@@ -51,6 +53,11 @@ public:
     CountingPresenter presenter{CResidentialKit::rResultsPresenter()};
 
     const IResultsPresenter& rResultsPresenter() const override { return presenter; }
+    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                          CCollection<CSelection>& arSelections) const override {
+        return std::make_unique<FailingDataMgr>(arModel, arHost, arSelections,
+                                                rEngine().JobFormat());
+    }
 
     ProgramParts MakeParts(CProgram& arCore) override {
         ProgramParts parts = CResidentialKit::MakeParts(arCore);
@@ -87,6 +94,8 @@ protected:
     frmMain& f() { return program->rMain(); }
     plat::TreeNodes& tree() { return f().Tree().Nodes(); }
     CAppWide& store() { return program->rModel().rAppWide(); }
+    // The job files' disk steps, to log.
+    FailingDataMgr& files() { return static_cast<FailingDataMgr&>(program->rDataMgr()); }
     plat::CommandButton& acd(int i) { return f().cmdACD()(i); }
 
     // A user's click on a node: it becomes selected, then the click is handled.

@@ -1,0 +1,98 @@
+#pragma once
+// Disk steps a test watches and breaks, and the job files of either program over them:
+// what the job-file tests of both programs and the programs' own tests use to log, stop or
+// kill a program at a step of its files.
+
+#include "model/CDataMgr.h"
+#include "model/CFileSteps.h"
+#include "model/JobFileFormat.h"
+#include "platform/core/BinaryFile.h"
+#include "platform/core/Errors.h"
+
+#include <functional>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+
+// Disk steps whose whole-file writes can be made to fail half way, as a full disk or a
+// pulled medium would, and whose every write, truncation, flush, rename and removal can be
+// logged or watched (OnStep runs right before and right after each one).
+class FailingSteps : public CFileSteps {
+public:
+    bool bFailLargeWrites = false;
+    bool bLog = false;
+    QStringList Log; // "put", "truncate", "flush", "rename", "remove", "folder" and names
+    std::function<void()> OnStep;
+    // Flushes do nothing but their step: a killed process loses nothing in the cache.
+    bool bSkipSync = false;
+    // Opening a job with this path reads as if the file or folder were read-only.
+    QString sReadOnlyPath;
+    // Names of files that may not be replaced or removed, as another account's in a
+    // shared folder with the sticky bit.
+    QStringList OthersFiles;
+
+protected:
+    void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        Step("put " + Name(arFile.sPath()), [&] {
+            if (bFailLargeWrites && ayBytes.size() > 600) {
+                CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
+                throw plat::FileError(plat::errDiskFull, "Disk full");
+            }
+            CFileSteps::PutBytes(arFile, alPos, ayBytes);
+        });
+    }
+    void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
+        Step("truncate " + Name(arFile.sPath()),
+             [&] { CFileSteps::TruncateFile(arFile, alLength); });
+    }
+    void FlushFile(plat::CBinaryFile& arFile) override {
+        Step("flush " + Name(arFile.sPath()), [&] {
+            if (!bSkipSync)
+                CFileSteps::FlushFile(arFile);
+        });
+    }
+    void RenameOver(const QString& asFrom, const QString& asTo) override {
+        Step("rename " + Name(asFrom) + " " + Name(asTo),
+             [&] { CFileSteps::RenameOver(asFrom, asTo); });
+    }
+    void RemoveFile(const QString& asPath) override {
+        Step("remove " + Name(asPath), [&] { CFileSteps::RemoveFile(asPath); });
+    }
+    void FlushFolder(const QString& asFolder) override {
+        Step("folder", [&] {
+            if (!bSkipSync)
+                CFileSteps::FlushFolder(asFolder);
+        });
+    }
+    void OpenJobFile(plat::CBinaryFile& arFile, const QString& asPath,
+                     plat::ShareMode aeMode) override {
+        if (!sReadOnlyPath.isEmpty() && asPath == sReadOnlyPath)
+            throw plat::FileError(plat::errPermissionDenied, "Permission denied: " + asPath);
+        CFileSteps::OpenJobFile(arFile, asPath, aeMode);
+    }
+
+    bool bMayReplace(const QString& asPath) override {
+        return !OthersFiles.contains(Name(asPath)) && CFileSteps::bMayReplace(asPath);
+    }
+
+private:
+    static QString Name(const QString& asPath) { return QFileInfo(asPath).fileName(); }
+    template <class F> void Step(const QString& asWhat, F aDo) {
+        if (bLog)
+            Log << asWhat;
+        if (OnStep)
+            OnStep();
+        aDo();
+        if (OnStep)
+            OnStep();
+    }
+};
+
+// The job files over those steps, which they carry along (made first, gone last).
+class FailingDataMgr : public FailingSteps, public CDataMgr {
+public:
+    FailingDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
+                   JobFileFormat aFormat)
+        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
+                   static_cast<FailingSteps&>(*this)) {}
+};
