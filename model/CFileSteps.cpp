@@ -37,6 +37,10 @@ QString CFileSteps::sFreeTempName(const QString& asFor) {
     return sTemp;
 }
 
+QByteArray CFileSteps::GetBytes(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) {
+    return arFile.Get(alPos, alCount);
+}
+
 void CFileSteps::PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
     arFile.Put(alPos, ayBytes);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The disk steps of the job and defaults files, and the whole-file writes made of them.
 // Every write, truncation, flush, rename and removal goes through the virtual steps, so a
-// test can make one fail part way or stop the program there. A whole file is written under
+// test can make one fail part way or stop the program there, and so does every read of the
+// job file held open (CHeldJobFile: the comparison with the bytes as left, a record read
+// in a write), so a test sees when and how often it is read. A whole file is written under
 // a temporary name beside its final one and takes that name by rename only once complete,
 // so a failed write never damages the file already there. The final name is the file
 // itself: a symbolic link there would be replaced, so a save that keeps a link a link
@@ -25,6 +27,9 @@ public:
     CFileSteps(const CFileSteps&) = delete;
     CFileSteps& operator=(const CFileSteps&) = delete;
 
+    // Reads up to alCount bytes at a 1-based position of the job file held (fewer at its
+    // end).
+    virtual QByteArray GetBytes(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount);
     virtual void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
     virtual void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength);
     virtual void FlushFile(plat::CBinaryFile& arFile);

@@ -14,7 +14,6 @@ void CHeldJobFile::Hold(const QString& asPath) {
 }
 
 void CHeldJobFile::Close() {
-    msFoundAsLeft.clear();
     mpFile.reset();
     mSeen.reset();
     mySeen.clear();
@@ -38,26 +37,15 @@ bool CHeldJobFile::bHeldAt(const QString& asPath) const {
     return mpFile && mpFile->bIsOpen() && mpFile->bNamedBy(asPath);
 }
 
-bool CHeldJobFile::bHolds(const QString& asPath, const QByteArray& ayImage, qsizetype aiSkipFrom,
-                          qsizetype aiSkipTo) {
-    // Just found byte for byte as last left: those bytes are what it holds, read no more.
-    QByteArray ay;
-    if (!msFoundAsLeft.isEmpty() && msFoundAsLeft == asPath) {
-        ay = mySeen;
-    } else {
-        plat::CBinaryFile* pFile = pOpen(asPath);
-        if (!pFile || pFile->lLength() != ayImage.size())
-            return false;
-        ay = pFile->Get(1, ayImage.size());
-    }
-    if (ay.size() != ayImage.size())
+bool CHeldJobFile::bSeenHolds(const QByteArray& ayImage, qsizetype aiSkipFrom,
+                              qsizetype aiSkipTo) const {
+    if (!mSeen || !mbSeenWhole || mySeen.size() != ayImage.size())
         return false;
-    return QByteArrayView(ay).first(aiSkipFrom) == QByteArrayView(ayImage).first(aiSkipFrom) &&
-           QByteArrayView(ay).sliced(aiSkipTo) == QByteArrayView(ayImage).sliced(aiSkipTo);
+    return QByteArrayView(mySeen).first(aiSkipFrom) == QByteArrayView(ayImage).first(aiSkipFrom) &&
+           QByteArrayView(mySeen).sliced(aiSkipTo) == QByteArrayView(ayImage).sliced(aiSkipTo);
 }
 
 void CHeldJobFile::Opened(const plat::FileStamp& aRead, const QByteArray& ayRead) {
-    msFoundAsLeft.clear();
     mSeen = aRead;
     mySeen = ayRead;
     mbSeenWhole = true;
@@ -77,7 +65,6 @@ void CHeldJobFile::Create(const QString& asPath, const QByteArray& ayFirst) {
 
 void CHeldJobFile::Written(const QString& asPath, const QByteArray& ayImage,
                            plat::CBinaryFile* apWritten) {
-    msFoundAsLeft.clear();
     try {
         Hold(asPath);
     } catch (const plat::QvError&) {
@@ -91,7 +78,6 @@ void CHeldJobFile::Written(const QString& asPath, const QByteArray& ayImage,
 }
 
 void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes) {
-    msFoundAsLeft.clear();
     try {
         plat::FileStamp stamp = arFile.Stamp();
         if (apBytes) {
@@ -100,7 +86,7 @@ void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes)
         }
         // After a write that failed part way, what the file holds is read again.
         if (!mbSeenWhole) {
-            mySeen = arFile.Get(1, stamp.lLength);
+            mySeen = mrSteps.GetBytes(arFile, 1, stamp.lLength);
             mbSeenWhole = true;
         }
         // The length this program's writes left: another writer's since then shows at the
@@ -113,7 +99,6 @@ void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes)
 }
 
 void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
-    msFoundAsLeft.clear();
     try {
         mrSteps.PutBytes(arFile, alPos, ayBytes);
     } catch (...) {
@@ -126,24 +111,23 @@ void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArra
     mySeen.replace(iAt, ayBytes.size(), ayBytes);
 }
 
-namespace {
-// Whether the file holds exactly ayBytes from its start to its end, read in pieces: a
-// job of ten thousand components is compared without a second copy of it in memory, and
-// the first piece that differs ends the reading.
-bool bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes) {
-    constexpr qsizetype kPiece = 64 * 1024;
-    for (qsizetype iAt = 0; iAt < ayBytes.size(); iAt += kPiece) {
-        const qsizetype n = std::min(kPiece, ayBytes.size() - iAt);
-        if (arFile.Get(iAt + 1, n) != QByteArrayView(ayBytes).sliced(iAt, n))
+QByteArray CHeldJobFile::Writer::Get(int64_t alPos, int64_t alCount) {
+    return mrHeld.mrSteps.GetBytes(mrFile, alPos, alCount);
+}
+
+// Read in pieces: a job of ten thousand components is compared without a second copy of
+// it in memory, and the first piece that differs ends the reading.
+bool CHeldJobFile::bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes) {
+    for (qsizetype iAt = 0; iAt < ayBytes.size(); iAt += kComparedPiece) {
+        const qsizetype n = std::min(kComparedPiece, ayBytes.size() - iAt);
+        if (mrSteps.GetBytes(arFile, iAt + 1, n) != QByteArrayView(ayBytes).sliced(iAt, n))
             return false;
     }
     // Nothing beyond: a file grown since it was measured is not the one left.
-    return arFile.Get(ayBytes.size() + 1, 1).isEmpty();
+    return mrSteps.GetBytes(arFile, ayBytes.size() + 1, 1).isEmpty();
 }
-} // namespace
 
 bool CHeldJobFile::bAsLeft(const QString& asPath) {
-    msFoundAsLeft.clear();
     if (asPath.isEmpty())
         return true;
     // Nothing measured after the last write: at least the file must still bear the name.
@@ -168,9 +152,7 @@ bool CHeldJobFile::bAsLeft(const QString& asPath) {
         return now == *mSeen;
     }
     // Not a byte changed: the file is the one last seen, as it is now.
-    if (bSame) {
+    if (bSame)
         mSeen = now;
-        msFoundAsLeft = asPath;
-    }
     return bSame;
 }

@@ -24,10 +24,10 @@ public:
     CHeldJobFile& operator=(const CHeldJobFile&) = delete;
 
     // The held file inside one guarded write: what it holds, and the one way to put bytes
-    // into it (through the disk steps), each put into the bytes as left too.
+    // into it, both through the disk steps; each write is put into the bytes as left too.
     class Writer {
     public:
-        QByteArray Get(int64_t alPos, int64_t alCount) { return mrFile.Get(alPos, alCount); }
+        QByteArray Get(int64_t alPos, int64_t alCount);
         int64_t lLength() const { return mrFile.lLength(); }
         // Writes bytes at a 1-based position; throws on a failed write.
         void Put(int64_t alPos, const QByteArray& ayBytes) { mrHeld.Put(mrFile, alPos, ayBytes); }
@@ -48,8 +48,9 @@ public:
     // The one guarded write into the file at asPath in place: when it is still as this
     // program left it (every byte compared, see bAsLeft), afnWrite(Writer&) runs (true:
     // made) and what the file then is, is recorded, also when it throws (which goes on to
-    // the caller). A command that writes many records writes them all in one afnWrite, so
-    // the file is compared once per command, not once per record.
+    // the caller). Its writes go in place one after another, so only a command of one
+    // record writes through it: a kill between two records would leave neither the job
+    // before the command nor after it (a command of many records writes the whole job).
     template <typename Fn> WriteResult eWrite(const QString& asPath, Fn&& afnWrite) {
         if (!bAsLeft(asPath))
             return WriteResult::NotAsLeft;
@@ -70,6 +71,8 @@ public:
     // Without a record (the file could not be measured after the last write): whether the
     // path still names the file held (true while none is).
     bool bAsLeft(const QString& asPath);
+    // The bytes bAsLeft reads and compares at a time, from the file's start to its end.
+    static constexpr qsizetype kComparedPiece = 64 * 1024;
 
     // Opens the file at asPath and holds it; throws when that fails.
     void Hold(const QString& asPath);
@@ -83,11 +86,11 @@ public:
     }
     // Whether asPath names the file held.
     bool bHeldAt(const QString& asPath) const;
-    // Whether the file at asPath (held, opened again when needed) holds ayImage, but for
-    // the bytes [aiSkipFrom, aiSkipTo). Right after bAsLeft found it byte for byte as left
-    // (nothing written since), the bytes as left answer without reading it again.
-    bool bHolds(const QString& asPath, const QByteArray& ayImage, qsizetype aiSkipFrom,
-                qsizetype aiSkipTo);
+    // Whether the file as this program last left it held ayImage, but for the bytes
+    // [aiSkipFrom, aiSkipTo); false without a record of it. Right after bAsLeft found the
+    // file as left (nothing written since), that is what the file holds: it is not read
+    // again.
+    bool bSeenHolds(const QByteArray& ayImage, qsizetype aiSkipFrom, qsizetype aiSkipTo) const;
 
     // The file held was just read: aRead is its stamp right after that read, ayRead what
     // was read.
@@ -105,6 +108,8 @@ private:
     // The held file, opened and locked again when needed; nullptr when that fails.
     plat::CBinaryFile* pOpen(const QString& asPath);
     void Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
+    // Whether arFile holds exactly ayBytes from its start to its end.
+    bool bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes);
     // Records what the file is right after this program's own read or write of it: its
     // stamp, and its bytes when given (else those kept, read again after a failed write).
     // No record when it cannot be measured.
@@ -115,7 +120,4 @@ private:
     std::optional<plat::FileStamp> mSeen;
     QByteArray mySeen;
     bool mbSeenWhole = false; // false after a write that failed part way
-    // The path whose file the last check found byte for byte as mySeen, nothing written or
-    // read in since; "" otherwise.
-    QString msFoundAsLeft;
 };

@@ -666,8 +666,8 @@ bool CJobFile::bMayWrite(bool abSay) {
     return true;
 }
 
-bool CJobFile::bFileHolds(const QByteArray& ayImage) {
+bool CJobFile::bFileHolds(const QByteArray& ayImage) const {
     // Everything but the dates created and modified, which are the time of writing.
-    return mHeld.bHolds(msPath, ayImage, kSignatureLength + kCreatedOffset,
-                        kSignatureLength + kModifiedOffset + 8);
+    return mHeld.bSeenHolds(ayImage, kSignatureLength + kCreatedOffset,
+                            kSignatureLength + kModifiedOffset + 8);
 }

@@ -136,8 +136,9 @@ private:
     // Whether the open job may be written: not read-only, or its copy kept now (the
     // user told where). abSay: a refusal is said.
     bool bMayWrite(bool abSay = true);
-    // Whether the job file's bytes equal ayImage but for the header's two dates.
-    bool bFileHolds(const QByteArray& ayImage);
+    // Whether the job file as this program last left it equals ayImage but for the
+    // header's two dates: what the file holds right after bAsLeft found it as left.
+    bool bFileHolds(const QByteArray& ayImage) const;
     // Keeps a copy beside it (as found) of what stands at asPath, put there by another
     // program or the user: a file a save would otherwise write over. The copy's path, or
     // "" when nothing stands there. Throws when no copy can be kept.

@@ -14,6 +14,7 @@
 #include "support/HeadlessResidential.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
+#include "support/StepLog.h"
 
 #include <cstring>
 #include <functional>

@@ -4,6 +4,7 @@
 
 #include "FilesFixture.h"
 
+#include "model/CHeldJobFile.h"
 #include "model/CJobReader.h"
 #include "support/LinkedJob.h"
 #include "support/WriteOver.h"
@@ -607,6 +608,129 @@ std::vector<SameTickCase> SameTickCases() {
 
 INSTANTIATE_TEST_SUITE_P(Writes, WrittenOverWithinATick, ::testing::ValuesIn(SameTickCases()),
                          [](const auto& info) { return std::string(info.param.sName); });
+
+// A job of 600 walls, its file several pieces of the comparison long (the last partial):
+// the file is compared with the bytes as left piece by piece, from its start to its end,
+// once per command.
+class LargeJob : public JobFileSafety {
+protected:
+    void SetUp() override {
+        job = NewJob("Smith House #2");
+        zone = Add(itZone, "Main", job);
+        room = Add(itRoom, "Hall", zone);
+        for (int i = 1; i <= 600; ++i)
+            walls.push_back(Add(itWall, QString("Wall %1").arg(i, 4, 10, QChar('0')), room));
+        ASSERT_TRUE(Mgr().SaveAll());
+        lLength = QFileInfo(JobPath()).size();
+        ASSERT_GE(lLength / CHeldJobFile::kComparedPiece, 2);
+        ASSERT_NE(lLength % CHeldJobFile::kComparedPiece, 0);
+        Mgr().bLogReads = true;
+    }
+    void Rename(const std::shared_ptr<CItem>& arItem, const QString& asName) {
+        arItem->SetsProps(0, asName);
+        Tree().Item(arItem->sLUID()).SetText(asName);
+    }
+
+    std::vector<std::shared_ptr<CItem>> walls;
+    qint64 lLength = 0;
+};
+
+// A command that writes many records reads the file for one comparison, before its first
+// write, however it writes them.
+TEST_F(LargeJob, ACommandOfManyRecordsComparesTheFileOnceBeforeItWrites) {
+    std::vector<CItem*> apChanged;
+    for (size_t i = 0; i < walls.size(); i += 3) {
+        Rename(walls[i], "Turned " + walls[i]->sProps(0));
+        apChanged.push_back(walls[i].get());
+    }
+    Mgr().bLog = true;
+    ASSERT_TRUE(Mgr().UpdateDB(apChanged));
+    const QStringList log = Mgr().Log;
+    const std::vector<qsizetype> at = ComparisonsAt(log, kJobFile, lLength);
+    ASSERT_EQ(at.size(), 1u) << log.join('\n').toStdString();
+    EXPECT_EQ(iComparisonsStarted(log, kJobFile, lLength), 1);
+    EXPECT_LT(at[0], iFirstWriteStep(log));
+    EXPECT_LT(iFirstWriteStep(log), log.size());
+    EXPECT_TRUE(mPrompts.Shown().empty());
+    ExpectLoadsAsShown();
+}
+
+// A whole save of a job its file already holds compares the file once and writes nothing:
+// the image is compared with the bytes just found as left, not with a second read.
+TEST_F(LargeJob, AWholeSaveOfWhatTheFileHoldsReadsItOnceAndWritesNothing) {
+    Mgr().bLog = true;
+    ASSERT_TRUE(Mgr().SaveAll());
+    EXPECT_EQ(Mgr().Log, ComparisonReads(kJobFile, lLength));
+}
+
+// Another program changes one byte of the large job's file within the tick of the
+// program's own write (the stamps held still, the file and its length kept): in a middle
+// piece, or in the last partial one. The next write finds it, keeps the other program's
+// bytes beside the file and tells the user; the program's own writes are never told as
+// another program's, with or without such a byte.
+struct LargeJobCase {
+    const char* sName;
+    enum Where { Nowhere, MiddlePiece, LastPiece } eWhere;
+    friend void PrintTo(const LargeJobCase& c, std::ostream* os) { *os << c.sName; }
+};
+
+class LargeJobWrittenOverWithinATick : public LargeJob,
+                                       public ::testing::WithParamInterface<LargeJobCase> {};
+
+TEST_P(LargeJobWrittenOverWithinATick, IsFoundWhereverTheByte) {
+    const LargeJobCase& c = GetParam();
+    StillStamps still;
+    Rename(walls.front(), "West Wall");
+    ASSERT_TRUE(Mgr().UpdateDB(*walls.front()));
+    EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+
+    QByteArray ayOther = ReadAll(JobPath());
+    ASSERT_EQ(ayOther.size(), lLength);
+    const qsizetype kPiece = CHeldJobFile::kComparedPiece;
+    if (c.eWhere != LargeJobCase::Nowhere) {
+        // The first letter of a wall's name in the piece.
+        const qsizetype iAt = c.eWhere == LargeJobCase::MiddlePiece
+                                  ? ayOther.indexOf(QByteArray("Wall "), kPiece + kPiece / 2)
+                                  : ayOther.lastIndexOf(QByteArray("Wall "));
+        ASSERT_GE(iAt, 0);
+        const qsizetype iPiece = iAt / kPiece;
+        if (c.eWhere == LargeJobCase::MiddlePiece)
+            ASSERT_TRUE(iPiece > 0 && iPiece < lLength / kPiece) << iAt;
+        else
+            ASSERT_EQ(iPiece, lLength / kPiece) << iAt;
+        plat::FileStamp own;
+        plat::FileStamp now;
+        ASSERT_TRUE(plat::bStampOf(JobPath(), own));
+        ayOther[iAt] = 'w';
+        ASSERT_TRUE(bWriteOverAtOnce(JobPath(), ayOther));
+        ASSERT_TRUE(plat::bStampOf(JobPath(), now));
+        ASSERT_EQ(now, own) << "the other write moved the stamp the program sees";
+    }
+
+    Rename(room, "Den");
+    ASSERT_TRUE(Mgr().UpdateDB(*room));
+    if (c.eWhere == LargeJobCase::Nowhere) {
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        EXPECT_FALSE(QFile::exists(JobPath() + ".as-found"));
+    } else {
+        ASSERT_EQ(mPrompts.Shown().size(), 1u);
+        EXPECT_EQ(mPrompts.Shown()[0].sText,
+                  "While this Job was open, another program wrote over its file. The whole Job, "
+                  "with your changes, was saved to its file again. What the other program had "
+                  "put in the file is kept as:\n" +
+                      JobPath() + ".as-found");
+        EXPECT_EQ(ReadAll(JobPath() + ".as-found"), ayOther);
+        mPrompts = PromptQueue();
+    }
+    ExpectLoadsAsShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, LargeJobWrittenOverWithinATick,
+    ::testing::Values(LargeJobCase{"NothingElseWritten", LargeJobCase::Nowhere},
+                      LargeJobCase{"AByteInAMiddlePiece", LargeJobCase::MiddlePiece},
+                      LargeJobCase{"AByteInTheLastPartialPiece", LargeJobCase::LastPiece}),
+    [](const auto& info) { return std::string(info.param.sName); });
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "model/JobFileFormat.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "support/StepLog.h"
 
 #include <functional>
 #include <QFileInfo>
@@ -16,12 +17,15 @@
 
 // Disk steps whose whole-file writes can be made to fail half way, as a full disk or a
 // pulled medium would, and whose every write, truncation, flush, rename and removal can be
-// logged or watched (OnStep runs right before and right after each one).
+// logged or watched (OnStep runs right before and right after each one); the reads of the
+// open job's file are logged too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
     bool bFailLargeWrites = false;
     bool bLog = false;
+    bool bLogReads = false;
     QStringList Log; // "put", "truncate", "flush", "rename", "remove", "folder" and names
+                     // (the reads as sReadStep writes them)
     std::function<void()> OnStep;
     // Flushes do nothing but their step: a killed process loses nothing in the cache.
     bool bSkipSync = false;
@@ -32,6 +36,11 @@ public:
     QStringList OthersFiles;
 
 protected:
+    QByteArray GetBytes(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) override {
+        if (bLog && bLogReads)
+            Log << sReadStep(arFile.sPath(), alPos, alCount);
+        return CFileSteps::GetBytes(arFile, alPos, alCount);
+    }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
             if (bFailLargeWrites && ayBytes.size() > 600) {

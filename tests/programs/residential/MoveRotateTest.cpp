@@ -1,5 +1,6 @@
 #include "JobFixture.h"
 
+#include "model/CHeldJobFile.h"
 #include "model/CItemRules.h"
 #include "panels/CCeilingPanel.h"
 #include "panels/CFloorPanel.h"
@@ -8,6 +9,7 @@
 #include "platform/widgets/Menu.h"
 #include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
+#include "support/StepLog.h"
 #include "ui/CPropList.h"
 
 #include <algorithm>
@@ -183,6 +185,48 @@ TEST_F(Moves, RotateTurnsWallsAndSkylightsAndKeepsNames) {
     EXPECT_EQ(sne->iProps(4), 9);
     P().rBrain().EV_Rotate(-45);
     EXPECT_EQ(wn->sProps(0), "NW Wall 2");
+}
+
+// The residential kit with its job files over disk steps that log each read and write.
+class LoggedStepsKit : public CResidentialKit {
+public:
+    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
+                                          CCollection<CSelection>& arSelections) const override {
+        return std::make_unique<LoggedDataMgr>(arModel, arHost, arSelections,
+                                               rEngine().JobFormat());
+    }
+};
+
+class RotateSteps : public JobFixture {
+protected:
+    std::unique_ptr<IProgramKit> MakeKit() override { return std::make_unique<LoggedStepsKit>(); }
+    LoggedSteps& Steps() { return static_cast<LoggedDataMgr&>(P().rDataMgr()); }
+};
+
+// Rotate is one command however many walls it turns: the job's file (several pieces of the
+// comparison long) is compared with the bytes as left once, before the first write.
+TEST_F(RotateSteps, TheJobsFileIsComparedOnceBeforeTheTurnedWalls) {
+    auto job = NewJob("Turner");
+    auto zone = Add(kZone, "Zone", job->sLUID());
+    auto room = Add(kRoom, "Hall", zone->sLUID());
+    std::vector<std::shared_ptr<CItem>> walls;
+    for (int i = 1; i <= 600; ++i) {
+        walls.push_back(Add(kWall, QString("N Wall %1").arg(i), room->sLUID()));
+        walls.back()->SetiProps(3, 8);
+    }
+    ASSERT_TRUE(P().rDataMgr().SaveAll());
+    const QString sFile = P().rDataMgr().sJobFile();
+    const qint64 lLength = QFileInfo(sFile).size();
+    ASSERT_GE(lLength, 2 * CHeldJobFile::kComparedPiece);
+    Steps().Log.clear();
+    P().rBrain().EV_Rotate(90);
+    EXPECT_EQ(walls.back()->sProps(0), "E Wall 600");
+    const QStringList log = Steps().Log;
+    const std::vector<qsizetype> at = ComparisonsAt(log, sFile, lLength);
+    ASSERT_EQ(at.size(), 1u) << log.mid(0, 20).join('\n').toStdString();
+    EXPECT_EQ(iComparisonsStarted(log, sFile, lLength), 1);
+    EXPECT_LT(at[0], iFirstWriteStep(log));
+    EXPECT_LT(iFirstWriteStep(log), log.size());
 }
 
 // A job that uses a mobile-home choice turns the option on when it is loaded.
