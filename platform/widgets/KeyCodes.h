@@ -55,7 +55,7 @@ enum KeyAscii : int {
     vbAsciiSelectAll = 1, // Ctrl+A
     vbAsciiCopy = 3,      // Ctrl+C, Ctrl+Insert
     vbAsciiBack = 8,      // Backspace
-    vbAsciiReturn = 13,   // Enter
+    vbAsciiReturn = 13,   // Enter (not held with Super or Hyper)
     vbAsciiPaste = 22,    // Ctrl+V, Shift+Insert, the middle button, the edit menu, a drop
     vbAsciiCut = 24,      // Ctrl+X, Shift+Delete
     vbAsciiRedo = 25,     // Ctrl+Y, the edit menu's Redo

@@ -165,7 +165,8 @@ int iKeyAscii(int aiQtKey, const QString& asText, int aiShift) {
         return bCommand ? vbAsciiCommand : vbAsciiBack;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return vbAsciiReturn;
+        // With Super or Hyper it is the desktop's: no new line, no move to the next box.
+        return (iMods & vbMetaMask) ? vbAsciiCommand : vbAsciiReturn;
     case Qt::Key_Escape:
         return vbAsciiEscape;
     default:

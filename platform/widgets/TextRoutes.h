@@ -3,7 +3,7 @@
 // box), in one place. Each reaches the control's KeyPress (after its form's key preview) as
 // the code a key gives (KeyCodes.h), so one key handler sees them all alike and may stop
 // any of them:
-//  - a typed character: its own code; Backspace 8, Enter 13;
+//  - a typed character: its own code; Backspace 8, Enter 13 (held with Super or Hyper 127);
 //  - a command key: Ctrl with a letter 1..26 (Ctrl+Z undo 26, Ctrl+Y redo 25; Ctrl+H and
 //    Ctrl+M 127, never Backspace or Enter), Esc 27, any other key held with Ctrl, Alt, Super
 //    or Hyper (vbMetaMask) that the field would act on 127; a function key types nothing and

@@ -575,6 +575,7 @@ TEST_F(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
         {Qt::Key_Backspace, Qt::MetaModifier, 127},
         {Qt::Key_Delete, Qt::MetaModifier, 127},
         {Qt::Key_Z, Qt::ControlModifier | Qt::MetaModifier, 127},
+        {Qt::Key_Return, Qt::MetaModifier, 127}, // not Enter
         {Qt::Key_F5, Qt::NoModifier, 0},
         {Qt::Key_Left, Qt::ControlModifier, 0},
         {Qt::Key_Left, Qt::MetaModifier, 0},
