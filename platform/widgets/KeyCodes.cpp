@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <Qt>
+#include <utility>
 
 #ifdef QV_HAVE_XCB
 #include <xcb/xcb.h>
