@@ -170,16 +170,19 @@ void CHeadingDialog::StoreFromScreen() {
 }
 
 void CHeadingDialog::EV_KeyUp(int aiKeyCode, int aiShift) {
+    // A key held with Super or Hyper is a command of the desktop: it rewrites no line.
+    const bool bRewrites = !(aiShift & plat::vbMetaMask);
     switch (aiKeyCode) {
     case kF8:
-        FormatFirstLine([](const QString& asLine) { return asLine; });
+        if (bRewrites)
+            FormatFirstLine([](const QString& asLine) { return asLine; });
         break;
     case kF3:
         if ((aiShift & plat::vbShiftMask) && (aiShift & plat::vbCtrlMask))
             ClearLUID();
         break;
     default:
-        if (const auto it = mFirstLineKeys.find(aiKeyCode); it != mFirstLineKeys.end())
+        if (const auto it = mFirstLineKeys.find(aiKeyCode); bRewrites && it != mFirstLineKeys.end())
             FormatFirstLine(it->second);
         break;
     }

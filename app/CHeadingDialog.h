@@ -53,7 +53,7 @@ public:
     void EV_CmdClick(plat::CommandButton& arButton);
     // F8: box 0 capitalised word by word; Shift+Ctrl+F3: the id generator's settings are
     // cleared after a notice; a key the program added (AddFirstLineKey): box 0 by its
-    // format.
+    // format. A key held with Super or Hyper rewrites no box.
     void EV_KeyUp(int aiKeyCode, int aiShift);
     void EV_TxtGotFocus(plat::TextBox&) {}
     // A function key that rewrites a non-empty first box, trimmed and capitalised word by

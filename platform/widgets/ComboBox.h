@@ -49,6 +49,7 @@ public:
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;
+    bool bEditsWithKeys() const override { return true; }
     void ApplyColors() override;
 
     void MirrorInsert(int aiPosition, const QString& asText) override;

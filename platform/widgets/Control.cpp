@@ -570,17 +570,20 @@ bool Control::HandleKey(QEvent* apEvent, QObject* apWatched) {
         if (code == 0)
             return true;
     }
+    // A key held with Super or Hyper is a command of the desktop. The handlers see it, but
+    // a box takes none of it, whatever it is (no typing, deleting, pasting, undoing, no
+    // other entry picked), nor what a handler asks for in its place; any other control
+    // types none of it.
+    const bool bDesktopKey = (shift & vbMetaMask) != 0;
+    const bool bKeptFromBox = bDesktopKey && bEditsWithKeys();
     const int original = textroutes::iKeyAscii(keyEvent->key(), keyEvent->text(), shift);
     if (original == 0)
-        return false;
+        return bKeptFromBox;
     const int ascii = RunKeyPress(original);
-    if (ascii == 0)
+    if (ascii == 0 || bKeptFromBox)
         return true;
-    if (ascii == original) {
-        // A key held with Super or Hyper is a command of the desktop: the field types
-        // none of it, whoever kept it (it may still act on it otherwise).
-        return (shift & vbMetaMask) && textroutes::bTypesText(keyEvent->text());
-    }
+    if (ascii == original)
+        return bDesktopKey && textroutes::bTypesText(keyEvent->text());
     if ((ascii < 0x20 && ascii != vbAsciiBack && ascii != vbAsciiReturn) || ascii == vbAsciiCommand)
         return true; // another control character has no key to type
     // Another character was asked for: type it in place of the key.

@@ -180,6 +180,9 @@ protected:
     virtual double OwnUnitsPerPixelY() const;
     // Called when the widget was shown or hidden, to let composite widgets follow.
     virtual void VisibilityApplied() {}
+    // Whether keys edit what the control holds (a text box's text, a combo box's text or
+    // entry): a key held with Super or Hyper then reaches none of its widgets.
+    virtual bool bEditsWithKeys() const { return false; }
 
     void WatchWidget(QWidget* apWidget);
     // Marks a control with no window of its own (label, line, image): it lies beneath the

@@ -1,6 +1,7 @@
 #include "platform/widgets/Dialogs.h"
 
 #include "platform/widgets/ListControl.h"
+#include "platform/widgets/TextRoutes.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -159,6 +160,7 @@ QString InputBox(const QString& asPrompt, const QString& asTitle, const QString&
     if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
         layout->addSpacerItem(
             new QSpacerItem(iShownTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
+    const textroutes::DesktopKeyGuard guard(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

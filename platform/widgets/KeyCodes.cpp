@@ -1,5 +1,6 @@
 #include "platform/widgets/KeyCodes.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <Qt>
+#include <utility>
 
 #ifdef QV_HAVE_XCB
 #include <xcb/xcb.h>
@@ -135,30 +137,51 @@ int iShiftFromQt(int aiQtModifiers) {
     return shift;
 }
 
-#ifdef QV_HAVE_XCB
 namespace {
 
 // X's modifier bits Mod1 to Mod5 of a key event's state, and their places.
 constexpr uint32_t kXModBits = 0xF8;
-constexpr int kXFirstMod = 3;
-constexpr int kXModCount = 8;
+constexpr size_t kXFirstMod = 3;
 
 // Keysyms of the keys that make a modifier the desktop's command modifier, and of those
 // Qt reports as Alt wherever they sit.
-bool bCommandKeysym(xcb_keysym_t aSym) {
+bool bCommandKeysym(uint32_t aSym) {
     return aSym == 0xffeb || aSym == 0xffec     // Super_L, Super_R
            || aSym == 0xffed || aSym == 0xffee  // Hyper_L, Hyper_R
            || aSym == 0xffe7 || aSym == 0xffe8; // Meta_L, Meta_R
 }
-bool bAltKeysym(xcb_keysym_t aSym) {
+bool bAltKeysym(uint32_t aSym) {
     return aSym == 0xffe9 || aSym == 0xffea; // Alt_L, Alt_R
 }
 
+// The map a test set in place of the X server's.
+std::optional<ModifierKeysyms> gTestMap;
+
+} // namespace
+
+uint32_t iCommandModifierBits(const ModifierKeysyms& arMap) {
+    uint32_t bits = 0;
+    for (size_t iMod = kXFirstMod; iMod < arMap.size(); ++iMod) {
+        const std::vector<uint32_t>& syms = arMap[iMod];
+        if (std::any_of(syms.begin(), syms.end(), bCommandKeysym) &&
+            std::none_of(syms.begin(), syms.end(), bAltKeysym))
+            bits |= 1U << iMod;
+    }
+    return bits;
+}
+
+void SetModifierMapForTests(std::optional<ModifierKeysyms> aMap) {
+    gTestMap = std::move(aMap);
+}
+
+#ifdef QV_HAVE_XCB
+namespace {
+
 template <class T> using XReply = std::unique_ptr<T, decltype(&std::free)>;
 
-// The modifier bits (of Mod1 to Mod5) that a Super, Hyper or Meta key sets, as the server's
-// modifier map has them. A bit that an Alt key sets too is Qt's Alt, left out.
-uint32_t ReadCommandBits(xcb_connection_t* apConnection) {
+// The server's modifier map: the keysyms of every key in each modifier's places (an empty
+// place, keycode 0, holds none). Empty when the server does not answer.
+ModifierKeysyms ReadModifierMap(xcb_connection_t* apConnection) {
     const xcb_setup_t* pSetup = xcb_get_setup(apConnection);
     const xcb_keycode_t first = pSetup->min_keycode;
     const auto count = static_cast<uint8_t>(pSetup->max_keycode - first + 1);
@@ -169,31 +192,25 @@ uint32_t ReadCommandBits(xcb_connection_t* apConnection) {
         xcb_get_modifier_mapping_reply(apConnection, modCookie, nullptr), &std::free);
     const XReply<xcb_get_keyboard_mapping_reply_t> map(
         xcb_get_keyboard_mapping_reply(apConnection, mapCookie, nullptr), &std::free);
+    ModifierKeysyms rows;
     if (!mods || !map)
-        return 0;
+        return rows;
     const xcb_keycode_t* pCodes = xcb_get_modifier_mapping_keycodes(mods.get());
     const int iPerMod = mods->keycodes_per_modifier;
     const xcb_keysym_t* pSyms = xcb_get_keyboard_mapping_keysyms(map.get());
     const int iPerCode = map->keysyms_per_keycode;
     const int iSyms = xcb_get_keyboard_mapping_keysyms_length(map.get());
-    uint32_t bits = 0;
-    for (int iMod = kXFirstMod; iMod < kXModCount; ++iMod) {
-        bool bCommand = false;
-        bool bAlt = false;
+    for (size_t iMod = 0; iMod < rows.size(); ++iMod) {
         for (int k = 0; k < iPerMod; ++k) {
-            const xcb_keycode_t code = pCodes[iMod * iPerMod + k];
+            const xcb_keycode_t code = pCodes[static_cast<int>(iMod) * iPerMod + k];
             if (code < first)
                 continue; // 0: no key in this place
             const int iAt = (code - first) * iPerCode;
-            for (int i = 0; i < iPerCode && iAt + i < iSyms; ++i) {
-                bCommand = bCommand || bCommandKeysym(pSyms[iAt + i]);
-                bAlt = bAlt || bAltKeysym(pSyms[iAt + i]);
-            }
+            for (int i = 0; i < iPerCode && iAt + i < iSyms; ++i)
+                rows[iMod].push_back(pSyms[iAt + i]);
         }
-        if (bCommand && !bAlt)
-            bits |= 1U << iMod;
     }
-    return bits;
+    return rows;
 }
 
 // The command modifier bits of the X server the program runs on: read when first asked
@@ -215,7 +232,7 @@ public:
 
     uint32_t Bits() {
         if (!mbKnown) {
-            miBits = ReadCommandBits(mpConnection);
+            miBits = iCommandModifierBits(ReadModifierMap(mpConnection));
             mbKnown = true;
         }
         return miBits;
@@ -241,9 +258,9 @@ private:
     uint32_t miBits = 0;
 };
 
-// The X command modifier bits among a key event's modifier bits; 0 off X11.
-uint32_t XCommandBitsHeld(uint32_t aiNativeModifiers) {
-    if (!(aiNativeModifiers & kXModBits) || !qGuiApp)
+// The X server's command modifier bits; 0 off X11.
+uint32_t XServerCommandBits() {
+    if (!qGuiApp)
         return 0;
     auto* pX11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!pX11 || !pX11->connection())
@@ -251,18 +268,34 @@ uint32_t XCommandBitsHeld(uint32_t aiNativeModifiers) {
     static QPointer<XCommandModifiers> watch;
     if (!watch)
         watch = new XCommandModifiers(pX11->connection());
-    return aiNativeModifiers & watch->Bits();
+    return watch->Bits();
 }
 
 } // namespace
 #endif
 
+namespace {
+
+// The command modifier bits among a key event's native modifier bits: by the map a test
+// set, else by the X server's; 0 off X11.
+uint32_t CommandBitsHeld(uint32_t aiNativeModifiers) {
+    if (!(aiNativeModifiers & kXModBits))
+        return 0;
+    if (gTestMap)
+        return aiNativeModifiers & iCommandModifierBits(*gTestMap);
+#ifdef QV_HAVE_XCB
+    return aiNativeModifiers & XServerCommandBits();
+#else
+    return 0;
+#endif
+}
+
+} // namespace
+
 int iShiftOfKey(const QKeyEvent& arEvent) {
     int shift = iShiftFromQt(arEvent.modifiers().toInt());
-#ifdef QV_HAVE_XCB
-    if (XCommandBitsHeld(arEvent.nativeModifiers()) != 0)
+    if (CommandBitsHeld(arEvent.nativeModifiers()) != 0)
         shift |= vbMetaMask;
-#endif
     return shift;
 }
 

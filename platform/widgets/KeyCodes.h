@@ -3,6 +3,11 @@
 // numbers the program compares against: Delete 46, F7 118...) and their mapping from Qt
 // keys.
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 class QKeyEvent;
 
 namespace plat {
@@ -50,7 +55,7 @@ enum KeyAscii : int {
     vbAsciiSelectAll = 1, // Ctrl+A
     vbAsciiCopy = 3,      // Ctrl+C, Ctrl+Insert
     vbAsciiBack = 8,      // Backspace
-    vbAsciiReturn = 13,   // Enter
+    vbAsciiReturn = 13,   // Enter (not held with Super or Hyper)
     vbAsciiPaste = 22,    // Ctrl+V, Shift+Insert, the middle button, the edit menu, a drop
     vbAsciiCut = 24,      // Ctrl+X, Shift+Delete
     vbAsciiRedo = 25,     // Ctrl+Y, the edit menu's Redo
@@ -73,5 +78,17 @@ int iShiftFromQt(int aiQtModifiers);
 // Super, Hyper or Meta key that Qt reports as no modifier at all (on X11, a Hyper key on a
 // modifier of its own, as the keyboard option that makes the left Ctrl key Hyper puts it).
 int iShiftOfKey(const QKeyEvent& arEvent);
+
+// An X server's modifier map as the command keys are found in it: for each of its eight
+// modifiers (Shift, Lock, Control, Mod1 to Mod5, whose bit in a key event's state is
+// 1 << index), the keysyms of the keys it holds.
+using ModifierKeysyms = std::array<std::vector<uint32_t>, 8>;
+// The bits among Mod1 to Mod5 that are the desktop's command keys: those of a modifier that
+// holds a Super, Hyper or Meta key and no Alt key. A Meta key beside Alt is Alt (Qt reports
+// it so, and Alt keeps working as Alt); Shift, Lock and Control are never command bits.
+uint32_t iCommandModifierBits(const ModifierKeysyms& arMap);
+// Tests: the modifier map read in place of the X server's, on any platform; nullopt goes
+// back to the server's (none off X11).
+void SetModifierMapForTests(std::optional<ModifierKeysyms> aMap);
 
 } // namespace plat

@@ -44,6 +44,7 @@ public:
 protected:
     std::unique_ptr<Control> NewOfSameKind() const override;
     void CopyDesignFrom(const Control& aSource) override;
+    bool bEditsWithKeys() const override { return true; }
 
 private:
     // A box made to receive a design's copy: everything but its colours, which the copy

@@ -3,7 +3,7 @@
 // box), in one place. Each reaches the control's KeyPress (after its form's key preview) as
 // the code a key gives (KeyCodes.h), so one key handler sees them all alike and may stop
 // any of them:
-//  - a typed character: its own code; Backspace 8, Enter 13;
+//  - a typed character: its own code; Backspace 8, Enter 13 (held with Super or Hyper 127);
 //  - a command key: Ctrl with a letter 1..26 (Ctrl+Z undo 26, Ctrl+Y redo 25; Ctrl+H and
 //    Ctrl+M 127, never Backspace or Enter), Esc 27, any other key held with Ctrl, Alt, Super
 //    or Hyper (vbMetaMask) that the field would act on 127; a function key types nothing and
@@ -17,15 +17,22 @@
 //  - a drop: 22, pasting the dropped text where it is dropped; one taken from elsewhere is
 //    answered to its source as a copy, never a move, so the source keeps what was dragged;
 //  - an input method's committed text: one character as if typed, more as a paste (22).
+// A key held with Super or Hyper (vbMetaMask) is a command of the desktop: KeyPress sees it,
+// but no box takes it, whatever it is (a text box, a combo box: no typing, deleting,
+// pasting, undoing, no other entry picked); the boxes of a window the platform shows that is
+// not made of controls (the input box, the file and printer dialogs) are kept from it by a
+// DesktopKeyGuard.
 // A paste's text is what sPasteText() (Clipboard.h) answers while KeyPress runs. The field
 // does what the road asks only when KeyPress keeps the code; a handler that stops it does
 // the paste itself, or nothing.
 
 #include <functional>
+#include <memory>
 #include <QString>
 
 class QEvent;
 class QMenu;
+class QObject;
 class QPoint;
 class QWidget;
 
@@ -54,5 +61,19 @@ bool bStopped(QWidget* apWatched, QEvent* apEvent, const RunKeyPress& aRun);
 // KeyPress, and deletes the menu after.
 void ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt,
                   const RunKeyPress& aRun);
+
+// For its life, keeps every key held with Super or Hyper from the boxes of a window that is
+// not made of controls (a one-line field, a text area, a spin box, a combo box, or a part of
+// one), as a control's box is kept from it.
+class DesktopKeyGuard {
+public:
+    explicit DesktopKeyGuard(QWidget* apWindow);
+    ~DesktopKeyGuard();
+    DesktopKeyGuard(const DesktopKeyGuard&) = delete;
+    DesktopKeyGuard& operator=(const DesktopKeyGuard&) = delete;
+
+private:
+    std::unique_ptr<QObject> mpFilter;
+};
 
 } // namespace plat::textroutes

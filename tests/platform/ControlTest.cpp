@@ -2,22 +2,31 @@
 // Visible/Enabled flags, Text and Value rules, control arrays copying their design
 // element, and the focus and key order the program depends on.
 
+#include "platform/widgets/Clipboard.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/ControlArray.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/KeyCodes.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/TextBox.h"
+#include "support/CommandKeys.h"
+#include "support/CommonDialogQueue.h"
+#include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
+#include "support/WhenModalShown.h"
 #include "TestHost.h"
 
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <vector>
@@ -566,6 +575,7 @@ TEST_F(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
         {Qt::Key_Backspace, Qt::MetaModifier, 127},
         {Qt::Key_Delete, Qt::MetaModifier, 127},
         {Qt::Key_Z, Qt::ControlModifier | Qt::MetaModifier, 127},
+        {Qt::Key_Return, Qt::MetaModifier, 127}, // not Enter
         {Qt::Key_F5, Qt::NoModifier, 0},
         {Qt::Key_Left, Qt::ControlModifier, 0},
         {Qt::Key_Left, Qt::MetaModifier, 0},
@@ -582,22 +592,179 @@ TEST_F(KeyRules, CommandKeysReachKeyPressAndADroppedOneChangesNothing) {
     }
 }
 
-// Rule: a key held with Super types nothing, even where KeyPress keeps it (a name box):
-// it is a command of the desktop. Keys without it type as ever; what else the field does
-// with a Super key (Backspace) is its own.
-TEST_F(KeyRules, ASuperKeyTypesNothingWhereKeyPressKeepsIt) {
+// Rule: the X modifier map decides which modifier bits are the desktop's command keys: a
+// modifier among Mod1 to Mod5 that holds a Super, Hyper or Meta key and no Alt key. Meta
+// beside Alt is Alt (Qt reports it so; Alt keeps working as Alt), Num Lock and an empty
+// place are none, and Shift, Lock and Control never are.
+TEST(CommandModifiers, TheModifierMapDecidesWhichBitsAreCommandKeys) {
+    using namespace clipboardkeys;
+    constexpr uint32_t kMod1 = 1U << 3, kMod4 = 1U << 6;
+    const std::vector<uint32_t> shift = {xkShiftL, xkShiftR};
+    const std::vector<uint32_t> lock = {xkCapsLock};
+    const std::vector<uint32_t> control = {xkControlL, xkControlR};
+    const std::vector<uint32_t> alt = {xkAltL, xkMetaL, xkAltR};
+    const std::vector<uint32_t> numLock = {xkNumLock};
+    const std::vector<uint32_t> level3 = {xkLevel3Shift};
+    const std::vector<uint32_t> none;
+    const struct {
+        const char* sMap;
+        plat::ModifierKeysyms map;
+        uint32_t bits;
+    } cases[] = {
+        {"Super and Hyper on Mod4 (the usual keyboard)",
+         {shift,
+          lock,
+          control,
+          alt,
+          numLock,
+          none,
+          {xkSuperL, xkSuperR, xkSuperL, xkHyperL},
+          level3},
+         kMod4},
+        {"Hyper alone on Mod3, Super on Mod4",
+         {shift, lock, {xkControlR}, alt, numLock, {xkHyperL}, {xkSuperL, xkSuperR}, level3},
+         kMod3 | kMod4},
+        {"Hyper alone on Mod3, no Super",
+         {shift, lock, control, alt, none, {xkHyperL}, none, none},
+         kMod3},
+        {"Meta beside Alt on Mod1", {shift, lock, control, alt, none, none, none, none}, 0},
+        {"Super beside Alt on Mod1",
+         {shift, lock, control, {xkAltL, xkSuperL}, none, none, none, none},
+         0},
+        {"Meta on Mod1 of its own, Alt on Mod2",
+         {shift, lock, control, {xkMetaL}, {xkAltL, xkAltR}, none, none, none},
+         kMod1},
+        {"Num Lock on Mod2", {shift, lock, control, none, numLock, none, none, none}, 0},
+        {"an empty place (no key) on Mod2 and Mod3",
+         {shift, lock, control, alt, {0}, {0, 0}, {xkSuperL}, none},
+         kMod4},
+        {"Hyper on Control",
+         {shift, lock, {xkControlL, xkHyperL}, none, none, none, none, none},
+         0},
+        {"nothing at all", {}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plat::iCommandModifierBits(c.map), c.bits) << c.sMap;
+}
+
+// Rule: a key held with Super or Hyper is a command of the desktop and edits no box, text or
+// pick: a one-line box, a text area, a combo box of each style. KeyPress still sees what it
+// is (a key with a character or one that deletes as 127, Enter 13, Esc 27), but the box
+// types, deletes, pastes, cuts, undoes nothing, whatever KeyPress leaves, and no other entry
+// is picked. Hyper counts on a modifier of its own, as the X modifier map decides. The same
+// keys without it edit as ever.
+TEST(DesktopKeys, AKeyHeldWithSuperOrHyperEditsNoBox) {
+    using clipboardkeys::Held;
+    TestHost host;
+    plat::TextBox line("txtName");
+    plat::TextBox area("txtComment", true);
+    plat::ComboBox dropdown("cmbName", plat::vbComboDropdown);
+    plat::ComboBox simple("cmbList", plat::vbComboSimple);
+    plat::ComboBox pick("cmbPick", plat::vbComboDropdownList);
+    const struct {
+        plat::Control* pBox;
+        plat::TextBox* pText;
+        plat::ComboBox* pCombo;
+    } boxes[] = {{&line, &line, nullptr},
+                 {&area, &area, nullptr},
+                 {&dropdown, nullptr, &dropdown},
+                 {&simple, nullptr, &simple},
+                 {&pick, nullptr, &pick}};
     std::vector<int> pressed;
-    box.Events().KeyPress = [&](int, int& key) { pressed.push_back(key); };
-    box.SetText(QStringLiteral("N Wall"));
-    box.SetSelStart(6);
-    for (const Qt::Key key : {Qt::Key_Q, Qt::Key_5, Qt::Key_Space})
-        QTest::keyClick(box.Widget(), key, Qt::MetaModifier);
-    QTest::keyClick(box.Widget(), Qt::Key_Q, Qt::MetaModifier | Qt::ShiftModifier);
-    EXPECT_EQ(box.Text(), "N Wall");
-    EXPECT_EQ(pressed, (std::vector<int>{127, 127, 127, 127}));
-    QTest::keyClick(box.Widget(), Qt::Key_Backspace, Qt::MetaModifier);
-    QTest::keyClicks(box.Widget(), "s2");
-    EXPECT_EQ(box.Text(), "N Wals2");
+    for (const auto& b : boxes) {
+        b.pBox->SetContainer(&host);
+        b.pBox->Events().KeyPress = [&](int, int& key) { pressed.push_back(key); };
+        if (b.pCombo)
+            for (const char* sEntry : {"E Wall", "N Wall", "S Wall"})
+                b.pCombo->AddItem(QString::fromLatin1(sEntry));
+    }
+    simple.SetHeight(1500);
+    ASSERT_TRUE(host.ShowActive());
+    const auto sText = [](const auto& b) { return b.pText ? b.pText->Text() : b.pCombo->Text(); };
+    // "Wa" of "N Wall" selected (the entry picked in a list to pick from).
+    const auto start = [](const auto& b) {
+        b.pBox->SetFocus();
+        if (b.pText) {
+            b.pText->SetText(QStringLiteral("N Wall"));
+            b.pText->SetSelStart(2);
+            b.pText->SetSelLength(2);
+        } else if (b.pCombo->Style() == plat::vbComboDropdownList) {
+            b.pCombo->SetListIndex(1);
+        } else {
+            b.pCombo->SetText(QStringLiteral("N Wall"));
+            b.pCombo->SetSelStart(2);
+            b.pCombo->SetSelLength(2);
+        }
+    };
+    const clipboardkeys::HyperOnItsOwnModifier hyper;
+    for (const auto& b : boxes) {
+        QWidget* pTarget = clipboardkeys::KeyFocus(*b.pBox);
+        for (const Held held : clipboardkeys::kHeld) {
+            for (const clipboardkeys::Key& k : clipboardkeys::DesktopKeys()) {
+                const std::string sCase = b.pBox->Name().toStdString() + " " + sHeld(held, k);
+                plat::SetClipboardText(QStringLiteral("x"));
+                start(b);
+                pressed.clear();
+                clipboardkeys::PressHeld(pTarget, k, held);
+                if (QWidget* pPopup = QApplication::activePopupWidget())
+                    pPopup->close();
+                EXPECT_EQ(sText(b), QStringLiteral("N Wall")) << sCase;
+                if (b.pText) {
+                    EXPECT_EQ(b.pText->SelLength(), 2) << sCase;
+                }
+                if (k.key == Qt::Key_Backspace) {
+                    EXPECT_EQ(pressed, std::vector<int>{plat::vbAsciiCommand}) << sCase;
+                }
+            }
+        }
+        // Without them the keys edit: Backspace deletes the selection, a letter is typed.
+        if (b.pText) {
+            start(b);
+            QTest::keyClick(pTarget, Qt::Key_Backspace);
+            QTest::keyClick(pTarget, Qt::Key_Q);
+            EXPECT_EQ(sText(b), QStringLiteral("N qll")) << b.pBox->Name().toStdString();
+        }
+    }
+    // A list to pick from picks the next entry with Down alone.
+    start(boxes[4]);
+    QTest::keyClick(pick.Widget(), Qt::Key_Down);
+    EXPECT_EQ(pick.Text(), QStringLiteral("S Wall"));
+}
+
+// Rule: the boxes of the windows the platform shows that are not made of its controls (the
+// input box, the save window's name) take no key held with Super or Hyper either: no edit,
+// and the window neither closes (Enter, Esc) nor loses the text.
+TEST(DesktopKeys, TheInputBoxAndTheSaveWindowTakeNoKeyHeldWithSuperOrHyper) {
+    const auto join = [](const std::vector<std::string>& aEdits) {
+        std::string s;
+        for (const std::string& e : aEdits)
+            s += e + "; ";
+        return s;
+    };
+    std::vector<std::string> edits;
+    const auto pressAll = [&](QWidget* apModal, const char* asField) {
+        edits = clipboardkeys::EditsByDesktopKeys(
+            apModal, apModal->findChild<QLineEdit*>(QString::fromLatin1(asField)));
+        if (apModal->isVisible())
+            QMetaObject::invokeMethod(apModal, "accept", Qt::QueuedConnection);
+    };
+    plat::SetDialogHooks({}, {});
+    WhenModalShown([&](QWidget* apModal) { pressAll(apModal, ""); });
+    EXPECT_EQ(plat::InputBox("Name of the copy", "Copy", "Smith"), QStringLiteral("N Wall"));
+    InstallStrictDialogHooks();
+    EXPECT_TRUE(edits.empty()) << "input box: " << join(edits);
+
+    edits.clear();
+    plat::SetCommonDialogHooks(nullptr, nullptr);
+    QTemporaryDir dir;
+    plat::CommonDialog cd;
+    cd.SetInitDir(dir.path());
+    cd.SetFileName(dir.filePath(QStringLiteral("Smith")));
+    WhenModalShown([&](QWidget* apModal) { pressAll(apModal, "fileNameEdit"); });
+    EXPECT_TRUE(cd.ShowSave());
+    InstallStrictCommonDialogHooks();
+    EXPECT_TRUE(edits.empty()) << "save window: " << join(edits);
+    EXPECT_EQ(QFileInfo(cd.FileName()).fileName(), QStringLiteral("N Wall"));
 }
 
 TEST_F(KeyRules, KeyDownAndKeyUpCarryCodesAndShiftAndMayCancel) {

@@ -5,7 +5,7 @@
 // reason and the box keeps its text, and one past the limit put there otherwise (pasted)
 // makes Add say why and store nothing.
 
-#include "ProgramKits.h"
+#include "ProgramPanels.h"
 
 #include "app/CBrain.h"
 #include "app/CProgram.h"
@@ -49,7 +49,8 @@ namespace {
 using clipboardkeys::dPast;
 using clipboardkeys::KeyTarget;
 using clipboardkeys::sTextOf;
-using programkits::kKits;
+using programpanels::FindBoxes;
+using programpanels::FoundBox;
 
 // A box the user types a number into: a single-line text box or a combo box with an edit
 // field, whose input kind takes digits.
@@ -64,22 +65,8 @@ bool bNumberBox(const plat::Control& arCtl) {
     return false;
 }
 
-struct FoundBox {
-    plat::Control* pBox = nullptr;
-    // Shown and enabled with every container it stands in, as Add reads it.
-    bool bShown = false;
-};
-
-void FindNumberBoxes(const plat::Container& arIn, bool abShown, std::vector<FoundBox>& arFound) {
-    for (plat::Control* pCtl : arIn.Children()) {
-        if (!pCtl)
-            continue;
-        const bool bShown = abShown && pCtl->Visible() && pCtl->Enabled();
-        if (const auto* pInner = dynamic_cast<const plat::Container*>(pCtl))
-            FindNumberBoxes(*pInner, bShown, arFound);
-        else if (bNumberBox(*pCtl))
-            arFound.push_back({pCtl, bShown});
-    }
+void FindNumberBoxes(const plat::Container& arIn, std::vector<FoundBox>& arFound) {
+    FindBoxes(arIn, true, &bNumberBox, arFound);
 }
 
 void SetTextOf(plat::Control& arCtl, const QString& asText) {
@@ -230,57 +217,18 @@ std::pair<double, double> Holds(const SlotOfBox& arSlot) {
     return {arSlot.bSigned ? dMin : 0.0, dMax};
 }
 
-class NumberBoxLimits : public ::testing::TestWithParam<size_t> {
+class NumberBoxLimits : public programpanels::ProgramPanels {
 protected:
-    void SetUp() override {
-        QDir(QDir::homePath() + QStringLiteral("/Quorvent Jobs")).removeRecursively();
-        const auto& kit = kKits[GetParam()];
-        plat::DeleteSetting(kit.make()->rEdition().sAppName, QStringLiteral("HeadingLines"));
-        program = modMain::Main(kit.make());
-        program->SetProgramEnd([] {});
-        program->rBrain().SetStartUpExit([] {});
-    }
-    void TearDown() override { program.reset(); }
-
-    CBrain& Brain() { return program->rBrain(); }
-    frmMain& Main() { return program->rMain(); }
-    void Press(int aiType) { Brain().EV_ItemButtonClick(Main().cmdItemButton()(aiType)); }
-    // The panel frame on show.
-    plat::Frame* ShownFrame() {
-        for (const auto& pFrame : Main().TypeFra())
-            if (pFrame.get() != &Main().TypeFra().Design() && pFrame->Visible())
-                return pFrame.get();
-        return nullptr;
-    }
-
     // The job added, then each type's panel shown as its item button shows it (under the
     // job), with the number boxes found on it and the template in view.
     void EachPanel(const std::function<void(int aiType, const std::vector<FoundBox>& arBoxes,
                                             const std::shared_ptr<CItem>& arTemplate)>& aCheck) {
-        const Edition& e = program->rModel().rEdition();
-        const int iJob = program->rModel().rCodes().iJob;
-        CAppWide& store = program->rModel().rAppWide();
-        Press(iJob);
-        Brain().EV_AddCurrentObj();
-        ASSERT_EQ(store.rBldg().Count(), 1);
-        plat::TreeNode* pJobNode = Main().Tree().Nodes().FirstRoot();
-        ASSERT_NE(pJobNode, nullptr);
-        for (int iType = e.iFirstType; iType <= e.iLastType; ++iType) {
-            if (iType == iJob || !store.rDefaultObj(iType))
-                continue;
-            Main().Tree().Nodes().SetSelectedItem(pJobNode);
-            Press(iType);
-            const std::shared_ptr<CItem> rTemplate = Brain().rObjInView();
-            ASSERT_TRUE(rTemplate && rTemplate->bIsDefault() && rTemplate->iType() == iType)
-                << "type " << iType;
-            plat::Frame* pFrame = ShownFrame();
-            ASSERT_NE(pFrame, nullptr) << "type " << iType;
-            std::vector<FoundBox> boxes;
-            FindNumberBoxes(*pFrame, true, boxes);
-            aCheck(iType, boxes, rTemplate);
-            if (::testing::Test::HasFatalFailure())
-                return;
-        }
+        EachPanelFrame(
+            [&](int iType, plat::Frame& arFrame, const std::shared_ptr<CItem>& arTemplate) {
+                std::vector<FoundBox> boxes;
+                FindNumberBoxes(arFrame, boxes);
+                aCheck(iType, boxes, arTemplate);
+            });
     }
     // The check run on each number box of each panel, its text put back after.
     void EachNumberBox(
@@ -298,13 +246,6 @@ protected:
             });
         EXPECT_GT(iChecked, 0);
     }
-    static std::string sWhere(int aiType, const plat::Control& arBox) {
-        return QString(QString::number(aiType) + QLatin1Char(' ') + arBox.Name() +
-                       QLatin1Char(' ') + arBox.Tag())
-            .toStdString();
-    }
-
-    std::unique_ptr<CProgram> program;
 };
 
 TEST_P(NumberBoxLimits, OnePastItsSlotIsRefusedAndNothingIsStored) {
@@ -391,7 +332,7 @@ TEST_P(NumberBoxLimits, CommandKeysDropsAndInputMethodsDoOnlyWhatTypingCould) {
 // never from the box: a limit past it lets Add stop on an overflow, one short of it refuses
 // numbers the job could keep. A signed box takes a negative number typed.
 TEST_P(NumberBoxLimits, EachLimitIsTheRangeItsSlotHolds) {
-    const char* sProgram = kKits[GetParam()].sName;
+    const char* sProgram = NumberBoxLimits::sProgram();
     int iChecked = 0;
     EachPanel([&](int iType, const std::vector<FoundBox>& boxes, const std::shared_ptr<CItem>&) {
         for (const FoundBox& found : boxes) {
@@ -435,8 +376,6 @@ TEST_P(NumberBoxLimits, EachLimitIsTheRangeItsSlotHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, NumberBoxLimits, ::testing::Range<size_t>(0, 2),
-                         [](const ::testing::TestParamInfo<size_t>& arInfo) {
-                             return std::string(kKits[arInfo.param].sName);
-                         });
+                         &programpanels::sProgramOf);
 
 } // namespace

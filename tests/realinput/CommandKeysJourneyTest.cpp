@@ -2,7 +2,8 @@
 // but A, C, X and V, Alt with a key, Super with a key, Hyper with a key on a modifier of its
 // own and the function keys, each pressed over a stored component's selected number in the
 // People box and the summer outdoor temperature box, then Change: the box and the component
-// keep the number.
+// keep the number. Super and Hyper with Backspace and Delete in the residential Job's name
+// box: the Job keeps its name.
 
 #include "CommercialJourney.h"
 #include "NumberBoxSteps.h"
@@ -12,6 +13,7 @@
 #include "model/CAppWide.h"
 #include "model/CItem.h"
 #include "panels/CDesignPanel.h"
+#include "panels/CJobPanel.h"
 #include "panels/CPeoplePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
@@ -78,6 +80,54 @@ TEST_F(ResidentialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBox
     ASSERT_EQ(rDesign->iProps(dpSummerOut), 78);
     summer.CommandKeysChangeNothing(78);
     SaveScreen(QStringLiteral("command-keys-residential"));
+}
+
+// The Job's name box of a stored Job: Super+Backspace, and Hyper+Backspace and Hyper+Delete
+// with Hyper on a modifier of its own, each pressed with the caret after the name and with
+// the name selected, delete nothing; Change then keeps the name.
+TEST_F(ResidentialCommandKeysJourney, SuperAndHyperDeleteNothingInTheJobName) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    plat::TextBox& name = *drawer().rJob().txtJob[0];
+    auto* pName = static_cast<QLineEdit*>(name.Widget());
+    const int iBefore = tree().Count();
+    TypeInto(pName, QStringLiteral("Smith"));
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    const std::shared_ptr<CItem> rJob = Stored(*mpProgram, itJob);
+    ASSERT_TRUE(rJob);
+    ASSERT_EQ(rJob->sProps(0), QStringLiteral("Smith"));
+    const auto eachKeyDeletesNothing = [&](const QStringList& aKeys) {
+        for (const QString& sKey : aKeys) {
+            for (const char* sPlace : {"End", "End shift+Home"}) {
+                Click(pName);
+                Key(QString::fromLatin1(sPlace));
+                Key(sKey);
+                Settle();
+                EXPECT_EQ(name.Text().toStdString(), "Smith")
+                    << sKey.toStdString() << " " << sPlace;
+            }
+        }
+    };
+    eachKeyDeletesNothing({QStringLiteral("super+BackSpace")});
+    {
+        const HyperOnItsOwnModifier hyper;
+        ASSERT_TRUE(hyper.bSet) << LastError().toStdString();
+        eachKeyDeletesNothing(
+            {QStringLiteral("Hyper_L+BackSpace"), QStringLiteral("Hyper_L+Delete")});
+        Click(pName);
+        SaveScreen(QStringLiteral("super-hyper-job-name"));
+    }
+    Click(Acd(1));
+    Settle(200);
+    EXPECT_EQ(rJob->sProps(0).toStdString(), "Smith");
+    EXPECT_EQ(tree().Item(rJob->sLUID()).Text().toStdString(), "Smith");
+    // Without them the keys delete as ever.
+    Click(pName);
+    Key(QStringLiteral("End BackSpace"));
+    EXPECT_TRUE(WaitUntil([&] { return name.Text() == QStringLiteral("Smit"); }))
+        << name.Text().toStdString();
 }
 
 class CommercialCommandKeysJourney : public CommercialJourney {};

@@ -15,6 +15,23 @@
 
 namespace realinput {
 
+// The keyboard's left Ctrl key made Hyper, on the modifier Mod3 of its own, for the
+// object's life; the keyboard's options are cleared again after.
+struct HyperOnItsOwnModifier {
+    HyperOnItsOwnModifier()
+        : bSet(XTool(QStringLiteral("setxkbmap"),
+                     {QStringLiteral("-option"), QStringLiteral("ctrl:swapcaps_hyper")})) {
+        Settle(200);
+    }
+    ~HyperOnItsOwnModifier() {
+        XTool(QStringLiteral("setxkbmap"), {QStringLiteral("-option"), QString()});
+        Settle(200);
+    }
+    HyperOnItsOwnModifier(const HyperOnItsOwnModifier&) = delete;
+    HyperOnItsOwnModifier& operator=(const HyperOnItsOwnModifier&) = delete;
+    const bool bSet;
+};
+
 // One number box of a stored component, driven by real keys: what the component holds is
 // read through aStored after each Change.
 class NumberBoxSteps {
@@ -139,23 +156,6 @@ public:
     }
 
 private:
-    // The keyboard's left Ctrl key made Hyper, on the modifier Mod3 of its own, for the
-    // object's life; the keyboard's options are cleared again after.
-    struct HyperOnItsOwnModifier {
-        HyperOnItsOwnModifier()
-            : bSet(XTool(QStringLiteral("setxkbmap"),
-                         {QStringLiteral("-option"), QStringLiteral("ctrl:swapcaps_hyper")})) {
-            Settle(200);
-        }
-        ~HyperOnItsOwnModifier() {
-            XTool(QStringLiteral("setxkbmap"), {QStringLiteral("-option"), QString()});
-            Settle(200);
-        }
-        HyperOnItsOwnModifier(const HyperOnItsOwnModifier&) = delete;
-        HyperOnItsOwnModifier& operator=(const HyperOnItsOwnModifier&) = delete;
-        const bool bSet;
-    };
-
     void EachKeyChangesNothing(const QStringList& aKeys, int32_t aiStored) {
         for (const QString& sKey : aKeys) {
             SelectAll();

@@ -6,9 +6,11 @@
 // box; a paste puts in only what the box would take typed and otherwise keeps the box as
 // it was and says why. Used on every number box of both programs and of their dialogs,
 // with the other roads text takes into a box: the command keys (Esc, Ctrl, Alt or Super
-// with a key, the function keys), which never touch the number, a drop and an input method's
-// text, which go in only as a paste or a typed key could (a drop answered as a copy).
+// with a key, the function keys), which never touch the number, the keys that edit a box held
+// with Super or Hyper, which it never takes, a drop and an input method's text, which go in
+// only as a paste or a typed key could (a drop answered as a copy).
 
+#include "support/CommandKeys.h"
 #include "support/DialogQueue.h"
 
 #include "platform/widgets/Clipboard.h"
@@ -62,19 +64,6 @@ inline void SetSelected(plat::Control& arCtl, const QString& asText) {
         combo.SetSelLength(static_cast<int>(asText.size()));
     }
 }
-
-// Where the box takes its keys: its edit field.
-inline QWidget* KeyTarget(plat::Control& arCtl) {
-    if (auto* pEdit = arCtl.Widget()->findChild<QLineEdit*>())
-        return pEdit;
-    return arCtl.Widget();
-}
-
-struct Key {
-    const char* sName;
-    Qt::Key key;
-    Qt::KeyboardModifiers mods;
-};
 
 inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere) {
     const std::optional<EntryRange> range = EntryRule::Range(arBox);
@@ -134,48 +123,6 @@ inline void ExpectClipboardKeys(plat::Control& arBox, const std::string& asWhere
             }
         }
     }
-}
-
-// The command keys: each pressed over the box's whole number. None may delete the
-// selection or change the text, whatever the box would do with it itself (undo, redo,
-// delete a word, type the letter or digit held with Alt or Super).
-inline const std::vector<Key>& CommandKeys() {
-    static const std::vector<Key> keys = [] {
-        std::vector<Key> all = {
-            {"Esc", Qt::Key_Escape, Qt::NoModifier},
-            {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
-            {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
-            {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
-            {"Ctrl+Backspace", Qt::Key_Backspace, Qt::ControlModifier},
-            {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier},
-            {"Alt+Backspace", Qt::Key_Backspace, Qt::AltModifier},
-            {"Alt+5", Qt::Key_5, Qt::AltModifier},
-            {"Ctrl+Alt+5", Qt::Key_5, Qt::ControlModifier | Qt::AltModifier},
-            // Super, and Hyper where it shares Super's modifier: Qt's Meta.
-            {"Super+5", Qt::Key_5, Qt::MetaModifier},
-            {"Super+Q", Qt::Key_Q, Qt::MetaModifier},
-            {"Shift+Super+5", Qt::Key_5, Qt::MetaModifier | Qt::ShiftModifier},
-            {"Super+Backspace", Qt::Key_Backspace, Qt::MetaModifier},
-            {"Super+Delete", Qt::Key_Delete, Qt::MetaModifier},
-            {"Super+Minus", Qt::Key_Minus, Qt::MetaModifier},
-            {"Super+Period", Qt::Key_Period, Qt::MetaModifier},
-        };
-        static const char* const kCtrl[] = {"Ctrl+B", "Ctrl+D", "Ctrl+E", "Ctrl+F", "Ctrl+G",
-                                            "Ctrl+H", "Ctrl+I", "Ctrl+J", "Ctrl+K", "Ctrl+L",
-                                            "Ctrl+M", "Ctrl+N", "Ctrl+O", "Ctrl+P", "Ctrl+Q",
-                                            "Ctrl+R", "Ctrl+S", "Ctrl+T", "Ctrl+U", "Ctrl+W"};
-        for (const char* sName : kCtrl)
-            all.push_back({sName, Qt::Key(Qt::Key_A + (sName[5] - 'A')), Qt::ControlModifier});
-        static const char* const kAlt[] = {"Alt+A", "Alt+E", "Alt+Q", "Alt+Z"};
-        for (const char* sName : kAlt)
-            all.push_back({sName, Qt::Key(Qt::Key_A + (sName[4] - 'A')), Qt::AltModifier});
-        static const char* const kF[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
-                                         "F7", "F8", "F9", "F10", "F11", "F12"};
-        for (int i = 0; i < 12; ++i)
-            all.push_back({kF[i], Qt::Key(Qt::Key_F1 + i), Qt::NoModifier});
-        return all;
-    }();
-    return keys;
 }
 
 inline int iSelLengthOf(const plat::Control& arCtl) {
@@ -245,6 +192,24 @@ inline void ExpectOtherRoutes(plat::Control& arBox, const std::string& asWhere,
         else
             EXPECT_EQ(iSelLengthOf(arBox), 2) << asWhere << " " << k.sName;
         EXPECT_TRUE(dialogs.Shown().empty()) << asWhere << " " << k.sName;
+    }
+    // The keys that edit a box, held with Super or Hyper, pressed where the box takes its
+    // keys (a combo box itself for its field): the number and its selection stay, whatever
+    // is on the clipboard.
+    {
+        const HyperOnItsOwnModifier hyper;
+        plat::SetClipboardText(QStringLiteral("x"));
+        for (const Held held : kHeld) {
+            for (const Key& k : EditKeys()) {
+                const std::string sCase = asWhere + " " + sHeld(held, k);
+                DialogQueue dialogs;
+                SetSelected(arBox, sStart);
+                PressHeld(KeyFocus(arBox), k, held);
+                EXPECT_EQ(sTextOf(arBox), sStart) << sCase;
+                EXPECT_EQ(iSelLengthOf(arBox), 2) << sCase;
+                EXPECT_TRUE(dialogs.Shown().empty()) << sCase;
+            }
+        }
     }
     // Undo and redo after an edit bring back nothing: not the cut number, nor an empty box.
     for (const Key& k : {Key{"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},

@@ -532,6 +532,16 @@ TEST_F(KeyFilterTyping, EnterMovesOnFromASingleLineBoxAndStartsALineInAComment) 
     form.first->SetHelpContextID(10);
     form.first->SetFocus();
     QTest::keyClicks(form.first->Widget(), "12");
+    // Held with Super or Hyper, Enter is the desktop's: it neither moves on nor types.
+    {
+        const clipboardkeys::HyperOnItsOwnModifier hyper;
+        const clipboardkeys::Key enter = {"Enter", Qt::Key_Return, Qt::NoModifier};
+        for (const clipboardkeys::Held held : clipboardkeys::kHeld) {
+            clipboardkeys::PressHeld(form.first->Widget(), enter, held);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(form.first->Widget()->hasFocus()) << sHeld(held, enter);
+        }
+    }
     QTest::keyClick(form.first->Widget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.second->Widget()->hasFocus());
