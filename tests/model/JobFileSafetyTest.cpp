@@ -7,6 +7,7 @@
 #include "model/CHeldJobFile.h"
 #include "model/CJobReader.h"
 #include "support/LinkedJob.h"
+#include "support/WithinATick.h"
 #include "support/WriteOver.h"
 
 #include <atomic>
@@ -489,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct SameTickCase {
     const char* sName;
     enum Write { Record, Flag, ManyRecords, Leave, LeaveRewriting } eWrite;
-    enum Clock { WholeSeconds, CoarseTick, Mapping } eClock;
+    TickClock eClock;
     friend void PrintTo(const SameTickCase& c, std::ostream* os) { *os << c.sName; }
 };
 
@@ -507,41 +508,20 @@ protected:
 
 TEST_P(WrittenOverWithinATick, IsFoundAndLosesNothing) {
     const SameTickCase& c = GetParam();
-    std::optional<WholeSecondStamps> wholeSeconds;
-    std::optional<StillStamps> still;
-    if (c.eClock == SameTickCase::WholeSeconds)
-        wholeSeconds.emplace();
-    if (c.eClock == SameTickCase::CoarseTick)
-        still.emplace();
+    WithinATick tick(c.eClock);
     BuildRoom();
     const qsizetype iName = iDoorName();
-    // The other program maps the file and writes through the mapping once before the
-    // program's next write, as it would when it first changed something.
-    SharedMapping mapping(JobPath(), ReadAll(JobPath()).size());
-    if (c.eClock == SameTickCase::Mapping) {
-        ASSERT_TRUE(mapping.bMapped());
-        mapping.TouchAll();
-    }
-    if (c.eClock == SameTickCase::WholeSeconds)
-        WaitForAFreshSecond();
+    tick.BeforeOwnWrite(JobPath());
+    ASSERT_FALSE(HasFatalFailure());
     wall->SetsProps(0, "West Wall");
     Tree().Item(wall->sLUID()).SetText("West Wall");
     ASSERT_TRUE(Mgr().UpdateDB(*wall));
 
     // The other write: the door's name with its first letter in the other case. The
     // file's stamp stays the one the program's own write left.
-    plat::FileStamp own;
-    plat::FileStamp now;
-    ASSERT_TRUE(plat::bStampOf(JobPath(), own));
-    QByteArray ayOther = ReadAll(JobPath());
-    ayOther[iName] = 'd';
-    if (c.eClock == SameTickCase::Mapping)
-        mapping.Set(iName, 'd');
-    else
-        ASSERT_TRUE(bWriteOverAtOnce(JobPath(), ayOther));
-    ASSERT_EQ(ReadAll(JobPath()), ayOther);
-    ASSERT_TRUE(plat::bStampOf(JobPath(), now));
-    ASSERT_EQ(now, own) << "the other write moved the change time the program sees";
+    QByteArray ayOther;
+    tick.WriteOver(JobPath(), iName, 'd', ayOther);
+    ASSERT_FALSE(HasFatalFailure());
 
     switch (c.eWrite) {
     case SameTickCase::Record:
@@ -582,10 +562,9 @@ TEST_P(WrittenOverWithinATick, IsFoundAndLosesNothing) {
 
 namespace {
 std::vector<SameTickCase> SameTickCases() {
-    const std::pair<const char*, SameTickCase::Clock> clocks[] = {
-        {"WholeSeconds", SameTickCase::WholeSeconds},
-        {"CoarseTick", SameTickCase::CoarseTick},
-        {"SharedMapping", SameTickCase::Mapping}};
+    const std::pair<const char*, TickClock> clocks[] = {{"WholeSeconds", TickClock::WholeSeconds},
+                                                        {"CoarseTick", TickClock::CoarseTick},
+                                                        {"SharedMapping", TickClock::Mapping}};
     const std::pair<const char*, SameTickCase::Write> writes[] = {
         {"ThenARecordWrite", SameTickCase::Record},
         {"ThenAFlag", SameTickCase::Flag},

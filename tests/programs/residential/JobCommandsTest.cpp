@@ -18,6 +18,7 @@
 #include "support/DialogQueue.h"
 #include "support/LeaveJob.h"
 #include "support/LinkedJob.h"
+#include "support/WithinATick.h"
 #include "support/WriteOver.h"
 
 #include <functional>
@@ -124,35 +125,25 @@ TEST_F(JobCommands, StartNewJobWritesTheJobAndDropsThePendingSave) {
 // unseen, keeps them beside the file, writes the whole job again and says so once,
 // speaking of no changes.
 TEST_F(JobCommands, AJobWrittenOverWithinATickIsFoundWhenLeft) {
-    for (const bool bStill : {false, true})
+    for (const TickClock eClock : {TickClock::WholeSeconds, TickClock::CoarseTick})
         for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Copy, JobLeave::Exit}) {
-            SCOPED_TRACE(std::string(bStill ? "coarse tick, " : "whole seconds, ") +
-                         sJobLeave(eLeave));
-            std::optional<WholeSecondStamps> wholeSeconds;
-            std::optional<StillStamps> still;
-            if (bStill)
-                still.emplace();
-            else
-                wholeSeconds.emplace();
-            auto rJob =
-                NewJob(QStringLiteral("Lee %1 %2").arg(static_cast<int>(eLeave)).arg(bStill));
-            if (!bStill)
-                WaitForAFreshSecond();
+            SCOPED_TRACE(std::string(sTickClock(eClock)) + ", " + sJobLeave(eLeave));
+            WithinATick tick(eClock);
+            auto rJob = NewJob(QStringLiteral("Lee %1 %2")
+                                   .arg(static_cast<int>(eLeave))
+                                   .arg(static_cast<int>(eClock)));
+            tick.BeforeOwnWrite(P().rDataMgr().sJobFile());
+            ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(P().rDataMgr().UpdateDB(*Add(kZone, "Zone", rJob->sLUID())));
             const QString sFile = P().rDataMgr().sJobFile();
-            plat::FileStamp own;
-            ASSERT_TRUE(plat::bStampOf(sFile, own));
             QFile file(sFile);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            QByteArray ayOther = file.readAll();
+            const qsizetype iName = file.readAll().lastIndexOf(QByteArray("Zone"));
             file.close();
-            const qsizetype iName = ayOther.lastIndexOf(QByteArray("Zone"));
-            ASSERT_GE(iName, ayOther.size() - JobFileLayout::kItemSize);
-            ayOther[iName + 3] = 'a';
-            ASSERT_TRUE(bWriteOverAtOnce(sFile, ayOther));
-            plat::FileStamp now;
-            ASSERT_TRUE(plat::bStampOf(sFile, now));
-            ASSERT_EQ(now, own) << "the other write moved the change time the program sees";
+            ASSERT_GE(iName, QFileInfo(sFile).size() - JobFileLayout::kItemSize);
+            QByteArray ayOther;
+            tick.WriteOver(sFile, iName + 3, 'a', ayOther);
+            ASSERT_FALSE(HasFatalFailure());
 
             const QStringList asPrompts = LeaveJob(P().rBrain(), eLeave);
 

@@ -4,6 +4,7 @@
 #include "CommModelFixture.h"
 #include "model/CAreaInfo.h"
 #include "model/JobRecords.h"
+#include "support/WithinATick.h"
 #include "support/WriteOver.h"
 
 #include <cstdio>
@@ -433,18 +434,11 @@ TEST_F(CommRecords, AJobFileWrittenOverWithinATickOfARecordWriteLosesNothing) {
         {"then a Delete", Delete},
         {"then the job left", Leave},
     };
-    enum Clock { WholeSeconds, CoarseTick, Mapping };
-    const std::pair<const char*, Clock> clocks[] = {
-        {"whole seconds", WholeSeconds}, {"coarse tick", CoarseTick}, {"shared mapping", Mapping}};
-    for (const auto& [sClock, eClock] : clocks)
+    for (const TickClock eClock :
+         {TickClock::WholeSeconds, TickClock::CoarseTick, TickClock::Mapping})
         for (const auto& [sName, eWrite] : cases) {
-            SCOPED_TRACE(std::string(sClock) + ", " + sName);
-            std::optional<WholeSecondStamps> wholeSeconds;
-            std::optional<StillStamps> still;
-            if (eClock == WholeSeconds)
-                wholeSeconds.emplace();
-            if (eClock == CoarseTick)
-                still.emplace();
+            SCOPED_TRACE(std::string(sTickClock(eClock)) + ", " + sName);
+            WithinATick tick(eClock);
             for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
                 QFile::remove(msJobDir + s);
             CommRun run(msJobDir);
@@ -452,30 +446,15 @@ TEST_F(CommRecords, AJobFileWrittenOverWithinATickOfARecordWriteLosesNothing) {
             WriteDiner(run, items);
             ASSERT_FALSE(HasFatalFailure());
             const QString sPath = run.DataMgr->sJobFile();
-            SharedMapping mapping(sPath, ReadAll(sPath).size());
-            if (eClock == Mapping) {
-                ASSERT_TRUE(mapping.bMapped());
-                mapping.TouchAll();
-            }
-
-            if (eClock == WholeSeconds)
-                WaitForAFreshSecond();
+            tick.BeforeOwnWrite(sPath);
+            ASSERT_FALSE(HasFatalFailure());
             items[2]->SetsProps(cip::sName, "Lights A");
             ASSERT_TRUE(run.DataMgr->UpdateDB(*items[2]));
-            plat::FileStamp own;
-            ASSERT_TRUE(plat::bStampOf(sPath, own));
-            QByteArray ayOther = ReadAll(sPath);
-            const qsizetype iAt = ayOther.indexOf(QByteArray("Lights A")) + 7;
+            const qsizetype iAt = ReadAll(sPath).indexOf(QByteArray("Lights A")) + 7;
             ASSERT_GE(iAt, 7);
-            ayOther[iAt] = 'B';
-            if (eClock == Mapping)
-                mapping.Set(iAt, 'B');
-            else
-                ASSERT_TRUE(bWriteOverAtOnce(sPath, ayOther));
-            ASSERT_EQ(ReadAll(sPath), ayOther);
-            plat::FileStamp now;
-            ASSERT_TRUE(plat::bStampOf(sPath, now));
-            ASSERT_EQ(now, own) << "the other write moved the change time the program sees";
+            QByteArray ayOther;
+            tick.WriteOver(sPath, iAt, 'B', ayOther);
+            ASSERT_FALSE(HasFatalFailure());
 
             std::shared_ptr<CItem> added;
             NextWrite(run, items, eWrite, added);
