@@ -42,6 +42,10 @@ const QString kOtherKept =
     "name, for example). The Job was saved under its name; the other file is kept, as it "
     "was, as:\n";
 const QString kSaveFailed = "The Job could not be saved, and its file was left as it was.\n";
+// A whole save that failed: why, then what the job's file holds.
+const QString kNotSaved = "The Job could not be saved.\n";
+const QString kHoldsChanges = "\nIts file was left as this program last wrote it: the changes you "
+                              "made are in it, each written into it when you made it.";
 const QString kNoCopyKept =
     "No copy could be kept of the file now at the Job's place (is the disk full?):\n";
 
@@ -52,8 +56,14 @@ class CutShortSteps : public CFileSteps {
 public:
     int iFailJobWrite = 0; // 1: the next write into a job file; 0: none
     bool bFailCopies = false;
+    // Every link made holds this instead of what it should, when given: a link that leads
+    // nowhere, as one made by copying a way from another folder does.
+    QString sPlantedLinkText;
 
 protected:
+    void MakeLink(const QString& asText, const QString& asLink) override {
+        CFileSteps::MakeLink(sPlantedLinkText.isEmpty() ? asText : sPlantedLinkText, asLink);
+    }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         const QString sName = QFileInfo(arFile.sPath()).fileName();
         const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
@@ -256,7 +266,9 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
             EXPECT_EQ(bDone, bRoom);
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
             if (!bRoom) {
-                EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + kNoCopyKept + sTaken);
+                // A new job's whole save has no file of its own to speak of.
+                EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                          (eRoute == WholeSave ? kNotSaved : kSaveFailed) + kNoCopyKept + sTaken);
                 EXPECT_EQ(this->ReadAll(sTaken), ayThere);
                 EXPECT_FALSE(QFile::exists(sTaken + ".as-found"));
                 // The job goes on on its own file, which holds what it held; a new job has
@@ -521,6 +533,128 @@ TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) 
     }
 }
 
+// Whether the names asA and asB lead to one file.
+bool bOneFile(const QString& asA, const QString& asB) {
+    const QString sA = QFileInfo(asA).canonicalFilePath();
+    return !sA.isEmpty() && sA == QFileInfo(asB).canonicalFilePath();
+}
+
+// A job kept in another place behind a link (a whole path, a way from the job folder, or a
+// chain) goes to another folder: the Job Folder set to another folder (the whole save
+// there that Set Job Folder makes), or the job moved to Cold Storage and back. Its name in
+// the new folder is a link that leads to the same file, the old name goes, nothing is said,
+// the file stays the job's only one, and the job is listed and opens there with its
+// changes.
+TYPED_TEST(SharedJobFiles, AJobBehindALinkMovedToAnotherFolderLeadsToTheSameFile) {
+    using Link = typename TestFixture::Link;
+    const std::pair<const char*, Link> links[] = {
+        {"a link", Link::Direct}, {"a relative link", Link::Relative}, {"a chain", Link::Chain}};
+    enum Road { JobFolder, ColdStorage };
+    const std::pair<const char*, Road> roads[] = {{"the Job Folder set elsewhere", JobFolder},
+                                                  {"to Cold Storage and back", ColdStorage}};
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sElsewhere = this->mTemp.path() + "/elsewhere/jobs/";
+    for (const auto& [sLink, eLink] : links) {
+        for (const auto& [sRoad, eRoad] : roads) {
+            SCOPED_TRACE(std::string(sLink) + ", " + sRoad);
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            QDir(this->mTemp.path() + "/elsewhere").removeRecursively();
+            QDir(this->msJobDir + "ColdStorage").removeRecursively();
+            const QString sFile = this->LinkedJob(sAway, eLink);
+            const QString sOwn = this->Files().sJobFile();
+            const QString sName = QFileInfo(sOwn).fileName();
+            const QStringList asAway = this->AllIn(sAway);
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+            QString sDir = this->msJobDir;
+            if (eRoad == JobFolder) {
+                sDir = sElsewhere;
+                QDir().mkpath(sDir + "sysres");
+                this->mRun->Settings.SetsJobDir(sDir);
+                ASSERT_TRUE(this->Files().SaveAll());
+                EXPECT_EQ(this->Files().sJobFile(), sDir + sName);
+                EXPECT_EQ(this->AllIn(this->msJobDir), QStringList());
+            } else {
+                this->CloseJob();
+                const QString sCold = this->msJobDir + "ColdStorage/" + sName;
+                ASSERT_TRUE(this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
+                EXPECT_TRUE(bIsSymLink(sCold));
+                EXPECT_TRUE(bOneFile(sCold, sFile)) << sLinkHolds(sCold).toStdString();
+                EXPECT_EQ(this->AllIn(this->msJobDir), QStringList());
+                EXPECT_EQ(this->Files().ListJobFiles(jlvColdStorage), QStringList{sName});
+                ASSERT_TRUE(this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, true));
+                EXPECT_EQ(this->AllIn(this->msJobDir + "ColdStorage"), QStringList());
+            }
+            EXPECT_TRUE(this->mPrompts.Shown().empty())
+                << this->mPrompts.sLastPrompt().toStdString();
+            const QString sNow = sDir + sName;
+            EXPECT_TRUE(bIsSymLink(sNow));
+            EXPECT_TRUE(bOneFile(sNow, sFile)) << sLinkHolds(sNow).toStdString();
+            EXPECT_EQ(this->AllIn(sAway), asAway);
+            EXPECT_TRUE(this->ReadAll(sFile).contains("Ground Floor"));
+            EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sName});
+            EXPECT_TRUE(this->mPrompts.Shown().empty())
+                << this->mPrompts.sLastPrompt().toStdString();
+
+            this->Files().CloseCurrentJob();
+            PromptQueue prompts;
+            auto run = this->NewRun(prompts);
+            run->Settings.SetsJobDir(sDir);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(sName));
+            EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+            EXPECT_EQ(run->Store().rGetItemByKey("CD0000000001")->sProps(0), "Ground Floor");
+        }
+    }
+}
+
+// A save that leaves the job's name leading nowhere is no success, whatever made the link
+// lead there (here a link made with the old one's way from the job folder in another
+// folder): the whole job went into its file, but the job keeps its former name, which
+// still leads there, and its lock where that name is; the user is told where the job was
+// written and which name could not be made to lead there, and nothing but the version
+// before ("current.bak") is left in the new folder. The next save, with the link made
+// right, moves it.
+TYPED_TEST(SharedJobFiles, ASaveThatLeavesTheJobsNameLeadingNowhereIsNoSuccess) {
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = this->LinkedJob(sAway, TestFixture::Link::Relative);
+    const QString sOwn = this->Files().sJobFile();
+    const QString sName = QFileInfo(sOwn).fileName();
+    const QString sHolds = sLinkHolds(sOwn);
+    const QString sDir = this->mTemp.path() + "/elsewhere/jobs/";
+    QDir().mkpath(sDir + "sysres");
+    this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+    this->mRun->Settings.SetsJobDir(sDir);
+    this->Files().sPlantedLinkText = sHolds;
+    EXPECT_FALSE(this->Files().SaveAll());
+    this->Files().sPlantedLinkText.clear();
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(this->mPrompts.sLastPrompt(),
+              "The whole Job was written to its file:\n" + sFile +
+                  "\nbut its name in the Job Folder could not be made to lead there (a link "
+                  "made there would lead elsewhere):\n" +
+                  sDir + sName + "\nThe Job keeps its former name:\n" + sOwn);
+    EXPECT_EQ(this->Files().sJobFile(), sOwn);
+    EXPECT_EQ(sLinkHolds(sOwn), sHolds);
+    EXPECT_TRUE(this->ReadAll(sFile).contains("Ground Floor"));
+    EXPECT_EQ(this->AllIn(sDir), QStringList{"current.bak"});
+    EXPECT_TRUE(QFile::exists(this->msJobDir + "." + this->kJobId + ".lock"));
+    // What Set Job Folder does then: the old folder again.
+    this->mRun->Settings.SetsJobDir(this->msJobDir);
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sName});
+    // The job goes on where it is, and moves at the next save.
+    this->Store().rGetItemByKey("CD0000000002")->SetsProps(0, "Loft");
+    ASSERT_TRUE(this->Files().UpdateDB(*this->Store().rGetItemByKey("CD0000000002")));
+    EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+    this->mRun->Settings.SetsJobDir(sDir);
+    ASSERT_TRUE(this->Files().SaveAll());
+    EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_TRUE(bOneFile(sDir + sName, sFile));
+    EXPECT_FALSE(bIsSymLink(sOwn));
+    EXPECT_TRUE(this->ReadAll(sFile).contains("Loft"));
+}
+
 // The file behind the link is gone while the job is open (its drive taken out, or the file
 // deleted). With its folder there, the next change writes the whole job to it, and the link
 // leads to the job again. With its folder gone, the change is refused with a message that
@@ -545,11 +679,14 @@ TYPED_TEST(SharedJobFiles, ALinkWhoseFileIsGoneIsWrittenOrSaidWhereItCannotBe) {
         ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
         if (bFolderGone) {
             EXPECT_EQ(this->mPrompts.sLastPrompt(),
-                      kSaveFailed +
+                      kNotSaved +
                           "The Job's file is a link to a file in another place, which could "
                           "not be written, because the folder it is in is not there (is the "
                           "disk it is on connected?):\n" +
-                          sFile);
+                          sFile +
+                          "\nWhile this Job was open, its file went away (another program "
+                          "deleted it, or the disk it is on is not connected).\nThe Job as "
+                          "shown here, with your changes, is not in any file.");
             EXPECT_EQ(sLinkHolds(sOwn), sHolds);
             EXPECT_EQ(this->JobFolder(), QStringList());
             EXPECT_EQ(this->AllIn(this->msJobDir).filter(".as-found"), QStringList());
@@ -573,45 +710,101 @@ TYPED_TEST(SharedJobFiles, ALinkWhoseFileIsGoneIsWrittenOrSaidWhereItCannotBe) {
 }
 
 // The folder of the file behind the link may not be written: the whole save is refused
-// with a message that says where and why, the link and the file stay as they were and the
-// job as the user left it. Run as an account without the super-user's rights, which
-// writes anywhere.
-TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidAndLeftAsItWas) {
+// with a message that says where and why, and what the file holds: the change written
+// into it as a record before, or what another program wrote over it (kept as found, named)
+// while what the Job shows is not in it. The link stays as it was, the file as it was
+// before the save, the job as the user left it. Run as an account without the super-user's
+// rights, which writes anywhere.
+TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFileHolds) {
     ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
     const QString sBase = this->mTemp.path() + "/plain/";
     ASSERT_TRUE(QDir().mkpath(sBase));
     ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
     const QString sAway = sBase + "away/";
-    const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
-        this->msJobDir = sBase + "jobs/";
-        QDir().mkpath(this->msJobDir + "sysres");
-        this->StartAgain();
-        const QString sFile = this->LinkedJob(sAway);
-        const QString sOwn = this->Files().sJobFile();
-        const QString sHolds = sLinkHolds(sOwn);
-        ::chmod(QFile::encodeName(sAway).constData(), 0555);
-        auto rMain = this->Store().rGetItemByKey("CD0000000001");
-        rMain->SetsProps(0, "Ground Floor");
-        const QByteArray ayBefore = this->ReadAll(sFile);
-        const bool bSaved = this->Files().SaveAll();
-        QStringList as{bSaved ? "saved" : "not saved", this->mPrompts.sLastPrompt()};
-        as << (sLinkHolds(sOwn) == sHolds ? "the link as it was" : "the link changed");
-        as << (this->ReadAll(sFile) == ayBefore ? "the file as it was" : "the file changed");
-        as << this->AllIn(sAway).join(' ') << this->JobFolder().join(' ')
-           << this->Store().rGetItemByKey("CD0000000001")->sProps(0);
-        ::chmod(QFile::encodeName(sAway).constData(), 0755);
-        return as.join('\n');
-    });
-    if (sAnswer == AnotherAccount::kCannotSwitch)
-        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
-    EXPECT_EQ(sAnswer, "not saved\n" + kSaveFailed +
-                           "The Job's file is a link to a file in another place, which could not "
-                           "be written, because you have no permission to write in its "
-                           "folder:\n" +
-                           sAway +
-                           "smith.job\nthe link as it was\nthe file as it was\nsmith.job\n" +
-                           QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName() +
-                           "\nGround Floor");
+    const QString sJobs = sBase + "jobs/";
+    const QString sOwnName = QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
+    const QString sWhy = kNotSaved +
+                         "The Job's file is a link to a file in another place, which could not "
+                         "be written, because you have no permission to write in its folder:\n" +
+                         sAway + "smith.job\n";
+    enum class Before { Nothing, RecordWritten, WrittenOver };
+    const struct {
+        const char* sName;
+        Before eBefore;
+        QString sSaid;
+        QString sFileHolds; // the file after the save
+    } cases[] = {
+        {"a change not yet written", Before::Nothing, sWhy + kHoldsChanges.mid(1),
+         "the file as before, without the change"},
+        {"a change written into the file as a record", Before::RecordWritten,
+         sWhy + kHoldsChanges.mid(1), "the file as before, with the change"},
+        {"the file written over by another program, then a component added", Before::WrittenOver,
+         sWhy +
+             "While this Job was open, another program wrote over its file, which now holds "
+             "what that program wrote. A copy of it is kept as:\n" +
+             sJobs + sOwnName +
+             ".as-found-2\nThe Job as shown here, with the changes you made since, is not in the "
+             "file.",
+         "the file as before, the other program's, kept as found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->msJobDir = sJobs;
+            QDir().mkpath(this->msJobDir + "sysres");
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            const QString sFile = this->LinkedJob(sAway);
+            const QString sOwn = this->Files().sJobFile();
+            const QString sHolds = sLinkHolds(sOwn);
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            // Another program writes the file: a name in it changed, nothing else.
+            const auto writeOver = [&] {
+                QByteArray ay = this->ReadAll(sFile);
+                ay.replace("Upstairs", "Upstairz");
+                this->WriteAll(sFile, ay);
+            };
+            bool bSaved = false;
+            if (c.eBefore == Before::WrittenOver) {
+                // Once while the folder may be written: saved again, kept as found.
+                writeOver();
+                if (!this->Files().UpdateDB(*rMain) || this->mPrompts.Shown().size() != 1)
+                    return QString("the first write over not saved");
+            } else if (c.eBefore == Before::RecordWritten) {
+                if (!this->Files().UpdateDB(*rMain))
+                    return QString("the record not written");
+            }
+            ::chmod(QFile::encodeName(sAway).constData(), 0555);
+            if (c.eBefore == Before::WrittenOver) {
+                writeOver();
+                const QByteArray ayOther = this->ReadAll(sFile);
+                bSaved = this->Files().UpdateDB(*this->Add("Den", "CD0000000003"));
+                if (this->ReadAll(sOwn + ".as-found-2") != ayOther)
+                    return QString("the other program's bytes not kept");
+            } else {
+                bSaved = this->Files().SaveAll();
+            }
+            const QByteArray ayFile = this->ReadAll(sFile);
+            QStringList as{bSaved ? "saved" : "not saved", this->mPrompts.sLastPrompt()};
+            as << (sLinkHolds(sOwn) == sHolds ? "the link as it was" : "the link changed");
+            if (c.eBefore == Before::WrittenOver)
+                as << (ayFile.contains("Upstairz") && !ayFile.contains("Den")
+                           ? "the file as before, the other program's, kept as found"
+                           : "the file changed");
+            else
+                as << (ayFile.contains("Ground Floor") ? "the file as before, with the change"
+                                                       : "the file as before, without the change");
+            as << this->AllIn(sAway).join(' ')
+               << this->Store().rGetItemByKey("CD0000000001")->sProps(0);
+            ::chmod(QFile::encodeName(sAway).constData(), 0755);
+            return as.join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        EXPECT_EQ(sAnswer, "not saved\n" + c.sSaid + "\nthe link as it was\n" + c.sFileHolds +
+                               "\nsmith.job\nGround Floor");
+    }
 }
 
 // A user keeps the defaults file in another place with a link where it should be: saving
