@@ -180,9 +180,10 @@ void FlushFolder(const QString& asFolder) {
 }
 
 void Name(const QString& asFrom, const QString& asTo) {
-    if (!QFileInfo::exists(asFrom))
+    // A link is renamed itself, wherever it leads (nowhere too).
+    if (!QFileInfo::exists(asFrom) && !bIsLink(asFrom))
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
-    if (QFileInfo::exists(asTo))
+    if (QFileInfo::exists(asTo) || bIsLink(asTo))
         fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
         0)

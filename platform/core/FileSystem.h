@@ -54,7 +54,8 @@ QString sLinkTextElsewhere(const QString& asText, const QString& asStep);
 void CopyLink(const QString& asLikeLink, const QString& asLink);
 // Flushes a folder's entries (files made, renamed or removed in it) to the disk.
 void FlushFolder(const QString& asFolder);
-// Renames; fails when the destination exists.
+// Renames (a symbolic link itself, even one that leads nowhere); fails when the
+// destination exists (a link too).
 void Name(const QString& asFrom, const QString& asTo);
 // Renames over an existing destination in one step.
 void ReplaceFile(const QString& asFrom, const QString& asTo);

@@ -15,6 +15,7 @@
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 #include "support/AnotherAccount.h"
 #include "support/HeadlessCommercial.h"
@@ -124,7 +125,7 @@ protected:
 
     // A new run over an empty job folder, nothing said yet.
     void StartAgain() {
-        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(msJobDir + s);
         mRun.reset();
         mPrompts = PromptQueue();
@@ -880,6 +881,85 @@ TYPED_TEST(SharedJobFiles, NamesThatLeadToOneFileAreOneVersionOfTheJob) {
     asNow << "Smith old copy" + sExt + ".older";
     asNow.sort();
     EXPECT_EQ(this->JobFolder(), asNow);
+}
+
+// The job list sets aside the older of two files of a job where a link leads to it (beside
+// it, as a way from the folder or a whole path; through a second link; in another folder):
+// each link is set aside with it and leads to the same older file under the name that file
+// now bears, no link is left leading nowhere, and the notice names the file that holds the
+// older job and each link to it.
+TYPED_TEST(SharedJobFiles, ALinkToAnOlderFileOfTheJobIsSetAsideLeadingToIt) {
+    const QString kTwins = "A job was found in two files (a copy kept under another name, or a "
+                           "save under a new name that was cut short). The newer file is used. "
+                           "The older one is kept, out of the job list, as:\n";
+    const QString sAway = this->mTemp.path() + "/away/";
+    enum class Where { Beside, BesideWholePath, ThroughASecondLink, Away };
+    const std::pair<const char*, Where> cases[] = {
+        {"beside it, a way from the folder", Where::Beside},
+        {"beside it, a whole path", Where::BesideWholePath},
+        {"beside it, through a second link", Where::ThroughASecondLink},
+        {"in another folder", Where::Away},
+    };
+    for (const auto& [sCase, eWhere] : cases) {
+        SCOPED_TRACE(sCase);
+        this->StartAgain();
+        QDir(sAway).removeRecursively();
+        QDir().mkpath(sAway);
+        this->WriteJob();
+        const QString sOwn = this->Files().sJobFile();
+        const QString sExt = "." + QFileInfo(sOwn).suffix();
+        this->CloseJob();
+        QByteArray ayOlder = this->ReadAll(sOwn);
+        QByteArray ayDate;
+        plat::putF64(ayDate, 0, 45000.0);
+        ayOlder.replace(kSignatureLength + kModifiedOffset, 8, ayDate);
+        const QString sDir = this->msJobDir;
+        const QString sOlder = eWhere == Where::Away ? sAway + "Smith old copy" + sExt
+                                                     : sDir + "Smith old copy" + sExt;
+        this->WriteAll(sOlder, ayOlder);
+        const QString sSpare = sDir + "SPARE3" + sExt.toUpper();
+        const QString sSecond = sDir + "SPARE2" + sExt;
+        switch (eWhere) {
+        case Where::Beside:
+            MakeSymLink("Smith old copy" + sExt, sSpare);
+            break;
+        case Where::BesideWholePath:
+        case Where::Away:
+            MakeSymLink(sOlder, sSpare);
+            break;
+        case Where::ThroughASecondLink:
+            MakeSymLink("SPARE2" + sExt, sSpare);
+            MakeSymLink("Smith old copy" + sExt, sSecond);
+            break;
+        }
+
+        EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
+        ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+        // The older file where it is set aside, then each link with it.
+        const QString sOlderNow = eWhere == Where::Away ? sOlder : sOlder + ".older";
+        QStringList asNamed;
+        if (eWhere != Where::Away)
+            asNamed << sOlderNow;
+        if (eWhere == Where::ThroughASecondLink)
+            asNamed << sSecond + ".older, a link to " + sOlderNow;
+        asNamed << sSpare + ".older, a link to " + sOlderNow;
+        EXPECT_EQ(this->mPrompts.sLastPrompt(), kTwins + asNamed.join('\n'));
+        for (const QString& sLink : {sSpare, sSecond}) {
+            if (sLink == sSecond && eWhere != Where::ThroughASecondLink)
+                continue;
+            EXPECT_TRUE(bIsSymLink(sLink + ".older")) << sLink.toStdString();
+            EXPECT_TRUE(bOneFile(sLink + ".older", sOlderNow))
+                << sLinkHolds(sLink + ".older").toStdString();
+        }
+        EXPECT_EQ(this->ReadAll(sOlderNow), ayOlder);
+        // No link in the folder leads nowhere, and the list shows the newer file alone.
+        for (const QString& sName : this->AllIn(sDir)) {
+            EXPECT_NE(plat::ePathKind(sDir + sName), plat::PathKind::DeadLink)
+                << sName.toStdString();
+        }
+        EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
+        EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+    }
 }
 
 } // namespace

@@ -167,6 +167,12 @@ TEST(FileSystem, LinksAreCopiedSecondNamesGoToTheirFilesAndDeletingALinkLeavesIt
     EXPECT_FALSE(bIsLink(d.filePath("copy.rld")));
     EXPECT_TRUE(bFileExists(sFile));
     symlinkTo("gone.rld", d.filePath("dead.rld"));
+    // A link that leads nowhere is renamed itself, and no name is taken over one.
+    Name(d.filePath("dead.rld"), d.filePath("dead.rld.older"));
+    EXPECT_TRUE(bIsLink(d.filePath("dead.rld.older")));
+    symlinkTo("gone.rld", d.filePath("dead.rld"));
+    EXPECT_THROW(Name(sFile, d.filePath("dead.rld")), FileError);
+    EXPECT_TRUE(bIsLink(d.filePath("dead.rld")));
     Kill(d.filePath("dead.rld"));
     EXPECT_FALSE(bIsLink(d.filePath("dead.rld")));
 }
