@@ -831,6 +831,75 @@ TYPED_TEST(SharedJobFiles, TheDefaultsFileBehindALinkStaysBehindIt) {
     EXPECT_EQ(run->Store().rDefaultObj(TypeParam::iPart)->sProps(0), "My Part");
 }
 
+// The defaults file behind a link, found empty or damaged, is made again behind it: the
+// file the link leads to gets the built-in templates and the link stays as it was; a
+// damaged file is first kept as found (the user told). The next run reads the templates
+// through the link and says nothing.
+TYPED_TEST(SharedJobFiles, TheDefaultsFileBehindALinkIsMadeAgainBehindIt) {
+    this->Files().LoadDefaults();
+    const QString sPath = this->Files().sDefaultsFile();
+    const QByteArray ayBuiltIn = this->ReadAll(sPath);
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = MoveBehindALink(sPath, sAway, "templates");
+    const QString sHolds = sLinkHolds(sPath);
+    for (const QByteArray& ayFound : {QByteArray(), QByteArray("damaged templates")}) {
+        SCOPED_TRACE(ayFound.isEmpty() ? "empty" : "damaged");
+        this->WriteAll(sFile, ayFound);
+        QFile::remove(sPath + ".as-found");
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        run->DataMgr->LoadDefaults();
+        EXPECT_TRUE(bIsSymLink(sPath));
+        EXPECT_EQ(sLinkHolds(sPath), sHolds);
+        EXPECT_EQ(this->ReadAll(sFile).size(), ayBuiltIn.size());
+        EXPECT_TRUE(this->ReadAll(sFile).startsWith(ayBuiltIn.left(kSignatureLength)));
+        EXPECT_EQ(this->AllIn(sAway), QStringList{"templates"});
+        if (ayFound.isEmpty()) {
+            EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        } else {
+            ASSERT_EQ(prompts.Shown().size(), 1u);
+            EXPECT_TRUE(prompts.sLastPrompt().endsWith(sPath + ".as-found"))
+                << prompts.sLastPrompt().toStdString();
+            EXPECT_EQ(this->ReadAll(sPath + ".as-found"), ayFound);
+        }
+        PromptQueue next;
+        auto again = this->NewRun(next);
+        again->DataMgr->LoadDefaults();
+        EXPECT_TRUE(next.Shown().empty()) << next.sLastPrompt().toStdString();
+    }
+}
+
+// A renamed Job whose whole save through a link fails (the link's folder gone) leaves no
+// temporary link behind, however often it is tried; a temporary link a killed save left
+// (leading nowhere, or to the job's file) is removed when the job is next opened, as a
+// temporary file is.
+TYPED_TEST(SharedJobFiles, NoTemporaryLinkIsLeftBehind) {
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = this->LinkedJob(sAway);
+    const QString sOwn = this->Files().sJobFile();
+    auto rJob = this->Store().rBuildingItem();
+    rJob->SetsProps(0, "Jones House");
+    ASSERT_TRUE(this->Files().UpdateDB(*rJob));
+    const QByteArray ayFile = this->ReadAll(sFile);
+    ASSERT_TRUE(QDir(sAway).rename(sAway, this->mTemp.path() + "/drive taken out"));
+    const QString sTemp = this->PathOf(this->kJobId, "Jones House") + ".saving";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(this->Files().SaveAll());
+        EXPECT_EQ(this->AllIn(this->msJobDir).filter(".saving"), QStringList());
+    }
+    EXPECT_EQ(this->Files().sJobFile(), sOwn);
+    // A killed save left its temporary links: one to the job's file, one leading nowhere.
+    ASSERT_TRUE(QDir().rename(this->mTemp.path() + "/drive taken out", sAway));
+    ASSERT_EQ(this->ReadAll(sFile), ayFile);
+    this->CloseJob();
+    MakeSymLink(sFile, sTemp);
+    MakeSymLink(this->mTemp.path() + "/gone/smith.job",
+                this->PathOf(this->kJobId, "Jones House") + "-2.saving");
+    ASSERT_TRUE(this->Files().bLoadJob(QFileInfo(sOwn).fileName()));
+    EXPECT_EQ(this->AllIn(this->msJobDir).filter(".saving"), QStringList());
+    EXPECT_EQ(this->ReadAll(sFile), ayFile);
+}
+
 // A job's file under a second name (a hard link) and a link beside it that leads to it are
 // the job's one file: listed, opened (by any of its names), changed and listed again, the
 // job shows once under the name the program gives it, nothing is set aside or renamed and
