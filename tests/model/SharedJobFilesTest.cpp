@@ -61,11 +61,41 @@ public:
     // nowhere, as one made by copying a way from another folder does.
     QString sPlantedLinkText;
 
+    // Names of files that may not be replaced or removed, as another account's in a shared
+    // folder with the sticky bit.
+    QStringList OthersFiles;
+    // Each file made for a job's bytes or written, by name, with its permission bits and
+    // group the moment it was made and each time bytes went into it.
+    struct Made {
+        QString sName;
+        mode_t iMode;
+        gid_t iGroup;
+    };
+    std::vector<Made> made;
+
 protected:
     void MakeLink(const QString& asText, const QString& asLink) override {
         CFileSteps::MakeLink(sPlantedLinkText.isEmpty() ? asText : sPlantedLinkText, asLink);
     }
+    bool bMayReplace(const QString& asPath) override {
+        return !OthersFiles.contains(QFileInfo(asPath).fileName()) &&
+               CFileSteps::bMayReplace(asPath);
+    }
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        CFileSteps::MakeFile(asPath, asFrom);
+        Seen(asPath);
+    }
+
+private:
+    void Seen(const QString& asPath) {
+        struct stat st {};
+        ::stat(QFile::encodeName(asPath).constData(), &st);
+        made.push_back(Made{QFileInfo(asPath).fileName(), st.st_mode & 07777, st.st_gid});
+    }
+
+protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        Seen(arFile.sPath());
         const QString sName = QFileInfo(arFile.sPath()).fileName();
         const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
         const bool bFail = bCopy ? bFailCopies : iFailJobWrite > 0 && --iFailJobWrite == 0;
@@ -1029,6 +1059,121 @@ TYPED_TEST(SharedJobFiles, ALinkToAnOlderFileOfTheJobIsSetAsideLeadingToIt) {
         EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
         EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
     }
+}
+
+// Every copy the program makes of a job's file (of another program's bytes as found, the
+// version before as "current.bak" where the file is written in place, the older file of a
+// job set aside, the file in Cold Storage, a copy of the job, and the whole job's new file
+// while it bears its temporary name) has the job file's permissions and group, and no
+// moment with a permission the job file lacks: a job file of mode 0640 in a group that is
+// not the user's own, whatever the user's umask.
+TYPED_TEST(SharedJobFiles, CopiesAreNeverMoreOpenThanTheJobsFile) {
+    if (!AnotherAccount::bSwitchable())
+        GTEST_SKIP() << "Only the super-user may put a file in a group it is not a member of.";
+    constexpr gid_t kGroup = 65530;
+    constexpr mode_t kMode = 0640;
+    const mode_t umaskBefore = ::umask(0);
+    struct stat st {};
+    const auto modeAndGroup = [&st](const QString& asPath) {
+        st = {};
+        ::stat(QFile::encodeName(asPath).constData(), &st);
+        return QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(st.st_gid);
+    };
+    const QString sLike = QStringLiteral("%1 %2").arg(kMode, 0, 8).arg(kGroup);
+    const auto jobOf0640 = [&] {
+        this->StartAgain();
+        QDir(this->msJobDir + "ColdStorage").removeRecursively();
+        auto rJob = this->WriteJob();
+        const QString sOwn = this->Files().sJobFile();
+        EXPECT_EQ(::chown(QFile::encodeName(sOwn).constData(), static_cast<uid_t>(-1), kGroup), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(sOwn).constData(), kMode), 0);
+        this->Files().made.clear();
+        return rJob;
+    };
+    const auto writeOver = [&](const QString& asPath) {
+        QByteArray ay = this->ReadAll(asPath);
+        ay.replace("Upstairs", "Upstairz");
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(ay);
+    };
+    enum Copy { AsFound, BackupInPlace, Older, ColdStorage, MakeACopy, NewFile };
+    const std::pair<const char*, Copy> copies[] = {
+        {"another program's bytes kept as found", AsFound},
+        {"current.bak where the file is written in place", BackupInPlace},
+        {"an older file of the job set aside", Older},
+        {"the job moved to Cold Storage", ColdStorage},
+        {"a copy of the job", MakeACopy},
+        {"the whole job's new file", NewFile},
+    };
+    for (const auto& [sCopy, eCopy] : copies) {
+        SCOPED_TRACE(sCopy);
+        auto rJob = jobOf0640();
+        const QString sOwn = this->Files().sJobFile();
+        const QString sName = QFileInfo(sOwn).fileName();
+        QString sCopied;
+        switch (eCopy) {
+        case AsFound: {
+            writeOver(sOwn);
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+            sCopied = sOwn + ".as-found";
+            break;
+        }
+        case BackupInPlace:
+            this->Files().OthersFiles = QStringList{sName};
+            this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().SaveAll());
+            this->Files().OthersFiles.clear();
+            sCopied = this->msJobDir + "current.bak";
+            break;
+        case Older: {
+            this->CloseJob();
+            QByteArray ayOlder = this->ReadAll(sOwn);
+            QByteArray ayDate;
+            plat::putF64(ayDate, 0, 45000.0);
+            ayOlder.replace(kSignatureLength + kModifiedOffset, 8, ayDate);
+            sCopied = this->msJobDir + "Smith old copy." + QFileInfo(sOwn).suffix();
+            QFile::rename(sOwn, sCopied);
+            this->WriteAll(sCopied, ayOlder);
+            this->WriteAll(sOwn, this->ReadAll(sCopied).replace(kSignatureLength + kModifiedOffset,
+                                                                8, QByteArray(8, '\x41')));
+            ASSERT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sName});
+            sCopied += ".older";
+            break;
+        }
+        case ColdStorage:
+            this->CloseJob();
+            ASSERT_TRUE(this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
+            sCopied = this->msJobDir + "ColdStorage/" + sName;
+            break;
+        case MakeACopy: {
+            auto rCopy = rJob->rCopyConstructor();
+            rCopy->SetsLUID("EF0000000456");
+            rCopy->SetsProps(0, "Smith House [Copy 1]");
+            this->Store().RemoveFromBldg(*rJob);
+            this->Store().AddToBldg(rCopy);
+            this->mRun->Tree.FirstRoot()->SetKey("EF0000000456");
+            ASSERT_TRUE(this->Files().CopyFile(*rCopy));
+            sCopied = this->Files().sJobFile();
+            break;
+        }
+        case NewFile:
+            this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().SaveAll());
+            sCopied = sOwn;
+            break;
+        }
+        ASSERT_TRUE(QFile::exists(sCopied));
+        EXPECT_EQ(modeAndGroup(sCopied), sLike) << sCopied.toStdString();
+        for (const auto& m : this->Files().made) {
+            EXPECT_EQ(m.iMode & ~kMode, 0u)
+                << m.sName.toStdString() << " made " << std::oct << m.iMode;
+            EXPECT_EQ(m.iGroup, kGroup) << m.sName.toStdString();
+        }
+    }
+    ::umask(umaskBefore);
 }
 
 } // namespace

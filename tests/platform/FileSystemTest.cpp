@@ -1,5 +1,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Errors.h"
+#include "support/AnotherAccount.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,18 @@ TEST(FileSystem, ACopyIsNoMoreOpenThanItsSource) {
     ::umask(umaskBefore);
     EXPECT_EQ(lstatOf(d.filePath("b")).st_mode & 07777, 0640u);
     EXPECT_EQ(lstatOf(d.filePath("b")).st_gid, group);
+    // An account that may not put the copy in the source's group gives the copy's own
+    // group nothing the source gave its group.
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(a).constData(), 0664), 0);
+    const QString sOther = AnotherAccount::sWithoutPrivilege([&] {
+        FileCopy(a, d.filePath("by another"));
+        const struct stat st = lstatOf(d.filePath("by another"));
+        return QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(st.st_gid == group);
+    });
+    if (sOther != AnotherAccount::kCannotSwitch) {
+        EXPECT_EQ(sOther, ::geteuid() == 0 ? "604 0" : "664 1");
+    }
     write(d.filePath("c"), "old");
     ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("c")).constData(), 0600), 0);
     FileCopy(a, d.filePath("c"));
