@@ -209,7 +209,13 @@ TEST_F(JobFileSafety, AReadOnlyJobIsToldSoNotInUse) {
     QFile::setPermissions(JobPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_EQ(mPrompts.Shown().size(), 1u);
     EXPECT_EQ(mPrompts.Shown()[0].sText,
-              "This Job cannot be opened because its file cannot be written:\n" + JobPath());
+              ::geteuid() == 0
+                  ? "This Job cannot be opened because its file cannot be written (it could not "
+                    "be written (Permission denied: " +
+                        JobPath() + ")):\n" + JobPath()
+                  : "This Job cannot be opened because its file cannot be written (the file is "
+                    "read-only):\n" +
+                        JobPath());
     EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
     // Nothing held: the job opens once it can be written.
     run2->DataMgr->sReadOnlyPath.clear();

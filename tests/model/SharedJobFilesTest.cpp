@@ -838,6 +838,51 @@ TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFil
     }
 }
 
+// A job whose file cannot be written is not opened, and the message names the file and
+// why, as a save's messages do: behind a link, the file the link leads to. Run as an
+// account without the super-user's rights, which writes anywhere.
+TYPED_TEST(SharedJobFiles, AJobWhoseFileCannotBeWrittenNamesTheFileAndWhy) {
+    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
+    const QString sBase = this->mTemp.path() + "/plain/";
+    ASSERT_TRUE(QDir().mkpath(sBase));
+    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sAway = sBase + "away/";
+    for (const bool bLinked : {false, true}) {
+        SCOPED_TRACE(bLinked ? "behind a link" : "its own file");
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->msJobDir = sBase + "jobs/";
+            QDir().mkpath(this->msJobDir + "sysres");
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            QString sFile;
+            if (bLinked) {
+                sFile = this->LinkedJob(sAway);
+            } else {
+                this->WriteJob();
+                sFile = this->Files().sJobFile();
+            }
+            const QString sName = QFileInfo(this->Files().sJobFile()).fileName();
+            this->CloseJob();
+            ::chmod(QFile::encodeName(sFile).constData(), 0440);
+            const bool bOpened = this->Files().bLoadJob(sName);
+            ::chmod(QFile::encodeName(sFile).constData(), 0640);
+            return QStringList{bOpened ? "opened" : "not opened", this->mPrompts.sLastPrompt()}
+                .join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        const QString sFile =
+            bLinked
+                ? sAway + "smith.job"
+                : sBase + "jobs/" + QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
+        EXPECT_EQ(sAnswer, "not opened\nThis Job cannot be opened because its file " +
+                               QString(bLinked ? "is a link to a file in another place, which "
+                                                 "cannot be written"
+                                               : "cannot be written") +
+                               " (the file is read-only):\n" + sFile);
+    }
+}
+
 // A user keeps the defaults file in another place with a link where it should be: saving
 // the defaults writes the file the link leads to, the link stays, and the next run reads the
 // templates saved through it.
