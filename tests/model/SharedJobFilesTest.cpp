@@ -1221,4 +1221,25 @@ TYPED_TEST(SharedJobFiles, CopiesAreNeverMoreOpenThanTheJobsFile) {
     ::umask(umaskBefore);
 }
 
+// As the manuals say: a whole save gives the job's name a new file, so a second name of
+// the old file (a hard link) keeps the version before the save, and the next job list sets
+// that name aside with its message; the job keeps its name.
+TYPED_TEST(SharedJobFiles, AWholeSaveLeavesASecondNameWithTheVersionBefore) {
+    this->WriteJob();
+    const QString sOwn = this->Files().sJobFile();
+    const QString sSecond = this->msJobDir + "Smith second name." + QFileInfo(sOwn).suffix();
+    ASSERT_EQ(::link(QFile::encodeName(sOwn).constData(), QFile::encodeName(sSecond).constData()),
+              0);
+    const QByteArray ayBefore = this->ReadAll(sOwn);
+    this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+    ASSERT_TRUE(this->Files().SaveAll());
+    EXPECT_EQ(this->ReadAll(sSecond), ayBefore);
+    EXPECT_TRUE(this->ReadAll(sOwn).contains("Ground Floor"));
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_TRUE(this->mPrompts.sLastPrompt().endsWith(":\n" + sSecond + ".older"))
+        << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_EQ(this->ReadAll(sSecond + ".older"), ayBefore);
+}
+
 } // namespace
