@@ -61,14 +61,8 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
         fail(errPermissionDenied, QStringLiteral("Cannot read %1").arg(asFrom));
     // A new copy is made closed to others before a byte of the source goes in.
     const bool bNew = !QFileInfo::exists(asTo) && !bIsLink(asTo);
-    if (bNew) {
-        try {
-            MakeFileLike(asTo, asFrom);
-        } catch (const FileError&) {
-            fail(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
-                 QStringLiteral("Cannot write %1").arg(asTo));
-        }
-    }
+    if (bNew)
+        MakeFileLike(asTo, asFrom);
     QFile dst(asTo);
     if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
