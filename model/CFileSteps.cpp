@@ -74,8 +74,12 @@ bool CFileSteps::bMayReplace(const QString& asPath) {
     return plat::bMayReplace(asPath);
 }
 
-void CFileSteps::CopyLink(const QString& asLikeLink, const QString& asLink) {
-    plat::CopyLink(asLikeLink, asLink);
+void CFileSteps::MakeLink(const QString& asText, const QString& asLink) {
+    plat::MakeLink(asText, asLink);
+}
+
+void CFileSteps::MakeFile(const QString& asPath, const QString& asFrom) {
+    plat::MakeFileLike(asPath, asFrom);
 }
 
 QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
@@ -107,7 +111,8 @@ QByteArray readWhole(const QString& asPath) {
 } // namespace
 
 void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
-                              const QString& asIncomplete) {
+                              const QString& asIncomplete, const QString& asFrom) {
+    MakeFile(asPath, asFrom);
     plat::CBinaryFile file(asPath, plat::ShareMode::Exclusive);
     TruncateFile(file, 0);
     PutBytes(file, 1, ayBytes);
@@ -115,6 +120,7 @@ void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
     if (file.lLength() != ayBytes.size())
         throw plat::FileError(plat::errDiskFull, asIncomplete);
     file.Close();
+    plat::KeepModeAndGroup(asFrom, asPath);
 }
 
 void CFileSteps::WriteInPlace(const QString& asPath, const QByteArray& ayBytes) {
@@ -148,7 +154,8 @@ void CFileSteps::KeepBackup(const QString& asFrom, const QString& asBackup, bool
         const QString sTemp = sFreeTempName(asBackup);
         try {
             if (abCopy)
-                WriteFlushed(sTemp, readWhole(asFrom), QStringLiteral("The backup is incomplete."));
+                WriteFlushed(sTemp, readWhole(asFrom), QStringLiteral("The backup is incomplete."),
+                             asFrom);
             else
                 plat::LinkOrCopy(asFrom, sTemp);
             RenameOver(sTemp, asBackup);
@@ -161,10 +168,14 @@ void CFileSteps::KeepBackup(const QString& asFrom, const QString& asBackup, bool
     }
 }
 
-QString CFileSteps::WriteTempFile(const QString& asFinal, const QByteArray& ayImage) {
+QString CFileSteps::WriteTempFile(const QString& asFinal, const QByteArray& ayImage,
+                                  const QString& asLike) {
     const QString sTemp = sFreeTempName(asFinal);
     try {
-        WriteFlushed(sTemp, ayImage, QStringLiteral("The new Job file is incomplete."));
+        // The new file keeps the permissions and group of the one it replaces, so every
+        // account that could write it still can, and no other.
+        WriteFlushed(sTemp, ayImage, QStringLiteral("The new Job file is incomplete."),
+                     asLike.isEmpty() ? asFinal : asLike);
     } catch (...) {
         TryRemove(sTemp);
         throw;
@@ -175,9 +186,6 @@ QString CFileSteps::WriteTempFile(const QString& asFinal, const QByteArray& ayIm
 void CFileSteps::ReplaceWithTemp(const QString& asTemp, const QString& asFinal,
                                  const QString& asBackupOf, const QString& asBackup) {
     try {
-        // The new file keeps the permissions and group of the one it replaces, so every
-        // account that could write it still can.
-        plat::KeepModeAndGroup(asBackupOf.isEmpty() ? asFinal : asBackupOf, asTemp);
         // Another account's file in a shared folder with the sticky bit cannot be
         // replaced: it is written in place, its backup kept first as a copy (a second
         // name of the file would change with it).
@@ -199,8 +207,9 @@ void CFileSteps::ReplaceWithTemp(const QString& asTemp, const QString& asFinal,
     FlushFolder(QFileInfo(asFinal).path());
 }
 
-void CFileSteps::WriteWholeFile(const QString& asFinal, const QByteArray& ayImage) {
-    ReplaceWithTemp(WriteTempFile(asFinal, ayImage), asFinal, QString(), QString());
+void CFileSteps::WriteWholeFile(const QString& asFinal, const QByteArray& ayImage,
+                                const QString& asLike) {
+    ReplaceWithTemp(WriteTempFile(asFinal, ayImage, asLike), asFinal, QString(), QString());
 }
 
 QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound) {
@@ -225,7 +234,7 @@ QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound) 
     // Written under a temporary name and named only once whole.
     const QString sTemp = sFreeTempName(sAside);
     try {
-        WriteFlushed(sTemp, ayFound, QStringLiteral("The copy is incomplete."));
+        WriteFlushed(sTemp, ayFound, QStringLiteral("The copy is incomplete."), asPath);
         RenameOver(sTemp, sAside);
         FlushFolder(QFileInfo(sAside).path());
         return sAside;

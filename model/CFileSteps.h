@@ -8,7 +8,10 @@
 // so a failed write never damages the file already there. The final name is the file
 // itself: a symbolic link there would be replaced, so a save that keeps a link a link
 // names the file it leads to (plat::sLinkTarget), beside which the temporary file is then
-// written and whose permissions the new file keeps.
+// written and whose permissions the new file keeps. Every file made here for a job's bytes
+// (its next version, a copy as found, "current.bak") is never more open than the file its
+// bytes come from: made readable by its owner alone in that file's group, and given that
+// file's permissions once written (plat::MakeFileLike).
 
 #include "platform/core/BinaryFile.h"
 
@@ -44,14 +47,17 @@ public:
     // Whether this account may rename a file over asPath or remove it (plat::bMayReplace:
     // in a shared folder with the sticky bit, only its owner may).
     virtual bool bMayReplace(const QString& asPath);
-    // Makes asLink a symbolic link that holds what the link asLikeLink holds.
-    virtual void CopyLink(const QString& asLikeLink, const QString& asLink);
+    // Makes asLink a symbolic link holding asText.
+    virtual void MakeLink(const QString& asText, const QString& asLink);
+    // Makes the new, empty file asPath for bytes of the file at asFrom (plat::MakeFileLike).
+    virtual void MakeFile(const QString& asPath, const QString& asFrom);
 
-    // Writes a whole file under a temporary name beside asFinal, flushes it and gives the
-    // temporary path back; throws on failure (the temporary file is then gone).
-    QString WriteTempFile(const QString& asFinal, const QByteArray& ayImage);
-    // Gives the temporary file the permissions and group of asBackupOf (else of asFinal),
-    // makes asBackup a copy of asBackupOf (when given and there) without removing it,
+    // Writes a whole file under a temporary name beside asFinal, flushes it, gives it the
+    // permissions and group of asLike (else of asFinal) and gives the temporary path back;
+    // throws on failure (the temporary file is then gone).
+    QString WriteTempFile(const QString& asFinal, const QByteArray& ayImage,
+                          const QString& asLike = QString());
+    // Makes asBackup a copy of asBackupOf (when given and there) without removing it,
     // renames the temporary file over asFinal in one step and flushes the folder; throws
     // on failure (the temporary file is then gone and asFinal as it was). A backup that
     // cannot be kept never makes it fail. Where asFinal may not be replaced (another
@@ -61,7 +67,8 @@ public:
     void ReplaceWithTemp(const QString& asTemp, const QString& asFinal, const QString& asBackupOf,
                          const QString& asBackup);
     // WriteTempFile and ReplaceWithTemp without a backup.
-    void WriteWholeFile(const QString& asFinal, const QByteArray& ayImage);
+    void WriteWholeFile(const QString& asFinal, const QByteArray& ayImage,
+                        const QString& asLike = QString());
     // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
     // it ("<name>.as-found", "-2", ...) and returns the copy's path; a copy that already
     // holds exactly these bytes serves again. A copy that cannot be made whole is removed
@@ -85,10 +92,11 @@ public:
     static const QString& sAsideSuffix();
 
 private:
-    // Writes ayBytes as the whole of a new file at asPath, flushed and closed; throws on
-    // failure, asIncomplete when the file is not as long as the bytes.
-    void WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
-                      const QString& asIncomplete);
+    // Writes ayBytes as the whole of a new file at asPath (nothing may bear the name) made
+    // for bytes of the file at asFrom, flushed and closed, with asFrom's permissions and
+    // group; throws on failure, asIncomplete when the file is not as long as the bytes.
+    void WriteFlushed(const QString& asPath, const QByteArray& ayBytes, const QString& asIncomplete,
+                      const QString& asFrom);
     // Writes ayBytes over the whole of the existing file at asPath, cut to their length
     // and flushed; on failure its bytes as they were are put back (as far as they can be)
     // and the failure is thrown.

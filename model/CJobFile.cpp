@@ -9,12 +9,14 @@
 #include "model/CRecordCodec.h"
 #include "model/Enums.h"
 #include "model/IHostPrompts.h"
+#include "model/WholeSavePlan.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 
 #include <algorithm>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -55,6 +57,49 @@ const QString kLinkNotWritten =
                    "written, because %1:\n%2");
 const QString kLinkFolderGone =
     QStringLiteral("the folder it is in is not there (is the disk it is on connected?)");
+
+// A whole save that failed before it touched the job's file: kNotSaved, why, and what the
+// file holds now.
+const QString kNotSaved = QStringLiteral("The Job could not be saved.");
+const QString kHoldsChanges =
+    QStringLiteral("Its file was left as this program last wrote it: the changes you made are "
+                   "in it, each written into it when you made it.");
+const QString kWrittenOverHolds =
+    QStringLiteral("While this Job was open, another program wrote over its file, which now "
+                   "holds what that program wrote");
+const QString kReplacedHolds =
+    QStringLiteral("While this Job was open, another program put a different file in the place "
+                   "of its file, which stands there now");
+const QString kAlsoKept = QStringLiteral(". A copy of it is kept as:\n");
+const QString kGoneHolds =
+    QStringLiteral("While this Job was open, its file went away (another program deleted it, or "
+                   "the disk it is on is not connected).");
+const QString kNotInFile = QStringLiteral("The Job as shown here is not in the file.");
+const QString kNotInFileWithChanges =
+    QStringLiteral("The Job as shown here, with the changes you made since, is not in the file.");
+const QString kInNoFile = QStringLiteral("The Job as shown here is not in any file.");
+const QString kInNoFileWithChanges =
+    QStringLiteral("The Job as shown here, with your changes, is not in any file.");
+// The whole job written, but its name (%3) could not be made to lead to its file (%1); %2
+// says why.
+const QString kNotNamed =
+    QStringLiteral("The whole Job was written to its file:\n%1\nbut its name in the Job "
+                   "Folder could not be made to lead there (%2):\n%3");
+const QString kLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
+const QString kKeepsFormerName = QStringLiteral("\nThe Job keeps its former name:\n");
+// A renamed Job saved under its new name (%1) whose file under the former name (%3) could
+// not be removed; %2 says why.
+const QString kFormerLeft =
+    QStringLiteral("The Job was saved as:\n%1\nbut its file under its former name could not be "
+                   "removed (%2), and was left as it was:\n%3");
+
+// Whether asName leads to the file at asFile (the same device and file).
+bool bLeadsTo(const QString& asName, const QString& asFile) {
+    plat::FileStamp name;
+    plat::FileStamp file;
+    return plat::bStampOf(asName, name) && plat::bStampOf(asFile, file) &&
+           name.iDevice == file.iDevice && name.iInode == file.iInode;
+}
 
 QString sLinkNotWritten(const QString& asFile, const plat::QvError& arError) {
     const QString sWhy = plat::bDirExists(QFileInfo(asFile).path())
@@ -511,114 +556,202 @@ QString CJobFile::KeepReplaced(const QString& asPath) {
     return sKept;
 }
 
+WholeSaveFacts CJobFile::FactsOfWholeSave(const QString& asFinal, const CItem& arJob,
+                                          bool abAsLeft) const {
+    WholeSaveFacts f;
+    f.sOld = msPath;
+    f.sFinal = asFinal;
+    f.bAsLeft = abAsLeft;
+    f.bHeldAtFinal = mHeld.bHeldAt(asFinal);
+    if (f.sOld.isEmpty())
+        return f;
+    f.bOldThere = plat::bFileExists(f.sOld) || plat::bIsLink(f.sOld);
+    f.bOwnName = QFileInfo(f.sOld).fileName().startsWith(arJob.sLUID() + QLatin1Char('_'));
+    f.bSameFolder = QDir::cleanPath(QFileInfo(f.sOld).absolutePath()) ==
+                    QDir::cleanPath(QFileInfo(asFinal).absolutePath());
+    // Asked only of a renamed Job's file, the one such a save would remove.
+    if (f.bOwnName && f.bOldThere && f.sOld != asFinal)
+        f.bMayReplace = mrFolder.rSteps().bMayReplace(f.sOld);
+    f.bLink = plat::bIsLink(f.sOld);
+    if (f.bLink) {
+        f.sLinkText = plat::sLinkText(f.sOld);
+        f.bLinkRelative = QDir::isRelativePath(f.sLinkText);
+        f.sLinkStep = plat::sLinkStep(f.sOld);
+        f.sLinkFile = plat::sLinkTarget(f.sOld);
+    }
+    return f;
+}
+
+void CJobFile::WriteWholeAt(WholeSave& arSave) {
+    const WholeSavePlan& plan = arSave.plan;
+    CFileSteps& steps = mrFolder.rSteps();
+    if (plan.bKeepOld)
+        arSave.sKept = KeepReplaced(arSave.facts.sOld);
+    if (plan.bKeepFinal)
+        arSave.sOtherKept = KeepReplaced(plan.sFinal);
+    // The renamed Job's link, under a temporary name until its file is written.
+    if (!plan.sNewLinkText.isEmpty()) {
+        arSave.sNewLink = CFileSteps::sFreeTempName(plan.sFinal);
+        steps.MakeLink(plan.sNewLinkText, arSave.sNewLink);
+    }
+    try {
+        const QString sTemp = steps.WriteTempFile(plan.sWriteAt, arSave.ayImage, plan.sBackupOf);
+        // The new file is held from before it bears the job's name, so that name never
+        // names a file nobody holds while the job is open: another account tells by that
+        // whether it may replace a lock it cannot read.
+        try {
+            arSave.newFile.Open(sTemp, plat::ShareMode::Unrestricted);
+        } catch (const plat::QvError&) {
+            // Only the lock then says the job is open.
+        }
+        // The previous version of the job becomes "current.bak".
+        steps.ReplaceWithTemp(sTemp, plan.sWriteAt, plan.sBackupOf,
+                              mrFolder.sJobDir() + kCurrentBak);
+    } catch (const plat::QvError& e) {
+        if (plan.bThroughLink)
+            throw plat::FileError(e.iNumber(), sLinkNotWritten(plan.sWriteAt, e));
+        throw;
+    }
+}
+
+QString CJobFile::NameWritten(WholeSave& arSave) {
+    const WholeSavePlan& plan = arSave.plan;
+    CFileSteps& steps = mrFolder.rSteps();
+    try {
+        if (!arSave.sNewLink.isEmpty()) {
+            steps.RenameOver(arSave.sNewLink, plan.sFinal);
+            arSave.sNewLink.clear();
+        }
+    } catch (const plat::QvError& e) {
+        CFileSteps::TryRemove(arSave.sNewLink);
+        return e.sText();
+    }
+    if (!bLeadsTo(plan.sFinal, plan.sWriteAt)) {
+        // A link made here that leads elsewhere goes; the former name still stands.
+        if (!plan.sNewLinkText.isEmpty())
+            CFileSteps::TryRemove(plan.sFinal);
+        return kLeadsElsewhere;
+    }
+    // A renamed Job: the file (or link) under the old name goes once the new one stands.
+    if (plan.bRemoveOld) {
+        mHeld.Release();
+        try {
+            steps.RemoveFile(arSave.facts.sOld);
+            steps.FlushFolder(mrFolder.sJobDir());
+        } catch (const plat::QvError& e) {
+            arSave.sOldLeft = e.sText();
+        }
+    }
+    return QString();
+}
+
+void CJobFile::ShowNotSaved(const WholeSave& arSave, bool abChanges,
+                            const plat::QvError& arError) const {
+    const WholeSaveFacts& f = arSave.facts;
+    QStringList as{kNotSaved, dynamic_cast<const plat::SharingViolation*>(&arError)
+                                  ? kSomeoneUsing
+                                  : arError.sText()};
+    // What the file holds now: the job as this program left it, or what another program
+    // put there, whose copy (made before the save failed) is named.
+    if (f.sOld.isEmpty()) {
+        // The job has no file yet.
+    } else if (f.bAsLeft) {
+        as << kHoldsChanges;
+    } else {
+        const bool bThere = plat::ePathKind(f.sOld) == plat::PathKind::File;
+        const QString sAlsoKept =
+            arSave.sKept.isEmpty() ? QStringLiteral(".") : kAlsoKept + arSave.sKept;
+        if (arSave.bWrittenOver)
+            as << kWrittenOverHolds + sAlsoKept;
+        else if (bThere)
+            as << kReplacedHolds + sAlsoKept;
+        else
+            as << kGoneHolds;
+        as << (bThere ? (abChanges ? kNotInFileWithChanges : kNotInFile)
+                      : (abChanges ? kInNoFileWithChanges : kInNoFile));
+    }
+    mrFolder.Prompts().Notice(as.join(QLatin1Char('\n')), piCritical);
+}
+
+bool CJobFile::bTellWholeSaved(const WholeSave& arSave, bool abChanges,
+                               const QString& asNotNamed) const {
+    if (!arSave.facts.bAsLeft) {
+        const QString sWith = abChanges ? kWithChanges : QString();
+        mrFolder.Prompts().Notice(
+            arSave.sKept.isEmpty()
+                ? kRemovedWritten.arg(sWith) + msPath
+                : (arSave.bWrittenOver ? kWrittenOverKept : kReplacedKept).arg(sWith) +
+                      arSave.sKept,
+            piExclamation);
+    }
+    if (!arSave.sOtherKept.isEmpty())
+        mrFolder.Prompts().Notice(kOtherKept + arSave.sOtherKept, piExclamation);
+    if (!asNotNamed.isEmpty()) {
+        QString sText = kNotNamed.arg(arSave.plan.sWriteAt, asNotNamed, arSave.plan.sFinal);
+        if (arSave.plan.bRemoveOld)
+            sText += kKeepsFormerName + arSave.facts.sOld;
+        mrFolder.Prompts().Notice(sText, piCritical);
+        return false;
+    }
+    if (!arSave.sOldLeft.isEmpty())
+        mrFolder.Prompts().Notice(
+            kFormerLeft.arg(arSave.plan.sFinal, arSave.sOldLeft, arSave.facts.sOld), piExclamation);
+    return true;
+}
+
 bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
         return false;
     }
-    const QString sDir = mrFolder.sJobDir();
-    const QString sOld = msPath;
     // Another program may have renamed a file over the job's (as file-sync tools do),
     // written over it or deleted it: writing into the file held would lose the change or
     // mix it into the other bytes. The whole job then goes to the path, never skipped,
     // once what stands there is kept beside it.
-    const bool bAsLeft = mHeld.bAsLeft(sOld);
+    const bool bAsLeft = mHeld.bAsLeft(msPath);
+    WholeSave save;
+    save.facts.sOld = msPath;
+    save.facts.bAsLeft = bAsLeft;
     // Still the file held, its bytes another program's.
-    const bool bWrittenOver = !bAsLeft && mHeld.bHeldAt(sOld);
-    // The file opened is the Job's own when its name starts with the Job's id: under the
-    // Job's former name (it was renamed since) it goes once the new file stands. A file of
-    // the Job under any other name (a copy the user keeps, a name carrying another id or
-    // none) is left as it is.
-    const bool bOldIsOwn =
-        !sOld.isEmpty() && QFileInfo(sOld).fileName().startsWith(rJob->sLUID() + QLatin1Char('_'));
-    // Whether the file opened is the Job's own under another name than the one saved to.
-    const auto bOldGoes = [&] {
-        return bOldIsOwn && sOld != asFinal && (plat::bFileExists(sOld) || plat::bIsLink(sOld));
-    };
-    // A renamed Job's file that may not be removed (another account's in a shared folder
-    // with the sticky bit) keeps its name and is written in place; the name inside is new.
-    if (bOldGoes() && !mrFolder.rSteps().bMayReplace(sOld))
-        asFinal = sOld;
-    // A link under the Job's own name (the user keeps the file itself in another place)
-    // stays a link, even one whose file is gone: the whole job goes to the file it leads
-    // to, beside which the temporary file is written. A renamed Job's new name becomes a
-    // link to that same file once it is written, and the old link goes.
-    const bool bThroughLink = (sOld == asFinal || bOldGoes()) && plat::bIsLink(sOld);
-    CFileSteps& steps = mrFolder.rSteps();
-
-    std::vector<WalkEntry> order;
-    // The new file is held from before it bears the job's name, so that name never
-    // names a file nobody holds while the job is open: another account tells by that
-    // whether it may replace a lock it cannot read.
-    plat::CBinaryFile newFile;
-    QString sKept;
-    QString sOtherKept;
-    QByteArray ayImage;
+    save.bWrittenOver = !bAsLeft && mHeld.bHeldAt(msPath);
+    // Until the file is replaced nothing at the job's names has changed: a failure leaves
+    // the file as it was.
     try {
-        mLock.Take(asFinal);
-        RemoveSavingLeftovers(asFinal);
-        ayImage = BuildJobImage(*rJob, order);
-        // A rewrite that would write what the file holds (the time of writing aside)
-        // leaves the file, its time and "current.bak" as they are.
-        if (bAsLeft && sOld == asFinal && bFileHolds(ayImage)) {
-            for (const WalkEntry& e : order)
+        save.facts = FactsOfWholeSave(asFinal, *rJob, bAsLeft);
+        save.plan = WholeSavePlan::Of(save.facts);
+        // A save into another folder takes the job's lock there; the lock where the job is
+        // stays taken until the job's name there goes, and comes back when the save fails.
+        if (!mLock.bHolds(CJobLock::sLockFile(save.plan.sFinal)))
+            save.formerLock = std::move(mLock);
+        mLock.Take(save.plan.sFinal);
+        RemoveSavingLeftovers(save.plan.sFinal);
+        save.ayImage = BuildJobImage(*rJob, save.order);
+        if (save.plan.bMaySkip && bFileHolds(save.ayImage)) {
+            for (const WalkEntry& e : save.order)
                 e.rItem->SetiRecordNumber(e.iRecordNumber);
             return true;
         }
-        if (!bAsLeft)
-            sKept = KeepReplaced(sOld);
-        // Whatever the names, a save replaces no file but the one opened: another file
-        // under the name saved to is kept first.
-        if (sOld != asFinal && !mHeld.bHeldAt(asFinal))
-            sOtherKept = KeepReplaced(asFinal);
-        const QString sWriteAt = bThroughLink ? plat::sLinkTarget(sOld) : asFinal;
-        // The renamed Job's link, under a temporary name until its file is written.
-        QString sNewLink;
-        if (bThroughLink && sOld != asFinal) {
-            sNewLink = CFileSteps::sFreeTempName(asFinal);
-            steps.CopyLink(sOld, sNewLink);
-        }
-        try {
-            const QString sTemp = steps.WriteTempFile(sWriteAt, ayImage);
-            try {
-                newFile.Open(sTemp, plat::ShareMode::Unrestricted);
-            } catch (const plat::QvError&) {
-                // Only the lock then says the job is open.
-            }
-            // The previous version of the job becomes "current.bak".
-            steps.ReplaceWithTemp(sTemp, sWriteAt, sOld.isEmpty() ? asFinal : sOld,
-                                  sDir + kCurrentBak);
-        } catch (const plat::QvError& e) {
-            if (!sNewLink.isEmpty())
-                CFileSteps::TryRemove(sNewLink);
-            if (bThroughLink)
-                throw plat::FileError(e.iNumber(), sLinkNotWritten(sWriteAt, e));
-            throw;
-        }
-        if (!sNewLink.isEmpty())
-            steps.RenameOver(sNewLink, asFinal);
-        // A renamed Job: the file (or link) under the old name goes once the new one stands.
-        if (bOldGoes()) {
-            mHeld.Release();
-            steps.RemoveFile(sOld);
-            steps.FlushFolder(sDir);
-        }
+        WriteWholeAt(save);
     } catch (const plat::QvError& e) {
-        ShowSaveFailed(e);
+        // A temporary link is removed as a temporary file is.
+        if (!save.sNewLink.isEmpty())
+            CFileSteps::TryRemove(save.sNewLink);
+        if (save.formerLock.pPath())
+            mLock = std::move(save.formerLock);
+        ShowNotSaved(save, abChanges, e);
         return false;
     }
-    HoldWritten(asFinal, order, ayImage, &newFile);
-    if (!bAsLeft) {
-        const QString sWith = abChanges ? kWithChanges : QString();
-        mrFolder.Prompts().Notice(
-            sKept.isEmpty() ? kRemovedWritten.arg(sWith) + asFinal
-                            : (bWrittenOver ? kWrittenOverKept : kReplacedKept).arg(sWith) + sKept,
-            piExclamation);
-    }
-    if (!sOtherKept.isEmpty())
-        mrFolder.Prompts().Notice(kOtherKept + sOtherKept, piExclamation);
-    return true;
+    // The file holds the whole job: the job's name must lead to it. A save that leaves the
+    // name leading nowhere (or elsewhere) is no success: a renamed Job keeps its former
+    // name, which still leads there, and the lock where that name is.
+    const QString sNotNamed = NameWritten(save);
+    const bool bFormerName = !sNotNamed.isEmpty() && save.plan.bRemoveOld;
+    if (bFormerName && save.formerLock.pPath())
+        mLock = std::move(save.formerLock);
+    HoldWritten(bFormerName ? save.facts.sOld : save.plan.sFinal, save.order, save.ayImage,
+                &save.newFile);
+    return bTellWholeSaved(save, abChanges, sNotNamed);
 }
 
 bool CJobFile::CopyFile(CItem& arNewJobItem) {
@@ -639,7 +772,8 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         if (!mHeld.bHeldAt(sFinal))
             sOtherKept = KeepReplaced(sFinal);
         ayImage = BuildJobImage(arNewJobItem, order);
-        mrFolder.rSteps().WriteWholeFile(sFinal, ayImage);
+        // The copy is as open as the job's file, no more.
+        mrFolder.rSteps().WriteWholeFile(sFinal, ayImage, msPath);
     } catch (const plat::QvError& e) {
         mLock = std::move(oldLock);
         ShowSaveFailed(e.sText());

@@ -22,6 +22,7 @@
 #include "model/CHeldJobFile.h"
 #include "model/CJobLock.h"
 #include "model/JobFileFormat.h"
+#include "model/WholeSavePlan.h"
 #include "platform/core/BinaryFile.h"
 
 #include <cstdint>
@@ -144,13 +145,49 @@ private:
     // "" when nothing stands there. Throws when no copy can be kept.
     QString KeepReplaced(const QString& asPath);
     // Writes the whole job in tree order to asFinal through a temporary file, keeping the
-    // previous version as "current.bak" (SaveAll's work). When the job's path no longer
-    // names the file held, it is never skipped, what stands at the path is kept first and
-    // the user is told, of the user's changes too when abChanges. A symbolic link under the
-    // Job's own name stays a link: the file it leads to is written (the temporary file
-    // beside it), a renamed Job's new name becomes a link to it, and where it cannot be
-    // written the user is told so, the link and the file left as they were.
+    // previous version as "current.bak" (SaveAll's work), as a plan made from what it finds
+    // (WholeSavePlan). When the job's path no longer names the file held, it is never
+    // skipped, what stands at the path is kept first and the user is told, of the user's
+    // changes too when abChanges. A symbolic link under the Job's own name stays a link:
+    // the file it leads to is written (the temporary file beside it), a renamed Job's new
+    // name becomes a link to it from its own folder, and where it cannot be written the
+    // user is told so and what the file holds, the link and the file left as they were. A
+    // save after which the job's name does not lead to the file written is no success: the
+    // job keeps its former name, and the user is told.
     bool WriteWhole(QString asFinal, bool abChanges);
+    // What a whole save to asFinal finds (abAsLeft: the file at the job's path is as this
+    // program left it); throws when the job's file is a link round in a loop.
+    WholeSaveFacts FactsOfWholeSave(const QString& asFinal, const CItem& arJob,
+                                    bool abAsLeft) const;
+    // A whole save being carried out: its facts and plan, the job's image and the record
+    // numbers it gives, and what the save made on the way.
+    struct WholeSave {
+        WholeSaveFacts facts;
+        WholeSavePlan plan;
+        bool bWrittenOver = false; // the file held, another program's bytes in it
+        std::vector<WalkEntry> order;
+        QByteArray ayImage;
+        plat::CBinaryFile newFile; // the new file, held when it could be opened
+        QString sKept;             // the copy of what stood at the job's path
+        QString sOtherKept;        // the copy of another file that bore the name saved to
+        QString sNewLink;          // the new link while it bears its temporary name
+        CJobLock formerLock;       // the lock where the job was, while the save goes on
+        QString sOldLeft;          // why the former name could not be removed
+    };
+    // Keeps the copies the plan asks for, makes the new link under its temporary name and
+    // writes the whole job beside the plan's file, renamed over it with its previous
+    // version kept as "current.bak". Throws on failure, the file as it was; through a
+    // link, saying where and why.
+    void WriteWholeAt(WholeSave& arSave);
+    // Once the file holds the whole job: its name made to lead there (the new link renamed
+    // over it) and the former name removed. Why the name could not be made to lead there,
+    // "" when it does.
+    QString NameWritten(WholeSave& arSave);
+    // Tells the user a whole save failed (arError says why) and what the file holds now.
+    void ShowNotSaved(const WholeSave& arSave, bool abChanges, const plat::QvError& arError) const;
+    // Tells the user what a whole save did beyond writing the job (copies kept, a name not
+    // made, a former name left); false when the job's name does not lead to its file.
+    bool bTellWholeSaved(const WholeSave& arSave, bool abChanges, const QString& asNotNamed) const;
     // SaveAll's work; abChanges as for WriteWhole.
     bool SaveJob(bool abChanges);
 

@@ -45,8 +45,13 @@ const QString kKept = QStringLiteral(
 const QString kOtherProgram = QStringLiteral(
     "This Job was made with %1 and can only be opened there. Its file was left as it is:\n%2");
 // What keeps a job from being opened when nobody else has it open.
+// %1 says why (CFileSteps::sWhyNotWritten), %2 is the file: behind a link, the file it
+// leads to.
 const QString kFileReadOnly =
-    QStringLiteral("This Job cannot be opened because its file cannot be written:\n");
+    QStringLiteral("This Job cannot be opened because its file cannot be written (%1):\n%2");
+const QString kLinkReadOnly =
+    QStringLiteral("This Job cannot be opened because its file is a link to a file in another "
+                   "place, which cannot be written (%1):\n%2");
 const QString kFolderReadOnly =
     QStringLiteral("This Job cannot be opened because its folder cannot be written:\n");
 const QString kLockBlocked = QStringLiteral(
@@ -113,6 +118,15 @@ TreePlacement placementPastDeleted(TreePlacement aPlacement,
     return aPlacement;
 }
 
+// The file a job's path leads to: the path itself, or the file at the end of its links.
+QString sFileBehind(const QString& asPath) {
+    try {
+        return plat::sLinkTarget(asPath);
+    } catch (const plat::QvError&) {
+        return asPath;
+    }
+}
+
 } // namespace
 
 CJobLoad::CJobLoad(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTwins,
@@ -168,7 +182,7 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
         break;
     }
     if (!plat::bReadPermitted(sPath)) {
-        mrFolder.Prompts().Notice(kFileNoPermission + sPath, piExclamation);
+        mrFolder.Prompts().Notice(kFileNoPermission + sFileBehind(sPath), piExclamation);
         return false;
     }
 
@@ -241,9 +255,14 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
         mrFile.Close();
         mrFolder.Prompts().Notice(kInUse);
         return false;
-    } catch (const plat::QvError&) {
-        // Not someone else: the job file cannot be read or cannot be written.
-        return refuse((plat::bReadPermitted(sPath) ? kFileReadOnly : kFileNoPermission) + sPath);
+    } catch (const plat::QvError& e) {
+        // Not someone else: the job file cannot be read or cannot be written, which is said
+        // of the file itself, behind a link too, with why.
+        const QString sFile = sFileBehind(sPath);
+        if (!plat::bReadPermitted(sPath))
+            return refuse(kFileNoPermission + sFile);
+        return refuse((sFile == sPath ? kFileReadOnly : kLinkReadOnly)
+                          .arg(CFileSteps::sWhyNotWritten(sFile, e), sFile));
     }
 
     CJobReader::Result read = CJobReader(mrFolder.rModel()).Read(ay);

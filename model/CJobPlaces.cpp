@@ -6,6 +6,7 @@
 #include "model/CJobTwins.h"
 #include "model/CModel.h"
 #include "model/IHostPrompts.h"
+#include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
 
@@ -124,6 +125,9 @@ bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
 bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest) {
     const QString sTemp = asDest + kCopySuffix;
     try {
+        // A leftover of a copy cut short goes: the copy is made anew, never more open than
+        // its source.
+        CFileSteps::TryRemove(sTemp);
         int64_t lSource = 0;
         const plat::CBinaryFile* pHeld = mrFile.pHeld();
         if (pHeld && asSource == mrFile.sPath()) {
@@ -141,6 +145,29 @@ bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest
             lCopy = file.lLength();
         }
         if (lCopy != lSource) {
+            CFileSteps::TryRemove(sTemp);
+            return false;
+        }
+        plat::ReplaceFile(sTemp, asDest);
+        // The new name must be on disk before a move deletes the source.
+        mrFolder.rSteps().FlushFolder(QFileInfo(asDest).path());
+        return true;
+    } catch (const plat::QvError&) {
+        CFileSteps::TryRemove(sTemp);
+        return false;
+    }
+}
+
+bool CJobPlaces::bMoveLinkChecked(const QString& asSource, const QString& asDest) {
+    const QString sTemp = asDest + kCopySuffix;
+    try {
+        CFileSteps::TryRemove(sTemp);
+        // Made beside the destination, leading from there where the link moved leads.
+        plat::CopyLink(asSource, sTemp);
+        plat::FileStamp from;
+        plat::FileStamp to;
+        if (!plat::bStampOf(asSource, from) || !plat::bStampOf(sTemp, to) ||
+            from.iDevice != to.iDevice || from.iInode != to.iInode) {
             CFileSteps::TryRemove(sTemp);
             return false;
         }
@@ -205,7 +232,14 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
     if (!plat::bFileExists(sSource))
         return failed();
 
-    if (!bCopyFileChecked(sSource, sDest)) {
+    // A job kept in another place behind a link stays there: between the job folder and its
+    // Cold Storage the link moves, made anew to lead to the same file. To or from the
+    // removable place the file's bytes go, to be carried away.
+    const bool bLinkMoves =
+        abMove && plat::bIsLink(sSource) && aenSource != jlvFloppy && aenDestination != jlvFloppy;
+    if (bLinkMoves && !bMoveLinkChecked(sSource, sDest))
+        return failed();
+    if (!bLinkMoves && !bCopyFileChecked(sSource, sDest)) {
         mrFolder.Prompts().Notice(kCopyDiskFull, piCritical);
         return false;
     }

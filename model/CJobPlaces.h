@@ -2,7 +2,9 @@
 // The places a job file can be kept (the job folder, its "ColdStorage" folder and the
 // removable-media place): the job files each holds as the job list shows them, and
 // deleting, moving and copying job files between them. A copy is made beside its
-// destination and takes its name only once whole.
+// destination and takes its name only once whole, never more open than its source. A job
+// kept elsewhere behind a link moves between the job folder and Cold Storage as a link
+// that leads to the same file.
 
 #include "model/JobRecords.h"
 
@@ -38,6 +40,9 @@ public:
 
 private:
     bool bCopyFileChecked(const QString& asSource, const QString& asDest);
+    // Makes asDest a link that leads where the link asSource leads (found so before it takes
+    // the name); false when it cannot.
+    bool bMoveLinkChecked(const QString& asSource, const QString& asDest);
     QString sPlaceFolder(enJobListView aenPlace) const;
 
     CJobFolder& mrFolder;

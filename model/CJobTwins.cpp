@@ -24,6 +24,16 @@ const QString kTwinsSetAside = QStringLiteral(
     "A job was found in two files (a copy kept under another name, or a save under a new "
     "name that was cut short). The newer file is used. The older one is kept, out of the job "
     "list, as:\n");
+// A link set aside (%1) with the file that holds the older job (%2).
+const QString kLinkSetAside = QStringLiteral("%1, a link to %2");
+
+// Whether the names asA and asB lead to one file.
+bool bOneFile(const QString& asA, const QString& asB) {
+    plat::FileStamp a;
+    plat::FileStamp b;
+    return plat::bStampOf(asA, a) && plat::bStampOf(asB, b) && a.iDevice == b.iDevice &&
+           a.iInode == b.iInode;
+}
 } // namespace
 
 QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asNames,
@@ -84,14 +94,54 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
             return kept.sName;
         }
     }
+    // The new path of each file set aside, by the file (device and inode).
+    QHash<QString, QString> asideOf;
+    const auto fileKey = [](const Candidate& c) {
+        return c.stamp ? QStringLiteral("%1:%2").arg(c.stamp->iDevice).arg(c.stamp->iInode)
+                       : QString();
+    };
+    // Where each link leads, before any name is set aside.
+    QHash<QString, QString> leadsTo;
+    for (const Candidate& c : older) {
+        if (!plat::bIsLink(asFolder + c.sName))
+            continue;
+        try {
+            leadsTo.insert(c.sName, plat::sLinkTarget(asFolder + c.sName));
+        } catch (const plat::QvError&) {
+            leadsTo.insert(c.sName, QString()); // round in a loop since it was read: left
+        }
+    }
+    // The files first, then the links: a link set aside leads to the file it led to, under
+    // the name that file now bears, so no link is left leading nowhere.
+    std::stable_partition(older.begin(), older.end(),
+                          [&leadsTo](const Candidate& c) { return !leadsTo.contains(c.sName); });
     for (const Candidate& c : older) {
         const QString sPath = asFolder + c.sName;
         QString sAside = sPath + kOlderSuffix;
-        for (int i = 2; plat::bFileExists(sAside) && i < 1000; ++i)
+        for (int i = 2; plat::ePathKind(sAside) != plat::PathKind::Missing && i < 1000; ++i)
             sAside = sPath + kOlderSuffix + QLatin1Char('-') + QString::number(i);
         try {
+            if (!leadsTo.contains(c.sName)) {
+                plat::Name(sPath, sAside);
+                if (c.stamp)
+                    asideOf.insert(fileKey(c), sAside);
+                asAsideBkt << sAside;
+                continue;
+            }
+            // Where the link leads: the file's new name when it was set aside too.
+            const QString sFile = asideOf.value(fileKey(c), leadsTo.value(c.sName));
+            if (sFile.isEmpty())
+                continue;
             plat::Name(sPath, sAside);
-            asAsideBkt << sAside;
+            // A link that led through a name set aside leads to the file itself.
+            if (!bOneFile(sAside, sFile)) {
+                plat::Kill(sAside);
+                plat::MakeLink(QFileInfo(sFile).path() == QFileInfo(sAside).path()
+                                   ? QFileInfo(sFile).fileName()
+                                   : sFile,
+                               sAside);
+            }
+            asAsideBkt << kLinkSetAside.arg(sAside, sFile);
         } catch (const plat::QvError&) {
             // Left where it is; the list still shows only the newer file.
         }

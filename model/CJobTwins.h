@@ -4,8 +4,9 @@
 // stopped, or a copy the user keeps under another name. The newest is kept; the others are
 // set aside under a name no job list shows, nothing deleted, and the user is told once.
 // Names that lead to one file (a second name of it, a link beside it) are one version,
-// shown under one name, none set aside. While the job is open in another program its
-// files are left as they are.
+// shown under one name, none set aside. A link to an older file is set aside with it and
+// leads to it under the name it then bears: no link is left leading nowhere. While the job is open
+// in another program its files are left as they are.
 
 #include "model/JobRecords.h"
 

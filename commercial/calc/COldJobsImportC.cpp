@@ -4,6 +4,8 @@
 #include "model/IAppSettings.h"
 #include "model/IHostPrompts.h"
 #include "model/JobRecords.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 
 #include <QDir>
@@ -58,7 +60,12 @@ bool COldJobsImportC::bCopyToNewName(const QString& asSource, const QString& asD
     // A leftover of an import that was cut short is ours to replace.
     if (QFileInfo(sTemp).isFile() && !QFileInfo(sTemp).isSymLink())
         QFile::remove(sTemp);
-    if (!QFile::copy(asSource, sTemp)) {
+    // Never more open than the old job's file, nor in another group (plat::FileCopy).
+    try {
+        if (QFileInfo::exists(sTemp) || QFileInfo(sTemp).isSymLink())
+            return false;
+        plat::FileCopy(asSource, sTemp);
+    } catch (const plat::QvError&) {
         QFile::remove(sTemp);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "platform/core/FileSystem.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/SharedFolder.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -24,20 +25,6 @@ QString gsProgramFolderOverride;
     throw FileError(aiNumber, asText);
 }
 
-// What the symbolic link asPath holds, as written; throws when it is no link.
-QString sLinkText(const QString& asPath) {
-    const QByteArray native = QFile::encodeName(asPath);
-    QByteArray ay(256, '\0');
-    for (;;) {
-        const ssize_t n = ::readlink(native.constData(), ay.data(), static_cast<size_t>(ay.size()));
-        if (n < 0)
-            fail(errPathFileAccess, QStringLiteral("Cannot read the link %1: %2")
-                                        .arg(asPath, QString::fromLocal8Bit(std::strerror(errno))));
-        if (n < ay.size())
-            return QFile::decodeName(ay.left(n));
-        ay.resize(ay.size() * 2);
-    }
-}
 } // namespace
 
 bool bFileExists(const QString& asPath) {
@@ -72,6 +59,10 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
     QFile src(asFrom);
     if (!src.open(QIODevice::ReadOnly))
         fail(errPermissionDenied, QStringLiteral("Cannot read %1").arg(asFrom));
+    // A new copy is made closed to others before a byte of the source goes in.
+    const bool bNew = !QFileInfo::exists(asTo) && !bIsLink(asTo);
+    if (bNew)
+        MakeFileLike(asTo, asFrom);
     QFile dst(asTo);
     if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
@@ -88,6 +79,8 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
     if (::fsync(dst.handle()) != 0)
         fail(errDiskFull, QStringLiteral("Cannot write %1: %2")
                               .arg(asTo, QString::fromLocal8Bit(std::strerror(errno))));
+    if (bNew)
+        KeepModeAndGroup(asFrom, asTo);
 }
 
 void LinkOrCopy(const QString& asFrom, const QString& asTo) {
@@ -109,6 +102,32 @@ bool bIsLink(const QString& asPath) {
     return ::lstat(QFile::encodeName(asPath).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+QString sLinkText(const QString& asPath) {
+    const QByteArray native = QFile::encodeName(asPath);
+    QByteArray ay(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(native.constData(), ay.data(), static_cast<size_t>(ay.size()));
+        if (n < 0)
+            fail(errPathFileAccess, QStringLiteral("Cannot read the link %1: %2")
+                                        .arg(asPath, QString::fromLocal8Bit(std::strerror(errno))));
+        if (n < ay.size())
+            return QFile::decodeName(ay.left(n));
+        ay.resize(ay.size() * 2);
+    }
+}
+
+QString sLinkStep(const QString& asPath) {
+    const QString sText = sLinkText(asPath);
+    const QFileInfo next(QDir::isAbsolutePath(sText) ? sText
+                                                     : QFileInfo(asPath).path() + '/' + sText);
+    // The folder as the system finds it (a ".." after a linked folder leads out of the
+    // folder the link leads to); written out plainly when it is gone.
+    QString sFolder = next.dir().canonicalPath();
+    if (sFolder.isEmpty())
+        sFolder = QDir::cleanPath(next.path());
+    return sJoinPath(sFolder, next.fileName());
+}
+
 QString sLinkTarget(const QString& asPath) {
     // As many links as the system itself follows in one path.
     constexpr int kMaxLinks = 40;
@@ -116,25 +135,28 @@ QString sLinkTarget(const QString& asPath) {
     for (int i = 0; i < kMaxLinks; ++i) {
         if (!bIsLink(sPath))
             return sPath;
-        const QString sText = sLinkText(sPath);
-        const QFileInfo next(QDir::isAbsolutePath(sText) ? sText
-                                                         : QFileInfo(sPath).path() + '/' + sText);
-        // The folder as the system finds it (a ".." after a linked folder leads out of the
-        // folder the link leads to); written out plainly when it is gone.
-        QString sFolder = next.dir().canonicalPath();
-        if (sFolder.isEmpty())
-            sFolder = QDir::cleanPath(next.path());
-        sPath = sJoinPath(sFolder, next.fileName());
+        sPath = sLinkStep(sPath);
     }
     fail(errPathFileAccess, QStringLiteral("The link %1 leads round in a loop").arg(asPath));
 }
 
-void CopyLink(const QString& asLikeLink, const QString& asLink) {
-    if (::symlink(QFile::encodeName(sLinkText(asLikeLink)).constData(),
-                  QFile::encodeName(asLink).constData()) != 0)
+void MakeLink(const QString& asText, const QString& asLink) {
+    if (::symlink(QFile::encodeName(asText).constData(), QFile::encodeName(asLink).constData()) !=
+        0)
         fail(errno == EEXIST ? errPathFileAccess : errPermissionDenied,
              QStringLiteral("Cannot make the link %1: %2")
                  .arg(asLink, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
+QString sLinkTextElsewhere(const QString& asText, const QString& asStep) {
+    return QDir::isAbsolutePath(asText) ? asText : asStep;
+}
+
+void CopyLink(const QString& asLikeLink, const QString& asLink) {
+    const QString sText = sLinkText(asLikeLink);
+    const bool bSameFolder = QDir::cleanPath(QFileInfo(asLikeLink).absolutePath()) ==
+                             QDir::cleanPath(QFileInfo(asLink).absolutePath());
+    MakeLink(bSameFolder ? sText : sLinkTextElsewhere(sText, sLinkStep(asLikeLink)), asLink);
 }
 
 void FlushFolder(const QString& asFolder) {
@@ -152,9 +174,10 @@ void FlushFolder(const QString& asFolder) {
 }
 
 void Name(const QString& asFrom, const QString& asTo) {
-    if (!QFileInfo::exists(asFrom))
+    // A link is renamed itself, wherever it leads (nowhere too).
+    if (!QFileInfo::exists(asFrom) && !bIsLink(asFrom))
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
-    if (QFileInfo::exists(asTo))
+    if (QFileInfo::exists(asTo) || bIsLink(asTo))
         fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
         0)

@@ -21,7 +21,9 @@ enum class PathKind {
 PathKind ePathKind(const QString& asPath);
 // Creates the folder and any missing parents; an existing folder is fine.
 void MkDir(const QString& asPath);
-// Copies over an existing destination, like the platform's FileCopy.
+// Copies over an existing destination, like the platform's FileCopy. A new destination is
+// never more open than its source: it is made readable by its owner alone in the source's
+// group, and given the source's permissions once whole (see MakeFileLike).
 void FileCopy(const QString& asFrom, const QString& asTo);
 // Gives the file asFrom leads to a second name asTo (a hard link; asFrom may be a symbolic
 // link, whose file is taken, never the link itself), or where the file system has none
@@ -34,12 +36,26 @@ bool bIsLink(const QString& asPath);
 // a chain. That file need not exist (a link to a file that is gone gives the file's path).
 // Throws FileError when the links go round in a loop.
 QString sLinkTarget(const QString& asPath);
-// Makes asLink a symbolic link holding what the link asLikeLink holds, so that in the same
-// folder it leads where that one leads; fails when asLink exists.
+// What the symbolic link asPath holds, as written; throws FileError when it is no link.
+QString sLinkText(const QString& asPath);
+// Where the symbolic link asPath leads in one step, as a whole path: its text, a way from
+// its folder taken from that folder as the system finds it (see sLinkTarget). Throws
+// FileError when it is no link.
+QString sLinkStep(const QString& asPath);
+// Makes asLink a symbolic link holding asText; fails when asLink exists.
+void MakeLink(const QString& asText, const QString& asLink);
+// What a link made in another folder holds to lead where a link holding asText leads (one
+// step, asStep, see sLinkStep): a whole path as it is; a way from its folder, which from
+// another folder would lead elsewhere, becomes the whole path it names.
+QString sLinkTextElsewhere(const QString& asText, const QString& asStep);
+// Makes asLink a symbolic link that leads where the link asLikeLink leads, wherever it
+// stands: in the same folder it holds what that one holds, elsewhere sLinkTextElsewhere;
+// fails when asLink exists.
 void CopyLink(const QString& asLikeLink, const QString& asLink);
 // Flushes a folder's entries (files made, renamed or removed in it) to the disk.
 void FlushFolder(const QString& asFolder);
-// Renames; fails when the destination exists.
+// Renames (a symbolic link itself, even one that leads nowhere); fails when the
+// destination exists (a link too).
 void Name(const QString& asFrom, const QString& asTo);
 // Renames over an existing destination in one step.
 void ReplaceFile(const QString& asFrom, const QString& asTo);

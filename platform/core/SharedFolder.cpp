@@ -306,8 +306,36 @@ void KeepModeAndGroup(const QString& asFrom, const QString& asTo) {
         return;
     const QByteArray to = nativePath(asTo);
     (void)!::chown(to.constData(), static_cast<uid_t>(-1), st.st_gid);
+    struct stat now {};
+    mode_t mode = st.st_mode & 0777;
+    if (::stat(to.constData(), &now) == 0 && now.st_gid != st.st_gid)
+        mode &= ~static_cast<mode_t>(0070);
     // After the group: a change of group may clear the set-group-id bit.
-    (void)!::chmod(to.constData(), st.st_mode & 0777);
+    (void)!::chmod(to.constData(), mode);
+}
+
+void MakeFileLike(const QString& asPath, const QString& asFrom) {
+    struct stat like {};
+    const bool bLike = ::stat(nativePath(asFrom).constData(), &like) == 0;
+    // O_EXCL: a name that something bears already (a link too) is never opened, so the
+    // file written is the one made here, with the mode given here.
+    const int fd = ::open(nativePath(asPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                          bLike ? 0600 : 0666);
+    if (fd < 0) {
+        const int iErr = errno;
+        int iNumber = errPathFileAccess;
+        if (iErr == ENOENT)
+            iNumber = errPathNotFound;
+        else if (iErr == ENOSPC || iErr == EDQUOT)
+            iNumber = errDiskFull;
+        else if (bDeniedErrno(iErr))
+            iNumber = errPermissionDenied;
+        throw FileError(iNumber,
+                        QStringLiteral("Cannot open %1: %2").arg(asPath, sErrnoText(iErr)));
+    }
+    if (bLike)
+        (void)!::fchown(fd, static_cast<uid_t>(-1), like.st_gid);
+    ::close(fd);
 }
 
 bool bFolderWritable(const QString& asFolder) {

@@ -69,10 +69,18 @@ private:
     QString msPath;
 };
 
-// Gives asTo the permission bits and the group of asFrom, as far as this account may;
-// does nothing when asFrom does not exist. Never throws: the new file stays usable by
-// its writer either way.
+// Gives asTo the permission bits and the group of asFrom, as far as this account may: a
+// file that cannot be put in asFrom's group gets no permission for its own group, which
+// asFrom never gave it. Does nothing when asFrom does not exist. Never throws: the new
+// file stays usable by its writer either way.
 void KeepModeAndGroup(const QString& asFrom, const QString& asTo);
+// Makes a new, empty file at asPath for bytes that come from the file at asFrom (a copy of
+// it, or its next version), never more open than that file from its first moment: only its
+// owner may read or write it, and it is in asFrom's group as far as this account may put
+// it there; KeepModeAndGroup gives it the rest once it is written. Where nothing is at
+// asFrom it is made as any new file. Throws FileError when it cannot be made, or when
+// something bears the name already.
+void MakeFileLike(const QString& asPath, const QString& asFrom);
 
 // Whether this account may make, rename and remove files in the folder.
 bool bFolderWritable(const QString& asFolder);

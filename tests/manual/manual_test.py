@@ -82,6 +82,17 @@ class BuiltManuals(unittest.TestCase):
             self.assertIn("A second click on the node already selected turns the panel to "
                           "adding a new component under it", text(pdf), pdf)
 
+    def test_each_says_what_a_whole_save_does_to_a_second_name(self):
+        # A whole save gives the job's name a new file: a hard-linked second name keeps the
+        # version before, and the job list sets it aside.
+        for pdf in (RESIDENTIAL, COMMERCIAL):
+            body = text(pdf)
+            self.assertIn("Another name you gave the old file (a hard link, ln) keeps the "
+                          "version before that save, and the next time the job list is shown "
+                          "it sets that name aside as an older copy of the job and says so.",
+                          body, pdf)
+            self.assertIn("every save writes the file the link leads to.", body, pdf)
+
     def test_only_a_first_ceiling_is_offered_the_floor_area(self):
         # The job's first one in the commercial program, a room's first in the residential;
         # the sentence whole, so that its second half (a later one is not offered it) is

@@ -211,7 +211,13 @@ TEST_F(JobFileSafety, AReadOnlyJobIsToldSoNotInUse) {
     QFile::setPermissions(JobPath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     ASSERT_EQ(mPrompts.Shown().size(), 1u);
     EXPECT_EQ(mPrompts.Shown()[0].sText,
-              "This Job cannot be opened because its file cannot be written:\n" + JobPath());
+              ::geteuid() == 0
+                  ? "This Job cannot be opened because its file cannot be written (it could not "
+                    "be written (Permission denied: " +
+                        JobPath() + ")):\n" + JobPath()
+                  : "This Job cannot be opened because its file cannot be written (the file is "
+                    "read-only):\n" +
+                        JobPath());
     EXPECT_TRUE(run2->DataMgr->sJobFile().isEmpty());
     // Nothing held: the job opens once it can be written.
     run2->DataMgr->sReadOnlyPath.clear();
@@ -913,7 +919,8 @@ TEST_F(JobFileSafety, AFailedWriteInPlaceLeavesTheFileAsItWas) {
     EXPECT_FALSE(Mgr().SaveAll());
     Mgr().OnStep = nullptr;
     EXPECT_EQ(mPrompts.sLastPrompt(),
-              "The Job could not be saved, and its file was left as it was.\nDisk full");
+              "The Job could not be saved.\nDisk full\nIts file was left as this program last "
+              "wrote it: the changes you made are in it, each written into it when you made it.");
     EXPECT_EQ(ReadAll(JobPath()), ayBefore);
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
     const size_t iShown = mPrompts.Shown().size();

@@ -15,6 +15,7 @@
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 #include "support/AnotherAccount.h"
 #include "support/HeadlessCommercial.h"
@@ -42,6 +43,10 @@ const QString kOtherKept =
     "name, for example). The Job was saved under its name; the other file is kept, as it "
     "was, as:\n";
 const QString kSaveFailed = "The Job could not be saved, and its file was left as it was.\n";
+// A whole save that failed: why, then what the job's file holds.
+const QString kNotSaved = "The Job could not be saved.\n";
+const QString kHoldsChanges = "\nIts file was left as this program last wrote it: the changes you "
+                              "made are in it, each written into it when you made it.";
 const QString kNoCopyKept =
     "No copy could be kept of the file now at the Job's place (is the disk full?):\n";
 
@@ -52,9 +57,45 @@ class CutShortSteps : public CFileSteps {
 public:
     int iFailJobWrite = 0; // 1: the next write into a job file; 0: none
     bool bFailCopies = false;
+    // Every link made holds this instead of what it should, when given: a link that leads
+    // nowhere, as one made by copying a way from another folder does.
+    QString sPlantedLinkText;
+
+    // Names of files that may not be replaced or removed, as another account's in a shared
+    // folder with the sticky bit.
+    QStringList OthersFiles;
+    // Each file made for a job's bytes or written, by name, with its permission bits and
+    // group the moment it was made and each time bytes went into it.
+    struct Made {
+        QString sName;
+        mode_t iMode;
+        gid_t iGroup;
+    };
+    std::vector<Made> made;
+
+protected:
+    void MakeLink(const QString& asText, const QString& asLink) override {
+        CFileSteps::MakeLink(sPlantedLinkText.isEmpty() ? asText : sPlantedLinkText, asLink);
+    }
+    bool bMayReplace(const QString& asPath) override {
+        return !OthersFiles.contains(QFileInfo(asPath).fileName()) &&
+               CFileSteps::bMayReplace(asPath);
+    }
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        CFileSteps::MakeFile(asPath, asFrom);
+        Seen(asPath);
+    }
+
+private:
+    void Seen(const QString& asPath) {
+        struct stat st {};
+        ::stat(QFile::encodeName(asPath).constData(), &st);
+        made.push_back(Made{QFileInfo(asPath).fileName(), st.st_mode & 07777, st.st_gid});
+    }
 
 protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        Seen(arFile.sPath());
         const QString sName = QFileInfo(arFile.sPath()).fileName();
         const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
         const bool bFail = bCopy ? bFailCopies : iFailJobWrite > 0 && --iFailJobWrite == 0;
@@ -114,7 +155,7 @@ protected:
 
     // A new run over an empty job folder, nothing said yet.
     void StartAgain() {
-        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden))
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System))
             QFile::remove(msJobDir + s);
         mRun.reset();
         mPrompts = PromptQueue();
@@ -256,7 +297,9 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
             EXPECT_EQ(bDone, bRoom);
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
             if (!bRoom) {
-                EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + kNoCopyKept + sTaken);
+                // A new job's whole save has no file of its own to speak of.
+                EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                          (eRoute == WholeSave ? kNotSaved : kSaveFailed) + kNoCopyKept + sTaken);
                 EXPECT_EQ(this->ReadAll(sTaken), ayThere);
                 EXPECT_FALSE(QFile::exists(sTaken + ".as-found"));
                 // The job goes on on its own file, which holds what it held; a new job has
@@ -557,6 +600,128 @@ TYPED_TEST(SharedJobFiles, ALinkUnderTheJobsNameStaysALinkWhateverWritesTheJob) 
     }
 }
 
+// Whether the names asA and asB lead to one file.
+bool bOneFile(const QString& asA, const QString& asB) {
+    const QString sA = QFileInfo(asA).canonicalFilePath();
+    return !sA.isEmpty() && sA == QFileInfo(asB).canonicalFilePath();
+}
+
+// A job kept in another place behind a link (a whole path, a way from the job folder, or a
+// chain) goes to another folder: the Job Folder set to another folder (the whole save
+// there that Set Job Folder makes), or the job moved to Cold Storage and back. Its name in
+// the new folder is a link that leads to the same file, the old name goes, nothing is said,
+// the file stays the job's only one, and the job is listed and opens there with its
+// changes.
+TYPED_TEST(SharedJobFiles, AJobBehindALinkMovedToAnotherFolderLeadsToTheSameFile) {
+    using Link = typename TestFixture::Link;
+    const std::pair<const char*, Link> links[] = {
+        {"a link", Link::Direct}, {"a relative link", Link::Relative}, {"a chain", Link::Chain}};
+    enum Road { JobFolder, ColdStorage };
+    const std::pair<const char*, Road> roads[] = {{"the Job Folder set elsewhere", JobFolder},
+                                                  {"to Cold Storage and back", ColdStorage}};
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sElsewhere = this->mTemp.path() + "/elsewhere/jobs/";
+    for (const auto& [sLink, eLink] : links) {
+        for (const auto& [sRoad, eRoad] : roads) {
+            SCOPED_TRACE(std::string(sLink) + ", " + sRoad);
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            QDir(this->mTemp.path() + "/elsewhere").removeRecursively();
+            QDir(this->msJobDir + "ColdStorage").removeRecursively();
+            const QString sFile = this->LinkedJob(sAway, eLink);
+            const QString sOwn = this->Files().sJobFile();
+            const QString sName = QFileInfo(sOwn).fileName();
+            const QStringList asAway = this->AllIn(sAway);
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+            QString sDir = this->msJobDir;
+            if (eRoad == JobFolder) {
+                sDir = sElsewhere;
+                QDir().mkpath(sDir + "sysres");
+                this->mRun->Settings.SetsJobDir(sDir);
+                ASSERT_TRUE(this->Files().SaveAll());
+                EXPECT_EQ(this->Files().sJobFile(), sDir + sName);
+                EXPECT_EQ(this->AllIn(this->msJobDir), QStringList());
+            } else {
+                this->CloseJob();
+                const QString sCold = this->msJobDir + "ColdStorage/" + sName;
+                ASSERT_TRUE(this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
+                EXPECT_TRUE(bIsSymLink(sCold));
+                EXPECT_TRUE(bOneFile(sCold, sFile)) << sLinkHolds(sCold).toStdString();
+                EXPECT_EQ(this->AllIn(this->msJobDir), QStringList());
+                EXPECT_EQ(this->Files().ListJobFiles(jlvColdStorage), QStringList{sName});
+                ASSERT_TRUE(this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, true));
+                EXPECT_EQ(this->AllIn(this->msJobDir + "ColdStorage"), QStringList());
+            }
+            EXPECT_TRUE(this->mPrompts.Shown().empty())
+                << this->mPrompts.sLastPrompt().toStdString();
+            const QString sNow = sDir + sName;
+            EXPECT_TRUE(bIsSymLink(sNow));
+            EXPECT_TRUE(bOneFile(sNow, sFile)) << sLinkHolds(sNow).toStdString();
+            EXPECT_EQ(this->AllIn(sAway), asAway);
+            EXPECT_TRUE(this->ReadAll(sFile).contains("Ground Floor"));
+            EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sName});
+            EXPECT_TRUE(this->mPrompts.Shown().empty())
+                << this->mPrompts.sLastPrompt().toStdString();
+
+            this->Files().CloseCurrentJob();
+            PromptQueue prompts;
+            auto run = this->NewRun(prompts);
+            run->Settings.SetsJobDir(sDir);
+            ASSERT_TRUE(run->DataMgr->bLoadJob(sName));
+            EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+            EXPECT_EQ(run->Store().rGetItemByKey("CD0000000001")->sProps(0), "Ground Floor");
+        }
+    }
+}
+
+// A save that leaves the job's name leading nowhere is no success, whatever made the link
+// lead there (here a link made with the old one's way from the job folder in another
+// folder): the whole job went into its file, but the job keeps its former name, which
+// still leads there, and its lock where that name is; the user is told where the job was
+// written and which name could not be made to lead there, and nothing but the version
+// before ("current.bak") is left in the new folder. The next save, with the link made
+// right, moves it.
+TYPED_TEST(SharedJobFiles, ASaveThatLeavesTheJobsNameLeadingNowhereIsNoSuccess) {
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = this->LinkedJob(sAway, TestFixture::Link::Relative);
+    const QString sOwn = this->Files().sJobFile();
+    const QString sName = QFileInfo(sOwn).fileName();
+    const QString sHolds = sLinkHolds(sOwn);
+    const QString sDir = this->mTemp.path() + "/elsewhere/jobs/";
+    QDir().mkpath(sDir + "sysres");
+    this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+    this->mRun->Settings.SetsJobDir(sDir);
+    this->Files().sPlantedLinkText = sHolds;
+    EXPECT_FALSE(this->Files().SaveAll());
+    this->Files().sPlantedLinkText.clear();
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_EQ(this->mPrompts.sLastPrompt(),
+              "The whole Job was written to its file:\n" + sFile +
+                  "\nbut its name in the Job Folder could not be made to lead there (a link "
+                  "made there would lead elsewhere):\n" +
+                  sDir + sName + "\nThe Job keeps its former name:\n" + sOwn);
+    EXPECT_EQ(this->Files().sJobFile(), sOwn);
+    EXPECT_EQ(sLinkHolds(sOwn), sHolds);
+    EXPECT_TRUE(this->ReadAll(sFile).contains("Ground Floor"));
+    EXPECT_EQ(this->AllIn(sDir), QStringList{"current.bak"});
+    EXPECT_TRUE(QFile::exists(this->msJobDir + "." + this->kJobId + ".lock"));
+    // What Set Job Folder does then: the old folder again.
+    this->mRun->Settings.SetsJobDir(this->msJobDir);
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sName});
+    // The job goes on where it is, and moves at the next save.
+    this->Store().rGetItemByKey("CD0000000002")->SetsProps(0, "Loft");
+    ASSERT_TRUE(this->Files().UpdateDB(*this->Store().rGetItemByKey("CD0000000002")));
+    EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+    this->mRun->Settings.SetsJobDir(sDir);
+    ASSERT_TRUE(this->Files().SaveAll());
+    EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_TRUE(bOneFile(sDir + sName, sFile));
+    EXPECT_FALSE(bIsSymLink(sOwn));
+    EXPECT_TRUE(this->ReadAll(sFile).contains("Loft"));
+}
+
 // The file behind the link is gone while the job is open (its drive taken out, or the file
 // deleted). With its folder there, the next change writes the whole job to it, and the link
 // leads to the job again. With its folder gone, the change is refused with a message that
@@ -581,11 +746,14 @@ TYPED_TEST(SharedJobFiles, ALinkWhoseFileIsGoneIsWrittenOrSaidWhereItCannotBe) {
         ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
         if (bFolderGone) {
             EXPECT_EQ(this->mPrompts.sLastPrompt(),
-                      kSaveFailed +
+                      kNotSaved +
                           "The Job's file is a link to a file in another place, which could "
                           "not be written, because the folder it is in is not there (is the "
                           "disk it is on connected?):\n" +
-                          sFile);
+                          sFile +
+                          "\nWhile this Job was open, its file went away (another program "
+                          "deleted it, or the disk it is on is not connected).\nThe Job as "
+                          "shown here, with your changes, is not in any file.");
             EXPECT_EQ(sLinkHolds(sOwn), sHolds);
             EXPECT_EQ(this->JobFolder(), QStringList());
             EXPECT_EQ(this->AllIn(this->msJobDir).filter(".as-found"), QStringList());
@@ -609,45 +777,146 @@ TYPED_TEST(SharedJobFiles, ALinkWhoseFileIsGoneIsWrittenOrSaidWhereItCannotBe) {
 }
 
 // The folder of the file behind the link may not be written: the whole save is refused
-// with a message that says where and why, the link and the file stay as they were and the
-// job as the user left it. Run as an account without the super-user's rights, which
-// writes anywhere.
-TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidAndLeftAsItWas) {
+// with a message that says where and why, and what the file holds: the change written
+// into it as a record before, or what another program wrote over it (kept as found, named)
+// while what the Job shows is not in it. The link stays as it was, the file as it was
+// before the save, the job as the user left it. Run as an account without the super-user's
+// rights, which writes anywhere.
+TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFileHolds) {
     ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
     const QString sBase = this->mTemp.path() + "/plain/";
     ASSERT_TRUE(QDir().mkpath(sBase));
     ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
     const QString sAway = sBase + "away/";
-    const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
-        this->msJobDir = sBase + "jobs/";
-        QDir().mkpath(this->msJobDir + "sysres");
-        this->StartAgain();
-        const QString sFile = this->LinkedJob(sAway);
-        const QString sOwn = this->Files().sJobFile();
-        const QString sHolds = sLinkHolds(sOwn);
-        ::chmod(QFile::encodeName(sAway).constData(), 0555);
-        auto rMain = this->Store().rGetItemByKey("CD0000000001");
-        rMain->SetsProps(0, "Ground Floor");
-        const QByteArray ayBefore = this->ReadAll(sFile);
-        const bool bSaved = this->Files().SaveAll();
-        QStringList as{bSaved ? "saved" : "not saved", this->mPrompts.sLastPrompt()};
-        as << (sLinkHolds(sOwn) == sHolds ? "the link as it was" : "the link changed");
-        as << (this->ReadAll(sFile) == ayBefore ? "the file as it was" : "the file changed");
-        as << this->AllIn(sAway).join(' ') << this->JobFolder().join(' ')
-           << this->Store().rGetItemByKey("CD0000000001")->sProps(0);
-        ::chmod(QFile::encodeName(sAway).constData(), 0755);
-        return as.join('\n');
-    });
-    if (sAnswer == AnotherAccount::kCannotSwitch)
-        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
-    EXPECT_EQ(sAnswer, "not saved\n" + kSaveFailed +
-                           "The Job's file is a link to a file in another place, which could not "
-                           "be written, because you have no permission to write in its "
-                           "folder:\n" +
-                           sAway +
-                           "smith.job\nthe link as it was\nthe file as it was\nsmith.job\n" +
-                           QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName() +
-                           "\nGround Floor");
+    const QString sJobs = sBase + "jobs/";
+    const QString sOwnName = QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
+    const QString sWhy = kNotSaved +
+                         "The Job's file is a link to a file in another place, which could not "
+                         "be written, because you have no permission to write in its folder:\n" +
+                         sAway + "smith.job\n";
+    enum class Before { Nothing, RecordWritten, WrittenOver };
+    const struct {
+        const char* sName;
+        Before eBefore;
+        QString sSaid;
+        QString sFileHolds; // the file after the save
+    } cases[] = {
+        {"a change not yet written", Before::Nothing, sWhy + kHoldsChanges.mid(1),
+         "the file as before, without the change"},
+        {"a change written into the file as a record", Before::RecordWritten,
+         sWhy + kHoldsChanges.mid(1), "the file as before, with the change"},
+        {"the file written over by another program, then a component added", Before::WrittenOver,
+         sWhy +
+             "While this Job was open, another program wrote over its file, which now holds "
+             "what that program wrote. A copy of it is kept as:\n" +
+             sJobs + sOwnName +
+             ".as-found-2\nThe Job as shown here, with the changes you made since, is not in the "
+             "file.",
+         "the file as before, the other program's, kept as found"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->msJobDir = sJobs;
+            QDir().mkpath(this->msJobDir + "sysres");
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            const QString sFile = this->LinkedJob(sAway);
+            const QString sOwn = this->Files().sJobFile();
+            const QString sHolds = sLinkHolds(sOwn);
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            // Another program writes the file: a name in it changed, nothing else.
+            const auto writeOver = [&] {
+                QByteArray ay = this->ReadAll(sFile);
+                ay.replace("Upstairs", "Upstairz");
+                this->WriteAll(sFile, ay);
+            };
+            bool bSaved = false;
+            if (c.eBefore == Before::WrittenOver) {
+                // Once while the folder may be written: saved again, kept as found.
+                writeOver();
+                if (!this->Files().UpdateDB(*rMain) || this->mPrompts.Shown().size() != 1)
+                    return QString("the first write over not saved");
+            } else if (c.eBefore == Before::RecordWritten) {
+                if (!this->Files().UpdateDB(*rMain))
+                    return QString("the record not written");
+            }
+            ::chmod(QFile::encodeName(sAway).constData(), 0555);
+            if (c.eBefore == Before::WrittenOver) {
+                writeOver();
+                const QByteArray ayOther = this->ReadAll(sFile);
+                bSaved = this->Files().UpdateDB(*this->Add("Den", "CD0000000003"));
+                if (this->ReadAll(sOwn + ".as-found-2") != ayOther)
+                    return QString("the other program's bytes not kept");
+            } else {
+                bSaved = this->Files().SaveAll();
+            }
+            const QByteArray ayFile = this->ReadAll(sFile);
+            QStringList as{bSaved ? "saved" : "not saved", this->mPrompts.sLastPrompt()};
+            as << (sLinkHolds(sOwn) == sHolds ? "the link as it was" : "the link changed");
+            if (c.eBefore == Before::WrittenOver)
+                as << (ayFile.contains("Upstairz") && !ayFile.contains("Den")
+                           ? "the file as before, the other program's, kept as found"
+                           : "the file changed");
+            else
+                as << (ayFile.contains("Ground Floor") ? "the file as before, with the change"
+                                                       : "the file as before, without the change");
+            as << this->AllIn(sAway).join(' ')
+               << this->Store().rGetItemByKey("CD0000000001")->sProps(0);
+            ::chmod(QFile::encodeName(sAway).constData(), 0755);
+            return as.join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        EXPECT_EQ(sAnswer, "not saved\n" + c.sSaid + "\nthe link as it was\n" + c.sFileHolds +
+                               "\nsmith.job\nGround Floor");
+    }
+}
+
+// A job whose file cannot be written is not opened, and the message names the file and
+// why, as a save's messages do: behind a link, the file the link leads to. Run as an
+// account without the super-user's rights, which writes anywhere.
+TYPED_TEST(SharedJobFiles, AJobWhoseFileCannotBeWrittenNamesTheFileAndWhy) {
+    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
+    const QString sBase = this->mTemp.path() + "/plain/";
+    ASSERT_TRUE(QDir().mkpath(sBase));
+    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sAway = sBase + "away/";
+    for (const bool bLinked : {false, true}) {
+        SCOPED_TRACE(bLinked ? "behind a link" : "its own file");
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->msJobDir = sBase + "jobs/";
+            QDir().mkpath(this->msJobDir + "sysres");
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            QString sFile;
+            if (bLinked) {
+                sFile = this->LinkedJob(sAway);
+            } else {
+                this->WriteJob();
+                sFile = this->Files().sJobFile();
+            }
+            const QString sName = QFileInfo(this->Files().sJobFile()).fileName();
+            this->CloseJob();
+            ::chmod(QFile::encodeName(sFile).constData(), 0440);
+            const bool bOpened = this->Files().bLoadJob(sName);
+            ::chmod(QFile::encodeName(sFile).constData(), 0640);
+            return QStringList{bOpened ? "opened" : "not opened", this->mPrompts.sLastPrompt()}
+                .join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        const QString sFile =
+            bLinked
+                ? sAway + "smith.job"
+                : sBase + "jobs/" + QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
+        EXPECT_EQ(sAnswer, "not opened\nThis Job cannot be opened because its file " +
+                               QString(bLinked ? "is a link to a file in another place, which "
+                                                 "cannot be written"
+                                               : "cannot be written") +
+                               " (the file is read-only):\n" + sFile);
+    }
 }
 
 // A user keeps the defaults file in another place with a link where it should be: saving
@@ -671,6 +940,75 @@ TYPED_TEST(SharedJobFiles, TheDefaultsFileBehindALinkStaysBehindIt) {
     run->DataMgr->LoadDefaults();
     EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
     EXPECT_EQ(run->Store().rDefaultObj(TypeParam::iPart)->sProps(0), "My Part");
+}
+
+// The defaults file behind a link, found empty or damaged, is made again behind it: the
+// file the link leads to gets the built-in templates and the link stays as it was; a
+// damaged file is first kept as found (the user told). The next run reads the templates
+// through the link and says nothing.
+TYPED_TEST(SharedJobFiles, TheDefaultsFileBehindALinkIsMadeAgainBehindIt) {
+    this->Files().LoadDefaults();
+    const QString sPath = this->Files().sDefaultsFile();
+    const QByteArray ayBuiltIn = this->ReadAll(sPath);
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = MoveBehindALink(sPath, sAway, "templates");
+    const QString sHolds = sLinkHolds(sPath);
+    for (const QByteArray& ayFound : {QByteArray(), QByteArray("damaged templates")}) {
+        SCOPED_TRACE(ayFound.isEmpty() ? "empty" : "damaged");
+        this->WriteAll(sFile, ayFound);
+        QFile::remove(sPath + ".as-found");
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        run->DataMgr->LoadDefaults();
+        EXPECT_TRUE(bIsSymLink(sPath));
+        EXPECT_EQ(sLinkHolds(sPath), sHolds);
+        EXPECT_EQ(this->ReadAll(sFile).size(), ayBuiltIn.size());
+        EXPECT_TRUE(this->ReadAll(sFile).startsWith(ayBuiltIn.left(kSignatureLength)));
+        EXPECT_EQ(this->AllIn(sAway), QStringList{"templates"});
+        if (ayFound.isEmpty()) {
+            EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        } else {
+            ASSERT_EQ(prompts.Shown().size(), 1u);
+            EXPECT_TRUE(prompts.sLastPrompt().endsWith(sPath + ".as-found"))
+                << prompts.sLastPrompt().toStdString();
+            EXPECT_EQ(this->ReadAll(sPath + ".as-found"), ayFound);
+        }
+        PromptQueue next;
+        auto again = this->NewRun(next);
+        again->DataMgr->LoadDefaults();
+        EXPECT_TRUE(next.Shown().empty()) << next.sLastPrompt().toStdString();
+    }
+}
+
+// A renamed Job whose whole save through a link fails (the link's folder gone) leaves no
+// temporary link behind, however often it is tried; a temporary link a killed save left
+// (leading nowhere, or to the job's file) is removed when the job is next opened, as a
+// temporary file is.
+TYPED_TEST(SharedJobFiles, NoTemporaryLinkIsLeftBehind) {
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = this->LinkedJob(sAway);
+    const QString sOwn = this->Files().sJobFile();
+    auto rJob = this->Store().rBuildingItem();
+    rJob->SetsProps(0, "Jones House");
+    ASSERT_TRUE(this->Files().UpdateDB(*rJob));
+    const QByteArray ayFile = this->ReadAll(sFile);
+    ASSERT_TRUE(QDir(sAway).rename(sAway, this->mTemp.path() + "/drive taken out"));
+    const QString sTemp = this->PathOf(this->kJobId, "Jones House") + ".saving";
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(this->Files().SaveAll());
+        EXPECT_EQ(this->AllIn(this->msJobDir).filter(".saving"), QStringList());
+    }
+    EXPECT_EQ(this->Files().sJobFile(), sOwn);
+    // A killed save left its temporary links: one to the job's file, one leading nowhere.
+    ASSERT_TRUE(QDir().rename(this->mTemp.path() + "/drive taken out", sAway));
+    ASSERT_EQ(this->ReadAll(sFile), ayFile);
+    this->CloseJob();
+    MakeSymLink(sFile, sTemp);
+    MakeSymLink(this->mTemp.path() + "/gone/smith.job",
+                this->PathOf(this->kJobId, "Jones House") + "-2.saving");
+    ASSERT_TRUE(this->Files().bLoadJob(QFileInfo(sOwn).fileName()));
+    EXPECT_EQ(this->AllIn(this->msJobDir).filter(".saving"), QStringList());
+    EXPECT_EQ(this->ReadAll(sFile), ayFile);
 }
 
 // A job's file under a second name (a hard link) and a link beside it that leads to it are
@@ -723,6 +1061,221 @@ TYPED_TEST(SharedJobFiles, NamesThatLeadToOneFileAreOneVersionOfTheJob) {
     asNow << "Smith old copy" + sExt + ".older";
     asNow.sort();
     EXPECT_EQ(this->JobFolder(), asNow);
+}
+
+// The job list sets aside the older of two files of a job where a link leads to it (beside
+// it, as a way from the folder or a whole path; through a second link; in another folder):
+// each link is set aside with it and leads to the same older file under the name that file
+// now bears, no link is left leading nowhere, and the notice names the file that holds the
+// older job and each link to it.
+TYPED_TEST(SharedJobFiles, ALinkToAnOlderFileOfTheJobIsSetAsideLeadingToIt) {
+    const QString kTwins = "A job was found in two files (a copy kept under another name, or a "
+                           "save under a new name that was cut short). The newer file is used. "
+                           "The older one is kept, out of the job list, as:\n";
+    const QString sAway = this->mTemp.path() + "/away/";
+    enum class Where { Beside, BesideWholePath, ThroughASecondLink, Away };
+    const std::pair<const char*, Where> cases[] = {
+        {"beside it, a way from the folder", Where::Beside},
+        {"beside it, a whole path", Where::BesideWholePath},
+        {"beside it, through a second link", Where::ThroughASecondLink},
+        {"in another folder", Where::Away},
+    };
+    for (const auto& [sCase, eWhere] : cases) {
+        SCOPED_TRACE(sCase);
+        this->StartAgain();
+        QDir(sAway).removeRecursively();
+        QDir().mkpath(sAway);
+        this->WriteJob();
+        const QString sOwn = this->Files().sJobFile();
+        const QString sExt = "." + QFileInfo(sOwn).suffix();
+        this->CloseJob();
+        QByteArray ayOlder = this->ReadAll(sOwn);
+        QByteArray ayDate;
+        plat::putF64(ayDate, 0, 45000.0);
+        ayOlder.replace(kSignatureLength + kModifiedOffset, 8, ayDate);
+        const QString sDir = this->msJobDir;
+        const QString sOlder = eWhere == Where::Away ? sAway + "Smith old copy" + sExt
+                                                     : sDir + "Smith old copy" + sExt;
+        this->WriteAll(sOlder, ayOlder);
+        const QString sSpare = sDir + "SPARE3" + sExt.toUpper();
+        const QString sSecond = sDir + "SPARE2" + sExt;
+        switch (eWhere) {
+        case Where::Beside:
+            MakeSymLink("Smith old copy" + sExt, sSpare);
+            break;
+        case Where::BesideWholePath:
+        case Where::Away:
+            MakeSymLink(sOlder, sSpare);
+            break;
+        case Where::ThroughASecondLink:
+            MakeSymLink("SPARE2" + sExt, sSpare);
+            MakeSymLink("Smith old copy" + sExt, sSecond);
+            break;
+        }
+
+        EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
+        ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+        // The older file where it is set aside, then each link with it.
+        const QString sOlderNow = eWhere == Where::Away ? sOlder : sOlder + ".older";
+        QStringList asNamed;
+        if (eWhere != Where::Away)
+            asNamed << sOlderNow;
+        if (eWhere == Where::ThroughASecondLink)
+            asNamed << sSecond + ".older, a link to " + sOlderNow;
+        asNamed << sSpare + ".older, a link to " + sOlderNow;
+        EXPECT_EQ(this->mPrompts.sLastPrompt(), kTwins + asNamed.join('\n'));
+        for (const QString& sLink : {sSpare, sSecond}) {
+            if (sLink == sSecond && eWhere != Where::ThroughASecondLink)
+                continue;
+            EXPECT_TRUE(bIsSymLink(sLink + ".older")) << sLink.toStdString();
+            EXPECT_TRUE(bOneFile(sLink + ".older", sOlderNow))
+                << sLinkHolds(sLink + ".older").toStdString();
+        }
+        EXPECT_EQ(this->ReadAll(sOlderNow), ayOlder);
+        // No link in the folder leads nowhere, and the list shows the newer file alone.
+        for (const QString& sName : this->AllIn(sDir)) {
+            EXPECT_NE(plat::ePathKind(sDir + sName), plat::PathKind::DeadLink)
+                << sName.toStdString();
+        }
+        EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
+        EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+    }
+}
+
+// Every copy the program makes of a job's file (of another program's bytes as found, the
+// version before as "current.bak" where the file is written in place, the older file of a
+// job set aside, the file in Cold Storage, a copy of the job, and the whole job's new file
+// while it bears its temporary name) has the job file's permissions and group, and no
+// moment with a permission the job file lacks: a job file of mode 0640 in a group that is
+// not the user's own, whatever the user's umask.
+TYPED_TEST(SharedJobFiles, CopiesAreNeverMoreOpenThanTheJobsFile) {
+    if (!AnotherAccount::bSwitchable())
+        GTEST_SKIP() << "Only the super-user may put a file in a group it is not a member of.";
+    constexpr gid_t kGroup = 65530;
+    constexpr mode_t kMode = 0640;
+    const mode_t umaskBefore = ::umask(0);
+    struct stat st {};
+    const auto modeAndGroup = [&st](const QString& asPath) {
+        st = {};
+        ::stat(QFile::encodeName(asPath).constData(), &st);
+        return QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(st.st_gid);
+    };
+    const QString sLike = QStringLiteral("%1 %2").arg(kMode, 0, 8).arg(kGroup);
+    const auto jobOf0640 = [&] {
+        this->StartAgain();
+        QDir(this->msJobDir + "ColdStorage").removeRecursively();
+        auto rJob = this->WriteJob();
+        const QString sOwn = this->Files().sJobFile();
+        EXPECT_EQ(::chown(QFile::encodeName(sOwn).constData(), static_cast<uid_t>(-1), kGroup), 0);
+        EXPECT_EQ(::chmod(QFile::encodeName(sOwn).constData(), kMode), 0);
+        this->Files().made.clear();
+        return rJob;
+    };
+    const auto writeOver = [&](const QString& asPath) {
+        QByteArray ay = this->ReadAll(asPath);
+        ay.replace("Upstairs", "Upstairz");
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.write(ay);
+    };
+    enum Copy { AsFound, BackupInPlace, Older, ColdStorage, MakeACopy, NewFile };
+    const std::pair<const char*, Copy> copies[] = {
+        {"another program's bytes kept as found", AsFound},
+        {"current.bak where the file is written in place", BackupInPlace},
+        {"an older file of the job set aside", Older},
+        {"the job moved to Cold Storage", ColdStorage},
+        {"a copy of the job", MakeACopy},
+        {"the whole job's new file", NewFile},
+    };
+    for (const auto& [sCopy, eCopy] : copies) {
+        SCOPED_TRACE(sCopy);
+        auto rJob = jobOf0640();
+        const QString sOwn = this->Files().sJobFile();
+        const QString sName = QFileInfo(sOwn).fileName();
+        QString sCopied;
+        switch (eCopy) {
+        case AsFound: {
+            writeOver(sOwn);
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+            sCopied = sOwn + ".as-found";
+            break;
+        }
+        case BackupInPlace:
+            this->Files().OthersFiles = QStringList{sName};
+            this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().SaveAll());
+            this->Files().OthersFiles.clear();
+            sCopied = this->msJobDir + "current.bak";
+            break;
+        case Older: {
+            this->CloseJob();
+            QByteArray ayOlder = this->ReadAll(sOwn);
+            QByteArray ayDate;
+            plat::putF64(ayDate, 0, 45000.0);
+            ayOlder.replace(kSignatureLength + kModifiedOffset, 8, ayDate);
+            sCopied = this->msJobDir + "Smith old copy." + QFileInfo(sOwn).suffix();
+            QFile::rename(sOwn, sCopied);
+            this->WriteAll(sCopied, ayOlder);
+            this->WriteAll(sOwn, this->ReadAll(sCopied).replace(kSignatureLength + kModifiedOffset,
+                                                                8, QByteArray(8, '\x41')));
+            ASSERT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{sName});
+            sCopied += ".older";
+            break;
+        }
+        case ColdStorage:
+            this->CloseJob();
+            ASSERT_TRUE(this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
+            sCopied = this->msJobDir + "ColdStorage/" + sName;
+            break;
+        case MakeACopy: {
+            auto rCopy = rJob->rCopyConstructor();
+            rCopy->SetsLUID("EF0000000456");
+            rCopy->SetsProps(0, "Smith House [Copy 1]");
+            this->Store().RemoveFromBldg(*rJob);
+            this->Store().AddToBldg(rCopy);
+            this->mRun->Tree.FirstRoot()->SetKey("EF0000000456");
+            ASSERT_TRUE(this->Files().CopyFile(*rCopy));
+            sCopied = this->Files().sJobFile();
+            break;
+        }
+        case NewFile:
+            this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+            ASSERT_TRUE(this->Files().SaveAll());
+            sCopied = sOwn;
+            break;
+        }
+        ASSERT_TRUE(QFile::exists(sCopied));
+        EXPECT_EQ(modeAndGroup(sCopied), sLike) << sCopied.toStdString();
+        for (const auto& m : this->Files().made) {
+            EXPECT_EQ(m.iMode & ~kMode, 0u)
+                << m.sName.toStdString() << " made " << std::oct << m.iMode;
+            EXPECT_EQ(m.iGroup, kGroup) << m.sName.toStdString();
+        }
+    }
+    ::umask(umaskBefore);
+}
+
+// As the manuals say: a whole save gives the job's name a new file, so a second name of
+// the old file (a hard link) keeps the version before the save, and the next job list sets
+// that name aside with its message; the job keeps its name.
+TYPED_TEST(SharedJobFiles, AWholeSaveLeavesASecondNameWithTheVersionBefore) {
+    this->WriteJob();
+    const QString sOwn = this->Files().sJobFile();
+    const QString sSecond = this->msJobDir + "Smith second name." + QFileInfo(sOwn).suffix();
+    ASSERT_EQ(::link(QFile::encodeName(sOwn).constData(), QFile::encodeName(sSecond).constData()),
+              0);
+    const QByteArray ayBefore = this->ReadAll(sOwn);
+    this->Store().rGetItemByKey("CD0000000001")->SetsProps(0, "Ground Floor");
+    ASSERT_TRUE(this->Files().SaveAll());
+    EXPECT_EQ(this->ReadAll(sSecond), ayBefore);
+    EXPECT_TRUE(this->ReadAll(sOwn).contains("Ground Floor"));
+    EXPECT_EQ(this->Files().ListJobFiles(jlvActive), QStringList{QFileInfo(sOwn).fileName()});
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_TRUE(this->mPrompts.sLastPrompt().endsWith(":\n" + sSecond + ".older"))
+        << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_EQ(this->ReadAll(sSecond + ".older"), ayBefore);
 }
 
 } // namespace

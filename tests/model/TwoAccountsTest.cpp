@@ -164,7 +164,9 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
         {"A has the job open", -1, true, 0666, 0777, kSharedInUse},
         {"A has the job open, its lock unreadable", 0600, true, 0666, 0777, kSharedInUse},
         {"the job file is A's alone", -1, false, 0644, 0777,
-         "This Job cannot be opened because its file cannot be written:\n" + JobPath()},
+         "This Job cannot be opened because its file cannot be written (you have no "
+         "permission to write the file):\n" +
+             JobPath()},
         {"the folder may not be written", -1, false, 0666, 0755,
          "This Job cannot be opened because its folder cannot be written:\n" + sDir},
         {"A's lock, unreadable, in a folder that may not be written", 0600, false, 0666, 0755,

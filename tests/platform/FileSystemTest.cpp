@@ -1,5 +1,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Errors.h"
+#include "support/AnotherAccount.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,40 @@ TEST(FileSystem, CopyRenameDeleteAndLength) {
     MkDir(d.filePath("x/y/z"));
     EXPECT_TRUE(bDirExists(d.filePath("x/y/z")));
     EXPECT_FALSE(bFileExists(d.filePath("x")));
+}
+
+// A new copy has the permissions and group of its source, and from its first byte no
+// permission the source lacks; a copy over an existing file keeps that file's.
+TEST(FileSystem, ACopyIsNoMoreOpenThanItsSource) {
+    QTemporaryDir d;
+    const QString a = d.filePath("a");
+    write(a, "12345");
+    // A group that is not this account's own, where this account may give it.
+    const gid_t group = ::geteuid() == 0 ? 65530 : ::getegid();
+    ASSERT_EQ(::chown(QFile::encodeName(a).constData(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(a).constData(), 0640), 0);
+    const mode_t umaskBefore = ::umask(0);
+    FileCopy(a, d.filePath("b"));
+    ::umask(umaskBefore);
+    EXPECT_EQ(lstatOf(d.filePath("b")).st_mode & 07777, 0640u);
+    EXPECT_EQ(lstatOf(d.filePath("b")).st_gid, group);
+    // An account that may not put the copy in the source's group gives the copy's own
+    // group nothing the source gave its group.
+    ASSERT_EQ(::chmod(QFile::encodeName(d.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(a).constData(), 0664), 0);
+    const QString sOther = AnotherAccount::sWithoutPrivilege([&] {
+        FileCopy(a, d.filePath("by another"));
+        const struct stat st = lstatOf(d.filePath("by another"));
+        return QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(st.st_gid == group);
+    });
+    if (sOther != AnotherAccount::kCannotSwitch) {
+        EXPECT_EQ(sOther, ::geteuid() == 0 ? "604 0" : "664 1");
+    }
+    write(d.filePath("c"), "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(d.filePath("c")).constData(), 0600), 0);
+    FileCopy(a, d.filePath("c"));
+    EXPECT_EQ(FileLen(d.filePath("c")), 5);
+    EXPECT_EQ(lstatOf(d.filePath("c")).st_mode & 07777, 0600u);
 }
 
 TEST(FileSystem, RemovableMediaCanBeSetForTests) {
@@ -131,10 +166,26 @@ TEST(FileSystem, LinksAreCopiedSecondNamesGoToTheirFilesAndDeletingALinkLeavesIt
     CopyLink(sLink, d.filePath("copy.rld"));
     EXPECT_EQ(QFile::symLinkTarget(d.filePath("copy.rld")), sFile);
     EXPECT_THROW(CopyLink(sLink, d.filePath("copy.rld")), FileError);
+    // In another folder a way from the first one's folder would lead elsewhere: the copy
+    // holds the whole path it names; a whole path stays as it is.
+    QDir().mkpath(d.filePath("other"));
+    CopyLink(sLink, d.filePath("other/copy.rld"));
+    EXPECT_EQ(QFile::symLinkTarget(d.filePath("other/copy.rld")), sFile);
+    EXPECT_TRUE(QDir::isAbsolutePath(sLinkText(d.filePath("other/copy.rld"))));
+    symlinkTo("/elsewhere/file.rld", d.filePath("whole.rld"));
+    CopyLink(d.filePath("whole.rld"), d.filePath("other/whole.rld"));
+    EXPECT_EQ(sLinkText(d.filePath("other/whole.rld")), "/elsewhere/file.rld");
+    Kill(d.filePath("other/copy.rld"));
     Kill(d.filePath("copy.rld"));
     EXPECT_FALSE(bIsLink(d.filePath("copy.rld")));
     EXPECT_TRUE(bFileExists(sFile));
     symlinkTo("gone.rld", d.filePath("dead.rld"));
+    // A link that leads nowhere is renamed itself, and no name is taken over one.
+    Name(d.filePath("dead.rld"), d.filePath("dead.rld.older"));
+    EXPECT_TRUE(bIsLink(d.filePath("dead.rld.older")));
+    symlinkTo("gone.rld", d.filePath("dead.rld"));
+    EXPECT_THROW(Name(sFile, d.filePath("dead.rld")), FileError);
+    EXPECT_TRUE(bIsLink(d.filePath("dead.rld")));
     Kill(d.filePath("dead.rld"));
     EXPECT_FALSE(bIsLink(d.filePath("dead.rld")));
 }

@@ -10,6 +10,7 @@
 #include "reports/ReportFakes.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
+#include "support/LinkedJob.h"
 #include "ui/CRunTimeUI.h"
 
 #include <QFileInfo>
@@ -295,6 +296,31 @@ TEST_F(Heading, JobFolderMovesTheOpenJob) {
     EXPECT_TRUE(QFileInfo::exists(sNew + "current.bak"));
     EXPECT_FALSE(QFileInfo::exists(sOldFile));
     EXPECT_EQ(P().rDataMgr().sJobFile(), sNew + QFileInfo(sOldFile).fileName());
+}
+
+// A job kept in another place behind a link holding a way from the job folder: Set Job
+// Folder moves it as a link that leads to the same file from the new folder, nothing said,
+// and the new folder's job list shows it.
+TEST_F(Heading, JobFolderMovesAJobBehindARelativeLinkLeadingToItsFile) {
+    auto rJob = NewJob("Pat O'Neil");
+    const QString sOwn = P().rDataMgr().sJobFile();
+    const QString sName = QFileInfo(sOwn).fileName();
+    CloseJob();
+    const QString sFile = MoveBehindALink(sOwn, mDir.path() + "/away/", "pat.rld", true);
+    ASSERT_TRUE(P().rDataMgr().bLoadJob(sName));
+    const QString sNew = mDir.path() + "/elsewhere/Jobs2/";
+    QDir().mkpath(sNew);
+    {
+        CommonDialogQueue saves;
+        saves.ExpectSave(sNew + "anything.rld");
+        P().rBrain().EV_StoreJobDir();
+    }
+    EXPECT_EQ(S().sJobDir(), sNew);
+    EXPECT_EQ(P().rDataMgr().sJobFile(), sNew + sName);
+    EXPECT_TRUE(bIsSymLink(sNew + sName));
+    EXPECT_EQ(QFileInfo(sNew + sName).canonicalFilePath(), QFileInfo(sFile).canonicalFilePath());
+    EXPECT_FALSE(bIsSymLink(sOwn));
+    EXPECT_EQ(P().rDataMgr().ListJobFiles(jlvActive), QStringList{sName});
 }
 
 } // namespace

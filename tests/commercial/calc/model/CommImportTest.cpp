@@ -6,6 +6,8 @@
 
 #include <QDirIterator>
 #include <QMap>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -87,6 +89,25 @@ TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
     EXPECT_EQ(Store().rDefaultObj(ctDesign)->sProps(cip::Design::sLocation),
               QString("Older Place"));
     EXPECT_TRUE(ReadAll(msJobDir + "sysres/sys4000.hdb") == ayOldDefaults);
+}
+
+// An imported job has its old file's permissions and group (where this account may give
+// it), and from its first moment no permission the old file lacks: a job of mode 0640 in a
+// group not the user's own.
+TEST_F(CommImport, AnImportedJobIsNoMoreOpenThanItsOldFile) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "Only the super-user may put a file in a group it is not a member of.";
+    MakeOldInstallation(QByteArray("qvntcomm4000") + QByteArray(4576, '\x01'));
+    const QByteArray sOld = QFile::encodeName(msOld + "Comm4Data/AB0000000001_One.hdb");
+    ASSERT_EQ(::chown(sOld.constData(), static_cast<uid_t>(-1), 65530), 0);
+    ASSERT_EQ(::chmod(sOld.constData(), 0640), 0);
+    const mode_t umaskBefore = ::umask(0);
+    mImport.CopyOldFiles();
+    ::umask(umaskBefore);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(msJobDir + "AB0000000001_One.hdb").constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_gid, 65530u);
 }
 
 TEST_F(CommImport, ExistingNamesAreKeptAndAFailedCopyIsReported) {
