@@ -99,6 +99,7 @@ void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes)
 }
 
 void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
+    mbPutTried = true;
     try {
         mrSteps.PutBytes(arFile, alPos, ayBytes);
     } catch (...) {

@@ -58,6 +58,7 @@ public:
         if (!pFile)
             return WriteResult::NotOpen;
         const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
+        mbPutTried = false;
         Writer writer(*this, *pFile);
         return afnWrite(writer) ? WriteResult::Done : WriteResult::Refused;
     }
@@ -71,6 +72,9 @@ public:
     // Without a record (the file could not be measured after the last write): whether the
     // path still names the file held (true while none is).
     bool bAsLeft(const QString& asPath);
+    // Whether the last guarded write put bytes into the file, or tried to (a write that
+    // failed may have put some): false when it ended before its first write.
+    bool bPutTried() const { return mbPutTried; }
     // The bytes bAsLeft reads and compares at a time, from the file's start to its end.
     static constexpr qsizetype kComparedPiece = 64 * 1024;
 
@@ -120,4 +124,5 @@ private:
     std::optional<plat::FileStamp> mSeen;
     QByteArray mySeen;
     bool mbSeenWhole = false; // false after a write that failed part way
+    bool mbPutTried = false;  // see bPutTried
 };

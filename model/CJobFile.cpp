@@ -64,6 +64,17 @@ const QString kNotSaved = QStringLiteral("The Job could not be saved.");
 const QString kHoldsChanges =
     QStringLiteral("Its file was left as this program last wrote it: the changes you made are "
                    "in it, each written into it when you made it.");
+const QString kHoldsAllBut =
+    QStringLiteral("Its file was left as this program last wrote it: the changes you made are "
+                   "in it, but for a change that could not be saved when you made it.");
+const QString kHoldsBeforeCommand =
+    QStringLiteral("Its file was left as this program last wrote it, before this change: "
+                   "this change is not in it.");
+// A write into the job's file in place that failed after it had begun: why, then this.
+const QString kPartSaved = QStringLiteral("The Job could not be saved in full.");
+const QString kPartInFile =
+    QStringLiteral("Part of this change went into its file before the failure, the rest did "
+                   "not: the Job as shown here is not all in the file.");
 const QString kWrittenOverHolds =
     QStringLiteral("While this Job was open, another program wrote over its file, which now "
                    "holds what that program wrote");
@@ -144,6 +155,7 @@ void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& 
                            const QByteArray& ayImage, plat::CBinaryFile* apWritten) {
     msPath = asPath;
     mHeld.Written(asPath, ayImage, apWritten);
+    mbChangeUnsaved = false;
     for (const WalkEntry& e : aOrder)
         e.rItem->SetiRecordNumber(e.iRecordNumber);
 }
@@ -172,6 +184,7 @@ void CJobFile::Close() {
     mHeld.Close();
     msPath.clear();
     myUnkept.clear();
+    mbChangeUnsaved = false;
 }
 
 bool CJobFile::SaveBeforeLeaving(bool abRewrite) {
@@ -186,6 +199,7 @@ void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
                       const QByteArray& ayRead) {
     msPath = asPath;
     mHeld.Opened(aRead, ayRead);
+    mbChangeUnsaved = false;
 }
 
 CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry,
@@ -198,21 +212,33 @@ CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry,
         try {
             eResult = mHeld.eWrite(msPath, afnWrite);
         } catch (const plat::QvError& e) {
-            ShowSaveFailed(e.sText());
+            mbChangeUnsaved = true;
+            // Said as it is: a write that had begun may have put part of the change in.
+            if (mHeld.bPutTried())
+                mrFolder.Prompts().Notice(
+                    QStringList{kPartSaved, e.sText(), kPartInFile}.join(QLatin1Char('\n')),
+                    piCritical);
+            else
+                ShowSaveFailed(e.sText());
             return Wrote::Not;
         }
         switch (eResult) {
         case CHeldJobFile::WriteResult::Done:
             return Wrote::InPlace;
         case CHeldJobFile::WriteResult::Refused:
+            mbChangeUnsaved = true;
             return Wrote::Not;
         case CHeldJobFile::WriteResult::NotAsLeft:
             // Another program's file at the path: the whole job, which holds every
             // component's present state, goes there instead.
-            return WriteWhole(msPath, true) ? Wrote::Whole : Wrote::Not;
+            if (WriteWhole(msPath, true))
+                return Wrote::Whole;
+            mbChangeUnsaved = true;
+            return Wrote::Not;
         case CHeldJobFile::WriteResult::NotOpen:
             if (abRetry && mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                 continue;
+            mbChangeUnsaved = true;
             if (!abRetry)
                 ShowSaveFailed(kSomeoneUsing);
             return Wrote::Not;
@@ -459,7 +485,7 @@ bool CJobFile::DeleteItems(const std::vector<CItem*>& apRemoved,
 
 bool CJobFile::WriteCommandWhole() {
     // A read-only job's file is written only once its copy as read is kept.
-    return bMayWrite() && WriteWhole(msPath, true);
+    return bMayWrite() && WriteWhole(msPath, true, true);
 }
 
 // ---------------------------------------------------------------- whole-file writes
@@ -656,7 +682,8 @@ void CJobFile::ShowNotSaved(const WholeSave& arSave, bool abChanges,
     if (f.sOld.isEmpty()) {
         // The job has no file yet.
     } else if (f.bAsLeft) {
-        as << kHoldsChanges;
+        as << (arSave.bCommand ? kHoldsBeforeCommand
+                               : (mbChangeUnsaved ? kHoldsAllBut : kHoldsChanges));
     } else {
         const bool bThere = plat::ePathKind(f.sOld) == plat::PathKind::File;
         const QString sAlsoKept =
@@ -699,7 +726,7 @@ bool CJobFile::bTellWholeSaved(const WholeSave& arSave, bool abChanges,
     return true;
 }
 
-bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
+bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
@@ -711,6 +738,7 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
     // once what stands there is kept beside it.
     const bool bAsLeft = mHeld.bAsLeft(msPath);
     WholeSave save;
+    save.bCommand = abCommand;
     save.facts.sOld = msPath;
     save.facts.bAsLeft = bAsLeft;
     // Still the file held, its bytes another program's.
@@ -730,6 +758,7 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
         if (save.plan.bMaySkip && bFileHolds(save.ayImage)) {
             for (const WalkEntry& e : save.order)
                 e.rItem->SetiRecordNumber(e.iRecordNumber);
+            mbChangeUnsaved = false;
             return true;
         }
         WriteWholeAt(save);
@@ -740,6 +769,9 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges) {
         if (save.formerLock.pPath())
             mLock = std::move(save.formerLock);
         ShowNotSaved(save, abChanges, e);
+        // A command's change is not in the file (a whole save's were written as made).
+        if (abCommand)
+            mbChangeUnsaved = true;
         return false;
     }
     // The file holds the whole job: the job's name must lead to it. A save that leaves the

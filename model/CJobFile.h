@@ -153,8 +153,9 @@ private:
     // name becomes a link to it from its own folder, and where it cannot be written the
     // user is told so and what the file holds, the link and the file left as they were. A
     // save after which the job's name does not lead to the file written is no success: the
-    // job keeps its former name, and the user is told.
-    bool WriteWhole(QString asFinal, bool abChanges);
+    // job keeps its former name, and the user is told. abCommand: the save is a command's
+    // change of many records (WriteCommandWhole), which a failure leaves out of the file.
+    bool WriteWhole(QString asFinal, bool abChanges, bool abCommand = false);
     // What a whole save to asFinal finds (abAsLeft: the file at the job's path is as this
     // program left it); throws when the job's file is a link round in a loop.
     WholeSaveFacts FactsOfWholeSave(const QString& asFinal, const CItem& arJob,
@@ -165,6 +166,7 @@ private:
         WholeSaveFacts facts;
         WholeSavePlan plan;
         bool bWrittenOver = false; // the file held, another program's bytes in it
+        bool bCommand = false;     // a command's change of many records (see WriteWhole)
         std::vector<WalkEntry> order;
         QByteArray ayImage;
         plat::CBinaryFile newFile; // the new file, held when it could be opened
@@ -198,4 +200,7 @@ private:
     CHeldJobFile mHeld;
     CJobLock mLock;      // the job's lock file, held the same
     QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
+    // A change the user made is not in the file (its write failed), until the whole job
+    // is written: a later failed save then does not say every change is in the file.
+    bool mbChangeUnsaved = false;
 };

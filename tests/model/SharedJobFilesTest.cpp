@@ -47,6 +47,15 @@ const QString kSaveFailed = "The Job could not be saved, and its file was left a
 const QString kNotSaved = "The Job could not be saved.\n";
 const QString kHoldsChanges = "\nIts file was left as this program last wrote it: the changes you "
                               "made are in it, each written into it when you made it.";
+const QString kHoldsAllBut = "\nIts file was left as this program last wrote it: the changes you "
+                             "made are in it, but for a change that could not be saved when you "
+                             "made it.";
+const QString kHoldsBeforeCommand = "\nIts file was left as this program last wrote it, before "
+                                    "this change: this change is not in it.";
+// A write in place that failed after it had begun: why, then what the file holds.
+const QString kPartSaved = "The Job could not be saved in full.\n";
+const QString kPartInFile = "\nPart of this change went into its file before the failure, the "
+                            "rest did not: the Job as shown here is not all in the file.";
 const QString kNoCopyKept =
     "No copy could be kept of the file now at the Job's place (is the disk full?):\n";
 
@@ -386,7 +395,11 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
             EXPECT_FALSE(c.Change(this->Files(), *rJob, *rMain, *rUpstairs));
             this->Files().iFailJobWrite = 0;
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
-            EXPECT_EQ(this->mPrompts.sLastPrompt(), kSaveFailed + "Disk full");
+            // What the file holds is said as it is: part of the change when a write in place
+            // failed after it began, none of it when the whole job's write failed.
+            EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                      c.bWhole ? kNotSaved + "Disk full" + kHoldsBeforeCommand
+                               : kPartSaved + "Disk full" + kPartInFile);
             if (c.bWhole)
                 ASSERT_EQ(this->ReadAll(sPath), ayBefore);
             else
@@ -413,6 +426,56 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
             EXPECT_TRUE(this->ReadAll(sPath).contains("Basement"));
         }
     }
+}
+
+// A whole save that fails says what the file holds: every change the user made, each
+// written when made; but once a command's change could not be saved, not that one, until a
+// whole save puts the job in the file again.
+TYPED_TEST(SharedJobFiles, AFailedSaveSaysWhetherEveryChangeIsInTheFile) {
+    auto rJob = this->WriteJob();
+    auto rMain = this->Store().rGetItemByKey("CD0000000001");
+    auto rUpstairs = this->Store().rGetItemByKey("CD0000000002");
+    const auto failingSave = [&] {
+        this->mPrompts = PromptQueue();
+        this->Files().iFailJobWrite = 1;
+        EXPECT_FALSE(this->Files().SaveAll());
+        this->Files().iFailJobWrite = 0;
+        EXPECT_EQ(this->mPrompts.Shown().size(), 1u);
+        return this->mPrompts.sLastPrompt();
+    };
+    // A component added and deleted: its flagged record makes the file differ from the
+    // whole job a save writes, so the save cannot be skipped.
+    int iAdded = 3;
+    const auto addedAndDeleted = [&] {
+        auto r = this->Add("Attic", QStringLiteral("CD%1").arg(iAdded++, 10, 10, QChar('0')));
+        ASSERT_TRUE(this->Files().UpdateDB(*r));
+        this->mRun->Tree.Remove(r->sLUID());
+        this->Store().RemoveFromBldg(*r);
+        ASSERT_TRUE(this->Files().DeleteItem(*r));
+    };
+    // Changes of one record each, then a whole save that fails.
+    rMain->SetsProps(0, "Ground Floor");
+    ASSERT_TRUE(this->Files().UpdateDB(*rMain));
+    addedAndDeleted();
+    EXPECT_EQ(failingSave(), kNotSaved + "Disk full" + kHoldsChanges);
+
+    // A command of many records whose write fails: the next failed save leaves it out.
+    rMain->SetsProps(0, "Main Floor");
+    rUpstairs->SetsProps(0, "Loft");
+    this->mPrompts = PromptQueue();
+    this->Files().iFailJobWrite = 1;
+    EXPECT_FALSE(this->Files().UpdateDB(std::vector<CItem*>{rMain.get(), rUpstairs.get()}));
+    this->Files().iFailJobWrite = 0;
+    EXPECT_EQ(this->mPrompts.sLastPrompt(), kNotSaved + "Disk full" + kHoldsBeforeCommand);
+    EXPECT_EQ(failingSave(), kNotSaved + "Disk full" + kHoldsAllBut);
+
+    // A whole save puts it in; a later failure says every change is in the file again.
+    this->mPrompts = PromptQueue();
+    ASSERT_TRUE(this->Files().SaveAll());
+    EXPECT_TRUE(this->ReadAll(this->Files().sJobFile()).contains("Loft"));
+    addedAndDeleted();
+    EXPECT_EQ(failingSave(), kNotSaved + "Disk full" + kHoldsChanges);
+    static_cast<void>(rJob);
 }
 
 // A program opening a job reads the whole file under an exclusive lock; meanwhile another
