@@ -122,29 +122,15 @@ bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
     return true;
 }
 
-bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest) {
+bool CJobPlaces::bPlaceMade(const QString& asDest,
+                            const std::function<bool(const QString& asTemp)>& afnMake) {
+    // Made beside the destination under a temporary name, it takes its name only once it
+    // is whole, so a failed copy never damages a file already there. A leftover of a copy
+    // cut short goes first: the copy is made anew.
     const QString sTemp = asDest + kCopySuffix;
     try {
-        // A leftover of a copy cut short goes: the copy is made anew, never more open than
-        // its source.
         CFileSteps::TryRemove(sTemp);
-        int64_t lSource = 0;
-        const plat::CBinaryFile* pHeld = mrFile.pHeld();
-        if (pHeld && asSource == mrFile.sPath()) {
-            lSource = pHeld->lLength();
-        } else {
-            plat::CBinaryFile file(asSource, plat::ShareMode::NoReadByOthers);
-            lSource = file.lLength();
-        }
-        // The copy is made beside the destination and only takes its name once it is
-        // whole, so a failed copy never damages a file already there.
-        plat::FileCopy(asSource, sTemp);
-        int64_t lCopy = 0;
-        {
-            plat::CBinaryFile file(sTemp, plat::ShareMode::NoReadByOthers);
-            lCopy = file.lLength();
-        }
-        if (lCopy != lSource) {
+        if (!afnMake(sTemp)) {
             CFileSteps::TryRemove(sTemp);
             return false;
         }
@@ -158,27 +144,32 @@ bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest
     }
 }
 
+bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest) {
+    return bPlaceMade(asDest, [&](const QString& asTemp) {
+        int64_t lSource = 0;
+        const plat::CBinaryFile* pHeld = mrFile.pHeld();
+        if (pHeld && asSource == mrFile.sPath()) {
+            lSource = pHeld->lLength();
+        } else {
+            plat::CBinaryFile file(asSource, plat::ShareMode::NoReadByOthers);
+            lSource = file.lLength();
+        }
+        // Never more open than its source.
+        plat::FileCopy(asSource, asTemp);
+        plat::CBinaryFile file(asTemp, plat::ShareMode::NoReadByOthers);
+        return file.lLength() == lSource;
+    });
+}
+
 bool CJobPlaces::bMoveLinkChecked(const QString& asSource, const QString& asDest) {
-    const QString sTemp = asDest + kCopySuffix;
-    try {
-        CFileSteps::TryRemove(sTemp);
-        // Made beside the destination, leading from there where the link moved leads.
-        plat::CopyLink(asSource, sTemp);
+    return bPlaceMade(asDest, [&](const QString& asTemp) {
+        // Leading from beside the destination where the link moved leads.
+        plat::CopyLink(asSource, asTemp);
         plat::FileStamp from;
         plat::FileStamp to;
-        if (!plat::bStampOf(asSource, from) || !plat::bStampOf(sTemp, to) ||
-            from.iDevice != to.iDevice || from.iInode != to.iInode) {
-            CFileSteps::TryRemove(sTemp);
-            return false;
-        }
-        plat::ReplaceFile(sTemp, asDest);
-        // The new name must be on disk before a move deletes the source.
-        mrFolder.rSteps().FlushFolder(QFileInfo(asDest).path());
-        return true;
-    } catch (const plat::QvError&) {
-        CFileSteps::TryRemove(sTemp);
-        return false;
-    }
+        return plat::bStampOf(asSource, from) && plat::bStampOf(asTemp, to) &&
+               from.iDevice == to.iDevice && from.iInode == to.iInode;
+    });
 }
 
 bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,

@@ -8,6 +8,7 @@
 
 #include "model/JobRecords.h"
 
+#include <functional>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,10 @@ public:
     static QString sFloppyFolder();
 
 private:
+    // Puts at asDest what afnMake makes under a temporary name beside it (false when it could
+    // not be made whole), by rename; false, the temporary file gone, when that fails.
+    bool bPlaceMade(const QString& asDest,
+                    const std::function<bool(const QString& asTemp)>& afnMake);
     bool bCopyFileChecked(const QString& asSource, const QString& asDest);
     // Makes asDest a link that leads where the link asSource leads (found so before it takes
     // the name); false when it cannot.
