@@ -183,8 +183,9 @@ void frmMain::DesignSingles() {
     tev.NodeClick = [this](plat::TreeNode& arNode) { rController().EV_TreeNodeClick(arNode); };
     tev.Expand = [this](plat::TreeNode& arNode) { TreeImageOnExpand(arNode, true); };
     tev.Collapse = [this](plat::TreeNode& arNode) { TreeImageOnExpand(arNode, false); };
-    c.Tree->Events().KeyDown = [this](int, int& aiKeyCode, int) {
-        if (aiKeyCode == plat::vbKeyDelete)
+    // Delete held with Super or Hyper is the desktop's command, not the program's.
+    c.Tree->Events().KeyDown = [this](int, int& aiKeyCode, int aiShift) {
+        if (aiKeyCode == plat::vbKeyDelete && !(aiShift & plat::vbMetaMask))
             rController().EV_TreeDeleteKey();
     };
     c.Tree->Events().MouseMove = [this](int, int, int, float, float) {

@@ -478,6 +478,9 @@ TEST_F(MainWindow, TreeEventsAndImages) {
     rec.calls.clear();
     int iOther = plat::vbKeyA;
     tree.Events().KeyDown(-1, iOther, 0);
+    // Delete held with Super or Hyper is the desktop's: no component is offered for deletion.
+    tree.Events().KeyDown(-1, iDelete, plat::vbMetaMask);
+    tree.Events().KeyDown(-1, iDelete, plat::vbMetaMask | plat::vbShiftMask);
     EXPECT_TRUE(rec.calls.isEmpty());
     form.TabStrip().Tabs(1).SetSelected(true);
     EXPECT_EQ(Last(), "EV_TabStripClick");
