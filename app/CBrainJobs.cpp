@@ -230,6 +230,11 @@ void CBrain::EV_StoreJobDir() {
     QString sNewFolder = QFileInfo(save.FileName()).absolutePath();
     if (!sNewFolder.endsWith(QLatin1Char('/')))
         sNewFolder += QLatin1Char('/');
+    // The folder in force reached another way (through a link to it): nothing moves, and
+    // the job's own lock there is not taken for another program's.
+    const QString sCanonical = QFileInfo(sNewFolder).canonicalFilePath();
+    if (!sCanonical.isEmpty() && sCanonical == QFileInfo(sFolder).canonicalFilePath())
+        sNewFolder = sFolder;
     if (!plat::bDirExists(sNewFolder + QStringLiteral("sysres")))
         QDir().mkpath(sNewFolder + QStringLiteral("sysres"));
     mrSettings.SetsJobDir(sNewFolder);

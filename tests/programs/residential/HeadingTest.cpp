@@ -298,6 +298,24 @@ TEST_F(Heading, JobFolderMovesTheOpenJob) {
     EXPECT_EQ(P().rDataMgr().sJobFile(), sNew + QFileInfo(sOldFile).fileName());
 }
 
+// The job folder in force chosen again through a link to it: nothing moves and nothing is
+// said (the job's own lock there is not another program's).
+TEST_F(Heading, JobFolderChosenAgainThroughALinkToItKeepsTheJob) {
+    auto rJob = NewJob("Pat O'Neil");
+    const QString sFile = P().rDataMgr().sJobFile();
+    const QString sLinked = mDir.path() + "/linked jobs";
+    ASSERT_TRUE(QFile::link(QDir(msJobDir).absolutePath(), sLinked));
+    {
+        CommonDialogQueue saves;
+        saves.ExpectSave(sLinked + "/anything.rld");
+        P().rBrain().EV_StoreJobDir();
+    }
+    EXPECT_EQ(S().sJobDir(), msJobDir);
+    EXPECT_EQ(P().rDataMgr().sJobFile(), sFile);
+    EXPECT_TRUE(QFileInfo(sFile).isFile());
+    EXPECT_EQ(P().rDataMgr().ListJobFiles(jlvActive), QStringList{QFileInfo(sFile).fileName()});
+}
+
 // A job kept in another place behind a link holding a way from the job folder: Set Job
 // Folder moves it as a link that leads to the same file from the new folder, nothing said,
 // and the new folder's job list shows it.
