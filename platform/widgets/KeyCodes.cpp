@@ -154,8 +154,8 @@ bool bAltKeysym(uint32_t aSym) {
     return aSym == 0xffe9 || aSym == 0xffea; // Alt_L, Alt_R
 }
 
-// The map a test set in place of the X server's.
-std::optional<ModifierKeysyms> gTestMap;
+// The command bits of the map a test set in place of the X server's.
+std::optional<uint32_t> gTestBits;
 
 } // namespace
 
@@ -171,7 +171,7 @@ uint32_t iCommandModifierBits(const ModifierKeysyms& arMap) {
 }
 
 void SetModifierMapForTests(std::optional<ModifierKeysyms> aMap) {
-    gTestMap = std::move(aMap);
+    gTestBits = aMap ? std::optional<uint32_t>(iCommandModifierBits(*aMap)) : std::nullopt;
 }
 
 #ifdef QV_HAVE_XCB
@@ -281,8 +281,8 @@ namespace {
 uint32_t CommandBitsHeld(uint32_t aiNativeModifiers) {
     if (!(aiNativeModifiers & kXModBits))
         return 0;
-    if (gTestMap)
-        return aiNativeModifiers & iCommandModifierBits(*gTestMap);
+    if (gTestBits)
+        return aiNativeModifiers & *gTestBits;
 #ifdef QV_HAVE_XCB
     return aiNativeModifiers & XServerCommandBits();
 #else
