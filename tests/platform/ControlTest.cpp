@@ -22,6 +22,8 @@
 #include "TestHost.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -192,6 +194,46 @@ TEST(TextRules, ASelectionMadeFromItsEndStartsAtItsFirstCharacter) {
     combo.SetSelStart(4);
     combo.SetSelLength(9);
     EXPECT_EQ(combo.SelText(), "0 ");
+}
+
+// The open list of a combo box that drops one down: a key held with Super (Enter, Down,
+// Page Down, End) picks no entry there; plain Down and Enter do. (Hyper on a modifier of its
+// own is told by the key's X modifiers, which the shortcut check Qt makes before a key sent
+// from here does not carry, as it does for a key from the X server.)
+TEST(TextRules, AKeyHeldWithSuperPicksNothingInAnOpenList) {
+    using namespace clipboardkeys;
+    const Key keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
+                        {"Down", Qt::Key_Down, Qt::NoModifier},
+                        {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
+                        {"End", Qt::Key_End, Qt::NoModifier}};
+    for (const int iStyle : {plat::vbComboDropdown, plat::vbComboDropdownList}) {
+        plat::ComboBox combo("cmb", iStyle);
+        for (const char* s : {"Yes", "No", "Maybe"})
+            combo.AddItem(s);
+        combo.SetListIndex(0);
+        int iClicks = 0;
+        combo.Events().Click = [&](int) { ++iClicks; };
+        auto* pCombo = qobject_cast<QComboBox*>(combo.Widget());
+        ASSERT_NE(pCombo, nullptr);
+        pCombo->show();
+        for (const Key& key : keys) {
+            SCOPED_TRACE(sHeld(Held::Super, key) +
+                         (iStyle == plat::vbComboDropdown ? ", editable" : ", list"));
+            pCombo->showPopup();
+            ASSERT_TRUE(pCombo->view()->isVisible());
+            PressHeld(pCombo->view(), key, Held::Super);
+            PressHeld(pCombo->view(), keys[0], Held::Super);
+            pCombo->hidePopup();
+            EXPECT_EQ(combo.ListIndex(), 0);
+            EXPECT_EQ(iClicks, 0);
+        }
+        // Plain keys still pick: the list is live.
+        pCombo->showPopup();
+        QTest::keyClick(pCombo->view(), Qt::Key_Down);
+        QTest::keyClick(pCombo->view(), Qt::Key_Return);
+        EXPECT_EQ(combo.ListIndex(), 1);
+        EXPECT_EQ(iClicks, 1);
+    }
 }
 
 TEST(TextRules, DropDownListTextSelectsAnEntryOrFails) {
