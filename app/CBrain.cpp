@@ -270,9 +270,9 @@ void CBrain::EV_Exit() {
     mrMain.Unload(plat::vbFormCode);
 }
 
-void CBrain::EV_Unload() {
+bool CBrain::EV_Unload() {
     mpDataMgr->SaveDefaults();
-    SaveBeforeLeaving(JobExit::Exit);
+    return bSaveBeforeLeaving(JobExit::Exit);
 }
 
 void CBrain::EV_ResizeFrmMain(bool) {

@@ -151,8 +151,9 @@ public:
     // Unloads the main window, which runs EV_Unload, closes every other window and ends
     // the program.
     void EV_Exit() override;
-    // Writes the defaults file, then lets the saving strategy write the open job.
-    void EV_Unload() override;
+    // Writes the defaults file, then lets the saving strategy write the open job; false
+    // when the user stays with a job whose file lacks a change (the window stays).
+    bool EV_Unload() override;
     // The results tab was clicked: the results and the message line are refreshed.
     void EV_ResultsTabClicked();
     // Marks every type's panel for a new layout and lays the main window out.
@@ -284,8 +285,11 @@ private:
     // Before the open job is left: the saving strategy's save for that way out; where that
     // writes no whole job, the whole job written again where another program wrote over,
     // replaced or removed its file (a job written only record by record would be left as
-    // the other bytes).
-    void SaveBeforeLeaving(JobExit aeExit);
+    // the other bytes) or where its file lacks a change. A file that still lacks a change
+    // is said, and the user may stay with the job (false) or leave without it (true).
+    bool bSaveBeforeLeaving(JobExit aeExit);
+    // Start New Job's work; false when the user stayed with the open job.
+    bool bStartNewJob();
 
     frmMain& mrMain;
     CRunTimeUI& mrRunTimeUI;

@@ -30,6 +30,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace {
+// Leaving a job whose file lacks a change (its save failed, and was said).
+const QString kChangeNotInFileTitle = QStringLiteral("Change Not Saved");
+const QString kChangeNotInFile = QStringLiteral(
+    "This Job holds a change that is not in its file:\n%1\n\nIf you leave the Job now, its "
+    "file stays without that change. To keep the change, stay with the Job, give the disk "
+    "room or the folder permission, and try again.\n\nLeave the Job without the change?");
+} // namespace
+
 bool CBrain::RunJobList(bool abAtStartUp) {
     CStartupMgr::Host host;
     host.pModel = &rModel();
@@ -51,7 +60,7 @@ bool CBrain::RunJobList(bool abAtStartUp) {
     return bLoaded;
 }
 
-void CBrain::SaveBeforeLeaving(JobExit aeExit) {
+bool CBrain::bSaveBeforeLeaving(JobExit aeExit) {
     switch (aeExit) {
     case JobExit::NewJob:
         mpSaving->BeforeNewJob();
@@ -67,14 +76,26 @@ void CBrain::SaveBeforeLeaving(JobExit aeExit) {
     // program wrote over the job's file meanwhile.
     if (!mpSaving->bWritesWholeWhenLeaving())
         mpDataMgr->SaveBeforeLeaving(false);
+    if (!mpDataMgr->bChangeUnsaved())
+        return true;
+    // The save failed and was said; what it would have brought to the file is said again
+    // here, where leaving would lose it.
+    return plat::MsgBox(kChangeNotInFile.arg(mpDataMgr->sJobFile()),
+                        plat::vbYesNo | plat::vbDefaultButton2 | plat::vbExclamation,
+                        kChangeNotInFileTitle) == plat::vbYes;
 }
 
 void CBrain::EV_StartNewJob() {
+    bStartNewJob();
+}
+
+bool CBrain::bStartNewJob() {
     CAppWide& appWide = rModel().rAppWide();
     if (!appWide.rBuildingItem())
-        return;
+        return true;
     CommandScope scope(*this);
-    SaveBeforeLeaving(JobExit::NewJob);
+    if (!bSaveBeforeLeaving(JobExit::NewJob))
+        return false;
     mpCalc->ClearBldgHLHG();
     msLoadsNotAvailable.clear();
     mpSteps->JobClosed();
@@ -93,11 +114,12 @@ void CBrain::EV_StartNewJob() {
         mrMain.cmdMove()(1).SetEnabled(false);
     }
     mpBuilder->SetFirstScreen();
+    return true;
 }
 
 void CBrain::EV_OpenExistingJob() {
-    EV_StartNewJob();
-    RunJobList(false);
+    if (bStartNewJob())
+        RunJobList(false);
 }
 
 namespace {
@@ -160,7 +182,10 @@ void CBrain::EV_MakeACopy() {
     CommandScope scope(*this);
     IHostPrompts& prompts = rModel().rPrompts();
     prompts.BeginBusy();
-    SaveBeforeLeaving(JobExit::Copy);
+    if (!bSaveBeforeLeaving(JobExit::Copy)) {
+        prompts.EndBusy();
+        return;
+    }
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
     // The Job as it stands, to come back when the copy cannot be written.

@@ -19,6 +19,7 @@
 #include "model/CModel.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/TreeView.h"
 #include "programs/residential/ResidentialEdition.h"
@@ -151,6 +152,49 @@ void BM_Rotate90(benchmark::State& aState) {
     aState.counters["components"] = j.program->rModel().rAppWide().rBldg().Count();
 }
 BENCHMARK(BM_Rotate90)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Delete of a room that owns 100 walls, in the 10,000-component job: its 101 records are
+// flagged in a copy of the file's bytes, which replaces the file. Each iteration first
+// adds the room and its walls again, written record by record (not timed).
+void BM_DeleteOwning100(benchmark::State& aState) {
+    LargeJob j;
+    CModel& model = j.program->rModel();
+    CAppWide& store = model.rAppWide();
+    CDataMgr& files = j.program->rDataMgr();
+    plat::SetDialogHooks([](const plat::MsgBoxCall&) { return static_cast<int>(plat::vbYes); },
+                         [](const plat::InputBoxCall&) { return QString(); });
+    const rItem zone = store.rGetItemByKey(j.Tree().Item(j.middleRoom->sLUID()).Parent()->Key());
+    int iNext = 0;
+    const auto add = [&](int aiType, const rItem& arParent, const QString& asName) {
+        auto r = model.rNewItem(aiType, QStringLiteral("fixed"));
+        r->SetsLUID(QStringLiteral("DL%1").arg(++iNext, 10, 10, QLatin1Char('0')));
+        r->SetsProps(0, asName);
+        store.AddToBldg(r);
+        j.Tree().SetSelectedItem(j.Tree().Find(arParent->sLUID()));
+        j.program->rBrain().CJobHost::rAddToTree(*r);
+        files.UpdateDB(*r);
+        return r;
+    };
+    for (auto _ : aState) {
+        aState.PauseTiming();
+        const rItem room = add(itRoom, zone, QStringLiteral("Bench Room %1").arg(iNext));
+        for (int i = 0; i < 100; ++i)
+            add(itWall, room, QStringLiteral("Bench Wall %1").arg(iNext));
+        plat::TreeNode& node = j.Tree().Item(room->sLUID());
+        j.Brain().ForgetLastClickedNode();
+        j.Tree().SetSelectedItem(&node);
+        j.Brain().EV_TreeNodeClick(node);
+        aState.ResumeTiming();
+
+        j.Brain().EV_DeleteCurrentObj();
+
+        aState.PauseTiming();
+        rResidentialKit(*j.program).rSaving().bFileSaveNeeded(false);
+        aState.ResumeTiming();
+    }
+    aState.counters["components"] = store.rBldg().Count();
+}
+BENCHMARK(BM_DeleteOwning100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_MakeACopy(benchmark::State& aState) {
     LargeJob j;

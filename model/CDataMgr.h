@@ -57,12 +57,15 @@ public:
     // never written here: it belongs to the defaults file).
     bool UpdateDB(CItem& arItem);
     // The records of the components a command changed (Rotate, Change All): one record
-    // as UpdateDB writes it; more than one are written as the whole job, at the open job
-    // file's own path (a job opened under another name stays under it, a link stays a
-    // link), through a temporary file as SaveAll does, the previous file becoming
-    // "current.bak": a kill leaves the file holding the job before the command or after
-    // it, never part of the change. A job without a file gets one first. False when
-    // nothing was written; the user has been told why.
+    // as UpdateDB writes it; more than one are put into a copy of the file's bytes as they
+    // would go into the file (each record at its place, a component without one appended),
+    // and that copy is written at the open job file's own path (a job opened under another
+    // name stays under it, a link stays a link) through a temporary file as SaveAll does,
+    // the previous file becoming "current.bak": a kill leaves the file holding the job
+    // before the command or after it, never part of the change. While the file lacks an
+    // earlier change (bChangeUnsaved), the whole job as shown is written instead. A job
+    // without a file gets one first. False when nothing was written; the user has been
+    // told why.
     bool UpdateDB(const std::vector<CItem*>& apItems);
     // Rewrites the open job file in tree order under the Job's present name; the previous
     // file becomes "current.bak". Another file under that name (not the one opened) is
@@ -80,9 +83,10 @@ public:
     // False when the user gave up or the file could not be changed.
     bool DeleteItem(CItem& arItem);
     // A Delete's one write: apRemoved (none of them the Job) have left the store and the
-    // tree, apChanged (the siblings renumbered) are to be written as they are now. One
-    // record in all is written in place (a removed component's record flagged deleted);
-    // more, as UpdateDB writes many: the whole job, all or nothing at a kill.
+    // tree, apChanged (the siblings renumbered) are to be written as they are now. Each
+    // removed component's record is flagged deleted, keeping its place, and each sibling's
+    // rewritten at its place; one record in all is written in place, more as UpdateDB
+    // writes many: all or nothing at a kill.
     bool DeleteItems(const std::vector<CItem*>& apRemoved,
                      const std::vector<CItem*>& apChanged = {});
     // Forgets the open job file (and lets go of it and of its lock file, which goes)
@@ -94,6 +98,10 @@ public:
     // the other bytes kept beside it and named (the job told as saved again: its changes
     // went to the file when made).
     bool SaveBeforeLeaving(bool abRewrite);
+    // Whether the job as shown holds a change its file lacks (a write that failed, or a
+    // change refused while the job is read-only). The next write of any command, and
+    // leaving the job, write the whole job as shown; this stays true until one succeeds.
+    bool bChangeUnsaved() const { return mJob.bChangeUnsaved(); }
     // Reads the job file of that name in the job folder into the building store and the
     // tree, then runs the calculation and validation. False (with its message) when the
     // file is in use or cannot be used, or the account may not read it (said as such);

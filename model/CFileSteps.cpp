@@ -212,7 +212,7 @@ void CFileSteps::WriteWholeFile(const QString& asFinal, const QByteArray& ayImag
     ReplaceWithTemp(WriteTempFile(asFinal, ayImage, asLike), asFinal, QString(), QString());
 }
 
-QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound) {
+QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, QString* apWhyBkt) {
     QString sAside;
     for (int i = 1; i < 1000; ++i) {
         sAside = asPath + sAsideSuffix();
@@ -238,8 +238,10 @@ QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound) 
         RenameOver(sTemp, sAside);
         FlushFolder(QFileInfo(sAside).path());
         return sAside;
-    } catch (const plat::QvError&) {
+    } catch (const plat::QvError& e) {
         TryRemove(sTemp);
+        if (apWhyBkt)
+            *apWhyBkt = sWhyNotWritten(sAside, e);
         return QString();
     }
 }

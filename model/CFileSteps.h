@@ -72,8 +72,9 @@ public:
     // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
     // it ("<name>.as-found", "-2", ...) and returns the copy's path; a copy that already
     // holds exactly these bytes serves again. A copy that cannot be made whole is removed
-    // and "" comes back.
-    QString CopyAside(const QString& asPath, const QByteArray& ayFound);
+    // and "" comes back, with why in apWhyBkt when given (as sWhyNotWritten says it).
+    QString CopyAside(const QString& asPath, const QByteArray& ayFound,
+                      QString* apWhyBkt = nullptr);
 
     // Removes the file (or the symbolic link) when it is there; a failure is ignored (a
     // leftover temporary file harms nothing).

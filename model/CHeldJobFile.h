@@ -17,6 +17,18 @@
 
 class CFileSteps;
 
+// Where the record writes of a command go: the job's file in place (CHeldJobFile::Writer),
+// or a copy of its bytes that then replaces the file whole (CJobFile). Positions are
+// 1-based.
+class IRecordTarget {
+public:
+    virtual ~IRecordTarget() = default;
+    virtual QByteArray Get(int64_t alPos, int64_t alCount) = 0;
+    virtual int64_t lLength() const = 0;
+    // Writes bytes at a position; throws on a failed write.
+    virtual void Put(int64_t alPos, const QByteArray& ayBytes) = 0;
+};
+
 class CHeldJobFile {
 public:
     explicit CHeldJobFile(CFileSteps& arSteps) : mrSteps(arSteps) {}
@@ -25,12 +37,13 @@ public:
 
     // The held file inside one guarded write: what it holds, and the one way to put bytes
     // into it, both through the disk steps; each write is put into the bytes as left too.
-    class Writer {
+    class Writer : public IRecordTarget {
     public:
-        QByteArray Get(int64_t alPos, int64_t alCount);
-        int64_t lLength() const { return mrFile.lLength(); }
-        // Writes bytes at a 1-based position; throws on a failed write.
-        void Put(int64_t alPos, const QByteArray& ayBytes) { mrHeld.Put(mrFile, alPos, ayBytes); }
+        QByteArray Get(int64_t alPos, int64_t alCount) override;
+        int64_t lLength() const override { return mrFile.lLength(); }
+        void Put(int64_t alPos, const QByteArray& ayBytes) override {
+            mrHeld.Put(mrFile, alPos, ayBytes);
+        }
 
     private:
         friend class CHeldJobFile;
@@ -50,7 +63,8 @@ public:
     // made) and what the file then is, is recorded, also when it throws (which goes on to
     // the caller). Its writes go in place one after another, so only a command of one
     // record writes through it: a kill between two records would leave neither the job
-    // before the command nor after it (a command of many records writes the whole job).
+    // before the command nor after it (a command of many records puts them into a copy of
+    // the file's bytes, which replaces the file whole).
     template <typename Fn> WriteResult eWrite(const QString& asPath, Fn&& afnWrite) {
         if (!bAsLeft(asPath))
             return WriteResult::NotAsLeft;
@@ -95,6 +109,9 @@ public:
     // file as left (nothing written since), that is what the file holds: it is not read
     // again.
     bool bSeenHolds(const QByteArray& ayImage, qsizetype aiSkipFrom, qsizetype aiSkipTo) const;
+    // The file's bytes as this program last left it, nullptr without a whole record of
+    // them. Right after bAsLeft found the file as left, that is what the file holds.
+    const QByteArray* pBytesAsLeft() const { return mSeen && mbSeenWhole ? &mySeen : nullptr; }
 
     // The file held was just read: aRead is its stamp right after that read, ayRead what
     // was read.

@@ -28,9 +28,10 @@ const QString kSomeoneUsing =
     QStringLiteral("Someone is using the file right now, wait a few minutes and try again");
 const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its file was left as "
                                            "it was.");
+// %1 says why no copy could be kept.
 const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
-    "file could be kept (is the disk full?). Free some space on the disk and try again.");
+    "file could be kept (%1). Give the disk room or the folder permission, and try again.");
 const QString kCurrentBak = QStringLiteral("current.bak");
 // The job's file replaced or removed by another program while the job was open; %1 is
 // kWithChanges when the save carried the user's changes, else nothing.
@@ -55,6 +56,13 @@ const QString kOtherKept = QStringLiteral(
 const QString kLinkNotWritten =
     QStringLiteral("The Job's file is a link to a file in another place, which could not be "
                    "written, because %1:\n%2");
+// A whole save whose file could not be written; %1 says why, %2 is the file's path.
+const QString kFileNotWritten =
+    QStringLiteral("The Job's file could not be written, because %1:\n%2");
+// No copy could be kept of what another program put at the job's place; %1 says why, %2
+// is the file.
+const QString kNoCopyKept =
+    QStringLiteral("No copy could be kept of the file now at the Job's place, because %1:\n%2");
 const QString kLinkFolderGone =
     QStringLiteral("the folder it is in is not there (is the disk it is on connected?)");
 
@@ -70,6 +78,9 @@ const QString kHoldsAllBut =
 const QString kHoldsBeforeCommand =
     QStringLiteral("Its file was left as this program last wrote it, before this change: "
                    "this change is not in it.");
+const QString kHoldsBeforeCommandNorEarlier =
+    QStringLiteral("Its file was left as this program last wrote it, before this change: "
+                   "this change is not in it, nor the change that could not be saved before.");
 // A write into the job's file in place that failed after it had begun: why, then this.
 const QString kPartSaved = QStringLiteral("The Job could not be saved in full.");
 const QString kPartInFile =
@@ -112,11 +123,13 @@ bool bLeadsTo(const QString& asName, const QString& asFile) {
            name.iDevice == file.iDevice && name.iInode == file.iInode;
 }
 
-QString sLinkNotWritten(const QString& asFile, const plat::QvError& arError) {
+// Why a whole save could not write asFile, the job's file or the one its link leads to:
+// the file, its folder and the cause in plain words.
+QString sNotWritten(const QString& asFile, bool abThroughLink, const plat::QvError& arError) {
     const QString sWhy = plat::bDirExists(QFileInfo(asFile).path())
                              ? CFileSteps::sWhyNotWritten(asFile, arError)
                              : kLinkFolderGone;
-    return kLinkNotWritten.arg(sWhy, asFile);
+    return (abThroughLink ? kLinkNotWritten : kFileNotWritten).arg(sWhy, asFile);
 }
 
 QByteArray i16Bytes(int16_t aiValue) {
@@ -160,7 +173,7 @@ void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& 
         e.rItem->SetiRecordNumber(e.iRecordNumber);
 }
 
-bool CJobFile::bHeaderOK(CHeldJobFile::Writer& arFile) const {
+bool CJobFile::bHeaderOK(IRecordTarget& arFile) const {
     if (arFile.lLength() < kSignatureLength)
         return false;
     return arFile.Get(1, kSignatureLength) == mrFolder.ySignature();
@@ -188,8 +201,9 @@ void CJobFile::Close() {
 }
 
 bool CJobFile::SaveBeforeLeaving(bool abRewrite) {
-    if (abRewrite)
-        return SaveJob(false);
+    // A change the file lacks goes with the whole job as shown, in either program.
+    if (abRewrite || mbChangeUnsaved)
+        return SaveJob(mbChangeUnsaved);
     if (msPath.isEmpty() || bReadOnly() || mHeld.bAsLeft(msPath))
         return true;
     return SaveJob(false);
@@ -202,15 +216,17 @@ void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
     mbChangeUnsaved = false;
 }
 
-CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry,
-                                       const std::function<bool(CHeldJobFile::Writer&)>& afnWrite) {
+CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry, const Records& arRecords) {
     // A read-only job's file is written only once its copy as read is kept.
-    if (!bMayWrite())
+    if (!bMayWrite()) {
+        mbChangeUnsaved = true;
         return Wrote::Not;
+    }
     for (;;) {
         CHeldJobFile::WriteResult eResult = CHeldJobFile::WriteResult::Refused;
         try {
-            eResult = mHeld.eWrite(msPath, afnWrite);
+            eResult = mHeld.eWrite(
+                msPath, [&](CHeldJobFile::Writer& w) { return bPutRecords(w, arRecords); });
         } catch (const plat::QvError& e) {
             mbChangeUnsaved = true;
             // Said as it is: a write that had begun may have put part of the change in.
@@ -344,43 +360,142 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
         if (!CreateJobFile(*pJob))
             return false;
     }
-    if (items.size() > 1)
-        return WriteCommandWhole();
-    // One guarded write: the header checked and its date stamped, then the record. Another
-    // program's file at the path meanwhile: the whole job, which holds every component's
-    // present state, goes there instead.
-    return WriteInPlace(false, [&](CHeldJobFile::Writer& w) {
-               if (!bHeaderOK(w)) {
-                   mrFolder.Prompts().Notice(kFileHeaderWrong);
-                   return false;
-               }
-               const int64_t lLength = w.lLength();
-               const double dModified = mrFolder.dNow();
-               if (bJob || lLength < kFirstRecordOffset) {
-                   if (!pJob) {
-                       ShowSaveFailed(QStringLiteral("The job has no Job component."));
-                       return false;
-                   }
-                   // dCreated stays as the file has it; a file without a header gets it now.
-                   double dCreated = dModified;
-                   if (lLength >= kFirstRecordOffset)
-                       dCreated = plat::getF64(w.Get(kSignatureLength + kCreatedOffset + 1, 8), 0);
-                   w.Put(kSignatureLength + 1,
-                         CRecordCodec::LoadFileBuffer(*pJob, dCreated, dModified).Encode());
-               } else {
-                   StampModified(w, dModified);
-               }
-               return bJob || WriteRecord(w, *items.front());
-           }) != Wrote::Not;
+    Records records;
+    records.written = std::move(items);
+    records.bJob = bJob;
+    records.pJob = pJob;
+    return WriteRecords(records, false);
 }
 
-void CJobFile::StampModified(CHeldJobFile::Writer& arFile, double adModified) {
+CJobFile::Way CJobFile::eWayOf(const Records& arRecords) const {
+    // The file lacks a change the job as shown holds: writing this command's records alone
+    // would leave it holding part of the job. The whole job goes, which brings it level.
+    if (mbChangeUnsaved)
+        return Way::WholeJob;
+    // Every record counts, flagged or written: a Delete whose removal renames one sibling
+    // changes two records.
+    return arRecords.iCount() > 1 ? Way::Copy : Way::InPlace;
+}
+
+bool CJobFile::WriteRecords(const Records& arRecords, bool abRetry) {
+    if (arRecords.iCount() == 0)
+        return true;
+    switch (eWayOf(arRecords)) {
+    case Way::WholeJob:
+        return WriteCommandWhole();
+    case Way::Copy:
+        return WriteCommandCopy(arRecords);
+    case Way::InPlace:
+        break;
+    }
+    return WriteInPlace(abRetry, arRecords) != Wrote::Not;
+}
+
+bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
+    if (!bHeaderOK(arTarget)) {
+        mrFolder.Prompts().Notice(kFileHeaderWrong);
+        return false;
+    }
+    const int64_t lLength = arTarget.lLength();
+    // A flag beyond the file's last record has nothing to flag.
+    const int32_t nRecords = lNumRecords(lLength);
+    std::vector<const CItem*> flagged;
+    for (const CItem* pItem : arRecords.flagged) {
+        if (pItem->iRecordNumber() <= nRecords)
+            flagged.push_back(pItem);
+    }
+    if (flagged.empty() && arRecords.written.empty())
+        return true;
+    for (const CItem* pItem : flagged)
+        arTarget.Put(lRecordPosition(pItem->iRecordNumber()) + kDeletedOffset,
+                     i16Bytes(kDeletedFlag));
+    // The header: whole for the Job (dCreated as the file has it, a file without a header
+    // gets it now), else its last-modified date, which follows every change, a deletion's
+    // too.
+    const double dModified = mrFolder.dNow();
+    if (arRecords.bJob || lLength < kFirstRecordOffset) {
+        if (!arRecords.pJob) {
+            ShowSaveFailed(QStringLiteral("The job has no Job component."));
+            return false;
+        }
+        double dCreated = dModified;
+        if (lLength >= kFirstRecordOffset)
+            dCreated = plat::getF64(arTarget.Get(kSignatureLength + kCreatedOffset + 1, 8), 0);
+        arTarget.Put(kSignatureLength + 1,
+                     CRecordCodec::LoadFileBuffer(*arRecords.pJob, dCreated, dModified).Encode());
+    } else {
+        StampModified(arTarget, dModified);
+    }
+    // Stops at the first record that cannot go in (the file full): told once.
+    const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
+    return std::all_of(arRecords.written.begin(), arRecords.written.end(), [&](CItem* p) {
+        return p->iType() == iJobType || WriteRecord(arTarget, *p);
+    });
+}
+
+namespace {
+// A command's records put into a copy of the job file's bytes.
+class ImageTarget : public IRecordTarget {
+public:
+    explicit ImageTarget(QByteArray ayBytes) : my(std::move(ayBytes)) {}
+    QByteArray Get(int64_t alPos, int64_t alCount) override {
+        return my.mid(static_cast<qsizetype>(alPos - 1), static_cast<qsizetype>(alCount));
+    }
+    int64_t lLength() const override { return my.size(); }
+    void Put(int64_t alPos, const QByteArray& ayBytes) override {
+        const qsizetype iAt = static_cast<qsizetype>(alPos - 1);
+        if (my.size() < iAt + ayBytes.size())
+            my.resize(iAt + ayBytes.size(), '\0');
+        my.replace(iAt, ayBytes.size(), ayBytes);
+    }
+    const QByteArray& ayBytes() const { return my; }
+
+private:
+    QByteArray my;
+};
+} // namespace
+
+bool CJobFile::WriteCommandCopy(const Records& arRecords) {
+    if (!bMayWrite()) {
+        mbChangeUnsaved = true;
+        return false;
+    }
+    // The one comparison of the command: the file still as this program left it, whose
+    // bytes are then known. Another program's bytes there (or none known) get the whole
+    // job as shown.
+    const QByteArray* pAsLeft = mHeld.bAsLeft(msPath) ? mHeld.pBytesAsLeft() : nullptr;
+    if (!pAsLeft)
+        return WriteWhole(msPath, true, true);
+    // A component appended keeps its new number only once the file holds it.
+    std::vector<std::pair<CItem*, int16_t>> numbers;
+    for (CItem* pItem : arRecords.written)
+        numbers.emplace_back(pItem, pItem->iRecordNumber());
+    const auto restoreNumbers = [&numbers] {
+        for (const auto& [pItem, iNumber] : numbers)
+            pItem->SetiRecordNumber(iNumber);
+    };
+    ImageTarget image(*pAsLeft);
+    if (!bPutRecords(image, arRecords)) {
+        restoreNumbers();
+        mbChangeUnsaved = true;
+        return false;
+    }
+    // Nothing of the file would change: it is left as it is.
+    if (image.ayBytes() == *pAsLeft)
+        return true;
+    if (WriteWhole(msPath, true, true, &image.ayBytes()))
+        return true;
+    restoreNumbers();
+    return false;
+}
+
+void CJobFile::StampModified(IRecordTarget& arFile, double adModified) {
     QByteArray ay;
     plat::putF64(ay, 0, adModified);
     arFile.Put(kSignatureLength + kModifiedOffset + 1, ay);
 }
 
-bool CJobFile::WriteRecord(CHeldJobFile::Writer& arFile, CItem& arItem) {
+bool CJobFile::WriteRecord(IRecordTarget& arFile, CItem& arItem) {
     const QByteArray ayRecord =
         CRecordCodec::LoadFileBuffer(arItem, mrFormat.bPlacementTexts, bBeforeNext(arItem))
             .Encode();
@@ -452,40 +567,26 @@ bool CJobFile::DeleteItems(const std::vector<CItem*>& apRemoved,
     }
     if (msPath.isEmpty())
         return changed.empty() || UpdateDB(changed);
+    Records records;
+    records.written = std::move(changed);
     // A component without a record number has nothing on disk.
-    std::vector<CItem*> items;
     for (CItem* pItem : apRemoved) {
         if (pItem && pItem->iRecordNumber() >= 1)
-            items.push_back(pItem);
+            records.flagged.push_back(pItem);
     }
-    // More than one record: the whole job, which the removed components have left and
-    // which holds the others as they are now.
-    if (items.size() + changed.size() > 1)
-        return WriteCommandWhole();
-    if (!changed.empty())
-        return UpdateDB(changed);
-    if (items.empty())
-        return true;
-    // The one record flagged in place, the job list's date following it as it follows
-    // any other edit.
-    return WriteInPlace(true, [&](CHeldJobFile::Writer& w) {
-               if (!bHeaderOK(w)) {
-                   mrFolder.Prompts().Notice(kFileHeaderWrong);
-                   return false;
-               }
-               CItem& rItem = *items.front();
-               if (rItem.iRecordNumber() > lNumRecords(w.lLength()))
-                   return true;
-               w.Put(lRecordPosition(rItem.iRecordNumber()) + kDeletedOffset,
-                     i16Bytes(kDeletedFlag));
-               StampModified(w, mrFolder.dNow());
-               return true;
-           }) != Wrote::Not;
+    // A file without a header gets it from the Job.
+    records.pJob = mrFolder.rModel().rAppWide().rBuildingItem().get();
+    // A Delete may be tried again while another program holds the file.
+    return WriteRecords(records, records.written.empty());
 }
 
 bool CJobFile::WriteCommandWhole() {
     // A read-only job's file is written only once its copy as read is kept.
-    return bMayWrite() && WriteWhole(msPath, true, true);
+    if (!bMayWrite()) {
+        mbChangeUnsaved = true;
+        return false;
+    }
+    return WriteWhole(msPath, true, true);
 }
 
 // ---------------------------------------------------------------- whole-file writes
@@ -573,12 +674,14 @@ QString CJobFile::KeepReplaced(const QString& asPath) {
                                       asPath);
         ay = file.Get(1, file.lLength());
     }
-    const QString sKept = mrFolder.rSteps().CopyAside(asPath, ay);
+    QString sWhy;
+    const QString sKept = mrFolder.rSteps().CopyAside(asPath, ay, &sWhy);
+    // Said with the cause the system gave, naming the file itself (behind a link, the
+    // file it leads to).
     if (sKept.isEmpty())
-        throw plat::FileError(plat::errDiskFull,
-                              QStringLiteral("No copy could be kept of the file now at the Job's "
-                                             "place (is the disk full?):\n") +
-                                  asPath);
+        throw plat::FileError(
+            plat::errPathFileAccess,
+            kNoCopyKept.arg(sWhy, plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath));
     return sKept;
 }
 
@@ -633,10 +736,10 @@ void CJobFile::WriteWholeAt(WholeSave& arSave) {
         // The previous version of the job becomes "current.bak".
         steps.ReplaceWithTemp(sTemp, plan.sWriteAt, plan.sBackupOf,
                               mrFolder.sJobDir() + kCurrentBak);
+    } catch (const plat::SharingViolation&) {
+        throw; // said as the file in use
     } catch (const plat::QvError& e) {
-        if (plan.bThroughLink)
-            throw plat::FileError(e.iNumber(), sLinkNotWritten(plan.sWriteAt, e));
-        throw;
+        throw plat::FileError(e.iNumber(), sNotWritten(plan.sWriteAt, plan.bThroughLink, e));
     }
 }
 
@@ -682,8 +785,9 @@ void CJobFile::ShowNotSaved(const WholeSave& arSave, bool abChanges,
     if (f.sOld.isEmpty()) {
         // The job has no file yet.
     } else if (f.bAsLeft) {
-        as << (arSave.bCommand ? kHoldsBeforeCommand
-                               : (mbChangeUnsaved ? kHoldsAllBut : kHoldsChanges));
+        as << (arSave.bCommand
+                   ? (arSave.bEarlierUnsaved ? kHoldsBeforeCommandNorEarlier : kHoldsBeforeCommand)
+                   : (mbChangeUnsaved ? kHoldsAllBut : kHoldsChanges));
     } else {
         const bool bThere = plat::ePathKind(f.sOld) == plat::PathKind::File;
         const QString sAlsoKept =
@@ -726,7 +830,8 @@ bool CJobFile::bTellWholeSaved(const WholeSave& arSave, bool abChanges,
     return true;
 }
 
-bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand) {
+bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand,
+                          const QByteArray* apImage) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
@@ -736,9 +841,11 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand) {
     // written over it or deleted it: writing into the file held would lose the change or
     // mix it into the other bytes. The whole job then goes to the path, never skipped,
     // once what stands there is kept beside it.
-    const bool bAsLeft = mHeld.bAsLeft(msPath);
+    // A command's bytes come right after the comparison that found the file as left.
+    const bool bAsLeft = apImage || mHeld.bAsLeft(msPath);
     WholeSave save;
     save.bCommand = abCommand;
+    save.bEarlierUnsaved = mbChangeUnsaved;
     save.facts.sOld = msPath;
     save.facts.bAsLeft = bAsLeft;
     // Still the file held, its bytes another program's.
@@ -748,13 +855,16 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand) {
     try {
         save.facts = FactsOfWholeSave(asFinal, *rJob, bAsLeft);
         save.plan = WholeSavePlan::Of(save.facts);
+        // A command's bytes differ from the file's: the caller found them so.
+        if (apImage)
+            save.plan.bMaySkip = false;
         // A save into another folder takes the job's lock there; the lock where the job is
         // stays taken until the job's name there goes, and comes back when the save fails.
         if (!mLock.bHolds(CJobLock::sLockFile(save.plan.sFinal)))
             save.formerLock = std::move(mLock);
         mLock.Take(save.plan.sFinal);
         RemoveSavingLeftovers(save.plan.sFinal);
-        save.ayImage = BuildJobImage(*rJob, save.order);
+        save.ayImage = apImage ? *apImage : BuildJobImage(*rJob, save.order);
         if (save.plan.bMaySkip && bFileHolds(save.ayImage)) {
             for (const WalkEntry& e : save.order)
                 e.rItem->SetiRecordNumber(e.iRecordNumber);
@@ -821,10 +931,11 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
 bool CJobFile::bMayWrite(bool abSay) {
     if (!bReadOnly())
         return true;
-    const QString sAside = mrFolder.rSteps().CopyAside(msPath, myUnkept);
+    QString sWhy;
+    const QString sAside = mrFolder.rSteps().CopyAside(msPath, myUnkept, &sWhy);
     if (sAside.isEmpty()) {
         if (abSay)
-            mrFolder.Prompts().Notice(kReadOnlyRefused, piExclamation);
+            mrFolder.Prompts().Notice(kReadOnlyRefused.arg(sWhy), piExclamation);
         return false;
     }
     myUnkept.clear();

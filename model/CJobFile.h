@@ -2,15 +2,18 @@
 // The open job's file. Every component the user adds or changes is written into it at
 // once, record by record; a deletion only flags the record. A command that changes more
 // than one record (Rotate, Change All, a Delete with what it owns or with its siblings
-// renumbered) writes the whole job instead, so a kill leaves the job as before the
-// command or as after it. The full rewrite builds the job's image in tree order and puts
-// it in place of the file through a temporary file, keeping the previous version as
-// "current.bak". A job file that is a symbolic link (the user keeps the file itself in
-// another place) is written where it leads, by records and whole, and stays a link. While
-// a job is open its file stays open with a shared lock and the job's lock file is held
-// (CJobLock), so a second running copy of the program finds it in use. A job read only in
-// part whose file could not be copied aside as it was is read-only: nothing may write
-// over that file.
+// renumbered) puts its records into a copy of the file's bytes, just as it would put them
+// into the file, and that copy replaces the file whole: the file after the command is the
+// one its records written in place would leave, and a kill leaves the job as before the
+// command or as after it. While the file lacks a change the user made (its write failed),
+// the next write of any command, and leaving the job, write the whole job as shown
+// instead. The full rewrite builds the job's image in tree order and puts it in place of
+// the file through a temporary file, keeping the previous version as "current.bak". A job
+// file that is a symbolic link (the user keeps the file itself in another place) is
+// written where it leads, by records and whole, and stays a link. While a job is open its
+// file stays open with a shared lock and the job's lock file is held (CJobLock), so a
+// second running copy of the program finds it in use. A job read only in part whose file
+// could not be copied aside as it was is read-only: nothing may write over that file.
 //
 // Before each write the file at the job's path must still be what this program last read
 // or wrote there: the same file (device and inode), length and bytes, every byte compared
@@ -62,6 +65,9 @@ public:
     // replaced or removed is told as the job saved again, without speaking of changes.
     // False when the job could not be written.
     bool SaveBeforeLeaving(bool abRewrite);
+    // Whether the job as shown holds a change its file lacks: a write that failed, or a
+    // change refused while the job is read-only, until the whole job is written.
+    bool bChangeUnsaved() const { return mbChangeUnsaved; }
 
     // The full path of the open job file, "" when none is open.
     const QString& sPath() const { return msPath; }
@@ -107,32 +113,61 @@ private:
     void HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
                      const QByteArray& ayImage, plat::CBinaryFile* apWritten);
     // True when the file is not empty and starts with the program's signature.
-    bool bHeaderOK(CHeldJobFile::Writer& arFile) const;
+    bool bHeaderOK(IRecordTarget& arFile) const;
     bool CreateJobFile(CItem& arJob);
-    // The one way into the open job's file in place (see CHeldJobFile::eWrite), with what
-    // follows when the writes could not run: a read-only job whose copy as read still
-    // cannot be kept is refused (said); a file another program replaced, removed or wrote
-    // over gets the whole job instead; a file that cannot be opened is said, and with
-    // abRetry the user may try again. A failed write is said. Whether it went in place,
-    // as the whole job, or not at all.
+
+    // The records one command writes.
+    struct Records {
+        std::vector<CItem*> written; // at their places, appended when they have none
+        std::vector<CItem*> flagged; // flagged deleted, each with a record number
+        bool bJob = false;           // the Job among written: the header is written whole
+        CItem* pJob = nullptr;       // the Job, whose header a file without one gets
+        size_t iCount() const { return written.size() + flagged.size(); }
+    };
+    // How a command's records reach the file: while the file lacks an earlier change, the
+    // whole job as shown; one record in place; more than one put into a copy of the file's
+    // bytes, which replaces the file whole.
+    enum class Way { WholeJob, InPlace, Copy };
+    Way eWayOf(const Records& arRecords) const;
+    // A command's records written the way eWayOf gives; abRetry as for WriteInPlace. False
+    // when they are not all in the file (the user told why).
+    bool WriteRecords(const Records& arRecords, bool abRetry);
+    // Puts a command's records into arTarget as they go into the job's file: the header
+    // checked, the flags, the header's date (the whole header for the Job, or for a file
+    // without one), then each record at its place or appended, the appended component
+    // numbered. False, the user told, when the header is wrong or the file full; throws
+    // on a failed write.
+    bool bPutRecords(IRecordTarget& arTarget, const Records& arRecords);
+    // The one way into the open job's file in place (see CHeldJobFile::eWrite), for a
+    // command of one record, with what follows when the write could not run: a read-only
+    // job whose copy as read still cannot be kept is refused (said); a file another
+    // program replaced, removed or wrote over gets the whole job instead; a file that
+    // cannot be opened is said, and with abRetry the user may try again. A failed write is
+    // said. Whether it went in place, as the whole job, or not at all.
     enum class Wrote { InPlace, Whole, Not };
-    Wrote WriteInPlace(bool abRetry, const std::function<bool(CHeldJobFile::Writer&)>& afnWrite);
+    Wrote WriteInPlace(bool abRetry, const Records& arRecords);
+    // A command of many records: put into a copy of the file's bytes as this program left
+    // them (read by the one comparison that finds them still there) and written whole at
+    // the job's own path as WriteWhole writes, so the file holds the job before the
+    // command or after it whenever the program is killed; the file's bytes otherwise, its
+    // length and every other record, stay as they are. A file another program wrote over
+    // gets the whole job as shown instead.
+    bool WriteCommandCopy(const Records& arRecords);
     // Whether a record write names the component's next sibling as the node it stands
     // before: a first child with a next sibling whose record is already in the file.
     bool bBeforeNext(const CItem& arItem) const;
     // Writes a component's record (not the Job's) at its place, or appends it and gives it
     // its record number. False, the user told, when the file is full; throws on a failed
     // write.
-    bool WriteRecord(CHeldJobFile::Writer& arFile, CItem& arItem);
+    bool WriteRecord(IRecordTarget& arFile, CItem& arItem);
     // Writes the job header's last-modified date in place.
-    void StampModified(CHeldJobFile::Writer& arFile, double adModified);
+    void StampModified(IRecordTarget& arFile, double adModified);
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
-    // A command's change of more than one record: the whole job written at the job's own
-    // path (the name it was opened or last saved under, a link staying a link) as WriteWhole
-    // writes it, so the file holds the job before the command or after it, whenever the
-    // program is killed; a read-only job only once its copy as read is kept.
+    // A command's change written as the whole job as shown, at the job's own path (the
+    // name it was opened or last saved under, a link staying a link); a read-only job only
+    // once its copy as read is kept.
     bool WriteCommandWhole();
     // Whether the open job may be written: not read-only, or its copy kept now (the
     // user told where). abSay: a refusal is said.
@@ -153,9 +188,13 @@ private:
     // name becomes a link to it from its own folder, and where it cannot be written the
     // user is told so and what the file holds, the link and the file left as they were. A
     // save after which the job's name does not lead to the file written is no success: the
-    // job keeps its former name, and the user is told. abCommand: the save is a command's
-    // change of many records (WriteCommandWhole), which a failure leaves out of the file.
-    bool WriteWhole(QString asFinal, bool abChanges, bool abCommand = false);
+    // job keeps its former name, and the user is told. abCommand: the save carries a
+    // command's change (WriteCommandWhole, WriteCommandCopy), which a failure leaves out of
+    // the file. apImage: the bytes to write (a command's records put into the file's bytes
+    // as left, found as left just now), written as they are, the components' numbers kept;
+    // else the job in tree order.
+    bool WriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
+                    const QByteArray* apImage = nullptr);
     // What a whole save to asFinal finds (abAsLeft: the file at the job's path is as this
     // program left it); throws when the job's file is a link round in a loop.
     WholeSaveFacts FactsOfWholeSave(const QString& asFinal, const CItem& arJob,
@@ -165,8 +204,9 @@ private:
     struct WholeSave {
         WholeSaveFacts facts;
         WholeSavePlan plan;
-        bool bWrittenOver = false; // the file held, another program's bytes in it
-        bool bCommand = false;     // a command's change of many records (see WriteWhole)
+        bool bWrittenOver = false;    // the file held, another program's bytes in it
+        bool bCommand = false;        // a command's change (see WriteWhole)
+        bool bEarlierUnsaved = false; // the file lacked an earlier change already
         std::vector<WalkEntry> order;
         QByteArray ayImage;
         plat::CBinaryFile newFile; // the new file, held when it could be opened

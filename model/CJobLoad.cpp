@@ -88,9 +88,9 @@ const QString kOlderWhole = QStringLiteral(
 // A damaged job whose file could not be copied aside as it was.
 const QString kNotKept = QStringLiteral(
     "The Job is open with what could be read, but no copy of the file as it was could be "
-    "kept (is the disk full?). Until a copy can be kept, the Job is open read-only: "
-    "nothing you change is saved, so the part that could not be read stays in its file. "
-    "Free some space on the disk; the next change then keeps the copy and is saved.");
+    "kept (%1). Until a copy can be kept, the Job is open read-only: nothing you change is "
+    "saved, so the part that could not be read stays in its file. Give the disk room or the "
+    "folder permission; the next change then keeps the copy and is saved.");
 
 // A placement text that puts the component right after a flagged record (which has no
 // node) takes that record's key and relationship, through as many flagged records as
@@ -134,7 +134,7 @@ CJobLoad::CJobLoad(CJobFolder& arFolder, CJobFile& arFile, const CJobTwins& arTw
     : mrFolder(arFolder), mrFile(arFile), mrTwins(arTwins), mrHost(arHost), mrFormat(arFormat) {}
 
 QString CJobLoad::sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside,
-                           const QString& asOlder) const {
+                           const QString& asWhyNotKept, const QString& asOlder) const {
     QStringList as{kCorrupt};
     if (!arRead.bJobOK)
         as << kJobValuesLost;
@@ -144,7 +144,7 @@ QString CJobLoad::sDamaged(const CJobReader::Result& arRead, int aiLost, const Q
         as << kComponentsLost.arg(aiLost);
     if (arRead.bFragment)
         as << kEndCut;
-    as << (asAside.isEmpty() ? kNotKept : kKept.arg(asAside));
+    as << (asAside.isEmpty() ? kNotKept.arg(asWhyNotKept) : kKept.arg(asAside));
     if (!asOlder.isEmpty())
         as << kOlderWhole.arg(asOlder, mrTwins.sSetAsideSuffix(asOlder));
     return as.join(QLatin1Char(' '));
@@ -292,9 +292,10 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     // it speaks of, never over the empty Job panel of the job list's New Job.
     const bool bDamaged = !read.bJobOK || iLost > 0 || read.bFragment;
     QString sAside;
+    QString sWhyNotKept;
     QString sOlder; // an older file of the job set aside, which the user may open instead
     if (bDamaged) {
-        sAside = mrFolder.rSteps().CopyAside(sPath, ay);
+        sAside = mrFolder.rSteps().CopyAside(sPath, ay, &sWhyNotKept);
         if (sAside.isEmpty())
             mrFile.KeepUnkept(ay);
         sOlder = mrTwins.sWholeSetAside(CJobFolder::sWithSlash(sFolder), sId);
@@ -305,7 +306,8 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     mrHost.JobPlaced([&bulk] { bulk.reset(); });
     bulk.reset();
     if (bDamaged)
-        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside, sOlder), piExclamation);
+        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside, sWhyNotKept, sOlder),
+                                  piExclamation);
     return true;
 }
 

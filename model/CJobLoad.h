@@ -32,7 +32,7 @@ private:
     // the older file of the job set aside that reads whole (asOlder, "" when none) and
     // how to open it instead.
     QString sDamaged(const CJobReader::Result& arRead, int aiLost, const QString& asAside,
-                     const QString& asOlder) const;
+                     const QString& asWhyNotKept, const QString& asOlder) const;
     // Places what the reader read: the Job, then each component once what its placement
     // names stands in the tree; a component joins the store only once its node is
     // placed. Returns how many component records were lost (refused or not placeable).

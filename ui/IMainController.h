@@ -52,7 +52,8 @@ public:
     virtual void EV_OpenExistingJob() = 0;
     virtual void EV_MakeACopy() = 0;
     virtual void EV_Exit() = 0;
-    virtual void EV_Unload() = 0;
+    // False: the window stays (the user stays with the open job).
+    virtual bool EV_Unload() = 0;
     virtual void EV_ResizeFrmMain(bool abFlag) = 0;
 
     // --- Tools and settings

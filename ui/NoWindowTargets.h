@@ -32,7 +32,7 @@ public:
     void EV_OpenExistingJob() override {}
     void EV_MakeACopy() override {}
     void EV_Exit() override {}
-    void EV_Unload() override {}
+    bool EV_Unload() override { return true; }
     void EV_ResizeFrmMain(bool) override {}
     void EV_Rotate(int) override {}
     void EV_StoreHeading() override {}

@@ -102,7 +102,10 @@ frmMain::frmMain(const Edition& arEdition, Services aServices)
     ev.Resize = [this] { Form_Resize(); };
     ev.Paint = [this] { mTargets->rLayout.ResizeLblMsg(); };
     ev.KeyDown = [this](int& aiKeyCode, int) { OnKeyDown(aiKeyCode); };
-    ev.Unload = [this](int&) { OnUnload(); };
+    ev.Unload = [this](int& aiCancel) {
+        if (!bOnUnload())
+            aiCancel = 1;
+    };
 }
 
 frmMain::~frmMain() {
@@ -489,8 +492,10 @@ void frmMain::OnKeyDown(int& aiKeyCode) {
         aiKeyCode = 0;
 }
 
-void frmMain::OnUnload() {
-    rController().EV_Unload();
+bool frmMain::bOnUnload() {
+    // The user stays with a job whose file lacks a change: the window stays.
+    if (!rController().EV_Unload())
+        return false;
     // Every other window goes, the last loaded first.
     std::vector<plat::Form*> forms = plat::Form::Forms();
     for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
@@ -498,6 +503,7 @@ void frmMain::OnUnload() {
             (*it)->Unload(plat::vbFormCode);
     }
     mTargets->programEnd();
+    return true;
 }
 
 void frmMain::TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded) {

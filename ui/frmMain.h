@@ -183,7 +183,8 @@ private:
     void RegisterSharedCommands();
     void RouteArrays();
     void OnLoad();
-    void OnUnload();
+    // False: the controller keeps the window (the user stays with the open job).
+    bool bOnUnload();
     void OnKeyDown(int& aiKeyCode);
     void TreeImageOnExpand(plat::TreeNode& arNode, bool abExpanded);
     void SetCtrlTagFrom(const plat::Control& arCtl);

@@ -21,7 +21,6 @@
 #include "model/CModel.h"
 #include "model/CNodePlacement.h"
 #include "model/IBldgCalc.h"
-#include "model/JobRecords.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
@@ -338,8 +337,8 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     EXPECT_EQ(Children(Node(space)), QStringList({"East", "Kind 1", "Kind 1 (2)"}));
     EXPECT_EQ(iFileSize(), iAfterAdds);
 
-    // Delete: a panel leaves the file with the new names of the others, in one write of
-    // the whole job; the type stays marked while one is left.
+    // Delete: a panel's record is flagged and the new names of the others go to their
+    // places, in one write that replaces the file; the type stays marked while one is left.
     {
         DialogQueue boxes;
         boxes.ExpectMsgBox(plat::vbYes);
@@ -372,9 +371,9 @@ TEST_F(SecondEdition, AddChangeDeleteAndATreeWalkRunOnTheSharedWindowAndControll
     EXPECT_EQ(sMarks(), "UA -- -- --");
     EXPECT_EQ(Children(Node(job)), QStringList());
     EXPECT_EQ(Store().rBldg().Count(), 1);
-    // The Deletes of many records wrote the whole job: the file holds the Job alone, and
-    // the one before the last Delete is kept.
-    EXPECT_EQ(iFileSize(), JobFileLayout::kFirstRecordOffset);
+    // Flagged, not cut: the file keeps its length; the Deletes of many records kept the
+    // file before them.
+    EXPECT_EQ(iFileSize(), iAfterAdds);
     EXPECT_TRUE(QFileInfo::exists(sBackup()));
 }
 

@@ -683,17 +683,19 @@ TEST_F(JobFileDamage, ACopyAsFoundThatCannotBeMadeKeepsTheJobReadOnly) {
     EXPECT_EQ(Texts(prompts),
               QStringList{"This Job file is corrupt. " + kOneLost +
                           " The Job is open with what could be read, but no copy of the file as "
-                          "it was could be kept (is the disk full?). Until a copy can be kept, "
+                          "it was could be kept (the disk is full). Until a copy can be kept, "
                           "the Job is open read-only: nothing you change is saved, so the part "
-                          "that could not be read stays in its file. Free some space on the "
-                          "disk; the next change then keeps the copy and is saved."});
+                          "that could not be read stays in its file. Give the disk room or the "
+                          "folder permission; the next change then keeps the copy and is "
+                          "saved."});
     EXPECT_EQ(AllFiles(), QStringList({".AB0000000123.lock", kJobFile, "current.bak"}));
     EXPECT_TRUE(run->DataMgr->bReadOnly());
 
     // Every write leaves the file as it is, each change refused in words.
     const QString kRefused =
         "This change was not saved: the Job is open read-only, because no copy of its damaged "
-        "file could be kept (is the disk full?). Free some space on the disk and try again.";
+        "file could be kept (the disk is full). Give the disk room or the folder permission, and "
+        "try again.";
     auto east = run->Store().rGetItemByKey(run->Tree.FirstRoot()->Child()->Child()->Child()->Key());
     ASSERT_EQ(east->sProps(0), "East");
     east->SetsProps(0, "East Wall");

@@ -14,6 +14,7 @@
 
 #include "FilesFixture.h"
 
+#include "support/CommandBytes.h"
 #include "support/CommandWrites.h"
 #include "support/JobKills.h"
 #include "support/WriteOver.h"
@@ -547,4 +548,40 @@ TEST_F(JobFileKill, AFileWrittenOverIsNeverWrittenIntoWhereverTheKill) {
         EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
         EXPECT_EQ(JobDump(run->Tree, run->Store()), after[0]);
     }
+}
+
+// A command of many records leaves the file its records written in place would leave:
+// flagged, not cut, the length kept, every other record as it was (number fields of 0 and
+// an earlier flagged record among them); the job loads back as shown.
+TEST(JobFileCommands, ACommandOfManyRecordsLeavesTheBytesOfItsRecordsWrittenInPlace) {
+    QTemporaryDir temp;
+    const QString sJobs = temp.path() + "/jobs/";
+    QDir().mkpath(sJobs + "sysres");
+    PromptQueue prompts;
+    commandbytes::CheckCommandsOfManyRecords<ProgramRun>(
+        [&] {
+            return std::make_unique<ProgramRun>(sJobs, temp.path() + "/default jobs/", &prompts);
+        },
+        [](ProgramRun& r) {
+            auto add = [&](int aiType, const QString& asId, const QString& asName,
+                           const QString& asUnder) {
+                auto item = r.Model.rNewItem(aiType, QStringLiteral("empty"));
+                item->SetsLUID(asId);
+                item->SetsProps(0, asName);
+                r.Store().AddToBldg(item);
+                if (asUnder.isEmpty()) {
+                    r.Tree.Add(QString(), plat::tvwLast, item->sLUID(), asName).SetTag(aiType);
+                } else {
+                    r.Tree.SetSelectedItem(&r.Tree.Item(asUnder));
+                    r.Host.rAddToTree(*item);
+                }
+                EXPECT_TRUE(r.DataMgr->UpdateDB(*item));
+                return item;
+            };
+            auto job = add(itJob, "AB0000000123", "Smith House", QString());
+            auto zone = add(itZone, "CA0000000001", "Main", job->sLUID());
+            return add(itRoom, "CA0000000002", "Kitchen", zone->sLUID());
+        },
+        {itWall, itWindow});
+    EXPECT_EQ(prompts.sLastPrompt(), QString());
 }

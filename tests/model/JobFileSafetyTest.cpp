@@ -919,8 +919,11 @@ TEST_F(JobFileSafety, AFailedWriteInPlaceLeavesTheFileAsItWas) {
     EXPECT_FALSE(Mgr().SaveAll());
     Mgr().OnStep = nullptr;
     EXPECT_EQ(mPrompts.sLastPrompt(),
-              "The Job could not be saved.\nDisk full\nIts file was left as this program last "
-              "wrote it: the changes you made are in it, each written into it when you made it.");
+              "The Job could not be saved.\nThe Job's file could not be written, because the "
+              "disk is full:\n" +
+                  JobPath() +
+                  "\nIts file was left as this program last wrote it: the changes you made are "
+                  "in it, each written into it when you made it.");
     EXPECT_EQ(ReadAll(JobPath()), ayBefore);
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
     const size_t iShown = mPrompts.Shown().size();

@@ -20,6 +20,7 @@
 #include "support/AnotherAccount.h"
 #include "support/HeadlessCommercial.h"
 #include "support/HeadlessResidential.h"
+#include "support/JobKills.h"
 #include "support/LinkedJob.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
@@ -56,8 +57,12 @@ const QString kHoldsBeforeCommand = "\nIts file was left as this program last wr
 const QString kPartSaved = "The Job could not be saved in full.\n";
 const QString kPartInFile = "\nPart of this change went into its file before the failure, the "
                             "rest did not: the Job as shown here is not all in the file.";
+// Why a whole save could not write the job's file: the file, and the cause in plain words.
+QString sDiskFull(const QString& asFile) {
+    return "The Job's file could not be written, because the disk is full:\n" + asFile;
+}
 const QString kNoCopyKept =
-    "No copy could be kept of the file now at the Job's place (is the disk full?):\n";
+    "No copy could be kept of the file now at the Job's place, because the disk is full:\n";
 
 // Disk steps that write only the first half of a chosen write and then fail, as a disk
 // that fills up in its middle does: the n-th write into the job's file from now on, and
@@ -66,6 +71,7 @@ class CutShortSteps : public CFileSteps {
 public:
     int iFailJobWrite = 0; // 1: the next write into a job file; 0: none
     bool bFailCopies = false;
+    bool bDiskFull = false; // every write into a job file fails, as on a full disk
     // Every link made holds this instead of what it should, when given: a link that leads
     // nowhere, as one made by copying a way from another folder does.
     QString sPlantedLinkText;
@@ -107,7 +113,8 @@ protected:
         Seen(arFile.sPath());
         const QString sName = QFileInfo(arFile.sPath()).fileName();
         const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
-        const bool bFail = bCopy ? bFailCopies : iFailJobWrite > 0 && --iFailJobWrite == 0;
+        const bool bFail =
+            bCopy ? bFailCopies : bDiskFull || (iFailJobWrite > 0 && --iFailJobWrite == 0);
         if (!bFail)
             return CFileSteps::PutBytes(arFile, alPos, ayBytes);
         CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
@@ -398,7 +405,7 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
             // What the file holds is said as it is: part of the change when a write in place
             // failed after it began, none of it when the whole job's write failed.
             EXPECT_EQ(this->mPrompts.sLastPrompt(),
-                      c.bWhole ? kNotSaved + "Disk full" + kHoldsBeforeCommand
+                      c.bWhole ? kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand
                                : kPartSaved + "Disk full" + kPartInFile);
             if (c.bWhole)
                 ASSERT_EQ(this->ReadAll(sPath), ayBefore);
@@ -416,12 +423,15 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
                 }
             }
 
-            // The next change.
+            // The next change, which writes the whole job as shown: the file lacked a change
+            // (or held part of one), which it now holds with the rest.
             auto rNew = this->Add("Basement", "CD0000000003");
             EXPECT_TRUE(this->Files().UpdateDB(*rNew));
             EXPECT_EQ(this->mPrompts.Shown().size(), 1u)
                 << this->mPrompts.sLastPrompt().toStdString();
-            EXPECT_EQ(this->JobFolder(), QStringList{QFileInfo(sPath).fileName()});
+            EXPECT_EQ(this->JobFolder(),
+                      QStringList({QFileInfo(sPath).fileName(), QString("current.bak")}));
+            EXPECT_FALSE(this->Files().bChangeUnsaved());
             EXPECT_EQ(this->Files().sJobFile(), sPath);
             EXPECT_TRUE(this->ReadAll(sPath).contains("Basement"));
         }
@@ -457,7 +467,7 @@ TYPED_TEST(SharedJobFiles, AFailedSaveSaysWhetherEveryChangeIsInTheFile) {
     rMain->SetsProps(0, "Ground Floor");
     ASSERT_TRUE(this->Files().UpdateDB(*rMain));
     addedAndDeleted();
-    EXPECT_EQ(failingSave(), kNotSaved + "Disk full" + kHoldsChanges);
+    EXPECT_EQ(failingSave(), kNotSaved + sDiskFull(this->Files().sJobFile()) + kHoldsChanges);
 
     // A command of many records whose write fails: the next failed save leaves it out.
     rMain->SetsProps(0, "Main Floor");
@@ -466,15 +476,16 @@ TYPED_TEST(SharedJobFiles, AFailedSaveSaysWhetherEveryChangeIsInTheFile) {
     this->Files().iFailJobWrite = 1;
     EXPECT_FALSE(this->Files().UpdateDB(std::vector<CItem*>{rMain.get(), rUpstairs.get()}));
     this->Files().iFailJobWrite = 0;
-    EXPECT_EQ(this->mPrompts.sLastPrompt(), kNotSaved + "Disk full" + kHoldsBeforeCommand);
-    EXPECT_EQ(failingSave(), kNotSaved + "Disk full" + kHoldsAllBut);
+    EXPECT_EQ(this->mPrompts.sLastPrompt(),
+              kNotSaved + sDiskFull(this->Files().sJobFile()) + kHoldsBeforeCommand);
+    EXPECT_EQ(failingSave(), kNotSaved + sDiskFull(this->Files().sJobFile()) + kHoldsAllBut);
 
     // A whole save puts it in; a later failure says every change is in the file again.
     this->mPrompts = PromptQueue();
     ASSERT_TRUE(this->Files().SaveAll());
     EXPECT_TRUE(this->ReadAll(this->Files().sJobFile()).contains("Loft"));
     addedAndDeleted();
-    EXPECT_EQ(failingSave(), kNotSaved + "Disk full" + kHoldsChanges);
+    EXPECT_EQ(failingSave(), kNotSaved + sDiskFull(this->Files().sJobFile()) + kHoldsChanges);
     static_cast<void>(rJob);
 }
 
@@ -1342,3 +1353,72 @@ TYPED_TEST(SharedJobFiles, AWholeSaveLeavesASecondNameWithTheVersionBefore) {
 }
 
 } // namespace
+
+// A command of many records refused (the disk full, or the folder not to be written) leaves
+// the file without it, and the job as shown holds it. Nothing is then left behind in
+// silence: the next write of any command, and leaving the job, write the whole job as
+// shown, so the file never holds part of the job; each write that still cannot is told,
+// and the job files say the file lacks a change until one succeeds. Whenever the program is
+// killed after the first write that reaches the file, the file holds the job as shown.
+TYPED_TEST(SharedJobFiles, ARefusedCommandIsBroughtToTheFileByTheNextWriteOrByLeaving) {
+    enum class Then { ChangeWithRoom, LeaveWithRoom, ChangeStillFullThenLeave };
+    const struct {
+        const char* sName;
+        Then eThen;
+    } cases[] = {
+        {"a Change once the disk has room", Then::ChangeWithRoom},
+        {"leaving once the disk has room", Then::LeaveWithRoom},
+        {"a Change while the disk is still full, then leaving", Then::ChangeStillFullThenLeave}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        this->StartAgain();
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        auto rUpstairs = this->Store().rGetItemByKey("CD0000000002");
+        const QByteArray ayBefore = this->ReadAll(sPath);
+        // The command of many records, refused.
+        this->Files().bDiskFull = true;
+        rMain->SetsProps(0, "Ground");
+        rUpstairs->SetsProps(0, "Loft");
+        EXPECT_FALSE(this->Files().UpdateDB(std::vector<CItem*>{rMain.get(), rUpstairs.get()}));
+        ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+        EXPECT_TRUE(this->mPrompts.sLastPrompt().endsWith(kHoldsBeforeCommand))
+            << this->mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(this->ReadAll(sPath), ayBefore);
+        EXPECT_TRUE(this->Files().bChangeUnsaved());
+
+        switch (c.eThen) {
+        case Then::ChangeWithRoom:
+            this->Files().bDiskFull = false;
+            rMain->SetsProps(0, "Ground Floor");
+            EXPECT_TRUE(this->Files().UpdateDB(*rMain));
+            break;
+        case Then::LeaveWithRoom:
+            this->Files().bDiskFull = false;
+            EXPECT_TRUE(this->Files().SaveBeforeLeaving(false));
+            break;
+        case Then::ChangeStillFullThenLeave:
+            rMain->SetsProps(0, "Ground Floor");
+            EXPECT_FALSE(this->Files().UpdateDB(*rMain));
+            EXPECT_TRUE(this->mPrompts.sLastPrompt().endsWith(
+                "this change is not in it, nor the change that could not be saved before."))
+                << this->mPrompts.sLastPrompt().toStdString();
+            EXPECT_FALSE(this->Files().SaveBeforeLeaving(false));
+            EXPECT_TRUE(this->Files().bChangeUnsaved());
+            EXPECT_EQ(this->ReadAll(sPath), ayBefore);
+            this->Files().bDiskFull = false;
+            EXPECT_TRUE(this->Files().SaveBeforeLeaving(false));
+            break;
+        }
+        EXPECT_FALSE(this->Files().bChangeUnsaved());
+        // Killed now, the program leaves the file holding the job as shown.
+        const QString sShown = JobDump(this->mRun->Tree, this->Store());
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        this->Files().CloseCurrentJob();
+        ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), sShown);
+        EXPECT_TRUE(sShown.contains("Loft"));
+    }
+}

@@ -64,7 +64,10 @@ public:
     void EV_OpenExistingJob() override { Note("EV_OpenExistingJob"); }
     void EV_MakeACopy() override { Note("EV_MakeACopy"); }
     void EV_Exit() override { Note("EV_Exit"); }
-    void EV_Unload() override { Note("EV_Unload"); }
+    bool EV_Unload() override {
+        Note("EV_Unload");
+        return true;
+    }
     void EV_ResizeFrmMain(bool) override { Note("EV_ResizeFrmMain"); }
     void EV_Rotate(int i) override { Note("EV_Rotate", i); }
     void EV_StoreHeading() override { Note("EV_StoreHeading"); }

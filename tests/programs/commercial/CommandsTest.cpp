@@ -1,8 +1,9 @@
 // The commercial commands on the real controller: Add, a Delete of one record, Start New
 // Job and Unload write the job file record by record as they go; a command that changes
 // many records at once (Rotate, a Delete with what it owns or with its siblings
-// renumbered) writes the whole job in one write, keeping the file before it as
-// current.bak; Make a Copy writes a compacted copy and leaves the old file as it was.
+// renumbered) puts its records into a copy of the file that replaces it in one write,
+// keeping the file before it as current.bak; Make a Copy writes a compacted copy and
+// leaves the old file as it was.
 
 #include "CommercialFixture.h"
 
@@ -66,8 +67,8 @@ TEST_F(CommercialCommands, AddWritesTheRecordAtOnceAndLeavesTheOwnerInView) {
 }
 
 // Deleting the first of three like-named walls renumbers the others and says so; the
-// deleted wall leaves the file and the others' new names reach it in one write of the
-// whole job, the file before it kept as current.bak.
+// deleted wall's record is flagged and the others' new names go to their places in one
+// write, the file keeping its length and the file before it kept as current.bak.
 TEST_F(CommercialCommands, DeletingTheFirstOfThreeLikeNamedWallsRenumbersTheOthers) {
     auto job = AddCalculatedJob();
     auto w1 = Add(job, kWall, "Wall");
@@ -86,7 +87,7 @@ TEST_F(CommercialCommands, DeletingTheFirstOfThreeLikeNamedWallsRenumbersTheOthe
     EXPECT_EQ(shown[1].iStyle, plat::vbOKOnly | plat::vbInformation);
     EXPECT_EQ(Children(Node(job)).mid(2), QStringList({"N Wall", "N Wall (2)"}));
     EXPECT_EQ(Brain().rObjInView(), job);
-    EXPECT_EQ(iJobFileSize(), iSize - kRecord);
+    EXPECT_EQ(iJobFileSize(), iSize);
     QFile backup(JobFolder() + "current.bak");
     ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
     EXPECT_EQ(backup.readAll(), ayBefore);

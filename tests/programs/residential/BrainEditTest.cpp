@@ -10,6 +10,7 @@
 #include "platform/widgets/Timer.h"
 #include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
+#include "support/JobKills.h"
 
 #include <algorithm>
 #include <QFile>
@@ -190,8 +191,18 @@ TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
     auto a = Add(wall, kWindow, "A");
     auto b = Add(wall, kWindow, "B");
     const QByteArray ayBefore = Bytes();
-    for (const auto& rItem : {wall, a, b})
-        ASSERT_TRUE(ayBefore.contains(rItem->sLUID().toLatin1()));
+    // Each component's record as it is on disk now (record numbers are 1-based).
+    const auto record = [this](int16_t aiNumber) {
+        const qint64 iAt =
+            JobFileLayout::kFirstRecordOffset + static_cast<qint64>(aiNumber - 1) * 291;
+        return ItemRecord::Decode(Bytes().mid(static_cast<int>(iAt), 291));
+    };
+    const std::pair<std::shared_ptr<CItem>, int16_t> owned[] = {
+        {wall, wall->iRecordNumber()}, {a, a->iRecordNumber()}, {b, b->iRecordNumber()}};
+    for (const auto& [rItem, iNumber] : owned) {
+        ASSERT_EQ(record(iNumber).sLUID, rItem->sLUID());
+        ASSERT_EQ(record(iNumber).iDeleted, 0);
+    }
     timer().SetEnabled(false);
     Click(Node(wall));
     DialogQueue dialogs;
@@ -203,25 +214,28 @@ TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
     EXPECT_EQ(tree().SelectedItem(), &Node(room));
     EXPECT_EQ(brain().rObjInView(), room);
     EXPECT_EQ(sACD(), "-CD-");
-    // The deleted wall and all it owned leave the file at once, before the save, in one
-    // write of the whole job (all or nothing, were the program killed), the file before it
-    // kept as current.bak; the room stays.
+    // Every record of the deleted wall and of what it owned is flagged at once, before the
+    // save, in one write that replaces the file (all or nothing, were the program killed),
+    // the file before it kept as current.bak; flagged, not cut; the room's is not.
     EXPECT_EQ(Writes(), WholeWrite());
-    for (const auto& rItem : {wall, a, b})
-        EXPECT_FALSE(Bytes().contains(rItem->sLUID().toLatin1())) << rItem->sProps(0).toStdString();
-    EXPECT_TRUE(Bytes().contains(room->sLUID().toLatin1()));
+    EXPECT_EQ(Bytes().size(), ayBefore.size());
+    for (const auto& [rItem, iNumber] : owned)
+        EXPECT_NE(record(iNumber).iDeleted, 0) << rItem->sProps(0).toStdString();
+    EXPECT_EQ(record(room->iRecordNumber()).iDeleted, 0);
     EXPECT_EQ(BackupBytes(), ayBefore);
     EXPECT_TRUE(timer().Enabled());
     EXPECT_EQ(dialogs.Shown().size(), 1u); // no renaming was needed
 
-    // The save's tick finds the file holding the job: it leaves the file and its backup as
-    // they are.
+    // The save's tick rewrites the job in tree order: the flagged records go, and the file
+    // with them is kept as current.bak.
     files().Log.clear();
     const QByteArray ayAfter = Bytes();
     rResidentialKit(*program).rSaving().EV_SaveFileTimerFired();
-    EXPECT_EQ(Writes(), QStringList());
-    EXPECT_EQ(Bytes(), ayAfter);
-    EXPECT_EQ(BackupBytes(), ayBefore);
+    EXPECT_EQ(Writes(), WholeWrite());
+    EXPECT_EQ(Bytes().size(), ayAfter.size() - 3 * 291);
+    for (const auto& rItem : {wall, a, b})
+        EXPECT_FALSE(Bytes().contains(rItem->sLUID().toLatin1())) << rItem->sProps(0).toStdString();
+    EXPECT_EQ(BackupBytes(), ayAfter);
     EXPECT_FALSE(timer().Enabled());
 }
 
@@ -581,3 +595,65 @@ TEST_F(Brain, ChangeAllCopiesTheChoicesAndRenamesWalls) {
 }
 
 } // namespace
+
+// A Rotate refused (the disk full) leaves the job as shown with a change its file lacks:
+// the next Change writes the whole job as shown or, still refused, is said too; leaving the
+// job (another job, Exit) says the file lacks the change and lets the user stay with the
+// job or leave without it. Once the disk has room, the next write brings the file level
+// and nothing more is asked.
+TEST_F(BrainFiles, AJobWhoseFileLacksAChangeIsNotLeftWithoutAWord) {
+    MakeHouse();
+    auto w1 = Add(room, kWall, "Wall", [](CItem& i) { i.SetiProps(3, 8); });
+    Add(room, kWall, "Wall", [](CItem& i) { i.SetiProps(3, 6); });
+    timer().SetEnabled(false);
+    const QString sPath = sJobFile();
+    const QByteArray ayBefore = Bytes();
+    QStringList titles;
+    int iStay = 0; // how many "Change Not Saved" questions to answer No (stay) before Yes
+    plat::SetDialogHooks(
+        [&](const plat::MsgBoxCall& c) {
+            titles << c.sTitle;
+            if (c.sTitle == "Change Not Saved") {
+                EXPECT_TRUE(c.sPrompt.contains(sPath)) << c.sPrompt.toStdString();
+                return static_cast<int>(iStay-- > 0 ? plat::vbNo : plat::vbYes);
+            }
+            return static_cast<int>(plat::vbOK);
+        },
+        [](const plat::InputBoxCall&) { return QString(); });
+    files().bFailLargeWrites = true;
+    brain().EV_Rotate(90);
+    EXPECT_EQ(Bytes(), ayBefore);
+    ASSERT_TRUE(program->rDataMgr().bChangeUnsaved());
+    // A Change of one record, the disk still full: the whole job is tried, and refused.
+    Click(Node(w1));
+    screen->enter = [](CItem& i) { i.SetiProps(4, 13); };
+    brain().EV_ChangeCurrentObj();
+    screen->enter = nullptr;
+    EXPECT_EQ(Bytes(), ayBefore);
+    // Start New Job and Exit ask; the user stays each time, the job open as it was.
+    titles.clear();
+    iStay = 2;
+    brain().EV_StartNewJob();
+    EXPECT_TRUE(titles.contains("Change Not Saved"));
+    EXPECT_NE(tree().FirstRoot(), nullptr);
+    EXPECT_FALSE(brain().EV_Unload());
+    EXPECT_NE(tree().FirstRoot(), nullptr);
+    EXPECT_EQ(Bytes(), ayBefore);
+    // Room again: the next Change writes the whole job as shown; leaving asks nothing.
+    files().bFailLargeWrites = false;
+    brain().ForgetLastClickedNode();
+    Click(Node(w1));
+    screen->enter = [](CItem& i) { i.SetiProps(4, 14); };
+    titles.clear();
+    brain().EV_ChangeCurrentObj();
+    screen->enter = nullptr;
+    EXPECT_FALSE(program->rDataMgr().bChangeUnsaved());
+    const QString sShown = JobDump(tree(), store());
+    titles.clear();
+    brain().EV_StartNewJob();
+    EXPECT_FALSE(titles.contains("Change Not Saved"));
+    EXPECT_EQ(tree().FirstRoot(), nullptr);
+    InstallStrictDialogHooks();
+    ASSERT_TRUE(program->rDataMgr().bLoadJob(QFileInfo(sPath).fileName()));
+    EXPECT_EQ(JobDump(tree(), store()), sShown);
+}

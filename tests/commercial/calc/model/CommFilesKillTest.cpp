@@ -5,6 +5,7 @@
 // once, and it loads whole and equals the job before the command or after it.
 
 #include "commercial/calc/CommItemProps.h"
+#include "support/CommandBytes.h"
 #include "support/CommandWrites.h"
 #include "support/FailingSteps.h"
 #include "support/HeadlessCommercial.h"
@@ -189,4 +190,27 @@ TEST_F(CommFilesKill, ACommandOfManyRecordsKilledAtAnyStepLeavesTheJobBeforeOrAf
             [this] { return Loaded(); }, {before[0], after[0]});
         ASSERT_FALSE(HasFatalFailure());
     }
+}
+
+// A command of many records leaves the file its records written in place would leave:
+// flagged, not cut, the length kept, every other record as it was (number fields of 0 and
+// an earlier flagged record among them); the job loads back as shown.
+TEST(CommFilesCommands, ACommandOfManyRecordsLeavesTheBytesOfItsRecordsWrittenInPlace) {
+    QTemporaryDir temp;
+    const QString sJobs = temp.path() + "/jobs/";
+    QDir().mkpath(sJobs);
+    PromptQueue prompts;
+    commandbytes::CheckCommandsOfManyRecords<KillRun>(
+        [&] { return std::make_unique<KillRun>(sJobs, &prompts); },
+        [](KillRun& r) {
+            auto job = r.Model.rNewItem(ctJob, QStringLiteral("empty"));
+            job->SetsLUID("AB0000000001");
+            job->SetsProps(cip::sName, "Diner");
+            r.Store().AddToBldg(job);
+            r.Tree.Add(QString(), plat::tvwLast, job->sLUID(), "Diner").SetTag(ctJob);
+            EXPECT_TRUE(r.DataMgr->UpdateDB(*job));
+            return job;
+        },
+        {ctWall, ctWindow});
+    EXPECT_EQ(prompts.sLastPrompt(), QString());
 }
