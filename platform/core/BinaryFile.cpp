@@ -122,6 +122,11 @@ void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
         ::open(native.constData(), access | (bGlance ? 0 : O_CREAT) | O_CLOEXEC | O_NONBLOCK, 0666);
     if (fd < 0 && aeMode == ShareMode::SharedRead && errno == EACCES)
         fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // A file this account may read but not write (one the user made read-only, or on a
+    // disk that may not be written) is still held from others to be read: a job copied to
+    // another place needs no more, and its exclusive lock holds on a file open for reading.
+    if (fd < 0 && aeMode == ShareMode::NoReadByOthers && (errno == EACCES || errno == EROFS))
+        fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         throwErrno(errno, QStringLiteral("Cannot open"), asPath);
     // Only a regular file is one of the program's files: a folder, a named pipe or a

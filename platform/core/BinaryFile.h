@@ -5,7 +5,8 @@
 //   Exclusive       read and write; nobody else may open the file
 //   Unrestricted    read and write; others may open it too, but not exclusively
 //   SharedRead      read only; others may read, nobody may hold it exclusively
-//   NoReadByOthers  read and write; nobody else may open the file
+//   NoReadByOthers  read and write (read only where this account may not write the file
+//                   or its disk); nobody else may open the file
 //   Glance          read only, no lock: it neither waits for nor keeps out any other
 //                   opener (a job list reading a header must not make another program's
 //                   exclusive open fail); a missing file is not created

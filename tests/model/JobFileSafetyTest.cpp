@@ -6,6 +6,8 @@
 
 #include "model/CHeldJobFile.h"
 #include "model/CJobReader.h"
+#include "platform/core/FileSystem.h"
+#include "support/AnotherAccount.h"
 #include "support/LinkedJob.h"
 #include "support/WithinATick.h"
 #include "support/WriteOver.h"
@@ -930,4 +932,254 @@ TEST_F(JobFileSafety, AFailedWriteInPlaceLeavesTheFileAsItWas) {
     ASSERT_TRUE(Mgr().SaveAll());
     EXPECT_EQ(mPrompts.Shown().size(), iShown);
     EXPECT_TRUE(ReadAll(JobPath()).contains("West Wall"));
+}
+
+namespace {
+
+// Disk steps that log each step that makes, writes, flushes or renames a file with the
+// permission bits and the group that file has at that moment, in the order they ran
+// ("put job.rld.saving 600 65530", "rename job.rld.saving 640 65530 -> job.rld"), then do
+// it as the plain steps do. One file's name may be made one that may not be replaced, as
+// another account's in a shared folder with the sticky bit.
+class ModeLoggedSteps : public CFileSteps {
+public:
+    QStringList Log;
+    QString sNotReplaceable;
+
+protected:
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        CFileSteps::MakeFile(asPath, asFrom);
+        Log << "make " + sAsFound(asPath);
+    }
+    void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
+        Log << "truncate " + sAsFound(arFile.sPath());
+        CFileSteps::TruncateFile(arFile, alLength);
+    }
+    void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        Log << "put " + sAsFound(arFile.sPath());
+        CFileSteps::PutBytes(arFile, alPos, ayBytes);
+    }
+    void FlushFile(plat::CBinaryFile& arFile) override {
+        Log << "flush " + sAsFound(arFile.sPath());
+        CFileSteps::FlushFile(arFile);
+    }
+    void RenameOver(const QString& asFrom, const QString& asTo) override {
+        Log << "rename " + sAsFound(asFrom) + " -> " + QFileInfo(asTo).fileName();
+        CFileSteps::RenameOver(asFrom, asTo);
+    }
+    void FlushFolder(const QString& asFolder) override {
+        Log << "folder";
+        CFileSteps::FlushFolder(asFolder);
+    }
+    bool bMayReplace(const QString& asPath) override {
+        return QFileInfo(asPath).fileName() != sNotReplaceable && CFileSteps::bMayReplace(asPath);
+    }
+
+private:
+    // The file's name, its permission bits in octal and its group.
+    static QString sAsFound(const QString& asPath) {
+        struct stat st {};
+        ::stat(QFile::encodeName(asPath).constData(), &st);
+        return QStringLiteral("%1 %2 %3")
+            .arg(QFileInfo(asPath).fileName())
+            .arg(st.st_mode & 07777, 0, 8)
+            .arg(st.st_gid);
+    }
+};
+
+// A file's permission bits in octal and its group, or "missing".
+QString sModeAndGroup(const QString& asPath) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(asPath).constData(), &st) != 0)
+        return QStringLiteral("missing");
+    return QStringLiteral("%1 %2").arg(st.st_mode & 07777, 0, 8).arg(st.st_gid);
+}
+
+} // namespace
+
+// Every file made of a job's bytes (a copy kept as found, the job's next version, a file
+// written like another, "current.bak" kept before a write in place) is readable by its
+// owner alone, in the job file's group, from its making until its bytes are in and
+// flushed; it has the job file's permissions only then, before it takes its name: a job
+// file of mode 0640 in a group that is not the user's own, whatever the user's umask.
+TEST_F(JobFileSafety, ACopyOfAJobsBytesHasItsModeOnlyOnceTheyAreIn) {
+    const gid_t group = ::geteuid() == 0 ? 65530 : ::getegid();
+    const QString g = QString::number(group);
+    const QString sOwnerOnly = " 600 " + g;
+    const QString sLikeJob = " 640 " + g;
+    const QByteArray ayBefore = "the job as it was";
+    const QByteArray ayAfter = "the job as it is now";
+    enum Road { AsFound, NextVersion, WrittenLike, BackupBeforeInPlace };
+    const struct {
+        const char* sName;
+        Road eRoad;
+        QString sMade; // the file made, once named
+        QByteArray ayMade;
+        QStringList steps;
+    } cases[] = {
+        {"a copy kept as found",
+         AsFound,
+         "job.rld.as-found",
+         ayBefore,
+         {"make job.rld.as-found.saving" + sOwnerOnly,
+          "truncate job.rld.as-found.saving" + sOwnerOnly,
+          "put job.rld.as-found.saving" + sOwnerOnly, "flush job.rld.as-found.saving" + sOwnerOnly,
+          "rename job.rld.as-found.saving" + sLikeJob + " -> job.rld.as-found", "folder"}},
+        {"the job's next version",
+         NextVersion,
+         "job.rld",
+         ayAfter,
+         {"make job.rld.saving" + sOwnerOnly, "truncate job.rld.saving" + sOwnerOnly,
+          "put job.rld.saving" + sOwnerOnly, "flush job.rld.saving" + sOwnerOnly,
+          "rename job.rld.saving" + sLikeJob + " -> job.rld", "folder"}},
+        {"a file written like the job's",
+         WrittenLike,
+         "other.rld.saving",
+         ayAfter,
+         {"make other.rld.saving" + sOwnerOnly, "truncate other.rld.saving" + sOwnerOnly,
+          "put other.rld.saving" + sOwnerOnly, "flush other.rld.saving" + sOwnerOnly}},
+        {"current.bak kept before a write in place",
+         BackupBeforeInPlace,
+         "current.bak",
+         ayBefore,
+         {"make current.bak.saving" + sOwnerOnly, "truncate current.bak.saving" + sOwnerOnly,
+          "put current.bak.saving" + sOwnerOnly, "flush current.bak.saving" + sOwnerOnly,
+          "rename current.bak.saving" + sLikeJob + " -> current.bak", "put job.rld" + sLikeJob,
+          "truncate job.rld" + sLikeJob, "flush job.rld" + sLikeJob, "folder"}},
+    };
+    const mode_t umaskBefore = ::umask(0);
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sDir = mTemp.path() + QStringLiteral("/modes%1/").arg(++i);
+        QDir().mkpath(sDir);
+        const QString sJob = sDir + "job.rld";
+        WriteAll(sJob, ayBefore);
+        ASSERT_EQ(::chown(QFile::encodeName(sJob).constData(), static_cast<uid_t>(-1), group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(sJob).constData(), 0640), 0);
+        ModeLoggedSteps steps;
+        switch (c.eRoad) {
+        case AsFound:
+            EXPECT_EQ(steps.CopyAside(sJob, ayBefore), sDir + c.sMade);
+            break;
+        case NextVersion:
+            steps.WriteWholeFile(sJob, ayAfter);
+            break;
+        case WrittenLike:
+            EXPECT_EQ(steps.WriteTempFile(sDir + "other.rld", ayAfter, sJob), sDir + c.sMade);
+            break;
+        case BackupBeforeInPlace: {
+            const QString sTemp = steps.WriteTempFile(sJob, ayAfter);
+            steps.Log.clear();
+            steps.sNotReplaceable = "job.rld";
+            steps.ReplaceWithTemp(sTemp, sJob, sJob, sDir + "current.bak");
+            EXPECT_EQ(ReadAll(sJob), ayAfter);
+            break;
+        }
+        }
+        EXPECT_EQ(steps.Log, c.steps);
+        EXPECT_EQ(sModeAndGroup(sDir + c.sMade), "640 " + g);
+        EXPECT_EQ(ReadAll(sDir + c.sMade), c.ayMade);
+    }
+    ::umask(umaskBefore);
+}
+
+// Every copy of a read-only file is made whole by an account without the super-user's
+// rights (for whom no permission holds), with that file's permissions and, where the
+// account may put it there, its group: the copy takes them only once its bytes are in, so
+// its own maker is never shut out of it part way. The file is the account's own job it made
+// read-only, one it may read only through its group, or another account's anyone may read
+// (whose group the copy cannot be put in: the copy gives its own group nothing). A job
+// moved or copied to another place is only read, so its being read-only stops neither.
+TEST_F(JobFileSafety, ACopyOfAReadOnlyFileIsMadeWholeWithoutPrivilege) {
+    if (!AnotherAccount::bSwitchable())
+        GTEST_SKIP() << "Taking an account without privilege needs the super-user; this runs as "
+                        "user "
+                     << ::geteuid() << ".";
+    constexpr uid_t kNobody = 65534;
+    const QString sShared = mTemp.path() + "/shared/";
+    QDir().mkpath(sShared);
+    for (const QString& s : {mTemp.path(), sShared, msJobDir})
+        ASSERT_EQ(::chmod(QFile::encodeName(s).constData(), 0777), 0);
+    const QByteArray ay = "a job's bytes, read-only";
+    // The removable place, for a copy carried away.
+    const QString sMedia = sShared + "media/";
+    QDir().mkpath(sMedia);
+    ASSERT_EQ(::chmod(QFile::encodeName(sMedia).constData(), 0777), 0);
+    plat::SetRemovableMediaFolder(sMedia);
+    const std::unique_ptr<const QString, void (*)(const QString*)> mediaBack(
+        &sMedia, [](const QString*) { plat::SetRemovableMediaFolder(QString()); });
+    enum Road { AsFound, WholeLike, TempLike, Copy, ColdStorage, RemovablePlace };
+    const std::pair<const char*, Road> roads[] = {
+        {"a copy kept as found", AsFound},
+        {"a whole file written like it", WholeLike},
+        {"a temporary file written like it", TempLike},
+        {"a copy (plat::FileCopy)", Copy},
+        {"the job moved to Cold Storage", ColdStorage},
+        {"the job copied to the removable place", RemovablePlace},
+    };
+    const struct {
+        const char* sName;
+        uid_t iOwner;
+        gid_t iGroup;
+        mode_t iMode;
+        const char* sCopy; // the copy's mode and group
+    } files[] = {
+        {"its own job made read-only", kNobody, kNobody, 0444, "444 65534"},
+        {"a job it may read through its group", 0, kNobody, 0440, "440 65534"},
+        {"another's job anyone may read", 0, 0, 0444, "404 65534"},
+    };
+    int i = 0;
+    for (const auto& [sRoad, eRoad] : roads) {
+        for (const auto& f : files) {
+            SCOPED_TRACE(std::string(sRoad) + ", " + f.sName);
+            const QString sTag = QString::number(++i);
+            const QString sFile =
+                eRoad == ColdStorage || eRoad == RemovablePlace
+                    ? msJobDir + "AB00000000" + sTag.rightJustified(2, '0') + "_Smith.rld"
+                    : sShared + "job" + sTag + ".rld";
+            WriteAll(sFile, ay);
+            ASSERT_EQ(::chown(QFile::encodeName(sFile).constData(), f.iOwner, f.iGroup), 0);
+            ASSERT_EQ(::chmod(QFile::encodeName(sFile).constData(), f.iMode), 0);
+            const QString sMade = AnotherAccount(kNobody).Run([&]() -> QString {
+                CFileSteps steps;
+                try {
+                    switch (eRoad) {
+                    case AsFound:
+                        return steps.CopyAside(sFile, ay);
+                    case WholeLike:
+                        steps.WriteWholeFile(sShared + "whole" + sTag, ay, sFile);
+                        return sShared + "whole" + sTag;
+                    case TempLike:
+                        return steps.WriteTempFile(sShared + "temp" + sTag, ay, sFile);
+                    case Copy:
+                        plat::FileCopy(sFile, sShared + "copy" + sTag);
+                        return sShared + "copy" + sTag;
+                    case ColdStorage: {
+                        const QString sName = QFileInfo(sFile).fileName();
+                        return Mgr().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true)
+                                   ? msJobDir + "ColdStorage/" + sName
+                                   : "not moved: " + mPrompts.sLastPrompt();
+                    }
+                    case RemovablePlace: {
+                        const QString sName = QFileInfo(sFile).fileName();
+                        return Mgr().MoveOrCopyJob(sName, jlvFloppy, jlvActive, false)
+                                   ? sMedia + sName
+                                   : "not copied: " + mPrompts.sLastPrompt();
+                    }
+                    }
+                } catch (const plat::QvError& e) {
+                    return "failed: " + e.sText();
+                }
+                return QString();
+            });
+            ASSERT_NE(sMade, AnotherAccount::kCannotSwitch);
+            if (!sMade.startsWith('/')) {
+                ADD_FAILURE() << "no copy: " << sMade.toStdString();
+                continue;
+            }
+            EXPECT_EQ(ReadAll(sMade), ay);
+            EXPECT_EQ(sModeAndGroup(sMade), f.sCopy);
+        }
+    }
 }

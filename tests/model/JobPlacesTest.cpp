@@ -4,6 +4,10 @@
 #include "FilesFixture.h"
 
 #include "platform/core/FileSystem.h"
+#include "support/CutAtFileSize.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kNotReady = "Floppy Drive A: is not ready.\nIs there a floppy disk in it?";
@@ -142,4 +146,48 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
     EXPECT_EQ(mPrompts.sLastPrompt(), "The file could NOT be copied, sorry. Is your disk full?");
     EXPECT_EQ(ReadAll(Cold() + kName), "older copy");
     EXPECT_EQ(ReadAll(msJobDir + kName), ay); // a move deletes nothing
+}
+
+// A job's copy in another place is readable by its owner alone, in the job file's group,
+// while its bytes go in, whatever the job file allows and whatever the umask: a move or
+// copy ended part way (at its first write past a size, as a kill would end it) leaves its
+// copy under its temporary name so. The whole copy has the job file's permissions.
+TEST_F(JobPlaces, ACopyIsOwnerOnlyUntilItIsWhole) {
+    const qint64 iLength = MakeJob().size();
+    const QString sJob = msJobDir + kName;
+    const gid_t group = ::geteuid() == 0 ? 65530 : ::getegid();
+    ASSERT_EQ(::chown(QFile::encodeName(sJob).constData(), static_cast<uid_t>(-1), group), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(sJob).constData(), 0664), 0);
+    const auto modeAndGroup = [](const QString& asPath) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(asPath).constData(), &st) != 0)
+            return QStringLiteral("missing");
+        return QStringLiteral("%1 %2 %3")
+            .arg(st.st_mode & 07777, 0, 8)
+            .arg(st.st_gid)
+            .arg(st.st_size);
+    };
+    const rlim_t iCutAt = static_cast<rlim_t>(iLength / 2);
+    const QString g = QString::number(group);
+    const struct {
+        const char* sName;
+        enJobListView eTo;
+        bool bMove;
+        QString sCopy;
+    } cases[] = {
+        {"moved to Cold Storage", jlvColdStorage, true, Cold() + kName},
+        {"copied to the removable place", jlvFloppy, false, msMedia + kName},
+    };
+    const mode_t umaskBefore = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        ASSERT_TRUE(QFile::exists(sJob));
+        EXPECT_TRUE(
+            bCutAtFileSize(iCutAt, [&] { Mgr().MoveOrCopyJob(kName, c.eTo, jlvActive, c.bMove); }));
+        EXPECT_EQ(modeAndGroup(c.sCopy + ".copying"), "600 " + g + " " + QString::number(iCutAt));
+        EXPECT_EQ(modeAndGroup(c.sCopy), "missing");
+        ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, c.eTo, jlvActive, false));
+        EXPECT_EQ(modeAndGroup(c.sCopy), "664 " + g + " " + QString::number(iLength));
+    }
+    ::umask(umaskBefore);
 }

@@ -1,10 +1,14 @@
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "support/AnotherAccount.h"
 #include "support/QtPrinters.h"
 #include "support/WriteOver.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -62,6 +66,48 @@ TEST_F(BinaryFileTest, SharingModesCollideAsDesigned) {
             }
             EXPECT_EQ(opened, allowed[a][b]) << "first " << a << " second " << b;
         }
+}
+
+// A file its account may only read, held from others (as a job is while it is copied to
+// another place), opens for reading and still keeps every other opener out; it is not
+// written. Run by an account without the super-user's rights, for whom no permission holds.
+TEST_F(BinaryFileTest, AReadOnlyFileHeldFromOthersOpensForReading) {
+    const QByteArray native = QFile::encodeName(path());
+    {
+        CBinaryFile f(path(), ShareMode::Exclusive);
+        f.Put(1, "qvntresi4000");
+    }
+    if (AnotherAccount::bSwitchable()) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        ASSERT_EQ(::chown(native.constData(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(native.constData(), 0444), 0);
+    const QString sAnswer = AnotherAccount::sWithoutPrivilege([this]() -> QString {
+        try {
+            CBinaryFile held(path(), ShareMode::NoReadByOthers);
+            QString s = QString::fromLatin1(held.Get(1, held.lLength()));
+            for (const ShareMode eOther : {ShareMode::SharedRead, ShareMode::NoReadByOthers}) {
+                try {
+                    CBinaryFile other(path(), eOther);
+                    s += ", another opened it";
+                } catch (const SharingViolation&) {
+                    s += ", kept out";
+                }
+            }
+            try {
+                held.Put(1, "x");
+                s += ", written";
+            } catch (const FileError&) {
+                s += ", not written";
+            }
+            return s;
+        } catch (const QvError& e) {
+            return e.sText();
+        }
+    });
+    if (sAnswer == AnotherAccount::kCannotSwitch)
+        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+    EXPECT_EQ(sAnswer, QString("qvntresi4000, kept out, kept out, not written"));
 }
 
 // A glance reads what is there and makes nothing.

@@ -1,9 +1,11 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Errors.h"
 #include "support/AnotherAccount.h"
+#include "support/CutAtFileSize.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <iostream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +28,10 @@ struct stat lstatOf(const QString& asPath) {
     struct stat st {};
     ::lstat(QFile::encodeName(asPath).constData(), &st);
     return st;
+}
+// Permission bits in octal, as a user reads them.
+QString octal(mode_t aiMode) {
+    return QString::number(aiMode & 07777, 8);
 }
 } // namespace
 
@@ -96,6 +102,68 @@ TEST(FileSystem, ACopyIsNoMoreOpenThanItsSource) {
     FileCopy(a, d.filePath("c"));
     EXPECT_EQ(FileLen(d.filePath("c")), 5);
     EXPECT_EQ(lstatOf(d.filePath("c")).st_mode & 07777, 0600u);
+}
+
+// A new copy is readable by its owner alone, in its source's group, from its creation until
+// its last byte is in, whatever the source allows and whatever the umask; only the whole copy
+// has the source's permissions. A copy ended part way (its process stopped at its first write
+// past a size) shows the mode it had while incomplete. A second name made on another disk is
+// such a copy.
+TEST(FileSystem, ACopyIsOwnerOnlyUntilItIsWhole) {
+    QTemporaryDir d;
+    // Another disk, for the second name that is a copy: shared memory, where it is one.
+    QTemporaryDir other(QStringLiteral("/dev/shm/qv-copy-XXXXXX"));
+    const bool bOtherDisk =
+        other.isValid() && lstatOf(other.path()).st_dev != lstatOf(d.path()).st_dev;
+    const gid_t group = ::geteuid() == 0 ? 65530 : ::getegid();
+    const QByteArray ay(64 * 1024, 'j');
+    constexpr rlim_t kCutAt = 4096;
+    const struct {
+        const char* sName;
+        mode_t iSource;
+        mode_t iUmask;
+        bool bSecondName; // through LinkOrCopy to another disk
+    } cases[] = {
+        {"a job its group may read", 0640, 0, false},
+        {"a job everyone may write", 0666, 0, false},
+        {"a read-only job", 0444, 022, false},
+        {"a job its owner alone may read", 0400, 0, false},
+        {"a second name on another disk", 0640, 0, true},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        if (c.bSecondName && !bOtherDisk) {
+            std::cout << "No other disk here: \"" << c.sName << "\" is not run.\n";
+            continue;
+        }
+        const QString sFrom = d.filePath(QStringLiteral("job%1").arg(++i));
+        write(sFrom, ay);
+        ASSERT_EQ(::chown(QFile::encodeName(sFrom).constData(), static_cast<uid_t>(-1), group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(sFrom).constData(), c.iSource), 0);
+        const QString sTo =
+            (c.bSecondName ? other.path() : d.path()) + QStringLiteral("/copy%1").arg(i);
+        const auto copy = [&](const QString& asTo) {
+            if (c.bSecondName)
+                LinkOrCopy(sFrom, asTo);
+            else
+                FileCopy(sFrom, asTo);
+        };
+        const mode_t umaskBefore = ::umask(c.iUmask);
+        const bool bCut = bCutAtFileSize(kCutAt, [&] { copy(sTo + ".cut"); });
+        copy(sTo);
+        ::umask(umaskBefore);
+
+        ASSERT_TRUE(bCut) << "the copy was not ended part way";
+        const struct stat cut = lstatOf(sTo + ".cut");
+        EXPECT_EQ(cut.st_size, static_cast<off_t>(kCutAt));
+        EXPECT_EQ(octal(cut.st_mode), "600");
+        EXPECT_EQ(cut.st_gid, group);
+        const struct stat whole = lstatOf(sTo);
+        EXPECT_EQ(whole.st_size, ay.size());
+        EXPECT_EQ(octal(whole.st_mode), octal(c.iSource));
+        EXPECT_EQ(whole.st_gid, group);
+    }
 }
 
 TEST(FileSystem, RemovableMediaCanBeSetForTests) {

@@ -3,6 +3,7 @@
 
 #include "CommModelFixture.h"
 #include "platform/core/Settings.h"
+#include "support/CutAtFileSize.h"
 
 #include <QDirIterator>
 #include <QMap>
@@ -108,6 +109,48 @@ TEST_F(CommImport, AnImportedJobIsNoMoreOpenThanItsOldFile) {
     ASSERT_EQ(::stat(QFile::encodeName(msJobDir + "AB0000000001_One.hdb").constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(st.st_gid, 65530u);
+}
+
+// An imported file (a job, an archived job, the defaults) is readable by its owner alone,
+// in its old file's group, while its bytes go in, whatever the old file allows and whatever
+// the umask: an import ended part way (at its first write past a size, as a kill would end
+// it) leaves that file under its temporary name so.
+TEST_F(CommImport, AnImportedFileIsOwnerOnlyUntilItIsWhole) {
+    const gid_t group = ::geteuid() == 0 ? 65530 : ::getegid();
+    constexpr rlim_t kCutAt = 4096;
+    const QByteArray ayLarge = QByteArray("qvntcomm4000") + QByteArray(8 * 1024, '\x01');
+    const struct {
+        const char* sName;
+        QString sOld;
+        QString sImported;
+    } cases[] = {
+        {"a job", "Comm4Data/AB0000000001_One.hdb", "AB0000000001_One.hdb"},
+        {"an archived job", "Comm4Data/ColdStorage/CD0000000001_Old.hdb",
+         "ColdStorage/CD0000000001_Old.hdb"},
+        {"the defaults", "sys4000.hdb", "sysres/sys4000.hdb"},
+    };
+    const mode_t umaskBefore = ::umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        QDir(msJobDir).removeRecursively();
+        QDir(msOld).removeRecursively();
+        QDir().mkpath(msJobDir + "sysres");
+        MakeOldInstallation(QByteArray("qvntcomm4000") + QByteArray(10, 'd'));
+        // The one file past the size.
+        const QString sOld = msOld + c.sOld;
+        WriteAll(sOld, ayLarge);
+        ASSERT_EQ(::chown(QFile::encodeName(sOld).constData(), static_cast<uid_t>(-1), group), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(sOld).constData(), 0664), 0);
+        EXPECT_TRUE(bCutAtFileSize(kCutAt, [this] { mImport.CopyOldFiles(); }));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(msJobDir + c.sImported + ".importing").constData(), &st),
+                  0);
+        EXPECT_EQ(QString::number(st.st_mode & 07777, 8), QString("600"));
+        EXPECT_EQ(st.st_gid, group);
+        EXPECT_EQ(st.st_size, static_cast<off_t>(kCutAt));
+        EXPECT_FALSE(QFileInfo::exists(msJobDir + c.sImported));
+    }
+    ::umask(umaskBefore);
 }
 
 TEST_F(CommImport, ExistingNamesAreKeptAndAFailedCopyIsReported) {
