@@ -190,6 +190,11 @@ TEST(DesktopKeys, ThePrinterWindowsCopiesTakeNoKeyHeldWithSuperOrHyper) {
         auto* copies = apModal->findChild<QSpinBox*>(QStringLiteral("copies"));
         ASSERT_NE(copies, nullptr);
         ASSERT_EQ(copies->value(), 2);
+        // Copies is among the options, shown by their button.
+        for (QPushButton* button : apModal->findChildren<QPushButton*>())
+            if (button->text().startsWith(QStringLiteral("&Options")))
+                button->click();
+        ASSERT_TRUE(copies->isVisible());
         copies->setFocus();
         for (const Held held : clipboardkeys::kHeld) {
             QTest::keyClick(copies, Qt::Key_Home);

@@ -333,6 +333,12 @@ TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothin
         auto* copies = apModal->findChild<QSpinBox*>(QStringLiteral("copies"));
         ASSERT_NE(copies, nullptr);
         ASSERT_EQ(copies->value(), 2);
+        // Copies is among the options, shown by their button.
+        for (QPushButton* button : apModal->findChildren<QPushButton*>())
+            if (button->text().startsWith(QStringLiteral("&Options")))
+                Click(button);
+        ASSERT_TRUE(WaitUntil([&] { return copies->isVisible(); }));
+        Settle(150);
         Click(copies, QPoint(8, copies->height() / 2));
         Key(QStringLiteral("Home super+5"));
         EXPECT_EQ(copies->text().toStdString(), "2") << "super+5";
