@@ -120,9 +120,11 @@ void CheckFileList(QFileDialog* apDialog, const QString& asFile) {
         EXPECT_EQ(sKeys(questions.mAsked), "") << sHeld(held, kDelete);
         EXPECT_TRUE(QFile::exists(asFile)) << sHeld(held, kDelete);
     }
+    const size_t iAsked = questions.mAsked.size();
     QTest::keyClick(files, Qt::Key_Delete);
-    ASSERT_EQ(questions.mAsked.size(), 1U) << "Delete alone asked nothing";
-    EXPECT_NE(questions.mAsked[0].find("Smith.rld"), std::string::npos) << questions.mAsked[0];
+    ASSERT_EQ(questions.mAsked.size(), iAsked + 1) << "Delete alone asked nothing";
+    EXPECT_NE(questions.mAsked.back().find("Smith.rld"), std::string::npos)
+        << questions.mAsked.back();
     EXPECT_TRUE(QFile::exists(asFile));
 }
 

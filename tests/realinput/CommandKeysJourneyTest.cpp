@@ -287,8 +287,11 @@ TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothin
         auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
         ASSERT_NE(lookIn, nullptr);
         const QuestionsOver questions(dialog);
+        const auto sFolder = [&] { return dialog->directory().absolutePath().toStdString(); };
         const auto rows = [&](const QString& asHeld) {
             const std::string sHeld = asHeld.toStdString();
+            ASSERT_TRUE(
+                WaitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
             Click(files->viewport(),
                   files->visualRect(files->model()->index(0, 0, files->rootIndex())).center());
             Key(asHeld + QStringLiteral("+Delete"));
@@ -300,11 +303,14 @@ TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothin
             Settle(150); // the list's opening animation
             Key(asHeld + QStringLiteral("+Down ") + asHeld + QStringLiteral("+Return"));
             Settle(300);
-            EXPECT_EQ(dialog->directory().absolutePath(), sJobs) << sHeld << "+Down, +Return";
+            EXPECT_EQ(sFolder(), sJobs.toStdString()) << sHeld << "+Down, +Return";
             SaveScreen(QStringLiteral("save-window-look-in-open-") + asHeld);
-            Key(QStringLiteral("Escape"));
-            ASSERT_TRUE(WaitUntil([&] { return !lookIn->view()->isVisible(); }));
-            EXPECT_EQ(dialog->directory().absolutePath(), sJobs) << sHeld << ", then Escape";
+            if (lookIn->view()->isVisible()) {
+                Key(QStringLiteral("Escape"));
+                ASSERT_TRUE(WaitUntil([&] { return !lookIn->view()->isVisible(); }));
+            }
+            EXPECT_EQ(sFolder(), sJobs.toStdString()) << sHeld << ", then Escape";
+            dialog->setDirectory(sJobs); // where a failed row left another folder
         };
         rows(QStringLiteral("super"));
         {
@@ -315,9 +321,12 @@ TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothin
         // Without them the keys act as ever.
         Click(files->viewport(),
               files->visualRect(files->model()->index(0, 0, files->rootIndex())).center());
+        const size_t iAsked = questions.mAsked.size();
         Key(QStringLiteral("Delete"));
-        ASSERT_TRUE(WaitUntil([&] { return !questions.mAsked.empty(); }));
-        EXPECT_NE(questions.mAsked[0].find("Smith.rld"), std::string::npos) << questions.mAsked[0];
+        ASSERT_TRUE(WaitUntil([&] { return questions.mAsked.size() > iAsked; }))
+            << "Delete alone asked nothing";
+        EXPECT_NE(questions.mAsked.back().find("Smith.rld"), std::string::npos)
+            << questions.mAsked.back();
         EXPECT_TRUE(WaitUntil([&] { return QApplication::activeModalWidget() == dialog; }));
         EXPECT_TRUE(QFile::exists(sFile));
         Click(lookIn);
@@ -325,7 +334,7 @@ TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothin
         Settle(150);
         Key(QStringLiteral("Down Return"));
         EXPECT_TRUE(WaitUntil([&] { return dialog->directory().absolutePath() == sTop; }))
-            << dialog->directory().absolutePath().toStdString();
+            << sFolder();
     });
     EXPECT_FALSE(cd.ShowSave());
 
