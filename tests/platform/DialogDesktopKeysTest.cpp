@@ -1,9 +1,9 @@
 // Rule: a key held with Super or Hyper reaches nothing in the windows the platform shows that
-// are not made of its controls: the save window (its file list, its "Look in" list open),
-// the printer window and the message box. No box is edited, no entry picked, no button
-// pressed, no question asked, and the window is not answered; the same keys without Super or
-// Hyper act as ever. Keys come as the X server sends them (PressFromServer): the shortcut
-// check first, with the key's X modifiers, so Hyper on a modifier of its own (which Qt
+// are not made of its controls: the save window (its file list, its "Look in" list open,
+// its name's completion list open), the printer window and the message box. No box is edited, no
+// entry picked, no button pressed, no question asked, and the window is not answered; the same keys
+// without Super or Hyper act as ever. Keys come as the X server sends them (PressFromServer): the
+// shortcut check first, with the key's X modifiers, so Hyper on a modifier of its own (which Qt
 // reports as no modifier) is told there too.
 
 #include "platform/widgets/CommonDialog.h"
@@ -17,9 +17,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -152,6 +154,29 @@ void CheckLookIn(QFileDialog* apDialog, const QString& asAbove) {
         << apDialog->directory().absolutePath().toStdString();
 }
 
+// The save window's name with its completion list open over "Sm": Down and 5 held with
+// Super or Hyper leave the name as typed (the list has no parent of the window's: it is
+// the dialog's while the dialog is modal); Down alone puts in the file's name.
+void CheckNameCompletion(QFileDialog* apDialog) {
+    auto* name = apDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(name->completer(), nullptr);
+    QAbstractItemView* list = name->completer()->popup();
+    name->setFocus();
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("Sm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    for (const Held held : clipboardkeys::kHeld) {
+        for (const Key& k : {kDown, kFive}) {
+            clipboardkeys::PressFromServer(list, k, held);
+            EXPECT_EQ(name->text(), QStringLiteral("Sm")) << sHeld(held, k);
+        }
+    }
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(name->text(), QStringLiteral("Smith.rld"));
+    QTest::keyClick(list, Qt::Key_Escape);
+}
+
 } // namespace
 
 TEST(DesktopKeys, TheSaveWindowsListsTakeNoKeyHeldWithSuperOrHyper) {
@@ -172,6 +197,7 @@ TEST(DesktopKeys, TheSaveWindowsListsTakeNoKeyHeldWithSuperOrHyper) {
     CheckInModalThenCancel([&](QWidget* apModal) {
         auto* dialog = qobject_cast<QFileDialog*>(apModal);
         ASSERT_NE(dialog, nullptr);
+        CheckNameCompletion(dialog);
         CheckFileList(dialog, sFile);
         CheckLookIn(dialog, QDir(dir.path()).absolutePath());
         bChecked = true;
