@@ -1,14 +1,13 @@
 #include "platform/widgets/ComboBox.h"
 
 #include "platform/core/Errors.h"
+#include "platform/widgets/DesktopKeyGuard.h"
 #include "platform/widgets/EditField.h"
-#include "platform/widgets/KeyCodes.h"
 
 #include <algorithm>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
@@ -22,31 +21,6 @@ namespace plat {
 
 namespace {
 
-// Stops a key held with Super or Hyper on its way to the open list of a combo box (its
-// press, its release and the shortcut check before it, on any of which the list may pick):
-// it is the desktop's, and picks no entry, as it edits no box. The list's window puts its
-// own key filter first each time it opens, so this one goes first again when it shows.
-class DesktopKeyStop : public QObject {
-public:
-    explicit DesktopKeyStop(QAbstractItemView* apView) : QObject(apView), mpView(apView) {
-        apView->window()->installEventFilter(this);
-        apView->installEventFilter(this);
-    }
-    bool eventFilter(QObject* apWatched, QEvent* apEvent) override {
-        if (apWatched != mpView) {
-            if (apEvent->type() == QEvent::Show)
-                mpView->installEventFilter(this);
-            return false;
-        }
-        const QEvent::Type eType = apEvent->type();
-        return (eType == QEvent::KeyPress || eType == QEvent::KeyRelease ||
-                eType == QEvent::ShortcutOverride) &&
-               (iShiftOfKey(*static_cast<const QKeyEvent*>(apEvent)) & vbMetaMask);
-    }
-
-private:
-    QAbstractItemView* mpView;
-};
 constexpr int errTextReadOnly = 383;
 
 // The open list of a simple combo: each row one text line high, as in a list box, so a
@@ -101,8 +75,9 @@ ComboBox::ComboBox(const QString& asName, int aiStyle, const Parts& aParts)
       mpEdit(aParts.pEdit), mpList(aParts.pList) {
     if (mpCombo) {
         QObject::connect(mpCombo, &QComboBox::activated, this, [this](int i) { UserPicked(i); });
-        // The open list is a window of its own, which the box's key filter does not watch.
-        new DesktopKeyStop(mpCombo->view());
+        // The open list is a window of its own, which the box's key filter does not watch: a
+        // key held with Super or Hyper picks no entry there either.
+        GuardWhileShown(mpCombo->view()->window());
         if (QLineEdit* edit = mpCombo->lineEdit()) {
             WatchWidget(edit);
             QObject::connect(edit, &QLineEdit::textEdited, this,

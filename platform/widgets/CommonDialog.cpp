@@ -1,7 +1,7 @@
 #include "platform/widgets/CommonDialog.h"
 
+#include "platform/widgets/DesktopKeyGuard.h"
 #include "platform/widgets/ListControl.h"
-#include "platform/widgets/TextRoutes.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +34,7 @@ std::optional<QString> RealSaveDialog(const SaveFileCall& aCall, bool abPrompt,
     if (!aCall.sFileName.isEmpty()) {
         dialog.selectFile(aCall.sFileName);
     }
-    const textroutes::DesktopKeyGuard guard(&dialog);
+    const DesktopKeyGuard guard(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<PrinterChoice> RealPrinterDialog(const PrinterCall& aCall) {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    const textroutes::DesktopKeyGuard guard(&dialog);
+    const DesktopKeyGuard guard(&dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "platform/widgets/Dialogs.h"
 
+#include "platform/widgets/DesktopKeyGuard.h"
 #include "platform/widgets/ListControl.h"
-#include "platform/widgets/TextRoutes.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -141,6 +141,7 @@ int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
         layout->addItem(
             new QSpacerItem(iShownTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
             layout->rowCount(), 0, 1, layout->columnCount());
+    const DesktopKeyGuard guard(&box);
     box.exec();
     return fromQt(box.standardButton(box.clickedButton()));
 }
@@ -160,7 +161,7 @@ QString InputBox(const QString& asPrompt, const QString& asTitle, const QString&
     if (auto* layout = qobject_cast<QBoxLayout*>(dialog.layout()))
         layout->addSpacerItem(
             new QSpacerItem(iShownTitleWidth(title), 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    const textroutes::DesktopKeyGuard guard(&dialog);
+    const DesktopKeyGuard guard(&dialog);
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/KeyCodes.h"
 
-#include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTextEdit>
 
 namespace plat::textroutes {
 
@@ -227,57 +225,6 @@ bool bStopped(QWidget* apWatched, QEvent* apEvent, const RunKeyPress& aRun) {
         return false;
     }
 }
-
-namespace {
-
-// Whether keys sent to the widget edit a box: it is, or lies within (in its window), a
-// one-line field, a text area, a spin box or a combo box.
-bool bBoxTakesKeys(const QWidget* apTarget) {
-    for (const QWidget* w = apTarget; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-            qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-            qobject_cast<const QComboBox*>(w))
-            return true;
-    }
-    return false;
-}
-
-// Watches every event of the application while the window is up: a key held with Super or
-// Hyper sent to one of its boxes is stopped there.
-class DesktopKeyFilter : public QObject {
-public:
-    explicit DesktopKeyFilter(QWidget* apWindow) : mWindow(apWindow) {}
-
-    bool eventFilter(QObject* apWatched, QEvent* apEvent) override {
-        if (apEvent->type() != QEvent::KeyPress || !mWindow)
-            return false;
-        const auto* pTarget = qobject_cast<const QWidget*>(apWatched);
-        return pTarget && bWithin(pTarget) &&
-               (iShiftOfKey(*static_cast<const QKeyEvent*>(apEvent)) & vbMetaMask) &&
-               bBoxTakesKeys(pTarget);
-    }
-
-private:
-    // In the window, or in a window it opened (a printer's properties).
-    bool bWithin(const QWidget* apTarget) const {
-        for (const QWidget* w = apTarget; w; w = w->parentWidget()) {
-            if (w == mWindow)
-                return true;
-        }
-        return false;
-    }
-
-    QPointer<QWidget> mWindow;
-};
-
-} // namespace
-
-DesktopKeyGuard::DesktopKeyGuard(QWidget* apWindow)
-    : mpFilter(std::make_unique<DesktopKeyFilter>(apWindow)) {
-    QCoreApplication::instance()->installEventFilter(mpFilter.get());
-}
-
-DesktopKeyGuard::~DesktopKeyGuard() = default;
 
 void ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt,
                   const RunKeyPress& aRun) {

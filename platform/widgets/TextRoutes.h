@@ -19,20 +19,18 @@
 //  - an input method's committed text: one character as if typed, more as a paste (22).
 // A key held with Super or Hyper (vbMetaMask) is a command of the desktop: KeyPress sees it,
 // but no box takes it, whatever it is (a text box, a combo box: no typing, deleting,
-// pasting, undoing, no other entry picked); the boxes of a window the platform shows that is
-// not made of controls (the input box, the file and printer dialogs) are kept from it by a
-// DesktopKeyGuard.
+// pasting, undoing, no other entry picked); the windows the platform shows that are not made
+// of controls (the message and input boxes, the file and printer dialogs) and a combo box's
+// open list are kept from it by one filter, DesktopKeyGuard.h.
 // A paste's text is what sPasteText() (Clipboard.h) answers while KeyPress runs. The field
 // does what the road asks only when KeyPress keeps the code; a handler that stops it does
 // the paste itself, or nothing.
 
 #include <functional>
-#include <memory>
 #include <QString>
 
 class QEvent;
 class QMenu;
-class QObject;
 class QPoint;
 class QWidget;
 
@@ -61,19 +59,5 @@ bool bStopped(QWidget* apWatched, QEvent* apEvent, const RunKeyPress& aRun);
 // KeyPress, and deletes the menu after.
 void ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt,
                   const RunKeyPress& aRun);
-
-// For its life, keeps every key held with Super or Hyper from the boxes of a window that is
-// not made of controls (a one-line field, a text area, a spin box, a combo box, or a part of
-// one), as a control's box is kept from it.
-class DesktopKeyGuard {
-public:
-    explicit DesktopKeyGuard(QWidget* apWindow);
-    ~DesktopKeyGuard();
-    DesktopKeyGuard(const DesktopKeyGuard&) = delete;
-    DesktopKeyGuard& operator=(const DesktopKeyGuard&) = delete;
-
-private:
-    std::unique_ptr<QObject> mpFilter;
-};
 
 } // namespace plat::textroutes

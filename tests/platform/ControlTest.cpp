@@ -197,15 +197,16 @@ TEST(TextRules, ASelectionMadeFromItsEndStartsAtItsFirstCharacter) {
 }
 
 // The open list of a combo box that drops one down: a key held with Super (Enter, Down,
-// Page Down, End) picks no entry there; plain Down and Enter do. (Hyper on a modifier of its
-// own is told by the key's X modifiers, which the shortcut check Qt makes before a key sent
-// from here does not carry, as it does for a key from the X server.)
-TEST(TextRules, AKeyHeldWithSuperPicksNothingInAnOpenList) {
+// Page Down, End) picks no entry there; plain Down and Enter do. Held with Hyper on a
+// modifier of its own, as the X server sends it (its shortcut check carrying the key's X
+// modifiers, which tell Hyper; the list picks on the shortcut check of Enter), neither.
+TEST(TextRules, AKeyHeldWithSuperOrHyperPicksNothingInAnOpenList) {
     using namespace clipboardkeys;
     const Key keys[] = {{"Enter", Qt::Key_Return, Qt::NoModifier},
                         {"Down", Qt::Key_Down, Qt::NoModifier},
                         {"Page Down", Qt::Key_PageDown, Qt::NoModifier},
                         {"End", Qt::Key_End, Qt::NoModifier}};
+    const HyperOnItsOwnModifier hyper;
     for (const int iStyle : {plat::vbComboDropdown, plat::vbComboDropdownList}) {
         plat::ComboBox combo("cmb", iStyle);
         for (const char* s : {"Yes", "No", "Maybe"})
@@ -223,6 +224,17 @@ TEST(TextRules, AKeyHeldWithSuperPicksNothingInAnOpenList) {
             ASSERT_TRUE(pCombo->view()->isVisible());
             PressHeld(pCombo->view(), key, Held::Super);
             PressHeld(pCombo->view(), keys[0], Held::Super);
+            pCombo->hidePopup();
+            EXPECT_EQ(combo.ListIndex(), 0);
+            EXPECT_EQ(iClicks, 0);
+        }
+        for (const Key& key : keys) {
+            SCOPED_TRACE(sHeld(Held::Hyper, key) +
+                         (iStyle == plat::vbComboDropdown ? ", editable" : ", list"));
+            pCombo->showPopup();
+            ASSERT_TRUE(pCombo->view()->isVisible());
+            PressFromServer(pCombo->view(), key, Held::Hyper);
+            PressFromServer(pCombo->view(), keys[0], Held::Hyper);
             pCombo->hidePopup();
             EXPECT_EQ(combo.ListIndex(), 0);
             EXPECT_EQ(iClicks, 0);

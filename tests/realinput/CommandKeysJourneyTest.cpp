@@ -3,7 +3,8 @@
 // own and the function keys, each pressed over a stored component's selected number in the
 // People box and the summer outdoor temperature box, then Change: the box and the component
 // keep the number. Super and Hyper with Backspace and Delete in the residential Job's name
-// box: the Job keeps its name.
+// box: the Job keeps its name. Super and Hyper in the save window (its file list, its "Look
+// in" list open) and the printer window's Copies: nothing is deleted, picked or typed.
 
 #include "CommercialJourney.h"
 #include "NumberBoxSteps.h"
@@ -17,9 +18,27 @@
 #include "panels/CPeoplePanel.h"
 #include "platform/widgets/ComboBox.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/TextBox.h"
+#include "support/CommonDialogQueue.h"
+#include "support/WhenModalShown.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace realinput {
 namespace {
@@ -178,6 +197,173 @@ TEST_F(CommercialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBoxe
         [&] { return rPeople->iProps(pe::iQuantity); }, [&] { return peopleBox.Text(); })
         .CommandKeysChangeNothing(14);
     SaveScreen(QStringLiteral("command-keys-commercial"));
+}
+
+// Lifts the strict hooks of the test main so the real save and printer windows open, for
+// its life.
+struct RealCommonDialogs {
+    RealCommonDialogs() { plat::SetCommonDialogHooks(nullptr, nullptr); }
+    ~RealCommonDialogs() { InstallStrictCommonDialogHooks(); }
+    RealCommonDialogs(const RealCommonDialogs&) = delete;
+    RealCommonDialogs& operator=(const RealCommonDialogs&) = delete;
+};
+
+// Runs the steps in the next modal window once it is up and active, then closes it
+// (Cancel), whatever the steps found.
+void StepsInModalThenCancel(std::function<void(QWidget*)> aSteps) {
+    WhenModalShown([aSteps = std::move(aSteps)](QWidget* apModal) {
+        const QPointer<QWidget> modal(apModal);
+        if (WaitUntil([&] { return modal && QApplication::activeWindow() == modal; })) {
+            Settle(200);
+            aSteps(apModal);
+        } else {
+            ADD_FAILURE() << "the window never became active";
+        }
+        if (modal && modal->isVisible())
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+    });
+}
+
+// For its life, every question asked over the window is answered No with a click, and its
+// text kept.
+class QuestionsOver {
+public:
+    explicit QuestionsOver(QWidget* apWindow) : mpWindow(apWindow) {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (mbAnswering || !box || box == mpWindow || !box->isVisible())
+                return;
+            mbAnswering = true;
+            mAsked.push_back(box->text().toStdString());
+            const QPointer<QMessageBox> asking(box);
+            Settle(150);
+            if (asking && asking->button(QMessageBox::No))
+                Click(asking->button(QMessageBox::No));
+            WaitUntil([&] { return !asking || !asking->isVisible(); }, 3000);
+            mbAnswering = false;
+        });
+        mTimer.start(50);
+    }
+    std::vector<std::string> mAsked;
+
+private:
+    QWidget* mpWindow;
+    QTimer mTimer;
+    bool mbAnswering = false;
+};
+
+// The save window with a file in its folder, and the printer window, by real keys, with
+// Super and then with Hyper on a modifier of its own: in the file list, Delete over the
+// selected file asks nothing and deletes nothing (alone it asks, answered No); with the
+// "Look in" list open, Down then Enter picks no folder (alone they go up a folder); in the
+// printer window's Copies, 2 with the caret before it, 5 types nothing (alone it makes 52).
+TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothing) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    const RealCommonDialogs real;
+    QTemporaryDir dir;
+    const QString sTop = QDir(dir.path()).absolutePath();
+    const QString sJobs = QDir(sTop).filePath(QStringLiteral("Jobs"));
+    ASSERT_TRUE(QDir().mkpath(sJobs));
+    const QString sFile = QDir(sJobs).filePath(QStringLiteral("Smith.rld"));
+    {
+        QFile file(sFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    plat::CommonDialog cd;
+    cd.SetInitDir(sJobs);
+    cd.SetFileName(QDir(sJobs).filePath(QStringLiteral("Report")));
+    cd.SetCopies(2);
+
+    StepsInModalThenCancel([&](QWidget* apModal) {
+        auto* dialog = qobject_cast<QFileDialog*>(apModal);
+        ASSERT_NE(dialog, nullptr);
+        QAbstractItemView* files = nullptr;
+        for (const char* sName : {"listView", "treeView"})
+            if (auto* v = dialog->findChild<QAbstractItemView*>(QString::fromLatin1(sName));
+                v && v->isVisible())
+                files = v;
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
+        auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+        ASSERT_NE(lookIn, nullptr);
+        const QuestionsOver questions(dialog);
+        const auto sFolder = [&] { return dialog->directory().absolutePath().toStdString(); };
+        const auto rows = [&](const QString& asHeld) {
+            const std::string sHeld = asHeld.toStdString();
+            ASSERT_TRUE(
+                WaitUntil([&] { return files->model()->rowCount(files->rootIndex()) == 1; }));
+            Click(files->viewport(),
+                  files->visualRect(files->model()->index(0, 0, files->rootIndex())).center());
+            Key(asHeld + QStringLiteral("+Delete"));
+            Settle(300);
+            EXPECT_TRUE(questions.mAsked.empty()) << sHeld << "+Delete asked";
+            EXPECT_TRUE(QFile::exists(sFile)) << sHeld << "+Delete";
+            Click(lookIn);
+            ASSERT_TRUE(WaitUntil([&] { return lookIn->view()->isVisible(); }));
+            Settle(150); // the list's opening animation
+            Key(asHeld + QStringLiteral("+Down ") + asHeld + QStringLiteral("+Return"));
+            Settle(300);
+            EXPECT_EQ(sFolder(), sJobs.toStdString()) << sHeld << "+Down, +Return";
+            SaveScreen(QStringLiteral("save-window-look-in-open-") + asHeld);
+            if (lookIn->view()->isVisible()) {
+                Key(QStringLiteral("Escape"));
+                ASSERT_TRUE(WaitUntil([&] { return !lookIn->view()->isVisible(); }));
+            }
+            EXPECT_EQ(sFolder(), sJobs.toStdString()) << sHeld << ", then Escape";
+            dialog->setDirectory(sJobs); // where a failed row left another folder
+        };
+        rows(QStringLiteral("super"));
+        {
+            const HyperOnItsOwnModifier hyper;
+            ASSERT_TRUE(hyper.bSet) << LastError().toStdString();
+            rows(QStringLiteral("Hyper_L"));
+        }
+        // Without them the keys act as ever.
+        Click(files->viewport(),
+              files->visualRect(files->model()->index(0, 0, files->rootIndex())).center());
+        const size_t iAsked = questions.mAsked.size();
+        Key(QStringLiteral("Delete"));
+        ASSERT_TRUE(WaitUntil([&] { return questions.mAsked.size() > iAsked; }))
+            << "Delete alone asked nothing";
+        EXPECT_NE(questions.mAsked.back().find("Smith.rld"), std::string::npos)
+            << questions.mAsked.back();
+        EXPECT_TRUE(WaitUntil([&] { return QApplication::activeModalWidget() == dialog; }));
+        EXPECT_TRUE(QFile::exists(sFile));
+        Click(lookIn);
+        ASSERT_TRUE(WaitUntil([&] { return lookIn->view()->isVisible(); }));
+        Settle(150);
+        Key(QStringLiteral("Down Return"));
+        EXPECT_TRUE(WaitUntil([&] { return dialog->directory().absolutePath() == sTop; }))
+            << sFolder();
+    });
+    EXPECT_FALSE(cd.ShowSave());
+
+    StepsInModalThenCancel([&](QWidget* apModal) {
+        auto* copies = apModal->findChild<QSpinBox*>(QStringLiteral("copies"));
+        ASSERT_NE(copies, nullptr);
+        ASSERT_EQ(copies->value(), 2);
+        // Copies is among the options, shown by their button.
+        for (QPushButton* button : apModal->findChildren<QPushButton*>())
+            if (button->text().startsWith(QStringLiteral("&Options")))
+                Click(button);
+        ASSERT_TRUE(WaitUntil([&] { return copies->isVisible(); }));
+        Settle(150);
+        Click(copies, QPoint(8, copies->height() / 2));
+        Key(QStringLiteral("Home super+5"));
+        EXPECT_EQ(copies->text().toStdString(), "2") << "super+5";
+        {
+            const HyperOnItsOwnModifier hyper;
+            ASSERT_TRUE(hyper.bSet) << LastError().toStdString();
+            Key(QStringLiteral("Home Hyper_L+5"));
+            EXPECT_EQ(copies->text().toStdString(), "2") << "Hyper_L+5";
+        }
+        SaveScreen(QStringLiteral("printer-window-copies"));
+        Key(QStringLiteral("Home 5"));
+        EXPECT_TRUE(WaitUntil([&] { return copies->value() == 52; }))
+            << copies->text().toStdString();
+    });
+    EXPECT_FALSE(cd.ShowPrinter());
+    EXPECT_EQ(cd.Copies(), 2);
 }
 
 } // namespace

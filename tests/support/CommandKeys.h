@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QtTest/QTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -195,6 +196,46 @@ inline void PressHeld(QWidget* apTarget, const Key& arKey, Held aHeld) {
         QKeyEvent event(type, arKey.key, arKey.mods, 0, 0, native, sText);
         QApplication::sendEvent(target, &event);
     }
+}
+
+// The X modifier bit of Mod4, Super's.
+constexpr uint32_t kMod4 = 1U << 6;
+
+// The key pressed and released at the widget with Super or Hyper held, as a key from the X
+// server comes: first the shortcut check with the key's X modifiers (Mod4 for Super, Mod3
+// for Hyper on a modifier of its own, read by the map of HyperOnItsOwnModifier), then,
+// unless the widget took the key there, Qt's shortcuts of the window, one of which takes the
+// key when it matches; then, unless one did, the press, and the release, both as the
+// server's. (PressHeld's Hyper key is checked against the shortcuts by Qt without its X
+// modifiers, so a shortcut of the same key alone takes it whatever the window does; a key
+// from the server is checked with them.) Returns whether a shortcut took the key.
+inline bool PressFromServer(QWidget* apTarget, const Key& arKey, Held aHeld) {
+    const char c = QTest::keyToAscii(arKey.key);
+    const QString sText = c ? QString(QChar::fromLatin1(c)) : QString();
+    const Qt::KeyboardModifiers mods =
+        aHeld == Held::Super ? arKey.mods | Qt::MetaModifier : arKey.mods;
+    uint32_t native = aHeld == Held::Super ? kMod4 : kMod3;
+    if (arKey.mods & Qt::ShiftModifier)
+        native |= 1U << 0;
+    if (arKey.mods & Qt::ControlModifier)
+        native |= 1U << 2;
+    if (arKey.mods & Qt::AltModifier)
+        native |= 1U << 3;
+    const QPointer<QWidget> target(apTarget);
+    QKeyEvent check(QEvent::ShortcutOverride, arKey.key, mods, 0, 0, native, sText);
+    check.ignore();
+    QApplication::sendEvent(target, &check);
+    bool bShortcut = false;
+    if (target && !check.isAccepted())
+        bShortcut = qt_sendShortcutOverrideEvent(target, 0, arKey.key, mods, sText);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        if (!target || (bShortcut && type == QEvent::KeyPress))
+            continue;
+        QKeyEvent event(type, arKey.key, mods, 0, 0, native, sText);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        QApplication::instance()->notify(target, &event);
+    }
+    return bShortcut;
 }
 
 // Every key held with Super and with Hyper pressed into a one-line field of a window, "Wa"
