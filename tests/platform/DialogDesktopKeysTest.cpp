@@ -163,9 +163,15 @@ void CheckNameCompletion(QFileDialog* apDialog) {
     ASSERT_NE(name->completer(), nullptr);
     QAbstractItemView* list = name->completer()->popup();
     name->setFocus();
-    name->clear();
-    QTest::keyClicks(name, QStringLiteral("Sm"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    // The folder's entries come from a thread of the dialog's own: on a loaded machine they
+    // may not be there for the first keys typed, and the list then shows only once typed
+    // again.
+    for (int i = 0; i < 20 && !list->isVisible(); ++i) {
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Sm"));
+        static_cast<void>(QTest::qWaitFor([&] { return list->isVisible(); }, 1000));
+    }
+    ASSERT_TRUE(list->isVisible());
     for (const Held held : clipboardkeys::kHeld) {
         for (const Key& k : {kDown, kFive}) {
             clipboardkeys::PressFromServer(list, k, held);
