@@ -7,6 +7,7 @@
 #include "model/CJobReader.h"
 #include "model/CModel.h"
 #include "model/CRecordCodec.h"
+#include "model/CWholeSave.h"
 #include "model/Enums.h"
 #include "model/IHostPrompts.h"
 #include "model/WholeSavePlan.h"
@@ -24,113 +25,18 @@ namespace {
 using namespace JobFileLayout;
 
 const QString kFileHeaderWrong = QStringLiteral("File Header Wrong");
-const QString kSomeoneUsing =
-    QStringLiteral("Someone is using the file right now, wait a few minutes and try again");
+const QString kSomeoneUsing = CWholeSave::sSomeoneUsing();
 const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its file was left as "
                                            "it was.");
 // %1 says why no copy could be kept.
 const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (%1). Give the disk room or the folder permission, and try again.");
-const QString kCurrentBak = QStringLiteral("current.bak");
-// The job's file replaced or removed by another program while the job was open; %1 is
-// kWithChanges when the save carried the user's changes, else nothing.
-const QString kReplacedKept = QStringLiteral(
-    "While this Job was open, another program put a different file in the place of its file. "
-    "The whole Job%1 was saved in its place again. The file that stood there is kept as:\n");
-const QString kRemovedWritten = QStringLiteral(
-    "While this Job was open, another program deleted its file. The whole Job%1 was saved to "
-    "its file again:\n");
-const QString kWrittenOverKept = QStringLiteral(
-    "While this Job was open, another program wrote over its file. The whole Job%1 was saved "
-    "to its file again. What the other program had put in the file is kept as:\n");
-const QString kWithChanges = QStringLiteral(", with your changes,");
-// A save under the Job's file name, where a file other than the one opened stood.
-const QString kOtherKept = QStringLiteral(
-    "Another file stood under this Job's file name (a copy of the Job kept under another "
-    "name, for example). The Job was saved under its name; the other file is kept, as it "
-    "was, as:\n");
-
-// A save through a link under the Job's name whose file could not be written; %1 says why,
-// %2 is that file's path.
-const QString kLinkNotWritten =
-    QStringLiteral("The Job's file is a link to a file in another place, which could not be "
-                   "written, because %1:\n%2");
-// A whole save whose file could not be written; %1 says why, %2 is the file's path.
-const QString kFileNotWritten =
-    QStringLiteral("The Job's file could not be written, because %1:\n%2");
-// No copy could be kept of what another program put at the job's place; %1 says why, %2
-// is the file.
-const QString kNoCopyKept =
-    QStringLiteral("No copy could be kept of the file now at the Job's place, because %1:\n%2");
-const QString kLinkFolderGone =
-    QStringLiteral("the folder it is in is not there (is the disk it is on connected?)");
-
-// A whole save that failed before it touched the job's file: kNotSaved, why, and what the
-// file holds now.
-const QString kNotSaved = QStringLiteral("The Job could not be saved.");
-const QString kHoldsChanges =
-    QStringLiteral("Its file was left as this program last wrote it: the changes you made are "
-                   "in it, each written into it when you made it.");
-const QString kHoldsAllBut =
-    QStringLiteral("Its file was left as this program last wrote it: the changes you made are "
-                   "in it, but for a change that could not be saved when you made it.");
-const QString kHoldsBeforeCommand =
-    QStringLiteral("Its file was left as this program last wrote it, before this change: "
-                   "this change is not in it.");
-const QString kHoldsBeforeCommandNorEarlier =
-    QStringLiteral("Its file was left as this program last wrote it, before this change: "
-                   "this change is not in it, nor the change that could not be saved before.");
 // A write into the job's file in place that failed after it had begun: why, then this.
 const QString kPartSaved = QStringLiteral("The Job could not be saved in full.");
 const QString kPartInFile =
     QStringLiteral("Part of this change went into its file before the failure, the rest did "
                    "not: the Job as shown here is not all in the file.");
-const QString kWrittenOverHolds =
-    QStringLiteral("While this Job was open, another program wrote over its file, which now "
-                   "holds what that program wrote");
-const QString kReplacedHolds =
-    QStringLiteral("While this Job was open, another program put a different file in the place "
-                   "of its file, which stands there now");
-const QString kAlsoKept = QStringLiteral(". A copy of it is kept as:\n");
-const QString kGoneHolds =
-    QStringLiteral("While this Job was open, its file went away (another program deleted it, or "
-                   "the disk it is on is not connected).");
-const QString kNotInFile = QStringLiteral("The Job as shown here is not in the file.");
-const QString kNotInFileWithChanges =
-    QStringLiteral("The Job as shown here, with the changes you made since, is not in the file.");
-const QString kInNoFile = QStringLiteral("The Job as shown here is not in any file.");
-const QString kInNoFileWithChanges =
-    QStringLiteral("The Job as shown here, with your changes, is not in any file.");
-// The whole job written, but its name (%3) could not be made to lead to its file (%1); %2
-// says why.
-const QString kNotNamed =
-    QStringLiteral("The whole Job was written to its file:\n%1\nbut its name in the Job "
-                   "Folder could not be made to lead there (%2):\n%3");
-const QString kLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
-const QString kKeepsFormerName = QStringLiteral("\nThe Job keeps its former name:\n");
-// A renamed Job saved under its new name (%1) whose file under the former name (%3) could
-// not be removed; %2 says why.
-const QString kFormerLeft =
-    QStringLiteral("The Job was saved as:\n%1\nbut its file under its former name could not be "
-                   "removed (%2), and was left as it was:\n%3");
-
-// Whether asName leads to the file at asFile (the same device and file).
-bool bLeadsTo(const QString& asName, const QString& asFile) {
-    plat::FileStamp name;
-    plat::FileStamp file;
-    return plat::bStampOf(asName, name) && plat::bStampOf(asFile, file) &&
-           name.iDevice == file.iDevice && name.iInode == file.iInode;
-}
-
-// Why a whole save could not write asFile, the job's file or the one its link leads to:
-// the file, its folder and the cause in plain words.
-QString sNotWritten(const QString& asFile, bool abThroughLink, const plat::QvError& arError) {
-    const QString sWhy = plat::bDirExists(QFileInfo(asFile).path())
-                             ? CFileSteps::sWhyNotWritten(asFile, arError)
-                             : kLinkFolderGone;
-    return (abThroughLink ? kLinkNotWritten : kFileNotWritten).arg(sWhy, asFile);
-}
 
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
@@ -164,12 +70,12 @@ void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
                                                                          : arError.sText());
 }
 
-void CJobFile::HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
+void CJobFile::HoldWritten(const QString& asPath, const std::vector<JobImageEntry>& aOrder,
                            const QByteArray& ayImage, plat::CBinaryFile* apWritten) {
     msPath = asPath;
     mHeld.Written(asPath, ayImage, apWritten);
     mbChangeUnsaved = false;
-    for (const WalkEntry& e : aOrder)
+    for (const JobImageEntry& e : aOrder)
         e.rItem->SetiRecordNumber(e.iRecordNumber);
 }
 
@@ -263,31 +169,7 @@ CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry, const Records& arRecords) {
 }
 
 void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
-    // A full rewrite or copy stopped part way (the program killed) leaves its new file
-    // under its temporary name. While the job's lock is held nobody else writes one, so
-    // every such file of the job's id goes; ids differ in letter case, names compare
-    // exactly.
-    const QFileInfo fi(asJobPath);
-    const QString sPrefix = fi.fileName().left(12) + QLatin1Char('_');
-    if (!CRecordCodec::bIsLUID(sPrefix.left(12)))
-        return;
-    // A file of the job whose name carries another id: that id's leftovers are that job's.
-    if (!mLock.bHolds(CJobLock::sLockFile(asJobPath)))
-        return;
-    const QString sFolder = CJobFolder::sWithSlash(fi.path());
-    // Copies of the file as found cut short before they took their names, and the other
-    // temporary names taken where a leftover could not be removed, too.
-    const QString sPattern = sPrefix + QLatin1Char('*') + mrFolder.rModel().rEdition().sExtension +
-                             QLatin1Char('*') + CFileSteps::sTempSuffix();
-    for (const QString& sName : plat::Dir(sFolder, sPattern)) {
-        if (!sName.startsWith(sPrefix))
-            continue;
-        try {
-            mrFolder.rSteps().RemoveFile(sFolder + sName);
-        } catch (const plat::QvError&) {
-            // Left for the next time: a leftover harms nothing but space.
-        }
-    }
+    CWholeSave::RemoveLeftovers(mrFolder, mLock, asJobPath);
 }
 
 bool CJobFile::CreateJobFile(CItem& arJob) {
@@ -307,7 +189,7 @@ bool CJobFile::CreateJobFile(CItem& arJob) {
     try {
         // A file that bears the new job's name already is none of this program's: it is
         // kept as it was before the new file takes the name.
-        sKept = KeepReplaced(sPath);
+        sKept = CWholeSave::KeepReplaced(mrFolder, sPath);
         bKept = true;
         CFileSteps::TryRemove(sPath);
         mHeld.Create(sPath, mrFolder.ySignature());
@@ -322,7 +204,7 @@ bool CJobFile::CreateJobFile(CItem& arJob) {
     }
     msPath = sPath;
     if (!sKept.isEmpty())
-        mrFolder.Prompts().Notice(kOtherKept + sKept, piExclamation);
+        mrFolder.Prompts().Notice(CWholeSave::sOtherKept() + sKept, piExclamation);
     return true;
 }
 
@@ -591,7 +473,8 @@ bool CJobFile::WriteCommandWhole() {
 
 // ---------------------------------------------------------------- whole-file writes
 
-QByteArray CJobFile::BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const {
+QByteArray CJobFile::BuildJobImage(const CItem& arJob,
+                                   std::vector<JobImageEntry>& aOrderBkt) const {
     aOrderBkt.clear();
     const double dStamp = mrFolder.dNow();
     QByteArray ay;
@@ -620,7 +503,7 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& a
             ItemRecord r = CRecordCodec::LoadFileBuffer(*rItem, mrFormat.bPlacementTexts);
             r.iRecordNumber = static_cast<int16_t>(n);
             ay += r.Encode();
-            aOrderBkt.push_back(WalkEntry{rItem, static_cast<int16_t>(n)});
+            aOrderBkt.push_back(JobImageEntry{rItem, static_cast<int16_t>(n)});
         }
         if (p->Child()) {
             p = p->Child();
@@ -657,179 +540,6 @@ bool CJobFile::SaveJob(bool abChanges) {
     return WriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob), abChanges);
 }
 
-QString CJobFile::KeepReplaced(const QString& asPath) {
-    if (asPath.isEmpty())
-        return QString();
-    // Nothing there (deleted), or a link that leads nowhere: nothing to keep.
-    const plat::PathKind eKind = plat::ePathKind(asPath);
-    if (eKind == plat::PathKind::Missing || eKind == plat::PathKind::DeadLink)
-        return QString();
-    QByteArray ay;
-    {
-        plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
-        if (file.lLength() > CJobReader::lMaxFileLength())
-            throw plat::FileError(plat::errPathFileAccess,
-                                  QStringLiteral("The file now at the Job's place is too large to "
-                                                 "keep a copy of:\n") +
-                                      asPath);
-        ay = file.Get(1, file.lLength());
-    }
-    QString sWhy;
-    const QString sKept = mrFolder.rSteps().CopyAside(asPath, ay, &sWhy);
-    // Said with the cause the system gave, naming the file itself (behind a link, the
-    // file it leads to).
-    if (sKept.isEmpty())
-        throw plat::FileError(
-            plat::errPathFileAccess,
-            kNoCopyKept.arg(sWhy, plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath));
-    return sKept;
-}
-
-WholeSaveFacts CJobFile::FactsOfWholeSave(const QString& asFinal, const CItem& arJob,
-                                          bool abAsLeft) const {
-    WholeSaveFacts f;
-    f.sOld = msPath;
-    f.sFinal = asFinal;
-    f.bAsLeft = abAsLeft;
-    f.bHeldAtFinal = mHeld.bHeldAt(asFinal);
-    if (f.sOld.isEmpty())
-        return f;
-    f.bOldThere = plat::bFileExists(f.sOld) || plat::bIsLink(f.sOld);
-    f.bOwnName = QFileInfo(f.sOld).fileName().startsWith(arJob.sLUID() + QLatin1Char('_'));
-    f.bSameFolder = QDir::cleanPath(QFileInfo(f.sOld).absolutePath()) ==
-                    QDir::cleanPath(QFileInfo(asFinal).absolutePath());
-    // Asked only of a renamed Job's file, the one such a save would remove.
-    if (f.bOwnName && f.bOldThere && f.sOld != asFinal)
-        f.bMayReplace = mrFolder.rSteps().bMayReplace(f.sOld);
-    f.bLink = plat::bIsLink(f.sOld);
-    if (f.bLink) {
-        f.sLinkText = plat::sLinkText(f.sOld);
-        f.bLinkRelative = QDir::isRelativePath(f.sLinkText);
-        f.sLinkStep = plat::sLinkStep(f.sOld);
-        f.sLinkFile = plat::sLinkTarget(f.sOld);
-    }
-    return f;
-}
-
-void CJobFile::WriteWholeAt(WholeSave& arSave) {
-    const WholeSavePlan& plan = arSave.plan;
-    CFileSteps& steps = mrFolder.rSteps();
-    if (plan.bKeepOld)
-        arSave.sKept = KeepReplaced(arSave.facts.sOld);
-    if (plan.bKeepFinal)
-        arSave.sOtherKept = KeepReplaced(plan.sFinal);
-    // The renamed Job's link, under a temporary name until its file is written.
-    if (!plan.sNewLinkText.isEmpty()) {
-        arSave.sNewLink = CFileSteps::sFreeTempName(plan.sFinal);
-        steps.MakeLink(plan.sNewLinkText, arSave.sNewLink);
-    }
-    try {
-        const QString sTemp = steps.WriteTempFile(plan.sWriteAt, arSave.ayImage, plan.sBackupOf);
-        // The new file is held from before it bears the job's name, so that name never
-        // names a file nobody holds while the job is open: another account tells by that
-        // whether it may replace a lock it cannot read.
-        try {
-            arSave.newFile.Open(sTemp, plat::ShareMode::Unrestricted);
-        } catch (const plat::QvError&) {
-            // Only the lock then says the job is open.
-        }
-        // The previous version of the job becomes "current.bak".
-        steps.ReplaceWithTemp(sTemp, plan.sWriteAt, plan.sBackupOf,
-                              mrFolder.sJobDir() + kCurrentBak);
-    } catch (const plat::SharingViolation&) {
-        throw; // said as the file in use
-    } catch (const plat::QvError& e) {
-        throw plat::FileError(e.iNumber(), sNotWritten(plan.sWriteAt, plan.bThroughLink, e));
-    }
-}
-
-QString CJobFile::NameWritten(WholeSave& arSave) {
-    const WholeSavePlan& plan = arSave.plan;
-    CFileSteps& steps = mrFolder.rSteps();
-    try {
-        if (!arSave.sNewLink.isEmpty()) {
-            steps.RenameOver(arSave.sNewLink, plan.sFinal);
-            arSave.sNewLink.clear();
-        }
-    } catch (const plat::QvError& e) {
-        CFileSteps::TryRemove(arSave.sNewLink);
-        return e.sText();
-    }
-    if (!bLeadsTo(plan.sFinal, plan.sWriteAt)) {
-        // A link made here that leads elsewhere goes; the former name still stands.
-        if (!plan.sNewLinkText.isEmpty())
-            CFileSteps::TryRemove(plan.sFinal);
-        return kLeadsElsewhere;
-    }
-    // A renamed Job: the file (or link) under the old name goes once the new one stands.
-    if (plan.bRemoveOld) {
-        mHeld.Release();
-        try {
-            steps.RemoveFile(arSave.facts.sOld);
-            steps.FlushFolder(mrFolder.sJobDir());
-        } catch (const plat::QvError& e) {
-            arSave.sOldLeft = e.sText();
-        }
-    }
-    return QString();
-}
-
-void CJobFile::ShowNotSaved(const WholeSave& arSave, bool abChanges,
-                            const plat::QvError& arError) const {
-    const WholeSaveFacts& f = arSave.facts;
-    QStringList as{kNotSaved, dynamic_cast<const plat::SharingViolation*>(&arError)
-                                  ? kSomeoneUsing
-                                  : arError.sText()};
-    // What the file holds now: the job as this program left it, or what another program
-    // put there, whose copy (made before the save failed) is named.
-    if (f.sOld.isEmpty()) {
-        // The job has no file yet.
-    } else if (f.bAsLeft) {
-        as << (arSave.bCommand
-                   ? (arSave.bEarlierUnsaved ? kHoldsBeforeCommandNorEarlier : kHoldsBeforeCommand)
-                   : (mbChangeUnsaved ? kHoldsAllBut : kHoldsChanges));
-    } else {
-        const bool bThere = plat::ePathKind(f.sOld) == plat::PathKind::File;
-        const QString sAlsoKept =
-            arSave.sKept.isEmpty() ? QStringLiteral(".") : kAlsoKept + arSave.sKept;
-        if (arSave.bWrittenOver)
-            as << kWrittenOverHolds + sAlsoKept;
-        else if (bThere)
-            as << kReplacedHolds + sAlsoKept;
-        else
-            as << kGoneHolds;
-        as << (bThere ? (abChanges ? kNotInFileWithChanges : kNotInFile)
-                      : (abChanges ? kInNoFileWithChanges : kInNoFile));
-    }
-    mrFolder.Prompts().Notice(as.join(QLatin1Char('\n')), piCritical);
-}
-
-bool CJobFile::bTellWholeSaved(const WholeSave& arSave, bool abChanges,
-                               const QString& asNotNamed) const {
-    if (!arSave.facts.bAsLeft) {
-        const QString sWith = abChanges ? kWithChanges : QString();
-        mrFolder.Prompts().Notice(
-            arSave.sKept.isEmpty()
-                ? kRemovedWritten.arg(sWith) + msPath
-                : (arSave.bWrittenOver ? kWrittenOverKept : kReplacedKept).arg(sWith) +
-                      arSave.sKept,
-            piExclamation);
-    }
-    if (!arSave.sOtherKept.isEmpty())
-        mrFolder.Prompts().Notice(kOtherKept + arSave.sOtherKept, piExclamation);
-    if (!asNotNamed.isEmpty()) {
-        QString sText = kNotNamed.arg(arSave.plan.sWriteAt, asNotNamed, arSave.plan.sFinal);
-        if (arSave.plan.bRemoveOld)
-            sText += kKeepsFormerName + arSave.facts.sOld;
-        mrFolder.Prompts().Notice(sText, piCritical);
-        return false;
-    }
-    if (!arSave.sOldLeft.isEmpty())
-        mrFolder.Prompts().Notice(
-            kFormerLeft.arg(arSave.plan.sFinal, arSave.sOldLeft, arSave.facts.sOld), piExclamation);
-    return true;
-}
-
 bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand,
                           const QByteArray* apImage) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
@@ -837,63 +547,38 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand,
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
         return false;
     }
-    // Another program may have renamed a file over the job's (as file-sync tools do),
-    // written over it or deleted it: writing into the file held would lose the change or
-    // mix it into the other bytes. The whole job then goes to the path, never skipped,
-    // once what stands there is kept beside it.
-    // A command's bytes come right after the comparison that found the file as left.
-    const bool bAsLeft = apImage || mHeld.bAsLeft(msPath);
-    WholeSave save;
-    save.bCommand = abCommand;
-    save.bEarlierUnsaved = mbChangeUnsaved;
-    save.facts.sOld = msPath;
-    save.facts.bAsLeft = bAsLeft;
-    // Still the file held, its bytes another program's.
-    save.bWrittenOver = !bAsLeft && mHeld.bHeldAt(msPath);
-    // Until the file is replaced nothing at the job's names has changed: a failure leaves
-    // the file as it was.
-    try {
-        save.facts = FactsOfWholeSave(asFinal, *rJob, bAsLeft);
-        save.plan = WholeSavePlan::Of(save.facts);
-        // A command's bytes differ from the file's: the caller found them so.
-        if (apImage)
-            save.plan.bMaySkip = false;
-        // A save into another folder takes the job's lock there; the lock where the job is
-        // stays taken until the job's name there goes, and comes back when the save fails.
-        if (!mLock.bHolds(CJobLock::sLockFile(save.plan.sFinal)))
-            save.formerLock = std::move(mLock);
-        mLock.Take(save.plan.sFinal);
-        RemoveSavingLeftovers(save.plan.sFinal);
-        save.ayImage = apImage ? *apImage : BuildJobImage(*rJob, save.order);
-        if (save.plan.bMaySkip && bFileHolds(save.ayImage)) {
-            for (const WalkEntry& e : save.order)
-                e.rItem->SetiRecordNumber(e.iRecordNumber);
-            mbChangeUnsaved = false;
-            return true;
-        }
-        WriteWholeAt(save);
-    } catch (const plat::QvError& e) {
-        // A temporary link is removed as a temporary file is.
-        if (!save.sNewLink.isEmpty())
-            CFileSteps::TryRemove(save.sNewLink);
-        if (save.formerLock.pPath())
-            mLock = std::move(save.formerLock);
-        ShowNotSaved(save, abChanges, e);
+    CWholeSave::Request request;
+    request.sOld = msPath;
+    request.sFinal = std::move(asFinal);
+    request.bChanges = abChanges;
+    request.bCommand = abCommand;
+    request.bEarlierUnsaved = mbChangeUnsaved;
+    request.pImage = apImage;
+    CWholeSave save(mrFolder, mHeld, mLock);
+    const CWholeSave::Outcome eOutcome = save.eRun(
+        request, *rJob,
+        [&](std::vector<JobImageEntry>& aOrderBkt) { return BuildJobImage(*rJob, aOrderBkt); },
+        [this](const QString& asNowAt, const std::vector<JobImageEntry>& aOrder,
+               const QByteArray& ayImage,
+               plat::CBinaryFile* apNewFile) { HoldWritten(asNowAt, aOrder, ayImage, apNewFile); });
+    switch (eOutcome) {
+    case CWholeSave::Outcome::Skipped:
+        // The file holds the job as shown already.
+        for (const JobImageEntry& e : save.Order())
+            e.rItem->SetiRecordNumber(e.iRecordNumber);
+        mbChangeUnsaved = false;
+        return true;
+    case CWholeSave::Outcome::Written:
+        return true;
+    case CWholeSave::Outcome::NotNamed:
+        return false;
+    case CWholeSave::Outcome::Failed:
         // A command's change is not in the file (a whole save's were written as made).
         if (abCommand)
             mbChangeUnsaved = true;
         return false;
     }
-    // The file holds the whole job: the job's name must lead to it. A save that leaves the
-    // name leading nowhere (or elsewhere) is no success: a renamed Job keeps its former
-    // name, which still leads there, and the lock where that name is.
-    const QString sNotNamed = NameWritten(save);
-    const bool bFormerName = !sNotNamed.isEmpty() && save.plan.bRemoveOld;
-    if (bFormerName && save.formerLock.pPath())
-        mLock = std::move(save.formerLock);
-    HoldWritten(bFormerName ? save.facts.sOld : save.plan.sFinal, save.order, save.ayImage,
-                &save.newFile);
-    return bTellWholeSaved(save, abChanges, sNotNamed);
+    return false;
 }
 
 bool CJobFile::CopyFile(CItem& arNewJobItem) {
@@ -903,7 +588,7 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         return false;
     }
     const QString sFinal = mrFolder.sJobDir() + mrFolder.sJobFileName(arNewJobItem);
-    std::vector<WalkEntry> order;
+    std::vector<JobImageEntry> order;
     CJobLock oldLock = std::move(mLock);
     QString sOtherKept;
     QByteArray ayImage;
@@ -912,7 +597,7 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         RemoveSavingLeftovers(sFinal);
         // A file that bears the copy's name already is kept as it was.
         if (!mHeld.bHeldAt(sFinal))
-            sOtherKept = KeepReplaced(sFinal);
+            sOtherKept = CWholeSave::KeepReplaced(mrFolder, sFinal);
         ayImage = BuildJobImage(arNewJobItem, order);
         // The copy is as open as the job's file, no more.
         mrFolder.rSteps().WriteWholeFile(sFinal, ayImage, msPath);
@@ -924,7 +609,7 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
     oldLock.Release();
     HoldWritten(sFinal, order, ayImage, nullptr);
     if (!sOtherKept.isEmpty())
-        mrFolder.Prompts().Notice(kOtherKept + sOtherKept, piExclamation);
+        mrFolder.Prompts().Notice(CWholeSave::sOtherKept() + sOtherKept, piExclamation);
     return true;
 }
 
@@ -941,10 +626,4 @@ bool CJobFile::bMayWrite(bool abSay) {
     myUnkept.clear();
     mrFolder.Prompts().Notice(sKeptAside(sAside));
     return true;
-}
-
-bool CJobFile::bFileHolds(const QByteArray& ayImage) const {
-    // Everything but the dates created and modified, which are the time of writing.
-    return mHeld.bSeenHolds(ayImage, kSignatureLength + kCreatedOffset,
-                            kSignatureLength + kModifiedOffset + 8);
 }

@@ -24,8 +24,8 @@
 
 #include "model/CHeldJobFile.h"
 #include "model/CJobLock.h"
+#include "model/CWholeSave.h"
 #include "model/JobFileFormat.h"
-#include "model/WholeSavePlan.h"
 #include "platform/core/BinaryFile.h"
 
 #include <cstdint>
@@ -100,17 +100,12 @@ public:
     static const QString& sDeleteFailed();
 
 private:
-    struct WalkEntry {
-        std::shared_ptr<CItem> rItem;
-        int16_t iRecordNumber;
-    };
-
     void ShowSaveFailed(const QString& asReason) const;
     // A failed save step: a file held by another program is said as such.
     void ShowSaveFailed(const plat::QvError& arError) const;
     // A whole job just written at asPath (ayImage) is the open one, held, its components
     // numbered as written; apWritten is the file written, when still open.
-    void HoldWritten(const QString& asPath, const std::vector<WalkEntry>& aOrder,
+    void HoldWritten(const QString& asPath, const std::vector<JobImageEntry>& aOrder,
                      const QByteArray& ayImage, plat::CBinaryFile* apWritten);
     // True when the file is not empty and starts with the program's signature.
     bool bHeaderOK(IRecordTarget& arFile) const;
@@ -164,7 +159,7 @@ private:
     void StampModified(IRecordTarget& arFile, double adModified);
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
-    QByteArray BuildJobImage(const CItem& arJob, std::vector<WalkEntry>& aOrderBkt) const;
+    QByteArray BuildJobImage(const CItem& arJob, std::vector<JobImageEntry>& aOrderBkt) const;
     // A command's change written as the whole job as shown, at the job's own path (the
     // name it was opened or last saved under, a link staying a link); a read-only job only
     // once its copy as read is kept.
@@ -172,64 +167,17 @@ private:
     // Whether the open job may be written: not read-only, or its copy kept now (the
     // user told where). abSay: a refusal is said.
     bool bMayWrite(bool abSay = true);
-    // Whether the job file as this program last left it equals ayImage but for the
-    // header's two dates: what the file holds right after bAsLeft found it as left.
-    bool bFileHolds(const QByteArray& ayImage) const;
-    // Keeps a copy beside it (as found) of what stands at asPath, put there by another
-    // program or the user: a file a save would otherwise write over. The copy's path, or
-    // "" when nothing stands there. Throws when no copy can be kept.
-    QString KeepReplaced(const QString& asPath);
-    // Writes the whole job in tree order to asFinal through a temporary file, keeping the
-    // previous version as "current.bak" (SaveAll's work), as a plan made from what it finds
-    // (WholeSavePlan). When the job's path no longer names the file held, it is never
-    // skipped, what stands at the path is kept first and the user is told, of the user's
-    // changes too when abChanges. A symbolic link under the Job's own name stays a link:
-    // the file it leads to is written (the temporary file beside it), a renamed Job's new
-    // name becomes a link to it from its own folder, and where it cannot be written the
-    // user is told so and what the file holds, the link and the file left as they were. A
-    // save after which the job's name does not lead to the file written is no success: the
-    // job keeps its former name, and the user is told. abCommand: the save carries a
-    // command's change (WriteCommandWhole, WriteCommandCopy), which a failure leaves out of
-    // the file. apImage: the bytes to write (a command's records put into the file's bytes
-    // as left, found as left just now), written as they are, the components' numbers kept;
-    // else the job in tree order.
+    // A whole save of the job to asFinal (CWholeSave: through a temporary file, keeping the
+    // previous version as "current.bak", as a plan made from what it finds), the file
+    // written then held and the components numbered as written. abChanges: it carries the
+    // user's changes (said so when another program's file stood there). abCommand: it
+    // carries a command's change (WriteCommandWhole, WriteCommandCopy), which a failure
+    // leaves out of the file. apImage: the bytes to write (a command's records put into the
+    // file's bytes as left, found as left just now), written as they are, the components'
+    // numbers kept; else the job in tree order. False when the job is not in its file under
+    // its name (the user told why).
     bool WriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
                     const QByteArray* apImage = nullptr);
-    // What a whole save to asFinal finds (abAsLeft: the file at the job's path is as this
-    // program left it); throws when the job's file is a link round in a loop.
-    WholeSaveFacts FactsOfWholeSave(const QString& asFinal, const CItem& arJob,
-                                    bool abAsLeft) const;
-    // A whole save being carried out: its facts and plan, the job's image and the record
-    // numbers it gives, and what the save made on the way.
-    struct WholeSave {
-        WholeSaveFacts facts;
-        WholeSavePlan plan;
-        bool bWrittenOver = false;    // the file held, another program's bytes in it
-        bool bCommand = false;        // a command's change (see WriteWhole)
-        bool bEarlierUnsaved = false; // the file lacked an earlier change already
-        std::vector<WalkEntry> order;
-        QByteArray ayImage;
-        plat::CBinaryFile newFile; // the new file, held when it could be opened
-        QString sKept;             // the copy of what stood at the job's path
-        QString sOtherKept;        // the copy of another file that bore the name saved to
-        QString sNewLink;          // the new link while it bears its temporary name
-        CJobLock formerLock;       // the lock where the job was, while the save goes on
-        QString sOldLeft;          // why the former name could not be removed
-    };
-    // Keeps the copies the plan asks for, makes the new link under its temporary name and
-    // writes the whole job beside the plan's file, renamed over it with its previous
-    // version kept as "current.bak". Throws on failure, the file as it was; through a
-    // link, saying where and why.
-    void WriteWholeAt(WholeSave& arSave);
-    // Once the file holds the whole job: its name made to lead there (the new link renamed
-    // over it) and the former name removed. Why the name could not be made to lead there,
-    // "" when it does.
-    QString NameWritten(WholeSave& arSave);
-    // Tells the user a whole save failed (arError says why) and what the file holds now.
-    void ShowNotSaved(const WholeSave& arSave, bool abChanges, const plat::QvError& arError) const;
-    // Tells the user what a whole save did beyond writing the job (copies kept, a name not
-    // made, a former name left); false when the job's name does not lead to its file.
-    bool bTellWholeSaved(const WholeSave& arSave, bool abChanges, const QString& asNotNamed) const;
     // SaveAll's work; abChanges as for WriteWhole.
     bool SaveJob(bool abChanges);
 
