@@ -45,6 +45,8 @@ const QString kFileNotWritten =
     QStringLiteral("The Job's file could not be written, because %1:\n%2");
 // No copy could be kept of what another program put at the job's place; %1 says why, %2
 // is the file.
+// Where that copy would have gone, when not the file's own folder.
+const QString kCopyFolder = QStringLiteral(" (the copy is made beside its name, in %1)");
 const QString kNoCopyKept =
     QStringLiteral("No copy could be kept of the file now at the Job's place, because %1:\n%2");
 const QString kLinkFolderGone =
@@ -176,13 +178,16 @@ QString CWholeSave::KeepReplaced(CJobFolder& arFolder, const QString& asPath) {
     }
     QString sWhy;
     const QString sKept = arFolder.rSteps().CopyAside(asPath, ay, &sWhy);
+    if (!sKept.isEmpty())
+        return sKept;
     // Said with the cause the system gave, naming the file itself (behind a link, the
-    // file it leads to).
-    if (sKept.isEmpty())
-        throw plat::FileError(
-            plat::errPathFileAccess,
-            kNoCopyKept.arg(sWhy, plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath));
-    return sKept;
+    // file it leads to); the copy is made beside the job's name, whose folder is named
+    // too where it is not the file's.
+    const QString sFile = plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath;
+    const QString sCopyFolder = QFileInfo(asPath).absolutePath();
+    if (QFileInfo(sFile).absolutePath() != sCopyFolder)
+        sWhy += kCopyFolder.arg(QDir::toNativeSeparators(sCopyFolder));
+    throw plat::FileError(plat::errPathFileAccess, kNoCopyKept.arg(sWhy, sFile));
 }
 
 WholeSaveFacts CWholeSave::FactsOf(const QString& asFinal, const CItem& arJob,

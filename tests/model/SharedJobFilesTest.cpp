@@ -1422,3 +1422,76 @@ TYPED_TEST(SharedJobFiles, ARefusedCommandIsBroughtToTheFileByTheNextWriteOrByLe
         EXPECT_TRUE(sShown.contains("Loft"));
     }
 }
+
+// A whole save refused because the job's folder may not be written names the job's file and
+// the cause in plain words, never the temporary file it would have written nor the system's
+// text. Right after another program wrote over the file, the copy of that program's bytes
+// which cannot be kept says why the same way, naming the file itself (behind a link, the
+// file it leads to, and the folder the copy is made in). Run as an account without the
+// super-user's rights, which writes anywhere.
+TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
+    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
+    const QString sBase = this->mTemp.path() + "/plain/";
+    ASSERT_TRUE(QDir().mkpath(sBase));
+    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sAway = sBase + "away/";
+    const QString sJobs = sBase + "jobs/";
+    const QString sOwn = sJobs + QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
+    const QString sNoRight = "because you have no permission to write in its folder";
+    const QString sWrittenOver = "\nWhile this Job was open, another program wrote over its "
+                                 "file, which now holds what that program wrote.\nThe Job as "
+                                 "shown here, with the changes you made since, is not in the "
+                                 "file.";
+    const struct {
+        const char* sName;
+        bool bWrittenOver;
+        bool bLinked;
+        QString sSaid;
+    } cases[] = {
+        {"a whole save", false, false,
+         kNotSaved + "The Job's file could not be written, " + sNoRight + ":\n" + sOwn +
+             kHoldsChanges},
+        {"a change right after another program's write", true, false,
+         kNotSaved + "No copy could be kept of the file now at the Job's place, " + sNoRight +
+             ":\n" + sOwn + sWrittenOver},
+        {"a change right after another program's write, behind a link", true, true,
+         kNotSaved + "No copy could be kept of the file now at the Job's place, " + sNoRight +
+             " (the copy is made beside its name, in " + QDir::cleanPath(sJobs) + "):\n" + sAway +
+             "smith.job" + sWrittenOver},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->msJobDir = sJobs;
+            QDir().mkpath(this->msJobDir + "sysres");
+            this->StartAgain();
+            QDir(sAway).removeRecursively();
+            QString sFile;
+            if (c.bLinked) {
+                sFile = this->LinkedJob(sAway);
+            } else {
+                this->WriteJob();
+                sFile = this->Files().sJobFile();
+            }
+            auto rMain = this->Store().rGetItemByKey("CD0000000001");
+            rMain->SetsProps(0, "Ground Floor");
+            if (c.bWrittenOver) {
+                QByteArray ay = this->ReadAll(sFile);
+                ay.replace("Upstairs", "Upstairz");
+                this->WriteAll(sFile, ay);
+            }
+            const QByteArray ayBefore = this->ReadAll(sFile);
+            ::chmod(QFile::encodeName(sJobs).constData(), 0555);
+            const bool bSaved =
+                c.bWrittenOver ? this->Files().UpdateDB(*rMain) : this->Files().SaveAll();
+            ::chmod(QFile::encodeName(sJobs).constData(), 0755);
+            return QStringList{bSaved ? "saved" : "not saved", this->mPrompts.sLastPrompt(),
+                               this->ReadAll(sFile) == ayBefore ? "the file as it was"
+                                                                : "the file changed"}
+                .join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        EXPECT_EQ(sAnswer, "not saved\n" + c.sSaid + "\nthe file as it was");
+    }
+}
