@@ -303,11 +303,12 @@ TEST_F(JobFileSafety, AFailedFinalRenameLeavesTheOldJobInPlace) {
 }
 
 // A command that changes many components (Rotate, Change All, a Delete with all it owns
-// or its siblings renumbered) writes the whole job at the job's path, as the full rewrite
-// does, in one write: a kill leaves the job before it or after it. A component never
-// written is in it too, and each is numbered as written, so the record write that follows
-// goes to its place. A failing write leaves the file as it was, told once.
-TEST_F(JobFileSafety, ACommandOfManyRecordsWritesTheWholeJobOnce) {
+// or its siblings renumbered) puts its records into a copy of the file's bytes, which
+// replaces the file at the job's path through a temporary file, as the full rewrite does,
+// in one write: a kill leaves the job before it or after it. A component never written is
+// appended in it and numbered, so the record write that follows goes to its place. A
+// failing write leaves the file as it was, told once.
+TEST_F(JobFileSafety, ACommandOfManyRecordsReplacesTheFileOnce) {
     BuildRoom();
     auto south = Add(itWall, "South Wall", room);
     wall->SetsProps(0, "East Wall");

@@ -239,12 +239,12 @@ TEST_F(BrainFiles, DeleteRemovesEverythingBelowAndShowsTheOwner) {
     EXPECT_FALSE(timer().Enabled());
 }
 
-// A command that changes many components writes the whole job once, the file before it
-// kept as current.bak: Rotate, Change All, a Delete with what it owns, and a Delete whose
-// siblings are renumbered (the flag and the new names one write, not two). A command of
-// one record writes it in place: a Change, a Delete of a component that owns nothing and
-// leaves no gap. The job loads back as shown.
-TEST_F(BrainFiles, ACommandOfManyRecordsWritesTheWholeJobOnce) {
+// A command that changes many components replaces the file once, its records put into a
+// copy of the file's bytes, the file before it kept as current.bak: Rotate, Change All, a
+// Delete with what it owns, and a Delete whose siblings are renumbered (the flag and the
+// new names one write, not two). A command of one record writes it in place: a Change, a
+// Delete of a component that owns nothing and leaves no gap. The job loads back as shown.
+TEST_F(BrainFiles, ACommandOfManyRecordsReplacesTheFileOnce) {
     struct Case {
         const char* sName;
         const char* sClicked;     // the node clicked first ("": none)
