@@ -253,6 +253,16 @@ protected:
         return sFile;
     }
 
+    // A folder an account without the super-user's rights may write in, below the test's
+    // own: "" when it cannot be made so.
+    QString PlainFolder() {
+        const QString sBase = mTemp.path() + "/plain/";
+        if (::chmod(QFile::encodeName(mTemp.path()).constData(), 0755) != 0 ||
+            !QDir().mkpath(sBase) || ::chmod(QFile::encodeName(sBase).constData(), 0777) != 0)
+            return QString();
+        return sBase;
+    }
+
     QTemporaryDir mTemp;
     QString msJobDir;
     double mdClock = 46000.25;
@@ -857,10 +867,8 @@ TYPED_TEST(SharedJobFiles, ALinkWhoseFileIsGoneIsWrittenOrSaidWhereItCannotBe) {
 // before the save, the job as the user left it. Run as an account without the super-user's
 // rights, which writes anywhere.
 TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFileHolds) {
-    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
-    const QString sBase = this->mTemp.path() + "/plain/";
-    ASSERT_TRUE(QDir().mkpath(sBase));
-    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
     const QString sAway = sBase + "away/";
     const QString sJobs = sBase + "jobs/";
     const QString sOwnName = QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
@@ -952,10 +960,8 @@ TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFil
 // why, as a save's messages do: behind a link, the file the link leads to. Run as an
 // account without the super-user's rights, which writes anywhere.
 TYPED_TEST(SharedJobFiles, AJobWhoseFileCannotBeWrittenNamesTheFileAndWhy) {
-    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
-    const QString sBase = this->mTemp.path() + "/plain/";
-    ASSERT_TRUE(QDir().mkpath(sBase));
-    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
     const QString sAway = sBase + "away/";
     for (const bool bLinked : {false, true}) {
         SCOPED_TRACE(bLinked ? "behind a link" : "its own file");
@@ -1430,10 +1436,8 @@ TYPED_TEST(SharedJobFiles, ARefusedCommandIsBroughtToTheFileByTheNextWriteOrByLe
 // file it leads to, and the folder the copy is made in). Run as an account without the
 // super-user's rights, which writes anywhere.
 TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
-    ASSERT_EQ(::chmod(QFile::encodeName(this->mTemp.path()).constData(), 0755), 0);
-    const QString sBase = this->mTemp.path() + "/plain/";
-    ASSERT_TRUE(QDir().mkpath(sBase));
-    ASSERT_EQ(::chmod(QFile::encodeName(sBase).constData(), 0777), 0);
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
     const QString sAway = sBase + "away/";
     const QString sJobs = sBase + "jobs/";
     const QString sOwn = sJobs + QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
