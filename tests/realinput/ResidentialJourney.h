@@ -30,6 +30,9 @@ protected:
     explicit ResidentialJourney(bool abFreshJobFolder = false)
         : ProgramJourney([] { return modMain::Main(ResidentialKit(ResidentialMsgTexts())); },
                          QStringLiteral("Quorvent Jobs"), abFreshJobFolder) {}
+    // The program made by aStart, on a residential kit of the journey's own.
+    ResidentialJourney(const Start& aStart, bool abFreshJobFolder)
+        : ProgramJourney(aStart, QStringLiteral("Quorvent Jobs"), abFreshJobFolder) {}
 
     CDrawerR& drawer() { return rResidentialKit(*mpProgram).rDrawer(); }
 
