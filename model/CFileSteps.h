@@ -38,6 +38,9 @@ public:
     virtual void FlushFile(plat::CBinaryFile& arFile);
     // Renames over an existing file in one step.
     virtual void RenameOver(const QString& asFrom, const QString& asTo);
+    // Renames a file or a symbolic link (the link itself, wherever it leads); fails when
+    // something bears asTo (plat::Name).
+    virtual void Rename(const QString& asFrom, const QString& asTo);
     virtual void RemoveFile(const QString& asPath);
     // Flushes the folder's entries after files were made, renamed or removed in it.
     virtual void FlushFolder(const QString& asFolder);

@@ -117,10 +117,7 @@ const QString kFormerLeft =
 
 // Whether asName leads to the file at asFile (the same device and file).
 bool bLeadsTo(const QString& asName, const QString& asFile) {
-    plat::FileStamp name;
-    plat::FileStamp file;
-    return plat::bStampOf(asName, name) && plat::bStampOf(asFile, file) &&
-           name.iDevice == file.iDevice && name.iInode == file.iInode;
+    return plat::bSameFile(asName, asFile);
 }
 
 // Why a whole save could not write asFile, the job's file or the one its link leads to:
