@@ -57,6 +57,10 @@ void CFileSteps::RenameOver(const QString& asFrom, const QString& asTo) {
     plat::ReplaceFile(asFrom, asTo);
 }
 
+void CFileSteps::Rename(const QString& asFrom, const QString& asTo) {
+    plat::Name(asFrom, asTo);
+}
+
 void CFileSteps::RemoveFile(const QString& asPath) {
     plat::Kill(asPath);
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The disk steps of the job and defaults files, and the whole-file writes made of them.
-// Every write, truncation, flush, rename and removal goes through the virtual steps, so a
-// test can make one fail part way or stop the program there, and so does every read of the
-// job file held open (CHeldJobFile: the comparison with the bytes as left, a record read
-// in a write), so a test sees when and how often it is read. A whole file is written under
-// a temporary name beside its final one and takes that name by rename only once complete,
-// so a failed write never damages the file already there. The final name is the file
+// Every write, truncation, flush, rename, removal and link made goes through the virtual
+// steps, so a test can make one fail part way or stop the program there, and so does every
+// read of the job file held open (CHeldJobFile: the comparison with the bytes as left, a
+// record read in a write), so a test sees when and how often it is read. A whole file is
+// written under a temporary name beside its final one and takes that name by rename only once
+// complete, so a failed write never damages the file already there. The final name is the file
 // itself: a symbolic link there would be replaced, so a save that keeps a link a link
 // names the file it leads to (plat::sLinkTarget), beside which the temporary file is then
 // written and whose permissions the new file keeps. Every file made here for a job's bytes
@@ -38,6 +38,9 @@ public:
     virtual void FlushFile(plat::CBinaryFile& arFile);
     // Renames over an existing file in one step.
     virtual void RenameOver(const QString& asFrom, const QString& asTo);
+    // Renames a file or a symbolic link (the link itself, wherever it leads); fails when
+    // something bears asTo (plat::Name).
+    virtual void Rename(const QString& asFrom, const QString& asTo);
     virtual void RemoveFile(const QString& asPath);
     // Flushes the folder's entries after files were made, renamed or removed in it.
     virtual void FlushFolder(const QString& asFolder);

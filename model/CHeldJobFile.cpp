@@ -135,8 +135,7 @@ bool CHeldJobFile::bAsLeft(const QString& asPath) {
     if (!mSeen)
         return !mpFile || !mpFile->bIsOpen() || bHeldAt(asPath);
     plat::FileStamp now;
-    if (!plat::bStampOf(asPath, now) || now.iDevice != mSeen->iDevice ||
-        now.iInode != mSeen->iInode || now.lLength != mSeen->lLength)
+    if (!plat::bStampOf(asPath, now) || !now.bSameFile(*mSeen) || now.lLength != mSeen->lLength)
         return false;
     // The same file and length: every byte must be the same too, whatever the change time
     // says. Within one tick of the file system's clock another write leaves it as it was.

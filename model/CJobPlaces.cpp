@@ -90,7 +90,7 @@ bool CJobPlaces::bCheckDriveA() {
                                       QStringLiteral("No removable medium is mounted."));
             const QString sProbe = sFolder + QStringLiteral("header.txt");
             if (plat::bFileExists(sProbe))
-                plat::Kill(sProbe);
+                mrFolder.rSteps().RemoveFile(sProbe);
             plat::CBinaryFile probe(sProbe, plat::ShareMode::Unrestricted);
             mrFolder.rSteps().PutBytes(probe, 1, mrFolder.ySignature());
             return true;
@@ -113,7 +113,7 @@ bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
     if (sPath == mrFile.sPath())
         mrFile.Close();
     try {
-        plat::Kill(sPath);
+        mrFolder.rSteps().RemoveFile(sPath);
     } catch (const plat::QvError& e) {
         mrFolder.Prompts().Notice(CJobFile::sDeleteFailed() + QLatin1Char('\n') + e.sText(),
                                   piCritical);
@@ -134,7 +134,7 @@ bool CJobPlaces::bPlaceMade(const QString& asDest,
             CFileSteps::TryRemove(sTemp);
             return false;
         }
-        plat::ReplaceFile(sTemp, asDest);
+        mrFolder.rSteps().RenameOver(sTemp, asDest);
         // The new name must be on disk before a move deletes the source.
         mrFolder.rSteps().FlushFolder(QFileInfo(asDest).path());
         return true;
@@ -164,11 +164,8 @@ bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest
 bool CJobPlaces::bMoveLinkChecked(const QString& asSource, const QString& asDest) {
     return bPlaceMade(asDest, [&](const QString& asTemp) {
         // Leading from beside the destination where the link moved leads.
-        plat::CopyLink(asSource, asTemp);
-        plat::FileStamp from;
-        plat::FileStamp to;
-        return plat::bStampOf(asSource, from) && plat::bStampOf(asTemp, to) &&
-               from.iDevice == to.iDevice && from.iInode == to.iInode;
+        mrFolder.rSteps().MakeLink(plat::sLinkTextLike(asSource, asTemp), asTemp);
+        return plat::bSameFile(asSource, asTemp);
     });
 }
 
@@ -238,7 +235,7 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
         if (sSource == mrFile.sPath())
             mrFile.Close();
         try {
-            plat::Kill(sSource);
+            mrFolder.rSteps().RemoveFile(sSource);
         } catch (const plat::QvError&) {
             return failed();
         }

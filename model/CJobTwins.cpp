@@ -26,14 +26,6 @@ const QString kTwinsSetAside = QStringLiteral(
     "list, as:\n");
 // A link set aside (%1) with the file that holds the older job (%2).
 const QString kLinkSetAside = QStringLiteral("%1, a link to %2");
-
-// Whether the names asA and asB lead to one file.
-bool bOneFile(const QString& asA, const QString& asB) {
-    plat::FileStamp a;
-    plat::FileStamp b;
-    return plat::bStampOf(asA, a) && plat::bStampOf(asB, b) && a.iDevice == b.iDevice &&
-           a.iInode == b.iInode;
-}
 } // namespace
 
 QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asNames,
@@ -71,13 +63,12 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
     const Candidate kept = *std::min_element(found.begin(), found.end(), newer);
     // Names of the one file (a second name of it, a link in the folder that leads to it)
     // are one version of the job: the kept one stands for them, none is set aside.
-    const auto bSameFile = [](const Candidate& a, const Candidate& b) {
-        return a.stamp && b.stamp && a.stamp->iDevice == b.stamp->iDevice &&
-               a.stamp->iInode == b.stamp->iInode;
+    const auto bOneFile = [](const Candidate& a, const Candidate& b) {
+        return a.stamp && b.stamp && a.stamp->bSameFile(*b.stamp);
     };
     std::vector<Candidate> older;
     for (const Candidate& c : found) {
-        if (c.sName != kept.sName && !bSameFile(c, kept))
+        if (c.sName != kept.sName && !bOneFile(c, kept))
             older.push_back(c);
     }
     if (older.empty())
@@ -115,6 +106,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
     // the name that file now bears, so no link is left leading nowhere.
     std::stable_partition(older.begin(), older.end(),
                           [&leadsTo](const Candidate& c) { return !leadsTo.contains(c.sName); });
+    CFileSteps& steps = mrFolder.rSteps();
     for (const Candidate& c : older) {
         const QString sPath = asFolder + c.sName;
         QString sAside = sPath + kOlderSuffix;
@@ -122,7 +114,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
             sAside = sPath + kOlderSuffix + QLatin1Char('-') + QString::number(i);
         try {
             if (!leadsTo.contains(c.sName)) {
-                plat::Name(sPath, sAside);
+                steps.Rename(sPath, sAside);
                 if (c.stamp)
                     asideOf.insert(fileKey(c), sAside);
                 asAsideBkt << sAside;
@@ -132,14 +124,13 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
             const QString sFile = asideOf.value(fileKey(c), leadsTo.value(c.sName));
             if (sFile.isEmpty())
                 continue;
-            plat::Name(sPath, sAside);
-            // A link that led through a name set aside leads to the file itself.
-            if (!bOneFile(sAside, sFile)) {
-                plat::Kill(sAside);
-                plat::MakeLink(QFileInfo(sFile).path() == QFileInfo(sAside).path()
-                                   ? QFileInfo(sFile).fileName()
-                                   : sFile,
-                               sAside);
+            steps.Rename(sPath, sAside);
+            // A link that led through a name set aside leads to the file itself. Its own
+            // text named a name that is gone, so it cannot serve: the new text is made from
+            // the file, as a link beside the file holding its name would be copied.
+            if (!plat::bSameFile(sAside, sFile)) {
+                steps.RemoveFile(sAside);
+                steps.MakeLink(plat::sLinkTextTo(sFile, sAside), sAside);
             }
             asAsideBkt << kLinkSetAside.arg(sAside, sFile);
         } catch (const plat::QvError&) {
@@ -147,7 +138,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
         }
     }
     try {
-        mrFolder.rSteps().FlushFolder(asFolder);
+        steps.FlushFolder(asFolder);
     } catch (const plat::QvError&) {
     }
     return kept.sName;

@@ -96,14 +96,6 @@ const QString kFormerLeft =
     QStringLiteral("The Job was saved as:\n%1\nbut its file under its former name could not be "
                    "removed (%2), and was left as it was:\n%3");
 
-// Whether asName leads to the file at asFile (the same device and file).
-bool bLeadsTo(const QString& asName, const QString& asFile) {
-    plat::FileStamp name;
-    plat::FileStamp file;
-    return plat::bStampOf(asName, name) && plat::bStampOf(asFile, file) &&
-           name.iDevice == file.iDevice && name.iInode == file.iInode;
-}
-
 // Why a whole save could not write asFile, the job's file or the one its link leads to:
 // the file, its folder and the cause in plain words.
 QString sNotWritten(const QString& asFile, bool abThroughLink, const plat::QvError& arError) {
@@ -209,7 +201,6 @@ WholeSaveFacts CWholeSave::FactsOf(const QString& asFinal, const CItem& arJob,
     f.bLink = plat::bIsLink(f.sOld);
     if (f.bLink) {
         f.sLinkText = plat::sLinkText(f.sOld);
-        f.bLinkRelative = QDir::isRelativePath(f.sLinkText);
         f.sLinkStep = plat::sLinkStep(f.sOld);
         f.sLinkFile = plat::sLinkTarget(f.sOld);
     }
@@ -260,7 +251,7 @@ QString CWholeSave::NameWritten() {
         CFileSteps::TryRemove(msNewLink);
         return e.sText();
     }
-    if (!bLeadsTo(plan.sFinal, plan.sWriteAt)) {
+    if (!plat::bSameFile(plan.sFinal, plan.sWriteAt)) {
         // A link made here that leads elsewhere goes; the former name still stands.
         if (!plan.sNewLinkText.isEmpty())
             CFileSteps::TryRemove(plan.sFinal);

@@ -1,5 +1,7 @@
 #include "model/WholeSavePlan.h"
 
+#include "platform/core/FileSystem.h"
+
 WholeSavePlan WholeSavePlan::Of(const WholeSaveFacts& arFacts) {
     const WholeSaveFacts& f = arFacts;
     WholeSavePlan p;
@@ -15,7 +17,7 @@ WholeSavePlan WholeSavePlan::Of(const WholeSaveFacts& arFacts) {
     p.bThroughLink = f.bLink && (bSameName || p.bRemoveOld);
     p.sWriteAt = p.bThroughLink ? f.sLinkFile : p.sFinal;
     if (p.bThroughLink && !bSameName)
-        p.sNewLinkText = f.bLinkRelative && !f.bSameFolder ? f.sLinkStep : f.sLinkText;
+        p.sNewLinkText = plat::sNewLinkText(f.sLinkText, f.sLinkStep, f.bSameFolder);
     p.sBackupOf = f.sOld.isEmpty() ? p.sFinal : f.sOld;
     // A rewrite that would write what the file holds (the time of writing aside) leaves
     // the file, its time and "current.bak" as they are; never a file another program put

@@ -24,12 +24,10 @@ struct WholeSaveFacts {
     // program replaced, removed or wrote over it.
     bool bAsLeft = true;
     bool bHeldAtFinal = false; // sFinal names the file this program holds
-    // sOld is a symbolic link: what it holds as written, whether that is a way from its own
-    // folder, the whole path that text names (one step) and the file at the end of its
-    // chain.
+    // sOld is a symbolic link: what it holds as written, the whole path that text names
+    // (one step) and the file at the end of its chain.
     bool bLink = false;
     QString sLinkText{};
-    bool bLinkRelative = false;
     QString sLinkStep{};
     QString sLinkFile{};
 };

@@ -90,6 +90,19 @@ bool bStampOf(const QString& asPath, FileStamp& aStampBkt) {
     return true;
 }
 
+bool bSameFile(const QString& asA, const QString& asB) {
+    FileStamp a;
+    FileStamp b;
+    return bStampOf(asA, a) && bStampOf(asB, b) && a.bSameFile(b);
+}
+
+bool bNamesOpenFile(int aiFd, const QString& asPath) {
+    struct stat held {};
+    FileStamp named;
+    return aiFd >= 0 && ::fstat(aiFd, &held) == 0 && bStampOf(asPath, named) &&
+           stampOf(held).bSameFile(named);
+}
+
 CBinaryFile::~CBinaryFile() {
     Close();
 }
@@ -215,13 +228,7 @@ void CBinaryFile::Put(const QByteArray& ayBytes) {
 }
 
 bool CBinaryFile::bNamedBy(const QString& asPath) const {
-    if (miFd < 0)
-        return false;
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(miFd, &held) == 0 &&
-           ::stat(QFile::encodeName(asPath).constData(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+    return bNamesOpenFile(miFd, asPath);
 }
 
 FileStamp CBinaryFile::Stamp() const {

@@ -37,6 +37,11 @@ struct FileStamp {
     int64_t lChangeSecs = 0;
     int64_t lChangeNanos = 0;
     bool operator==(const FileStamp&) const = default;
+    // Whether the two stamps are of one file (the same device and inode), whatever its
+    // length and change time.
+    bool bSameFile(const FileStamp& aOther) const {
+        return iDevice == aOther.iDevice && iInode == aOther.iInode;
+    }
 };
 // For tests and benchmarks only: every stamp taken from now on drops its fraction of a
 // second, as on a file system whose clock counts whole seconds. The environment variable
@@ -50,6 +55,12 @@ void SetStillStamps(bool abOn);
 // The stamp of the file asPath names (through links); false when nothing can be said of
 // it (nothing bears the name, or its folder may not be read).
 bool bStampOf(const QString& asPath, FileStamp& aStampBkt);
+// Whether the names asA and asB lead to one file (through links, see bStampOf): false when
+// either names nothing.
+bool bSameFile(const QString& asA, const QString& asB);
+// Whether asPath leads to the file open as the descriptor aiFd: false once another program
+// renamed a file over that name or removed it.
+bool bNamesOpenFile(int aiFd, const QString& asPath);
 
 class CBinaryFile {
 public:

@@ -148,15 +148,26 @@ void MakeLink(const QString& asText, const QString& asLink) {
                  .arg(asLink, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
-QString sLinkTextElsewhere(const QString& asText, const QString& asStep) {
-    return QDir::isAbsolutePath(asText) ? asText : asStep;
+bool bOneFolder(const QString& asA, const QString& asB) {
+    return QDir::cleanPath(QFileInfo(asA).absolutePath()) ==
+           QDir::cleanPath(QFileInfo(asB).absolutePath());
+}
+
+QString sNewLinkText(const QString& asText, const QString& asStep, bool abOneFolder) {
+    return abOneFolder || QDir::isAbsolutePath(asText) ? asText : asStep;
+}
+
+QString sLinkTextLike(const QString& asOldLink, const QString& asNewLink) {
+    return sNewLinkText(sLinkText(asOldLink), sLinkStep(asOldLink),
+                        bOneFolder(asOldLink, asNewLink));
+}
+
+QString sLinkTextTo(const QString& asFile, const QString& asLink) {
+    return sNewLinkText(QFileInfo(asFile).fileName(), asFile, bOneFolder(asFile, asLink));
 }
 
 void CopyLink(const QString& asLikeLink, const QString& asLink) {
-    const QString sText = sLinkText(asLikeLink);
-    const bool bSameFolder = QDir::cleanPath(QFileInfo(asLikeLink).absolutePath()) ==
-                             QDir::cleanPath(QFileInfo(asLink).absolutePath());
-    MakeLink(bSameFolder ? sText : sLinkTextElsewhere(sText, sLinkStep(asLikeLink)), asLink);
+    MakeLink(sLinkTextLike(asLikeLink, asLink), asLink);
 }
 
 void FlushFolder(const QString& asFolder) {

@@ -44,13 +44,23 @@ QString sLinkText(const QString& asPath);
 QString sLinkStep(const QString& asPath);
 // Makes asLink a symbolic link holding asText; fails when asLink exists.
 void MakeLink(const QString& asText, const QString& asLink);
-// What a link made in another folder holds to lead where a link holding asText leads (one
-// step, asStep, see sLinkStep): a whole path as it is; a way from its folder, which from
-// another folder would lead elsewhere, becomes the whole path it names.
-QString sLinkTextElsewhere(const QString& asText, const QString& asStep);
+// Whether the paths asA and asB stand in one folder, as written (no link followed).
+bool bOneFolder(const QString& asA, const QString& asB);
+// What a new symbolic link holds to lead where a link holding asText leads (one step,
+// asStep, its whole path, see sLinkStep): asText itself where the two links stand in one
+// folder (abOneFolder) or where asText is a whole path; else asStep, since a way from one
+// folder leads elsewhere from another. Every new link that must lead where another leads
+// takes its text from here, so none holds a way that is right only beside the old one.
+QString sNewLinkText(const QString& asText, const QString& asStep, bool abOneFolder);
+// What a new link at asNewLink holds to lead where the link asOldLink leads (sNewLinkText
+// of asOldLink's text and step); throws FileError when asOldLink is no link.
+QString sLinkTextLike(const QString& asOldLink, const QString& asNewLink);
+// What a new link at asLink holds to lead to the file asFile (a whole path), taken as a
+// link beside that file holding its name: the name where asLink stands beside it, else
+// the whole path (sNewLinkText).
+QString sLinkTextTo(const QString& asFile, const QString& asLink);
 // Makes asLink a symbolic link that leads where the link asLikeLink leads, wherever it
-// stands: in the same folder it holds what that one holds, elsewhere sLinkTextElsewhere;
-// fails when asLink exists.
+// stands (sLinkTextLike); fails when asLink exists.
 void CopyLink(const QString& asLikeLink, const QString& asLink);
 // Flushes a folder's entries (files made, renamed or removed in it) to the disk.
 void FlushFolder(const QString& asFolder);

@@ -1,5 +1,7 @@
 #include "platform/core/SharedFolder.h"
 
+#include "platform/core/BinaryFile.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -45,14 +47,6 @@ void giveLockModeAndGroup(int aiFd, const struct stat& aLike) {
     (void)!::fchmod(aiFd, newLockMode(aLike));
 }
 
-// Whether asPath leads to the open file aiFd (the same device and inode).
-bool bNamesFd(int aiFd, const QString& asPath) {
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(aiFd, &held) == 0 && ::stat(nativePath(asPath).constData(), &named) == 0 &&
-           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
-}
-
 // Lock files in the making bear the lock's name, this infix, the process id and a count,
 // so no two makers ever share one; no taker opens them as a lock.
 const QString& sMakingInfix() {
@@ -87,7 +81,7 @@ int makeHeldFile(const QString& asTemp, const struct stat& aLike) {
     // Another taker may have found the file before the lock above, taken it for a
     // leftover and removed it: then the name no longer leads to this file. Held now, it
     // can no longer be removed so.
-    if (!bNamesFd(fd, asTemp)) {
+    if (!bNamesOpenFile(fd, asTemp)) {
         ::close(fd);
         errno = EAGAIN;
         return -1;
@@ -212,7 +206,7 @@ void CLockFile::Release() {
 }
 
 bool CLockFile::bStillNamed() const {
-    return miFd >= 0 && bNamesFd(miFd, msPath);
+    return miFd >= 0 && bNamesOpenFile(miFd, msPath);
 }
 
 void CLockFile::Take(const QString& asPath, const QString& asGuarded) {

@@ -353,26 +353,84 @@ TEST_F(JobFileKill, EveryKillLeavesAWholeJobBeforeOrAfterAChange) {
 TEST_F(JobFileKill, ACommandOfManyRecordsKilledAtAnyStepLeavesTheJobBeforeOrAfterIt) {
     for (const Change& command : kCommands) {
         SCOPED_TRACE(command.sName);
-        Reset();
-        const QStringList before = Loaded();
+        CheckCommandKilledAtEveryStep(
+            kJobFile, [this] { return NewRun(nullptr); }, command.Apply, [this] { Reset(); },
+            [&](int i) { RunChild(command, i, 0); }, [this] { return Loaded(); });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+}
+
+// A job kept in another place behind a link, moved to Cold Storage and back, killed at
+// each step of the move (the new link made under a temporary name, renamed to its own,
+// the folder flushed, the old link removed): the job is listed in one place or the other,
+// or both, and each link loads the whole job; its file is never touched.
+TEST_F(JobFileKill, ALinkedJobMovedToColdStorageAndBackIsWholeWhereverTheKill) {
+    const QString sAway = mTemp.path() + "/away/";
+    const QString sCold = msJobDir + "ColdStorage/";
+    const auto reset = [&](const QString& asLinkIn) {
+        for (const QString& sDir : {msJobDir, sCold}) {
+            QDir dir(sDir);
+            for (const QString& s : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+                dir.remove(s);
+        }
+        QDir().mkpath(sAway);
+        QDir().mkpath(sCold);
+        WriteAll(sAway + kJobFile, mayPristine);
+        // A way from the link's folder, which from the other folder would lead elsewhere.
+        ASSERT_TRUE(
+            QFile::link(QDir(asLinkIn).relativeFilePath(sAway + kJobFile), asLinkIn + kJobFile));
+    };
+    const auto loaded = [&] { return Loaded() + Loaded(sCold); };
+    reset(msJobDir);
+    const QStringList before = Loaded();
+    ASSERT_EQ(before.size(), 1);
+    ASSERT_FALSE(before[0].startsWith("not whole")) << before[0].toStdString();
+    const struct {
+        const char* sName;
+        QString sLinkIn;
+        enJobListView eTo;
+        enJobListView eFrom;
+    } kMoves[] = {
+        {"ToColdStorage", msJobDir, jlvColdStorage, jlvActive},
+        {"BackFromColdStorage", sCold, jlvActive, jlvColdStorage},
+    };
+    for (const auto& move : kMoves) {
+        SCOPED_TRACE(move.sName);
+        const auto apply = [&](ProgramRun& arRun) {
+            return arRun.DataMgr->MoveOrCopyJob(kJobFile, move.eTo, move.eFrom, true);
+        };
+        reset(move.sLinkIn);
         int iSteps = 0;
+        QStringList log;
         {
             auto run = NewRun(nullptr);
-            ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
             run->DataMgr->bSkipSync = true;
+            run->DataMgr->bLog = true;
             run->DataMgr->OnStep = [&] { ++iSteps; };
-            command.Apply(*run);
-            ASSERT_FALSE(HasFatalFailure());
+            ASSERT_TRUE(apply(*run));
+            log = run->DataMgr->Log;
         }
-        const QStringList after = Loaded();
-        ASSERT_EQ(before.size(), 1);
-        ASSERT_EQ(after.size(), 1);
-        ASSERT_FALSE(after[0].startsWith("not whole")) << after[0].toStdString();
-        ASSERT_NE(after[0], before[0]);
-        ASSERT_GT(iSteps, 0);
+        // Every step of the move is one a kill can fall at: the link made among them.
+        EXPECT_TRUE(log.contains(QString("link ") + kJobFile + ".copying"))
+            << log.join(", ").toStdString();
+        const QString sMovedTo = move.eTo == jlvActive ? msJobDir : sCold;
+        EXPECT_TRUE(QFileInfo(sMovedTo + kJobFile).isSymLink());
+        EXPECT_EQ(loaded(), before);
         KillAtEveryStep(
-            iSteps, [this] { Reset(); }, [&](int i) { RunChild(command, i, 0); },
-            [this] { return Loaded(); }, {before[0], after[0]});
+            iSteps, [&] { reset(move.sLinkIn); },
+            [&](int i) {
+                RunKilledChild(i, 0, [&](std::function<void()> aKill) {
+                    ProgramRun* run = NewRun(nullptr).release();
+                    run->DataMgr->bSkipSync = true;
+                    run->DataMgr->OnStep = std::move(aKill);
+                    return apply(*run) ? 0 : 4;
+                });
+            },
+            [&] {
+                EXPECT_EQ(ReadAll(sAway + kJobFile), mayPristine);
+                return loaded();
+            },
+            {before[0]});
         ASSERT_FALSE(HasFatalFailure());
     }
 }

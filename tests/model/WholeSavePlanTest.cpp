@@ -31,7 +31,6 @@ WholeSaveFacts linked(const QString& asFinal, const QString& asText,
     WholeSaveFacts f = plain(asFinal);
     f.bLink = true;
     f.sLinkText = asText;
-    f.bLinkRelative = !asText.startsWith('/');
     f.sLinkStep = asStep;
     f.sLinkFile = kAway;
     return f;

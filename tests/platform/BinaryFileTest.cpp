@@ -170,3 +170,57 @@ TEST_F(BinaryFileTest, TheStampMovesWithEveryWriteAndNamesTheFile) {
     CBinaryFile closed;
     EXPECT_THROW(closed.Stamp(), FileError);
 }
+
+// Names lead to one file when they reach the same device and inode: the name itself, a
+// second name of the file, a link to it (also one through another link); never another
+// file with the same bytes, nor a name of nothing or a link that leads nowhere. The
+// stamps say the same, whatever the length and change time.
+TEST_F(BinaryFileTest, NamesOfOneFileAreTheSameFileWhateverTheirKind) {
+    const QString sFile = path();
+    const auto write = [](const QString& asPath) {
+        QFile f(asPath);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("qvntresi4000");
+    };
+    const auto link = [](const QString& asText, const QString& asLink) {
+        ASSERT_EQ(
+            ::symlink(QFile::encodeName(asText).constData(), QFile::encodeName(asLink).constData()),
+            0);
+    };
+    write(sFile);
+    write(dir.filePath("copy.rld"));
+    ASSERT_EQ(::link(QFile::encodeName(sFile).constData(),
+                     QFile::encodeName(dir.filePath("second.rld")).constData()),
+              0);
+    link("job.rld", dir.filePath("link.rld"));
+    link(dir.filePath("link.rld"), dir.filePath("chain.rld"));
+    link("gone.rld", dir.filePath("dead.rld"));
+    const struct {
+        const char* sName;
+        bool bSame;
+    } kCases[] = {
+        {"job.rld", true},   {"second.rld", true}, {"link.rld", true},  {"chain.rld", true},
+        {"copy.rld", false}, {"dead.rld", false},  {"none.rld", false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.sName);
+        const QString sName = dir.filePath(c.sName);
+        EXPECT_EQ(bSameFile(sName, sFile), c.bSame);
+        EXPECT_EQ(bSameFile(sFile, sName), c.bSame);
+        FileStamp a;
+        FileStamp b;
+        if (bStampOf(sName, a) && bStampOf(sFile, b)) {
+            EXPECT_EQ(a.bSameFile(b), c.bSame);
+        }
+        CBinaryFile held(sFile, ShareMode::SharedRead);
+        EXPECT_EQ(held.bNamedBy(sName), c.bSame);
+    }
+    // The change time and length aside: a stamp of the file after a write is of one file.
+    FileStamp before;
+    ASSERT_TRUE(bStampOf(sFile, before));
+    ASSERT_TRUE(bWriteOver(sFile, "qvntcomm4000 and more"));
+    FileStamp after;
+    ASSERT_TRUE(bStampOf(sFile, after));
+    EXPECT_NE(after, before);
+    EXPECT_TRUE(after.bSameFile(before));
+}

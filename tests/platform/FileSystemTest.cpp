@@ -257,3 +257,49 @@ TEST(FileSystem, LinksAreCopiedSecondNamesGoToTheirFilesAndDeletingALinkLeavesIt
     Kill(d.filePath("dead.rld"));
     EXPECT_FALSE(bIsLink(d.filePath("dead.rld")));
 }
+
+// The text of a new link that must lead where another leads: the old text beside the old
+// link or where it is a whole path, else the whole path of its step; a link to a file
+// holds the file's name beside it, else its whole path. Folders are compared as written,
+// "." and ".." and a trailing slash resolved.
+TEST(FileSystem, ANewLinkHoldsTheOldTextWhereItLeadsTheSameElseTheWholePath) {
+    const struct {
+        const char* sText;
+        bool bOneFolder;
+        const char* sWant;
+    } kTexts[] = {
+        {"job.rld", true, "job.rld"},
+        {"../away/job.rld", true, "../away/job.rld"},
+        {"/away/job.rld", true, "/away/job.rld"},
+        {"job.rld", false, "/jobs/job.rld"},
+        {"../away/job.rld", false, "/jobs/job.rld"},
+        {"/away/job.rld", false, "/away/job.rld"},
+    };
+    for (const auto& c : kTexts)
+        EXPECT_EQ(sNewLinkText(c.sText, "/jobs/job.rld", c.bOneFolder), c.sWant)
+            << c.sText << " " << c.bOneFolder;
+
+    const struct {
+        const char* sFile;
+        const char* sLink;
+        bool bOneFolder;
+        const char* sWant;
+    } kFiles[] = {
+        {"/jobs/job.rld.older", "/jobs/link.rld.older", true, "job.rld.older"},
+        {"/jobs/job.rld", "/jobs/./sub/../link.rld", true, "job.rld"},
+        {"/away/job.rld", "/jobs/link.rld", false, "/away/job.rld"},
+    };
+    for (const auto& c : kFiles) {
+        EXPECT_EQ(bOneFolder(c.sFile, c.sLink), c.bOneFolder) << c.sFile << " " << c.sLink;
+        EXPECT_EQ(sLinkTextTo(c.sFile, c.sLink), c.sWant) << c.sFile << " " << c.sLink;
+    }
+
+    // Read from a link on disk: the same rule.
+    QTemporaryDir d;
+    QDir().mkpath(d.filePath("other"));
+    symlinkTo("file.rld", d.filePath("link.rld"));
+    EXPECT_EQ(sLinkTextLike(d.filePath("link.rld"), d.filePath("copy.rld")), "file.rld");
+    EXPECT_EQ(sLinkTextLike(d.filePath("link.rld"), d.filePath("other/copy.rld")),
+              sLinkStep(d.filePath("link.rld")));
+    EXPECT_THROW(sLinkTextLike(d.filePath("none.rld"), d.filePath("copy.rld")), FileError);
+}

@@ -16,16 +16,17 @@
 #include <QStringList>
 
 // Disk steps whose whole-file writes can be made to fail half way, as a full disk or a
-// pulled medium would, and whose every write, truncation, flush, rename and removal can be
-// logged or watched (OnStep runs right before and right after each one); the reads of the
-// open job's file are logged too while bLogReads is set.
+// pulled medium would, and whose every write, truncation, flush, rename, removal and link
+// made can be logged or watched (OnStep runs right before and right after each one); the
+// reads of the open job's file are logged too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
     bool bFailLargeWrites = false;
     bool bLog = false;
     bool bLogReads = false;
-    QStringList Log; // "put", "truncate", "flush", "rename", "remove", "folder" and names
-                     // (the reads as sReadStep writes them)
+    QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
+                     // nothing), "remove", "link", "folder" and names (the reads as
+                     // sReadStep writes them)
     std::function<void()> OnStep;
     // Flushes do nothing but their step: a killed process loses nothing in the cache.
     bool bSkipSync = false;
@@ -64,8 +65,14 @@ protected:
         Step("rename " + Name(asFrom) + " " + Name(asTo),
              [&] { CFileSteps::RenameOver(asFrom, asTo); });
     }
+    void Rename(const QString& asFrom, const QString& asTo) override {
+        Step("name " + Name(asFrom) + " " + Name(asTo), [&] { CFileSteps::Rename(asFrom, asTo); });
+    }
     void RemoveFile(const QString& asPath) override {
         Step("remove " + Name(asPath), [&] { CFileSteps::RemoveFile(asPath); });
+    }
+    void MakeLink(const QString& asText, const QString& asLink) override {
+        Step("link " + Name(asLink), [&] { CFileSteps::MakeLink(asText, asLink); });
     }
     void FlushFolder(const QString& asFolder) override {
         Step("folder", [&] {

@@ -159,3 +159,35 @@ inline void KillAtEveryStep(int aiSteps, const std::function<void()>& afnReset,
                                           << sNearestState(s, aStates);
     }
 }
+
+// A command that changes many records at once, killed at each of its steps, leaves the job
+// as before it or as after it. The folder is put back (afnReset) and the job listed and
+// loaded (afnLoaded: LoadedJobs) before the command; then a run of the program (afnNewRun()
+// makes one over the folder, its job files over FailingSteps) opens asJobFile and runs the
+// command whole (afnApply(run), which fails the test when the command fails), its steps
+// counted; the job it leaves must load whole and differ from the one before. Then
+// KillAtEveryStep: afnRunKilledAt(i) runs the command in a child killed at step i.
+template <class TNewRun, class TApply>
+void CheckCommandKilledAtEveryStep(const QString& asJobFile, TNewRun afnNewRun, TApply afnApply,
+                                   const std::function<void()>& afnReset,
+                                   const std::function<void(int)>& afnRunKilledAt,
+                                   const std::function<QStringList()>& afnLoaded) {
+    afnReset();
+    const QStringList before = afnLoaded();
+    int iSteps = 0;
+    {
+        auto run = afnNewRun();
+        ASSERT_TRUE(run->DataMgr->bLoadJob(asJobFile));
+        run->DataMgr->bSkipSync = true;
+        run->DataMgr->OnStep = [&iSteps] { ++iSteps; };
+        afnApply(*run);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    const QStringList after = afnLoaded();
+    ASSERT_EQ(before.size(), 1);
+    ASSERT_EQ(after.size(), 1);
+    ASSERT_FALSE(after[0].startsWith("not whole")) << after[0].toStdString();
+    ASSERT_NE(after[0], before[0]);
+    ASSERT_GT(iSteps, 0);
+    KillAtEveryStep(iSteps, afnReset, afnRunKilledAt, afnLoaded, {before[0], after[0]});
+}

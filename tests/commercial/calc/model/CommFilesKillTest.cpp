@@ -169,25 +169,10 @@ protected:
 TEST_F(CommFilesKill, ACommandOfManyRecordsKilledAtAnyStepLeavesTheJobBeforeOrAfterIt) {
     for (const Command& command : kCommands) {
         SCOPED_TRACE(command.sName);
-        Reset();
-        const QStringList before = Loaded();
-        int iSteps = 0;
-        {
-            auto run = NewRun(nullptr);
-            ASSERT_TRUE(run->DataMgr->bLoadJob(kJobFile));
-            run->DataMgr->bSkipSync = true;
-            run->DataMgr->OnStep = [&] { ++iSteps; };
-            ASSERT_TRUE(command.Apply(*run));
-        }
-        const QStringList after = Loaded();
-        ASSERT_EQ(before.size(), 1);
-        ASSERT_EQ(after.size(), 1);
-        ASSERT_FALSE(after[0].startsWith("not whole")) << after[0].toStdString();
-        ASSERT_NE(after[0], before[0]);
-        ASSERT_GT(iSteps, 0);
-        KillAtEveryStep(
-            iSteps, [this] { Reset(); }, [&](int i) { RunChild(command, i); },
-            [this] { return Loaded(); }, {before[0], after[0]});
+        CheckCommandKilledAtEveryStep(
+            kJobFile, [this] { return NewRun(nullptr); },
+            [&](KillRun& r) { ASSERT_TRUE(command.Apply(r)); }, [this] { Reset(); },
+            [&](int i) { RunChild(command, i); }, [this] { return Loaded(); });
         ASSERT_FALSE(HasFatalFailure());
     }
 }
