@@ -169,6 +169,14 @@ protected:
         return run;
     }
 
+    // A new run over an empty job folder asJobDir (made when missing), the folder asAway
+    // gone, nothing said yet.
+    void StartAgainIn(const QString& asJobDir, const QString& asAway) {
+        msJobDir = asJobDir;
+        QDir().mkpath(msJobDir + "sysres");
+        StartAgain();
+        QDir(asAway).removeRecursively();
+    }
     // A new run over an empty job folder, nothing said yet.
     void StartAgain() {
         for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -899,10 +907,7 @@ TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFil
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
         const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
-            this->msJobDir = sJobs;
-            QDir().mkpath(this->msJobDir + "sysres");
-            this->StartAgain();
-            QDir(sAway).removeRecursively();
+            this->StartAgainIn(sJobs, sAway);
             const QString sFile = this->LinkedJob(sAway);
             const QString sOwn = this->Files().sJobFile();
             const QString sHolds = sLinkHolds(sOwn);
@@ -966,10 +971,7 @@ TYPED_TEST(SharedJobFiles, AJobWhoseFileCannotBeWrittenNamesTheFileAndWhy) {
     for (const bool bLinked : {false, true}) {
         SCOPED_TRACE(bLinked ? "behind a link" : "its own file");
         const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
-            this->msJobDir = sBase + "jobs/";
-            QDir().mkpath(this->msJobDir + "sysres");
-            this->StartAgain();
-            QDir(sAway).removeRecursively();
+            this->StartAgainIn(sBase + "jobs/", sAway);
             QString sFile;
             if (bLinked) {
                 sFile = this->LinkedJob(sAway);
@@ -1466,10 +1468,7 @@ TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
         const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
-            this->msJobDir = sJobs;
-            QDir().mkpath(this->msJobDir + "sysres");
-            this->StartAgain();
-            QDir(sAway).removeRecursively();
+            this->StartAgainIn(sJobs, sAway);
             QString sFile;
             if (c.bLinked) {
                 sFile = this->LinkedJob(sAway);
