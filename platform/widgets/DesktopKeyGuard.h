@@ -3,7 +3,8 @@
 // modifier counts too, by the X server's modifier map) is a command of the desktop. The
 // platform's controls keep it from their boxes in their own key handling; the windows that
 // are not made of controls (the message and input boxes, the save and printer dialogs, and
-// any window one of them opens) and the open list of a combo box are kept from it here, by
+// any window one of them opens), the open list of a combo box and every open menu (the
+// program's, a box's edit menu) are kept from it here, by
 // one filter: the key's press, its release and the shortcut check Qt makes before the press
 // are stopped on their way to any widget of the window, or of a pop-up it shows (a combo
 // box's open list, a completer's list). So the key edits no box, picks no entry, presses no

@@ -1,5 +1,6 @@
 #include "platform/widgets/Menu.h"
 
+#include "platform/widgets/DesktopKeyGuard.h"
 #include "platform/widgets/Dispatch.h"
 
 #include <QAction>
@@ -65,6 +66,9 @@ QMenu* Menu::Submenu() {
     if (!mpSubmenu) {
         mpSubmenu = new QMenu(msCaption);
         mpAction->setMenu(mpSubmenu);
+        // An open menu is a pop-up window of its own: a key held with Super or Hyper runs
+        // none of its entries.
+        GuardWhileShown(mpSubmenu);
     }
     return mpSubmenu;
 }

@@ -1,6 +1,7 @@
 #include "platform/widgets/TextRoutes.h"
 
 #include "platform/widgets/Clipboard.h"
+#include "platform/widgets/DesktopKeyGuard.h"
 #include "platform/widgets/KeyCodes.h"
 
 #include <QAction>
@@ -258,7 +259,11 @@ void ExecEditMenu(QMenu* apMenu, QWidget* apField, const QPoint& aGlobalAt,
     }
     // The menu is the field's child: it goes with the field if its form closes meanwhile.
     const QPointer<QMenu> guard(apMenu);
-    apMenu->exec(aGlobalAt);
+    {
+        // A key held with Super or Hyper picks no entry: none reaches the box that way.
+        const DesktopKeyGuard desktopKeys(apMenu);
+        apMenu->exec(aGlobalAt);
+    }
     delete guard.data();
 }
 

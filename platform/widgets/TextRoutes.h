@@ -20,8 +20,9 @@
 // A key held with Super or Hyper (vbMetaMask) is a command of the desktop: KeyPress sees it,
 // but no box takes it, whatever it is (a text box, a combo box: no typing, deleting,
 // pasting, undoing, no other entry picked); the windows the platform shows that are not made
-// of controls (the message and input boxes, the file and printer dialogs) and a combo box's
-// open list are kept from it by one filter, DesktopKeyGuard.h.
+// of controls (the message and input boxes, the file and printer dialogs), a combo box's
+// open list, a box's edit menu and the program's menus are kept from it by one filter,
+// DesktopKeyGuard.h.
 // A paste's text is what sPasteText() (Clipboard.h) answers while KeyPress runs. The field
 // does what the road asks only when KeyPress keeps the code; a handler that stops it does
 // the paste itself, or nothing.

@@ -8,6 +8,8 @@
 
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Menu.h"
+#include "platform/widgets/TextRoutes.h"
 #include "support/CommandKeys.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
@@ -15,13 +17,16 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -280,4 +285,56 @@ TEST(DesktopKeys, AMessageBoxTakesNoKeyHeldWithSuperOrHyper) {
     EXPECT_EQ(plat::MsgBox(QStringLiteral("Save the changes to Smith?"), plat::vbYesNoCancel),
               plat::vbNo);
     EXPECT_EQ(sKeys(answered), "");
+}
+
+// An open menu, one of the program's (a plat::Menu's submenu) or a box's edit menu: Return
+// held with Super or Hyper runs no entry; Return alone runs the one it is on.
+TEST(DesktopKeys, AnOpenMenuRunsNoEntryForAKeyHeldWithSuperOrHyper) {
+    const clipboardkeys::HyperOnItsOwnModifier hyper;
+    int iClicks = 0;
+    auto events = std::make_shared<plat::MenuEvents>();
+    events->Click = [&](int) { ++iClicks; };
+    plat::Menu file(QStringLiteral("mnuFile"), QStringLiteral("File"), -1,
+                    std::make_shared<plat::MenuEvents>());
+    plat::Menu item(QStringLiteral("mnuItem"), QStringLiteral("Item"), -1, events);
+    QMenu* pMenu = file.Submenu();
+    pMenu->addAction(item.Action());
+    pMenu->popup(QPoint(20, 20));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pMenu->isVisible(); }, 2000));
+    pMenu->setActiveAction(item.Action());
+    for (const Held held : clipboardkeys::kHeld) {
+        clipboardkeys::PressFromServer(pMenu, kEnter, held);
+        EXPECT_EQ(iClicks, 0) << (held == Held::Super ? "Super" : "Hyper");
+    }
+    QTest::keyClick(pMenu, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iClicks == 1; }, 2000));
+
+    // The edit menu of a box: its Paste goes through the box's KeyPress as code 22.
+    QLineEdit field;
+    field.show();
+    QList<int> codes;
+    QTimer::singleShot(0, [&] {
+        auto* pEdit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!pEdit)
+            return;
+        QAction* pPaste = pEdit->findChild<QAction*>(QStringLiteral("edit-paste"));
+        if (!pPaste) {
+            for (QAction* p : pEdit->actions()) {
+                if (p->isEnabled() && !p->isSeparator())
+                    pPaste = p;
+            }
+        }
+        pEdit->setActiveAction(pPaste);
+        for (const Held held : clipboardkeys::kHeld)
+            clipboardkeys::PressFromServer(pEdit, kEnter, held);
+        pEdit->close();
+    });
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    plat::textroutes::ExecEditMenu(field.createStandardContextMenu(), &field, QPoint(20, 20),
+                                   [&](int aiAscii) {
+                                       codes << aiAscii;
+                                       return aiAscii;
+                                   });
+    EXPECT_EQ(codes, QList<int>());
+    EXPECT_EQ(field.text(), QString());
 }
