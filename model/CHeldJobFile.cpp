@@ -106,10 +106,14 @@ void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArra
         mbSeenWhole = false;
         throw;
     }
+    PutIntoBytes(mySeen, alPos, ayBytes);
+}
+
+void PutIntoBytes(QByteArray& ay, int64_t alPos, const QByteArray& ayBytes) {
     const qsizetype iAt = static_cast<qsizetype>(alPos - 1);
-    if (mySeen.size() < iAt + ayBytes.size())
-        mySeen.append(QByteArray(iAt + ayBytes.size() - mySeen.size(), '\0'));
-    mySeen.replace(iAt, ayBytes.size(), ayBytes);
+    if (ay.size() < iAt + ayBytes.size())
+        ay.resize(iAt + ayBytes.size(), '\0');
+    ay.replace(iAt, ayBytes.size(), ayBytes);
 }
 
 QByteArray CHeldJobFile::Writer::Get(int64_t alPos, int64_t alCount) {

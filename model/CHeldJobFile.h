@@ -29,6 +29,10 @@ public:
     virtual void Put(int64_t alPos, const QByteArray& ayBytes) = 0;
 };
 
+// Puts ayBytes into ay at a 1-based position as a write puts them into a file: ay grows
+// with zero bytes up to them where it is shorter.
+void PutIntoBytes(QByteArray& ay, int64_t alPos, const QByteArray& ayBytes);
+
 class CHeldJobFile {
 public:
     explicit CHeldJobFile(CFileSteps& arSteps) : mrSteps(arSteps) {}

@@ -4,7 +4,6 @@
 #include "model/CFileSteps.h"
 #include "model/CItem.h"
 #include "model/CJobFolder.h"
-#include "model/CJobReader.h"
 #include "model/CModel.h"
 #include "model/CRecordCodec.h"
 #include "model/CWholeSave.h"
@@ -122,12 +121,7 @@ void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
     mbChangeUnsaved = false;
 }
 
-CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry, const Records& arRecords) {
-    // A read-only job's file is written only once its copy as read is kept.
-    if (!bMayWrite()) {
-        mbChangeUnsaved = true;
-        return Wrote::Not;
-    }
+bool CJobFile::WriteInPlace(bool abRetry, const Records& arRecords) {
     for (;;) {
         CHeldJobFile::WriteResult eResult = CHeldJobFile::WriteResult::Refused;
         try {
@@ -142,28 +136,28 @@ CJobFile::Wrote CJobFile::WriteInPlace(bool abRetry, const Records& arRecords) {
                     piCritical);
             else
                 ShowSaveFailed(e.sText());
-            return Wrote::Not;
+            return false;
         }
         switch (eResult) {
         case CHeldJobFile::WriteResult::Done:
-            return Wrote::InPlace;
+            return true;
         case CHeldJobFile::WriteResult::Refused:
             mbChangeUnsaved = true;
-            return Wrote::Not;
+            return false;
         case CHeldJobFile::WriteResult::NotAsLeft:
             // Another program's file at the path: the whole job, which holds every
             // component's present state, goes there instead.
             if (WriteWhole(msPath, true))
-                return Wrote::Whole;
+                return true;
             mbChangeUnsaved = true;
-            return Wrote::Not;
+            return false;
         case CHeldJobFile::WriteResult::NotOpen:
             if (abRetry && mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                 continue;
             mbChangeUnsaved = true;
             if (!abRetry)
                 ShowSaveFailed(kSomeoneUsing);
-            return Wrote::Not;
+            return false;
         }
     }
 }
@@ -262,15 +256,21 @@ CJobFile::Way CJobFile::eWayOf(const Records& arRecords) const {
 bool CJobFile::WriteRecords(const Records& arRecords, bool abRetry) {
     if (arRecords.iCount() == 0)
         return true;
+    // A read-only job's file is written only once its copy as read is kept; a change
+    // refused is one the file lacks.
+    if (!bMayWrite()) {
+        mbChangeUnsaved = true;
+        return false;
+    }
     switch (eWayOf(arRecords)) {
     case Way::WholeJob:
-        return WriteCommandWhole();
+        return WriteWhole(msPath, true, true);
     case Way::Copy:
         return WriteCommandCopy(arRecords);
     case Way::InPlace:
         break;
     }
-    return WriteInPlace(abRetry, arRecords) != Wrote::Not;
+    return WriteInPlace(abRetry, arRecords);
 }
 
 bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
@@ -325,10 +325,7 @@ public:
     }
     int64_t lLength() const override { return my.size(); }
     void Put(int64_t alPos, const QByteArray& ayBytes) override {
-        const qsizetype iAt = static_cast<qsizetype>(alPos - 1);
-        if (my.size() < iAt + ayBytes.size())
-            my.resize(iAt + ayBytes.size(), '\0');
-        my.replace(iAt, ayBytes.size(), ayBytes);
+        PutIntoBytes(my, alPos, ayBytes);
     }
     const QByteArray& ayBytes() const { return my; }
 
@@ -338,10 +335,6 @@ private:
 } // namespace
 
 bool CJobFile::WriteCommandCopy(const Records& arRecords) {
-    if (!bMayWrite()) {
-        mbChangeUnsaved = true;
-        return false;
-    }
     // The one comparison of the command: the file still as this program left it, whose
     // bytes are then known. Another program's bytes there (or none known) get the whole
     // job as shown.
@@ -460,15 +453,6 @@ bool CJobFile::DeleteItems(const std::vector<CItem*>& apRemoved,
     records.pJob = mrFolder.rModel().rAppWide().rBuildingItem().get();
     // A Delete may be tried again while another program holds the file.
     return WriteRecords(records, records.written.empty());
-}
-
-bool CJobFile::WriteCommandWhole() {
-    // A read-only job's file is written only once its copy as read is kept.
-    if (!bMayWrite()) {
-        mbChangeUnsaved = true;
-        return false;
-    }
-    return WriteWhole(msPath, true, true);
 }
 
 // ---------------------------------------------------------------- whole-file writes

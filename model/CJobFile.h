@@ -29,7 +29,6 @@
 #include "platform/core/BinaryFile.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <QByteArray>
 #include <QString>
@@ -125,7 +124,8 @@ private:
     enum class Way { WholeJob, InPlace, Copy };
     Way eWayOf(const Records& arRecords) const;
     // A command's records written the way eWayOf gives; abRetry as for WriteInPlace. False
-    // when they are not all in the file (the user told why).
+    // when they are not all in the file (the user told why). A read-only job is written
+    // only once its copy as read is kept (bMayWrite).
     bool WriteRecords(const Records& arRecords, bool abRetry);
     // Puts a command's records into arTarget as they go into the job's file: the header
     // checked, the flags, the header's date (the whole header for the Job, or for a file
@@ -134,13 +134,11 @@ private:
     // on a failed write.
     bool bPutRecords(IRecordTarget& arTarget, const Records& arRecords);
     // The one way into the open job's file in place (see CHeldJobFile::eWrite), for a
-    // command of one record, with what follows when the write could not run: a read-only
-    // job whose copy as read still cannot be kept is refused (said); a file another
+    // command of one record, with what follows when the write could not run: a file another
     // program replaced, removed or wrote over gets the whole job instead; a file that
     // cannot be opened is said, and with abRetry the user may try again. A failed write is
-    // said. Whether it went in place, as the whole job, or not at all.
-    enum class Wrote { InPlace, Whole, Not };
-    Wrote WriteInPlace(bool abRetry, const Records& arRecords);
+    // said. Whether the record is in the file (in place, or with the whole job).
+    bool WriteInPlace(bool abRetry, const Records& arRecords);
     // A command of many records: put into a copy of the file's bytes as this program left
     // them (read by the one comparison that finds them still there) and written whole at
     // the job's own path as WriteWhole writes, so the file holds the job before the
@@ -160,10 +158,6 @@ private:
     // The job, in tree order, as the bytes of a job file; the record numbers each
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<JobImageEntry>& aOrderBkt) const;
-    // A command's change written as the whole job as shown, at the job's own path (the
-    // name it was opened or last saved under, a link staying a link); a read-only job only
-    // once its copy as read is kept.
-    bool WriteCommandWhole();
     // Whether the open job may be written: not read-only, or its copy kept now (the
     // user told where). abSay: a refusal is said.
     bool bMayWrite(bool abSay = true);
@@ -171,7 +165,7 @@ private:
     // previous version as "current.bak", as a plan made from what it finds), the file
     // written then held and the components numbered as written. abChanges: it carries the
     // user's changes (said so when another program's file stood there). abCommand: it
-    // carries a command's change (WriteCommandWhole, WriteCommandCopy), which a failure
+    // carries a command's change (WriteRecords), which a failure
     // leaves out of the file. apImage: the bytes to write (a command's records put into the
     // file's bytes as left, found as left just now), written as they are, the components'
     // numbers kept; else the job in tree order. False when the job is not in its file under

@@ -193,8 +193,7 @@ WholeSaveFacts CWholeSave::FactsOf(const QString& asFinal, const CItem& arJob,
         return f;
     f.bOldThere = plat::bFileExists(f.sOld) || plat::bIsLink(f.sOld);
     f.bOwnName = QFileInfo(f.sOld).fileName().startsWith(arJob.sLUID() + QLatin1Char('_'));
-    f.bSameFolder = QDir::cleanPath(QFileInfo(f.sOld).absolutePath()) ==
-                    QDir::cleanPath(QFileInfo(asFinal).absolutePath());
+    f.bSameFolder = plat::bOneFolder(f.sOld, asFinal);
     // Asked only of a renamed Job's file, the one such a save would remove.
     if (f.bOwnName && f.bOldThere && f.sOld != asFinal)
         f.bMayReplace = mrFolder.rSteps().bMayReplace(f.sOld);

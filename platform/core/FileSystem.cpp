@@ -166,10 +166,6 @@ QString sLinkTextTo(const QString& asFile, const QString& asLink) {
     return sNewLinkText(QFileInfo(asFile).fileName(), asFile, bOneFolder(asFile, asLink));
 }
 
-void CopyLink(const QString& asLikeLink, const QString& asLink) {
-    MakeLink(sLinkTextLike(asLikeLink, asLink), asLink);
-}
-
 void FlushFolder(const QString& asFolder) {
     const int fd = ::open(QFile::encodeName(asFolder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)

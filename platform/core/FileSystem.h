@@ -59,9 +59,6 @@ QString sLinkTextLike(const QString& asOldLink, const QString& asNewLink);
 // link beside that file holding its name: the name where asLink stands beside it, else
 // the whole path (sNewLinkText).
 QString sLinkTextTo(const QString& asFile, const QString& asLink);
-// Makes asLink a symbolic link that leads where the link asLikeLink leads, wherever it
-// stands (sLinkTextLike); fails when asLink exists.
-void CopyLink(const QString& asLikeLink, const QString& asLink);
 // Flushes a folder's entries (files made, renamed or removed in it) to the disk.
 void FlushFolder(const QString& asFolder);
 // Renames (a symbolic link itself, even one that leads nowhere); fails when the

@@ -228,6 +228,10 @@ TEST(FileSystem, LinksAreCopiedSecondNamesGoToTheirFilesAndDeletingALinkLeavesIt
     const QString sLink = d.filePath("link.rld");
     write(sFile, "job");
     symlinkTo("file.rld", sLink);
+    // A copy of a link leads where it leads, wherever it stands.
+    const auto CopyLink = [](const QString& asLikeLink, const QString& asLink) {
+        MakeLink(sLinkTextLike(asLikeLink, asLink), asLink);
+    };
     LinkOrCopy(sLink, d.filePath("second.rld"));
     EXPECT_FALSE(bIsLink(d.filePath("second.rld")));
     EXPECT_EQ(lstatOf(d.filePath("second.rld")).st_ino, lstatOf(sFile).st_ino);

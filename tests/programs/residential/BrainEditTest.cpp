@@ -630,13 +630,20 @@ TEST_F(BrainFiles, AJobWhoseFileLacksAChangeIsNotLeftWithoutAWord) {
     brain().EV_ChangeCurrentObj();
     screen->enter = nullptr;
     EXPECT_EQ(Bytes(), ayBefore);
-    // Start New Job and Exit ask; the user stays each time, the job open as it was.
+    // Start New Job, Open Existing Job, Make a Copy and Exit ask; the user stays each time,
+    // the job open as it was under its own name (no job list, no copy).
     titles.clear();
-    iStay = 2;
+    iStay = 4;
+    const QString sJobName = tree().FirstRoot()->Text();
     brain().EV_StartNewJob();
     EXPECT_TRUE(titles.contains("Change Not Saved"));
     EXPECT_NE(tree().FirstRoot(), nullptr);
+    brain().EV_OpenExistingJob();
+    brain().EV_MakeACopy();
+    EXPECT_EQ(tree().FirstRoot()->Text(), sJobName);
+    EXPECT_EQ(sJobFile(), sPath);
     EXPECT_FALSE(brain().EV_Unload());
+    EXPECT_EQ(titles.count("Change Not Saved"), 4);
     EXPECT_NE(tree().FirstRoot(), nullptr);
     EXPECT_EQ(Bytes(), ayBefore);
     // Room again: the next Change writes the whole job as shown; leaving asks nothing.
