@@ -7,6 +7,7 @@
 // in" list open) and the printer window's Copies: nothing is deleted, picked or typed.
 
 #include "CommercialJourney.h"
+#include "JourneySteps.h"
 #include "NumberBoxSteps.h"
 #include "ResidentialJourney.h"
 
@@ -24,11 +25,15 @@
 #include "support/WhenModalShown.h"
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -147,6 +152,84 @@ TEST_F(ResidentialCommandKeysJourney, SuperAndHyperDeleteNothingInTheJobName) {
     Key(QStringLiteral("End BackSpace"));
     EXPECT_TRUE(WaitUntil([&] { return name.Text() == QStringLiteral("Smit"); }))
         << name.Text().toStdString();
+}
+
+// An open menu, by real keys, with Super and then with Hyper on a modifier of its own:
+// Return over the Job name box's edit menu on Paste pastes nothing, and over File > Start
+// New Job starts none; alone, Return runs the entry as ever.
+TEST_F(ResidentialCommandKeysJourney, SuperAndHyperPickNoMenuEntry) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    plat::TextBox& name = *drawer().rJob().txtJob[0];
+    auto* pName = static_cast<QLineEdit*>(name.Widget());
+    const int iBefore = tree().Count();
+    TypeInto(pName, QStringLiteral("Smith"));
+    Click(Acd(0));
+    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    QApplication::clipboard()->setText(QStringLiteral("Pasted"));
+    const MenuPick pick =
+        FindMenuItem(f().Window(), QStringLiteral("File"), QStringLiteral("Start New Job"));
+    ASSERT_NE(pick.pItem, nullptr);
+    QMenu* pFile = pick.pMenu->menu();
+    const auto rows = [&](const QString& asHeld) {
+        const std::string sHeld = asHeld.toStdString();
+        // The edit menu of the name box, on Paste. It runs a loop of its own until it
+        // closes: the steps run in it, once it is up.
+        bool bDone = false;
+        QTimer steps;
+        steps.setInterval(50);
+        QObject::connect(&steps, &QTimer::timeout, [&] {
+            auto* pEdit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!pEdit || !pEdit->isVisible() || bDone)
+                return;
+            bDone = true;
+            steps.stop();
+            QAction* pPaste = nullptr;
+            for (QAction* p : pEdit->actions()) {
+                if (p->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Paste")))
+                    pPaste = p;
+            }
+            EXPECT_NE(pPaste, nullptr);
+            pEdit->setActiveAction(pPaste);
+            Settle(150);
+            EXPECT_EQ(pEdit->activeAction(), pPaste);
+            Key(asHeld + QStringLiteral("+Return"));
+            Settle(300);
+            SaveScreen(QStringLiteral("edit-menu-after-") + asHeld);
+            if (QApplication::activePopupWidget())
+                Key(QStringLiteral("Escape"));
+        });
+        steps.start();
+        Click(pName, QPoint(-1, -1), 3);
+        ASSERT_TRUE(WaitUntil([&] { return bDone && !QApplication::activePopupWidget(); }));
+        EXPECT_EQ(name.Text().toStdString(), "Smith") << sHeld << "+Return on Paste";
+        // File > Start New Job.
+        Key(QStringLiteral("alt+f"));
+        ASSERT_TRUE(WaitUntil([&] { return pFile->isVisible(); }));
+        pFile->setActiveAction(pick.pItem);
+        Settle(150);
+        Key(asHeld + QStringLiteral("+Return"));
+        Settle(300);
+        EXPECT_EQ(tree().Count(), iBefore + 1) << sHeld << "+Return on Start New Job";
+        SaveScreen(QStringLiteral("menu-after-") + asHeld);
+        if (pFile->isVisible())
+            Key(QStringLiteral("Escape"));
+        ASSERT_TRUE(WaitUntil([&] { return !QApplication::activePopupWidget(); }));
+    };
+    rows(QStringLiteral("super"));
+    {
+        const HyperOnItsOwnModifier hyper;
+        ASSERT_TRUE(hyper.bSet) << LastError().toStdString();
+        rows(QStringLiteral("Hyper_L"));
+    }
+    // Without them Return runs the entry: the job goes.
+    Key(QStringLiteral("alt+f"));
+    ASSERT_TRUE(WaitUntil([&] { return pFile->isVisible(); }));
+    pFile->setActiveAction(pick.pItem);
+    Settle(150);
+    Key(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitUntil([&] { return tree().Count() == 0; })) << tree().Count();
 }
 
 class CommercialCommandKeysJourney : public CommercialJourney {};
