@@ -13,6 +13,7 @@
 #include "support/CommandKeys.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
+#include "support/SaveWindowFolder.h"
 #include "support/WhenModalShown.h"
 
 #include <gtest/gtest.h>
@@ -193,24 +194,18 @@ void CheckNameCompletion(QFileDialog* apDialog) {
 TEST(DesktopKeys, TheSaveWindowsListsTakeNoKeyHeldWithSuperOrHyper) {
     const RealWindows real;
     const clipboardkeys::HyperOnItsOwnModifier hyper;
-    QTemporaryDir dir;
-    const QString sJobs = QDir(dir.path()).absoluteFilePath(QStringLiteral("Jobs"));
-    ASSERT_TRUE(QDir().mkpath(sJobs));
-    const QString sFile = QDir(sJobs).filePath(QStringLiteral("Smith.rld"));
-    {
-        QFile file(sFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    const SaveWindowFolder folder;
+    ASSERT_TRUE(folder.bMake());
+    const QString& sFile = folder.sFile;
     plat::CommonDialog cd;
-    cd.SetInitDir(sJobs);
-    cd.SetFileName(QDir(sJobs).filePath(QStringLiteral("Report")));
+    folder.OpenIn(cd);
     bool bChecked = false;
     CheckInModalThenCancel([&](QWidget* apModal) {
         auto* dialog = qobject_cast<QFileDialog*>(apModal);
         ASSERT_NE(dialog, nullptr);
         CheckNameCompletion(dialog);
         CheckFileList(dialog, sFile);
-        CheckLookIn(dialog, QDir(dir.path()).absolutePath());
+        CheckLookIn(dialog, folder.sTop);
         bChecked = true;
     });
     EXPECT_FALSE(cd.ShowSave());

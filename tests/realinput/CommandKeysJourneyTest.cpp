@@ -22,6 +22,7 @@
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/TextBox.h"
 #include "support/CommonDialogQueue.h"
+#include "support/SaveWindowFolder.h"
 #include "support/WhenModalShown.h"
 
 #include <QAbstractItemView>
@@ -343,18 +344,13 @@ private:
 TEST(CommandKeysInTheSaveAndPrinterWindows, SuperAndHyperDeletePickAndTypeNothing) {
     ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
     const RealCommonDialogs real;
-    QTemporaryDir dir;
-    const QString sTop = QDir(dir.path()).absolutePath();
-    const QString sJobs = QDir(sTop).filePath(QStringLiteral("Jobs"));
-    ASSERT_TRUE(QDir().mkpath(sJobs));
-    const QString sFile = QDir(sJobs).filePath(QStringLiteral("Smith.rld"));
-    {
-        QFile file(sFile);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    const SaveWindowFolder folder;
+    ASSERT_TRUE(folder.bMake());
+    const QString& sTop = folder.sTop;
+    const QString& sJobs = folder.sJobs;
+    const QString& sFile = folder.sFile;
     plat::CommonDialog cd;
-    cd.SetInitDir(sJobs);
-    cd.SetFileName(QDir(sJobs).filePath(QStringLiteral("Report")));
+    folder.OpenIn(cd);
     cd.SetCopies(2);
 
     StepsInModalThenCancel([&](QWidget* apModal) {
