@@ -80,9 +80,8 @@ bool CBrain::bSaveBeforeLeaving(JobExit aeExit) {
         return true;
     // The save failed and was said; what it would have brought to the file is said again
     // here, where leaving would lose it.
-    return plat::MsgBox(kChangeNotInFile.arg(mpDataMgr->sJobFile()),
-                        plat::vbYesNo | plat::vbDefaultButton2 | plat::vbExclamation,
-                        kChangeNotInFileTitle) == plat::vbYes;
+    return rModel().rPrompts().bAskYesNo(kChangeNotInFile.arg(mpDataMgr->sJobFile()), true,
+                                         piExclamation, kChangeNotInFileTitle);
 }
 
 void CBrain::EV_StartNewJob() {
