@@ -67,6 +67,18 @@ protected:
         ClickNode(tree().Item(arItem->sLUID()).Text());
         ASSERT_TRUE(WaitUntil([&] { return mpProgram->rBrain().rObjInView() == arItem; }));
     }
+    // The main window up and active, "Smith" typed into the Job's name box by real keys and
+    // added as the Job.
+    void StoreJobSmith() {
+        ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+        ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+        Settle(200);
+        auto* pName = static_cast<QLineEdit*>(drawer().rJob().txtJob[0]->Widget());
+        const int iBefore = tree().Count();
+        TypeInto(pName, QStringLiteral("Smith"));
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    }
 };
 
 TEST_F(ResidentialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBoxes) {
@@ -111,15 +123,9 @@ TEST_F(ResidentialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBox
 // with Hyper on a modifier of its own, each pressed with the caret after the name and with
 // the name selected, delete nothing; Change then keeps the name.
 TEST_F(ResidentialCommandKeysJourney, SuperAndHyperDeleteNothingInTheJobName) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
+    ASSERT_NO_FATAL_FAILURE(StoreJobSmith());
     plat::TextBox& name = *drawer().rJob().txtJob[0];
     auto* pName = static_cast<QLineEdit*>(name.Widget());
-    const int iBefore = tree().Count();
-    TypeInto(pName, QStringLiteral("Smith"));
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
     const std::shared_ptr<CItem> rJob = Stored(*mpProgram, itJob);
     ASSERT_TRUE(rJob);
     ASSERT_EQ(rJob->sProps(0), QStringLiteral("Smith"));
@@ -159,15 +165,10 @@ TEST_F(ResidentialCommandKeysJourney, SuperAndHyperDeleteNothingInTheJobName) {
 // Return over the Job name box's edit menu on Paste pastes nothing, and over File > Start
 // New Job starts none; alone, Return runs the entry as ever.
 TEST_F(ResidentialCommandKeysJourney, SuperAndHyperPickNoMenuEntry) {
-    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
-    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
-    Settle(200);
+    ASSERT_NO_FATAL_FAILURE(StoreJobSmith());
     plat::TextBox& name = *drawer().rJob().txtJob[0];
     auto* pName = static_cast<QLineEdit*>(name.Widget());
-    const int iBefore = tree().Count();
-    TypeInto(pName, QStringLiteral("Smith"));
-    Click(Acd(0));
-    ASSERT_TRUE(WaitUntil([&] { return tree().Count() == iBefore + 1; }));
+    const int iJob = tree().Count();
     QApplication::clipboard()->setText(QStringLiteral("Pasted"));
     const MenuPick pick =
         FindMenuItem(f().Window(), QStringLiteral("File"), QStringLiteral("Start New Job"));
@@ -212,7 +213,7 @@ TEST_F(ResidentialCommandKeysJourney, SuperAndHyperPickNoMenuEntry) {
         Settle(150);
         Key(asHeld + QStringLiteral("+Return"));
         Settle(300);
-        EXPECT_EQ(tree().Count(), iBefore + 1) << sHeld << "+Return on Start New Job";
+        EXPECT_EQ(tree().Count(), iJob) << sHeld << "+Return on Start New Job";
         SaveScreen(QStringLiteral("menu-after-") + asHeld);
         if (pFile->isVisible())
             Key(QStringLiteral("Escape"));

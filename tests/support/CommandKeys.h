@@ -172,6 +172,22 @@ public:
     HyperOnItsOwnModifier& operator=(const HyperOnItsOwnModifier&) = delete;
 };
 
+// The text a key types (its character, or none).
+inline QString sKeyText(const Key& arKey) {
+    const char c = QTest::keyToAscii(arKey.key);
+    return c ? QString(QChar::fromLatin1(c)) : QString();
+}
+// The X modifier bits of the key's own modifiers with aiHeld (the held command key's bit).
+inline uint32_t iNativeModifiers(const Key& arKey, uint32_t aiHeld) {
+    uint32_t native = aiHeld;
+    if (arKey.mods & Qt::ShiftModifier)
+        native |= 1U << 0;
+    if (arKey.mods & Qt::ControlModifier)
+        native |= 1U << 2;
+    if (arKey.mods & Qt::AltModifier)
+        native |= 1U << 3;
+    return native;
+}
 // The key pressed and released at the widget with Super or Hyper held. Super comes as Qt's
 // Meta; Hyper as the X server sends it on a modifier of its own: the key's Qt modifiers
 // alone, and Mod3 among its native ones (read by the map of HyperOnItsOwnModifier).
@@ -180,15 +196,8 @@ inline void PressHeld(QWidget* apTarget, const Key& arKey, Held aHeld) {
         QTest::keyClick(apTarget, arKey.key, arKey.mods | Qt::MetaModifier);
         return;
     }
-    const char c = QTest::keyToAscii(arKey.key);
-    const QString sText = c ? QString(QChar::fromLatin1(c)) : QString();
-    uint32_t native = kMod3;
-    if (arKey.mods & Qt::ShiftModifier)
-        native |= 1U << 0;
-    if (arKey.mods & Qt::ControlModifier)
-        native |= 1U << 2;
-    if (arKey.mods & Qt::AltModifier)
-        native |= 1U << 3;
+    const QString sText = sKeyText(arKey);
+    const uint32_t native = iNativeModifiers(arKey, kMod3);
     const QPointer<QWidget> target(apTarget);
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
         if (!target)
@@ -210,17 +219,10 @@ constexpr uint32_t kMod4 = 1U << 6;
 // modifiers, so a shortcut of the same key alone takes it whatever the window does; a key
 // from the server is checked with them.) Returns whether a shortcut took the key.
 inline bool PressFromServer(QWidget* apTarget, const Key& arKey, Held aHeld) {
-    const char c = QTest::keyToAscii(arKey.key);
-    const QString sText = c ? QString(QChar::fromLatin1(c)) : QString();
+    const QString sText = sKeyText(arKey);
     const Qt::KeyboardModifiers mods =
         aHeld == Held::Super ? arKey.mods | Qt::MetaModifier : arKey.mods;
-    uint32_t native = aHeld == Held::Super ? kMod4 : kMod3;
-    if (arKey.mods & Qt::ShiftModifier)
-        native |= 1U << 0;
-    if (arKey.mods & Qt::ControlModifier)
-        native |= 1U << 2;
-    if (arKey.mods & Qt::AltModifier)
-        native |= 1U << 3;
+    const uint32_t native = iNativeModifiers(arKey, aHeld == Held::Super ? kMod4 : kMod3);
     const QPointer<QWidget> target(apTarget);
     QKeyEvent check(QEvent::ShortcutOverride, arKey.key, mods, 0, 0, native, sText);
     check.ignore();
