@@ -98,8 +98,48 @@ void CHeldJobFile::SeenNow(plat::CBinaryFile& arFile, const QByteArray* apBytes)
     }
 }
 
+void CHeldJobFile::BeginPuts() {
+    mbPutTried = false;
+    mbPutBack = true;
+    mReplaced.clear();
+    miLengthBefore = mSeen && mbSeenWhole ? mySeen.size() : -1;
+}
+
+void CHeldJobFile::PutBack(plat::CBinaryFile& arFile) {
+    if (!mbPutTried)
+        return; // nothing was put
+    mbPutBack = false;
+    if (miLengthBefore < 0)
+        return;
+    QByteArray ay = mySeen;
+    try {
+        mrSteps.TruncateFile(arFile, miLengthBefore);
+        ay.truncate(miLengthBefore);
+        // The last put first: each one's bytes before are those the puts before it left.
+        for (auto it = mReplaced.rbegin(); it != mReplaced.rend(); ++it) {
+            if (it->yBefore.isEmpty())
+                continue;
+            mrSteps.PutBytes(arFile, it->lPos, it->yBefore);
+            PutIntoBytes(ay, it->lPos, it->yBefore);
+        }
+        if (arFile.lLength() != miLengthBefore) {
+            mbSeenWhole = false;
+            return;
+        }
+    } catch (const plat::QvError&) {
+        mbSeenWhole = false; // what the file holds is read again when it is measured
+        return;
+    }
+    mySeen = std::move(ay);
+    mbSeenWhole = true;
+    mbPutBack = true;
+}
+
 void CHeldJobFile::Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) {
     mbPutTried = true;
+    if (miLengthBefore >= 0 && mbSeenWhole)
+        mReplaced.push_back(
+            Replaced{alPos, mySeen.mid(static_cast<qsizetype>(alPos - 1), ayBytes.size())});
     try {
         mrSteps.PutBytes(arFile, alPos, ayBytes);
     } catch (...) {

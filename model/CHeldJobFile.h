@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QScopeGuard>
 #include <QString>
+#include <vector>
 
 class CFileSteps;
 
@@ -69,6 +70,8 @@ public:
     // record writes through it: a kill between two records would leave neither the job
     // before the command nor after it (a command of many records puts them into a copy of
     // the file's bytes, which replaces the file whole).
+    // Writes that throw or say no are taken back: the file gets its bytes and length as they
+    // were before the first of them (see bPutBack).
     template <typename Fn> WriteResult eWrite(const QString& asPath, Fn&& afnWrite) {
         if (!bAsLeft(asPath))
             return WriteResult::NotAsLeft;
@@ -76,9 +79,18 @@ public:
         if (!pFile)
             return WriteResult::NotOpen;
         const auto seen = qScopeGuard([this, pFile] { SeenNow(*pFile); });
-        mbPutTried = false;
+        BeginPuts();
         Writer writer(*this, *pFile);
-        return afnWrite(writer) ? WriteResult::Done : WriteResult::Refused;
+        bool bDone = false;
+        try {
+            bDone = afnWrite(writer);
+        } catch (...) {
+            PutBack(*pFile);
+            throw;
+        }
+        if (!bDone)
+            PutBack(*pFile);
+        return bDone ? WriteResult::Done : WriteResult::Refused;
     }
 
     // Whether the file at asPath is still what this program last read or wrote there: the
@@ -93,6 +105,10 @@ public:
     // Whether the last guarded write put bytes into the file, or tried to (a write that
     // failed may have put some): false when it ended before its first write.
     bool bPutTried() const { return mbPutTried; }
+    // Whether the last guarded write that failed or said no left the file as it was before
+    // it, every byte and its length: nothing was put, or what was put was taken back. False
+    // when taking it back failed too, or the bytes as they were are not known.
+    bool bPutBack() const { return mbPutBack; }
     // The bytes bAsLeft reads and compares at a time, from the file's start to its end.
     static constexpr qsizetype kComparedPiece = 64 * 1024;
 
@@ -133,6 +149,12 @@ private:
     // The held file, opened and locked again when needed; nullptr when that fails.
     plat::CBinaryFile* pOpen(const QString& asPath);
     void Put(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
+    // Before a guarded write's first put: what each put replaces is remembered from now on.
+    void BeginPuts();
+    // Puts back what the puts since BeginPuts replaced, the file cut to its length before
+    // them first (what an append added goes, which gives a full disk its room back); the
+    // bytes as left are then the file's again. Sets bPutBack; never throws.
+    void PutBack(plat::CBinaryFile& arFile);
     // Whether arFile holds exactly ayBytes from its start to its end.
     bool bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes);
     // Records what the file is right after this program's own read or write of it: its
@@ -146,4 +168,15 @@ private:
     QByteArray mySeen;
     bool mbSeenWhole = false; // false after a write that failed part way
     bool mbPutTried = false;  // see bPutTried
+    bool mbPutBack = true;    // see bPutBack
+    // What each put of the guarded write under way replaced: where, and the bytes there
+    // before (fewer, or none, where the file was shorter).
+    struct Replaced {
+        int64_t lPos;
+        QByteArray yBefore;
+    };
+    std::vector<Replaced> mReplaced;
+    // The file's length before the guarded write under way; -1 when its bytes are not
+    // known whole, so nothing can be put back.
+    qsizetype miLengthBefore = -1;
 };

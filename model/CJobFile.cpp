@@ -31,11 +31,12 @@ const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its 
 const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (%1). Give the disk room or the folder permission, and try again.");
-// A write into the job's file in place that failed after it had begun: why, then this.
+// A write into the job's file in place that failed after it had begun, and whose bytes
+// could not be put back as they were: why, then this.
 const QString kPartSaved = QStringLiteral("The Job could not be saved in full.");
-const QString kPartInFile =
-    QStringLiteral("Part of this change went into its file before the failure, the rest did "
-                   "not: the Job as shown here is not all in the file.");
+const QString kPartInFile = QStringLiteral(
+    "Part of this change may have gone into its file before the failure, and could not be "
+    "taken out again: the Job as shown here is not all in the file.");
 
 QByteArray i16Bytes(int16_t aiValue) {
     QByteArray ay;
@@ -121,85 +122,45 @@ void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
     mbChangeUnsaved = false;
 }
 
-bool CJobFile::WriteInPlace(bool abRetry, const Records& arRecords) {
+CJobFile::Reached CJobFile::eWriteInPlace(bool abRetry, const Records& arRecords) {
     for (;;) {
         CHeldJobFile::WriteResult eResult = CHeldJobFile::WriteResult::Refused;
         try {
             eResult = mHeld.eWrite(
                 msPath, [&](CHeldJobFile::Writer& w) { return bPutRecords(w, arRecords); });
         } catch (const plat::QvError& e) {
-            mbChangeUnsaved = true;
-            // Said as it is: a write that had begun may have put part of the change in.
-            if (mHeld.bPutTried())
-                mrFolder.Prompts().Notice(
-                    QStringList{kPartSaved, e.sText(), kPartInFile}.join(QLatin1Char('\n')),
-                    piCritical);
+            // What was put before the failure is taken back: the file then holds the job
+            // as before this change. Only where that failed too does it hold part of it.
+            if (mHeld.bPutBack())
+                mrFolder.Prompts().Notice(CWholeSave::sCommandNotSaved(msPath, e), piCritical);
             else
-                ShowSaveFailed(e.sText());
-            return false;
+                mrFolder.Prompts().Notice(
+                    QStringList{kPartSaved, CWholeSave::sWhyNotWritten(msPath, e), kPartInFile}
+                        .join(QLatin1Char('\n')),
+                    piCritical);
+            return Reached::Short;
         }
         switch (eResult) {
         case CHeldJobFile::WriteResult::Done:
-            return true;
+            return Reached::Done;
         case CHeldJobFile::WriteResult::Refused:
-            mbChangeUnsaved = true;
-            return false;
+            return Reached::Short;
         case CHeldJobFile::WriteResult::NotAsLeft:
             // Another program's file at the path: the whole job, which holds every
             // component's present state, goes there instead.
-            if (WriteWhole(msPath, true))
-                return true;
-            mbChangeUnsaved = true;
-            return false;
+            return eReached(eWriteWhole(msPath, true));
         case CHeldJobFile::WriteResult::NotOpen:
             if (abRetry && mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                 continue;
-            mbChangeUnsaved = true;
             if (!abRetry)
                 ShowSaveFailed(kSomeoneUsing);
-            return false;
+            return Reached::Short;
         }
     }
 }
 
 void CJobFile::RemoveSavingLeftovers(const QString& asJobPath) {
     CWholeSave::RemoveLeftovers(mrFolder, mLock, asJobPath);
-}
-
-bool CJobFile::CreateJobFile(CItem& arJob) {
-    if (!CRecordCodec::bIsLUID(arJob.sLUID())) {
-        ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(arJob.sLUID()));
-        return false;
-    }
-    const QString sPath = mrFolder.sJobDir() + mrFolder.sJobFileName(arJob);
-    try {
-        mLock.Take(sPath);
-    } catch (const plat::QvError& e) {
-        ShowSaveFailed(e);
-        return false;
-    }
-    QString sKept;
-    bool bKept = false; // what bore the name is safe: the file there may go
-    try {
-        // A file that bears the new job's name already is none of this program's: it is
-        // kept as it was before the new file takes the name.
-        sKept = CWholeSave::KeepReplaced(mrFolder, sPath);
-        bKept = true;
-        CFileSteps::TryRemove(sPath);
-        mHeld.Create(sPath, mrFolder.ySignature());
-        mrFolder.rSteps().FlushFolder(mrFolder.sJobDir());
-    } catch (const plat::QvError& e) {
-        mHeld.Release();
-        mLock.Release();
-        if (bKept)
-            CFileSteps::TryRemove(sPath);
-        ShowSaveFailed(e.sText());
-        return false;
-    }
-    msPath = sPath;
-    if (!sKept.isEmpty())
-        mrFolder.Prompts().Notice(CWholeSave::sOtherKept() + sKept, piExclamation);
-    return true;
 }
 
 // ---------------------------------------------------------------- record writes
@@ -226,16 +187,6 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
     const bool bJob = itJob != items.end();
     std::shared_ptr<CItem> rJob = bJob ? nullptr : mrFolder.rModel().rAppWide().rBuildingItem();
     CItem* pJob = bJob ? *itJob : rJob.get();
-
-    if (msPath.isEmpty()) {
-        // A new job file always starts with the Job's header.
-        if (!pJob) {
-            ShowSaveFailed(QStringLiteral("The job has no Job component."));
-            return false;
-        }
-        if (!CreateJobFile(*pJob))
-            return false;
-    }
     Records records;
     records.written = std::move(items);
     records.bJob = bJob;
@@ -245,8 +196,9 @@ bool CJobFile::UpdateDB(const std::vector<CItem*>& apItems) {
 
 CJobFile::Way CJobFile::eWayOf(const Records& arRecords) const {
     // The file lacks a change the job as shown holds: writing this command's records alone
-    // would leave it holding part of the job. The whole job goes, which brings it level.
-    if (mbChangeUnsaved)
+    // would leave it holding part of the job. The whole job goes, which brings it level. A
+    // job without a file yet is one whose file lacks all of it: the whole save makes it.
+    if (mbChangeUnsaved || msPath.isEmpty())
         return Way::WholeJob;
     // Every record counts, flagged or written: a Delete whose removal renames one sibling
     // changes two records.
@@ -254,23 +206,62 @@ CJobFile::Way CJobFile::eWayOf(const Records& arRecords) const {
 }
 
 bool CJobFile::WriteRecords(const Records& arRecords, bool abRetry) {
-    if (arRecords.iCount() == 0)
-        return true;
-    // A read-only job's file is written only once its copy as read is kept; a change
-    // refused is one the file lacks.
-    if (!bMayWrite()) {
-        mbChangeUnsaved = true;
-        return false;
-    }
+    const Reached eReached = eWriteRecords(arRecords, abRetry);
+    // The one place a command's write marks the file as lacking a change: any write that
+    // left part of the job as shown out of its file. Only one that brought the file level
+    // with the job as shown (this command's records put into a level file, or the whole
+    // job) clears it.
+    mbChangeUnsaved = eReached == Reached::Short;
+    return eReached == Reached::Done;
+}
+
+CJobFile::Reached CJobFile::eWriteRecords(const Records& arRecords, bool abRetry) {
+    // Nothing to write, and nothing the file lacks.
+    if (arRecords.iCount() == 0 && !mbChangeUnsaved)
+        return Reached::Done;
+    // A read-only job's file is written only once its copy as read is kept.
+    if (!bMayWrite())
+        return Reached::Short;
     switch (eWayOf(arRecords)) {
     case Way::WholeJob:
-        return WriteWhole(msPath, true, true);
+        return eWriteWholeJob();
     case Way::Copy:
-        return WriteCommandCopy(arRecords);
+        return eWriteCommandCopy(arRecords);
     case Way::InPlace:
         break;
     }
-    return WriteInPlace(abRetry, arRecords);
+    return eWriteInPlace(abRetry, arRecords);
+}
+
+CJobFile::Reached CJobFile::eWriteWholeJob() {
+    QString sAt = msPath;
+    if (sAt.isEmpty()) {
+        // The job's first file, under the name its Job's id and name give.
+        const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
+        if (!rJob) {
+            ShowSaveFailed(QStringLiteral("The job has no Job component."));
+            return Reached::Short;
+        }
+        if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
+            ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
+            return Reached::Short;
+        }
+        sAt = mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob);
+    }
+    return eReached(eWriteWhole(sAt, true, true));
+}
+
+CJobFile::Reached CJobFile::eReached(CWholeSave::Outcome aeOutcome) {
+    switch (aeOutcome) {
+    case CWholeSave::Outcome::Skipped:
+    case CWholeSave::Outcome::Written:
+        return Reached::Done;
+    case CWholeSave::Outcome::NotNamed:
+        return Reached::Level;
+    case CWholeSave::Outcome::Failed:
+        break;
+    }
+    return Reached::Short;
 }
 
 bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
@@ -334,13 +325,13 @@ private:
 };
 } // namespace
 
-bool CJobFile::WriteCommandCopy(const Records& arRecords) {
+CJobFile::Reached CJobFile::eWriteCommandCopy(const Records& arRecords) {
     // The one comparison of the command: the file still as this program left it, whose
     // bytes are then known. Another program's bytes there (or none known) get the whole
     // job as shown.
     const QByteArray* pAsLeft = mHeld.bAsLeft(msPath) ? mHeld.pBytesAsLeft() : nullptr;
     if (!pAsLeft)
-        return WriteWhole(msPath, true, true);
+        return eReached(eWriteWhole(msPath, true, true));
     // A component appended keeps its new number only once the file holds it.
     std::vector<std::pair<CItem*, int16_t>> numbers;
     for (CItem* pItem : arRecords.written)
@@ -352,16 +343,17 @@ bool CJobFile::WriteCommandCopy(const Records& arRecords) {
     ImageTarget image(*pAsLeft);
     if (!bPutRecords(image, arRecords)) {
         restoreNumbers();
-        mbChangeUnsaved = true;
-        return false;
+        return Reached::Short;
     }
     // Nothing of the file would change: it is left as it is.
     if (image.ayBytes() == *pAsLeft)
-        return true;
-    if (WriteWhole(msPath, true, true, &image.ayBytes()))
-        return true;
-    restoreNumbers();
-    return false;
+        return Reached::Done;
+    const CWholeSave::Outcome eOutcome = eWriteWhole(msPath, true, true, &image.ayBytes());
+    // Written, the file holds the records under their new numbers, also where its name
+    // could not be made to lead there.
+    if (eOutcome == CWholeSave::Outcome::Failed)
+        restoreNumbers();
+    return eReached(eOutcome);
 }
 
 void CJobFile::StampModified(IRecordTarget& arFile, double adModified) {
@@ -440,8 +432,6 @@ bool CJobFile::DeleteItems(const std::vector<CItem*>& apRemoved,
         if (pItem && !pItem->bIsDefault())
             changed.push_back(pItem);
     }
-    if (msPath.isEmpty())
-        return changed.empty() || UpdateDB(changed);
     Records records;
     records.written = std::move(changed);
     // A component without a record number has nothing on disk.
@@ -521,15 +511,17 @@ bool CJobFile::SaveJob(bool abChanges) {
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
-    return WriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob), abChanges);
+    const CWholeSave::Outcome eOutcome =
+        eWriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob), abChanges);
+    return eOutcome == CWholeSave::Outcome::Written || eOutcome == CWholeSave::Outcome::Skipped;
 }
 
-bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand,
-                          const QByteArray* apImage) {
+CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool abCommand,
+                                          const QByteArray* apImage) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
-        return false;
+        return CWholeSave::Outcome::Failed;
     }
     CWholeSave::Request request;
     request.sOld = msPath;
@@ -545,24 +537,13 @@ bool CJobFile::WriteWhole(QString asFinal, bool abChanges, bool abCommand,
         [this](const QString& asNowAt, const std::vector<JobImageEntry>& aOrder,
                const QByteArray& ayImage,
                plat::CBinaryFile* apNewFile) { HoldWritten(asNowAt, aOrder, ayImage, apNewFile); });
-    switch (eOutcome) {
-    case CWholeSave::Outcome::Skipped:
+    if (eOutcome == CWholeSave::Outcome::Skipped) {
         // The file holds the job as shown already.
         for (const JobImageEntry& e : save.Order())
             e.rItem->SetiRecordNumber(e.iRecordNumber);
         mbChangeUnsaved = false;
-        return true;
-    case CWholeSave::Outcome::Written:
-        return true;
-    case CWholeSave::Outcome::NotNamed:
-        return false;
-    case CWholeSave::Outcome::Failed:
-        // A command's change is not in the file (a whole save's were written as made).
-        if (abCommand)
-            mbChangeUnsaved = true;
-        return false;
     }
-    return false;
+    return eOutcome;
 }
 
 bool CJobFile::CopyFile(CItem& arNewJobItem) {

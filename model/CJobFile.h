@@ -108,7 +108,6 @@ private:
                      const QByteArray& ayImage, plat::CBinaryFile* apWritten);
     // True when the file is not empty and starts with the program's signature.
     bool bHeaderOK(IRecordTarget& arFile) const;
-    bool CreateJobFile(CItem& arJob);
 
     // The records one command writes.
     struct Records {
@@ -118,15 +117,28 @@ private:
         CItem* pJob = nullptr;       // the Job, whose header a file without one gets
         size_t iCount() const { return written.size() + flagged.size(); }
     };
-    // How a command's records reach the file: while the file lacks an earlier change, the
-    // whole job as shown; one record in place; more than one put into a copy of the file's
-    // bytes, which replaces the file whole.
+    // How a command's records reach the file: while the file lacks an earlier change, or the
+    // job has no file yet, the whole job as shown; one record in place; more than one put
+    // into a copy of the file's bytes, which replaces the file whole.
     enum class Way { WholeJob, InPlace, Copy };
     Way eWayOf(const Records& arRecords) const;
-    // A command's records written the way eWayOf gives; abRetry as for WriteInPlace. False
-    // when they are not all in the file (the user told why). A read-only job is written
-    // only once its copy as read is kept (bMayWrite).
+    // What a command's write came to.
+    enum class Reached {
+        Done,  // its records are in the file, which holds the job as shown
+        Level, // the file holds the job as shown, but not under its name (the user told)
+        Short, // the file lacks part of the job as shown (the user told why)
+    };
+    static Reached eReached(CWholeSave::Outcome aeOutcome);
+    // The one entry of every command's write: its records written the way eWayOf gives
+    // (abRetry as for eWriteInPlace), and whether the file now lacks a change kept here
+    // (bChangeUnsaved). True when the records are in the file under its name.
     bool WriteRecords(const Records& arRecords, bool abRetry);
+    // WriteRecords' work. A read-only job is written only once its copy as read is kept
+    // (bMayWrite).
+    Reached eWriteRecords(const Records& arRecords, bool abRetry);
+    // The whole job as shown, at the job's path, or where it has none yet at the path its
+    // Job's id and name give.
+    Reached eWriteWholeJob();
     // Puts a command's records into arTarget as they go into the job's file: the header
     // checked, the flags, the header's date (the whole header for the Job, or for a file
     // without one), then each record at its place or appended, the appended component
@@ -136,16 +148,19 @@ private:
     // The one way into the open job's file in place (see CHeldJobFile::eWrite), for a
     // command of one record, with what follows when the write could not run: a file another
     // program replaced, removed or wrote over gets the whole job instead; a file that
-    // cannot be opened is said, and with abRetry the user may try again. A failed write is
-    // said. Whether the record is in the file (in place, or with the whole job).
-    bool WriteInPlace(bool abRetry, const Records& arRecords);
+    // cannot be opened is said, and with abRetry the user may try again. A write that
+    // fails or is refused part way is taken back, so the file holds the job as before the
+    // command; the user is told, and told that part of the change may be in the file only
+    // where taking it back failed too.
+    Reached eWriteInPlace(bool abRetry, const Records& arRecords);
     // A command of many records: put into a copy of the file's bytes as this program left
     // them (read by the one comparison that finds them still there) and written whole at
-    // the job's own path as WriteWhole writes, so the file holds the job before the
+    // the job's own path as eWriteWhole writes, so the file holds the job before the
     // command or after it whenever the program is killed; the file's bytes otherwise, its
     // length and every other record, stay as they are. A file another program wrote over
-    // gets the whole job as shown instead.
-    bool WriteCommandCopy(const Records& arRecords);
+    // gets the whole job as shown instead. Appended components keep their new numbers once
+    // the file holds them, whether or not its name could be made to lead there.
+    Reached eWriteCommandCopy(const Records& arRecords);
     // Whether a record write names the component's next sibling as the node it stands
     // before: a first child with a next sibling whose record is already in the file.
     bool bBeforeNext(const CItem& arItem) const;
@@ -168,11 +183,10 @@ private:
     // carries a command's change (WriteRecords), which a failure
     // leaves out of the file. apImage: the bytes to write (a command's records put into the
     // file's bytes as left, found as left just now), written as they are, the components'
-    // numbers kept; else the job in tree order. False when the job is not in its file under
-    // its name (the user told why).
-    bool WriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
-                    const QByteArray* apImage = nullptr);
-    // SaveAll's work; abChanges as for WriteWhole.
+    // numbers kept; else the job in tree order. What the save came to.
+    CWholeSave::Outcome eWriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
+                                    const QByteArray* apImage = nullptr);
+    // SaveAll's work; abChanges as for eWriteWhole.
     bool SaveJob(bool abChanges);
 
     CJobFolder& mrFolder;
@@ -182,7 +196,8 @@ private:
     CHeldJobFile mHeld;
     CJobLock mLock;      // the job's lock file, held the same
     QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
-    // A change the user made is not in the file (its write failed), until the whole job
-    // is written: a later failed save then does not say every change is in the file.
+    // A change the user made is not in the file (its write failed or was refused), until
+    // the whole job is written: set only by WriteRecords, the one entry of every command's
+    // write; a later failed save then does not say every change is in the file.
     bool mbChangeUnsaved = false;
 };

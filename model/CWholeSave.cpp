@@ -122,6 +122,18 @@ const QString& CWholeSave::sOtherKept() {
     return sText;
 }
 
+QString CWholeSave::sWhyNotWritten(const QString& asJobPath, const plat::QvError& arError) {
+    if (dynamic_cast<const plat::SharingViolation*>(&arError))
+        return sSomeoneUsing();
+    const bool bLink = plat::bIsLink(asJobPath);
+    return sNotWritten(bLink ? plat::sLinkTarget(asJobPath) : asJobPath, bLink, arError);
+}
+
+QString CWholeSave::sCommandNotSaved(const QString& asJobPath, const plat::QvError& arError) {
+    return QStringList{kNotSaved, sWhyNotWritten(asJobPath, arError), kHoldsBeforeCommand}.join(
+        QLatin1Char('\n'));
+}
+
 void CWholeSave::RemoveLeftovers(CJobFolder& arFolder, const CJobLock& arLock,
                                  const QString& asJobPath) {
     // A full rewrite or copy stopped part way (the program killed) leaves its new file

@@ -95,6 +95,12 @@ public:
     static const QString& sOtherKept();
     // What the user is told of a job file another program holds.
     static const QString& sSomeoneUsing();
+    // Why the job's file at asJobPath (behind a link, the file it leads to) could not be
+    // written, arError the failure: the file and the cause in plain words.
+    static QString sWhyNotWritten(const QString& asJobPath, const plat::QvError& arError);
+    // What the user is told of a command whose records could not be written into the job's
+    // file at asJobPath, which was left as this program last wrote it.
+    static QString sCommandNotSaved(const QString& asJobPath, const plat::QvError& arError);
 
 private:
     // What a whole save to asFinal finds (abAsLeft: the file at the job's path is as this

@@ -25,6 +25,7 @@
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -53,10 +54,12 @@ const QString kHoldsAllBut = "\nIts file was left as this program last wrote it:
                              "made it.";
 const QString kHoldsBeforeCommand = "\nIts file was left as this program last wrote it, before "
                                     "this change: this change is not in it.";
-// A write in place that failed after it had begun: why, then what the file holds.
+// A write in place that failed after it had begun and could not be taken back: why, then
+// what the file holds.
 const QString kPartSaved = "The Job could not be saved in full.\n";
-const QString kPartInFile = "\nPart of this change went into its file before the failure, the "
-                            "rest did not: the Job as shown here is not all in the file.";
+const QString kPartInFile = "\nPart of this change may have gone into its file before the "
+                            "failure, and could not be taken out again: the Job as shown here "
+                            "is not all in the file.";
 // Why a whole save could not write the job's file: the file, and the cause in plain words.
 QString sDiskFull(const QString& asFile) {
     return "The Job's file could not be written, because the disk is full:\n" + asFile;
@@ -72,6 +75,13 @@ public:
     int iFailJobWrite = 0; // 1: the next write into a job file; 0: none
     bool bFailCopies = false;
     bool bDiskFull = false; // every write into a job file fails, as on a full disk
+    // A disk without a free block: a write into a job file (or one being made) that would
+    // make it longer puts in what falls within its length and half the rest, then fails;
+    // a write within its length goes in.
+    bool bNoRoom = false;
+    // Once a file is renamed over this path, the link at sRepointLink is made to lead to
+    // sRepointTo instead, as another program that changes the link meanwhile does.
+    QString sRepointAfter, sRepointLink, sRepointTo;
     // Every link made holds this instead of what it should, when given: a link that leads
     // nowhere, as one made by copying a way from another folder does.
     QString sPlantedLinkText;
@@ -113,12 +123,24 @@ protected:
         Seen(arFile.sPath());
         const QString sName = QFileInfo(arFile.sPath()).fileName();
         const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
+        const int64_t lFits = std::max<int64_t>(0, arFile.lLength() - (alPos - 1));
+        if (!bCopy && bNoRoom && lFits < ayBytes.size()) {
+            CFileSteps::PutBytes(arFile, alPos, ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
+            throw plat::FileError(plat::errDiskFull, "Disk full");
+        }
         const bool bFail =
             bCopy ? bFailCopies : bDiskFull || (iFailJobWrite > 0 && --iFailJobWrite == 0);
         if (!bFail)
             return CFileSteps::PutBytes(arFile, alPos, ayBytes);
         CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
         throw plat::FileError(plat::errDiskFull, "Disk full");
+    }
+    void RenameOver(const QString& asFrom, const QString& asTo) override {
+        CFileSteps::RenameOver(asFrom, asTo);
+        if (asTo != sRepointAfter)
+            return;
+        QFile::remove(sRepointLink);
+        QFile::link(sRepointTo, sRepointLink);
     }
 };
 
@@ -137,11 +159,13 @@ struct Residential {
     using Run = HeadlessResidential<NoCalc, CutShortFiles>;
     static constexpr int iJob = itJob;
     static constexpr int iPart = itZone;
+    static constexpr int iChild = itRoom; // a component that stands under a part
 };
 struct Commercial {
     using Run = HeadlessCommercial<NoCalc, CutShortFiles>;
     static constexpr int iJob = ctJob;
     static constexpr int iPart = ctFloor;
+    static constexpr int iChild = ctWall; // a component that stands under a part
 };
 
 struct ProgramName {
@@ -198,13 +222,17 @@ protected:
         mRun->Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(TProgram::iJob);
         return r;
     }
-    // A new component right under the Job.
-    std::shared_ptr<CItem> Add(const QString& asName, const QString& asId) {
-        auto r = mRun->Model.rNewItem(TProgram::iPart, QStringLiteral("empty"));
+    // A new component right under the Job, or of the child type under the component
+    // apOwner.
+    std::shared_ptr<CItem> Add(const QString& asName, const QString& asId,
+                               const CItem* apOwner = nullptr) {
+        auto r = mRun->Model.rNewItem(apOwner ? TProgram::iChild : TProgram::iPart,
+                                      QStringLiteral("empty"));
         r->SetsLUID(asId);
         r->SetsProps(0, asName);
         Store().AddToBldg(r);
-        mRun->Tree.SetSelectedItem(mRun->Tree.FirstRoot());
+        mRun->Tree.SetSelectedItem(apOwner ? mRun->Tree.Find(apOwner->sLUID())
+                                           : mRun->Tree.FirstRoot());
         mRun->Host.rAddToTree(*r);
         return r;
     }
@@ -331,9 +359,10 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
             EXPECT_EQ(bDone, bRoom);
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
             if (!bRoom) {
-                // A new job's whole save has no file of its own to speak of.
+                // A new job, made by its whole save on either road, has no file of its own
+                // to speak of.
                 EXPECT_EQ(this->mPrompts.sLastPrompt(),
-                          (eRoute == WholeSave ? kNotSaved : kSaveFailed) + kNoCopyKept + sTaken);
+                          (bCopy ? kSaveFailed : kNotSaved) + kNoCopyKept + sTaken);
                 EXPECT_EQ(this->ReadAll(sTaken), ayThere);
                 EXPECT_FALSE(QFile::exists(sTaken + ".as-found"));
                 // The job goes on on its own file, which holds what it held; a new job has
@@ -367,18 +396,19 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
     }
 }
 
-// A write into the job's file that fails part way (the disk full in the middle of it)
-// leaves bytes in the file that the program wrote itself: the next change goes into the
-// file as any other, with no word of another program and no copy kept as found. So it is
-// too when the file's change time has moved since (its permissions set again, as a backup
-// tool does), which has every byte compared. A command of many records writes the whole
-// job through a temporary file: cut short, it leaves the job's file as it was.
+// A write into the job's file that fails part way (the disk full in the middle of it) is
+// taken back: the file holds the job as before the change, byte for byte, and the user is
+// told the change is not in it. Whatever the file then holds is the program's own: the next
+// change goes into the file as any other, with no word of another program and no copy kept
+// as found. So it is too when the file's change time has moved since (its permissions set
+// again, as a backup tool does), which has every byte compared. A command of many records
+// writes the whole job through a temporary file: cut short, it leaves the job's file as it
+// was.
 TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
     struct Case {
         const char* sName;
         int iWrite; // which of the change's writes fails
         std::function<bool(CDataMgr&, CItem& arJob, CItem& arMain, CItem& arUpstairs)> Change;
-        bool bWhole = false; // the whole job written, the file left as it was
     };
     const Case cases[] = {
         {"the header's date", 1,
@@ -403,8 +433,8 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
              rMain.SetsProps(0, "Ground Floor");
              rUpstairs.SetsProps(0, "Loft");
              return f.UpdateDB(std::vector<CItem*>{&rMain, &rUpstairs});
-         },
-         true},
+         }},
+        {"a new record appended", 2, [](CDataMgr&, CItem&, CItem&, CItem&) { return false; }},
     };
     for (const Case& c : cases) {
         for (const bool bTouched : {false, true}) {
@@ -416,19 +446,22 @@ TYPED_TEST(SharedJobFiles, AWriteCutShortLeavesTheFileTheProgramsOwn) {
             const QString sPath = this->Files().sJobFile();
             const QByteArray ayBefore = this->ReadAll(sPath);
 
+            const bool bAppend = std::string(c.sName) == "a new record appended";
+            std::shared_ptr<CItem> rAttic;
+            if (bAppend)
+                rAttic = this->Add("Attic", "CD0000000009");
             this->Files().iFailJobWrite = c.iWrite;
-            EXPECT_FALSE(c.Change(this->Files(), *rJob, *rMain, *rUpstairs));
+            EXPECT_FALSE(bAppend ? this->Files().UpdateDB(*rAttic)
+                                 : c.Change(this->Files(), *rJob, *rMain, *rUpstairs));
             this->Files().iFailJobWrite = 0;
             ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
-            // What the file holds is said as it is: part of the change when a write in place
-            // failed after it began, none of it when the whole job's write failed.
             EXPECT_EQ(this->mPrompts.sLastPrompt(),
-                      c.bWhole ? kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand
-                               : kPartSaved + "Disk full" + kPartInFile);
-            if (c.bWhole)
-                ASSERT_EQ(this->ReadAll(sPath), ayBefore);
-            else
-                ASSERT_NE(this->ReadAll(sPath), ayBefore) << "nothing of the write went in";
+                      kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand);
+            ASSERT_EQ(this->ReadAll(sPath), ayBefore);
+            EXPECT_TRUE(this->Files().bChangeUnsaved());
+            if (bAppend) {
+                EXPECT_EQ(rAttic->iRecordNumber(), 0) << "numbered though not in the file";
+            }
             if (bTouched) {
                 struct stat before {};
                 ASSERT_EQ(::stat(QFile::encodeName(sPath).constData(), &before), 0);
@@ -1497,4 +1530,135 @@ TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
             GTEST_SKIP() << "This machine does not let a process take another account's user id.";
         EXPECT_EQ(sAnswer, "not saved\n" + c.sSaid + "\nthe file as it was");
     }
+}
+
+// A new job whose first writes are refused (the disk full) is in no file, and the job files
+// say its file lacks it: each refusal is told, leaving while the disk is still full is
+// refused and told, and its first write that can reach the disk (the next change, or
+// leaving) writes the whole job as shown, so the file opens whole with every component the
+// user added, a component under one whose write was refused too.
+TYPED_TEST(SharedJobFiles, ANewJobWhoseFirstWritesAreRefusedIsWrittenWholeOnceItCanBe) {
+    enum class Then { Change, ChangeUnderTheRefused, Leave };
+    const struct {
+        const char* sName;
+        Then eThen;
+    } cases[] = {{"a change once the disk has room", Then::Change},
+                 {"a component added under the refused one", Then::ChangeUnderTheRefused},
+                 {"leaving once the disk has room", Then::Leave}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        this->StartAgain();
+        const QString sPath = this->PathOf(this->kJobId, "Smith House");
+        const QString sRefused = kNotSaved + sDiskFull(sPath);
+        this->Files().bNoRoom = true;
+        auto rJob = this->NewJob("Smith House");
+        EXPECT_FALSE(this->Files().UpdateDB(*rJob));
+        EXPECT_EQ(this->mPrompts.sLastPrompt(), sRefused);
+        EXPECT_TRUE(this->Files().bChangeUnsaved());
+        auto rMain = this->Add("Main", "CD0000000001");
+        EXPECT_FALSE(this->Files().UpdateDB(*rMain));
+        EXPECT_EQ(this->mPrompts.Shown().size(), 2u);
+        EXPECT_EQ(this->mPrompts.sLastPrompt(), sRefused);
+        EXPECT_TRUE(this->Files().bChangeUnsaved());
+        EXPECT_FALSE(this->Files().SaveBeforeLeaving(false));
+        EXPECT_EQ(this->mPrompts.Shown().size(), 3u);
+        EXPECT_TRUE(this->Files().bChangeUnsaved());
+        EXPECT_EQ(this->JobFolder(), QStringList());
+
+        this->Files().bNoRoom = false;
+        if (c.eThen == Then::Leave) {
+            EXPECT_TRUE(this->Files().SaveBeforeLeaving(false));
+        } else {
+            auto rNext = this->Add("Upstairs", "CD0000000002",
+                                   c.eThen == Then::ChangeUnderTheRefused ? rMain.get() : nullptr);
+            EXPECT_TRUE(this->Files().UpdateDB(*rNext));
+        }
+        EXPECT_EQ(this->mPrompts.Shown().size(), 3u) << this->mPrompts.sLastPrompt().toStdString();
+        EXPECT_FALSE(this->Files().bChangeUnsaved());
+        EXPECT_EQ(this->Files().sJobFile(), sPath);
+        EXPECT_EQ(this->JobFolder(), QStringList{QFileInfo(sPath).fileName()});
+        // Killed now, the program leaves the file holding the job as shown.
+        const QString sShown = JobDump(this->mRun->Tree, this->Store());
+        EXPECT_TRUE(sShown.contains("Main"));
+        this->Files().CloseCurrentJob();
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), sShown);
+    }
+}
+
+// A component's record refused on a full disk part way through its write leaves no byte of
+// it in the file: the file is byte for byte as before, another run (or this one after a
+// kill) opens it whole, and the user is told the change is not in it. Only where even
+// putting the file back fails is the user told that part of the change went in; the next
+// write that can, writes the whole job over it.
+TYPED_TEST(SharedJobFiles, ARecordRefusedOnAFullDiskLeavesNoBytesBehind) {
+    for (const bool bPutBackFails : {false, true}) {
+        SCOPED_TRACE(bPutBackFails ? "no write at all goes in" : "the disk has no free block");
+        this->StartAgain();
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        const QByteArray ayBefore = this->ReadAll(sPath);
+        const QString sBefore = JobDump(this->mRun->Tree, this->Store());
+        (bPutBackFails ? this->Files().bDiskFull : this->Files().bNoRoom) = true;
+        auto rAttic = this->Add("Attic", "CD0000000003");
+        EXPECT_FALSE(this->Files().UpdateDB(*rAttic));
+        ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+        EXPECT_TRUE(this->Files().bChangeUnsaved());
+        EXPECT_EQ(rAttic->iRecordNumber(), 0);
+        this->Files().bDiskFull = this->Files().bNoRoom = false;
+        if (bPutBackFails) {
+            EXPECT_EQ(this->mPrompts.sLastPrompt(), kPartSaved + sDiskFull(sPath) + kPartInFile);
+            auto rCellar = this->Add("Cellar", "CD0000000004");
+            EXPECT_TRUE(this->Files().UpdateDB(*rCellar));
+            EXPECT_EQ(this->mPrompts.Shown().size(), 1u)
+                << this->mPrompts.sLastPrompt().toStdString();
+            EXPECT_FALSE(this->Files().bChangeUnsaved());
+        } else {
+            EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                      kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand);
+            EXPECT_EQ(this->ReadAll(sPath), ayBefore);
+        }
+        const QString sInFile = bPutBackFails ? JobDump(this->mRun->Tree, this->Store()) : sBefore;
+        this->Files().CloseCurrentJob();
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), sInFile);
+    }
+}
+
+// A command of many records whose file was written whole, but whose name another program
+// made to lead elsewhere meanwhile, is told as not saved under its name; yet the file written
+// holds its records, so the components it appended keep the numbers they have there, and are
+// not appended a second time.
+TYPED_TEST(SharedJobFiles, ACommandsFileWrittenButNotNamedKeepsTheNumbersItGave) {
+    const QString sAway = this->mTemp.path() + "/away/";
+    const QString sFile = this->LinkedJob(sAway);
+    const QString sOwn = this->Files().sJobFile();
+    this->WriteAll(sAway + "other.job", this->ReadAll(sFile));
+    this->Files().sRepointAfter = sFile;
+    this->Files().sRepointLink = sOwn;
+    this->Files().sRepointTo = sAway + "other.job";
+    auto rAttic = this->Add("Attic", "CD0000000003");
+    auto rCellar = this->Add("Cellar", "CD0000000004");
+    EXPECT_FALSE(this->Files().UpdateDB(std::vector<CItem*>{rAttic.get(), rCellar.get()}));
+    this->Files().sRepointAfter.clear();
+    EXPECT_TRUE(this->mPrompts.sLastPrompt().contains("could not be made to lead there"))
+        << this->mPrompts.sLastPrompt().toStdString();
+    const QByteArray ay = this->ReadAll(sFile);
+    using namespace JobFileLayout;
+    ASSERT_EQ(ay.size(), kFirstRecordOffset + 4 * kItemSize);
+    const std::pair<std::shared_ptr<CItem>, QByteArray> appended[] = {{rAttic, "Attic"},
+                                                                      {rCellar, "Cellar"}};
+    for (const auto& [r, sName] : appended) {
+        ASSERT_GE(r->iRecordNumber(), 3) << sName.toStdString() << " lost its number";
+        EXPECT_TRUE(
+            ay.mid(CJobFile::lRecordPosition(r->iRecordNumber()) - 1, kItemSize).contains(sName))
+            << sName.toStdString();
+    }
+    EXPECT_NE(rAttic->iRecordNumber(), rCellar->iRecordNumber());
 }

@@ -459,7 +459,7 @@ TEST_F(TwoAccounts, TheFoldersOwnerReplacesAnotherMembersJobAndTheirSavesStillLa
                     arRun.Store().rGetItemByKey(arRun.Tree.FirstRoot()->Child()->Key());
                 zone->SetsProps(0, asName);
                 arRun.Tree.Item(zone->sLUID()).SetText(asName);
-                // A new job's file is made by its first record writes; a change of an
+                // A new job's file is made by its first writes; a change of an
                 // opened one is saved by the full rewrite alone.
                 if (asName == "Made by B" &&
                     (!arRun.DataMgr->UpdateDB(*arRun.Store().rBuildingItem()) ||
