@@ -9,15 +9,11 @@
 #include "model/CWholeSave.h"
 #include "model/Enums.h"
 #include "model/IHostPrompts.h"
-#include "model/WholeSavePlan.h"
 #include "platform/core/Codec.h"
 #include "platform/core/Errors.h"
-#include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 
 #include <algorithm>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 

@@ -29,7 +29,6 @@
 #include "platform/core/BinaryFile.h"
 
 #include <cstdint>
-#include <memory>
 #include <QByteArray>
 #include <QString>
 #include <vector>
