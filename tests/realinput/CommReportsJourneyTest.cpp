@@ -323,18 +323,23 @@ TEST_F(CommReportsJourney, SavingOverAnExistingReportAsksFirst) {
                     << name->text().toStdString();
                 Click(box->button(QDialogButtonBox::Save));
             };
-            ASSERT_TRUE(files && box && name && box->button(QDialogButtonBox::Save));
-            question([](QMessageBox*) { Key(QStringLiteral("Return")); });
-            pickAndSave();
-            bOpenAfterNo = WaitUntil([&] {
-                return seen.size() == 1 && save && save->isVisible() &&
-                       QApplication::activeModalWidget() == save;
-            });
-            bKeptAfterNo = Contents(each) == older;
-            SaveScreen(QStringLiteral("save-window-after-no"));
-            question([](QMessageBox* apBox) { Click(apBox->button(QMessageBox::Yes)); });
-            pickAndSave();
-            if (!WaitUntil([&] { return !save || !save->isVisible(); }, 5000) && save)
+            const auto steps = [&] {
+                ASSERT_TRUE(files && box && name && box->button(QDialogButtonBox::Save));
+                question([](QMessageBox*) { Key(QStringLiteral("Return")); });
+                pickAndSave();
+                bOpenAfterNo = WaitUntil([&] {
+                    return seen.size() == 1 && save && save->isVisible() &&
+                           QApplication::activeModalWidget() == save;
+                });
+                bKeptAfterNo = Contents(each) == older;
+                ASSERT_TRUE(bOpenAfterNo) << "the save window closed without asking";
+                SaveScreen(QStringLiteral("save-window-after-no"));
+                question([](QMessageBox* apBox) { Click(apBox->button(QMessageBox::Yes)); });
+                pickAndSave();
+                WaitUntil([&] { return !save || !save->isVisible(); }, 5000);
+            };
+            steps();
+            if (save && save->isVisible()) // a failed step leaves no window waiting
                 save->reject();
         });
         Click(arPreview.cmdPDF->Widget());
