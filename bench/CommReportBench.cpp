@@ -134,6 +134,8 @@ void BM_CommPdfByEachComponent(benchmark::State& state) {
     f.reporter.EV_ViewReport(CommReportKind::ByEachComponent, 2);
     plat::SetCommonDialogHooks(
         [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
+            // The last round's file goes first, so the save window asks nothing.
+            QFile::remove(dir.filePath("bench.pdf"));
             return dir.filePath("bench.pdf");
         },
         {});

@@ -124,6 +124,8 @@ void BM_PdfFiftyPages(benchmark::State& state) {
     f.reporter.EV_ViewReport(ResReportKind::ByComponent, 3);
     plat::SetCommonDialogHooks(
         [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
+            // The last round's file goes first, so the save window asks nothing.
+            QFile::remove(dir.filePath("bench.pdf"));
             return dir.filePath("bench.pdf");
         },
         {});
@@ -248,6 +250,8 @@ void BM_ByRoomLevel6Pdf(benchmark::State& state) {
     f.reporter.EV_ViewReport(ResReportKind::ByRoom, 6);
     plat::SetCommonDialogHooks(
         [&dir](const plat::SaveFileCall&) -> std::optional<QString> {
+            // The last round's file goes first, so the save window asks nothing.
+            QFile::remove(dir.filePath("byroom.pdf"));
             return dir.filePath("byroom.pdf");
         },
         {});

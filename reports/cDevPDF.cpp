@@ -36,25 +36,20 @@ void cDevPDF::Constructor(bool& abSuccessBkt) {
 
 bool cDevPDF::bGetFileName(QString& asFNBucket) {
     mrCD1.SetFilter(QStringLiteral("Acrobat (*.pdf)|*.pdf"));
+    // The proposal has no extension; the file always gets one, as the existence test of
+    // the next proposal expects, and the save window asks before it replaces a file.
+    mrCD1.SetDefaultExt(QStringLiteral("pdf"));
+    mrCD1.SetOverwritePrompt(true);
     const QString folder = sReportPdfFolder(mNaming.sPdfDir, mNaming.sDefaultDir);
     mrCD1.SetInitDir(folder);
     mrCD1.SetFileName(sProposePdfName(folder, mNaming.sJobName, mNaming.sReportType,
                                       [](const QString& p) { return QFileInfo::exists(p); }));
-    if (!mrCD1.ShowSave()) {
+    if (!mrCD1.ShowSave() || mrCD1.FileTitle().isEmpty()) {
         return false;
     }
-    QString chosen = mrCD1.FileName();
-    if (mrCD1.FileTitle().isEmpty()) {
-        return false;
-    }
-    // The proposal has no extension; the file always gets one, as the existence test of
-    // the next proposal expects.
-    if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        chosen += QStringLiteral(".pdf");
-    }
-    asFNBucket = chosen;
+    asFNBucket = mrCD1.FileName();
     if (mNaming.fnSavePdfDir) {
-        mNaming.fnSavePdfDir(QFileInfo(chosen).absolutePath());
+        mNaming.fnSavePdfDir(QFileInfo(asFNBucket).absolutePath());
     }
     return true;
 }

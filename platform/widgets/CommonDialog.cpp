@@ -1,6 +1,7 @@
 #include "platform/widgets/CommonDialog.h"
 
 #include "platform/widgets/DesktopKeyGuard.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/ListControl.h"
 
 #include <QApplication>
@@ -17,13 +18,78 @@ namespace {
 SaveFileHook gSaveHook;
 PrinterHook gPrinterHook;
 
+// The save window's title when the program gives none.
+QString sSaveTitle(const QString& asTitle) {
+    return asTitle.isEmpty() ? QStringLiteral("Save As") : asTitle;
+}
+
+// The path an answer of the save window names: a relative name in the start folder, and
+// the default extension given to a name that does not end in it. "" for a folder and no
+// name.
+QString sChosenPath(const QString& asAnswer, const QString& asInitDir,
+                    const QString& asDefaultExt) {
+    QString chosen = asAnswer;
+    if (QFileInfo(chosen).fileName().isEmpty()) {
+        return QString();
+    }
+    if (QFileInfo(chosen).isRelative() && !asInitDir.isEmpty()) {
+        chosen = QDir(asInitDir).filePath(chosen);
+    }
+    if (!asDefaultExt.isEmpty() && !chosen.endsWith('.' + asDefaultExt, Qt::CaseInsensitive)) {
+        chosen += '.' + asDefaultExt;
+    }
+    return QDir::cleanPath(chosen);
+}
+
+// True when the path may be written: no file of that name exists, or the user, asked over
+// apOwner (null: the active window), says to replace it. No is the default answer.
+bool bMayReplace(QWidget* apOwner, const QString& asPath, const QString& asTitle) {
+    const QFileInfo info(asPath);
+    if (asPath.isEmpty() || !info.exists() || info.isDir()) {
+        return true;
+    }
+    return MsgBoxOver(apOwner,
+                      info.fileName() +
+                          QStringLiteral(" already exists. Do you want to replace it?"),
+                      vbYesNo | vbExclamation | vbDefaultButton2, asTitle) == vbYes;
+}
+
+// Qt's own save window (the one the desktop-key guard watches), which asks through the
+// program's message box before it takes an existing file, the name as the program will
+// complete it: No leaves the window open for another name.
+class SaveWindow : public QFileDialog {
+public:
+    SaveWindow(QWidget* apParent, const SaveFileCall& aCall, bool abPrompt,
+               const QString& asDefaultExt)
+        : QFileDialog(apParent, sSaveTitle(aCall.sTitle), aCall.sInitDir), mbPrompt(abPrompt),
+          msInitDir(aCall.sInitDir), msDefaultExt(asDefaultExt) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite); // Qt's own question is a raw box
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        // A folder named is entered by Qt, not taken.
+        if (mbPrompt && !files.isEmpty() && !QFileInfo(files.constFirst()).isDir() &&
+            !bMayReplace(this, sChosenPath(files.constFirst(), msInitDir, msDefaultExt),
+                         windowTitle())) {
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    bool mbPrompt;
+    QString msInitDir;
+    QString msDefaultExt;
+};
+
 std::optional<QString> RealSaveDialog(const SaveFileCall& aCall, bool abPrompt,
                                       const QString& asDefaultExt) {
     ListControl::FollowAllNow(); // the windows behind show what the program holds
-    QFileDialog dialog(QApplication::activeWindow(), aCall.sTitle, aCall.sInitDir);
+    SaveWindow dialog(QApplication::activeWindow(), aCall, abPrompt, asDefaultExt);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !abPrompt);
     const QString filters = QtNameFilters(aCall.sFilter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters.split(";;"));
@@ -81,23 +147,27 @@ QString CommonDialog::FileTitle() const {
 }
 
 bool CommonDialog::ShowSave() {
-    SaveFileCall call{msTitle, msInitDir, msFileName, msFilter};
-    const std::optional<QString> answer =
-        gSaveHook ? gSaveHook(call) : RealSaveDialog(call, mbOverwritePrompt, msDefaultExt);
+    const SaveFileCall call{msTitle, msInitDir, msFileName, msFilter};
+    std::optional<QString> answer;
+    if (gSaveHook) {
+        // A hook's answer is asked about as the window's is, and on No the hook answers
+        // again, as the window would stay open for another name.
+        do {
+            answer = gSaveHook(call);
+        } while (answer && mbOverwritePrompt &&
+                 !bMayReplace(nullptr, sChosenPath(*answer, msInitDir, msDefaultExt),
+                              sSaveTitle(msTitle)));
+    } else {
+        answer = RealSaveDialog(call, mbOverwritePrompt, msDefaultExt);
+    }
     if (!answer) {
         return false;
     }
-    QString chosen = *answer;
-    if (QFileInfo(chosen).fileName().isEmpty()) {
+    const QString chosen = sChosenPath(*answer, msInitDir, msDefaultExt);
+    if (chosen.isEmpty()) {
         return false; // a folder and no name: nothing to save to
     }
-    if (QFileInfo(chosen).isRelative() && !msInitDir.isEmpty()) {
-        chosen = QDir(msInitDir).filePath(chosen);
-    }
-    if (!msDefaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) {
-        chosen += '.' + msDefaultExt;
-    }
-    msFileName = QDir::cleanPath(chosen);
+    msFileName = chosen;
     return true;
 }
 

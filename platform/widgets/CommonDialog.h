@@ -41,10 +41,14 @@ public:
     // Pairs of description and patterns separated by '|', e.g. "Acrobat (*.pdf)|*.pdf".
     const QString& Filter() const { return msFilter; }
     void SetFilter(const QString& asFilter) { msFilter = asFilter; }
-    // Added (with a dot) to a chosen name that has no extension; "" adds nothing.
+    // Added (with a dot) to a chosen name that does not end in it (any case), so "a" and
+    // "a.b" become "a.pdf" and "a.b.pdf"; "" adds nothing.
     const QString& DefaultExt() const { return msDefaultExt; }
     void SetDefaultExt(const QString& asExt) { msDefaultExt = asExt; }
-    // Ask before an existing file is chosen (off: the name is taken as given).
+    // Ask before an existing file is chosen ("<name> already exists. Do you want to
+    // replace it?", Yes or No, No the default, over the save window): No leaves the window
+    // open for another name (a test hook is asked again). The name is the one the chosen
+    // path will have, its default extension added. Off: the name is taken as given.
     bool OverwritePrompt() const { return mbOverwritePrompt; }
     void SetOverwritePrompt(bool abPrompt) { mbOverwritePrompt = abPrompt; }
 

@@ -90,6 +90,10 @@ void SetDialogHooks(MsgBoxHook aMsgBox, InputBoxHook aInputBox) {
 }
 
 int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
+    return MsgBoxOver(nullptr, asPrompt, aiStyle, asTitle);
+}
+
+int MsgBoxOver(QWidget* apOwner, const QString& asPrompt, int aiStyle, const QString& asTitle) {
     // The windows behind the box show what the program holds.
     ListControl::FollowAllNow();
     const QString title = asTitle.isEmpty() ? gsTitle : asTitle;
@@ -103,7 +107,7 @@ int MsgBox(const QString& asPrompt, int aiStyle, const QString& asTitle) {
                                        {vbYes, vbNo, 0},
                                        {vbRetry, vbCancel, 0}};
     const int set = std::clamp(aiStyle & 7, 0, 5);
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(apOwner ? apOwner : QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(asPrompt);
     switch (aiStyle & 0x70) {

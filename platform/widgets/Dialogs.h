@@ -6,6 +6,8 @@
 #include <functional>
 #include <QString>
 
+class QWidget;
+
 namespace plat {
 
 // Button sets, icons and default button, combined with '|'.
@@ -51,6 +53,10 @@ struct InputBoxCall {
 // Shows a message box and returns the button pressed. An empty title shows the
 // program's title (SetAppTitle).
 int MsgBox(const QString& asPrompt, int aiStyle = vbOKOnly, const QString& asTitle = QString());
+// As MsgBox, the box owned by apOwner and modal over it (a question a window asks about its
+// own input while it stays open); null: over the active window, as MsgBox.
+int MsgBoxOver(QWidget* apOwner, const QString& asPrompt, int aiStyle = vbOKOnly,
+               const QString& asTitle = QString());
 // Asks for one line of text; "" when the user cancels. Both boxes are at least as wide as
 // their title needs (iTitleWidth).
 QString InputBox(const QString& asPrompt, const QString& asTitle = QString(),

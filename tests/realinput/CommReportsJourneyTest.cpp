@@ -23,6 +23,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/TreeNodes.h"
 #include "platform/widgets/CommandButton.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
@@ -34,11 +35,26 @@
 #include "reports/CReporter.h"
 #include "reports/frmPrint.h"
 #include "support/CommonDialogQueue.h"
+#include "support/DialogQueue.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
+#include <string>
+#include <vector>
 
 namespace realinput {
 namespace {
@@ -55,6 +71,42 @@ QString PdfInfoField(const QString& asFile, const QString& asField) {
             return line.mid(asField.size() + 1).trimmed();
     }
     return QString();
+}
+
+// Runs aStep in the next active modal window of the class W once it is up, from a timer: a
+// modal window runs its own loop, so what the user does in it is queued before it opens.
+template <class W> void WhenActive(std::function<void(W*)> aStep) {
+    auto* poll = new QTimer;
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [poll, aStep] {
+        auto* window = qobject_cast<W*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible() || QApplication::activeWindow() != window)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        Settle(200);
+        aStep(window);
+    });
+    poll->start();
+}
+
+// For its life the real save window and message boxes show, not the tests' hooks.
+struct RealWindows {
+    RealWindows() {
+        plat::SetCommonDialogHooks(nullptr, nullptr);
+        plat::SetDialogHooks({}, {});
+    }
+    ~RealWindows() {
+        InstallStrictCommonDialogHooks();
+        InstallStrictDialogHooks();
+    }
+    RealWindows(const RealWindows&) = delete;
+    RealWindows& operator=(const RealWindows&) = delete;
+};
+
+QByteArray Contents(const QString& asFile) {
+    QFile file(asFile);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class CommReportsJourney : public ::testing::Test {
@@ -193,6 +245,121 @@ TEST_F(CommReportsJourney, EachReportPreviewedScrolledAndOneSavedToPdf) {
     const QString dir = qEnvironmentVariable("QV_SCREENSHOT_DIR");
     if (!dir.isEmpty())
         QFile::copy(file, QDir(dir).filePath("comm-report-each-sqft.pdf"));
+}
+
+// Reports > Total Only > Save to PDF, and in the save window's list the Each Component
+// report saved before is clicked, then Save, by the real pointer: the question comes over
+// the save window, modal (a click on the save window's Cancel does nothing), No focused;
+// Return answers No, the file is kept byte for byte and the save window stays. Clicked
+// again, Save, Yes: the Total Only report takes its place.
+TEST_F(CommReportsJourney, SavingOverAnExistingReportAsksFirst) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(mpProgram->rMain().Window())) << LastError().toStdString();
+    QTemporaryDir temp;
+    mpProgram->rSettings().SaveReportPdfDir(temp.path());
+    const QString sName = QStringLiteral("Main_Street_Store_ByEachComponent.pdf");
+    const QString each = temp.filePath(sName);
+    const QByteArray older("%PDF-1.4 the Each Component report saved before");
+    {
+        QFile file(each);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
+    const RealWindows real;
+    const QString sQuestion = sName + QStringLiteral(" already exists. Do you want to replace it?");
+
+    struct Seen {
+        std::string sText;
+        bool bOverTheSaveWindow = false, bFocusOnNo = false, bStillUpAfterCancel = false;
+    };
+    std::vector<Seen> seen;
+    bool bOpenAfterNo = false, bKeptAfterNo = false, bSaveWindowSeen = false;
+    PreviewByKeys("alt+r t", [&](frmPrint& arPreview) {
+        WhenActive<QFileDialog>([&](QFileDialog* apSave) {
+            bSaveWindowSeen = true;
+            const QPointer<QFileDialog> save(apSave);
+            QAbstractItemView* files = nullptr;
+            for (const char* sView : {"listView", "treeView"})
+                if (auto* v = save->findChild<QAbstractItemView*>(QString::fromLatin1(sView));
+                    v && v->isVisible())
+                    files = v;
+            auto* box = save->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const auto row = [&]() -> QModelIndex {
+                const QModelIndex root = files->rootIndex();
+                for (int i = 0; i < files->model()->rowCount(root); ++i)
+                    if (files->model()->index(i, 0, root).data().toString() == sName)
+                        return files->model()->index(i, 0, root);
+                return {};
+            };
+            // Each question: what it shows, checked, then answered by aAnswer.
+            const auto question = [&](std::function<void(QMessageBox*)> aAnswer) {
+                WhenActive<QMessageBox>([&, aAnswer](QMessageBox* apBox) {
+                    Seen s;
+                    s.sText = apBox->text().toStdString();
+                    // The save window's child, its transient for the window manager.
+                    s.bOverTheSaveWindow =
+                        apBox->parentWidget() == save && apBox->isModal() &&
+                        apBox->windowHandle() &&
+                        apBox->windowHandle()->transientParent() == save->windowHandle();
+                    s.bFocusOnNo = QApplication::focusWidget() == apBox->button(QMessageBox::No);
+                    if (seen.empty())
+                        SaveScreen(QStringLiteral("save-window-replace-question"));
+                    // A click on the save window behind does nothing: the box stays, active.
+                    Click(box->button(QDialogButtonBox::Cancel));
+                    Settle(300);
+                    s.bStillUpAfterCancel =
+                        WaitUntil([&] { return apBox->isActiveWindow(); }, 2000) &&
+                        apBox->isVisible() && save && save->isVisible() &&
+                        QApplication::activeModalWidget() == apBox;
+                    seen.push_back(s);
+                    aAnswer(apBox);
+                });
+            };
+            const auto pickAndSave = [&] {
+                ASSERT_TRUE(WaitUntil([&] { return row().isValid(); })) << "no file listed";
+                Click(files->viewport(), files->visualRect(row()).center());
+                ASSERT_TRUE(WaitUntil([&] { return name->text() == sName; }))
+                    << name->text().toStdString();
+                Click(box->button(QDialogButtonBox::Save));
+            };
+            const auto steps = [&] {
+                ASSERT_TRUE(files && box && name && box->button(QDialogButtonBox::Save));
+                question([](QMessageBox*) { Key(QStringLiteral("Return")); });
+                pickAndSave();
+                bOpenAfterNo = WaitUntil([&] {
+                    return seen.size() == 1 && save && save->isVisible() &&
+                           QApplication::activeModalWidget() == save;
+                });
+                bKeptAfterNo = Contents(each) == older;
+                ASSERT_TRUE(bOpenAfterNo) << "the save window closed without asking";
+                SaveScreen(QStringLiteral("save-window-after-no"));
+                question([](QMessageBox* apBox) { Click(apBox->button(QMessageBox::Yes)); });
+                pickAndSave();
+                WaitUntil([&] { return !save || !save->isVisible(); }, 5000);
+            };
+            steps();
+            if (save && save->isVisible()) // a failed step leaves no window waiting
+                save->reject();
+        });
+        Click(arPreview.cmdPDF->Widget());
+        WaitUntil([&] { return Contents(each) != older; }, 10000);
+    });
+    ASSERT_TRUE(bSaveWindowSeen);
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(s.sText, sQuestion.toStdString());
+        EXPECT_TRUE(s.bOverTheSaveWindow);
+        EXPECT_TRUE(s.bFocusOnNo);
+        EXPECT_TRUE(s.bStillUpAfterCancel);
+    }
+    EXPECT_TRUE(bOpenAfterNo);
+    EXPECT_TRUE(bKeptAfterNo);
+    // The Total Only report is now the file.
+    EXPECT_NE(Contents(each), older);
+    EXPECT_FALSE(PdfInfoField(each, "Pages").isEmpty());
+    EXPECT_EQ(Kit().rReports().rReporter().sReportType(), "TotalsOnly");
+    EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList{sName});
 }
 
 TEST_F(CommReportsJourney, HeadingDialogConfirmedWithOK) {

@@ -432,6 +432,47 @@ TEST_F(ReporterPdfTest, AFolderThatCannotBeWrittenGivesTheBoxAndNoFile) {
     EXPECT_FALSE(QFileInfo::exists(folder + "/report.pdf"));
 }
 
+// A report saved over another: the save window asks first; No keeps the file byte for byte
+// and shows the save window again, Yes replaces it. The free name proposed asks nothing.
+TEST_F(ReporterPdfTest, AnExistingFileChosenIsReplacedOnlyOnYes) {
+    mHost.msPdfDir = mTemp.path();
+    const QString other = mTemp.filePath("My_House_ByRoom.pdf");
+    Write(other, "the other report");
+    CommonDialogQueue dialogs;
+    DialogQueue boxes;
+    dialogs.ExpectSave(other);
+    boxes.ExpectMsgBox(plat::vbNo);
+    dialogs.ExpectSave(std::nullopt);
+    mReporter.EV_PDF();
+    EXPECT_EQ(Contents(other), "the other report");
+    ASSERT_EQ(dialogs.Saves().size(), 2u);
+    EXPECT_EQ(dialogs.Saves()[1].sFileName, mTemp.filePath("My_House_ByRoomTotalsOnly"));
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].sPrompt,
+              "My_House_ByRoom.pdf already exists. Do you want to replace it?");
+    EXPECT_EQ(boxes.Shown()[0].iStyle,
+              plat::vbYesNo | plat::vbExclamation | plat::vbDefaultButton2);
+
+    // Typed without its extension, answered Yes: the report takes the file's place.
+    dialogs.ExpectSave(mTemp.filePath("My_House_ByRoom"));
+    boxes.ExpectMsgBox(plat::vbYes);
+    mReporter.EV_PDF();
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].sPrompt, boxes.Shown()[0].sPrompt);
+    EXPECT_TRUE(Contents(other).startsWith("%PDF"));
+    EXPECT_EQ(PdfInfo(other, "Pages"), "1");
+
+    // The proposal steps past a file of its name, so taking it asks nothing.
+    Write(mTemp.filePath("My_House_ByRoomTotalsOnly.pdf"), "older");
+    const QString proposal = mTemp.filePath("My_House_ByRoomTotalsOnly(2)");
+    dialogs.ExpectSave(proposal);
+    mReporter.EV_PDF();
+    EXPECT_EQ(dialogs.Saves().back().sFileName, proposal);
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(PdfInfo(proposal + ".pdf", "Pages"), "1");
+    EXPECT_EQ(Contents(mTemp.filePath("My_House_ByRoomTotalsOnly.pdf")), "older");
+}
+
 // A surface whose file cannot be completed.
 class FailingAtEnd : public CPdfSurface {
 public:
@@ -446,10 +487,11 @@ TEST_F(ReporterPdfTest, AFailureAtTheEndLeavesTheOlderFileAsItWas) {
     CommonDialogQueue dialogs;
     DialogQueue boxes;
     dialogs.ExpectSave(target);
+    boxes.ExpectMsgBox(plat::vbYes); // replace it
     boxes.ExpectMsgBox(plat::vbOK);
     mReporter.EV_PDF();
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(boxes.Shown()[0].sTitle, "File Saving Problem!");
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown()[1].sTitle, "File Saving Problem!");
     EXPECT_EQ(Contents(target), "the older report");
     // No half-written file is left beside it.
     EXPECT_EQ(QDir(mTemp.path()).entryList(QDir::Files), QStringList{"kept.pdf"});
