@@ -9,8 +9,10 @@
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
+#include "model/CJobLock.h"
 #include "model/CModel.h"
 #include "model/JobRecords.h"
+#include "platform/core/Errors.h"
 #include "platform/core/TreeNodes.h"
 #include "support/FailingSteps.h"
 #include "support/HeadlessCommercial.h"
@@ -233,7 +235,7 @@ TYPED_TEST(JobFileRoads, ACommandAppendingTwoComponentsGivesEachItsOwnRecord) {
 
 // A whole save into another folder (the Job Folder set elsewhere while the job is open) takes
 // the job's lock there before it writes. When the write fails (the disk full) the lock where
-// the job still is comes back: nothing is left in the other folder, the lock file stays
+// the job still is comes back: nothing is left in the other folder, the lock stays held
 // beside the job, and a second run of the program finds the job in use. With room again the
 // save moves the job and its lock.
 TYPED_TEST(JobFileRoads, AFailedSaveIntoAnotherFolderKeepsTheLockWhereTheJobIs) {
@@ -258,6 +260,9 @@ TYPED_TEST(JobFileRoads, AFailedSaveIntoAnotherFolderKeepsTheLockWhereTheJobIs) 
         second->Settings.SetsJobDir(this->msJobDir);
         EXPECT_FALSE(second->DataMgr->bLoadJob(sName));
         EXPECT_EQ(prompts.sLastPrompt(), kInUse);
+        // The lock itself is held there, not a file of it left behind.
+        CJobLock other;
+        EXPECT_THROW(other.Take(sPath, this->kJobId), plat::SharingViolation);
     }
 
     this->Files().bFailLargeWrites = false;

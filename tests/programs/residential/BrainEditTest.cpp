@@ -718,6 +718,9 @@ TEST_F(BrainFiles, StayingWithAJobWhoseFileLacksAChangeGoesNoFurther) {
         files().Log.clear();
         iStepsAtQuestion = -1;
         way.Leave();
+        // Asked before anything touches the window's controls, which would load it again.
+        EXPECT_TRUE(f().IsLoaded());
+        EXPECT_EQ(iEnded, 0);
         ASSERT_EQ(styles.size(), 1u) << titles.join(", ").toStdString();
         EXPECT_EQ(styles[0] & 0xF, plat::vbYesNo);
         EXPECT_EQ(styles[0] & 0xF00, plat::vbDefaultButton2);
@@ -730,8 +733,6 @@ TEST_F(BrainFiles, StayingWithAJobWhoseFileLacksAChangeGoesNoFurther) {
         EXPECT_EQ(JobDump(tree(), store()), sShown);
         EXPECT_EQ(Bytes(), ayBefore);
         EXPECT_TRUE(program->rDataMgr().bChangeUnsaved());
-        EXPECT_TRUE(f().IsLoaded());
-        EXPECT_EQ(iEnded, 0);
     }
     files().bLog = false;
     files().bFailLargeWrites = false;
