@@ -86,6 +86,10 @@ void CFileSteps::MakeFile(const QString& asPath, const QString& asFrom) {
     plat::MakeFileLike(asPath, asFrom);
 }
 
+void CFileSteps::CopyWholeFile(const QString& asFrom, const QString& asTo) {
+    plat::FileCopy(asFrom, asTo);
+}
+
 QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
     switch (plat::eWriteObstacle(asFile)) {
     case plat::WriteObstacle::NotAFile:

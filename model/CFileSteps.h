@@ -1,17 +1,17 @@
 #pragma once
-// The disk steps of the job and defaults files, and the whole-file writes made of them.
-// Every write, truncation, flush, rename, removal and link made goes through the virtual
-// steps, so a test can make one fail part way or stop the program there, and so does every
-// read of the job file held open (CHeldJobFile: the comparison with the bytes as left, a
-// record read in a write), so a test sees when and how often it is read. A whole file is
+// The disk steps of the job and defaults files, and the whole-file writes made of them. Every
+// write, truncation, flush, rename, removal, link made and copy of a whole file to another place
+// goes through the virtual steps, so a test can make one fail part way or stop the program there,
+// and so does every read of the job file held open (CHeldJobFile: the comparison with the bytes as
+// left, a record read in a write), so a test sees when and how often it is read. A whole file is
 // written under a temporary name beside its final one and takes that name by rename only once
 // complete, so a failed write never damages the file already there. The final name is the file
-// itself: a symbolic link there would be replaced, so a save that keeps a link a link
-// names the file it leads to (plat::sLinkTarget), beside which the temporary file is then
-// written and whose permissions the new file keeps. Every file made here for a job's bytes
-// (its next version, a copy as found, "current.bak") is never more open than the file its
-// bytes come from: made readable by its owner alone in that file's group, and given that
-// file's permissions once written (plat::MakeFileLike).
+// itself: a symbolic link there would be replaced, so a save that keeps a link a link names the
+// file it leads to (plat::sLinkTarget), beside which the temporary file is then written and whose
+// permissions the new file keeps. Every file made here for a job's bytes (its next version, a copy
+// as found, "current.bak") is never more open than the file its bytes come from: made readable by
+// its owner alone in that file's group, and given that file's permissions once written
+// (plat::MakeFileLike).
 
 #include "platform/core/BinaryFile.h"
 
@@ -54,6 +54,9 @@ public:
     virtual void MakeLink(const QString& asText, const QString& asLink);
     // Makes the new, empty file asPath for bytes of the file at asFrom (plat::MakeFileLike).
     virtual void MakeFile(const QString& asPath, const QString& asFrom);
+    // Copies the whole file asFrom to asTo, flushed (plat::FileCopy: a new copy is never
+    // more open than asFrom); throws on failure, asTo then as far as it was written.
+    virtual void CopyWholeFile(const QString& asFrom, const QString& asTo);
 
     // Writes a whole file under a temporary name beside asFinal, flushes it, gives it the
     // permissions and group of asLike (else of asFinal) and gives the temporary path back;

@@ -155,7 +155,7 @@ bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest
             lSource = file.lLength();
         }
         // Never more open than its source.
-        plat::FileCopy(asSource, asTemp);
+        mrFolder.rSteps().CopyWholeFile(asSource, asTemp);
         plat::CBinaryFile file(asTemp, plat::ShareMode::NoReadByOthers);
         return file.lLength() == lSource;
     });

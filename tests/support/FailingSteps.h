@@ -11,21 +11,22 @@
 #include "support/StepLog.h"
 
 #include <functional>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
-// Disk steps whose whole-file writes can be made to fail half way, as a full disk or a
-// pulled medium would, and whose every write, truncation, flush, rename, removal and link
-// made can be logged or watched (OnStep runs right before and right after each one); the
-// reads of the open job's file are logged too while bLogReads is set.
+// Disk steps whose whole-file writes and copies can be made to fail half way, as a full
+// disk or a pulled medium would, and whose every write, truncation, flush, rename, removal,
+// link made and copy can be logged or watched (OnStep runs right before and right after
+// each one); the reads of the open job's file are logged too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
     bool bFailLargeWrites = false;
     bool bLog = false;
     bool bLogReads = false;
     QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
-                     // nothing), "remove", "link", "folder" and names (the reads as
+                     // nothing), "remove", "link", "copy", "folder" and names (the reads as
                      // sReadStep writes them)
     std::function<void()> OnStep;
     // Flushes do nothing but their step: a killed process loses nothing in the cache.
@@ -73,6 +74,21 @@ protected:
     }
     void MakeLink(const QString& asText, const QString& asLink) override {
         Step("link " + Name(asLink), [&] { CFileSteps::MakeLink(asText, asLink); });
+    }
+    // A whole file copied to another place; with bFailLargeWrites one of more than 600
+    // bytes gets its first half, then the disk is full.
+    void CopyWholeFile(const QString& asFrom, const QString& asTo) override {
+        Step("copy " + Name(asFrom) + " " + Name(asTo), [&] {
+            if (bFailLargeWrites && QFileInfo(asFrom).size() > 600) {
+                QFile from(asFrom);
+                CFileSteps::MakeFile(asTo, asFrom);
+                QFile to(asTo);
+                if (from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
+                    to.write(from.read(from.size() / 2));
+                throw plat::FileError(plat::errDiskFull, "Disk full");
+            }
+            CFileSteps::CopyWholeFile(asFrom, asTo);
+        });
     }
     void FlushFolder(const QString& asFolder) override {
         Step("folder", [&] {

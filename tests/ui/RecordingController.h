@@ -23,6 +23,7 @@ public:
     plat::Container* pArea = nullptr;
     plat::Container* pPerim = nullptr;
     bool bResults = false;
+    bool bUnload = true; // what EV_Unload answers: false, the user stays
 
     void Note(const QString& s) { calls << s; }
     void Note(const char* s, const QString& arg) {
@@ -66,7 +67,7 @@ public:
     void EV_Exit() override { Note("EV_Exit"); }
     bool EV_Unload() override {
         Note("EV_Unload");
-        return true;
+        return bUnload;
     }
     void EV_ResizeFrmMain(bool) override { Note("EV_ResizeFrmMain"); }
     void EV_Rotate(int i) override { Note("EV_Rotate", i); }

@@ -515,6 +515,26 @@ TEST_F(MainWindow, UnloadSavesClosesOtherWindowsAndEnds) {
     EXPECT_EQ(iEnded, 1);
 }
 
+// A controller whose unload says the user stays (a job whose file lacks a change): the window
+// stays, every other window with it, and the program does not end.
+TEST_F(MainWindow, AnUnloadTheControllerRefusesKeepsEveryWindow) {
+    plat::Form other(QStringLiteral("frmHelpGen"));
+    other.Show();
+    form.Show();
+    rec.calls.clear();
+    rec.bUnload = false;
+    EXPECT_FALSE(form.Unload(plat::vbFormControlMenu));
+    EXPECT_EQ(rec.calls, QStringList{"EV_Unload"});
+    EXPECT_TRUE(form.IsLoaded());
+    EXPECT_TRUE(other.IsLoaded());
+    EXPECT_EQ(iEnded, 0);
+    // Asked again, the user leaves.
+    rec.bUnload = true;
+    EXPECT_TRUE(form.Unload(plat::vbFormControlMenu));
+    EXPECT_FALSE(other.IsLoaded());
+    EXPECT_EQ(iEnded, 1);
+}
+
 // A window whose targets are taken back (its program is going) reaches nothing as it
 // closes or as its controls are used: no controller, no results frame, no program end.
 TEST_F(MainWindow, UninstalledWindowReachesNothing) {

@@ -664,3 +664,77 @@ TEST_F(BrainFiles, AJobWhoseFileLacksAChangeIsNotLeftWithoutAWord) {
     ASSERT_TRUE(program->rDataMgr().bLoadJob(QFileInfo(sPath).fileName()));
     EXPECT_EQ(JobDump(tree(), store()), sShown);
 }
+
+// Every way out of a job whose file lacks a change (a Rotate refused on a full disk) asks
+// "Change Not Saved" with No, stay with the job, as its default button; answered No, it goes
+// no further: nothing more is said, no step touches the disk (Make a Copy tries no copy, so
+// no file is made), the job stays the same on its own file, and at Exit the main window stays
+// and the program does not end.
+TEST_F(BrainFiles, StayingWithAJobWhoseFileLacksAChangeGoesNoFurther) {
+    MakeHouse();
+    Add(room, kWall, "Wall", [](CItem& i) { i.SetiProps(3, 8); });
+    Add(room, kWall, "Wall", [](CItem& i) { i.SetiProps(3, 6); });
+    timer().SetEnabled(false);
+    int iEnded = 0;
+    program->SetProgramEnd([&iEnded] { ++iEnded; });
+    QStringList titles;
+    std::vector<int> styles; // of each "Change Not Saved"
+    qsizetype iStepsAtQuestion = -1;
+    plat::SetDialogHooks(
+        [&](const plat::MsgBoxCall& c) {
+            titles << c.sTitle;
+            if (c.sTitle != "Change Not Saved")
+                return static_cast<int>(plat::vbOK);
+            styles.push_back(c.iStyle);
+            iStepsAtQuestion = files().Log.size();
+            return static_cast<int>(plat::vbNo);
+        },
+        [](const plat::InputBoxCall&) { return QString(); });
+    files().bFailLargeWrites = true;
+    brain().EV_Rotate(90);
+    ASSERT_TRUE(program->rDataMgr().bChangeUnsaved());
+    const QString sPath = sJobFile();
+    const QByteArray ayBefore = Bytes();
+    const QString sShown = JobDump(tree(), store());
+    const QString sJobId = store().sBuildingLUID();
+    const QDir folder = QFileInfo(sPath).absoluteDir();
+    const QStringList filesBefore = folder.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    ASSERT_TRUE(f().IsLoaded());
+    files().bLog = true;
+
+    const struct {
+        const char* sName;
+        std::function<void()> Leave;
+    } ways[] = {
+        {"Make a Copy", [&] { brain().EV_MakeACopy(); }},
+        {"Start New Job", [&] { brain().EV_StartNewJob(); }},
+        {"Open Existing Job", [&] { brain().EV_OpenExistingJob(); }},
+        {"Exit", [&] { brain().EV_Exit(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.sName);
+        titles.clear();
+        styles.clear();
+        files().Log.clear();
+        iStepsAtQuestion = -1;
+        way.Leave();
+        // Asked before anything touches the window's controls, which would load it again.
+        EXPECT_TRUE(f().IsLoaded());
+        EXPECT_EQ(iEnded, 0);
+        ASSERT_EQ(styles.size(), 1u) << titles.join(", ").toStdString();
+        EXPECT_EQ(styles[0] & 0xF, plat::vbYesNo);
+        EXPECT_EQ(styles[0] & 0xF00, plat::vbDefaultButton2);
+        EXPECT_EQ(titles.back(), "Change Not Saved") << titles.join(", ").toStdString();
+        EXPECT_EQ(files().Log.mid(iStepsAtQuestion), QStringList())
+            << files().Log.join(", ").toStdString();
+        EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), filesBefore);
+        EXPECT_EQ(store().sBuildingLUID(), sJobId);
+        EXPECT_EQ(sJobFile(), sPath);
+        EXPECT_EQ(JobDump(tree(), store()), sShown);
+        EXPECT_EQ(Bytes(), ayBefore);
+        EXPECT_TRUE(program->rDataMgr().bChangeUnsaved());
+    }
+    files().bLog = false;
+    files().bFailLargeWrites = false;
+    InstallStrictDialogHooks();
+}
