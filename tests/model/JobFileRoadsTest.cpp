@@ -141,10 +141,6 @@ protected:
     static QByteArray Record(const QByteArray& ayFile, int aiRecord) {
         return ayFile.mid(kFirstRecordOffset + (aiRecord - 1) * kItemSize, kItemSize);
     }
-    // A job file's bytes with the header's date of change cleared.
-    static QByteArray Undated(QByteArray ay) {
-        return ay.replace(kSignatureLength + kModifiedOffset, 8, QByteArray(8, '\0'));
-    }
     QString LockIn(const QString& asFolder) const {
         return asFolder + '.' + QString(kJobId) + ".lock";
     }
@@ -286,9 +282,6 @@ TYPED_TEST(JobFileRoads, AChangeRefusedByTheJobFilesIsOneTheFileLacks) {
         // Leaving is refused too at first, until the disk has room.
         bool bLeavingRefusedFirst;
         QString sRefused; // what the refusal says
-        // The refusal came after the header's date of change went into the file, which
-        // holds nothing else of the change.
-        bool bDated = false;
     } cases[] = {
         {"the job read-only, no copy of its damaged file kept",
          [this] {
@@ -328,8 +321,7 @@ TYPED_TEST(JobFileRoads, AChangeRefusedByTheJobFilesIsOneTheFileLacks) {
          },
          false,
          "The Job could not be saved, and its file was left as it was.\nA Job file holds at "
-         "most 32767 components.",
-         true},
+         "most 32767 components."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -351,16 +343,15 @@ TYPED_TEST(JobFileRoads, AChangeRefusedByTheJobFilesIsOneTheFileLacks) {
             changed = {rLoft.get()};
         EXPECT_FALSE(this->Files().UpdateDB(*changed.front()));
         EXPECT_EQ(this->mPrompts.sLastPrompt(), c.sRefused);
-        const auto holds = [&](const QByteArray& ay) {
-            return c.bDated ? this->Undated(ay) == this->Undated(ayBefore) : ay == ayBefore;
-        };
-        EXPECT_TRUE(holds(this->ReadAll(sPath)));
+        // Byte for byte: the header's date of change, written before the record was
+        // refused, is taken back with it.
+        EXPECT_EQ(this->ReadAll(sPath), ayBefore);
         EXPECT_TRUE(this->Files().bChangeUnsaved());
 
         if (c.bLeavingRefusedFirst) {
             EXPECT_FALSE(this->Files().SaveBeforeLeaving(false));
             EXPECT_TRUE(this->Files().bChangeUnsaved());
-            EXPECT_TRUE(holds(this->ReadAll(sPath)));
+            EXPECT_EQ(this->ReadAll(sPath), ayBefore);
             this->Files().bFailLargeWrites = false;
         }
         EXPECT_TRUE(this->Files().SaveBeforeLeaving(false));
