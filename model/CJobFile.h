@@ -97,6 +97,9 @@ public:
     static QString sKeptAside(const QString& asAside);
     // What the user is told when a job file could not be deleted.
     static const QString& sDeleteFailed();
+    // sDeleteFailed and why the file at asFile was not deleted (arError the failure), in
+    // the program's words, naming the file.
+    static QString sDeleteFailed(const QString& asFile, const plat::QvError& arError);
 
 private:
     void ShowSaveFailed(const QString& asReason) const;

@@ -17,9 +17,9 @@ namespace plat {
 class LockBlocked : public FileError {
 public:
     LockBlocked(const QString& asObstacle, bool abFolder, const QString& asText,
-                const QString& asFolderToo = QString())
-        : FileError(errPermissionDenied, asText), msObstacle(asObstacle), mbFolder(abFolder),
-          msFolderToo(asFolderToo) {}
+                const QString& asFolderToo = QString(), int aiSystemError = 0)
+        : FileError(errPermissionDenied, asText, aiSystemError), msObstacle(asObstacle),
+          mbFolder(abFolder), msFolderToo(asFolderToo) {}
     const QString& sObstacle() const { return msObstacle; }
     bool bFolder() const { return mbFolder; }
     const QString& sFolderToo() const { return msFolderToo; }
