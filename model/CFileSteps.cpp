@@ -109,6 +109,9 @@ const QString kWhyFileGone =
                    "it)");
 const QString kWhyOthersFile = QStringLiteral(
     "the file is another user's, in a shared folder where only its owner may delete it");
+const QString kWhyNameTaken =
+    QStringLiteral("something in its folder bears the name the new file is made under (a "
+                   "folder, for example)");
 const QString kWhyInUse = QStringLiteral("another program is using it right now");
 const QString kWhyDiskTrouble =
     QStringLiteral("the disk could not be read or written (it may be disconnected or damaged)");
@@ -153,7 +156,9 @@ QString sFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
     case ENOTDIR:
         return aeAct == Act::Remove ? kWhyFileGone : kWhyFolderGone;
     case EISDIR:
-        return kWhyNotAFile;
+    case EEXIST:
+        // A new file's own name is taken (its temporary name, say): never the user's doing.
+        return aeAct == Act::MakeIn ? kWhyNameTaken : kWhyNotAFile;
     case EIO:
     case ENXIO:
     case ENODEV:
