@@ -291,18 +291,23 @@ TYPED_TEST(RefusalWords, AMarkerThatCannotBeMadeIsSaidOfTheFolder) {
         ExpectPlain(this->sSaid(), c.iErr);
         EXPECT_TRUE(this->Files().sJobFile().isEmpty());
 
-        // A new job: its first write takes the marker.
-        this->StartIn(this->msJobDir);
-        this->Files().eRefused = RefusingSteps::Step::Lock;
-        this->Files().iErr = c.iErr;
-        EXPECT_FALSE(this->Files().UpdateDB(*this->NewJob("Jones House")));
-        const QString sSaid = this->sSaid();
-        EXPECT_TRUE(sSaid.startsWith("The Job could not be saved")) << sSaid.toStdString();
-        EXPECT_TRUE(sSaid.contains("\nThe Job's folder could not be written, because " + c.sMakeIn +
-                                   ":\n" + this->Folder()))
-            << sSaid.toStdString();
-        ExpectPlain(sSaid, c.iErr);
-        EXPECT_FALSE(QFile::exists(this->PathOf(this->kJobId, "Jones House")));
+        // A new job, by its first record's write or by a whole save: either takes the
+        // marker first.
+        for (const bool bWhole : {false, true}) {
+            SCOPED_TRACE(bWhole ? "a new job's whole save" : "a new job's first record");
+            this->StartIn(this->msJobDir);
+            this->Files().eRefused = RefusingSteps::Step::Lock;
+            this->Files().iErr = c.iErr;
+            auto rJob = this->NewJob("Jones House");
+            EXPECT_FALSE(bWhole ? this->Files().SaveAll() : this->Files().UpdateDB(*rJob));
+            const QString sSaid = this->sSaid();
+            EXPECT_TRUE(sSaid.startsWith("The Job could not be saved")) << sSaid.toStdString();
+            EXPECT_TRUE(sSaid.contains("\nThe Job's folder could not be written, because " +
+                                       c.sMakeIn + ":\n" + this->Folder()))
+                << sSaid.toStdString();
+            ExpectPlain(sSaid, c.iErr);
+            EXPECT_FALSE(QFile::exists(this->PathOf(this->kJobId, "Jones House")));
+        }
     }
 }
 
