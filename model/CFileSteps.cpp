@@ -218,6 +218,11 @@ QString CFileSteps::sWhyNot(Act aeAct, const QString& asPath, const plat::QvErro
     return sFailureSays(aeAct, arError);
 }
 
+bool CFileSteps::bSaidAsItIs(const plat::QvError& arError) {
+    const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
+    return !pFile || pFile->bSaid();
+}
+
 QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
     return sWhyNot(Act::Write, asFile, arError);
 }

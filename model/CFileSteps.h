@@ -101,6 +101,10 @@ public:
     // program number; never the system's own text, nor the name of a lock or temporary file.
     // The one rule by which every message of a file not written, made or deleted says why.
     static QString sWhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError);
+    // Whether the failure's text goes to the user as it is: said in the program's words
+    // already (plat::FileError::bSaid), or no disk step's (a limit of the job file's own, as
+    // the components it holds). Any other is said by sWhyNot.
+    static bool bSaidAsItIs(const plat::QvError& arError);
     // sWhyNot for a write of the file at asFile.
     static QString sWhyNotWritten(const QString& asFile, const plat::QvError& arError);
     // The temporary name a whole file for asFor is written under: asFor and the temporary

@@ -80,10 +80,9 @@ QString CJobFile::sDeleteFailed(const QString& asFile, const plat::QvError& arEr
 void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
     // A file another program holds is said in the user's words, a failure said in them
     // already as it is, anything else by why the job's file could not be written.
-    const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
     if (dynamic_cast<const plat::SharingViolation*>(&arError))
         ShowSaveFailed(kSomeoneUsing);
-    else if (!pFile || pFile->bSaid())
+    else if (CFileSteps::bSaidAsItIs(arError))
         ShowSaveFailed(arError.sText());
     else
         ShowSaveFailed(kFileNotSaved.arg(CFileSteps::sWhyNotWritten(msPath, arError), msPath));
@@ -610,11 +609,10 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         mLock = std::move(oldLock);
         // Said as no copy made, and why: in the words of what failed where it said them
         // (the lock in the folder, a file kept aside), else of the copy's file and folder.
-        const auto* pFile = dynamic_cast<const plat::FileError*>(&e);
         QString sText;
         if (dynamic_cast<const plat::SharingViolation*>(&e))
             sText = kNoCopyMadeSaid + QLatin1Char('\n') + kSomeoneUsing;
-        else if (!pFile || pFile->bSaid())
+        else if (CFileSteps::bSaidAsItIs(e))
             sText = kNoCopyMadeSaid + QLatin1Char('\n') + e.sText();
         else
             sText =

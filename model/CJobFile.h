@@ -103,7 +103,9 @@ public:
 
 private:
     void ShowSaveFailed(const QString& asReason) const;
-    // A failed save step: a file held by another program is said as such.
+    // A failed save step: a file held by another program is said as such, a failure said in
+    // the program's words as it is, any other as the job's file not written and why
+    // (CFileSteps::sWhyNotWritten).
     void ShowSaveFailed(const plat::QvError& arError) const;
     // A whole job just written at asPath (ayImage) is the open one, held, its components
     // numbered as written; apWritten is the file written, when still open.

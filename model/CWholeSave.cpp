@@ -276,12 +276,12 @@ void CWholeSave::ShowNotSaved(const plat::QvError& arError) const {
     // Why: a file in use as such; a failure said in the program's words already (the file
     // written, a copy kept, the lock in the folder) as it is; any other (a step before the
     // write) as the job's file not written, and why.
-    const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
     const QString sFile = mPlan.sWriteAt.isEmpty() ? mRequest.sFinal : mPlan.sWriteAt;
-    QStringList as{kNotSaved,
-                   dynamic_cast<const plat::SharingViolation*>(&arError) ? sSomeoneUsing()
-                   : !pFile || pFile->bSaid()                            ? arError.sText()
-                                              : sNotWritten(sFile, mPlan.bThroughLink, arError)};
+    QStringList as{kNotSaved, dynamic_cast<const plat::SharingViolation*>(&arError)
+                                  ? sSomeoneUsing()
+                              : CFileSteps::bSaidAsItIs(arError)
+                                  ? arError.sText()
+                                  : sNotWritten(sFile, mPlan.bThroughLink, arError)};
     // What the file holds now: the job as this program left it, or what another program
     // put there, whose copy (made before the save failed) is named.
     if (f.sOld.isEmpty()) {
