@@ -204,13 +204,21 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
         return failed();
     const QString sDir = mrFolder.sJobDir();
     const QString sCold = sDir + kColdStorage;
+    // Why a copy was not made, or its source not deleted, is said of the file.
+    const auto failedBecause = [this](const QString& asWhy, const QString& asFile) {
+        mrFolder.Prompts().Notice(
+            kCopyFailed + QLatin1Char('\n') + kWhyNotCopied.arg(asWhy, asFile), piCritical);
+        return false;
+    };
+    if (!plat::bDirExists(sDir))
+        return failed();
     try {
-        if (!plat::bDirExists(sDir))
-            return failed();
         if (!plat::bDirExists(sCold))
             plat::MkDir(sCold);
-    } catch (const plat::QvError&) {
-        return failed();
+    } catch (const plat::QvError& e) {
+        // Cold Storage is a new folder in the job folder.
+        return failedBecause(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, sCold.chopped(1), e),
+                             sCold.chopped(1));
     }
 
     QString sSource;
@@ -249,12 +257,6 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
     // removable place the file's bytes go, to be carried away.
     const bool bLinkMoves =
         abMove && plat::bIsLink(sSource) && aenSource != jlvFloppy && aenDestination != jlvFloppy;
-    // Why the copy was not made, or the source not deleted, is said of the file.
-    const auto failedBecause = [this](const QString& asWhy, const QString& asFile) {
-        mrFolder.Prompts().Notice(
-            kCopyFailed + QLatin1Char('\n') + kWhyNotCopied.arg(asWhy, asFile), piCritical);
-        return false;
-    };
     QString sWhy;
     if (bLinkMoves && !bMoveLinkChecked(sSource, sDest, sWhy))
         return failedBecause(sWhy, sDest);

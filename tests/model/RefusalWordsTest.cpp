@@ -352,7 +352,7 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
     ASSERT_FALSE(sBase.isEmpty());
     const QString sJobs = sBase + "jobs/";
     const QString sFolder = sJobs.chopped(1);
-    enum class Road { Copy, DeleteJob, DeleteFromList, Open, NewJob, KeptRefused };
+    enum class Road { Copy, DeleteJob, DeleteFromList, ColdStorage, Open, NewJob, KeptRefused };
     const struct {
         const char* sName;
         Road eRoad;
@@ -367,6 +367,9 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
         {"delete a job from the list", Road::DeleteFromList,
          "The file could NOT be deleted, sorry.\nIt was not deleted, because " + kNoPermission +
              ":\n"},
+        {"move a job to Cold Storage, not made yet", Road::ColdStorage,
+         "The file could NOT be copied, sorry.\nIt was not copied, because " + kNoPermission +
+             ":\n" + sJobs + "ColdStorage"},
         {"open a job", Road::Open,
          "This Job cannot be opened because its folder cannot be written (" + kNoPermission +
              "):\n" + sFolder},
@@ -387,7 +390,8 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
                 rJob = this->WriteJob();
                 sFile = this->Files().sJobFile();
             }
-            if (c.eRoad == Road::DeleteFromList || c.eRoad == Road::Open)
+            if (c.eRoad == Road::DeleteFromList || c.eRoad == Road::ColdStorage ||
+                c.eRoad == Road::Open)
                 this->CloseJob();
             if (c.eRoad == Road::KeptRefused) {
                 // Opened read-only: no room for the copy as found of its damaged file.
@@ -412,6 +416,10 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
                 break;
             case Road::DeleteFromList:
                 bDone = this->Files().KillFile(QFileInfo(sFile).fileName(), jlvActive);
+                break;
+            case Road::ColdStorage:
+                bDone = this->Files().MoveOrCopyJob(QFileInfo(sFile).fileName(), jlvColdStorage,
+                                                    jlvActive, true);
                 break;
             case Road::Open:
                 bDone = this->Files().bLoadJob(QFileInfo(sFile).fileName());
