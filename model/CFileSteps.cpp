@@ -124,12 +124,14 @@ QString sFolderObstacle(const QString& asPath) {
     const QString sFolder = QFileInfo(asPath).path();
     if (!plat::bDirExists(sFolder))
         return kWhyFolderGone;
-    if (plat::bFolderWritable(sFolder))
+    switch (plat::eFolderObstacle(sFolder)) {
+    case plat::WriteObstacle::ReadOnlyDisk:
+        return kWhyReadOnlyDisk;
+    case plat::WriteObstacle::None:
         return QString();
-    return plat::eWriteObstacle(plat::sJoinPath(sFolder, QStringLiteral(".probe"))) ==
-                   plat::WriteObstacle::ReadOnlyDisk
-               ? kWhyReadOnlyDisk
-               : kWhyNoPermissionFolder;
+    default:
+        return kWhyNoPermissionFolder;
+    }
 }
 
 // What the failure itself says: its system number, else its program number.

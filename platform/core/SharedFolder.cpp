@@ -377,7 +377,11 @@ WriteObstacle eWriteObstacle(const QString& asPath) {
     QString sFolder = QFileInfo(asPath).path();
     while (!QFileInfo(sFolder).isDir() && QFileInfo(sFolder).path() != sFolder)
         sFolder = QFileInfo(sFolder).path();
-    if (::access(nativePath(sFolder).constData(), W_OK | X_OK) != 0)
+    return eFolderObstacle(sFolder);
+}
+
+WriteObstacle eFolderObstacle(const QString& asFolder) {
+    if (::access(nativePath(asFolder).constData(), W_OK | X_OK) != 0)
         return errno == EROFS ? WriteObstacle::ReadOnlyDisk : WriteObstacle::FolderNoPermission;
     return WriteObstacle::None;
 }

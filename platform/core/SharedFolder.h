@@ -107,6 +107,9 @@ enum class WriteObstacle {
     FolderNoPermission
 };
 WriteObstacle eWriteObstacle(const QString& asPath);
+// What keeps this account from making a file in the existing folder asFolder: nothing
+// (None), the disk may not be written, or this account may not write in the folder.
+WriteObstacle eFolderObstacle(const QString& asFolder);
 // False only when this account lacks the permission to read the file, or to list and
 // enter the folder: a refusal for lack of permission, not for damage.
 bool bReadPermitted(const QString& asPath);
