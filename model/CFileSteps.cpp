@@ -4,6 +4,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/SharedFolder.h"
 
+#include <cerrno>
 #include <QFileInfo>
 
 const QString& CFileSteps::sTempSuffix() {
@@ -90,25 +91,146 @@ void CFileSteps::CopyWholeFile(const QString& asFrom, const QString& asTo) {
     plat::FileCopy(asFrom, asTo);
 }
 
-QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
-    switch (plat::eWriteObstacle(asFile)) {
-    case plat::WriteObstacle::NotAFile:
-        return QStringLiteral("what bears its name is not a file (a folder or a device, for "
-                              "example)");
-    case plat::WriteObstacle::ReadOnly:
-        return QStringLiteral("the file is read-only");
-    case plat::WriteObstacle::NoPermission:
-        return QStringLiteral("you have no permission to write the file");
+void CFileSteps::TakeLock(plat::CLockFile& arLock, const QString& asLock,
+                          const QString& asGuarded) {
+    arLock.Take(asLock, asGuarded);
+}
+
+namespace {
+
+const QString kWhyNotAFile =
+    QStringLiteral("what bears its name is not a file (a folder or a device, for example)");
+const QString kWhyReadOnlyFile = QStringLiteral("the file is read-only");
+const QString kWhyNoPermissionFile = QStringLiteral("you have no permission to write the file");
+const QString kWhyReadOnlyDisk = QStringLiteral("the disk may not be written");
+const QString kWhyNoPermissionFolder =
+    QStringLiteral("you have no permission to write in its folder");
+const QString kWhyDiskFull = QStringLiteral("the disk is full");
+const QString kWhyFolderGone =
+    QStringLiteral("the folder is not there (is the disk it is on connected?)");
+const QString kWhyFileGone =
+    QStringLiteral("the file is not there any more (another program may have moved or deleted "
+                   "it)");
+const QString kWhyOthersFile = QStringLiteral(
+    "the file is another user's, in a shared folder where only its owner may delete it");
+const QString kWhyNameTaken =
+    QStringLiteral("something in its folder bears the name the new file is made under (a "
+                   "folder, for example)");
+const QString kWhyInUse = QStringLiteral("another program is using it right now");
+const QString kWhyDiskTrouble =
+    QStringLiteral("the disk could not be read or written (it may be disconnected or damaged)");
+const QString kWhyUnknown =
+    QStringLiteral("the system refused it (the disk may be disconnected, damaged or full)");
+
+// What the folder of asPath shows: a missing folder, one this account may not write in (or
+// whose disk may not be written); "" when it may be written.
+QString sFolderObstacle(const QString& asPath) {
+    const QString sFolder = QFileInfo(asPath).path();
+    if (!plat::bDirExists(sFolder))
+        return kWhyFolderGone;
+    switch (plat::eFolderObstacle(sFolder)) {
     case plat::WriteObstacle::ReadOnlyDisk:
-        return QStringLiteral("the disk may not be written");
-    case plat::WriteObstacle::FolderNoPermission:
-        return QStringLiteral("you have no permission to write in its folder");
+        return kWhyReadOnlyDisk;
     case plat::WriteObstacle::None:
+        return QString();
+    default:
+        return kWhyNoPermissionFolder;
+    }
+}
+
+// What the failure itself says: its system number, else its program number.
+QString sFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
+    using Act = CFileSteps::Act;
+    if (dynamic_cast<const plat::SharingViolation*>(&arError))
+        return kWhyInUse;
+    const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
+    const QString& sNoPermission =
+        aeAct == Act::Write ? kWhyNoPermissionFile : kWhyNoPermissionFolder;
+    switch (pFile ? pFile->iSystemError() : 0) {
+    case 0:
+        break;
+    case EACCES:
+    case EPERM:
+        return sNoPermission;
+    case EROFS:
+        return kWhyReadOnlyDisk;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return kWhyDiskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return aeAct == Act::Remove ? kWhyFileGone : kWhyFolderGone;
+    case EISDIR:
+    case EEXIST:
+        // A new file's own name is taken (its temporary name, say): never the user's doing.
+        return aeAct == Act::MakeIn ? kWhyNameTaken : kWhyNotAFile;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+        return kWhyDiskTrouble;
+    default:
+        return kWhyUnknown;
+    }
+    switch (arError.iNumber()) {
+    case plat::errDiskFull:
+        return kWhyDiskFull;
+    case plat::errPermissionDenied:
+        return sNoPermission;
+    case plat::errPathNotFound:
+        return kWhyFolderGone;
+    case plat::errFileNotFound:
+        return aeAct == Act::Remove ? kWhyFileGone : kWhyFolderGone;
+    case plat::errDeviceUnavailable:
+        return kWhyDiskTrouble;
+    default:
+        return kWhyUnknown;
+    }
+}
+
+} // namespace
+
+QString CFileSteps::sWhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError) {
+    switch (aeAct) {
+    case Act::Write:
+        switch (plat::eWriteObstacle(asPath)) {
+        case plat::WriteObstacle::NotAFile:
+            return kWhyNotAFile;
+        case plat::WriteObstacle::ReadOnly:
+            return kWhyReadOnlyFile;
+        case plat::WriteObstacle::NoPermission:
+            return kWhyNoPermissionFile;
+        case plat::WriteObstacle::ReadOnlyDisk:
+            return kWhyReadOnlyDisk;
+        case plat::WriteObstacle::FolderNoPermission:
+            return kWhyNoPermissionFolder;
+        case plat::WriteObstacle::None:
+            break;
+        }
+        break;
+    case Act::MakeIn:
+        if (const QString sWhy = sFolderObstacle(asPath); !sWhy.isEmpty())
+            return sWhy;
+        break;
+    case Act::Remove:
+        if (plat::ePathKind(asPath) == plat::PathKind::Missing)
+            return kWhyFileGone;
+        if (const QString sWhy = sFolderObstacle(asPath); !sWhy.isEmpty())
+            return sWhy;
+        if (!plat::bMayReplace(asPath))
+            return kWhyOthersFile;
         break;
     }
-    if (arError.iNumber() == plat::errDiskFull)
-        return QStringLiteral("the disk is full");
-    return QStringLiteral("it could not be written (%1)").arg(arError.sText());
+    return sFailureSays(aeAct, arError);
+}
+
+bool CFileSteps::bSaidAsItIs(const plat::QvError& arError) {
+    const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
+    return !pFile || pFile->bSaid();
+}
+
+QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
+    return sWhyNot(Act::Write, asFile, arError);
 }
 
 namespace {
@@ -248,8 +370,10 @@ QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, 
         return sAside;
     } catch (const plat::QvError& e) {
         TryRemove(sTemp);
+        // The copy is a new file in the job file's folder: why is said of that folder,
+        // never of the file copied.
         if (apWhyBkt)
-            *apWhyBkt = sWhyNotWritten(sAside, e);
+            *apWhyBkt = sWhyNot(Act::MakeIn, sAside, e);
         return QString();
     }
 }

@@ -20,8 +20,9 @@
 #include <QString>
 
 namespace plat {
+class CLockFile;
 class QvError;
-}
+} // namespace plat
 
 class CFileSteps {
 public:
@@ -57,6 +58,9 @@ public:
     // Copies the whole file asFrom to asTo, flushed (plat::FileCopy: a new copy is never
     // more open than asFrom); throws on failure, asTo then as far as it was written.
     virtual void CopyWholeFile(const QString& asFrom, const QString& asTo);
+    // Takes the job's lock file asLock, which guards the job file asGuarded
+    // (plat::CLockFile::Take).
+    virtual void TakeLock(plat::CLockFile& arLock, const QString& asLock, const QString& asGuarded);
 
     // Writes a whole file under a temporary name beside asFinal, flushes it, gives it the
     // permissions and group of asLike (else of asFinal) and gives the temporary path back;
@@ -78,15 +82,33 @@ public:
     // Keeps ayFound, the bytes of the file at asPath as they were read, in a copy beside
     // it ("<name>.as-found", "-2", ...) and returns the copy's path; a copy that already
     // holds exactly these bytes serves again. A copy that cannot be made whole is removed
-    // and "" comes back, with why in apWhyBkt when given (as sWhyNotWritten says it).
+    // and "" comes back, with why in apWhyBkt when given: said of the folder the copy goes
+    // in (sWhyNot, Act::MakeIn), where the copy could not be written.
     QString CopyAside(const QString& asPath, const QByteArray& ayFound,
                       QString* apWhyBkt = nullptr);
 
     // Removes the file (or the symbolic link) when it is there; a failure is ignored (a
     // leftover temporary file harms nothing).
     static void TryRemove(const QString& asPath);
-    // Why the file at asFile could not be written, for a message: what keeps this account
-    // from writing it (plat::eWriteObstacle), else what arError (the failure) says.
+    // What a disk step was doing when it failed, for saying why (sWhyNot).
+    enum class Act {
+        Write,  // writing the file at the path (in place, or a new file renamed over it)
+        MakeIn, // making a new file at the path, in its folder (a copy, the job's lock)
+        Remove, // deleting the file at the path
+    };
+    // Why the step aeAct on asPath failed with arError, in the program's words, to follow
+    // "because": "you have no permission to write in its folder", "the disk is full", "the
+    // file is read-only", "the disk may not be written", "the folder is not there"... What
+    // the file and its folder show now comes first (for a write plat::eWriteObstacle), else
+    // what the failure's system number says (plat::FileError::iSystemError), else its
+    // program number; never the system's own text, nor the name of a lock or temporary file.
+    // The one rule by which every message of a file not written, made or deleted says why.
+    static QString sWhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError);
+    // Whether the failure's text goes to the user as it is: said in the program's words
+    // already (plat::FileError::bSaid), or no disk step's (a limit of the job file's own, as
+    // the components it holds). Any other is said by sWhyNot.
+    static bool bSaidAsItIs(const plat::QvError& arError);
+    // sWhyNot for a write of the file at asFile.
     static QString sWhyNotWritten(const QString& asFile, const plat::QvError& arError);
     // The temporary name a whole file for asFor is written under: asFor and the temporary
     // suffix, once a leftover of that name is removed. A leftover that cannot be removed

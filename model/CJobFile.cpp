@@ -27,6 +27,14 @@ const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its 
 const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (%1). Give the disk room or the folder permission, and try again.");
+// Make a Copy of This Job that made no copy: %1 says why, %2 is the copy's file.
+const QString kNoCopyMade = QStringLiteral("No copy of the Job was made, because %1:\n%2");
+// The same, when what failed says why and names the file itself.
+const QString kNoCopyMadeSaid = QStringLiteral("No copy of the Job was made.");
+// Why a job file was not deleted (after CJobFile::sDeleteFailed): %1 says why, %2 is the file.
+const QString kWhyNotDeleted = QStringLiteral("It was not deleted, because %1:\n%2");
+// A save step that failed on the job's file (%2): %1 says why.
+const QString kFileNotSaved = QStringLiteral("Its file could not be written, because %1:\n%2");
 // A write into the job's file in place that failed after it had begun, and whose bytes
 // could not be put back as they were: why, then this.
 const QString kPartSaved = QStringLiteral("The Job could not be saved in full.");
@@ -48,7 +56,7 @@ const QString& CJobFile::sDeleteFailed() {
 }
 
 CJobFile::CJobFile(CJobFolder& arFolder, const JobFileFormat& arFormat)
-    : mrFolder(arFolder), mrFormat(arFormat), mHeld(arFolder.rSteps()) {}
+    : mrFolder(arFolder), mrFormat(arFormat), mHeld(arFolder.rSteps()), mLock(&arFolder.rSteps()) {}
 
 QString CJobFile::sKeptAside(const QString& asAside) {
     return QStringLiteral("The Job file could not be read completely. A copy of the file as it "
@@ -60,10 +68,21 @@ void CJobFile::ShowSaveFailed(const QString& asReason) const {
     mrFolder.Prompts().Notice(kSaveFailed + QLatin1Char('\n') + asReason, piCritical);
 }
 
+QString CJobFile::sDeleteFailed(const QString& asFile, const plat::QvError& arError) {
+    return sDeleteFailed() + QLatin1Char('\n') +
+           kWhyNotDeleted.arg(CFileSteps::sWhyNot(CFileSteps::Act::Remove, asFile, arError),
+                              asFile);
+}
+
 void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
-    // A file another program holds is said in the user's words, anything else as it came.
-    ShowSaveFailed(dynamic_cast<const plat::SharingViolation*>(&arError) ? kSomeoneUsing
-                                                                         : arError.sText());
+    // A file another program holds is said in the user's words, a failure said in them
+    // already as it is, anything else by why the job's file could not be written.
+    if (dynamic_cast<const plat::SharingViolation*>(&arError))
+        ShowSaveFailed(kSomeoneUsing);
+    else if (CFileSteps::bSaidAsItIs(arError))
+        ShowSaveFailed(arError.sText());
+    else
+        ShowSaveFailed(kFileNotSaved.arg(CFileSteps::sWhyNotWritten(msPath, arError), msPath));
 }
 
 void CJobFile::HoldWritten(const QString& asPath, const std::vector<JobImageEntry>& aOrder,
@@ -399,7 +418,9 @@ bool CJobFile::DeleteItem(CItem& arItem) {
         mHeld.Release();
         for (;;) {
             try {
-                plat::CBinaryFile probe(msPath, plat::ShareMode::Exclusive);
+                // Nobody else may have it open; a file the user made read-only may still
+                // be deleted, as its folder allows.
+                plat::CBinaryFile probe(msPath, plat::ShareMode::NoReadByOthers);
                 probe.Close();
                 mrFolder.rSteps().RemoveFile(msPath);
                 break;
@@ -407,8 +428,7 @@ bool CJobFile::DeleteItem(CItem& arItem) {
                 if (!mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                     return false;
             } catch (const plat::QvError& e) {
-                mrFolder.Prompts().Notice(sDeleteFailed() + QLatin1Char('\n') + e.sText(),
-                                          piCritical);
+                mrFolder.Prompts().Notice(sDeleteFailed(msPath, e), piCritical);
                 return false;
             }
         }
@@ -564,7 +584,17 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         mrFolder.rSteps().WriteWholeFile(sFinal, ayImage, msPath);
     } catch (const plat::QvError& e) {
         mLock = std::move(oldLock);
-        ShowSaveFailed(e.sText());
+        // Said as no copy made, and why: in the words of what failed where it said them
+        // (the lock in the folder, a file kept aside), else of the copy's file and folder.
+        QString sText;
+        if (dynamic_cast<const plat::SharingViolation*>(&e))
+            sText = kNoCopyMadeSaid + QLatin1Char('\n') + kSomeoneUsing;
+        else if (CFileSteps::bSaidAsItIs(e))
+            sText = kNoCopyMadeSaid + QLatin1Char('\n') + e.sText();
+        else
+            sText =
+                kNoCopyMade.arg(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, sFinal, e), sFinal);
+        mrFolder.Prompts().Notice(sText, piCritical);
         return false;
     }
     oldLock.Release();

@@ -96,10 +96,15 @@ public:
     static QString sKeptAside(const QString& asAside);
     // What the user is told when a job file could not be deleted.
     static const QString& sDeleteFailed();
+    // sDeleteFailed and why the file at asFile was not deleted (arError the failure), in
+    // the program's words, naming the file.
+    static QString sDeleteFailed(const QString& asFile, const plat::QvError& arError);
 
 private:
     void ShowSaveFailed(const QString& asReason) const;
-    // A failed save step: a file held by another program is said as such.
+    // A failed save step: a file held by another program is said as such, a failure said in
+    // the program's words as it is, any other as the job's file not written and why
+    // (CFileSteps::sWhyNotWritten).
     void ShowSaveFailed(const plat::QvError& arError) const;
     // A whole job just written at asPath (ayImage) is the open one, held, its components
     // numbered as written; apWritten is the file written, when still open.

@@ -52,16 +52,18 @@ const QString kFileReadOnly =
 const QString kLinkReadOnly =
     QStringLiteral("This Job cannot be opened because its file is a link to a file in another "
                    "place, which cannot be written (%1):\n%2");
+// Its folder cannot be written (%2): %1 says why (CFileSteps::sWhyNot).
 const QString kFolderReadOnly =
-    QStringLiteral("This Job cannot be opened because its folder cannot be written:\n");
+    QStringLiteral("This Job cannot be opened because its folder cannot be written (%1):\n%2");
 const QString kLockBlocked = QStringLiteral(
-    "This Job cannot be opened because another user's marker that it is open cannot be "
-    "used or replaced. Ask that user or your administrator to delete this file:\n");
+    "This Job cannot be opened because another user's marker that it is open, in its folder, "
+    "cannot be used or replaced. Ask that user or your administrator to delete that marker. "
+    "The folder:\n");
 const QString kLockAndFolderBlocked = QStringLiteral(
     "This Job cannot be opened because its folder cannot be written and another user's "
     "marker that it is open cannot be used, so it cannot be replaced either. Ask your "
     "administrator to let you write in the folder (the marker is then replaced when the Job "
-    "is opened), or to delete the marker. The folder and the marker:\n");
+    "is opened), or to delete the marker. The folder:\n");
 // A job that cannot be read for lack of permission is not damaged.
 const QString kFolderNoPermission = QStringLiteral(
     "This Job cannot be opened because you have no permission to read its folder. The Job "
@@ -91,6 +93,12 @@ const QString kNotKept = QStringLiteral(
     "kept (%1). Until a copy can be kept, the Job is open read-only: nothing you change is "
     "saved, so the part that could not be read stays in its file. Give the disk room or the "
     "folder permission; the next change then keeps the copy and is saved.");
+
+// Why nothing can be made in the folder of the job file asPath (its lock, a save's new
+// file): the cause in the program's words.
+QString sWhyFolder(const QString& asPath, const plat::QvError& arError) {
+    return CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, asPath, arError);
+}
 
 // A placement text that puts the component right after a flagged record (which has no
 // node) takes that record's key and relationship, through as many flagged records as
@@ -204,17 +212,20 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
         mrFolder.Prompts().Notice(kInUse);
         return false;
     } catch (const plat::LockBlocked& e) {
+        // Said of the job's folder, never of the marker's own file.
         if (!e.sFolderToo().isEmpty())
-            return refuse(kLockAndFolderBlocked + e.sFolderToo() + QLatin1Char('\n') +
-                          e.sObstacle());
-        return refuse((e.bFolder() ? kFolderReadOnly : kLockBlocked) + e.sObstacle());
-    } catch (const plat::QvError&) {
-        return refuse(kFolderReadOnly + sFolder);
+            return refuse(kLockAndFolderBlocked + sFolder);
+        if (!e.bFolder())
+            return refuse(kLockBlocked + sFolder);
+        return refuse(kFolderReadOnly.arg(sWhyFolder(sPath, e), sFolder));
+    } catch (const plat::QvError& e) {
+        return refuse(kFolderReadOnly.arg(sWhyFolder(sPath, e), sFolder));
     }
     // Every save writes a new file beside the old one: in a folder that cannot be
     // written every change would be lost.
     if (!plat::bFolderWritable(sFolder))
-        return refuse(kFolderReadOnly + sFolder);
+        return refuse(kFolderReadOnly.arg(
+            sWhyFolder(sPath, plat::FileError(plat::errPermissionDenied, sFolder)), sFolder));
     // Another file of the same job (a renamed Job whose old file outlived a stopped full
     // rewrite, a copy kept under another name): the newer is opened, the older set aside.
     // The lock, named after the id, covers both.

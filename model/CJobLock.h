@@ -9,8 +9,14 @@
 #include <memory>
 #include <QString>
 
+class CFileSteps;
+
 class CJobLock {
 public:
+    // Takes its lock through apSteps when given (the job files' disk steps, which a test
+    // may make fail), else by itself.
+    explicit CJobLock(CFileSteps* apSteps = nullptr) : mpSteps(apSteps) {}
+
     // The lock file of a job file: ".<id>.lock" beside it, for the job's id asId (the one
     // inside the file, which every file of the job shares whatever its name), else for
     // the id its name starts with.
@@ -18,7 +24,9 @@ public:
 
     // Takes the lock of the job file (see sLockFile), unless it is held already. Throws
     // plat::SharingViolation when another program holds it, plat::LockBlocked when it
-    // cannot be made or replaced.
+    // cannot be made or replaced, plat::FileError when it cannot be taken otherwise; the
+    // last two said in the program's words (plat::FileError::bSaid), naming the job's
+    // folder and why, never the lock file.
     void Take(const QString& asJobPath, const QString& asId = QString());
     // Lets the lock go; its file goes while it is still held.
     void Release() { mpLock.reset(); }
@@ -32,5 +40,6 @@ public:
     bool bStillNamed() const { return mpLock && mpLock->bStillNamed(); }
 
 private:
+    CFileSteps* mpSteps;
     std::unique_ptr<plat::CLockFile> mpLock;
 };

@@ -18,8 +18,17 @@ namespace {
 
 const QString kFloppyNotReady =
     QStringLiteral("Floppy Drive A: is not ready.\nIs there a floppy disk in it?");
-const QString kCopyDiskFull =
-    QStringLiteral("The file could NOT be copied, sorry. Is your disk full?");
+// Why a job file was not copied (after kCopyFailed): %1 says why, %2 is the copy's file.
+const QString kWhyNotCopied = QStringLiteral("It was not copied, because %1:\n%2");
+// A copy that came out shorter than its file, as on a full disk.
+const QString kWhyIncomplete =
+    QStringLiteral("the copy came out incomplete (the disk may be full)");
+// A link moved that would lead elsewhere from its new place.
+const QString kWhyLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
+// A move whose copy (%1) stands but whose file (%3) could not be deleted; %2 says why.
+const QString kMovedNotDeleted =
+    QStringLiteral("The file was copied to:\n%1\nbut it was not deleted where it was, because "
+                   "%2:\n%3");
 const QString kCopyFailed = QStringLiteral("The file could NOT be copied, sorry.");
 const QString kColdStorage = QStringLiteral("ColdStorage/");
 const QString kCopySuffix = QStringLiteral(".copying");
@@ -115,15 +124,15 @@ bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
     try {
         mrFolder.rSteps().RemoveFile(sPath);
     } catch (const plat::QvError& e) {
-        mrFolder.Prompts().Notice(CJobFile::sDeleteFailed() + QLatin1Char('\n') + e.sText(),
-                                  piCritical);
+        mrFolder.Prompts().Notice(CJobFile::sDeleteFailed(sPath, e), piCritical);
         return false;
     }
     return true;
 }
 
 bool CJobPlaces::bPlaceMade(const QString& asDest,
-                            const std::function<bool(const QString& asTemp)>& afnMake) {
+                            const std::function<bool(const QString& asTemp)>& afnMake,
+                            QString& asWhyBkt) {
     // Made beside the destination under a temporary name, it takes its name only once it
     // is whole, so a failed copy never damages a file already there. A leftover of a copy
     // cut short goes first: the copy is made anew.
@@ -132,41 +141,56 @@ bool CJobPlaces::bPlaceMade(const QString& asDest,
         CFileSteps::TryRemove(sTemp);
         if (!afnMake(sTemp)) {
             CFileSteps::TryRemove(sTemp);
+            if (asWhyBkt.isEmpty())
+                asWhyBkt = kWhyIncomplete;
             return false;
         }
         mrFolder.rSteps().RenameOver(sTemp, asDest);
         // The new name must be on disk before a move deletes the source.
         mrFolder.rSteps().FlushFolder(QFileInfo(asDest).path());
         return true;
-    } catch (const plat::QvError&) {
+    } catch (const plat::QvError& e) {
         CFileSteps::TryRemove(sTemp);
+        // The copy is a new file in the destination's folder.
+        asWhyBkt = CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, asDest, e);
         return false;
     }
 }
 
-bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest) {
-    return bPlaceMade(asDest, [&](const QString& asTemp) {
-        int64_t lSource = 0;
-        const plat::CBinaryFile* pHeld = mrFile.pHeld();
-        if (pHeld && asSource == mrFile.sPath()) {
-            lSource = pHeld->lLength();
-        } else {
-            plat::CBinaryFile file(asSource, plat::ShareMode::NoReadByOthers);
-            lSource = file.lLength();
-        }
-        // Never more open than its source.
-        mrFolder.rSteps().CopyWholeFile(asSource, asTemp);
-        plat::CBinaryFile file(asTemp, plat::ShareMode::NoReadByOthers);
-        return file.lLength() == lSource;
-    });
+bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest,
+                                  QString& asWhyBkt) {
+    return bPlaceMade(
+        asDest,
+        [&](const QString& asTemp) {
+            int64_t lSource = 0;
+            const plat::CBinaryFile* pHeld = mrFile.pHeld();
+            if (pHeld && asSource == mrFile.sPath()) {
+                lSource = pHeld->lLength();
+            } else {
+                plat::CBinaryFile file(asSource, plat::ShareMode::NoReadByOthers);
+                lSource = file.lLength();
+            }
+            // Never more open than its source.
+            mrFolder.rSteps().CopyWholeFile(asSource, asTemp);
+            plat::CBinaryFile file(asTemp, plat::ShareMode::NoReadByOthers);
+            return file.lLength() == lSource;
+        },
+        asWhyBkt);
 }
 
-bool CJobPlaces::bMoveLinkChecked(const QString& asSource, const QString& asDest) {
-    return bPlaceMade(asDest, [&](const QString& asTemp) {
-        // Leading from beside the destination where the link moved leads.
-        mrFolder.rSteps().MakeLink(plat::sLinkTextLike(asSource, asTemp), asTemp);
-        return plat::bSameFile(asSource, asTemp);
-    });
+bool CJobPlaces::bMoveLinkChecked(const QString& asSource, const QString& asDest,
+                                  QString& asWhyBkt) {
+    return bPlaceMade(
+        asDest,
+        [&](const QString& asTemp) {
+            // Leading from beside the destination where the link moved leads.
+            mrFolder.rSteps().MakeLink(plat::sLinkTextLike(asSource, asTemp), asTemp);
+            if (plat::bSameFile(asSource, asTemp))
+                return true;
+            asWhyBkt = kWhyLeadsElsewhere;
+            return false;
+        },
+        asWhyBkt);
 }
 
 bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
@@ -180,13 +204,21 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
         return failed();
     const QString sDir = mrFolder.sJobDir();
     const QString sCold = sDir + kColdStorage;
+    // Why a copy was not made, or its source not deleted, is said of the file.
+    const auto failedBecause = [this](const QString& asWhy, const QString& asFile) {
+        mrFolder.Prompts().Notice(
+            kCopyFailed + QLatin1Char('\n') + kWhyNotCopied.arg(asWhy, asFile), piCritical);
+        return false;
+    };
+    if (!plat::bDirExists(sDir))
+        return failed();
     try {
-        if (!plat::bDirExists(sDir))
-            return failed();
         if (!plat::bDirExists(sCold))
             plat::MkDir(sCold);
-    } catch (const plat::QvError&) {
-        return failed();
+    } catch (const plat::QvError& e) {
+        // Cold Storage is a new folder in the job folder.
+        return failedBecause(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, sCold.chopped(1), e),
+                             sCold.chopped(1));
     }
 
     QString sSource;
@@ -225,19 +257,23 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
     // removable place the file's bytes go, to be carried away.
     const bool bLinkMoves =
         abMove && plat::bIsLink(sSource) && aenSource != jlvFloppy && aenDestination != jlvFloppy;
-    if (bLinkMoves && !bMoveLinkChecked(sSource, sDest))
-        return failed();
-    if (!bLinkMoves && !bCopyFileChecked(sSource, sDest)) {
-        mrFolder.Prompts().Notice(kCopyDiskFull, piCritical);
-        return false;
-    }
+    QString sWhy;
+    if (bLinkMoves && !bMoveLinkChecked(sSource, sDest, sWhy))
+        return failedBecause(sWhy, sDest);
+    if (!bLinkMoves && !bCopyFileChecked(sSource, sDest, sWhy))
+        return failedBecause(sWhy, sDest);
     if (abMove) {
         if (sSource == mrFile.sPath())
             mrFile.Close();
         try {
             mrFolder.rSteps().RemoveFile(sSource);
-        } catch (const plat::QvError&) {
-            return failed();
+        } catch (const plat::QvError& e) {
+            // The copy stands; the file it was made from too.
+            mrFolder.Prompts().Notice(
+                kMovedNotDeleted.arg(
+                    sDest, CFileSteps::sWhyNot(CFileSteps::Act::Remove, sSource, e), sSource),
+                piCritical);
+            return false;
         }
     }
     return true;

@@ -41,13 +41,14 @@ public:
 
 private:
     // Puts at asDest what afnMake makes under a temporary name beside it (false when it could
-    // not be made whole), by rename; false, the temporary file gone, when that fails.
+    // not be made whole), by rename; false, the temporary file gone and why in asWhyBkt (in
+    // the program's words, CFileSteps::sWhyNot), when that fails.
     bool bPlaceMade(const QString& asDest,
-                    const std::function<bool(const QString& asTemp)>& afnMake);
-    bool bCopyFileChecked(const QString& asSource, const QString& asDest);
+                    const std::function<bool(const QString& asTemp)>& afnMake, QString& asWhyBkt);
+    bool bCopyFileChecked(const QString& asSource, const QString& asDest, QString& asWhyBkt);
     // Makes asDest a link that leads where the link asSource leads (found so before it takes
-    // the name); false when it cannot.
-    bool bMoveLinkChecked(const QString& asSource, const QString& asDest);
+    // the name); false, why in asWhyBkt, when it cannot.
+    bool bMoveLinkChecked(const QString& asSource, const QString& asDest, QString& asWhyBkt);
     QString sPlaceFolder(enJobListView aenPlace) const;
 
     CJobFolder& mrFolder;

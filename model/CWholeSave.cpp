@@ -174,24 +174,25 @@ QString CWholeSave::KeepReplaced(CJobFolder& arFolder, const QString& asPath) {
     {
         plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
         if (file.lLength() > CJobReader::lMaxFileLength())
-            throw plat::FileError(plat::errPathFileAccess,
-                                  QStringLiteral("The file now at the Job's place is too large to "
-                                                 "keep a copy of:\n") +
-                                      asPath);
+            throw plat::SaidFileError(
+                plat::errPathFileAccess,
+                QStringLiteral("The file now at the Job's place is too large to "
+                               "keep a copy of:\n") +
+                    asPath);
         ay = file.Get(1, file.lLength());
     }
     QString sWhy;
     const QString sKept = arFolder.rSteps().CopyAside(asPath, ay, &sWhy);
     if (!sKept.isEmpty())
         return sKept;
-    // Said with the cause the system gave, naming the file itself (behind a link, the
+    // Said with the cause in the program's words, naming the file itself (behind a link, the
     // file it leads to); the copy is made beside the job's name, whose folder is named
     // too where it is not the file's.
     const QString sFile = plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath;
     const QString sCopyFolder = QFileInfo(asPath).absolutePath();
     if (QFileInfo(sFile).absolutePath() != sCopyFolder)
         sWhy += kCopyFolder.arg(QDir::toNativeSeparators(sCopyFolder));
-    throw plat::FileError(plat::errPathFileAccess, kNoCopyKept.arg(sWhy, sFile));
+    throw plat::SaidFileError(plat::errPathFileAccess, kNoCopyKept.arg(sWhy, sFile));
 }
 
 WholeSaveFacts CWholeSave::FactsOf(const QString& asFinal, const CItem& arJob,
@@ -246,7 +247,7 @@ void CWholeSave::WriteAt() {
     } catch (const plat::SharingViolation&) {
         throw; // said as the file in use
     } catch (const plat::QvError& e) {
-        throw plat::FileError(e.iNumber(), sNotWritten(plan.sWriteAt, plan.bThroughLink, e));
+        throw plat::SaidFileError(e.iNumber(), sNotWritten(plan.sWriteAt, plan.bThroughLink, e));
     }
 }
 
@@ -260,7 +261,7 @@ QString CWholeSave::NameWritten() {
         }
     } catch (const plat::QvError& e) {
         CFileSteps::TryRemove(msNewLink);
-        return e.sText();
+        return CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, plan.sFinal, e);
     }
     if (!plat::bSameFile(plan.sFinal, plan.sWriteAt)) {
         // A link made here that leads elsewhere goes; the former name still stands.
@@ -275,7 +276,7 @@ QString CWholeSave::NameWritten() {
             steps.RemoveFile(mFacts.sOld);
             steps.FlushFolder(mrFolder.sJobDir());
         } catch (const plat::QvError& e) {
-            msOldLeft = e.sText();
+            msOldLeft = CFileSteps::sWhyNot(CFileSteps::Act::Remove, mFacts.sOld, e);
         }
     }
     return QString();
@@ -284,9 +285,15 @@ QString CWholeSave::NameWritten() {
 void CWholeSave::ShowNotSaved(const plat::QvError& arError) const {
     const bool abChanges = mRequest.bChanges;
     const WholeSaveFacts& f = mFacts;
+    // Why: a file in use as such; a failure said in the program's words already (the file
+    // written, a copy kept, the lock in the folder) as it is; any other (a step before the
+    // write) as the job's file not written, and why.
+    const QString sFile = mPlan.sWriteAt.isEmpty() ? mRequest.sFinal : mPlan.sWriteAt;
     QStringList as{kNotSaved, dynamic_cast<const plat::SharingViolation*>(&arError)
                                   ? sSomeoneUsing()
-                                  : arError.sText()};
+                              : CFileSteps::bSaidAsItIs(arError)
+                                  ? arError.sText()
+                                  : sNotWritten(sFile, mPlan.bThroughLink, arError)};
     // What the file holds now: the job as this program left it, or what another program
     // put there, whose copy (made before the save failed) is named.
     if (f.sOld.isEmpty()) {

@@ -5,8 +5,12 @@
 #include "commercial/app/PanelHandlersC.h"
 #include "commercial/calc/COldJobsImportC.h"
 #include "commercial/panels/AreaTransferC.h"
+#include "model/CFileSteps.h"
 #include "model/CItem.h"
+#include "model/CModel.h"
 #include "model/IHostPrompts.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
@@ -109,13 +113,23 @@ void CCommercialKit::ImportOnFirstRun() {
         return;
     // The import tells the user itself what it could not copy; whatever goes wrong, the
     // program starts with the job folder as it stands.
+    // A disk step that failed is said in the program's words, of the job folder the jobs
+    // go in; the system's own text never reaches the user.
+    const QString kNotBroughtIn =
+        QStringLiteral("The jobs of the older program could not be brought in");
     try {
         COldJobsImportC(mpCore->rModel(), mpCore->rDataMgr().sDefaultsFile()).CopyOldFiles();
-    } catch (const std::exception& e) {
+    } catch (const plat::QvError& e) {
+        const QString sJobDir = mpCore->rModel().rSettings().sJobDir();
         mpCore->rModel().rPrompts().Notice(
-            QStringLiteral("The jobs of the older program could not be brought in: ") +
-                QString::fromUtf8(e.what()),
+            kNotBroughtIn +
+                QStringLiteral(", because %1:\n%2")
+                    .arg(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn,
+                                             plat::sJoinPath(sJobDir, QStringLiteral("job")), e),
+                         sJobDir),
             piExclamation);
+    } catch (const std::exception&) {
+        mpCore->rModel().rPrompts().Notice(kNotBroughtIn + QLatin1Char('.'), piExclamation);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/BinaryFile.h"
 
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 
 #include <atomic>
 #include <cerrno>
@@ -16,25 +17,7 @@ namespace plat {
 
 namespace {
 [[noreturn]] void throwErrno(int aiErr, const QString& asWhat, const QString& asPath) {
-    int number = errPathFileAccess;
-    switch (aiErr) {
-    case ENOENT:
-        number = errPathNotFound;
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        number = errDiskFull;
-        break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        number = errPermissionDenied;
-        break;
-    default:
-        break;
-    }
-    throw FileError(number, QStringLiteral("%1 %2: %3")
-                                .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))));
+    throw ErrnoError(aiErr, asWhat, asPath);
 }
 // A test switch: -1 until read from its environment variable, then 0 or 1.
 class StampSwitch {

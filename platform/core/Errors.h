@@ -29,6 +29,9 @@ public:
     int iNumber() const { return miNumber; }
     const QString& sText() const { return msText; }
 
+protected:
+    void SetText(const QString& asText) { msText = asText; }
+
 private:
     int miNumber;
     QString msText;
@@ -57,10 +60,37 @@ public:
         : QvError(errObjectMissing, asText) {}
 };
 
-// Any failure of a file operation; iNumber() tells which.
+// Any failure of a file operation; iNumber() tells which, iSystemError() the system's own
+// number for it (errno; 0 when the system gave none), from which the program says why in its
+// own words. The text the platform gives is the system's, for a log: a text said to the
+// user is one put in the program's words (bSaid(), see SaidFileError and SayAs).
 class FileError : public QvError {
 public:
-    FileError(int aiNumber, const QString& asText) : QvError(aiNumber, asText) {}
+    FileError(int aiNumber, const QString& asText, int aiSystemError = 0)
+        : QvError(aiNumber, asText), miSystemError(aiSystemError) {}
+    int iSystemError() const { return miSystemError; }
+    // Whether the text says what failed and why in the program's words, naming the job's
+    // file or folder: it goes to the user as it is.
+    bool bSaid() const { return mbSaid; }
+    // The same failure, its text now in the program's words (see bSaid).
+    void SayAs(const QString& asText) {
+        SetText(asText);
+        mbSaid = true;
+    }
+
+private:
+    int miSystemError;
+    bool mbSaid = false;
+};
+
+// A failure of a file operation said in the program's words from the start (see
+// FileError::bSaid).
+class SaidFileError : public FileError {
+public:
+    SaidFileError(int aiNumber, const QString& asText, int aiSystemError = 0)
+        : FileError(aiNumber, asText, aiSystemError) {
+        SayAs(asText);
+    }
 };
 
 // Another opener holds the file in a mode that excludes this open.

@@ -27,6 +27,31 @@ QString gsProgramFolderOverride;
 
 } // namespace
 
+FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath) {
+    int iNumber = errPathFileAccess;
+    switch (aiErr) {
+    case ENOENT:
+    case ENOTDIR:
+        iNumber = errPathNotFound;
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        iNumber = errDiskFull;
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        iNumber = errPermissionDenied;
+        break;
+    default:
+        break;
+    }
+    return FileError(iNumber,
+                     QStringLiteral("%1 %2: %3")
+                         .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))),
+                     aiErr);
+}
+
 bool bFileExists(const QString& asPath) {
     const QFileInfo fi(asPath);
     return fi.exists() && !fi.isDir();
@@ -64,9 +89,13 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
     if (bNew)
         MakeFileLike(asTo, asFrom);
     QFile dst(asTo);
-    if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        fail(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
-             QStringLiteral("Cannot write %1").arg(asTo));
+    errno = 0;
+    if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        // The open's own errno, as far as the system left it.
+        const int iErr = errno;
+        throw FileError(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
+                        QStringLiteral("Cannot write %1").arg(asTo), iErr);
+    }
     while (!src.atEnd()) {
         const QByteArray chunk = src.read(1 << 20);
         if (chunk.isEmpty() && src.error() != QFileDevice::NoError)
@@ -77,8 +106,7 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
     if (!dst.flush())
         fail(errDiskFull, QStringLiteral("Cannot write %1: %2").arg(asTo, dst.errorString()));
     if (::fsync(dst.handle()) != 0)
-        fail(errDiskFull, QStringLiteral("Cannot write %1: %2")
-                              .arg(asTo, QString::fromLocal8Bit(std::strerror(errno))));
+        throw ErrnoError(errno, QStringLiteral("Cannot write"), asTo);
     if (bNew)
         KeepModeAndGroup(asFrom, asTo);
 }
@@ -142,10 +170,11 @@ QString sLinkTarget(const QString& asPath) {
 
 void MakeLink(const QString& asText, const QString& asLink) {
     if (::symlink(QFile::encodeName(asText).constData(), QFile::encodeName(asLink).constData()) !=
-        0)
-        fail(errno == EEXIST ? errPathFileAccess : errPermissionDenied,
-             QStringLiteral("Cannot make the link %1: %2")
-                 .arg(asLink, QString::fromLocal8Bit(std::strerror(errno))));
+        0) {
+        const int iErr = errno;
+        FileError e = ErrnoError(iErr, QStringLiteral("Cannot make the link"), asLink);
+        throw FileError(iErr == EEXIST ? errPathFileAccess : errPermissionDenied, e.sText(), iErr);
+    }
 }
 
 bool bOneFolder(const QString& asA, const QString& asB) {
@@ -176,8 +205,9 @@ void FlushFolder(const QString& asFolder) {
     // Some file systems cannot flush a folder (EINVAL): their renames are as durable as
     // they get.
     if (iResult != 0 && iErr != EINVAL)
-        fail(errDiskFull, QStringLiteral("Cannot flush the folder %1: %2")
-                              .arg(asFolder, QString::fromLocal8Bit(std::strerror(iErr))));
+        throw FileError(
+            errDiskFull,
+            ErrnoError(iErr, QStringLiteral("Cannot flush the folder"), asFolder).sText(), iErr);
 }
 
 void Name(const QString& asFrom, const QString& asTo) {
@@ -187,24 +217,33 @@ void Name(const QString& asFrom, const QString& asTo) {
     if (QFileInfo::exists(asTo) || bIsLink(asTo))
         fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
-        0)
-        fail(errPathFileAccess, QStringLiteral("Cannot rename %1: %2")
-                                    .arg(asFrom, QString::fromLocal8Bit(std::strerror(errno))));
+        0) {
+        const int iErr = errno;
+        throw FileError(errPathFileAccess,
+                        ErrnoError(iErr, QStringLiteral("Cannot rename"), asFrom).sText(), iErr);
+    }
 }
 
 void ReplaceFile(const QString& asFrom, const QString& asTo) {
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
-        0)
-        fail(errno == ENOENT ? errFileNotFound : errPathFileAccess,
-             QStringLiteral("Cannot rename %1 to %2: %3")
-                 .arg(asFrom, asTo, QString::fromLocal8Bit(std::strerror(errno))));
+        0) {
+        const int iErr = errno;
+        throw FileError(
+            iErr == ENOENT ? errFileNotFound : errPathFileAccess,
+            ErrnoError(iErr, QStringLiteral("Cannot rename %1 to").arg(asFrom), asTo).sText(),
+            iErr);
+    }
 }
 
 void Kill(const QString& asPath) {
     if (!bFileExists(asPath) && !bIsLink(asPath))
         fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asPath));
-    if (!QFile::remove(asPath))
-        fail(errPermissionDenied, QStringLiteral("Cannot delete %1").arg(asPath));
+    // A symbolic link goes itself, never the file it leads to.
+    if (::unlink(QFile::encodeName(asPath).constData()) != 0) {
+        const int iErr = errno;
+        throw FileError(errPermissionDenied,
+                        ErrnoError(iErr, QStringLiteral("Cannot delete"), asPath).sText(), iErr);
+    }
 }
 
 int64_t FileLen(const QString& asPath) {

@@ -3,11 +3,19 @@
 // delete, length and listing by a pattern. Failures throw FileError with the number the
 // callers test (file not found, permission denied, path not found, disk full).
 
+#include "platform/core/Errors.h"
+
 #include <cstdint>
 #include <QString>
 #include <QStringList>
 
 namespace plat {
+
+// The failure the system's error number aiErr (errno) gives for the step asWhat ("Cannot
+// open") on asPath: the program's number for it (a missing folder, a full disk, permission
+// denied, also a read-only disk), the system's number kept (FileError::iSystemError) and
+// the system's text for a log. Every step that fails with an errno throws this one mapping.
+FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath);
 
 bool bFileExists(const QString& asPath);
 bool bDirExists(const QString& asPath);

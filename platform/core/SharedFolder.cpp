@@ -236,9 +236,10 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             const QString sWhy =
                 QStringLiteral("Cannot make the lock file %1: %2").arg(asPath, sErrnoText(iErr));
             if (made < 0 && bDeniedErrno(iErr))
-                throw LockBlocked(sFolder, true, sWhy);
+                throw LockBlocked(sFolder, true, sWhy, QString(), iErr);
             if (made < 0)
-                throw FileError(errPathFileAccess, sWhy);
+                throw FileError(iErr == ENOSPC || iErr == EDQUOT ? errDiskFull : errPathFileAccess,
+                                sWhy, iErr);
             fd.reset(made);
         } else if (fd.get() < 0 && bDeniedErrno(errno)) {
             // Another account's lock that this one may not even read. Nobody holds it when
@@ -249,14 +250,15 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             if (guarded.get() < 0 && errno != ENOENT)
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iOpenErr)));
+                                      .arg(asPath, sErrnoText(iOpenErr)),
+                                  QString(), iOpenErr);
             if (guarded.get() >= 0 && ::flock(guarded.get(), LOCK_EX | LOCK_NB) != 0)
                 throw SharingViolation(asGuarded);
             if (!bFolderWritable(sFolder))
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot open the lock file %1: %2")
                                       .arg(asPath, sErrnoText(iOpenErr)),
-                                  sFolder);
+                                  sFolder, iOpenErr);
             // The new one is made whole and held under another name, then renamed over.
             QString sNew;
             LockFd fresh(makeHeldBeside(asPath, like, sNew));
@@ -266,7 +268,8 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
                 ::unlink(nativePath(sNew).constData());
                 throw LockBlocked(asPath, false,
                                   QStringLiteral("Cannot replace the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iErr)));
+                                      .arg(asPath, sErrnoText(iErr)),
+                                  QString(), iErr);
             }
             miFd = fresh.release();
             msPath = asPath;
@@ -275,14 +278,16 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             const int iErr = errno;
             throw FileError(
                 errPathFileAccess,
-                QStringLiteral("Cannot open the lock file %1: %2").arg(asPath, sErrnoText(iErr)));
+                QStringLiteral("Cannot open the lock file %1: %2").arg(asPath, sErrnoText(iErr)),
+                iErr);
         }
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             const int iErr = errno;
             if (iErr == EWOULDBLOCK)
                 throw SharingViolation(asPath);
             throw FileError(errPathFileAccess,
-                            QStringLiteral("Cannot lock %1: %2").arg(asPath, sErrnoText(iErr)));
+                            QStringLiteral("Cannot lock %1: %2").arg(asPath, sErrnoText(iErr)),
+                            iErr);
         }
         miFd = fd.release();
         msPath = asPath;
@@ -324,8 +329,8 @@ void MakeFileLike(const QString& asPath, const QString& asFrom) {
             iNumber = errDiskFull;
         else if (bDeniedErrno(iErr))
             iNumber = errPermissionDenied;
-        throw FileError(iNumber,
-                        QStringLiteral("Cannot open %1: %2").arg(asPath, sErrnoText(iErr)));
+        throw FileError(iNumber, QStringLiteral("Cannot open %1: %2").arg(asPath, sErrnoText(iErr)),
+                        iErr);
     }
     if (bLike)
         (void)!::fchown(fd, static_cast<uid_t>(-1), like.st_gid);
@@ -372,7 +377,11 @@ WriteObstacle eWriteObstacle(const QString& asPath) {
     QString sFolder = QFileInfo(asPath).path();
     while (!QFileInfo(sFolder).isDir() && QFileInfo(sFolder).path() != sFolder)
         sFolder = QFileInfo(sFolder).path();
-    if (::access(nativePath(sFolder).constData(), W_OK | X_OK) != 0)
+    return eFolderObstacle(sFolder);
+}
+
+WriteObstacle eFolderObstacle(const QString& asFolder) {
+    if (::access(nativePath(asFolder).constData(), W_OK | X_OK) != 0)
         return errno == EROFS ? WriteObstacle::ReadOnlyDisk : WriteObstacle::FolderNoPermission;
     return WriteObstacle::None;
 }

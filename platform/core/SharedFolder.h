@@ -17,9 +17,9 @@ namespace plat {
 class LockBlocked : public FileError {
 public:
     LockBlocked(const QString& asObstacle, bool abFolder, const QString& asText,
-                const QString& asFolderToo = QString())
-        : FileError(errPermissionDenied, asText), msObstacle(asObstacle), mbFolder(abFolder),
-          msFolderToo(asFolderToo) {}
+                const QString& asFolderToo = QString(), int aiSystemError = 0)
+        : FileError(errPermissionDenied, asText, aiSystemError), msObstacle(asObstacle),
+          mbFolder(abFolder), msFolderToo(asFolderToo) {}
     const QString& sObstacle() const { return msObstacle; }
     bool bFolder() const { return mbFolder; }
     const QString& sFolderToo() const { return msFolderToo; }
@@ -107,6 +107,9 @@ enum class WriteObstacle {
     FolderNoPermission
 };
 WriteObstacle eWriteObstacle(const QString& asPath);
+// What keeps this account from making a file in the existing folder asFolder: nothing
+// (None), the disk may not be written, or this account may not write in the folder.
+WriteObstacle eFolderObstacle(const QString& asFolder);
 // False only when this account lacks the permission to read the file, or to list and
 // enter the folder: a refusal for lack of permission, not for damage.
 bool bReadPermitted(const QString& asPath);

@@ -376,7 +376,9 @@ TYPED_TEST(JobFileRoads, AMoveToColdStorageCutShortLeavesTheJobWhereItWas) {
     this->Files().bFailLargeWrites = true;
     EXPECT_FALSE(this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(this->mPrompts.sLastPrompt(),
-              "The file could NOT be copied, sorry. Is your disk full?");
+              "The file could NOT be copied, sorry.\nIt was not copied, because the disk is "
+              "full:\n" +
+                  sCold + sName);
     EXPECT_EQ(this->ReadAll(sPath), ayBefore);
     EXPECT_EQ(this->AllIn(sCold), QStringList());
 

@@ -214,9 +214,9 @@ TEST_F(JobFileSafety, AReadOnlyJobIsToldSoNotInUse) {
     ASSERT_EQ(mPrompts.Shown().size(), 1u);
     EXPECT_EQ(mPrompts.Shown()[0].sText,
               ::geteuid() == 0
-                  ? "This Job cannot be opened because its file cannot be written (it could not "
-                    "be written (Permission denied: " +
-                        JobPath() + ")):\n" + JobPath()
+                  ? "This Job cannot be opened because its file cannot be written (you have no "
+                    "permission to write the file):\n" +
+                        JobPath()
                   : "This Job cannot be opened because its file cannot be written (the file is "
                     "read-only):\n" +
                         JobPath());

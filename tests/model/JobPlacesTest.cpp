@@ -143,7 +143,10 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
     // The copy cannot be made beside the destination.
     QDir().mkpath(Cold() + kName + ".copying");
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
-    EXPECT_EQ(mPrompts.sLastPrompt(), "The file could NOT be copied, sorry. Is your disk full?");
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "The file could NOT be copied, sorry.\nIt was not copied, because something in "
+              "its folder bears the name the new file is made under (a folder, for example):\n" +
+                  Cold() + kName);
     EXPECT_EQ(ReadAll(Cold() + kName), "older copy");
     EXPECT_EQ(ReadAll(msJobDir + kName), ay); // a move deletes nothing
 }

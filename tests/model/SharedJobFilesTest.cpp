@@ -44,7 +44,8 @@ const QString kOtherKept =
     "Another file stood under this Job's file name (a copy of the Job kept under another "
     "name, for example). The Job was saved under its name; the other file is kept, as it "
     "was, as:\n";
-const QString kSaveFailed = "The Job could not be saved, and its file was left as it was.\n";
+// Make a Copy of This Job that made no copy; why follows.
+const QString kNoCopyMade = "No copy of the Job was made.\n";
 // A whole save that failed: why, then what the job's file holds.
 const QString kNotSaved = "The Job could not be saved.\n";
 const QString kHoldsChanges = "\nIts file was left as this program last wrote it: the changes you "
@@ -362,7 +363,7 @@ TYPED_TEST(SharedJobFiles, AFileUnderTheNameANewJobFileTakesIsKept) {
                 // A new job, made by its whole save on either road, has no file of its own
                 // to speak of.
                 EXPECT_EQ(this->mPrompts.sLastPrompt(),
-                          (bCopy ? kSaveFailed : kNotSaved) + kNoCopyKept + sTaken);
+                          (bCopy ? kNoCopyMade : kNotSaved) + kNoCopyKept + sTaken);
                 EXPECT_EQ(this->ReadAll(sTaken), ayThere);
                 EXPECT_FALSE(QFile::exists(sTaken + ".as-found"));
                 // The job goes on on its own file, which holds what it held; a new job has

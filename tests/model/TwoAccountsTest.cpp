@@ -168,13 +168,15 @@ TEST_F(TwoAccounts, TheSecondAccountIsToldTheRealObstacle) {
          "permission to write the file):\n" +
              JobPath()},
         {"the folder may not be written", -1, false, 0666, 0755,
-         "This Job cannot be opened because its folder cannot be written:\n" + sDir},
+         "This Job cannot be opened because its folder cannot be written (you have no "
+         "permission to write in its folder):\n" +
+             sDir},
         {"A's lock, unreadable, in a folder that may not be written", 0600, false, 0666, 0755,
          "This Job cannot be opened because its folder cannot be written and another user's "
          "marker that it is open cannot be used, so it cannot be replaced either. Ask your "
          "administrator to let you write in the folder (the marker is then replaced when the "
-         "Job is opened), or to delete the marker. The folder and the marker:\n" +
-             sDir + "\n" + LockPath()},
+         "Job is opened), or to delete the marker. The folder:\n" +
+             sDir},
         // No permission to read is no damage.
         {"the job file is A's alone, unreadable", -1, false, 0600, 0777,
          "This Job cannot be opened because you have no permission to read its file. The Job "

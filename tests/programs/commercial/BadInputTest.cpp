@@ -63,7 +63,7 @@ protected:
     }
 };
 
-// A copy that cannot be written: the user is told the job was left as it was, no copy is
+// A copy that cannot be written: the user is told no copy was made and why, no copy is
 // announced, and the job goes on under its own name, id and file.
 TEST_F(CommercialBadInput, MakeACopyThatCannotWriteKeepsTheJobOnItsFile) {
     auto job = AddCalculatedJob("Office");
@@ -78,7 +78,7 @@ TEST_F(CommercialBadInput, MakeACopyThatCannotWriteKeepsTheJobOnItsFile) {
         Brain().EV_MakeACopy();
         ASSERT_EQ(boxes.Shown().size(), 1u);
         EXPECT_TRUE(boxes.sLastPrompt().startsWith(
-            "The Job could not be saved, and its file was left as it was."))
+            "No copy of the Job was made, because the disk is full:\n"))
             << boxes.sLastPrompt().toStdString();
     }
     Files().bFail = false;

@@ -1,0 +1,501 @@
+// What the user is told when a job file step outside the whole save is refused: Make a
+// Copy, deleting the Job or a job from the list, opening a job or making a new one whose
+// marker that it is open cannot be made in the folder, and a damaged job's copy as found.
+// Each message says what did not happen and why in the program's words, naming the job's
+// file or folder: never the system's own text, nor a lock or temporary file. The causes the
+// machine cannot make for real (a read-only disk, a full disk, a folder gone) come from
+// disk steps that fail as the system would, through the platform's own errno mapping; the
+// lack of permission is real, under an account without the super-user's rights.
+
+#include "calc/EnumsR.h"
+#include "commercial/calc/CommItemProps.h"
+#include "model/CAppWide.h"
+#include "model/CDataMgr.h"
+#include "model/CFileSteps.h"
+#include "model/CItem.h"
+#include "model/CModel.h"
+#include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/SharedFolder.h"
+#include "platform/core/TreeNodes.h"
+#include "support/AnotherAccount.h"
+#include "support/HeadlessCommercial.h"
+#include "support/HeadlessResidential.h"
+#include "support/PromptQueue.h"
+#include "support/QtPrinters.h"
+
+#include <cerrno>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+namespace {
+
+// Disk steps that refuse one kind of step with the error the system gives for aiErr, as
+// the platform turns it into a failure: the job's lock (as plat::CLockFile::Take throws
+// it), every new file made for a job's bytes (a copy, a save's new file, a copy as found),
+// or every removal.
+class RefusingSteps : public CFileSteps {
+public:
+    enum class Step { None, Lock, NewFile, Remove };
+    Step eRefused = Step::None;
+    int iErr = 0;
+
+protected:
+    void TakeLock(plat::CLockFile& arLock, const QString& asLock,
+                  const QString& asGuarded) override {
+        if (eRefused != Step::Lock)
+            return CFileSteps::TakeLock(arLock, asLock, asGuarded);
+        const plat::FileError e =
+            plat::ErrnoError(iErr, QStringLiteral("Cannot make the lock file"), asLock);
+        if (iErr == EACCES || iErr == EPERM || iErr == EROFS)
+            throw plat::LockBlocked(QFileInfo(asLock).path(), true, e.sText(), QString(), iErr);
+        throw e;
+    }
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        if (eRefused == Step::NewFile)
+            throw plat::ErrnoError(iErr, QStringLiteral("Cannot open"), asPath);
+        CFileSteps::MakeFile(asPath, asFrom);
+    }
+    void RemoveFile(const QString& asPath) override {
+        if (eRefused != Step::Remove)
+            return CFileSteps::RemoveFile(asPath);
+        const plat::FileError e = plat::ErrnoError(iErr, QStringLiteral("Cannot delete"), asPath);
+        throw plat::FileError(plat::errPermissionDenied, e.sText(), iErr);
+    }
+};
+
+// The job files over those steps, which they carry along (made first, gone last).
+class RefusingFiles : public RefusingSteps, public CDataMgr {
+public:
+    RefusingFiles(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
+                  JobFileFormat aFormat)
+        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
+                   static_cast<RefusingSteps&>(*this)) {}
+};
+
+struct Residential {
+    using Run = HeadlessResidential<NoCalc, RefusingFiles>;
+    static constexpr int iJob = itJob;
+    static constexpr int iPart = itZone;
+};
+struct Commercial {
+    using Run = HeadlessCommercial<NoCalc, RefusingFiles>;
+    static constexpr int iJob = ctJob;
+    static constexpr int iPart = ctFloor;
+};
+struct ProgramName {
+    template <class T> static std::string GetName(int) {
+        return std::is_same_v<T, Residential> ? "Residential" : "Commercial";
+    }
+};
+
+const QString kNoPermission = "you have no permission to write in its folder";
+const QString kReadOnlyDisk = "the disk may not be written";
+const QString kDiskFull = "the disk is full";
+const QString kFolderGone = "the folder is not there (is the disk it is on connected?)";
+const QString kFileGone =
+    "the file is not there any more (another program may have moved or deleted it)";
+
+// A cause the system gives, and how the program says it of a new file in a folder and of a
+// file deleted.
+struct Cause {
+    const char* sName;
+    int iErr;
+    QString sMakeIn;
+    QString sRemove;
+};
+const Cause kCauses[] = {
+    {"permission denied", EACCES, kNoPermission, kNoPermission},
+    {"a read-only disk", EROFS, kReadOnlyDisk, kReadOnlyDisk},
+    {"a full disk", ENOSPC, kDiskFull, kDiskFull},
+    {"a folder gone", ENOENT, kFolderGone, kFileGone},
+};
+
+template <class TProgram> class RefusalWords : public ::testing::Test {
+protected:
+    using Run = typename TProgram::Run;
+    static constexpr const char* kJobId = "AB0000000123";
+    static constexpr const char* kCopyId = "EF0000000456";
+
+    RefusalWords() { StartIn(mTemp.path() + "/jobs/"); }
+
+    // A new run over the empty job folder asJobDir (made when missing), nothing said yet.
+    void StartIn(const QString& asJobDir) {
+        msJobDir = asJobDir;
+        QDir().mkpath(msJobDir + "sysres");
+        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(msJobDir + s);
+        mRun.reset();
+        mPrompts = PromptQueue();
+        mRun = std::make_unique<Run>(
+            HeadlessSettings(Run::sAppName(), msJobDir, mTemp.path() + "/default jobs/"),
+            &mPrompts);
+        mRun->OpenFiles();
+    }
+
+    RefusingFiles& Files() { return *mRun->DataMgr; }
+    CAppWide& Store() { return mRun->Store(); }
+    QString Folder() const { return msJobDir.chopped(1); }
+
+    std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asId = kJobId) {
+        auto r = mRun->Model.rNewItem(TProgram::iJob, QStringLiteral("empty"));
+        r->SetsLUID(asId);
+        r->SetsProps(0, asName);
+        Store().AddToBldg(r);
+        mRun->Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(TProgram::iJob);
+        return r;
+    }
+    // The job "Smith House" with one component, written; its Job.
+    std::shared_ptr<CItem> WriteJob() {
+        auto job = NewJob("Smith House");
+        EXPECT_TRUE(Files().UpdateDB(*job));
+        auto r = mRun->Model.rNewItem(TProgram::iPart, QStringLiteral("empty"));
+        r->SetsLUID("CD0000000001");
+        r->SetsProps(0, "Main");
+        Store().AddToBldg(r);
+        mRun->Tree.SetSelectedItem(mRun->Tree.FirstRoot());
+        mRun->Host.rAddToTree(*r);
+        EXPECT_TRUE(Files().UpdateDB(*r));
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        return job;
+    }
+    QString PathOf(const QString& asId, const QString& asName) {
+        return msJobDir + Files().sJobFileName(asId, asName);
+    }
+    void CloseJob() {
+        Files().CloseCurrentJob();
+        Store().ClearBldg();
+        mRun->Tree.Clear();
+    }
+    // What Make a Copy does: the copy of the Job takes its place, then its file is made.
+    bool MakeACopy(const std::shared_ptr<CItem>& arJob) {
+        auto rCopy = arJob->rCopyConstructor();
+        rCopy->SetsLUID(kCopyId);
+        rCopy->SetsProps(0, "Smith House [Copy 1]");
+        Store().RemoveFromBldg(*arJob);
+        Store().AddToBldg(rCopy);
+        mRun->Tree.FirstRoot()->SetKey(kCopyId);
+        return Files().CopyFile(*rCopy);
+    }
+    QString CopyPath() { return PathOf(kCopyId, "Smith House [Copy 1]"); }
+
+    // What was said last, "" when nothing.
+    QString sSaid() const { return mPrompts.Shown().empty() ? QString() : mPrompts.sLastPrompt(); }
+
+    // A folder an account without the super-user's rights may write in, below the test's
+    // own: "" when it cannot be made so.
+    QString PlainFolder() {
+        const QString sBase = mTemp.path() + "/plain/";
+        if (::chmod(QFile::encodeName(mTemp.path()).constData(), 0755) != 0 ||
+            !QDir().mkpath(sBase) || ::chmod(QFile::encodeName(sBase).constData(), 0777) != 0)
+            return QString();
+        return sBase;
+    }
+
+    QTemporaryDir mTemp;
+    QString msJobDir;
+    PromptQueue mPrompts;
+    std::unique_ptr<Run> mRun;
+};
+
+using Programs = ::testing::Types<Residential, Commercial>;
+TYPED_TEST_SUITE(RefusalWords, Programs, ProgramName);
+
+// Nothing the user is told names the job's lock or a temporary file, or carries the
+// system's own words for the failure.
+void ExpectPlain(const QString& asSaid, int aiErr) {
+    EXPECT_FALSE(asSaid.contains(".lock")) << asSaid.toStdString();
+    EXPECT_FALSE(asSaid.contains(".saving")) << asSaid.toStdString();
+    EXPECT_FALSE(asSaid.contains("Cannot ")) << asSaid.toStdString();
+    EXPECT_FALSE(asSaid.contains(QString::fromLocal8Bit(std::strerror(aiErr))))
+        << asSaid.toStdString();
+}
+
+// Make a Copy whose marker cannot be made, or whose file cannot be, makes no copy: the
+// message says so and why, naming the Job's folder or the copy's file; the job stays on its
+// own file, and no file of the copy stands.
+TYPED_TEST(RefusalWords, MakeACopySaysNoCopyWasMadeAndWhy) {
+    using Step = RefusingSteps::Step;
+    for (const Cause& c : kCauses) {
+        for (const Step eStep : {Step::Lock, Step::NewFile}) {
+            SCOPED_TRACE(std::string(c.sName) +
+                         (eStep == Step::Lock ? ", the marker" : ", the file"));
+            this->StartIn(this->msJobDir);
+            auto rJob = this->WriteJob();
+            const QString sOwn = this->Files().sJobFile();
+            this->Files().eRefused = eStep;
+            this->Files().iErr = c.iErr;
+            EXPECT_FALSE(this->MakeACopy(rJob));
+            this->Files().eRefused = Step::None;
+            const QString sWant =
+                eStep == Step::Lock
+                    ? "No copy of the Job was made.\nThe Job's folder could not be written, "
+                      "because " +
+                          c.sMakeIn + ":\n" + this->Folder()
+                    : "No copy of the Job was made, because " + c.sMakeIn + ":\n" +
+                          this->CopyPath();
+            EXPECT_EQ(this->sSaid(), sWant);
+            ExpectPlain(this->sSaid(), c.iErr);
+            EXPECT_EQ(this->Files().sJobFile(), sOwn);
+            EXPECT_FALSE(QFile::exists(this->CopyPath()));
+        }
+    }
+}
+
+// Deleting the Job, or a job from the list, that cannot be deleted keeps the apology the
+// user knows and says why of the file, which stays.
+TYPED_TEST(RefusalWords, ADeleteRefusedSaysWhyTheFileStays) {
+    for (const Cause& c : kCauses) {
+        for (const bool bFromList : {false, true}) {
+            SCOPED_TRACE(std::string(c.sName) + (bFromList ? ", from the list" : ", the Job"));
+            this->StartIn(this->msJobDir);
+            auto rJob = this->WriteJob();
+            const QString sFile = this->Files().sJobFile();
+            if (bFromList)
+                this->CloseJob();
+            this->Files().eRefused = RefusingSteps::Step::Remove;
+            this->Files().iErr = c.iErr;
+            EXPECT_FALSE(bFromList ? this->Files().KillFile(QFileInfo(sFile).fileName(), jlvActive)
+                                   : this->Files().DeleteItem(*rJob));
+            this->Files().eRefused = RefusingSteps::Step::None;
+            EXPECT_EQ(this->sSaid(), "The file could NOT be deleted, sorry.\nIt was not deleted, "
+                                     "because " +
+                                         c.sRemove + ":\n" + sFile);
+            ExpectPlain(this->sSaid(), c.iErr);
+            EXPECT_TRUE(QFile::exists(sFile));
+        }
+    }
+}
+
+// A job whose marker that it is open cannot be made in its folder is not opened; a new
+// job whose marker cannot be made is not saved. Both say why of the Job's folder.
+TYPED_TEST(RefusalWords, AMarkerThatCannotBeMadeIsSaidOfTheFolder) {
+    for (const Cause& c : kCauses) {
+        SCOPED_TRACE(c.sName);
+        this->StartIn(this->msJobDir);
+        this->WriteJob();
+        const QString sName = QFileInfo(this->Files().sJobFile()).fileName();
+        this->CloseJob();
+        this->Files().eRefused = RefusingSteps::Step::Lock;
+        this->Files().iErr = c.iErr;
+        EXPECT_FALSE(this->Files().bLoadJob(sName));
+        EXPECT_EQ(this->sSaid(), "This Job cannot be opened because its folder cannot be "
+                                 "written (" +
+                                     c.sMakeIn + "):\n" + this->Folder());
+        ExpectPlain(this->sSaid(), c.iErr);
+        EXPECT_TRUE(this->Files().sJobFile().isEmpty());
+
+        // A new job, by its first record's write or by a whole save: either takes the
+        // marker first.
+        for (const bool bWhole : {false, true}) {
+            SCOPED_TRACE(bWhole ? "a new job's whole save" : "a new job's first record");
+            this->StartIn(this->msJobDir);
+            this->Files().eRefused = RefusingSteps::Step::Lock;
+            this->Files().iErr = c.iErr;
+            auto rJob = this->NewJob("Jones House");
+            EXPECT_FALSE(bWhole ? this->Files().SaveAll() : this->Files().UpdateDB(*rJob));
+            const QString sSaid = this->sSaid();
+            EXPECT_TRUE(sSaid.startsWith("The Job could not be saved")) << sSaid.toStdString();
+            EXPECT_TRUE(sSaid.contains("\nThe Job's folder could not be written, because " +
+                                       c.sMakeIn + ":\n" + this->Folder()))
+                << sSaid.toStdString();
+            ExpectPlain(sSaid, c.iErr);
+            EXPECT_FALSE(QFile::exists(this->PathOf(this->kJobId, "Jones House")));
+        }
+    }
+}
+
+// A damaged job whose copy as found cannot be made is opened read-only, and a change is
+// refused; both say why of the folder the copy goes in, never of the job's file.
+TYPED_TEST(RefusalWords, ACopyAsFoundNotMadeIsSaidOfItsFolder) {
+    for (const Cause& c : kCauses) {
+        SCOPED_TRACE(c.sName);
+        this->StartIn(this->msJobDir);
+        this->WriteJob();
+        const QString sFile = this->Files().sJobFile();
+        this->CloseJob();
+        // A cut-off record at the end: the job opens with what could be read.
+        QFile f(sFile);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("cut");
+        f.close();
+        this->Files().eRefused = RefusingSteps::Step::NewFile;
+        this->Files().iErr = c.iErr;
+        ASSERT_TRUE(this->Files().bLoadJob(QFileInfo(sFile).fileName()));
+        EXPECT_TRUE(this->Files().bReadOnly());
+        EXPECT_TRUE(this->sSaid().contains("no copy of the file as it was could be kept (" +
+                                           c.sMakeIn + ")"))
+            << this->sSaid().toStdString();
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        ASSERT_TRUE(rMain);
+        rMain->SetsProps(0, "Ground Floor");
+        EXPECT_FALSE(this->Files().UpdateDB(*rMain));
+        this->Files().eRefused = RefusingSteps::Step::None;
+        EXPECT_EQ(this->sSaid(),
+                  "This change was not saved: the Job is open read-only, because no copy of its "
+                  "damaged file could be kept (" +
+                      c.sMakeIn + "). Give the disk room or the folder permission, and try again.");
+        ExpectPlain(this->sSaid(), c.iErr);
+    }
+}
+
+// The lack of permission for real: an account that may not write in the job folder is told
+// so on every road, naming the Job's file or folder.
+TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
+    const QString sJobs = sBase + "jobs/";
+    const QString sFolder = sJobs.chopped(1);
+    enum class Road { Copy, DeleteJob, DeleteFromList, ColdStorage, Open, NewJob, KeptRefused };
+    const struct {
+        const char* sName;
+        Road eRoad;
+        QString sWant; // a file's path follows where it ends in ":\n"
+    } cases[] = {
+        {"Make a Copy", Road::Copy,
+         "No copy of the Job was made.\nThe Job's folder could not be written, because " +
+             kNoPermission + ":\n" + sFolder},
+        {"delete the Job", Road::DeleteJob,
+         "The file could NOT be deleted, sorry.\nIt was not deleted, because " + kNoPermission +
+             ":\n"},
+        {"delete a job from the list", Road::DeleteFromList,
+         "The file could NOT be deleted, sorry.\nIt was not deleted, because " + kNoPermission +
+             ":\n"},
+        {"move a job to Cold Storage, not made yet", Road::ColdStorage,
+         "The file could NOT be copied, sorry.\nIt was not copied, because " + kNoPermission +
+             ":\n" + sJobs + "ColdStorage"},
+        {"open a job", Road::Open,
+         "This Job cannot be opened because its folder cannot be written (" + kNoPermission +
+             "):\n" + sFolder},
+        {"a new job", Road::NewJob,
+         "\nThe Job's folder could not be written, because " + kNoPermission + ":\n" + sFolder},
+        {"a change to a job open read-only", Road::KeptRefused,
+         "This change was not saved: the Job is open read-only, because no copy of its damaged "
+         "file could be kept (" +
+             kNoPermission + "). Give the disk room or the folder permission, and try again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        QString sFile;
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->StartIn(sJobs);
+            std::shared_ptr<CItem> rJob;
+            if (c.eRoad != Road::NewJob) {
+                rJob = this->WriteJob();
+                sFile = this->Files().sJobFile();
+            }
+            if (c.eRoad == Road::DeleteFromList || c.eRoad == Road::ColdStorage ||
+                c.eRoad == Road::Open)
+                this->CloseJob();
+            if (c.eRoad == Road::KeptRefused) {
+                // Opened read-only: no room for the copy as found of its damaged file.
+                this->CloseJob();
+                QFile f(sFile);
+                f.open(QIODevice::Append);
+                f.write("cut");
+                f.close();
+                this->Files().eRefused = RefusingSteps::Step::NewFile;
+                this->Files().iErr = ENOSPC;
+                this->Files().bLoadJob(QFileInfo(sFile).fileName());
+                this->Files().eRefused = RefusingSteps::Step::None;
+            }
+            ::chmod(QFile::encodeName(sJobs).constData(), 0555);
+            bool bDone = false;
+            switch (c.eRoad) {
+            case Road::Copy:
+                bDone = this->MakeACopy(rJob);
+                break;
+            case Road::DeleteJob:
+                bDone = this->Files().DeleteItem(*rJob);
+                break;
+            case Road::DeleteFromList:
+                bDone = this->Files().KillFile(QFileInfo(sFile).fileName(), jlvActive);
+                break;
+            case Road::ColdStorage:
+                bDone = this->Files().MoveOrCopyJob(QFileInfo(sFile).fileName(), jlvColdStorage,
+                                                    jlvActive, true);
+                break;
+            case Road::Open:
+                bDone = this->Files().bLoadJob(QFileInfo(sFile).fileName());
+                break;
+            case Road::NewJob:
+                bDone = this->Files().UpdateDB(*this->NewJob("Jones House"));
+                break;
+            case Road::KeptRefused: {
+                auto rMain = this->Store().rGetItemByKey("CD0000000001");
+                rMain->SetsProps(0, "Ground Floor");
+                bDone = this->Files().UpdateDB(*rMain);
+                break;
+            }
+            }
+            ::chmod(QFile::encodeName(sJobs).constData(), 0755);
+            return QStringList{bDone ? "done" : "refused", sFile, this->sSaid()}.join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        const QStringList asAnswer = sAnswer.split('\n');
+        ASSERT_GE(asAnswer.size(), 3);
+        EXPECT_EQ(asAnswer[0], "refused");
+        const QString sSaid = asAnswer.mid(2).join('\n');
+        const QString sWant = c.sWant.endsWith(":\n") ? c.sWant + asAnswer[1] : c.sWant;
+        if (c.eRoad == Road::NewJob)
+            EXPECT_TRUE(sSaid.startsWith("The Job could not be saved") && sSaid.endsWith(sWant))
+                << sSaid.toStdString();
+        else
+            EXPECT_EQ(sSaid, sWant);
+        ExpectPlain(sSaid, EACCES);
+    }
+}
+
+// The one rule by which a refused step is said: what the file and its folder show first,
+// else the system's number for the failure, never its text.
+TEST(RefusalCause, TheSystemsNumberIsSaidInTheProgramsWords) {
+    QTemporaryDir temp;
+    const QString sFile = temp.path() + "/job.rld";
+    const struct {
+        int iErr;
+        CFileSteps::Act eAct;
+        QString sWant;
+    } cases[] = {
+        {EACCES, CFileSteps::Act::Write, "you have no permission to write the file"},
+        {EACCES, CFileSteps::Act::MakeIn, kNoPermission},
+        {EPERM, CFileSteps::Act::Remove, kNoPermission},
+        {EROFS, CFileSteps::Act::Write, kReadOnlyDisk},
+        {EROFS, CFileSteps::Act::Remove, kReadOnlyDisk},
+        {ENOSPC, CFileSteps::Act::Write, kDiskFull},
+        {EDQUOT, CFileSteps::Act::MakeIn, kDiskFull},
+        {ENOENT, CFileSteps::Act::MakeIn, kFolderGone},
+        {ENOENT, CFileSteps::Act::Remove, kFileGone},
+        {EIO, CFileSteps::Act::Write,
+         "the disk could not be read or written (it may be disconnected or damaged)"},
+        {EBUSY, CFileSteps::Act::MakeIn,
+         "the system refused it (the disk may be disconnected, damaged or full)"},
+    };
+    QFile f(sFile);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::strerror(c.iErr));
+        const plat::FileError e = plat::ErrnoError(c.iErr, "Cannot write", sFile);
+        EXPECT_EQ(e.iSystemError(), c.iErr);
+        EXPECT_EQ(CFileSteps::sWhyNot(c.eAct, sFile, e), c.sWant);
+    }
+    // What the folder shows comes first: a folder gone, whatever the failure says.
+    const plat::FileError full = plat::ErrnoError(ENOSPC, "Cannot write", sFile);
+    EXPECT_EQ(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, temp.path() + "/gone/job.rld", full),
+              kFolderGone);
+    // A failure said in the program's words stays as said; the platform's never is.
+    plat::FileError said = full;
+    EXPECT_FALSE(said.bSaid());
+    said.SayAs("The Job's folder could not be written.");
+    EXPECT_TRUE(said.bSaid());
+    EXPECT_EQ(said.iSystemError(), ENOSPC);
+}
+
+} // namespace
