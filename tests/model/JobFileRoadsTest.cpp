@@ -4,8 +4,6 @@
 // while the job is read-only or its file full, and a job's move to Cold Storage cut short.
 // Each is run over each program's own files.
 
-#include "calc/EnumsR.h"
-#include "commercial/calc/CommItemProps.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
@@ -13,10 +11,8 @@
 #include "model/CModel.h"
 #include "model/JobRecords.h"
 #include "platform/core/Errors.h"
-#include "platform/core/TreeNodes.h"
 #include "support/FailingSteps.h"
-#include "support/HeadlessCommercial.h"
-#include "support/HeadlessResidential.h"
+#include "support/JobFilesTyped.h"
 #include "support/JobKills.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
@@ -28,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <vector>
 
 namespace {
@@ -38,121 +33,45 @@ using namespace JobFileLayout;
 const QString kInUse =
     "This file is marked as 'In Use'.  Is someone else working on this job at the same time?";
 
-// Each program: its run without a window over job files whose disk steps can fail, the type
-// of its Job and of a component that stands right under the Job.
-struct Residential {
-    using Run = HeadlessResidential<NoCalc, FailingDataMgr>;
-    static constexpr int iJob = itJob;
-    static constexpr int iPart = itZone;
-};
-struct Commercial {
-    using Run = HeadlessCommercial<NoCalc, FailingDataMgr>;
-    static constexpr int iJob = ctJob;
-    static constexpr int iPart = ctFloor;
-};
-
-struct ProgramName {
-    template <class T> static std::string GetName(int) {
-        return std::is_same_v<T, Residential> ? "Residential" : "Commercial";
-    }
-};
-
-template <class TProgram> class JobFileRoads : public ::testing::Test {
+template <class TProgram> class JobFileRoads : public JobFilesTest<TProgram> {
 protected:
-    using Run = typename TProgram::Run;
-    static constexpr const char* kJobId = "AB0000000123";
+    std::shared_ptr<CItem> Item(const QString& asId) { return this->Store().rGetItemByKey(asId); }
 
-    JobFileRoads() : msJobDir(mTemp.path() + "/jobs/") {
-        QDir().mkpath(msJobDir + "sysres");
-        mRun = NewRun(mPrompts);
-    }
-
-    std::unique_ptr<Run> NewRun(PromptQueue& arPrompts) {
-        auto run = std::make_unique<Run>(
-            HeadlessSettings(Run::sAppName(), msJobDir, mTemp.path() + "/default jobs/"),
-            &arPrompts);
-        // Each date written differs from the last.
-        run->OpenFiles().SetClock([this] { return mdClock += 1.0 / 3.0; });
-        return run;
-    }
-
-    FailingDataMgr& Files() { return *mRun->DataMgr; }
-    CAppWide& Store() { return mRun->Store(); }
-    std::shared_ptr<CItem> Item(const QString& asId) { return Store().rGetItemByKey(asId); }
-
-    // A new component right under the Job, in the store and the tree, not yet written.
-    std::shared_ptr<CItem> Add(const QString& asName, const QString& asId) {
-        auto r = mRun->Model.rNewItem(TProgram::iPart, QStringLiteral("empty"));
-        r->SetsLUID(asId);
-        r->SetsProps(0, asName);
-        Store().AddToBldg(r);
-        mRun->Tree.SetSelectedItem(mRun->Tree.FirstRoot());
-        mRun->Host.rAddToTree(*r);
-        return r;
-    }
     // The job "Smith House" with the components "Main" (CD0000000001, record 1) and
     // "Upstairs" (CD0000000002, record 2), each written as made; the job file's path.
     QString WriteJob() {
-        auto r = mRun->Model.rNewItem(TProgram::iJob, QStringLiteral("empty"));
-        r->SetsLUID(kJobId);
-        r->SetsProps(0, "Smith House");
-        Store().AddToBldg(r);
-        mRun->Tree.Add(QString(), plat::tvwLast, kJobId, "Smith House").SetTag(TProgram::iJob);
-        EXPECT_TRUE(Files().UpdateDB(*r));
-        for (const auto& rPart : {Add("Main", "CD0000000001"), Add("Upstairs", "CD0000000002")})
-            EXPECT_TRUE(Files().UpdateDB(*rPart));
-        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
-        return Files().sJobFile();
-    }
-    // Closes the open job and takes it out of the store and the tree.
-    void CloseJob() {
-        Files().CloseCurrentJob();
-        Store().ClearBldg();
-        mRun->Tree.Clear();
+        auto r = this->NewJob("Smith House");
+        EXPECT_TRUE(this->Files().UpdateDB(*r));
+        for (const auto& rPart :
+             {this->Add("Main", "CD0000000001"), this->Add("Upstairs", "CD0000000002")})
+            EXPECT_TRUE(this->Files().UpdateDB(*rPart));
+        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+        return this->Files().sJobFile();
     }
     // The job as this run shows it.
-    QString sShown() { return JobDump(mRun->Tree, Store()); }
+    QString sShown() { return JobDump(this->mRun->Tree, this->Store()); }
     // The job this run shows, let go, then read from asPath by a second run of the program:
     // the job as that run shows it, nothing said.
     QString sReopened(const QString& asPath) {
-        CloseJob();
+        this->CloseJob();
         PromptQueue prompts;
-        auto run = NewRun(prompts);
+        auto run = this->NewRun(prompts);
         run->Settings.SetsJobDir(QFileInfo(asPath).absolutePath() + '/');
         EXPECT_TRUE(run->DataMgr->bLoadJob(QFileInfo(asPath).fileName()));
         EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
         return JobDump(run->Tree, run->Store());
     }
 
-    static QByteArray ReadAll(const QString& asPath) {
-        QFile f(asPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void WriteAll(const QString& asPath, const QByteArray& ay) {
-        QFile f(asPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ay);
-    }
-    // Every file in the folder, hidden ones (a lock) too.
-    static QStringList AllIn(const QString& asFolder) {
-        return QDir(asFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
     // The bytes of record aiRecord in a job file's bytes.
     static QByteArray Record(const QByteArray& ayFile, int aiRecord) {
         return ayFile.mid(kFirstRecordOffset + (aiRecord - 1) * kItemSize, kItemSize);
     }
     QString LockIn(const QString& asFolder) const {
-        return asFolder + '.' + QString(kJobId) + ".lock";
+        return asFolder + '.' + QString(this->kJobId) + ".lock";
     }
-
-    QTemporaryDir mTemp;
-    QString msJobDir;
-    double mdClock = 46000.25;
-    PromptQueue mPrompts; // outlives the run, whose job files may still speak when it goes
-    std::unique_ptr<Run> mRun;
 };
 
-using Programs = ::testing::Types<Residential, Commercial>;
+using Programs = BothPrograms<FailingDataMgr>;
 TYPED_TEST_SUITE(JobFileRoads, Programs, ProgramName);
 
 // A file-sync tool puts its version in the job's place by renaming it over the job's file;

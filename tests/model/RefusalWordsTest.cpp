@@ -7,8 +7,6 @@
 // disk steps that fail as the system would, through the platform's own errno mapping; the
 // lack of permission is real, under an account without the super-user's rights.
 
-#include "calc/EnumsR.h"
-#include "commercial/calc/CommItemProps.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CFileSteps.h"
@@ -17,10 +15,9 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/SharedFolder.h"
-#include "platform/core/TreeNodes.h"
 #include "support/AnotherAccount.h"
-#include "support/HeadlessCommercial.h"
-#include "support/HeadlessResidential.h"
+#include "support/FilesOver.h"
+#include "support/JobFilesTyped.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
 
@@ -70,31 +67,6 @@ protected:
     }
 };
 
-// The job files over those steps, which they carry along (made first, gone last).
-class RefusingFiles : public RefusingSteps, public CDataMgr {
-public:
-    RefusingFiles(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
-                  JobFileFormat aFormat)
-        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
-                   static_cast<RefusingSteps&>(*this)) {}
-};
-
-struct Residential {
-    using Run = HeadlessResidential<NoCalc, RefusingFiles>;
-    static constexpr int iJob = itJob;
-    static constexpr int iPart = itZone;
-};
-struct Commercial {
-    using Run = HeadlessCommercial<NoCalc, RefusingFiles>;
-    static constexpr int iJob = ctJob;
-    static constexpr int iPart = ctFloor;
-};
-struct ProgramName {
-    template <class T> static std::string GetName(int) {
-        return std::is_same_v<T, Residential> ? "Residential" : "Commercial";
-    }
-};
-
 const QString kNoPermission = "you have no permission to write in its folder";
 const QString kReadOnlyDisk = "the disk may not be written";
 const QString kDiskFull = "the disk is full";
@@ -117,94 +89,38 @@ const Cause kCauses[] = {
     {"a folder gone", ENOENT, kFolderGone, kFileGone},
 };
 
-template <class TProgram> class RefusalWords : public ::testing::Test {
+template <class TProgram> class RefusalWords : public JobFilesTest<TProgram> {
 protected:
-    using Run = typename TProgram::Run;
-    static constexpr const char* kJobId = "AB0000000123";
     static constexpr const char* kCopyId = "EF0000000456";
 
-    RefusalWords() { StartIn(mTemp.path() + "/jobs/"); }
-
-    // A new run over the empty job folder asJobDir (made when missing), nothing said yet.
-    void StartIn(const QString& asJobDir) {
-        msJobDir = asJobDir;
-        QDir().mkpath(msJobDir + "sysres");
-        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            QFile::remove(msJobDir + s);
-        mRun.reset();
-        mPrompts = PromptQueue();
-        mRun = std::make_unique<Run>(
-            HeadlessSettings(Run::sAppName(), msJobDir, mTemp.path() + "/default jobs/"),
-            &mPrompts);
-        mRun->OpenFiles();
-    }
-
-    RefusingFiles& Files() { return *mRun->DataMgr; }
-    CAppWide& Store() { return mRun->Store(); }
-    QString Folder() const { return msJobDir.chopped(1); }
-
-    std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asId = kJobId) {
-        auto r = mRun->Model.rNewItem(TProgram::iJob, QStringLiteral("empty"));
-        r->SetsLUID(asId);
-        r->SetsProps(0, asName);
-        Store().AddToBldg(r);
-        mRun->Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(TProgram::iJob);
-        return r;
-    }
     // The job "Smith House" with one component, written; its Job.
     std::shared_ptr<CItem> WriteJob() {
-        auto job = NewJob("Smith House");
-        EXPECT_TRUE(Files().UpdateDB(*job));
-        auto r = mRun->Model.rNewItem(TProgram::iPart, QStringLiteral("empty"));
-        r->SetsLUID("CD0000000001");
-        r->SetsProps(0, "Main");
-        Store().AddToBldg(r);
-        mRun->Tree.SetSelectedItem(mRun->Tree.FirstRoot());
-        mRun->Host.rAddToTree(*r);
-        EXPECT_TRUE(Files().UpdateDB(*r));
-        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        auto job = this->NewJob("Smith House");
+        EXPECT_TRUE(this->Files().UpdateDB(*job));
+        EXPECT_TRUE(this->Files().UpdateDB(*this->Add("Main", "CD0000000001")));
+        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
         return job;
     }
-    QString PathOf(const QString& asId, const QString& asName) {
-        return msJobDir + Files().sJobFileName(asId, asName);
-    }
-    void CloseJob() {
-        Files().CloseCurrentJob();
-        Store().ClearBldg();
-        mRun->Tree.Clear();
-    }
+    QString Folder() const { return this->msJobDir.chopped(1); }
     // What Make a Copy does: the copy of the Job takes its place, then its file is made.
     bool MakeACopy(const std::shared_ptr<CItem>& arJob) {
         auto rCopy = arJob->rCopyConstructor();
         rCopy->SetsLUID(kCopyId);
         rCopy->SetsProps(0, "Smith House [Copy 1]");
-        Store().RemoveFromBldg(*arJob);
-        Store().AddToBldg(rCopy);
-        mRun->Tree.FirstRoot()->SetKey(kCopyId);
-        return Files().CopyFile(*rCopy);
+        this->Store().RemoveFromBldg(*arJob);
+        this->Store().AddToBldg(rCopy);
+        this->mRun->Tree.FirstRoot()->SetKey(kCopyId);
+        return this->Files().CopyFile(*rCopy);
     }
-    QString CopyPath() { return PathOf(kCopyId, "Smith House [Copy 1]"); }
+    QString CopyPath() { return this->PathOf(kCopyId, "Smith House [Copy 1]"); }
 
     // What was said last, "" when nothing.
-    QString sSaid() const { return mPrompts.Shown().empty() ? QString() : mPrompts.sLastPrompt(); }
-
-    // A folder an account without the super-user's rights may write in, below the test's
-    // own: "" when it cannot be made so.
-    QString PlainFolder() {
-        const QString sBase = mTemp.path() + "/plain/";
-        if (::chmod(QFile::encodeName(mTemp.path()).constData(), 0755) != 0 ||
-            !QDir().mkpath(sBase) || ::chmod(QFile::encodeName(sBase).constData(), 0777) != 0)
-            return QString();
-        return sBase;
+    QString sSaid() const {
+        return this->mPrompts.Shown().empty() ? QString() : this->mPrompts.sLastPrompt();
     }
-
-    QTemporaryDir mTemp;
-    QString msJobDir;
-    PromptQueue mPrompts;
-    std::unique_ptr<Run> mRun;
 };
 
-using Programs = ::testing::Types<Residential, Commercial>;
+using Programs = BothPrograms<FilesOver<RefusingSteps>>;
 TYPED_TEST_SUITE(RefusalWords, Programs, ProgramName);
 
 // Nothing the user is told names the job's lock or a temporary file, or carries the

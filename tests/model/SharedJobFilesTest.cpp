@@ -5,8 +5,6 @@
 // in another place behind a link stays behind it whatever writes it, and names that lead
 // to one file are one version of the job.
 
-#include "calc/EnumsR.h"
-#include "commercial/calc/CommItemProps.h"
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
@@ -18,8 +16,8 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 #include "support/AnotherAccount.h"
-#include "support/HeadlessCommercial.h"
-#include "support/HeadlessResidential.h"
+#include "support/FilesOver.h"
+#include "support/JobFilesTyped.h"
 #include "support/JobKills.h"
 #include "support/LinkedJob.h"
 #include "support/PromptQueue.h"
@@ -32,7 +30,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -145,139 +142,36 @@ protected:
     }
 };
 
-// The job files over those steps, which they carry along (made first, gone last).
-class CutShortFiles : public CutShortSteps, public CDataMgr {
-public:
-    CutShortFiles(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
-                  JobFileFormat aFormat)
-        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
-                   static_cast<CutShortSteps&>(*this)) {}
-};
-
-// Each program: its run without a window over those job files, the type of its Job and
-// of a component that stands right under the Job.
-struct Residential {
-    using Run = HeadlessResidential<NoCalc, CutShortFiles>;
-    static constexpr int iJob = itJob;
-    static constexpr int iPart = itZone;
-    static constexpr int iChild = itRoom; // a component that stands under a part
-};
-struct Commercial {
-    using Run = HeadlessCommercial<NoCalc, CutShortFiles>;
-    static constexpr int iJob = ctJob;
-    static constexpr int iPart = ctFloor;
-    static constexpr int iChild = ctWall; // a component that stands under a part
-};
-
-struct ProgramName {
-    template <class T> static std::string GetName(int) {
-        return std::is_same_v<T, Residential> ? "Residential" : "Commercial";
-    }
-};
-
-template <class TProgram> class SharedJobFiles : public ::testing::Test {
+template <class TProgram> class SharedJobFiles : public JobFilesTest<TProgram> {
 protected:
-    using Run = typename TProgram::Run;
-    static constexpr const char* kJobId = "AB0000000123";
-
-    SharedJobFiles() : msJobDir(mTemp.path() + "/jobs/") {
-        QDir().mkpath(msJobDir + "sysres");
-        mRun = NewRun(mPrompts);
-    }
-
-    std::unique_ptr<Run> NewRun(PromptQueue& arPrompts) {
-        auto run = std::make_unique<Run>(
-            HeadlessSettings(Run::sAppName(), msJobDir, mTemp.path() + "/default jobs/"),
-            &arPrompts);
-        // Each date written differs from the last in every byte's half of it.
-        run->OpenFiles().SetClock([this] { return mdClock += 1.0 / 3.0; });
-        return run;
-    }
-
     // A new run over an empty job folder asJobDir (made when missing), the folder asAway
     // gone, nothing said yet.
     void StartAgainIn(const QString& asJobDir, const QString& asAway) {
-        msJobDir = asJobDir;
-        QDir().mkpath(msJobDir + "sysres");
-        StartAgain();
+        this->StartIn(asJobDir);
         QDir(asAway).removeRecursively();
     }
-    // A new run over an empty job folder, nothing said yet.
-    void StartAgain() {
-        for (const QString& s : QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System))
-            QFile::remove(msJobDir + s);
-        mRun.reset();
-        mPrompts = PromptQueue();
-        mRun = NewRun(mPrompts);
-    }
 
-    CutShortFiles& Files() { return *mRun->DataMgr; }
-    CAppWide& Store() { return mRun->Store(); }
-
-    // A new Job with a fixed id, in the store and as the tree's root.
-    std::shared_ptr<CItem> NewJob(const QString& asName, const QString& asId = kJobId) {
-        auto r = mRun->Model.rNewItem(TProgram::iJob, QStringLiteral("empty"));
-        r->SetsLUID(asId);
-        r->SetsProps(0, asName);
-        Store().AddToBldg(r);
-        mRun->Tree.Add(QString(), plat::tvwLast, asId, asName).SetTag(TProgram::iJob);
-        return r;
-    }
-    // A new component right under the Job, or of the child type under the component
-    // apOwner.
-    std::shared_ptr<CItem> Add(const QString& asName, const QString& asId,
-                               const CItem* apOwner = nullptr) {
-        auto r = mRun->Model.rNewItem(apOwner ? TProgram::iChild : TProgram::iPart,
-                                      QStringLiteral("empty"));
-        r->SetsLUID(asId);
-        r->SetsProps(0, asName);
-        Store().AddToBldg(r);
-        mRun->Tree.SetSelectedItem(apOwner ? mRun->Tree.Find(apOwner->sLUID())
-                                           : mRun->Tree.FirstRoot());
-        mRun->Host.rAddToTree(*r);
-        return r;
-    }
     // The job "Smith House" with the components "Main" and "Upstairs", written.
     std::shared_ptr<CItem> WriteJob() {
-        auto job = NewJob("Smith House");
-        EXPECT_TRUE(Files().UpdateDB(*job));
-        for (const auto& r : {Add("Main", "CD0000000001"), Add("Upstairs", "CD0000000002")})
-            EXPECT_TRUE(Files().UpdateDB(*r));
-        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        auto job = this->NewJob("Smith House");
+        EXPECT_TRUE(this->Files().UpdateDB(*job));
+        for (const auto& r :
+             {this->Add("Main", "CD0000000001"), this->Add("Upstairs", "CD0000000002")})
+            EXPECT_TRUE(this->Files().UpdateDB(*r));
+        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
         return job;
     }
-    QString PathOf(const QString& asId, const QString& asName) {
-        return msJobDir + Files().sJobFileName(asId, asName);
-    }
-
-    static QByteArray ReadAll(const QString& asPath) {
-        QFile f(asPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void WriteAll(const QString& asPath, const QByteArray& ay) {
-        QFile f(asPath);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(ay);
-    }
-    QStringList JobFolder() const { return QDir(msJobDir).entryList(QDir::Files, QDir::Name); }
-    // Closes the open job and takes it out of the store and the tree.
-    void CloseJob() {
-        Files().CloseCurrentJob();
-        Store().ClearBldg();
-        mRun->Tree.Clear();
-    }
-    // Every name in the folder, links that lead nowhere and hidden files too.
-    static QStringList AllIn(const QString& asFolder) {
-        return QDir(asFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList JobFolder() const {
+        return QDir(this->msJobDir).entryList(QDir::Files, QDir::Name);
     }
     // The job written (WriteJob), closed, its file moved to the folder asAway as
     // "smith.job" with a link under its name leading there (see aeLink), and opened again
     // through the link; the file's new path.
     enum class Link { Direct, Relative, Chain };
     QString LinkedJob(const QString& asAway, Link aeLink = Link::Direct) {
-        this->WriteJob();
-        const QString sOwn = Files().sJobFile();
-        CloseJob();
+        WriteJob();
+        const QString sOwn = this->Files().sJobFile();
+        this->CloseJob();
         const QString sFile = MoveBehindALink(sOwn, asAway, "smith.job", aeLink == Link::Relative);
         if (aeLink == Link::Chain) {
             // The link leads to a second link beside the file, which leads on to it.
@@ -285,29 +179,13 @@ protected:
             MakeSymLink(asAway + "second.link", sOwn);
             MakeSymLink("smith.job", asAway + "second.link");
         }
-        EXPECT_TRUE(Files().bLoadJob(QFileInfo(sOwn).fileName()));
-        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        EXPECT_TRUE(this->Files().bLoadJob(QFileInfo(sOwn).fileName()));
+        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
         return sFile;
     }
-
-    // A folder an account without the super-user's rights may write in, below the test's
-    // own: "" when it cannot be made so.
-    QString PlainFolder() {
-        const QString sBase = mTemp.path() + "/plain/";
-        if (::chmod(QFile::encodeName(mTemp.path()).constData(), 0755) != 0 ||
-            !QDir().mkpath(sBase) || ::chmod(QFile::encodeName(sBase).constData(), 0777) != 0)
-            return QString();
-        return sBase;
-    }
-
-    QTemporaryDir mTemp;
-    QString msJobDir;
-    double mdClock = 46000.25;
-    PromptQueue mPrompts; // outlives the run, whose job files may still speak when it goes
-    std::unique_ptr<Run> mRun;
 };
 
-using Programs = ::testing::Types<Residential, Commercial>;
+using Programs = BothPrograms<FilesOver<CutShortSteps>>;
 TYPED_TEST_SUITE(SharedJobFiles, Programs, ProgramName);
 
 // A new job (made by its first record's write, or by a whole save), and a copy made of

@@ -3,11 +3,10 @@
 // what the job-file tests of both programs and the programs' own tests use to log, stop or
 // kill a program at a step of its files.
 
-#include "model/CDataMgr.h"
 #include "model/CFileSteps.h"
-#include "model/JobFileFormat.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "support/FilesOver.h"
 #include "support/StepLog.h"
 
 #include <functional>
@@ -120,11 +119,5 @@ private:
     }
 };
 
-// The job files over those steps, which they carry along (made first, gone last).
-class FailingDataMgr : public FailingSteps, public CDataMgr {
-public:
-    FailingDataMgr(CModel& arModel, CJobHost& arHost, CCollection<CSelection>& arSelections,
-                   JobFileFormat aFormat)
-        : CDataMgr(arModel, arHost, arSelections, std::move(aFormat),
-                   static_cast<FailingSteps&>(*this)) {}
-};
+// The job files over those steps.
+using FailingDataMgr = FilesOver<FailingSteps>;
