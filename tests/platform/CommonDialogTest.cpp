@@ -2,6 +2,7 @@
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
 #include "support/QtPrinters.h"
+#include "support/RealWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -95,12 +96,6 @@ TEST(CommonDialog, QtFiltersFromPairs) {
               QString("Jobs (*.rld *.cld);;All files (*.*)"));
     EXPECT_EQ(QtNameFilters(""), QString());
 }
-
-// Lifts the strict test hooks so the real dialog window opens, for as long as it lives.
-struct RealCommonDialogs {
-    RealCommonDialogs() { plat::SetCommonDialogHooks(nullptr, nullptr); }
-    ~RealCommonDialogs() { InstallStrictCommonDialogHooks(); }
-};
 
 TEST(CommonDialog, TheRealSaveWindowOpensInTheFolderWithTheProposedName) {
     RealCommonDialogs real;

@@ -13,6 +13,7 @@
 #include "support/CommandKeys.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
+#include "support/RealWindows.h"
 #include "support/SaveWindowFolder.h"
 #include "support/WhenModalShown.h"
 
@@ -43,20 +44,6 @@ namespace {
 
 using clipboardkeys::Held;
 using clipboardkeys::Key;
-
-// Lifts the strict hooks of the test main so the real windows open, for its life.
-struct RealWindows {
-    RealWindows() {
-        plat::SetCommonDialogHooks(nullptr, nullptr);
-        plat::SetDialogHooks({}, {});
-    }
-    ~RealWindows() {
-        InstallStrictCommonDialogHooks();
-        InstallStrictDialogHooks();
-    }
-    RealWindows(const RealWindows&) = delete;
-    RealWindows& operator=(const RealWindows&) = delete;
-};
 
 // Runs the checks in the next modal window once it is up, then closes it (Cancel), whatever
 // the checks found: a failed check leaves no window waiting.

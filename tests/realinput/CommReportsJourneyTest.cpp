@@ -36,6 +36,7 @@
 #include "reports/frmPrint.h"
 #include "support/CommonDialogQueue.h"
 #include "support/DialogQueue.h"
+#include "support/RealWindows.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -89,20 +90,6 @@ template <class W> void WhenActive(std::function<void(W*)> aStep) {
     });
     poll->start();
 }
-
-// For its life the real save window and message boxes show, not the tests' hooks.
-struct RealWindows {
-    RealWindows() {
-        plat::SetCommonDialogHooks(nullptr, nullptr);
-        plat::SetDialogHooks({}, {});
-    }
-    ~RealWindows() {
-        InstallStrictCommonDialogHooks();
-        InstallStrictDialogHooks();
-    }
-    RealWindows(const RealWindows&) = delete;
-    RealWindows& operator=(const RealWindows&) = delete;
-};
 
 QByteArray Contents(const QString& asFile) {
     QFile file(asFile);

@@ -22,6 +22,7 @@
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/TextBox.h"
 #include "support/CommonDialogQueue.h"
+#include "support/RealWindows.h"
 #include "support/SaveWindowFolder.h"
 #include "support/WhenModalShown.h"
 
@@ -283,15 +284,6 @@ TEST_F(CommercialCommandKeysJourney, TheCommandKeysInThePeopleAndTemperatureBoxe
         .CommandKeysChangeNothing(14);
     SaveScreen(QStringLiteral("command-keys-commercial"));
 }
-
-// Lifts the strict hooks of the test main so the real save and printer windows open, for
-// its life.
-struct RealCommonDialogs {
-    RealCommonDialogs() { plat::SetCommonDialogHooks(nullptr, nullptr); }
-    ~RealCommonDialogs() { InstallStrictCommonDialogHooks(); }
-    RealCommonDialogs(const RealCommonDialogs&) = delete;
-    RealCommonDialogs& operator=(const RealCommonDialogs&) = delete;
-};
 
 // Runs the steps in the next modal window once it is up and active, then closes it
 // (Cancel), whatever the steps found.
