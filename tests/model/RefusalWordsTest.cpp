@@ -36,10 +36,10 @@ namespace {
 // Disk steps that refuse one kind of step with the error the system gives for aiErr, as
 // the platform turns it into a failure: the job's lock (as plat::CLockFile::Take throws
 // it), every new file made for a job's bytes (a copy, a save's new file, a copy as found),
-// or every removal.
+// or every removal; or the next write into the job's file, part way through (Put).
 class RefusingSteps : public CFileSteps {
 public:
-    enum class Step { None, Lock, NewFile, Remove };
+    enum class Step { None, Lock, NewFile, Remove, Put };
     Step eRefused = Step::None;
     int iErr = 0;
 
@@ -58,6 +58,13 @@ protected:
         if (eRefused == Step::NewFile)
             throw plat::ErrnoError(iErr, QStringLiteral("Cannot open"), asPath);
         CFileSteps::MakeFile(asPath, asFrom);
+    }
+    void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
+        if (eRefused != Step::Put)
+            return CFileSteps::PutBytes(arFile, alPos, ayBytes);
+        eRefused = Step::None;
+        CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
+        throw plat::ErrnoError(iErr, QStringLiteral("Cannot write"), arFile.sPath());
     }
     void RemoveFile(const QString& asPath) override {
         if (eRefused != Step::Remove)
@@ -161,6 +168,41 @@ TYPED_TEST(RefusalWords, MakeACopySaysNoCopyWasMadeAndWhy) {
             EXPECT_EQ(this->Files().sJobFile(), sOwn);
             EXPECT_FALSE(QFile::exists(this->CopyPath()));
         }
+    }
+}
+
+// A change written into the job's file in place that the system refuses part way is taken
+// back, and said in the program's words of the job's file, which is as it was.
+TYPED_TEST(RefusalWords, AChangeRefusedInPlaceIsSaidOfTheJobsFile) {
+    const struct {
+        const char* sName;
+        int iErr;
+        QString sWhy;
+    } causes[] = {
+        {"a full disk", ENOSPC, kDiskFull},
+        {"a quota used up", EDQUOT, kDiskFull},
+        {"a disk made read-only", EROFS, kReadOnlyDisk},
+        {"a disk that fails", EIO,
+         "the disk could not be read or written (it may be disconnected or damaged)"},
+    };
+    for (const auto& c : causes) {
+        SCOPED_TRACE(c.sName);
+        this->StartIn(this->msJobDir);
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        const QByteArray ayBefore = this->ReadAll(sPath);
+        auto rAttic = this->Add("Attic", "CD0000000002");
+        this->Files().eRefused = RefusingSteps::Step::Put;
+        this->Files().iErr = c.iErr;
+        EXPECT_FALSE(this->Files().UpdateDB(*rAttic));
+        this->Files().eRefused = RefusingSteps::Step::None;
+        EXPECT_EQ(this->sSaid(),
+                  "The Job could not be saved.\nThe Job's file could not be written, because " +
+                      c.sWhy + ":\n" + sPath +
+                      "\nIts file was left as this program last wrote it, before this change: "
+                      "this change is not in it.");
+        ExpectPlain(this->sSaid(), c.iErr);
+        EXPECT_EQ(this->ReadAll(sPath), ayBefore);
     }
 }
 
