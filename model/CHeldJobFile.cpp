@@ -51,18 +51,6 @@ void CHeldJobFile::Opened(const plat::FileStamp& aRead, const QByteArray& ayRead
     mbSeenWhole = true;
 }
 
-void CHeldJobFile::Create(const QString& asPath, const QByteArray& ayFirst) {
-    try {
-        Hold(asPath);
-        mySeen.clear();
-        Put(*mpFile, 1, ayFirst);
-    } catch (...) {
-        mpFile.reset();
-        throw;
-    }
-    SeenNow(*mpFile, &ayFirst);
-}
-
 void CHeldJobFile::Written(const QString& asPath, const QByteArray& ayImage,
                            plat::CBinaryFile* apWritten) {
     try {

@@ -3,8 +3,8 @@
 // last left it: its stamp right after this program's last read or write of it, and its
 // bytes, each write of this program's put into them. Bytes go into the held file in place
 // only through eWrite, which first checks that the file at the job's path is still as left
-// (see bAsLeft) and afterwards records what the writes left, however they end; a new file
-// (Create) and a whole job written under the path (Written) are recorded the same way.
+// (see bAsLeft) and afterwards records what the writes left, however they end; a whole job
+// written under the path (Written) is recorded the same way.
 
 #include "platform/core/BinaryFile.h"
 
@@ -102,9 +102,6 @@ public:
     // Without a record (the file could not be measured after the last write): whether the
     // path still names the file held (true while none is).
     bool bAsLeft(const QString& asPath);
-    // Whether the last guarded write put bytes into the file, or tried to (a write that
-    // failed may have put some): false when it ended before its first write.
-    bool bPutTried() const { return mbPutTried; }
     // Whether the last guarded write that failed or said no left the file as it was before
     // it, every byte and its length: nothing was put, or what was put was taken back. False
     // when taking it back failed too, or the bytes as they were are not known.
@@ -136,9 +133,6 @@ public:
     // The file held was just read: aRead is its stamp right after that read, ayRead what
     // was read.
     void Opened(const plat::FileStamp& aRead, const QByteArray& ayRead);
-    // A new file at asPath (nothing of another program's stands there any more): held,
-    // ayFirst written at its start and recorded. Throws when that fails, holding nothing.
-    void Create(const QString& asPath, const QByteArray& ayFirst);
     // A whole job ayImage was just written at asPath, through apWritten (when still open):
     // the file there is held and recorded, measured through the file written while it
     // bears the name (another file renamed over it since is then not taken for it), else
@@ -167,7 +161,7 @@ private:
     std::optional<plat::FileStamp> mSeen;
     QByteArray mySeen;
     bool mbSeenWhole = false; // false after a write that failed part way
-    bool mbPutTried = false;  // see bPutTried
+    bool mbPutTried = false;  // the guarded write under way put bytes, or tried to
     bool mbPutBack = true;    // see bPutBack
     // What each put of the guarded write under way replaced: where, and the bytes there
     // before (fewer, or none, where the file was shorter).

@@ -33,8 +33,6 @@ const QString kNoCopyMade = QStringLiteral("No copy of the Job was made, because
 const QString kNoCopyMadeSaid = QStringLiteral("No copy of the Job was made.");
 // Why a job file was not deleted (after CJobFile::sDeleteFailed): %1 says why, %2 is the file.
 const QString kWhyNotDeleted = QStringLiteral("It was not deleted, because %1:\n%2");
-// A save step that failed on the job's file (%2): %1 says why.
-const QString kFileNotSaved = QStringLiteral("Its file could not be written, because %1:\n%2");
 // A write into the job's file in place that failed after it had begun, and whose bytes
 // could not be put back as they were: why, then this.
 const QString kPartSaved = QStringLiteral("The Job could not be saved in full.");
@@ -72,17 +70,6 @@ QString CJobFile::sDeleteFailed(const QString& asFile, const plat::QvError& arEr
     return sDeleteFailed() + QLatin1Char('\n') +
            kWhyNotDeleted.arg(CFileSteps::sWhyNot(CFileSteps::Act::Remove, asFile, arError),
                               asFile);
-}
-
-void CJobFile::ShowSaveFailed(const plat::QvError& arError) const {
-    // A file another program holds is said in the user's words, a failure said in them
-    // already as it is, anything else by why the job's file could not be written.
-    if (dynamic_cast<const plat::SharingViolation*>(&arError))
-        ShowSaveFailed(kSomeoneUsing);
-    else if (CFileSteps::bSaidAsItIs(arError))
-        ShowSaveFailed(arError.sText());
-    else
-        ShowSaveFailed(kFileNotSaved.arg(CFileSteps::sWhyNotWritten(msPath, arError), msPath));
 }
 
 void CJobFile::HoldWritten(const QString& asPath, const std::vector<JobImageEntry>& aOrder,
@@ -249,21 +236,24 @@ CJobFile::Reached CJobFile::eWriteRecords(const Records& arRecords, bool abRetry
 }
 
 CJobFile::Reached CJobFile::eWriteWholeJob() {
-    QString sAt = msPath;
-    if (sAt.isEmpty()) {
-        // The job's first file, under the name its Job's id and name give.
-        const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
-        if (!rJob) {
-            ShowSaveFailed(QStringLiteral("The job has no Job component."));
-            return Reached::Short;
-        }
-        if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
-            ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
-            return Reached::Short;
-        }
-        sAt = mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob);
-    }
+    // The job's first file takes the name its Job's id and name give.
+    const QString sAt = msPath.isEmpty() ? sNamedPath() : msPath;
+    if (sAt.isEmpty())
+        return Reached::Short;
     return eReached(eWriteWhole(sAt, true, true));
+}
+
+QString CJobFile::sNamedPath() const {
+    const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
+    if (!rJob) {
+        ShowSaveFailed(QStringLiteral("The job has no Job component."));
+        return QString();
+    }
+    if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
+        ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
+        return QString();
+    }
+    return mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob);
 }
 
 CJobFile::Reached CJobFile::eReached(CWholeSave::Outcome aeOutcome) {
@@ -511,24 +501,17 @@ bool CJobFile::SaveAll() {
 }
 
 bool CJobFile::SaveJob(bool abChanges) {
-    const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     // Nothing to do without a job; a job whose file was never made gets it now.
-    if (msPath.isEmpty() && !rJob)
+    if (msPath.isEmpty() && !mrFolder.rModel().rAppWide().rBuildingItem())
         return true;
-    if (!rJob) {
-        ShowSaveFailed(QStringLiteral("The job has no Job component."));
+    const QString sFinal = sNamedPath();
+    if (sFinal.isEmpty())
         return false;
-    }
-    if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
-        ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
-        return false;
-    }
     // A read-only job keeps its file as it is; the user heard why when it was opened and
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
-    const CWholeSave::Outcome eOutcome =
-        eWriteWhole(mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob), abChanges);
+    const CWholeSave::Outcome eOutcome = eWriteWhole(sFinal, abChanges);
     return eOutcome == CWholeSave::Outcome::Written || eOutcome == CWholeSave::Outcome::Skipped;
 }
 

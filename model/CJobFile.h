@@ -102,10 +102,6 @@ public:
 
 private:
     void ShowSaveFailed(const QString& asReason) const;
-    // A failed save step: a file held by another program is said as such, a failure said in
-    // the program's words as it is, any other as the job's file not written and why
-    // (CFileSteps::sWhyNotWritten).
-    void ShowSaveFailed(const plat::QvError& arError) const;
     // A whole job just written at asPath (ayImage) is the open one, held, its components
     // numbered as written; apWritten is the file written, when still open.
     void HoldWritten(const QString& asPath, const std::vector<JobImageEntry>& aOrder,
@@ -143,6 +139,9 @@ private:
     // The whole job as shown, at the job's path, or where it has none yet at the path its
     // Job's id and name give.
     Reached eWriteWholeJob();
+    // The path the Job's id and name give in the job folder; "", the user told why, when
+    // the job has no Job or its id is not one.
+    QString sNamedPath() const;
     // Puts a command's records into arTarget as they go into the job's file: the header
     // checked, the flags, the header's date (the whole header for the Job, or for a file
     // without one), then each record at its place or appended, the appended component

@@ -123,10 +123,20 @@ const QString& CWholeSave::sOtherKept() {
 }
 
 QString CWholeSave::sWhyNotWritten(const QString& asJobPath, const plat::QvError& arError) {
+    const bool bLink = plat::bIsLink(asJobPath);
+    return sWhyNotSaved(bLink ? plat::sLinkTarget(asJobPath) : asJobPath, bLink, arError);
+}
+
+QString CWholeSave::sWhyNotSaved(const QString& asFile, bool abThroughLink,
+                                 const plat::QvError& arError) {
+    // A file in use as such; a failure said in the program's words already (the file
+    // written, a copy kept, the lock in the folder) as it is; any other as the file not
+    // written, and why.
     if (dynamic_cast<const plat::SharingViolation*>(&arError))
         return sSomeoneUsing();
-    const bool bLink = plat::bIsLink(asJobPath);
-    return sNotWritten(bLink ? plat::sLinkTarget(asJobPath) : asJobPath, bLink, arError);
+    if (CFileSteps::bSaidAsItIs(arError))
+        return arError.sText();
+    return sNotWritten(asFile, abThroughLink, arError);
 }
 
 QString CWholeSave::sCommandNotSaved(const QString& asJobPath, const plat::QvError& arError) {
@@ -285,15 +295,10 @@ QString CWholeSave::NameWritten() {
 void CWholeSave::ShowNotSaved(const plat::QvError& arError) const {
     const bool abChanges = mRequest.bChanges;
     const WholeSaveFacts& f = mFacts;
-    // Why: a file in use as such; a failure said in the program's words already (the file
-    // written, a copy kept, the lock in the folder) as it is; any other (a step before the
-    // write) as the job's file not written, and why.
+    // A step before the write fails as the file the plan writes (or the job's final path,
+    // before there is a plan) not written.
     const QString sFile = mPlan.sWriteAt.isEmpty() ? mRequest.sFinal : mPlan.sWriteAt;
-    QStringList as{kNotSaved, dynamic_cast<const plat::SharingViolation*>(&arError)
-                                  ? sSomeoneUsing()
-                              : CFileSteps::bSaidAsItIs(arError)
-                                  ? arError.sText()
-                                  : sNotWritten(sFile, mPlan.bThroughLink, arError)};
+    QStringList as{kNotSaved, sWhyNotSaved(sFile, mPlan.bThroughLink, arError)};
     // What the file holds now: the job as this program left it, or what another program
     // put there, whose copy (made before the save failed) is named.
     if (f.sOld.isEmpty()) {

@@ -118,6 +118,11 @@ private:
     // Whether the job file as this program last left it equals the image but for the
     // header's two dates: what the file holds right after it was found as left.
     bool bFileHolds() const;
+    // Why writing asFile (abThroughLink: the file the job's link leads to) failed with
+    // arError, for the user: the file in use, a text in the program's words as it is, else
+    // the file and the cause (CFileSteps::sWhyNot).
+    static QString sWhyNotSaved(const QString& asFile, bool abThroughLink,
+                                const plat::QvError& arError);
     // Tells the user the save failed (arError says why) and what the file holds now.
     void ShowNotSaved(const plat::QvError& arError) const;
     // Tells the user what the save did beyond writing the job (copies kept, a name not

@@ -25,28 +25,27 @@ QString gsProgramFolderOverride;
     throw FileError(aiNumber, asText);
 }
 
-} // namespace
-
-FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath) {
-    int iNumber = errPathFileAccess;
+// The program's number for the system's error number aiErr.
+int iNumberOfErrno(int aiErr) {
     switch (aiErr) {
     case ENOENT:
     case ENOTDIR:
-        iNumber = errPathNotFound;
-        break;
+        return errPathNotFound;
     case ENOSPC:
     case EDQUOT:
-        iNumber = errDiskFull;
-        break;
+        return errDiskFull;
     case EACCES:
     case EPERM:
     case EROFS:
-        iNumber = errPermissionDenied;
-        break;
+        return errPermissionDenied;
     default:
-        break;
+        return errPathFileAccess;
     }
-    return FileError(iNumber,
+}
+} // namespace
+
+FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath, int aiNumber) {
+    return FileError(aiNumber != 0 ? aiNumber : iNumberOfErrno(aiErr),
                      QStringLiteral("%1 %2: %3")
                          .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))),
                      aiErr);
@@ -172,8 +171,8 @@ void MakeLink(const QString& asText, const QString& asLink) {
     if (::symlink(QFile::encodeName(asText).constData(), QFile::encodeName(asLink).constData()) !=
         0) {
         const int iErr = errno;
-        FileError e = ErrnoError(iErr, QStringLiteral("Cannot make the link"), asLink);
-        throw FileError(iErr == EEXIST ? errPathFileAccess : errPermissionDenied, e.sText(), iErr);
+        throw ErrnoError(iErr, QStringLiteral("Cannot make the link"), asLink,
+                         iErr == EEXIST ? errPathFileAccess : errPermissionDenied);
     }
 }
 
@@ -205,9 +204,7 @@ void FlushFolder(const QString& asFolder) {
     // Some file systems cannot flush a folder (EINVAL): their renames are as durable as
     // they get.
     if (iResult != 0 && iErr != EINVAL)
-        throw FileError(
-            errDiskFull,
-            ErrnoError(iErr, QStringLiteral("Cannot flush the folder"), asFolder).sText(), iErr);
+        throw ErrnoError(iErr, QStringLiteral("Cannot flush the folder"), asFolder, errDiskFull);
 }
 
 void Name(const QString& asFrom, const QString& asTo) {
@@ -219,8 +216,7 @@ void Name(const QString& asFrom, const QString& asTo) {
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
         0) {
         const int iErr = errno;
-        throw FileError(errPathFileAccess,
-                        ErrnoError(iErr, QStringLiteral("Cannot rename"), asFrom).sText(), iErr);
+        throw ErrnoError(iErr, QStringLiteral("Cannot rename"), asFrom, errPathFileAccess);
     }
 }
 
@@ -228,10 +224,8 @@ void ReplaceFile(const QString& asFrom, const QString& asTo) {
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
         0) {
         const int iErr = errno;
-        throw FileError(
-            iErr == ENOENT ? errFileNotFound : errPathFileAccess,
-            ErrnoError(iErr, QStringLiteral("Cannot rename %1 to").arg(asFrom), asTo).sText(),
-            iErr);
+        throw ErrnoError(iErr, QStringLiteral("Cannot rename %1 to").arg(asFrom), asTo,
+                         iErr == ENOENT ? errFileNotFound : errPathFileAccess);
     }
 }
 
@@ -241,8 +235,7 @@ void Kill(const QString& asPath) {
     // A symbolic link goes itself, never the file it leads to.
     if (::unlink(QFile::encodeName(asPath).constData()) != 0) {
         const int iErr = errno;
-        throw FileError(errPermissionDenied,
-                        ErrnoError(iErr, QStringLiteral("Cannot delete"), asPath).sText(), iErr);
+        throw ErrnoError(iErr, QStringLiteral("Cannot delete"), asPath, errPermissionDenied);
     }
 }
 

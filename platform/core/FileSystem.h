@@ -14,8 +14,9 @@ namespace plat {
 // The failure the system's error number aiErr (errno) gives for the step asWhat ("Cannot
 // open") on asPath: the program's number for it (a missing folder, a full disk, permission
 // denied, also a read-only disk), the system's number kept (FileError::iSystemError) and
-// the system's text for a log. Every step that fails with an errno throws this one mapping.
-FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath);
+// the system's text for a log. Every step that fails with an errno throws this one mapping;
+// a step whose callers tell its failures apart by another number gives it (aiNumber).
+FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath, int aiNumber = 0);
 
 bool bFileExists(const QString& asPath);
 bool bDirExists(const QString& asPath);

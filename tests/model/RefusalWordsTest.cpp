@@ -69,8 +69,8 @@ protected:
     void RemoveFile(const QString& asPath) override {
         if (eRefused != Step::Remove)
             return CFileSteps::RemoveFile(asPath);
-        const plat::FileError e = plat::ErrnoError(iErr, QStringLiteral("Cannot delete"), asPath);
-        throw plat::FileError(plat::errPermissionDenied, e.sText(), iErr);
+        throw plat::ErrnoError(iErr, QStringLiteral("Cannot delete"), asPath,
+                               plat::errPermissionDenied);
     }
 };
 
