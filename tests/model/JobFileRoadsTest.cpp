@@ -37,15 +37,9 @@ template <class TProgram> class JobFileRoads : public JobFilesTest<TProgram> {
 protected:
     std::shared_ptr<CItem> Item(const QString& asId) { return this->Store().rGetItemByKey(asId); }
 
-    // The job "Smith House" with the components "Main" (CD0000000001, record 1) and
-    // "Upstairs" (CD0000000002, record 2), each written as made; the job file's path.
-    QString WriteJob() {
-        auto r = this->NewJob("Smith House");
-        EXPECT_TRUE(this->Files().UpdateDB(*r));
-        for (const auto& rPart :
-             {this->Add("Main", "CD0000000001"), this->Add("Upstairs", "CD0000000002")})
-            EXPECT_TRUE(this->Files().UpdateDB(*rPart));
-        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+    // The job written (JobFilesTest::WriteJob); the job file's path.
+    QString WrittenJobPath() {
+        this->WriteJob();
         return this->Files().sJobFile();
     }
     // The job as this run shows it.
@@ -81,7 +75,7 @@ TYPED_TEST_SUITE(JobFileRoads, Programs, ProgramName);
 // and said, as for any file another program put there. The change after that goes into the
 // file as any other, without a word.
 TYPED_TEST(JobFileRoads, AFileOfTheJobsVeryBytesRenamedOverItTakesTheNextChange) {
-    const QString sPath = this->WriteJob();
+    const QString sPath = this->WrittenJobPath();
     const QByteArray ayBefore = this->ReadAll(sPath);
     const QString sSynced = this->msJobDir + "synced.tmp";
     this->WriteAll(sSynced, ayBefore);
@@ -118,7 +112,7 @@ TYPED_TEST(JobFileRoads, AFileOfTheJobsVeryBytesRenamedOverItTakesTheNextChange)
 // file's last record, in the command's order, the changed one keeps its place, and the file
 // holds all three, as a second run reads it.
 TYPED_TEST(JobFileRoads, ACommandAppendingTwoComponentsGivesEachItsOwnRecord) {
-    const QString sPath = this->WriteJob();
+    const QString sPath = this->WrittenJobPath();
     auto rMain = this->Item("CD0000000001");
     rMain->SetsProps(0, "Ground Floor");
     auto rAttic = this->Add("Attic", "CD0000000003");
@@ -154,7 +148,7 @@ TYPED_TEST(JobFileRoads, ACommandAppendingTwoComponentsGivesEachItsOwnRecord) {
 // beside the job, and a second run of the program finds the job in use. With room again the
 // save moves the job and its lock.
 TYPED_TEST(JobFileRoads, AFailedSaveIntoAnotherFolderKeepsTheLockWhereTheJobIs) {
-    const QString sPath = this->WriteJob();
+    const QString sPath = this->WrittenJobPath();
     const QString sName = QFileInfo(sPath).fileName();
     const QString sElsewhere = this->mTemp.path() + "/elsewhere/jobs/";
     QDir().mkpath(sElsewhere + "sysres");
@@ -248,7 +242,7 @@ TYPED_TEST(JobFileRoads, AChangeRefusedByTheJobFilesIsOneTheFileLacks) {
         for (const QString& s : this->AllIn(this->msJobDir))
             QFile::remove(this->msJobDir + s);
         this->mPrompts = PromptQueue();
-        const QString sPath = this->WriteJob();
+        const QString sPath = this->WrittenJobPath();
         c.Open();
         ASSERT_FALSE(this->HasFatalFailure());
         const QByteArray ayBefore = this->ReadAll(sPath);
@@ -285,7 +279,7 @@ TYPED_TEST(JobFileRoads, AChangeRefusedByTheJobFilesIsOneTheFileLacks) {
 // full disk cuts short leaves the job where it was, as it was, and nothing in Cold Storage;
 // with room again the job moves.
 TYPED_TEST(JobFileRoads, AMoveToColdStorageCutShortLeavesTheJobWhereItWas) {
-    const QString sPath = this->WriteJob();
+    const QString sPath = this->WrittenJobPath();
     const QString sName = QFileInfo(sPath).fileName();
     const QString sCold = this->msJobDir + "ColdStorage/";
     const QString sShown = this->sShown();

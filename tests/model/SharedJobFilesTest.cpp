@@ -151,16 +151,6 @@ protected:
         QDir(asAway).removeRecursively();
     }
 
-    // The job "Smith House" with the components "Main" and "Upstairs", written.
-    std::shared_ptr<CItem> WriteJob() {
-        auto job = this->NewJob("Smith House");
-        EXPECT_TRUE(this->Files().UpdateDB(*job));
-        for (const auto& r :
-             {this->Add("Main", "CD0000000001"), this->Add("Upstairs", "CD0000000002")})
-            EXPECT_TRUE(this->Files().UpdateDB(*r));
-        EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
-        return job;
-    }
     QStringList JobFolder() const {
         return QDir(this->msJobDir).entryList(QDir::Files, QDir::Name);
     }
@@ -169,7 +159,7 @@ protected:
     // through the link; the file's new path.
     enum class Link { Direct, Relative, Chain };
     QString LinkedJob(const QString& asAway, Link aeLink = Link::Direct) {
-        WriteJob();
+        this->WriteJob();
         const QString sOwn = this->Files().sJobFile();
         this->CloseJob();
         const QString sFile = MoveBehindALink(sOwn, asAway, "smith.job", aeLink == Link::Relative);

@@ -121,6 +121,16 @@ protected:
         mRun->Host.rAddToTree(*r);
         return r;
     }
+    // The job "Smith House" with the components "Main" (CD0000000001, record 1) and
+    // "Upstairs" (CD0000000002, record 2), each written as made, nothing said; its Job.
+    std::shared_ptr<CItem> WriteJob() {
+        auto job = NewJob("Smith House");
+        EXPECT_TRUE(Files().UpdateDB(*job));
+        for (const auto& r : {Add("Main", "CD0000000001"), Add("Upstairs", "CD0000000002")})
+            EXPECT_TRUE(Files().UpdateDB(*r));
+        EXPECT_TRUE(mPrompts.Shown().empty()) << mPrompts.sLastPrompt().toStdString();
+        return job;
+    }
     // Closes the open job and takes it out of the store and the tree.
     void CloseJob() {
         Files().CloseCurrentJob();
