@@ -286,7 +286,9 @@ private:
     // writes no whole job, the whole job written again where another program wrote over,
     // replaced or removed its file (a job written only record by record would be left as
     // the other bytes) or where its file lacks a change. A file that still lacks a change
-    // is said, and the user may stay with the job (false) or leave without it (true).
+    // is said (a job whose file was never made: that the whole Job is unsaved, naming the
+    // file it would be saved as), and the user may stay with the job (false) or leave
+    // without it (true).
     bool bSaveBeforeLeaving(JobExit aeExit);
     // Start New Job's work; false when the user stayed with the open job.
     bool bStartNewJob();

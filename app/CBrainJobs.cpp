@@ -37,6 +37,21 @@ const QString kChangeNotInFile = QStringLiteral(
     "This Job holds a change that is not in its file:\n%1\n\nIf you leave the Job now, its "
     "file stays without that change. To keep the change, stay with the Job, give the disk "
     "room or the folder permission, and try again.\n\nLeave the Job without the change?");
+// The same of a job whose file was never made: %1 names the file it would be saved as.
+const QString kJobNotSaved = QStringLiteral(
+    "This Job has not been saved at all: its file was never made.%1\n\nIf you leave the Job "
+    "now, the whole Job is lost. To keep it, stay with the Job, give the disk room or the "
+    "folder permission, and try again.\n\nLeave the Job and lose all of it?");
+const QString kWouldBeSavedAs = QStringLiteral(" It would be saved as:\n%1");
+
+// What leaving a job whose file lacks a change would lose: the change, said of the job's
+// file; or where the job has no file yet, the whole Job, naming the file a save makes.
+QString sLeavingLoses(const CDataMgr& arFiles) {
+    if (!arFiles.sJobFile().isEmpty())
+        return kChangeNotInFile.arg(arFiles.sJobFile());
+    const QString sNamed = arFiles.sNamedPath();
+    return kJobNotSaved.arg(sNamed.isEmpty() ? QString() : kWouldBeSavedAs.arg(sNamed));
+}
 } // namespace
 
 bool CBrain::RunJobList(bool abAtStartUp) {
@@ -78,10 +93,10 @@ bool CBrain::bSaveBeforeLeaving(JobExit aeExit) {
         mpDataMgr->SaveBeforeLeaving(false);
     if (!mpDataMgr->bChangeUnsaved())
         return true;
-    // The save failed and was said; what it would have brought to the file is said again
-    // here, where leaving would lose it.
-    return rModel().rPrompts().bAskYesNo(kChangeNotInFile.arg(mpDataMgr->sJobFile()), true,
-                                         piExclamation, kChangeNotInFileTitle);
+    // The save failed and was said; what it would have brought to the file (or, to a job
+    // without one, the file itself) is said again here, where leaving would lose it.
+    return rModel().rPrompts().bAskYesNo(sLeavingLoses(*mpDataMgr), true, piExclamation,
+                                         kChangeNotInFileTitle);
 }
 
 void CBrain::EV_StartNewJob() {

@@ -79,8 +79,9 @@ public:
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.
     bool CopyFile(CItem& arNewJobItem);
-    // Flags the component's record deleted; for the Job deletes the whole job file.
-    // False when the user gave up or the file could not be changed.
+    // Flags the component's record deleted; for the Job deletes the whole job file (a job
+    // whose file was never made is forgotten, as CloseCurrentJob does). False when the
+    // user gave up or the file could not be changed.
     bool DeleteItem(CItem& arItem);
     // A Delete's one write: apRemoved (none of them the Job) have left the store and the
     // tree, apChanged (the siblings renumbered) are to be written as they are now. Each
@@ -112,6 +113,10 @@ public:
 
     // The full path of the open job file, "" when none is open.
     const QString& sJobFile() const { return mJob.sPath(); }
+    // The full path its Job's id and name give the open job in the job folder: where a
+    // whole save writes it, and a job without a file yet gets its first. "" when there is
+    // no Job, or its id is not one.
+    QString sNamedPath() const { return mJob.sNamedPath(); }
 
     // The job file name of a Job: its id, "_", the cleaned name and the extension.
     QString sJobFileName(const CItem& arJob) const;

@@ -237,20 +237,22 @@ CJobFile::Reached CJobFile::eWriteRecords(const Records& arRecords, bool abRetry
 
 CJobFile::Reached CJobFile::eWriteWholeJob() {
     // The job's first file takes the name its Job's id and name give.
-    const QString sAt = msPath.isEmpty() ? sNamedPath() : msPath;
+    const QString sAt = msPath.isEmpty() ? sNamedPath(true) : msPath;
     if (sAt.isEmpty())
         return Reached::Short;
     return eReached(eWriteWhole(sAt, true, true));
 }
 
-QString CJobFile::sNamedPath() const {
+QString CJobFile::sNamedPath(bool abSay) const {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
-        ShowSaveFailed(QStringLiteral("The job has no Job component."));
+        if (abSay)
+            ShowSaveFailed(QStringLiteral("The job has no Job component."));
         return QString();
     }
     if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
-        ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
+        if (abSay)
+            ShowSaveFailed(QStringLiteral("The Job's id \"%1\" is not valid.").arg(rJob->sLUID()));
         return QString();
     }
     return mrFolder.sJobDir() + mrFolder.sJobFileName(*rJob);
@@ -402,9 +404,16 @@ bool CJobFile::bBeforeNext(const CItem& arItem) const {
 }
 
 bool CJobFile::DeleteItem(CItem& arItem) {
-    if (msPath.isEmpty())
+    const bool bJob = arItem.iType() == mrFolder.rModel().rCodes().iJob;
+    if (msPath.isEmpty()) {
+        // A job whose file was never made goes with nothing to delete: what its refused
+        // writes left (the change its file lacks, the lock a failed first save took) goes
+        // with it, so leaving asks nothing of a job that is gone.
+        if (bJob)
+            Close();
         return true;
-    if (arItem.iType() == mrFolder.rModel().rCodes().iJob) {
+    }
+    if (bJob) {
         mHeld.Release();
         for (;;) {
             try {
@@ -504,7 +513,7 @@ bool CJobFile::SaveJob(bool abChanges) {
     // Nothing to do without a job; a job whose file was never made gets it now.
     if (msPath.isEmpty() && !mrFolder.rModel().rAppWide().rBuildingItem())
         return true;
-    const QString sFinal = sNamedPath();
+    const QString sFinal = sNamedPath(true);
     if (sFinal.isEmpty())
         return false;
     // A read-only job keeps its file as it is; the user heard why when it was opened and

@@ -69,6 +69,10 @@ public:
 
     // The full path of the open job file, "" when none is open.
     const QString& sPath() const { return msPath; }
+    // The path the Job's id and name give in the job folder: where a whole save writes the
+    // job, and a job without a file yet gets its first. "" when the job has no Job or its
+    // id is not one; with abSay the user is told why.
+    QString sNamedPath(bool abSay = false) const;
     bool bReadOnly() const { return !myUnkept.isEmpty(); }
     // The open job's file while this program holds it open, else nullptr.
     const plat::CBinaryFile* pHeld() const { return mHeld.pHeld(); }
@@ -139,9 +143,6 @@ private:
     // The whole job as shown, at the job's path, or where it has none yet at the path its
     // Job's id and name give.
     Reached eWriteWholeJob();
-    // The path the Job's id and name give in the job folder; "", the user told why, when
-    // the job has no Job or its id is not one.
-    QString sNamedPath() const;
     // Puts a command's records into arTarget as they go into the job's file: the header
     // checked, the flags, the header's date (the whole header for the Job, or for a file
     // without one), then each record at its place or appended, the appended component

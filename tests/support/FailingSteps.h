@@ -6,9 +6,12 @@
 #include "model/CFileSteps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/SharedFolder.h"
 #include "support/FilesOver.h"
 #include "support/StepLog.h"
 
+#include <cerrno>
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
@@ -16,12 +19,19 @@
 #include <QStringList>
 
 // Disk steps whose whole-file writes and copies can be made to fail half way, as a full
-// disk or a pulled medium would, and whose every write, truncation, flush, rename, removal,
-// link made and copy can be logged or watched (OnStep runs right before and right after
-// each one); the reads of the open job's file are logged too while bLogReads is set.
+// disk or a pulled medium would, or be refused outright as the system refuses them, and
+// whose every write, truncation, flush, rename, removal, link made and copy can be logged or
+// watched (OnStep runs right before and right after each one); the reads of the open job's
+// file are logged too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
     bool bFailLargeWrites = false;
+    // Every lock and new file made in a folder refused, as the system refuses an account
+    // that may not write there (a job folder of mode 0555 to an ordinary account).
+    bool bReadOnlyFolder = false;
+    // Every write into a file and every copy refused before a byte goes in, as on a full
+    // disk (the lock, which holds no bytes, is still made).
+    bool bNoRoomAtAll = false;
     bool bLog = false;
     bool bLogReads = false;
     QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
@@ -44,6 +54,8 @@ protected:
     }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
+            if (bNoRoomAtAll)
+                throw plat::ErrnoError(ENOSPC, QStringLiteral("Cannot write"), arFile.sPath());
             if (bFailLargeWrites && ayBytes.size() > 600) {
                 CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
                 throw plat::FileError(plat::errDiskFull, "Disk full");
@@ -78,6 +90,9 @@ protected:
     // bytes gets its first half, then the disk is full.
     void CopyWholeFile(const QString& asFrom, const QString& asTo) override {
         Step("copy " + Name(asFrom) + " " + Name(asTo), [&] {
+            if (bReadOnlyFolder || bNoRoomAtAll)
+                throw plat::ErrnoError(bReadOnlyFolder ? EACCES : ENOSPC,
+                                       QStringLiteral("Cannot copy"), asTo);
             if (bFailLargeWrites && QFileInfo(asFrom).size() > 600) {
                 QFile from(asFrom);
                 CFileSteps::MakeFile(asTo, asFrom);
@@ -104,6 +119,20 @@ protected:
 
     bool bMayReplace(const QString& asPath) override {
         return !OthersFiles.contains(Name(asPath)) && CFileSteps::bMayReplace(asPath);
+    }
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        if (bReadOnlyFolder)
+            throw plat::ErrnoError(EACCES, QStringLiteral("Cannot open"), asPath);
+        CFileSteps::MakeFile(asPath, asFrom);
+    }
+    // Refused as plat::CLockFile::Take refuses a lock in a folder that may not be written.
+    void TakeLock(plat::CLockFile& arLock, const QString& asLock,
+                  const QString& asGuarded) override {
+        if (!bReadOnlyFolder)
+            return CFileSteps::TakeLock(arLock, asLock, asGuarded);
+        throw plat::LockBlocked(QFileInfo(asLock).path(), true,
+                                QStringLiteral("Cannot make the lock file ") + asLock, QString(),
+                                EACCES);
     }
 
 private:
