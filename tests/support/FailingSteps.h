@@ -9,7 +9,10 @@
 #include "support/FilesOver.h"
 #include "support/StepLog.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <initializer_list>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
@@ -21,7 +24,16 @@
 // each one); the reads of the open job's file are logged too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
+    // A disk nearly full: a write of more than 600 bytes (a whole job, a copy) puts in its
+    // first half and fails; a component's record (and the header's date) still goes in.
     bool bFailLargeWrites = false;
+    // A disk without a free block: a write that would make a file longer puts in what falls
+    // within the file's length and half the rest, then fails; a write within it goes in.
+    bool bNoRoom = false;
+    // A folder (with its trailing slash) in which nothing may be made, renamed or removed,
+    // as one of mode 0555 refuses an account without the super-user's rights, whom the
+    // suites do not run as: each such step there fails, permission denied.
+    QString sNoWriteFolder;
     bool bLog = false;
     bool bLogReads = false;
     QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
@@ -44,6 +56,12 @@ protected:
     }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
+            const int64_t lFits = std::max<int64_t>(0, arFile.lLength() - (alPos - 1));
+            if (bNoRoom && lFits < ayBytes.size()) {
+                CFileSteps::PutBytes(arFile, alPos,
+                                     ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
+                throw plat::FileError(plat::errDiskFull, "Disk full");
+            }
             if (bFailLargeWrites && ayBytes.size() > 600) {
                 CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
                 throw plat::FileError(plat::errDiskFull, "Disk full");
@@ -62,22 +80,43 @@ protected:
         });
     }
     void RenameOver(const QString& asFrom, const QString& asTo) override {
-        Step("rename " + Name(asFrom) + " " + Name(asTo),
-             [&] { CFileSteps::RenameOver(asFrom, asTo); });
+        Step("rename " + Name(asFrom) + " " + Name(asTo), [&] {
+            RefuseIn({asFrom, asTo});
+            CFileSteps::RenameOver(asFrom, asTo);
+        });
     }
     void Rename(const QString& asFrom, const QString& asTo) override {
-        Step("name " + Name(asFrom) + " " + Name(asTo), [&] { CFileSteps::Rename(asFrom, asTo); });
+        Step("name " + Name(asFrom) + " " + Name(asTo), [&] {
+            RefuseIn({asFrom, asTo});
+            CFileSteps::Rename(asFrom, asTo);
+        });
     }
     void RemoveFile(const QString& asPath) override {
-        Step("remove " + Name(asPath), [&] { CFileSteps::RemoveFile(asPath); });
+        Step("remove " + Name(asPath), [&] {
+            RefuseIn({asPath});
+            CFileSteps::RemoveFile(asPath);
+        });
     }
     void MakeLink(const QString& asText, const QString& asLink) override {
-        Step("link " + Name(asLink), [&] { CFileSteps::MakeLink(asText, asLink); });
+        Step("link " + Name(asLink), [&] {
+            RefuseIn({asLink});
+            CFileSteps::MakeLink(asText, asLink);
+        });
+    }
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        RefuseIn({asPath});
+        CFileSteps::MakeFile(asPath, asFrom);
+    }
+    void TakeLock(plat::CLockFile& arLock, const QString& asLock,
+                  const QString& asGuarded) override {
+        RefuseIn({asLock});
+        CFileSteps::TakeLock(arLock, asLock, asGuarded);
     }
     // A whole file copied to another place; with bFailLargeWrites one of more than 600
     // bytes gets its first half, then the disk is full.
     void CopyWholeFile(const QString& asFrom, const QString& asTo) override {
         Step("copy " + Name(asFrom) + " " + Name(asTo), [&] {
+            RefuseIn({asTo});
             if (bFailLargeWrites && QFileInfo(asFrom).size() > 600) {
                 QFile from(asFrom);
                 CFileSteps::MakeFile(asTo, asFrom);
@@ -108,6 +147,15 @@ protected:
 
 private:
     static QString Name(const QString& asPath) { return QFileInfo(asPath).fileName(); }
+    // Fails, permission denied, where one of the paths lies in sNoWriteFolder.
+    void RefuseIn(std::initializer_list<QString> aPaths) const {
+        if (sNoWriteFolder.isEmpty())
+            return;
+        for (const QString& sPath : aPaths)
+            if (QFileInfo(sPath).absolutePath() + '/' == sNoWriteFolder)
+                throw plat::FileError(plat::errPermissionDenied, "Permission denied: " + sPath,
+                                      EACCES);
+    }
     template <class F> void Step(const QString& asWhat, F aDo) {
         if (bLog)
             Log << asWhat;
