@@ -18,10 +18,12 @@
 #include <QString>
 #include <QStringList>
 
-// Disk steps whose whole-file writes and copies can be made to fail half way, as a full
-// disk or a pulled medium would, and whose every write, truncation, flush, rename, removal,
-// link made and copy can be logged or watched (OnStep runs right before and right after
-// each one); the reads of the open job's file are logged too while bLogReads is set.
+// Disk steps whose writes and copies can be made to fail half way, as a full disk or a
+// pulled medium would, or whose files in one folder may be neither made, renamed nor
+// removed, as in a folder this account may not write in; and whose every write,
+// truncation, flush, rename, removal, link made and copy can be logged or watched (OnStep
+// runs right before and right after each one); the reads of the open job's file are logged
+// too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
     // A disk nearly full: a write of more than 600 bytes (a whole job, a copy) puts in its
