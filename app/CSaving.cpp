@@ -24,7 +24,9 @@ void CWholeJobSaving::EV_SaveFileTimerFired() {
         bFileSaveNeeded(true);
         return;
     }
-    mrDataMgr.SaveAll();
+    // A failure that loses nothing the user has not heard of (a refusal said at its click,
+    // or every change already in the file) shows no second box.
+    mrDataMgr.SaveAll(true);
     bFileSaveNeeded(false);
 }
 

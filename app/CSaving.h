@@ -4,7 +4,8 @@
 // The controller tells it what happened; the strategy decides what else is written.
 // - CWholeJobSaving rewrites the whole job in tree order two seconds after the last
 //   Add, Delete or Move (its own one-shot timer), and at once before Start New Job,
-//   before Make a Copy and at Unload.
+//   before Make a Copy and at Unload. The timed rewrite tells of a failure only where it
+//   would lose what the user has not heard of (CDataMgr::SaveAll): one box per refusal.
 // - CRecordSaving writes nothing more: the records written as they change are the job.
 
 #include "platform/widgets/Timer.h"
@@ -50,7 +51,8 @@ public:
 
     // True (re)starts the two-second wait; False stops it.
     void bFileSaveNeeded(bool abRHS);
-    // The wait's tick: rewrites the job, then stops the timer. Inside a running command
+    // The wait's tick: rewrites the job (a failure said only as news, see
+    // CDataMgr::SaveAll), then stops the timer. Inside a running command
     // (under a message box it shows part way) it only restarts the wait, so the job is
     // never written half changed.
     void EV_SaveFileTimerFired();

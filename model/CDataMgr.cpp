@@ -27,8 +27,8 @@ bool CDataMgr::UpdateDB(const std::vector<CItem*>& apItems) {
     return mJob.UpdateDB(apItems);
 }
 
-bool CDataMgr::SaveAll() {
-    return mJob.SaveAll();
+bool CDataMgr::SaveAll(bool abTimed) {
+    return mJob.SaveAll(abTimed);
 }
 
 bool CDataMgr::CopyFile(CItem& arNewJobItem) {

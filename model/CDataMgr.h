@@ -74,8 +74,14 @@ public:
     // On any failure the old file stays as it was, the user is told and false comes
     // back. Nothing to do (true) when no job file is open; false, silently, while the job
     // is read-only. A rewrite whose bytes would equal the file's (but for the time of
-    // writing) leaves the file, its time and "current.bak" alone.
-    bool SaveAll();
+    // writing) leaves the file, its time and "current.bak" alone. abTimed: the rewrite runs
+    // of itself, at no command (two seconds after the last change): a failure is said only
+    // where it would lose what the user has not heard of. The file as this program left it
+    // holds every change but those refused, each said at its own command, and a job in no
+    // file or another program's bytes in its file were said by the refusal that found them
+    // so; only another program's write, replacement or removal of the file since, or a
+    // copy kept of it on the way, is then said.
+    bool SaveAll(bool abTimed = false);
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.
     bool CopyFile(CItem& arNewJobItem);

@@ -214,6 +214,9 @@ bool CJobFile::WriteRecords(const Records& arRecords, bool abRetry) {
     // with the job as shown (this command's records put into a level file, or the whole
     // job) clears it.
     mbChangeUnsaved = eReached == Reached::Short;
+    // Every refusal is said where it happens; what the job's file held then is kept, so the
+    // timed rewrite knows what the user has heard.
+    mbApartSaid = mbChangeUnsaved && (msPath.isEmpty() || !mHeld.bAsLeft(msPath));
     return eReached == Reached::Done;
 }
 
@@ -505,11 +508,11 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob,
     return ay;
 }
 
-bool CJobFile::SaveAll() {
-    return SaveJob(true);
+bool CJobFile::SaveAll(bool abTimed) {
+    return SaveJob(true, abTimed);
 }
 
-bool CJobFile::SaveJob(bool abChanges) {
+bool CJobFile::SaveJob(bool abChanges, bool abTimed) {
     // Nothing to do without a job; a job whose file was never made gets it now.
     if (msPath.isEmpty() && !mrFolder.rModel().rAppWide().rBuildingItem())
         return true;
@@ -520,12 +523,12 @@ bool CJobFile::SaveJob(bool abChanges) {
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
-    const CWholeSave::Outcome eOutcome = eWriteWhole(sFinal, abChanges);
+    const CWholeSave::Outcome eOutcome = eWriteWhole(sFinal, abChanges, false, nullptr, abTimed);
     return eOutcome == CWholeSave::Outcome::Written || eOutcome == CWholeSave::Outcome::Skipped;
 }
 
 CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool abCommand,
-                                          const QByteArray* apImage) {
+                                          const QByteArray* apImage, bool abTimed) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
@@ -537,6 +540,8 @@ CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool 
     request.bChanges = abChanges;
     request.bCommand = abCommand;
     request.bEarlierUnsaved = mbChangeUnsaved;
+    request.bOnlyNews = abTimed;
+    request.bApartSaid = mbChangeUnsaved && mbApartSaid;
     request.pImage = apImage;
     CWholeSave save(mrFolder, mHeld, mLock);
     const CWholeSave::Outcome eOutcome = save.eRun(

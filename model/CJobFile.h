@@ -49,7 +49,7 @@ public:
     // See CDataMgr: UpdateDB, SaveAll, CopyFile, DeleteItem, DeleteItems, CloseCurrentJob.
     bool UpdateDB(CItem& arItem);
     bool UpdateDB(const std::vector<CItem*>& apItems);
-    bool SaveAll();
+    bool SaveAll(bool abTimed = false);
     bool CopyFile(CItem& arNewJobItem);
     bool DeleteItem(CItem& arItem);
     bool DeleteItems(const std::vector<CItem*>& apRemoved,
@@ -187,11 +187,13 @@ private:
     // carries a command's change (WriteRecords), which a failure
     // leaves out of the file. apImage: the bytes to write (a command's records put into the
     // file's bytes as left, found as left just now), written as they are, the components'
-    // numbers kept; else the job in tree order. What the save came to.
+    // numbers kept; else the job in tree order. abTimed: the save runs of itself, at no
+    // command; its failure is said only where the user has not heard of what it finds
+    // (CWholeSave::Request::bOnlyNews). What the save came to.
     CWholeSave::Outcome eWriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
-                                    const QByteArray* apImage = nullptr);
-    // SaveAll's work; abChanges as for eWriteWhole.
-    bool SaveJob(bool abChanges);
+                                    const QByteArray* apImage = nullptr, bool abTimed = false);
+    // SaveAll's work; abChanges and abTimed as for eWriteWhole.
+    bool SaveJob(bool abChanges, bool abTimed = false);
 
     CJobFolder& mrFolder;
     const JobFileFormat& mrFormat;
@@ -202,6 +204,11 @@ private:
     QByteArray myUnkept; // the open job's file as read, while no copy of it is kept
     // A change the user made is not in the file (its write failed or was refused), until
     // the whole job is written: set only by WriteRecords, the one entry of every command's
-    // write; a later failed save then does not say every change is in the file.
+    // write; a later failed save then does not say every change is in the file. Each such
+    // refusal is said at its own command, so the timed rewrite does not say it again.
     bool mbChangeUnsaved = false;
+    // With mbChangeUnsaved: that refusal was said while the job was in no file, or its file
+    // not as this program left it (another program's bytes there, or part of the change
+    // left in it); a timed rewrite that finds the same says nothing more.
+    bool mbApartSaid = false;
 };

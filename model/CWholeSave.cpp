@@ -322,6 +322,14 @@ void CWholeSave::ShowNotSaved(const plat::QvError& arError) const {
     mrFolder.Prompts().Notice(as.join(QLatin1Char('\n')), piCritical);
 }
 
+bool CWholeSave::bHeardOf() const {
+    if (!mRequest.bOnlyNews || !msKept.isEmpty())
+        return false;
+    if (!mFacts.sOld.isEmpty() && mFacts.bAsLeft)
+        return true;
+    return mRequest.bEarlierUnsaved && mRequest.bApartSaid;
+}
+
 bool CWholeSave::bTellSaved(const QString& asNowAt, const QString& asNotNamed) const {
     const bool abChanges = mRequest.bChanges;
     if (!mFacts.bAsLeft) {
@@ -390,7 +398,8 @@ CWholeSave::Outcome CWholeSave::eRun(const Request& arRequest, const CItem& arJo
             CFileSteps::TryRemove(msNewLink);
         if (mFormerLock.pPath())
             mrLock = std::move(mFormerLock);
-        ShowNotSaved(e);
+        if (!bHeardOf())
+            ShowNotSaved(e);
         return Outcome::Failed;
     }
     // The file holds the whole job: the job's name must lead to it. A save that leaves the

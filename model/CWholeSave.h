@@ -50,6 +50,12 @@ public:
         // It carries a command's change, which a failure leaves out of the file.
         bool bCommand = false;
         bool bEarlierUnsaved = false; // the file lacked a change already
+        // A save that runs of itself, at no command of the user's (the timed rewrite): its
+        // failure is said only where it finds what the user has not heard of (bHeardOf).
+        bool bOnlyNews = false;
+        // The refusal that left the file lacking a change (bEarlierUnsaved) was said while
+        // the job was in no file, or its file not as this program left it.
+        bool bApartSaid = false;
         // The bytes to write (a command's records put into the file's bytes as left, found
         // as left just now), written as they are; else the job in tree order.
         const QByteArray* pImage = nullptr;
@@ -125,6 +131,11 @@ private:
                                 const plat::QvError& arError);
     // Tells the user the save failed (arError says why) and what the file holds now.
     void ShowNotSaved(const plat::QvError& arError) const;
+    // Whether a failure of a save asked for news only (bOnlyNews) would tell the user
+    // nothing new: the file as this program left it holds every change but those refused,
+    // each said at its own command; a job in no file, or another program's bytes in its
+    // file, was said by the refusal that left it so. A copy kept on the way is news.
+    bool bHeardOf() const;
     // Tells the user what the save did beyond writing the job (copies kept, a name not
     // made, a former name left); false when the job's name does not lead to its file.
     bool bTellSaved(const QString& asNowAt, const QString& asNotNamed) const;

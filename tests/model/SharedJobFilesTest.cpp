@@ -1531,3 +1531,38 @@ TYPED_TEST(SharedJobFiles, ACommandsFileWrittenButNotNamedKeepsTheNumbersItGave)
     }
     EXPECT_NE(rAttic->iRecordNumber(), rCellar->iRecordNumber());
 }
+
+// The timed rewrite (SaveAll of itself, at no command) says what the user has not heard of,
+// and nothing else. Another program wrote over the job's file, and a change was refused
+// right after, the disk full: said once, with no copy of the other program's bytes kept.
+// The timed rewrite that then fails the same way says nothing; one that keeps the copy
+// before it fails says so, and where the copy is.
+TYPED_TEST(SharedJobFiles, ATimedRewriteSaysOnlyWhatTheUserHasNotHeard) {
+    this->WriteJob();
+    const QString sPath = this->Files().sJobFile();
+    QByteArray ayOther = this->ReadAll(sPath);
+    ayOther.replace("Upstairs", "Upstairz");
+    this->WriteAll(sPath, ayOther);
+    this->Files().bDiskFull = this->Files().bFailCopies = true;
+    auto rMain = this->Store().rGetItemByKey("CD0000000001");
+    rMain->SetsProps(0, "Ground Floor");
+    EXPECT_FALSE(this->Files().UpdateDB(*rMain));
+    ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
+    EXPECT_TRUE(this->mPrompts.sLastPrompt().startsWith(kNotSaved + "No copy could be kept"))
+        << this->mPrompts.sLastPrompt().toStdString();
+
+    EXPECT_FALSE(this->Files().SaveAll(true));
+    EXPECT_EQ(this->mPrompts.Shown().size(), 1u) << this->mPrompts.sLastPrompt().toStdString();
+
+    this->Files().bFailCopies = false;
+    EXPECT_FALSE(this->Files().SaveAll(true));
+    ASSERT_EQ(this->mPrompts.Shown().size(), 2u);
+    const QString sSaid = this->mPrompts.sLastPrompt();
+    const qsizetype iAt = sSaid.indexOf("A copy of it is kept as:\n");
+    ASSERT_GE(iAt, 0) << sSaid.toStdString();
+    const QString sCopy = sSaid.mid(iAt).section('\n', 1, 1);
+    EXPECT_EQ(this->ReadAll(sCopy), ayOther);
+    EXPECT_EQ(this->ReadAll(sPath), ayOther);
+    EXPECT_TRUE(this->Files().bChangeUnsaved());
+    this->Files().bDiskFull = false;
+}

@@ -145,6 +145,14 @@ protected:
     FailingDataMgr& Files() { return static_cast<FailingDataMgr&>(mpProgram->rDataMgr()); }
     CAppWide& Store() { return mpProgram->rModel().rAppWide(); }
     plat::TreeNodes& Tree() { return mpProgram->rMain().Tree().Nodes(); }
+    // The job folder made one this account may not write in, or the disk made full; or
+    // either put right again.
+    void Refuse(bool abReadOnlyFolder, bool abOn) {
+        if (abReadOnlyFolder)
+            Files().sNoWriteFolder = abOn ? QDir(msJobDir).absolutePath() + '/' : QString();
+        else
+            Files().bNoRoom = abOn;
+    }
     QStringList FolderNow() const {
         return QDir(msJobDir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
@@ -195,16 +203,16 @@ TYPED_TEST_SUITE(LeavingAJob, Programs, ProgramName);
 TYPED_TEST(LeavingAJob, ANewJobNeverSavedIsSaidToBeLostWholeAtEveryWayOut) {
     const struct {
         const char* sName;
-        bool FailingSteps::*pRefusal;
+        bool bReadOnlyFolder; // else a full disk
         bool bRefusalNamesTheFile; // else the folder
     } refusals[] = {
-        {"a job folder that may not be written", &FailingSteps::bReadOnlyFolder, false},
-        {"a full disk", &FailingSteps::bNoRoomAtAll, true},
+        {"a job folder that may not be written", true, false},
+        {"a full disk", false, true},
     };
     for (const auto& r : refusals) {
         SCOPED_TRACE(r.sName);
         this->StartAgain();
-        this->Files().*r.pRefusal = true;
+        this->Refuse(r.bReadOnlyFolder, true);
         const QString sPath = this->NewJobRefusedThrice();
         const QString sShown = JobDump(this->Tree(), this->Store());
         // Nothing of the job's but its lock, where it could be made.
@@ -236,7 +244,7 @@ TYPED_TEST(LeavingAJob, ANewJobNeverSavedIsSaidToBeLostWholeAtEveryWayOut) {
         }
         // The writes go again: leaving saves the job whole to the file named, and asks
         // nothing.
-        this->Files().*r.pRefusal = false;
+        this->Refuse(r.bReadOnlyFolder, false);
         EXPECT_EQ(LeaveJob(this->Brain(), JobLeave::NewJob), QStringList());
         EXPECT_EQ(this->Files().sJobFile(), QString());
         ASSERT_TRUE(QFileInfo(sPath).isFile());
@@ -256,7 +264,7 @@ TYPED_TEST(LeavingAJob, AJobWithAFileIsAskedOfItsFile) {
     EXPECT_EQ(this->Add(TypeParam::iDesign, "Design Conditions"), QStringList());
     const QString sFile = this->Files().sJobFile();
     ASSERT_FALSE(sFile.isEmpty());
-    this->Files().bNoRoomAtAll = true;
+    this->Files().bNoRoom = true;
     EXPECT_EQ(this->Add(TypeParam::iPart, "Main").size(), 1);
     ASSERT_TRUE(this->Files().bChangeUnsaved());
     for (const auto& way : kWays) {
@@ -270,7 +278,7 @@ TYPED_TEST(LeavingAJob, AJobWithAFileIsAskedOfItsFile) {
         EXPECT_EQ(this->Files().sJobFile(), sFile);
         EXPECT_TRUE(this->mpProgram->rMain().IsLoaded());
     }
-    this->Files().bNoRoomAtAll = false;
+    this->Files().bNoRoom = false;
 }
 
 // A new job never saved whose Job the user deletes is gone with all it held: leaving then
@@ -279,7 +287,7 @@ TYPED_TEST(LeavingAJob, ANewJobNeverSavedAndDeletedLeavesNothingToAsk) {
     for (const bool bReadOnly : {true, false}) {
         SCOPED_TRACE(bReadOnly ? "a job folder that may not be written" : "a full disk");
         this->StartAgain();
-        (bReadOnly ? this->Files().bReadOnlyFolder : this->Files().bNoRoomAtAll) = true;
+        this->Refuse(bReadOnly, true);
         this->NewJobRefusedThrice();
         plat::TreeNode* pRoot = this->Tree().FirstRoot();
         ASSERT_NE(pRoot, nullptr);

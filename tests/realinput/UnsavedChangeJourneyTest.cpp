@@ -7,11 +7,18 @@
 // Exit asks nothing and ends the program; started again, the job list opens the job as it
 // was shown. With QV_SCREENSHOT_DIR set, each question is saved there as it stood, before
 // and after a click on the main window behind it.
+//
+// And one box for one refusal: a new job in a Job Folder that may not be written, its Job
+// added (refused, said in one box) and the two-second save waited out: no second box, and
+// the next click on the main window lands there; a zone refused the same, one box more;
+// then with the folder to be written but the disk full, a room whose record fits (no box,
+// at the Add or at the save after it) and a room refused (one box, none after it).
 
 #include "ResidentialJourney.h"
 
 #include "app/CProgram.h"
 #include "app/CSaving.h"
+#include "app/CSettings.h"
 #include "app/modMain.h"
 #include "calc/EnumsR.h"
 #include "model/CAppWide.h"
@@ -35,6 +42,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -136,8 +144,10 @@ protected:
     }
     ~UnsavedChangeJourney() override {
         // Whatever the row came to, the disk has room again, so leaving asks nothing.
-        if (mpProgram)
-            files().bFailLargeWrites = false;
+        if (mpProgram) {
+            files().bFailLargeWrites = files().bNoRoom = false;
+            files().sNoWriteFolder.clear();
+        }
         InstallStrictDialogHooks();
     }
 
@@ -443,6 +453,116 @@ TEST_F(UnsavedChangeJourney, LeavingAskedAndRefusedTillTheFileHoldsTheChange) {
     EXPECT_TRUE(bNodeShown(QStringLiteral("S Wall")));
     EXPECT_EQ(Walls(), QStringList({"E Wall 100", "S Wall 120"}));
     EXPECT_TRUE(boxes.titles.isEmpty()) << boxes.titles.join(" | ").toStdString();
+}
+
+TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
+    ASSERT_TRUE(WaitForWindowManager()) << LastError().toStdString();
+    ASSERT_TRUE(ShowActive(f().Window())) << LastError().toStdString();
+    Settle(200);
+    const QString sJobDir = mpProgram->rSettings().sJobDir();
+    const auto jobFiles = [&] { return QDir(sJobDir).entryList({"*.rld"}, QDir::Files); };
+    plat::Timer& saveTimer = rResidentialKit(*mpProgram).rSaving().tmrSaveFile();
+    // Every box is kept and answered OK, the first saved as it stood.
+    bool bShot = false;
+    MessageBoxes boxes([&bShot](QMessageBox& arBox) {
+        if (!bShot) {
+            bShot = true;
+            SaveScreen(QStringLiteral("refused-add-box"));
+        }
+        if (QAbstractButton* pOk = arBox.button(QMessageBox::Ok)) {
+            Click(pOk);
+        } else {
+            ADD_FAILURE() << "unlooked-for question: " << arBox.text().toStdString();
+            Key(QStringLiteral("Escape"));
+        }
+    });
+    const auto said = [&] { return boxes.texts.join(" | ").toStdString(); };
+    // The component typed into its panel and added: the tree shows it, no box up.
+    const auto add = [&](int aiType, const std::function<void()>& aType) {
+        if (aiType != itJob) {
+            Click(ItemButton(aiType));
+            ASSERT_TRUE(WaitUntil([&] {
+                return mpProgram->rBrain().rObjInView() &&
+                       mpProgram->rBrain().rObjInView()->iType() == aiType;
+            })) << "the click on the item button did not reach the main window";
+        }
+        aType();
+        if (::testing::Test::HasFatalFailure())
+            return;
+        const int iBefore = tree().Count();
+        Click(Acd(0));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return tree().Count() == iBefore + 1 && !QApplication::activeModalWidget(); }));
+    };
+    // The save two seconds after the Add comes and goes; the boxes shown by then.
+    const auto pastTheSave = [&] {
+        EXPECT_TRUE(saveTimer.Enabled());
+        EXPECT_TRUE(WaitUntil([&] { return !saveTimer.Enabled(); }, 8000));
+        Settle(600);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        return boxes.texts.size();
+    };
+
+    // 1. The Job Folder may not be written: the new job's Job refused, said once.
+    files().sNoWriteFolder = sJobDir;
+    add(itJob, [&] {
+        Click(drawer().rJob().txtJob[0]->Widget());
+        Type(QStringLiteral("Jones"));
+    });
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(boxes.texts.size(), 1) << said();
+    EXPECT_TRUE(boxes.texts[0].startsWith(kSaveFailedStart)) << said();
+    EXPECT_EQ(pastTheSave(), 1) << said();
+    SaveScreen(QStringLiteral("refused-add-after-the-save"));
+
+    // 2. The next click lands on the main window; a zone refused the same: its own box.
+    add(itZone, [&] { TypeInto(*drawer().rZone().cmbZoneName, QStringLiteral("Upstairs")); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(boxes.texts.size(), 2) << said();
+    EXPECT_EQ(pastTheSave(), 2) << said();
+    EXPECT_EQ(jobFiles(), QStringList());
+    EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
+
+    // 3. The folder to be written: the room's Add writes the whole job, said nowhere.
+    files().sNoWriteFolder.clear();
+    add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Den")); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(pastTheSave(), 2) << said();
+    EXPECT_FALSE(mpProgram->rDataMgr().bChangeUnsaved());
+    EXPECT_EQ(jobFiles().size(), 1);
+
+    // 4. The disk full but for a record: a room's Add goes into the file, and the save
+    // after it, which cannot write the whole job, loses nothing and says nothing.
+    files().bFailLargeWrites = true;
+    ClickNode(QStringLiteral("Upstairs"));
+    ASSERT_TRUE(WaitUntil([&] { return sSelected() == QStringLiteral("Upstairs"); }));
+    add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Attic")); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(boxes.texts.size(), 2) << said();
+    EXPECT_TRUE(JobFileBytes().contains("Attic"));
+    EXPECT_EQ(pastTheSave(), 2) << said();
+    EXPECT_FALSE(mpProgram->rDataMgr().bChangeUnsaved());
+
+    // 5. No free block left: a room refused, one box at its Add and none after.
+    files().bFailLargeWrites = false;
+    files().bNoRoom = true;
+    const QByteArray ayBefore = JobFileBytes();
+    ClickNode(QStringLiteral("Upstairs"));
+    ASSERT_TRUE(WaitUntil([&] { return sSelected() == QStringLiteral("Upstairs"); }));
+    add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Loft")); });
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(boxes.texts.size(), 3) << said();
+    EXPECT_EQ(pastTheSave(), 3) << said();
+    EXPECT_EQ(JobFileBytes(), ayBefore);
+    EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
+    for (const QString& sText : boxes.texts)
+        EXPECT_TRUE(sText.startsWith(kSaveFailedStart)) << sText.toStdString();
+    files().bNoRoom = false;
 }
 
 } // namespace

@@ -6,32 +6,37 @@
 #include "model/CFileSteps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
-#include "platform/core/FileSystem.h"
 #include "platform/core/SharedFolder.h"
 #include "support/FilesOver.h"
 #include "support/StepLog.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
+#include <initializer_list>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
 
-// Disk steps whose whole-file writes and copies can be made to fail half way, as a full
-// disk or a pulled medium would, or be refused outright as the system refuses them, and
-// whose every write, truncation, flush, rename, removal, link made and copy can be logged or
-// watched (OnStep runs right before and right after each one); the reads of the open job's
-// file are logged too while bLogReads is set.
+// Disk steps whose writes and copies can be made to fail half way, as a full disk or a
+// pulled medium would, or whose files in one folder may be neither made, renamed nor
+// removed, as in a folder this account may not write in; and whose every write,
+// truncation, flush, rename, removal, link made and copy can be logged or watched (OnStep
+// runs right before and right after each one); the reads of the open job's file are logged
+// too while bLogReads is set.
 class FailingSteps : public CFileSteps {
 public:
+    // A disk nearly full: a write of more than 600 bytes (a whole job, a copy) puts in its
+    // first half and fails; a component's record (and the header's date) still goes in.
     bool bFailLargeWrites = false;
-    // Every lock and new file made in a folder refused, as the system refuses an account
-    // that may not write there (a job folder of mode 0555 to an ordinary account).
-    bool bReadOnlyFolder = false;
-    // Every write into a file and every copy refused before a byte goes in, as on a full
-    // disk (the lock, which holds no bytes, is still made).
-    bool bNoRoomAtAll = false;
+    // A disk without a free block: a write that would make a file longer puts in what falls
+    // within the file's length and half the rest, then fails; a write within it goes in.
+    bool bNoRoom = false;
+    // A folder (with its trailing slash) in which nothing may be made, renamed or removed,
+    // as one of mode 0555 refuses an account without the super-user's rights, whom the
+    // suites do not run as: each such step there fails, permission denied.
+    QString sNoWriteFolder;
     bool bLog = false;
     bool bLogReads = false;
     QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
@@ -54,8 +59,12 @@ protected:
     }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
-            if (bNoRoomAtAll)
-                throw plat::ErrnoError(ENOSPC, QStringLiteral("Cannot write"), arFile.sPath());
+            const int64_t lFits = std::max<int64_t>(0, arFile.lLength() - (alPos - 1));
+            if (bNoRoom && lFits < ayBytes.size()) {
+                CFileSteps::PutBytes(arFile, alPos,
+                                     ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
+                throw plat::FileError(plat::errDiskFull, "Disk full");
+            }
             if (bFailLargeWrites && ayBytes.size() > 600) {
                 CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
                 throw plat::FileError(plat::errDiskFull, "Disk full");
@@ -74,26 +83,49 @@ protected:
         });
     }
     void RenameOver(const QString& asFrom, const QString& asTo) override {
-        Step("rename " + Name(asFrom) + " " + Name(asTo),
-             [&] { CFileSteps::RenameOver(asFrom, asTo); });
+        Step("rename " + Name(asFrom) + " " + Name(asTo), [&] {
+            RefuseIn({asFrom, asTo});
+            CFileSteps::RenameOver(asFrom, asTo);
+        });
     }
     void Rename(const QString& asFrom, const QString& asTo) override {
-        Step("name " + Name(asFrom) + " " + Name(asTo), [&] { CFileSteps::Rename(asFrom, asTo); });
+        Step("name " + Name(asFrom) + " " + Name(asTo), [&] {
+            RefuseIn({asFrom, asTo});
+            CFileSteps::Rename(asFrom, asTo);
+        });
     }
     void RemoveFile(const QString& asPath) override {
-        Step("remove " + Name(asPath), [&] { CFileSteps::RemoveFile(asPath); });
+        Step("remove " + Name(asPath), [&] {
+            RefuseIn({asPath});
+            CFileSteps::RemoveFile(asPath);
+        });
     }
     void MakeLink(const QString& asText, const QString& asLink) override {
-        Step("link " + Name(asLink), [&] { CFileSteps::MakeLink(asText, asLink); });
+        Step("link " + Name(asLink), [&] {
+            RefuseIn({asLink});
+            CFileSteps::MakeLink(asText, asLink);
+        });
     }
-    // A whole file copied to another place; with bFailLargeWrites one of more than 600
-    // bytes gets its first half, then the disk is full.
+    void MakeFile(const QString& asPath, const QString& asFrom) override {
+        RefuseIn({asPath});
+        CFileSteps::MakeFile(asPath, asFrom);
+    }
+    // Refused in sNoWriteFolder as plat::CLockFile::Take refuses a lock in a folder that
+    // may not be written: blocked by the folder.
+    void TakeLock(plat::CLockFile& arLock, const QString& asLock,
+                  const QString& asGuarded) override {
+        if (bRefusedIn({asLock}))
+            throw plat::LockBlocked(QFileInfo(asLock).path(), true,
+                                    QStringLiteral("Cannot make the lock file ") + asLock,
+                                    QString(), EACCES);
+        CFileSteps::TakeLock(arLock, asLock, asGuarded);
+    }
+    // A whole file copied to another place; with bNoRoom, or with bFailLargeWrites one of
+    // more than 600 bytes, the copy gets its first half, then the disk is full.
     void CopyWholeFile(const QString& asFrom, const QString& asTo) override {
         Step("copy " + Name(asFrom) + " " + Name(asTo), [&] {
-            if (bReadOnlyFolder || bNoRoomAtAll)
-                throw plat::ErrnoError(bReadOnlyFolder ? EACCES : ENOSPC,
-                                       QStringLiteral("Cannot copy"), asTo);
-            if (bFailLargeWrites && QFileInfo(asFrom).size() > 600) {
+            RefuseIn({asTo});
+            if (bNoRoom || (bFailLargeWrites && QFileInfo(asFrom).size() > 600)) {
                 QFile from(asFrom);
                 CFileSteps::MakeFile(asTo, asFrom);
                 QFile to(asTo);
@@ -120,23 +152,25 @@ protected:
     bool bMayReplace(const QString& asPath) override {
         return !OthersFiles.contains(Name(asPath)) && CFileSteps::bMayReplace(asPath);
     }
-    void MakeFile(const QString& asPath, const QString& asFrom) override {
-        if (bReadOnlyFolder)
-            throw plat::ErrnoError(EACCES, QStringLiteral("Cannot open"), asPath);
-        CFileSteps::MakeFile(asPath, asFrom);
-    }
-    // Refused as plat::CLockFile::Take refuses a lock in a folder that may not be written.
-    void TakeLock(plat::CLockFile& arLock, const QString& asLock,
-                  const QString& asGuarded) override {
-        if (!bReadOnlyFolder)
-            return CFileSteps::TakeLock(arLock, asLock, asGuarded);
-        throw plat::LockBlocked(QFileInfo(asLock).path(), true,
-                                QStringLiteral("Cannot make the lock file ") + asLock, QString(),
-                                EACCES);
-    }
 
 private:
     static QString Name(const QString& asPath) { return QFileInfo(asPath).fileName(); }
+    // Whether one of the paths lies in sNoWriteFolder.
+    bool bRefusedIn(std::initializer_list<QString> aPaths) const {
+        if (sNoWriteFolder.isEmpty())
+            return false;
+        for (const QString& sPath : aPaths)
+            if (QFileInfo(sPath).absolutePath() + '/' == sNoWriteFolder)
+                return true;
+        return false;
+    }
+    // Fails, permission denied, where one of the paths lies in sNoWriteFolder.
+    void RefuseIn(std::initializer_list<QString> aPaths) const {
+        for (const QString& sPath : aPaths)
+            if (bRefusedIn({sPath}))
+                throw plat::FileError(plat::errPermissionDenied, "Permission denied: " + sPath,
+                                      EACCES);
+    }
     template <class F> void Step(const QString& asWhat, F aDo) {
         if (bLog)
             Log << asWhat;
