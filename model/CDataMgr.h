@@ -103,7 +103,8 @@ public:
     // ending): with abRewrite the whole job is written again as SaveAll does; either way a
     // job file another program wrote over, replaced or removed gets the whole job again,
     // the other bytes kept beside it and named (the job told as saved again: its changes
-    // went to the file when made).
+    // went to the file when made). A rewrite that fails where the file holds every change,
+    // as this program left it, loses nothing and says nothing.
     bool SaveBeforeLeaving(bool abRewrite);
     // Whether the job as shown holds a change its file lacks (a write that failed, or a
     // change refused while the job is read-only). The next write of any command, and

@@ -109,9 +109,11 @@ void CJobFile::Close() {
 }
 
 bool CJobFile::SaveBeforeLeaving(bool abRewrite) {
-    // A change the file lacks goes with the whole job as shown, in either program.
+    // A change the file lacks goes with the whole job as shown, in either program. A
+    // rewrite of a file that holds every change loses nothing when it fails, and says
+    // nothing then but what another program did to the file.
     if (abRewrite || mbChangeUnsaved)
-        return SaveJob(mbChangeUnsaved);
+        return SaveJob(mbChangeUnsaved, !mbChangeUnsaved);
     if (msPath.isEmpty() || bReadOnly() || mHeld.bAsLeft(msPath))
         return true;
     return SaveJob(false);
@@ -512,7 +514,7 @@ bool CJobFile::SaveAll(bool abTimed) {
     return SaveJob(true, abTimed);
 }
 
-bool CJobFile::SaveJob(bool abChanges, bool abTimed) {
+bool CJobFile::SaveJob(bool abChanges, bool abOnlyNews) {
     // Nothing to do without a job; a job whose file was never made gets it now.
     if (msPath.isEmpty() && !mrFolder.rModel().rAppWide().rBuildingItem())
         return true;
@@ -523,12 +525,12 @@ bool CJobFile::SaveJob(bool abChanges, bool abTimed) {
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
-    const CWholeSave::Outcome eOutcome = eWriteWhole(sFinal, abChanges, false, nullptr, abTimed);
+    const CWholeSave::Outcome eOutcome = eWriteWhole(sFinal, abChanges, false, nullptr, abOnlyNews);
     return eOutcome == CWholeSave::Outcome::Written || eOutcome == CWholeSave::Outcome::Skipped;
 }
 
 CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool abCommand,
-                                          const QByteArray* apImage, bool abTimed) {
+                                          const QByteArray* apImage, bool abOnlyNews) {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         ShowSaveFailed(QStringLiteral("The job has no Job component."));
@@ -540,7 +542,7 @@ CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool 
     request.bChanges = abChanges;
     request.bCommand = abCommand;
     request.bEarlierUnsaved = mbChangeUnsaved;
-    request.bOnlyNews = abTimed;
+    request.bOnlyNews = abOnlyNews;
     request.bApartSaid = mbChangeUnsaved && mbApartSaid;
     request.pImage = apImage;
     CWholeSave save(mrFolder, mHeld, mLock);

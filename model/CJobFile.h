@@ -61,7 +61,8 @@ public:
     // changes all went to its file at once would otherwise be left as another program's
     // bytes. Every change went to the file when made, so a file found written over,
     // replaced or removed is told as the job saved again, without speaking of changes.
-    // False when the job could not be written.
+    // A rewrite that fails where the file holds every change, as this program left it,
+    // loses nothing and says nothing. False when the job could not be written.
     bool SaveBeforeLeaving(bool abRewrite);
     // Whether the job as shown holds a change its file lacks: a write that failed, or a
     // change refused while the job is read-only, until the whole job is written.
@@ -187,13 +188,14 @@ private:
     // carries a command's change (WriteRecords), which a failure
     // leaves out of the file. apImage: the bytes to write (a command's records put into the
     // file's bytes as left, found as left just now), written as they are, the components'
-    // numbers kept; else the job in tree order. abTimed: the save runs of itself, at no
-    // command; its failure is said only where the user has not heard of what it finds
+    // numbers kept; else the job in tree order. abOnlyNews: the save runs at no command
+    // (the timed rewrite, or one that leaves a file holding every change); its failure is
+    // said only where the user has not heard of what it finds
     // (CWholeSave::Request::bOnlyNews). What the save came to.
     CWholeSave::Outcome eWriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
-                                    const QByteArray* apImage = nullptr, bool abTimed = false);
-    // SaveAll's work; abChanges and abTimed as for eWriteWhole.
-    bool SaveJob(bool abChanges, bool abTimed = false);
+                                    const QByteArray* apImage = nullptr, bool abOnlyNews = false);
+    // SaveAll's work; abChanges and abOnlyNews as for eWriteWhole.
+    bool SaveJob(bool abChanges, bool abOnlyNews = false);
 
     CJobFolder& mrFolder;
     const JobFileFormat& mrFormat;

@@ -95,7 +95,8 @@ QString sNeverSaved(const QString& asFile) {
 const struct {
     const char* sName;
     std::function<void(CBrain&)> Leave;
-    // Exit writes the defaults file first, which the same refusal stops, and says so.
+    // Exit writes the defaults file first, which a full disk stops too, and says so (it is
+    // kept in a folder of its own, which a job folder that may not be written leaves be).
     bool bDefaultsFirst;
 } kWays[] = {
     {"Start New Job", [](CBrain& b) { b.EV_StartNewJob(); }, false},
@@ -106,17 +107,17 @@ const struct {
 
 // Leaves the job the way given, each box answered OK but "Change Not Saved", answered No;
 // the boxes shown, at least the job's refusal and the question last (an assertion fails
-// otherwise).
+// otherwise). abDiskFull: the defaults file's write is refused too.
 template <class TWay>
-std::vector<plat::MsgBoxCall> StayAfterAsked(CBrain& arBrain, const TWay& aWay) {
+std::vector<plat::MsgBoxCall> StayAfterAsked(CBrain& arBrain, const TWay& aWay, bool abDiskFull) {
+    const bool bDefaultsFirst = aWay.bDefaultsFirst && abDiskFull;
     DialogQueue boxes;
-    if (aWay.bDefaultsFirst)
+    if (bDefaultsFirst)
         boxes.ExpectMsgBox(plat::vbOK);
     boxes.ExpectMsgBox(plat::vbOK);
     boxes.ExpectMsgBox(plat::vbNo);
     aWay.Leave(arBrain);
-    EXPECT_EQ(boxes.Shown().size(), aWay.bDefaultsFirst ? 3u : 2u)
-        << boxes.sLastPrompt().toStdString();
+    EXPECT_EQ(boxes.Shown().size(), bDefaultsFirst ? 3u : 2u) << boxes.sLastPrompt().toStdString();
     return boxes.Shown();
 }
 
@@ -203,7 +204,7 @@ TYPED_TEST_SUITE(LeavingAJob, Programs, ProgramName);
 TYPED_TEST(LeavingAJob, ANewJobNeverSavedIsSaidToBeLostWholeAtEveryWayOut) {
     const struct {
         const char* sName;
-        bool bReadOnlyFolder; // else a full disk
+        bool bReadOnlyFolder;      // else a full disk
         bool bRefusalNamesTheFile; // else the folder
     } refusals[] = {
         {"a job folder that may not be written", true, false},
@@ -219,7 +220,8 @@ TYPED_TEST(LeavingAJob, ANewJobNeverSavedIsSaidToBeLostWholeAtEveryWayOut) {
         const QStringList folder = this->FolderNow();
         for (const auto& way : kWays) {
             SCOPED_TRACE(way.sName);
-            const std::vector<plat::MsgBoxCall> shown = StayAfterAsked(this->Brain(), way);
+            const std::vector<plat::MsgBoxCall> shown =
+                StayAfterAsked(this->Brain(), way, !r.bReadOnlyFolder);
             ASSERT_GE(shown.size(), 2u);
             // The save at leaving refused, said of the file or of its folder.
             const QString sRefusal = shown[shown.size() - 2].sPrompt;
@@ -269,7 +271,7 @@ TYPED_TEST(LeavingAJob, AJobWithAFileIsAskedOfItsFile) {
     ASSERT_TRUE(this->Files().bChangeUnsaved());
     for (const auto& way : kWays) {
         SCOPED_TRACE(way.sName);
-        const std::vector<plat::MsgBoxCall> shown = StayAfterAsked(this->Brain(), way);
+        const std::vector<plat::MsgBoxCall> shown = StayAfterAsked(this->Brain(), way, true);
         ASSERT_GE(shown.size(), 2u);
         const plat::MsgBoxCall& question = shown.back();
         EXPECT_EQ(question.sTitle, kTitle);
@@ -303,9 +305,9 @@ TYPED_TEST(LeavingAJob, ANewJobNeverSavedAndDeletedLeavesNothingToAsk) {
         EXPECT_EQ(this->Store().rBuildingItem(), nullptr);
         EXPECT_FALSE(this->Files().bChangeUnsaved());
         EXPECT_EQ(this->FolderNow(), this->mFilesBefore);
-        // Only the defaults file's refusal is said.
+        // Only the defaults file's refusal is said, on a full disk.
         const QStringList asSaid = LeaveJob(this->Brain(), JobLeave::Exit);
-        EXPECT_EQ(asSaid.size(), 1) << asSaid.join(" | ").toStdString();
+        EXPECT_EQ(asSaid.size(), bReadOnly ? 0 : 1) << asSaid.join(" | ").toStdString();
         EXPECT_EQ(asSaid.filter("Leave the Job"), QStringList())
             << asSaid.join(" | ").toStdString();
     }

@@ -11,6 +11,7 @@
 #include "platform/widgets/Timer.h"
 #include "programs/residential/CResidentialKit.h"
 #include "support/DialogQueue.h"
+#include "support/LeaveJob.h"
 
 #include <functional>
 #include <QDir>
@@ -236,6 +237,40 @@ TEST_F(Saving, TheTimedRewriteSaysALossTheUserHasNotHeardOf) {
         EXPECT_EQ(Tick(1).size(), 1);
         EXPECT_TRUE(Bytes().contains("North Wall"));
     }
+}
+
+// Leaving a job whose file holds every change (the disk full, but each record fitted) loses
+// nothing when the whole rewrite at leaving fails, and so says nothing of the job; the file
+// keeps every change.
+TEST_F(Saving, LeavingAFileThatHoldsEveryChangeSaysNothingWhenItsRewriteFails) {
+    for (const JobLeave eLeave : {JobLeave::NewJob, JobLeave::Exit}) {
+        SCOPED_TRACE(sJobLeave(eLeave));
+        if (store().rBuildingItem())
+            brain().EV_StartNewJob();
+        Room();
+        MakeHouse();
+        ASSERT_TRUE(Tick().isEmpty());
+        files().bFailLargeWrites = true;
+        {
+            DialogQueue boxes;
+            Add(room, kWall, "North Wall");
+            ASSERT_TRUE(Said(boxes).isEmpty()) << Said(boxes).join(" | ").toStdString();
+        }
+        ASSERT_FALSE(program->rDataMgr().bChangeUnsaved());
+        const QString sFile = program->rDataMgr().sJobFile();
+        const QByteArray ayBefore = Bytes();
+        ASSERT_TRUE(ayBefore.contains("North Wall"));
+        // Exit's defaults file, a large write too, is refused and said; the job is not.
+        const QStringList said = LeaveJob(brain(), eLeave);
+        EXPECT_EQ(said.filter(kNotSaved), QStringList()) << said.join(" | ").toStdString();
+        EXPECT_EQ(said.filter("Change Not Saved"), QStringList());
+        QFile file(sFile);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), ayBefore);
+        if (eLeave == JobLeave::Exit)
+            break;
+    }
+    Room();
 }
 
 TEST_F(Saving, EachEventWritesWhatTheStrategySays) {
