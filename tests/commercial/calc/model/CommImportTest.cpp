@@ -58,7 +58,7 @@ protected:
     }
 
     QString msOld;
-    CommTestImport mImport{mModel, mDataMgr.sDefaultsFile()};
+    CommTestImport mImport{mModel, mDataMgr.rSteps(), mDataMgr.sDefaultsFile()};
 };
 
 TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
