@@ -195,10 +195,9 @@ bool CDefaultsFile::ReadDefaults(const QString& asPath, CFileSteps::Refusal* apW
     } catch (const plat::QvError& e) {
         // The open makes a missing file: a new file in its folder; else the file read.
         if (apWhyBkt)
-            *apWhyBkt = CFileSteps::WhyNot(eKind == plat::PathKind::Missing
-                                               ? CFileSteps::Act::MakeIn
-                                               : CFileSteps::Act::Read,
-                                           asPath, e);
+            *apWhyBkt = CFileSteps::WhyNot(
+                eKind == plat::PathKind::Missing ? CFileSteps::Act::MakeIn : CFileSteps::Act::Read,
+                asPath, e);
         return false;
     }
     bool bParsed = false;
@@ -273,8 +272,8 @@ void CDefaultsFile::Load() {
         const QString sBefore = mrFolder.sJobDir();
         settings.SetsJobDir(QString());
         const QString sFolder = settings.sJobDir();
-        QString sText = kFolderReset + sFolder + QStringLiteral(". ") +
-                        kWhyReset.arg(why.sWhy, why.sWhere);
+        QString sText =
+            kFolderReset + sFolder + QStringLiteral(". ") + kWhyReset.arg(why.sWhy, why.sWhere);
         if (QDir::cleanPath(sFolder) == QDir::cleanPath(sBefore))
             sText += QLatin1Char('\n') + kResetSame;
         mrFolder.Prompts().Notice(sText);

@@ -210,9 +210,9 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
     const QString sCold = sDir + kColdStorage;
     // Why a copy was not made is said of the file or folder the failure came from.
     const auto failedBecause = [this](const CFileSteps::Refusal& aWhy) {
-        mrFolder.Prompts().Notice(
-            kCopyFailed + QLatin1Char('\n') + kWhyNotCopied.arg(aWhy.sWhy, aWhy.sWhere),
-            piCritical);
+        mrFolder.Prompts().Notice(kCopyFailed + QLatin1Char('\n') +
+                                      kWhyNotCopied.arg(aWhy.sWhy, aWhy.sWhere),
+                                  piCritical);
         return false;
     };
     if (!plat::bDirExists(sDir))
@@ -274,8 +274,7 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
             mrFolder.rSteps().RemoveFile(sSource);
         } catch (const plat::QvError& e) {
             // The copy stands; the file it was made from too.
-            const CFileSteps::Refusal why =
-                CFileSteps::WhyNot(CFileSteps::Act::Remove, sSource, e);
+            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Remove, sSource, e);
             mrFolder.Prompts().Notice(kMovedNotDeleted.arg(sDest, why.sWhy, why.sWhere),
                                       piCritical);
             return false;

@@ -74,8 +74,7 @@ bool COldJobsImportC::bCopyToNewName(const QString& asSource, const QString& asD
         QFile::setPermissions(sTemp,
                               QFile::permissions(sTemp) | QFile::WriteOwner | QFile::ReadOwner);
         if (QFileInfo(sTemp).size() != QFileInfo(asSource).size())
-            throw plat::ErrnoError(ENOSPC, QStringLiteral("Incomplete:"), sTemp,
-                                   plat::errDiskFull);
+            throw plat::ErrnoError(ENOSPC, QStringLiteral("Incomplete:"), sTemp, plat::errDiskFull);
         // A name taken meanwhile keeps its file.
         if (plat::ePathKind(asDest) != plat::PathKind::Missing) {
             mrSteps.RemoveFile(sTemp);
@@ -115,11 +114,10 @@ QString sNotCopied(const COldJobsImportC::ImportResult& aResult) {
     // One reason for all: said of them all; several: each with how many it kept out.
     const bool bOne = aResult.whyFailed.size() == 1;
     for (const auto& [why, iCount] : aResult.whyFailed) {
-        const QString sWho = bOne ? (iCount == 1 ? QStringLiteral("It was")
-                                                 : QStringLiteral("They were"))
-                                  : QStringLiteral("%1 %2").arg(iCount).arg(
-                                        iCount == 1 ? QStringLiteral("was")
-                                                    : QStringLiteral("were"));
+        const QString sWho =
+            bOne ? (iCount == 1 ? QStringLiteral("It was") : QStringLiteral("They were"))
+                 : QStringLiteral("%1 %2").arg(iCount).arg(iCount == 1 ? QStringLiteral("was")
+                                                                       : QStringLiteral("were"));
         s += QStringLiteral("\n%1 not copied, because %2:\n%3")
                  .arg(sWho, why.sWhy, QDir::toNativeSeparators(why.sWhere));
     }
@@ -128,8 +126,7 @@ QString sNotCopied(const COldJobsImportC::ImportResult& aResult) {
 } // namespace
 
 void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
-                                   ImportResult& aResultBkt,
-                                   const CFileSteps::Refusal* apBlocked) {
+                                   ImportResult& aResultBkt, const CFileSteps::Refusal* apBlocked) {
     const QDir from(asFrom);
     const QFileInfoList files =
         from.entryInfoList(QStringList{kJobPattern}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
@@ -157,10 +154,10 @@ void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
         } catch (const plat::QvError& e) {
             // Said of the file the failure came from: the old job's, which could not be
             // read, else the copy, a new file in the job folder.
-            countFailed(aResultBkt, CFileSteps::bFailedAt(e, fi.filePath())
-                                        ? CFileSteps::WhyNot(CFileSteps::Act::Read,
-                                                             fi.filePath(), e)
-                                        : CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sDest, e));
+            countFailed(aResultBkt,
+                        CFileSteps::bFailedAt(e, fi.filePath())
+                            ? CFileSteps::WhyNot(CFileSteps::Act::Read, fi.filePath(), e)
+                            : CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sDest, e));
         }
     }
 }
@@ -186,8 +183,7 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
             ImportFolder(sOldCold, sCold, result);
         } catch (const plat::QvError& e) {
             // The archive cannot be made in the job folder: no archived job is copied.
-            const CFileSteps::Refusal why =
-                CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sCold, e);
+            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sCold, e);
             ImportFolder(sOldCold, sCold, result, &why);
         }
     }

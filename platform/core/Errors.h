@@ -103,8 +103,8 @@ public:
 class SharingViolation : public FileError {
 public:
     explicit SharingViolation(const QString& asPath)
-        : FileError(errPermissionDenied, "Permission denied: " + asPath + " is in use",
-                    EWOULDBLOCK, asPath) {}
+        : FileError(errPermissionDenied, "Permission denied: " + asPath + " is in use", EWOULDBLOCK,
+                    asPath) {}
 };
 
 } // namespace plat

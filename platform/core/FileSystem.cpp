@@ -23,8 +23,7 @@ QString gsProgramFolderOverride;
 
 // A step that fails before or without a system call fails as the system would: with the
 // error number the call would have given (a missing file, a name taken, links in a loop).
-[[noreturn]] void fail(int aiErr, const QString& asWhat, const QString& asPath,
-                       int aiNumber = 0) {
+[[noreturn]] void fail(int aiErr, const QString& asWhat, const QString& asPath, int aiNumber = 0) {
     throw ErrnoError(aiErr, asWhat, asPath, aiNumber);
 }
 

@@ -235,8 +235,8 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             if (made < 0 && (iErr == EEXIST || iErr == EAGAIN))
                 continue;
             if (made < 0) {
-                const FileError e = ErrnoError(iErr, QStringLiteral("Cannot make the lock file"),
-                                               asPath);
+                const FileError e =
+                    ErrnoError(iErr, QStringLiteral("Cannot make the lock file"), asPath);
                 if (bDeniedErrno(iErr))
                     throw LockBlocked(sFolder, true, e.sText(), QString(), iErr);
                 throw e;

@@ -228,8 +228,8 @@ TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
         QString sWhere; // in the folder, with a slash at its end
     } cases[] = {
         {"a folder where the file should be", true, kNotAFile, "sysres/sysRes4000.rld"},
-        {"its folder may not be written", false,
-         "you have no permission to write in its folder", "sysres"},
+        {"its folder may not be written", false, "you have no permission to write in its folder",
+         "sysres"},
     };
     int iCase = 0;
     for (const auto& c : cases) {
@@ -254,8 +254,7 @@ TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
         if (sAnswer == AnotherAccount::kCannotSwitch)
             GTEST_SKIP() << "This machine does not let a process take another account's user id.";
         EXPECT_EQ(sAnswer, "Something went wrong with the Job Folder so I had to reset it to " +
-                               sFolder + ". " + kNotOpened + c.sWhy + ":\n" + sFolder +
-                               c.sWhere +
+                               sFolder + ". " + kNotOpened + c.sWhy + ":\n" + sFolder + c.sWhere +
                                "\nThat was the Job Folder already, so it stays as it is.\n16\n"
                                "Default Wall");
     }

@@ -462,10 +462,9 @@ TYPED_TEST(RefusalWords, ACopyRefusedIsSaidOfThePlaceItCameFrom) {
                 held.Open(sFrom, plat::ShareMode::Exclusive);
             else
                 ::chmod(QFile::encodeName(sDestFolder).constData(), 0555);
-            const bool bMoved = c.bBack ? this->Files().MoveOrCopyJob(sName, jlvActive,
-                                                                      jlvColdStorage, true)
-                                        : this->Files().MoveOrCopyJob(sName, jlvColdStorage,
-                                                                      jlvActive, true);
+            const bool bMoved =
+                c.bBack ? this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, true)
+                        : this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true);
             held.Close();
             ::chmod(QFile::encodeName(sDestFolder).constData(), 0755);
             const bool bCopyLeft = QFileInfo::exists(sTo) || QFileInfo::exists(sTo + ".copying");

@@ -453,17 +453,19 @@ TEST_F(TwoAccounts, AnotherMembersJobInAStickyFolderIsNotDeletedAndSaysWhy) {
     const QByteArray ayBefore = ReadAll(msJobDir + sJob);
     for (const bool bFromList : {true, false}) {
         SCOPED_TRACE(bFromList ? "from the job list" : "the open Job");
-        const QString sB = As(kUserB).InGroup(kGroup, 002).Run(
-            [sJob, bFromList](ProgramRun& arRun, PromptQueue& arPrompts) {
-                if (bFromList)
-                    return arRun.DataMgr->KillFile(sJob, jlvActive) ? QString("deleted")
-                                                                     : arPrompts.sLastPrompt();
-                if (!arRun.DataMgr->bLoadJob(sJob))
-                    return arPrompts.sLastPrompt();
-                auto job = arRun.Store().rGetItemByKey("AB0000000128");
-                return arRun.DataMgr->DeleteItem(*job) ? QString("deleted")
-                                                       : arPrompts.sLastPrompt();
-            });
+        const QString sB = As(kUserB)
+                               .InGroup(kGroup, 002)
+                               .Run([sJob, bFromList](ProgramRun& arRun, PromptQueue& arPrompts) {
+                                   if (bFromList)
+                                       return arRun.DataMgr->KillFile(sJob, jlvActive)
+                                                  ? QString("deleted")
+                                                  : arPrompts.sLastPrompt();
+                                   if (!arRun.DataMgr->bLoadJob(sJob))
+                                       return arPrompts.sLastPrompt();
+                                   auto job = arRun.Store().rGetItemByKey("AB0000000128");
+                                   return arRun.DataMgr->DeleteItem(*job) ? QString("deleted")
+                                                                          : arPrompts.sLastPrompt();
+                               });
         EXPECT_EQ(sB, "The file could NOT be deleted, sorry.\nIt was not deleted, because the "
                       "file is another user's, in a shared folder where only its owner may "
                       "delete it:\n" +

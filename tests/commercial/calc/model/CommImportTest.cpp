@@ -215,16 +215,22 @@ TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFrom) {
         QStringList asUnreadable;
         QString sSaid;
     } cases[] = {
-        {"the Job Folder may not be written", true, {},
+        {"the Job Folder may not be written",
+         true,
+         {},
          "5 jobs could not be copied from " + sFrom +
              ".\nThey were not copied, because you have no permission to write in its "
              "folder:\n" +
              sJobs},
-        {"an old job's file may not be read", false, {"A_B.HDB"},
+        {"an old job's file may not be read",
+         false,
+         {"A_B.HDB"},
          "1 job could not be copied from " + sFrom +
-             ".\nIt was not copied, because you have no permission to read the file:\n" +
-             sFrom + "A_B.HDB"},
-        {"both", true, {"A_B.HDB"},
+             ".\nIt was not copied, because you have no permission to read the file:\n" + sFrom +
+             "A_B.HDB"},
+        {"both",
+         true,
+         {"A_B.HDB"},
          "5 jobs could not be copied from " + sFrom +
              ".\n1 was not copied, because you have no permission to read the file:\n" + sFrom +
              "A_B.HDB\n4 were not copied, because you have no permission to write in its "
