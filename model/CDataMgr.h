@@ -157,6 +157,8 @@ public:
     bool SaveDefaults();
     // The full path of the defaults file in the present job folder.
     QString sDefaultsFile() const;
+    // The disk steps every step of the job and defaults files goes through.
+    CFileSteps& rSteps() const { return mFolder.rSteps(); }
 
     // --- Job places
 

@@ -14,6 +14,7 @@
 #include "platform/core/SharedFolder.h"
 
 #include <algorithm>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -22,6 +23,12 @@ using namespace JobFileLayout;
 
 const QString kFolderReset =
     QStringLiteral("Something went wrong with the Job Folder so I had to reset it to ");
+// Why, after kFolderReset: %1 says why the defaults file could not be opened, %2 is that
+// file or its folder, as the reason speaks of (CFileSteps::Refusal).
+const QString kWhyReset = QStringLiteral(
+    "The file of component templates and list choices could not be opened, because %1:\n%2");
+// A reset to the folder that was the Job Folder already.
+const QString kResetSame = QStringLiteral("That was the Job Folder already, so it stays as it is.");
 // %1 says why, %2 is the file's path; the maker's support telephone follows.
 const QString kCannotSaveDefaults = QStringLiteral(
     "Cannot save the defaults, because %1:\n%2\nIf this happens frequently, please call ");
@@ -170,16 +177,27 @@ bool CDefaultsFile::RebuildDefaults(const QString& asPath) {
     }
 }
 
-bool CDefaultsFile::ReadDefaults(const QString& asPath) {
+bool CDefaultsFile::ReadDefaults(const QString& asPath, CFileSteps::Refusal* apWhyBkt) {
     // A link that leads nowhere is no file, as a named pipe is not: opening it would make
     // the file it names, and the file made again would take the link's place.
-    if (plat::ePathKind(asPath) == plat::PathKind::DeadLink)
+    const plat::PathKind eKind = plat::ePathKind(asPath);
+    if (eKind == plat::PathKind::DeadLink) {
+        if (apWhyBkt)
+            *apWhyBkt = CFileSteps::WhyNot(
+                CFileSteps::Act::Read, asPath,
+                plat::ErrnoError(ENOENT, QStringLiteral("Cannot follow the link"), asPath));
         return false;
+    }
     QByteArray ay;
     try {
         plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
         ay = file.Get(1, file.lLength());
-    } catch (const plat::QvError&) {
+    } catch (const plat::QvError& e) {
+        // The open makes a missing file: a new file in its folder; else the file read.
+        if (apWhyBkt)
+            *apWhyBkt = CFileSteps::WhyNot(
+                eKind == plat::PathKind::Missing ? CFileSteps::Act::MakeIn : CFileSteps::Act::Read,
+                asPath, e);
         return false;
     }
     bool bParsed = false;
@@ -237,7 +255,8 @@ QString CDefaultsFile::sNoPermission(const QString& asPath, QString& asWhatBkt) 
 }
 
 void CDefaultsFile::Load() {
-    if (ReadDefaults(sPath()))
+    CFileSteps::Refusal why;
+    if (ReadDefaults(sPath(), &why))
         return;
     IAppSettings& settings = mrFolder.rModel().rSettings();
     // No permission is no fault of the folder: the user's choice stays stored, nothing is
@@ -248,9 +267,16 @@ void CDefaultsFile::Load() {
         const QString sFolder = settings.UseDefaultJobDirThisRun();
         mrFolder.Prompts().Notice(kNoPermission.arg(sWhat, sDenied, sFolder), piExclamation);
     } else {
+        // Said as the program has always said it, then why; a reset to the folder in force
+        // says that it changed nothing.
+        const QString sBefore = mrFolder.sJobDir();
         settings.SetsJobDir(QString());
         const QString sFolder = settings.sJobDir();
-        mrFolder.Prompts().Notice(kFolderReset + sFolder + QStringLiteral(". "));
+        QString sText =
+            kFolderReset + sFolder + QStringLiteral(". ") + kWhyReset.arg(why.sWhy, why.sWhere);
+        if (QDir::cleanPath(sFolder) == QDir::cleanPath(sBefore))
+            sText += QLatin1Char('\n') + kResetSame;
+        mrFolder.Prompts().Notice(sText);
     }
     if (ReadDefaults(sPath()))
         return;
@@ -289,12 +315,12 @@ bool CDefaultsFile::Save() {
         // A file the user made read-only (or another account's) is not replaced, nor is
         // anything that is no file (a named pipe, a folder, a link that leads nowhere).
         if (plat::eWriteObstacle(sFile) != plat::WriteObstacle::None)
-            throw plat::FileError(plat::errPermissionDenied, sFile);
-        plat::MkDir(QFileInfo(sFile).path());
+            throw plat::ErrnoError(EACCES, QStringLiteral("Cannot write"), sFile);
+        mrFolder.rSteps().MakeFolder(QFileInfo(sFile).path());
         mrFolder.rSteps().WriteWholeFile(sFile, mrFolder.ySignature() + ayBody);
     } catch (const plat::QvError& e) {
-        mrFolder.Prompts().Notice(
-            kCannotSaveDefaults.arg(CFileSteps::sWhyNotWritten(sFile, e), sFile) + msSupportPhone);
+        const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Write, sFile, e);
+        mrFolder.Prompts().Notice(kCannotSaveDefaults.arg(why.sWhy, why.sWhere) + msSupportPhone);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 // read never made again.
 
 #include "model/CCollection.h"
+#include "model/CFileSteps.h"
 #include "model/CSelection.h"
 #include "model/JobFileFormat.h"
 
@@ -31,7 +32,10 @@ private:
     int iTemplatesLength() const;
     // The built-in template records in type order, the Job's as a header record.
     QByteArray BuiltInDefaults() const;
-    bool ReadDefaults(const QString& asPath);
+    // Reads the defaults file at asPath into the templates and remembered choices (a missing,
+    // empty or unusable file is made again from the built-in templates); false when it
+    // cannot be opened, why then in apWhyBkt when given.
+    bool ReadDefaults(const QString& asPath, CFileSteps::Refusal* apWhyBkt = nullptr);
     // Keeps a defaults file that cannot be used beside it as found and tells the user;
     // false when it could not be copied (it must then stay as it is).
     bool KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound);

@@ -5,6 +5,7 @@
 #include "platform/core/SharedFolder.h"
 
 #include <cerrno>
+#include <QDir>
 #include <QFileInfo>
 
 const QString& CFileSteps::sTempSuffix() {
@@ -96,12 +97,17 @@ void CFileSteps::TakeLock(plat::CLockFile& arLock, const QString& asLock,
     arLock.Take(asLock, asGuarded);
 }
 
+void CFileSteps::MakeFolder(const QString& asPath) {
+    plat::MkDir(asPath);
+}
+
 namespace {
 
 const QString kWhyNotAFile =
     QStringLiteral("what bears its name is not a file (a folder or a device, for example)");
 const QString kWhyReadOnlyFile = QStringLiteral("the file is read-only");
 const QString kWhyNoPermissionFile = QStringLiteral("you have no permission to write the file");
+const QString kWhyNoPermissionRead = QStringLiteral("you have no permission to read the file");
 const QString kWhyReadOnlyDisk = QStringLiteral("the disk may not be written");
 const QString kWhyNoPermissionFolder =
     QStringLiteral("you have no permission to write in its folder");
@@ -121,6 +127,7 @@ const QString kWhyDiskTrouble =
     QStringLiteral("the disk could not be read or written (it may be disconnected or damaged)");
 const QString kWhyUnknown =
     QStringLiteral("the system refused it (the disk may be disconnected, damaged or full)");
+const QString kWhyLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
 
 // What the folder of asPath shows: a missing folder, one this account may not write in (or
 // whose disk may not be written); "" when it may be written.
@@ -144,8 +151,12 @@ QString sFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
     if (dynamic_cast<const plat::SharingViolation*>(&arError))
         return kWhyInUse;
     const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
-    const QString& sNoPermission =
-        aeAct == Act::Write ? kWhyNoPermissionFile : kWhyNoPermissionFolder;
+    const QString& sNoPermission = aeAct == Act::Write  ? kWhyNoPermissionFile
+                                   : aeAct == Act::Read ? kWhyNoPermissionRead
+                                                        : kWhyNoPermissionFolder;
+    // A file deleted or read that is not there; a new file whose folder is not.
+    const QString& sGone =
+        aeAct == Act::Remove || aeAct == Act::Read ? kWhyFileGone : kWhyFolderGone;
     switch (pFile ? pFile->iSystemError() : 0) {
     case 0:
         break;
@@ -160,7 +171,7 @@ QString sFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
         return kWhyDiskFull;
     case ENOENT:
     case ENOTDIR:
-        return aeAct == Act::Remove ? kWhyFileGone : kWhyFolderGone;
+        return sGone;
     case EISDIR:
     case EEXIST:
         // A new file's own name is taken (its temporary name, say): never the user's doing.
@@ -180,7 +191,7 @@ QString sFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
     case plat::errPathNotFound:
         return kWhyFolderGone;
     case plat::errFileNotFound:
-        return aeAct == Act::Remove ? kWhyFileGone : kWhyFolderGone;
+        return sGone;
     case plat::errDeviceUnavailable:
         return kWhyDiskTrouble;
     default:
@@ -220,8 +231,49 @@ QString CFileSteps::sWhyNot(Act aeAct, const QString& asPath, const plat::QvErro
         if (!plat::bMayReplace(asPath))
             return kWhyOthersFile;
         break;
+    case Act::Read:
+        // Another program's hold shows in the failure alone.
+        if (dynamic_cast<const plat::SharingViolation*>(&arError))
+            return kWhyInUse;
+        switch (plat::ePathKind(asPath)) {
+        case plat::PathKind::Missing:
+            return kWhyFileGone;
+        case plat::PathKind::NotAFile:
+        case plat::PathKind::DeadLink:
+            return kWhyNotAFile;
+        case plat::PathKind::File:
+            break;
+        }
+        if (!plat::bReadPermitted(asPath))
+            return kWhyNoPermissionRead;
+        break;
     }
     return sFailureSays(aeAct, arError);
+}
+
+CFileSteps::Refusal CFileSteps::WhyNot(Act aeAct, const QString& asPath,
+                                       const plat::QvError& arError) {
+    const QString sWhy = sWhyNot(aeAct, asPath, arError);
+    return Refusal{sWhy, sWhere(sWhy, asPath)};
+}
+
+QString CFileSteps::sWhere(const QString& asWhy, const QString& asPath) {
+    // A reason that speaks of the folder names the folder, never a file in it.
+    if (asWhy == kWhyNoPermissionFolder || asWhy == kWhyFolderGone)
+        return QFileInfo(asPath).path();
+    return asPath;
+}
+
+bool CFileSteps::bFailedAt(const plat::QvError& arError, const QString& asPath) {
+    const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
+    if (!pFile || pFile->sPath().isEmpty())
+        return false;
+    return QDir::cleanPath(pFile->sPath()) == QDir::cleanPath(asPath) ||
+           plat::bSameFile(pFile->sPath(), asPath);
+}
+
+const QString& CFileSteps::sWhyLeadsElsewhere() {
+    return kWhyLeadsElsewhere;
 }
 
 bool CFileSteps::bSaidAsItIs(const plat::QvError& arError) {
@@ -248,7 +300,7 @@ void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
     PutBytes(file, 1, ayBytes);
     FlushFile(file);
     if (file.lLength() != ayBytes.size())
-        throw plat::FileError(plat::errDiskFull, asIncomplete);
+        throw plat::ErrnoError(ENOSPC, asIncomplete, asPath, plat::errDiskFull);
     file.Close();
     plat::KeepModeAndGroup(asFrom, asPath);
 }
@@ -261,8 +313,8 @@ void CFileSteps::WriteInPlace(const QString& asPath, const QByteArray& ayBytes) 
         TruncateFile(file, ayBytes.size());
         FlushFile(file);
         if (file.lLength() != ayBytes.size())
-            throw plat::FileError(plat::errDiskFull,
-                                  QStringLiteral("The file %1 is incomplete.").arg(asPath));
+            throw plat::ErrnoError(ENOSPC, QStringLiteral("Incomplete:"), asPath,
+                                   plat::errDiskFull);
     } catch (...) {
         try {
             PutBytes(file, 1, ayBefore);

@@ -61,6 +61,9 @@ public:
     // Takes the job's lock file asLock, which guards the job file asGuarded
     // (plat::CLockFile::Take).
     virtual void TakeLock(plat::CLockFile& arLock, const QString& asLock, const QString& asGuarded);
+    // Makes the folder asPath and any missing folder above it; one already there is fine
+    // (plat::MkDir).
+    virtual void MakeFolder(const QString& asPath);
 
     // Writes a whole file under a temporary name beside asFinal, flushes it, gives it the
     // permissions and group of asLike (else of asFinal) and gives the temporary path back;
@@ -93,8 +96,14 @@ public:
     // What a disk step was doing when it failed, for saying why (sWhyNot).
     enum class Act {
         Write,  // writing the file at the path (in place, or a new file renamed over it)
-        MakeIn, // making a new file at the path, in its folder (a copy, the job's lock)
+        MakeIn, // making a new file (or folder) at the path, in its folder (a copy, the lock)
         Remove, // deleting the file at the path
+        Read,   // reading the file at the path (the source of a copy)
+    };
+    // Why a step failed, and the place that reason speaks of.
+    struct Refusal {
+        QString sWhy;   // in the program's words, to follow "because"
+        QString sWhere; // the folder, where sWhy speaks of the folder; else the file
     };
     // Why the step aeAct on asPath failed with arError, in the program's words, to follow
     // "because": "you have no permission to write in its folder", "the disk is full", "the
@@ -102,8 +111,20 @@ public:
     // the file and its folder show now comes first (for a write plat::eWriteObstacle), else
     // what the failure's system number says (plat::FileError::iSystemError), else its
     // program number; never the system's own text, nor the name of a lock or temporary file.
-    // The one rule by which every message of a file not written, made or deleted says why.
+    // The one rule by which every message of a file not written, made, read or deleted says
+    // why; the place it names after the reason is WhyNot's sWhere.
     static QString sWhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError);
+    // sWhyNot with the place to name after it: asPath's folder where the reason speaks of a
+    // folder (no permission to write in it, not there), else asPath.
+    static Refusal WhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError);
+    // The place the reason asWhy (one of sWhyNot's) speaks of, for a step on asPath.
+    static QString sWhere(const QString& asWhy, const QString& asPath);
+    // Whether the failure came from the file at asPath (plat::FileError::sPath, also the
+    // file a link there leads to): in a step over two files, which one failed.
+    static bool bFailedAt(const plat::QvError& arError, const QString& asPath);
+    // Why a link was not made: made there, it would lead elsewhere than the link or file it
+    // stands for.
+    static const QString& sWhyLeadsElsewhere();
     // Whether the failure's text goes to the user as it is: said in the program's words
     // already (plat::FileError::bSaid), or no disk step's (a limit of the job file's own, as
     // the components it holds). Any other is said by sWhyNot.

@@ -27,11 +27,13 @@ const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its 
 const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (%1). Give the disk room or the folder permission, and try again.");
-// Make a Copy of This Job that made no copy: %1 says why, %2 is the copy's file.
+// Make a Copy of This Job that made no copy: %1 says why, %2 is the copy's file or its
+// folder, as the reason speaks of (CFileSteps::Refusal).
 const QString kNoCopyMade = QStringLiteral("No copy of the Job was made, because %1:\n%2");
 // The same, when what failed says why and names the file itself.
 const QString kNoCopyMadeSaid = QStringLiteral("No copy of the Job was made.");
-// Why a job file was not deleted (after CJobFile::sDeleteFailed): %1 says why, %2 is the file.
+// Why a job file was not deleted (after CJobFile::sDeleteFailed): %1 says why, %2 is the
+// file or its folder, as the reason speaks of (CFileSteps::Refusal).
 const QString kWhyNotDeleted = QStringLiteral("It was not deleted, because %1:\n%2");
 // A write into the job's file in place that failed after it had begun, and whose bytes
 // could not be put back as they were: why, then this.
@@ -67,9 +69,8 @@ void CJobFile::ShowSaveFailed(const QString& asReason) const {
 }
 
 QString CJobFile::sDeleteFailed(const QString& asFile, const plat::QvError& arError) {
-    return sDeleteFailed() + QLatin1Char('\n') +
-           kWhyNotDeleted.arg(CFileSteps::sWhyNot(CFileSteps::Act::Remove, asFile, arError),
-                              asFile);
+    const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Remove, asFile, arError);
+    return sDeleteFailed() + QLatin1Char('\n') + kWhyNotDeleted.arg(why.sWhy, why.sWhere);
 }
 
 void CJobFile::HoldWritten(const QString& asPath, const std::vector<JobImageEntry>& aOrder,
@@ -586,13 +587,14 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
         // Said as no copy made, and why: in the words of what failed where it said them
         // (the lock in the folder, a file kept aside), else of the copy's file and folder.
         QString sText;
-        if (dynamic_cast<const plat::SharingViolation*>(&e))
+        if (dynamic_cast<const plat::SharingViolation*>(&e)) {
             sText = kNoCopyMadeSaid + QLatin1Char('\n') + kSomeoneUsing;
-        else if (CFileSteps::bSaidAsItIs(e))
+        } else if (CFileSteps::bSaidAsItIs(e)) {
             sText = kNoCopyMadeSaid + QLatin1Char('\n') + e.sText();
-        else
-            sText =
-                kNoCopyMade.arg(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, sFinal, e), sFinal);
+        } else {
+            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sFinal, e);
+            sText = kNoCopyMade.arg(why.sWhy, why.sWhere);
+        }
         mrFolder.Prompts().Notice(sText, piCritical);
         return false;
     }

@@ -45,8 +45,8 @@ const QString kKept = QStringLiteral(
 const QString kOtherProgram = QStringLiteral(
     "This Job was made with %1 and can only be opened there. Its file was left as it is:\n%2");
 // What keeps a job from being opened when nobody else has it open.
-// %1 says why (CFileSteps::sWhyNotWritten), %2 is the file: behind a link, the file it
-// leads to.
+// %1 says why (CFileSteps::WhyNot), %2 is the file (behind a link, the file it leads to),
+// or its folder where the reason speaks of the folder.
 const QString kFileReadOnly =
     QStringLiteral("This Job cannot be opened because its file cannot be written (%1):\n%2");
 const QString kLinkReadOnly =
@@ -225,7 +225,8 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     // written every change would be lost.
     if (!plat::bFolderWritable(sFolder))
         return refuse(kFolderReadOnly.arg(
-            sWhyFolder(sPath, plat::FileError(plat::errPermissionDenied, sFolder)), sFolder));
+            sWhyFolder(sPath, plat::ErrnoError(EACCES, QStringLiteral("Cannot write in"), sFolder)),
+            sFolder));
     // Another file of the same job (a renamed Job whose old file outlived a stopped full
     // rewrite, a copy kept under another name): the newer is opened, the older set aside.
     // The lock, named after the id, covers both.
@@ -272,8 +273,8 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
         const QString sFile = sFileBehind(sPath);
         if (!plat::bReadPermitted(sPath))
             return refuse(kFileNoPermission + sFile);
-        return refuse((sFile == sPath ? kFileReadOnly : kLinkReadOnly)
-                          .arg(CFileSteps::sWhyNotWritten(sFile, e), sFile));
+        const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Write, sFile, e);
+        return refuse((sFile == sPath ? kFileReadOnly : kLinkReadOnly).arg(why.sWhy, why.sWhere));
     }
 
     CJobReader::Result read = CJobReader(mrFolder.rModel()).Read(ay);

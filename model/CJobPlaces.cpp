@@ -10,6 +10,7 @@
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -18,14 +19,14 @@ namespace {
 
 const QString kFloppyNotReady =
     QStringLiteral("Floppy Drive A: is not ready.\nIs there a floppy disk in it?");
-// Why a job file was not copied (after kCopyFailed): %1 says why, %2 is the copy's file.
+// Why a job file was not copied (after kCopyFailed): %1 says why, %2 is the file or folder
+// that reason speaks of (CFileSteps::Refusal).
 const QString kWhyNotCopied = QStringLiteral("It was not copied, because %1:\n%2");
 // A copy that came out shorter than its file, as on a full disk.
 const QString kWhyIncomplete =
     QStringLiteral("the copy came out incomplete (the disk may be full)");
-// A link moved that would lead elsewhere from its new place.
-const QString kWhyLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
-// A move whose copy (%1) stands but whose file (%3) could not be deleted; %2 says why.
+// A move whose copy (%1) stands but whose file could not be deleted; %2 says why, %3 is
+// the file or its folder, as the reason speaks of (CFileSteps::Refusal).
 const QString kMovedNotDeleted =
     QStringLiteral("The file was copied to:\n%1\nbut it was not deleted where it was, because "
                    "%2:\n%3");
@@ -95,8 +96,8 @@ bool CJobPlaces::bCheckDriveA() {
         try {
             const QString sFolder = sFloppyFolder();
             if (sFolder.isEmpty())
-                throw plat::FileError(plat::errDeviceUnavailable,
-                                      QStringLiteral("No removable medium is mounted."));
+                throw plat::ErrnoError(ENODEV, QStringLiteral("No removable medium is mounted"),
+                                       sFolder, plat::errDeviceUnavailable);
             const QString sProbe = sFolder + QStringLiteral("header.txt");
             if (plat::bFileExists(sProbe))
                 mrFolder.rSteps().RemoveFile(sProbe);
@@ -130,9 +131,9 @@ bool CJobPlaces::KillFile(const QString& asFileName, enJobListView aenView) {
     return true;
 }
 
-bool CJobPlaces::bPlaceMade(const QString& asDest,
+bool CJobPlaces::bPlaceMade(const QString& asSource, const QString& asDest,
                             const std::function<bool(const QString& asTemp)>& afnMake,
-                            QString& asWhyBkt) {
+                            CFileSteps::Refusal& aWhyBkt) {
     // Made beside the destination under a temporary name, it takes its name only once it
     // is whole, so a failed copy never damages a file already there. A leftover of a copy
     // cut short goes first: the copy is made anew.
@@ -141,8 +142,8 @@ bool CJobPlaces::bPlaceMade(const QString& asDest,
         CFileSteps::TryRemove(sTemp);
         if (!afnMake(sTemp)) {
             CFileSteps::TryRemove(sTemp);
-            if (asWhyBkt.isEmpty())
-                asWhyBkt = kWhyIncomplete;
+            if (aWhyBkt.sWhy.isEmpty())
+                aWhyBkt = {kWhyIncomplete, asDest};
             return false;
         }
         mrFolder.rSteps().RenameOver(sTemp, asDest);
@@ -151,16 +152,19 @@ bool CJobPlaces::bPlaceMade(const QString& asDest,
         return true;
     } catch (const plat::QvError& e) {
         CFileSteps::TryRemove(sTemp);
-        // The copy is a new file in the destination's folder.
-        asWhyBkt = CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, asDest, e);
+        // Said of the file the failure came from: the source, which could not be read (held
+        // by another program, say), else the copy, a new file in the destination's folder.
+        aWhyBkt = CFileSteps::bFailedAt(e, asSource)
+                      ? CFileSteps::WhyNot(CFileSteps::Act::Read, asSource, e)
+                      : CFileSteps::WhyNot(CFileSteps::Act::MakeIn, asDest, e);
         return false;
     }
 }
 
 bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest,
-                                  QString& asWhyBkt) {
+                                  CFileSteps::Refusal& aWhyBkt) {
     return bPlaceMade(
-        asDest,
+        asSource, asDest,
         [&](const QString& asTemp) {
             int64_t lSource = 0;
             const plat::CBinaryFile* pHeld = mrFile.pHeld();
@@ -175,22 +179,22 @@ bool CJobPlaces::bCopyFileChecked(const QString& asSource, const QString& asDest
             plat::CBinaryFile file(asTemp, plat::ShareMode::NoReadByOthers);
             return file.lLength() == lSource;
         },
-        asWhyBkt);
+        aWhyBkt);
 }
 
 bool CJobPlaces::bMoveLinkChecked(const QString& asSource, const QString& asDest,
-                                  QString& asWhyBkt) {
+                                  CFileSteps::Refusal& aWhyBkt) {
     return bPlaceMade(
-        asDest,
+        asSource, asDest,
         [&](const QString& asTemp) {
             // Leading from beside the destination where the link moved leads.
             mrFolder.rSteps().MakeLink(plat::sLinkTextLike(asSource, asTemp), asTemp);
             if (plat::bSameFile(asSource, asTemp))
                 return true;
-            asWhyBkt = kWhyLeadsElsewhere;
+            aWhyBkt = {CFileSteps::sWhyLeadsElsewhere(), asDest};
             return false;
         },
-        asWhyBkt);
+        aWhyBkt);
 }
 
 bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDestination,
@@ -204,21 +208,22 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
         return failed();
     const QString sDir = mrFolder.sJobDir();
     const QString sCold = sDir + kColdStorage;
-    // Why a copy was not made, or its source not deleted, is said of the file.
-    const auto failedBecause = [this](const QString& asWhy, const QString& asFile) {
-        mrFolder.Prompts().Notice(
-            kCopyFailed + QLatin1Char('\n') + kWhyNotCopied.arg(asWhy, asFile), piCritical);
+    // Why a copy was not made is said of the file or folder the failure came from.
+    const auto failedBecause = [this](const CFileSteps::Refusal& aWhy) {
+        mrFolder.Prompts().Notice(kCopyFailed + QLatin1Char('\n') +
+                                      kWhyNotCopied.arg(aWhy.sWhy, aWhy.sWhere),
+                                  piCritical);
         return false;
     };
     if (!plat::bDirExists(sDir))
         return failed();
     try {
         if (!plat::bDirExists(sCold))
-            plat::MkDir(sCold);
+            mrFolder.rSteps().MakeFolder(sCold);
     } catch (const plat::QvError& e) {
         // Cold Storage is a new folder in the job folder.
-        return failedBecause(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn, sCold.chopped(1), e),
-                             sCold.chopped(1));
+        return failedBecause(
+            CFileSteps::WhyNot(CFileSteps::Act::MakeIn, QDir::cleanPath(sCold), e));
     }
 
     QString sSource;
@@ -257,11 +262,11 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
     // removable place the file's bytes go, to be carried away.
     const bool bLinkMoves =
         abMove && plat::bIsLink(sSource) && aenSource != jlvFloppy && aenDestination != jlvFloppy;
-    QString sWhy;
-    if (bLinkMoves && !bMoveLinkChecked(sSource, sDest, sWhy))
-        return failedBecause(sWhy, sDest);
-    if (!bLinkMoves && !bCopyFileChecked(sSource, sDest, sWhy))
-        return failedBecause(sWhy, sDest);
+    CFileSteps::Refusal why;
+    if (bLinkMoves && !bMoveLinkChecked(sSource, sDest, why))
+        return failedBecause(why);
+    if (!bLinkMoves && !bCopyFileChecked(sSource, sDest, why))
+        return failedBecause(why);
     if (abMove) {
         if (sSource == mrFile.sPath())
             mrFile.Close();
@@ -269,10 +274,9 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
             mrFolder.rSteps().RemoveFile(sSource);
         } catch (const plat::QvError& e) {
             // The copy stands; the file it was made from too.
-            mrFolder.Prompts().Notice(
-                kMovedNotDeleted.arg(
-                    sDest, CFileSteps::sWhyNot(CFileSteps::Act::Remove, sSource, e), sSource),
-                piCritical);
+            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Remove, sSource, e);
+            mrFolder.Prompts().Notice(kMovedNotDeleted.arg(sDest, why.sWhy, why.sWhere),
+                                      piCritical);
             return false;
         }
     }

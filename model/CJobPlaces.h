@@ -6,6 +6,7 @@
 // kept elsewhere behind a link moves between the job folder and Cold Storage as a link
 // that leads to the same file.
 
+#include "model/CFileSteps.h"
 #include "model/JobRecords.h"
 
 #include <functional>
@@ -40,15 +41,19 @@ public:
     static QString sFloppyFolder();
 
 private:
-    // Puts at asDest what afnMake makes under a temporary name beside it (false when it could
-    // not be made whole), by rename; false, the temporary file gone and why in asWhyBkt (in
-    // the program's words, CFileSteps::sWhyNot), when that fails.
-    bool bPlaceMade(const QString& asDest,
-                    const std::function<bool(const QString& asTemp)>& afnMake, QString& asWhyBkt);
-    bool bCopyFileChecked(const QString& asSource, const QString& asDest, QString& asWhyBkt);
+    // Puts at asDest what afnMake makes of asSource under a temporary name beside it (false
+    // when it could not be made whole), by rename; false, the temporary file gone and why in
+    // aWhyBkt (in the program's words, CFileSteps::WhyNot), when that fails: said of the
+    // source where the failure came from it, else of the destination.
+    bool bPlaceMade(const QString& asSource, const QString& asDest,
+                    const std::function<bool(const QString& asTemp)>& afnMake,
+                    CFileSteps::Refusal& aWhyBkt);
+    bool bCopyFileChecked(const QString& asSource, const QString& asDest,
+                          CFileSteps::Refusal& aWhyBkt);
     // Makes asDest a link that leads where the link asSource leads (found so before it takes
-    // the name); false, why in asWhyBkt, when it cannot.
-    bool bMoveLinkChecked(const QString& asSource, const QString& asDest, QString& asWhyBkt);
+    // the name); false, why in aWhyBkt, when it cannot.
+    bool bMoveLinkChecked(const QString& asSource, const QString& asDest,
+                          CFileSteps::Refusal& aWhyBkt);
     QString sPlaceFolder(enJobListView aenPlace) const;
 
     CJobFolder& mrFolder;

@@ -80,7 +80,7 @@ QString CJobTwins::KeepNewest(const QString& asFolder, const QStringList& asName
     plat::CLockFile lock;
     if (!arLock.bHolds(sLock)) {
         try {
-            lock.Take(sLock, sKept);
+            mrFolder.rSteps().TakeLock(lock, sLock, sKept);
         } catch (const plat::QvError&) {
             return kept.sName;
         }

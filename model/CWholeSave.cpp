@@ -36,15 +36,16 @@ const QString kWrittenOverKept = QStringLiteral(
 const QString kWithChanges = QStringLiteral(", with your changes,");
 
 // A save through a link under the Job's name whose file could not be written; %1 says why,
-// %2 is that file's path.
+// %2 is that file's path, or its folder where the reason speaks of the folder.
 const QString kLinkNotWritten =
     QStringLiteral("The Job's file is a link to a file in another place, which could not be "
                    "written, because %1:\n%2");
-// A whole save whose file could not be written; %1 says why, %2 is the file's path.
+// A whole save whose file could not be written; %1 says why, %2 is the file's path, or its
+// folder where the reason speaks of the folder.
 const QString kFileNotWritten =
     QStringLiteral("The Job's file could not be written, because %1:\n%2");
 // No copy could be kept of what another program put at the job's place; %1 says why, %2
-// is the file.
+// is the file, or the folder the copy goes in where the reason speaks of that folder.
 // Where that copy would have gone, when not the file's own folder.
 const QString kCopyFolder = QStringLiteral(" (the copy is made beside its name, in %1)");
 const QString kNoCopyKept =
@@ -88,7 +89,6 @@ const QString kInNoFileWithChanges =
 const QString kNotNamed =
     QStringLiteral("The whole Job was written to its file:\n%1\nbut its name in the Job "
                    "Folder could not be made to lead there (%2):\n%3");
-const QString kLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
 const QString kKeepsFormerName = QStringLiteral("\nThe Job keeps its former name:\n");
 // A renamed Job saved under its new name (%1) whose file under the former name (%3) could
 // not be removed; %2 says why.
@@ -99,10 +99,10 @@ const QString kFormerLeft =
 // Why a whole save could not write asFile, the job's file or the one its link leads to:
 // the file, its folder and the cause in plain words.
 QString sNotWritten(const QString& asFile, bool abThroughLink, const plat::QvError& arError) {
-    const QString sWhy = plat::bDirExists(QFileInfo(asFile).path())
-                             ? CFileSteps::sWhyNotWritten(asFile, arError)
-                             : kLinkFolderGone;
-    return (abThroughLink ? kLinkNotWritten : kFileNotWritten).arg(sWhy, asFile);
+    if (!plat::bDirExists(QFileInfo(asFile).path()))
+        return (abThroughLink ? kLinkNotWritten : kFileNotWritten).arg(kLinkFolderGone, asFile);
+    const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Write, asFile, arError);
+    return (abThroughLink ? kLinkNotWritten : kFileNotWritten).arg(why.sWhy, why.sWhere);
 }
 
 } // namespace
@@ -198,6 +198,10 @@ QString CWholeSave::KeepReplaced(CJobFolder& arFolder, const QString& asPath) {
     // Said with the cause in the program's words, naming the file itself (behind a link, the
     // file it leads to); the copy is made beside the job's name, whose folder is named
     // too where it is not the file's.
+    // A reason that speaks of the folder the copy goes in names that folder.
+    const QString sFolderSaid = CFileSteps::sWhere(sWhy, asPath);
+    if (sFolderSaid != asPath)
+        throw plat::SaidFileError(plat::errPathFileAccess, kNoCopyKept.arg(sWhy, sFolderSaid));
     const QString sFile = plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath;
     const QString sCopyFolder = QFileInfo(asPath).absolutePath();
     if (QFileInfo(sFile).absolutePath() != sCopyFolder)
@@ -257,7 +261,9 @@ void CWholeSave::WriteAt() {
     } catch (const plat::SharingViolation&) {
         throw; // said as the file in use
     } catch (const plat::QvError& e) {
-        throw plat::SaidFileError(e.iNumber(), sNotWritten(plan.sWriteAt, plan.bThroughLink, e));
+        const auto* pFile = dynamic_cast<const plat::FileError*>(&e);
+        throw plat::SaidFileError(e.iNumber(), sNotWritten(plan.sWriteAt, plan.bThroughLink, e),
+                                  pFile ? pFile->iSystemError() : 0);
     }
 }
 
@@ -277,7 +283,7 @@ QString CWholeSave::NameWritten() {
         // A link made here that leads elsewhere goes; the former name still stands.
         if (!plan.sNewLinkText.isEmpty())
             CFileSteps::TryRemove(plan.sFinal);
-        return kLeadsElsewhere;
+        return CFileSteps::sWhyLeadsElsewhere();
     }
     // A renamed Job: the file (or link) under the old name goes once the new one stands.
     if (plan.bRemoveOld) {

@@ -118,7 +118,9 @@ void CCommercialKit::ImportOnFirstRun() {
     const QString kNotBroughtIn =
         QStringLiteral("The jobs of the older program could not be brought in");
     try {
-        COldJobsImportC(mpCore->rModel(), mpCore->rDataMgr().sDefaultsFile()).CopyOldFiles();
+        COldJobsImportC(mpCore->rModel(), mpCore->rDataMgr().rSteps(),
+                        mpCore->rDataMgr().sDefaultsFile())
+            .CopyOldFiles();
     } catch (const plat::QvError& e) {
         const QString sJobDir = mpCore->rModel().rSettings().sJobDir();
         mpCore->rModel().rPrompts().Notice(

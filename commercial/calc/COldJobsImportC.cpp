@@ -58,28 +58,75 @@ QSet<QString> TakenNames(const QString& asFolder) {
 bool COldJobsImportC::bCopyToNewName(const QString& asSource, const QString& asDest) {
     const QString sTemp = asDest + kImportSuffix;
     // A leftover of an import that was cut short is ours to replace.
-    if (QFileInfo(sTemp).isFile() && !QFileInfo(sTemp).isSymLink())
-        QFile::remove(sTemp);
-    // Never more open than the old job's file, nor in another group (plat::FileCopy).
-    try {
-        if (QFileInfo::exists(sTemp) || QFileInfo(sTemp).isSymLink())
-            return false;
-        plat::FileCopy(asSource, sTemp);
-    } catch (const plat::QvError&) {
-        QFile::remove(sTemp);
-        return false;
+    if (QFileInfo(sTemp).isFile() && !QFileInfo(sTemp).isSymLink()) {
+        try {
+            mrSteps.RemoveFile(sTemp);
+        } catch (const plat::QvError&) {
+            // Said below as the name taken.
+        }
     }
-    QFile::setPermissions(sTemp, QFile::permissions(sTemp) | QFile::WriteOwner | QFile::ReadOwner);
-    // Qt renames without replacing: a name taken meanwhile keeps its file.
-    if (QFileInfo(sTemp).size() != QFileInfo(asSource).size() || !QFile::rename(sTemp, asDest)) {
-        QFile::remove(sTemp);
-        return false;
+    if (plat::ePathKind(sTemp) != plat::PathKind::Missing)
+        throw plat::ErrnoError(EEXIST, QStringLiteral("Cannot make"), sTemp,
+                               plat::errPathFileAccess);
+    try {
+        // Never more open than the old job's file, nor in another group (plat::FileCopy).
+        mrSteps.CopyWholeFile(asSource, sTemp);
+        QFile::setPermissions(sTemp,
+                              QFile::permissions(sTemp) | QFile::WriteOwner | QFile::ReadOwner);
+        if (QFileInfo(sTemp).size() != QFileInfo(asSource).size())
+            throw plat::ErrnoError(ENOSPC, QStringLiteral("Incomplete:"), sTemp, plat::errDiskFull);
+        // A name taken meanwhile keeps its file.
+        if (plat::ePathKind(asDest) != plat::PathKind::Missing) {
+            mrSteps.RemoveFile(sTemp);
+            return false;
+        }
+        mrSteps.Rename(sTemp, asDest);
+    } catch (const plat::QvError&) {
+        CFileSteps::TryRemove(sTemp);
+        throw;
     }
     return true;
 }
 
+namespace {
+// Counts one job not copied for the reason aWhy.
+void countFailed(COldJobsImportC::ImportResult& aResultBkt, const CFileSteps::Refusal& aWhy) {
+    ++aResultBkt.iFailed;
+    for (auto& [why, iCount] : aResultBkt.whyFailed) {
+        if (why.sWhy == aWhy.sWhy && why.sWhere == aWhy.sWhere) {
+            ++iCount;
+            return;
+        }
+    }
+    aResultBkt.whyFailed.emplace_back(aWhy, 1);
+}
+
+// "1 job" or "2 jobs".
+QString sJobs(int aiCount) {
+    return QStringLiteral("%1 %2").arg(aiCount).arg(aiCount == 1 ? QStringLiteral("job")
+                                                                 : QStringLiteral("jobs"));
+}
+
+// The notice of jobs that could not be copied: how many, from where, and why.
+QString sNotCopied(const COldJobsImportC::ImportResult& aResult) {
+    QString s = QStringLiteral("%1 could not be copied from %2.")
+                    .arg(sJobs(aResult.iFailed), QDir::toNativeSeparators(aResult.sFromFolder));
+    // One reason for all: said of them all; several: each with how many it kept out.
+    const bool bOne = aResult.whyFailed.size() == 1;
+    for (const auto& [why, iCount] : aResult.whyFailed) {
+        const QString sWho =
+            bOne ? (iCount == 1 ? QStringLiteral("It was") : QStringLiteral("They were"))
+                 : QStringLiteral("%1 %2").arg(iCount).arg(iCount == 1 ? QStringLiteral("was")
+                                                                       : QStringLiteral("were"));
+        s += QStringLiteral("\n%1 not copied, because %2:\n%3")
+                 .arg(sWho, why.sWhy, QDir::toNativeSeparators(why.sWhere));
+    }
+    return s;
+}
+} // namespace
+
 void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
-                                   ImportResult& aResultBkt) {
+                                   ImportResult& aResultBkt, const CFileSteps::Refusal* apBlocked) {
     const QDir from(asFrom);
     const QFileInfoList files =
         from.entryInfoList(QStringList{kJobPattern}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
@@ -88,15 +135,29 @@ void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
     for (const QFileInfo& fi : files) {
         if (fi.isSymLink() || !fi.isFile())
             continue;
+        if (apBlocked) {
+            countFailed(aResultBkt, *apBlocked);
+            continue;
+        }
         if (taken.contains(fi.fileName().toLower())) {
             ++aResultBkt.iSkipped;
             continue;
         }
-        if (bCopyToNewName(fi.filePath(), withSlash(asTo) + fi.fileName())) {
-            ++aResultBkt.iCopied;
-            taken.insert(fi.fileName().toLower());
-        } else {
-            ++aResultBkt.iFailed;
+        const QString sDest = withSlash(asTo) + fi.fileName();
+        try {
+            if (bCopyToNewName(fi.filePath(), sDest)) {
+                ++aResultBkt.iCopied;
+                taken.insert(fi.fileName().toLower());
+            } else {
+                ++aResultBkt.iSkipped;
+            }
+        } catch (const plat::QvError& e) {
+            // Said of the file the failure came from: the old job's, which could not be
+            // read, else the copy, a new file in the job folder.
+            countFailed(aResultBkt,
+                        CFileSteps::bFailedAt(e, fi.filePath())
+                            ? CFileSteps::WhyNot(CFileSteps::Act::Read, fi.filePath(), e)
+                            : CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sDest, e));
         }
     }
 }
@@ -117,8 +178,14 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
     const QString sOldCold = sFindEntry(sData, kColdStorage, true);
     if (!sOldCold.isEmpty()) {
         const QString sCold = sJobDir + kColdStorage;
-        QDir().mkpath(sCold); // already there is fine; a failure shows in the copies
-        ImportFolder(sOldCold, sCold, result);
+        try {
+            mrSteps.MakeFolder(sCold); // already there is fine
+            ImportFolder(sOldCold, sCold, result);
+        } catch (const plat::QvError& e) {
+            // The archive cannot be made in the job folder: no archived job is copied.
+            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sCold, e);
+            ImportFolder(sOldCold, sCold, result, &why);
+        }
     }
 
     // The old defaults only where there are none yet, and only a commercial file.
@@ -132,17 +199,17 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
             mrModel.rEdition().sSignature.toLatin1().left(JobFileLayout::kSignatureLength);
         if (old.open(QIODevice::ReadOnly) && old.read(aySignature.size()) == aySignature) {
             old.close();
-            QDir().mkpath(QFileInfo(sDefaults).path());
-            result.bDefaults = bCopyToNewName(sOldDefaults, sDefaults);
+            try {
+                mrSteps.MakeFolder(QFileInfo(sDefaults).path());
+                result.bDefaults = bCopyToNewName(sOldDefaults, sDefaults);
+            } catch (const plat::QvError&) {
+                // The defaults file is made from the built-in templates instead.
+            }
         }
     }
 
     if (result.iFailed > 0)
-        result.sMessage =
-            QStringLiteral("%1 %2 could not be copied from %3.")
-                .arg(result.iFailed)
-                .arg(result.iFailed == 1 ? QStringLiteral("job") : QStringLiteral("jobs"))
-                .arg(QDir::toNativeSeparators(result.sFromFolder));
+        result.sMessage = sNotCopied(result);
     if (!result.sMessage.isEmpty())
         mrModel.rPrompts().Notice(result.sMessage, piExclamation);
     return result;

@@ -2,16 +2,20 @@
 // The commercial program's one-time import of the job files of an older installation
 // into the job folder.
 
+#include "model/CFileSteps.h"
+
 #include <QString>
 #include <utility>
+#include <vector>
 
 class CModel;
 
 class COldJobsImportC {
 public:
-    // asDefaultsFile is the defaults file of the present job folder.
-    COldJobsImportC(CModel& arModel, QString asDefaultsFile)
-        : mrModel(arModel), msDefaultsFile(std::move(asDefaultsFile)) {}
+    // asDefaultsFile is the defaults file of the present job folder; every disk step goes
+    // through arSteps, the job files' own.
+    COldJobsImportC(CModel& arModel, CFileSteps& arSteps, QString asDefaultsFile)
+        : mrModel(arModel), mrSteps(arSteps), msDefaultsFile(std::move(asDefaultsFile)) {}
     virtual ~COldJobsImportC() = default;
     COldJobsImportC(const COldJobsImportC&) = delete;
     COldJobsImportC& operator=(const COldJobsImportC&) = delete;
@@ -23,8 +27,12 @@ public:
         int iFailed = 0;        // job files that could not be copied
         bool bDefaults = false; // the old defaults file became the defaults file
         QString sFromFolder;    // the old data folder
+        // Why the jobs that failed were not copied: each reason with the file or folder it
+        // speaks of (the old job's file that could not be read, or the folder the copy
+        // could not be made in), and how many jobs it kept out.
+        std::vector<std::pair<CFileSteps::Refusal, int>> whyFailed;
         // The notice shown to the user (through the model's prompts): how many jobs could
-        // not be copied and from where; "" when every copy went well.
+        // not be copied, from where, and why; "" when every copy went well.
         QString sMessage;
     };
 
@@ -35,20 +43,26 @@ public:
     // folder whose name matches "*_*.hdb" in any case is copied into the job folder, and
     // those of its "ColdStorage/" folder into the job folder's "ColdStorage/": each copy
     // goes to a temporary name beside its destination, is checked for length and takes
-    // its name only when that name is still free. A name the job folder already has is
-    // skipped and left untouched; a failed copy does not stop the others. The old
+    // its name only when that name is still free. A name the job folder already has (or
+    // takes meanwhile) is skipped and left untouched; a failed copy does not stop the
+    // others, and the notice says why each failed, in the program's words. The old
     // defaults file is copied only when it carries the commercial signature and the job
     // folder has no defaults file yet. Nothing of the older installation is changed.
     ImportResult CopyOldFiles();
 
 protected:
     // Copies a file to a name that does not exist yet (see CopyOldFiles); false when the
-    // copy failed or the name was taken meanwhile, with nothing left behind.
+    // name was taken meanwhile. Throws plat::QvError when the copy failed (naming the file
+    // the failure came from, plat::FileError::sPath), with nothing left behind.
     virtual bool bCopyToNewName(const QString& asSource, const QString& asDest);
 
 private:
-    void ImportFolder(const QString& asFrom, const QString& asTo, ImportResult& aResultBkt);
+    // Copies the job files of asFrom into asTo; with apBlocked (asTo could not be made)
+    // each fails for that reason.
+    void ImportFolder(const QString& asFrom, const QString& asTo, ImportResult& aResultBkt,
+                      const CFileSteps::Refusal* apBlocked = nullptr);
 
     CModel& mrModel;
+    CFileSteps& mrSteps;
     QString msDefaultsFile;
 };

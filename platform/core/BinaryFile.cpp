@@ -129,9 +129,10 @@ void CBinaryFile::Open(const QString& asPath, ShareMode aeMode) {
     // device that bears the name is refused, never read or waited on.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int iErr = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        throw FileError(errPathFileAccess,
-                        QStringLiteral("Cannot open %1: it is not a file").arg(asPath));
+        throw ErrnoError(iErr, QStringLiteral("Cannot open (it is not a file)"), asPath,
+                         errPathFileAccess);
     }
     (void)!::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     const int lock =
@@ -157,15 +158,15 @@ void CBinaryFile::Close() {
 
 QByteArray CBinaryFile::Get(int64_t alPos, int64_t alCount) {
     if (alPos < 1)
-        throw FileError(errPathFileAccess,
-                        QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
+        throw ErrnoError(EINVAL, QStringLiteral("Bad record position %1 in").arg(alPos), msPath,
+                         errPathFileAccess);
     mlPos = alPos - 1;
     return Get(alCount);
 }
 
 QByteArray CBinaryFile::Get(int64_t alCount) {
     if (miFd < 0)
-        throw FileError(errPathFileAccess, QStringLiteral("File not open"));
+        throw ErrnoError(EBADF, QStringLiteral("File not open"), msPath, errPathFileAccess);
     // Not zero-filled first: every byte kept is read, and the rest is cut off below.
     QByteArray out(static_cast<qsizetype>(std::max<int64_t>(alCount, 0)), Qt::Uninitialized);
     int64_t done = 0;
@@ -187,15 +188,15 @@ QByteArray CBinaryFile::Get(int64_t alCount) {
 
 void CBinaryFile::Put(int64_t alPos, const QByteArray& ayBytes) {
     if (alPos < 1)
-        throw FileError(errPathFileAccess,
-                        QStringLiteral("Bad record position %1 in %2").arg(alPos).arg(msPath));
+        throw ErrnoError(EINVAL, QStringLiteral("Bad record position %1 in").arg(alPos), msPath,
+                         errPathFileAccess);
     mlPos = alPos - 1;
     Put(ayBytes);
 }
 
 void CBinaryFile::Put(const QByteArray& ayBytes) {
     if (miFd < 0)
-        throw FileError(errPathFileAccess, QStringLiteral("File not open"));
+        throw ErrnoError(EBADF, QStringLiteral("File not open"), msPath, errPathFileAccess);
     int64_t done = 0;
     while (done < ayBytes.size()) {
         const ssize_t n =

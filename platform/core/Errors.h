@@ -3,6 +3,7 @@
 // program's own error checks compare against (overflow 6, subscript 9 and so on), so a
 // caller can tell a sharing violation from a missing file without parsing texts.
 
+#include <cerrno>
 #include <QString>
 #include <stdexcept>
 
@@ -62,13 +63,17 @@ public:
 
 // Any failure of a file operation; iNumber() tells which, iSystemError() the system's own
 // number for it (errno; 0 when the system gave none), from which the program says why in its
-// own words. The text the platform gives is the system's, for a log: a text said to the
-// user is one put in the program's words (bSaid(), see SaidFileError and SayAs).
+// own words, and sPath() the file or folder the failed step was on ("" when not known), so a
+// step over two files (a copy) tells which one failed. The text the platform gives is the
+// system's, for a log: a text said to the user is one put in the program's words (bSaid(),
+// see SaidFileError and SayAs).
 class FileError : public QvError {
 public:
-    FileError(int aiNumber, const QString& asText, int aiSystemError = 0)
-        : QvError(aiNumber, asText), miSystemError(aiSystemError) {}
+    FileError(int aiNumber, const QString& asText, int aiSystemError = 0,
+              const QString& asPath = QString())
+        : QvError(aiNumber, asText), miSystemError(aiSystemError), msPath(asPath) {}
     int iSystemError() const { return miSystemError; }
+    const QString& sPath() const { return msPath; }
     // Whether the text says what failed and why in the program's words, naming the job's
     // file or folder: it goes to the user as it is.
     bool bSaid() const { return mbSaid; }
@@ -80,6 +85,7 @@ public:
 
 private:
     int miSystemError;
+    QString msPath;
     bool mbSaid = false;
 };
 
@@ -97,7 +103,8 @@ public:
 class SharingViolation : public FileError {
 public:
     explicit SharingViolation(const QString& asPath)
-        : FileError(errPermissionDenied, "Permission denied: " + asPath + " is in use") {}
+        : FileError(errPermissionDenied, "Permission denied: " + asPath + " is in use", EWOULDBLOCK,
+                    asPath) {}
 };
 
 } // namespace plat

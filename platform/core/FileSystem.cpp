@@ -21,8 +21,10 @@ QString gsMediaOverride;
 bool gbMediaOverridden = false;
 QString gsProgramFolderOverride;
 
-[[noreturn]] void fail(int aiNumber, const QString& asText) {
-    throw FileError(aiNumber, asText);
+// A step that fails before or without a system call fails as the system would: with the
+// error number the call would have given (a missing file, a name taken, links in a loop).
+[[noreturn]] void fail(int aiErr, const QString& asWhat, const QString& asPath, int aiNumber = 0) {
+    throw ErrnoError(aiErr, asWhat, asPath, aiNumber);
 }
 
 // The program's number for the system's error number aiErr.
@@ -48,7 +50,7 @@ FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath, in
     return FileError(aiNumber != 0 ? aiNumber : iNumberOfErrno(aiErr),
                      QStringLiteral("%1 %2: %3")
                          .arg(asWhat, asPath, QString::fromLocal8Bit(std::strerror(aiErr))),
-                     aiErr);
+                     aiErr, asPath);
 }
 
 bool bFileExists(const QString& asPath) {
@@ -73,16 +75,28 @@ PathKind ePathKind(const QString& asPath) {
 void MkDir(const QString& asPath) {
     if (bDirExists(asPath))
         return;
-    if (!QDir().mkpath(asPath))
-        fail(errPathFileAccess, QStringLiteral("Cannot create the folder %1").arg(asPath));
+    // The missing parents first, each as the system makes it, so a failure keeps its number
+    // and names the folder that could not be made.
+    const QString sParent = QFileInfo(QDir::cleanPath(asPath)).path();
+    if (sParent != QDir::cleanPath(asPath) && !bDirExists(sParent))
+        MkDir(sParent);
+    if (::mkdir(QFile::encodeName(asPath).constData(), 0777) != 0 && errno != EEXIST)
+        throw ErrnoError(errno, QStringLiteral("Cannot create the folder"), asPath,
+                         errPathFileAccess);
+    if (!bDirExists(asPath))
+        fail(EEXIST, QStringLiteral("Cannot create the folder"), asPath, errPathFileAccess);
 }
 
 void FileCopy(const QString& asFrom, const QString& asTo) {
     if (!bFileExists(asFrom))
-        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
+        fail(ENOENT, QStringLiteral("File not found"), asFrom, errFileNotFound);
+    // Each failure keeps the system's number and names the file it came from: the source
+    // read, or the copy written.
     QFile src(asFrom);
+    errno = 0;
     if (!src.open(QIODevice::ReadOnly))
-        fail(errPermissionDenied, QStringLiteral("Cannot read %1").arg(asFrom));
+        throw ErrnoError(errno != 0 ? errno : EACCES, QStringLiteral("Cannot read"), asFrom,
+                         errPermissionDenied);
     // A new copy is made closed to others before a byte of the source goes in.
     const bool bNew = !QFileInfo::exists(asTo) && !bIsLink(asTo);
     if (bNew)
@@ -92,18 +106,25 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
     if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         // The open's own errno, as far as the system left it.
         const int iErr = errno;
-        throw FileError(bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied : errPathNotFound,
-                        QStringLiteral("Cannot write %1").arg(asTo), iErr);
+        throw ErrnoError(iErr, QStringLiteral("Cannot write"), asTo,
+                         bDirExists(QFileInfo(asTo).path()) ? errPermissionDenied
+                                                            : errPathNotFound);
     }
     while (!src.atEnd()) {
+        errno = 0;
         const QByteArray chunk = src.read(1 << 20);
         if (chunk.isEmpty() && src.error() != QFileDevice::NoError)
-            fail(errPathFileAccess, QStringLiteral("Cannot read %1").arg(asFrom));
+            throw ErrnoError(errno != 0 ? errno : EIO, QStringLiteral("Cannot read"), asFrom,
+                             errPathFileAccess);
+        errno = 0;
         if (dst.write(chunk) != chunk.size())
-            fail(errDiskFull, QStringLiteral("Cannot write %1: %2").arg(asTo, dst.errorString()));
+            throw ErrnoError(errno != 0 ? errno : ENOSPC, QStringLiteral("Cannot write"), asTo,
+                             errDiskFull);
     }
+    errno = 0;
     if (!dst.flush())
-        fail(errDiskFull, QStringLiteral("Cannot write %1: %2").arg(asTo, dst.errorString()));
+        throw ErrnoError(errno != 0 ? errno : ENOSPC, QStringLiteral("Cannot write"), asTo,
+                         errDiskFull);
     if (::fsync(dst.handle()) != 0)
         throw ErrnoError(errno, QStringLiteral("Cannot write"), asTo);
     if (bNew)
@@ -112,9 +133,9 @@ void FileCopy(const QString& asFrom, const QString& asTo) {
 
 void LinkOrCopy(const QString& asFrom, const QString& asTo) {
     if (!bFileExists(asFrom))
-        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
+        fail(ENOENT, QStringLiteral("File not found"), asFrom, errFileNotFound);
     if (QFileInfo::exists(asTo))
-        fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
+        fail(EEXIST, QStringLiteral("File already exists"), asTo, errPathFileAccess);
     // Through a symbolic link to its file: a second name of the link would follow the
     // link's file wherever it changes.
     if (::linkat(AT_FDCWD, QFile::encodeName(asFrom).constData(), AT_FDCWD,
@@ -135,8 +156,7 @@ QString sLinkText(const QString& asPath) {
     for (;;) {
         const ssize_t n = ::readlink(native.constData(), ay.data(), static_cast<size_t>(ay.size()));
         if (n < 0)
-            fail(errPathFileAccess, QStringLiteral("Cannot read the link %1: %2")
-                                        .arg(asPath, QString::fromLocal8Bit(std::strerror(errno))));
+            fail(errno, QStringLiteral("Cannot read the link"), asPath, errPathFileAccess);
         if (n < ay.size())
             return QFile::decodeName(ay.left(n));
         ay.resize(ay.size() * 2);
@@ -164,7 +184,7 @@ QString sLinkTarget(const QString& asPath) {
             return sPath;
         sPath = sLinkStep(sPath);
     }
-    fail(errPathFileAccess, QStringLiteral("The link %1 leads round in a loop").arg(asPath));
+    fail(ELOOP, QStringLiteral("Cannot follow the link"), asPath, errPathFileAccess);
 }
 
 void MakeLink(const QString& asText, const QString& asLink) {
@@ -197,7 +217,7 @@ QString sLinkTextTo(const QString& asFile, const QString& asLink) {
 void FlushFolder(const QString& asFolder) {
     const int fd = ::open(QFile::encodeName(asFolder).constData(), O_RDONLY | O_DIRECTORY);
     if (fd < 0)
-        fail(errPathNotFound, QStringLiteral("Cannot open the folder %1").arg(asFolder));
+        fail(errno, QStringLiteral("Cannot open the folder"), asFolder, errPathNotFound);
     const int iResult = ::fsync(fd);
     const int iErr = errno;
     ::close(fd);
@@ -210,9 +230,9 @@ void FlushFolder(const QString& asFolder) {
 void Name(const QString& asFrom, const QString& asTo) {
     // A link is renamed itself, wherever it leads (nowhere too).
     if (!QFileInfo::exists(asFrom) && !bIsLink(asFrom))
-        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asFrom));
+        fail(ENOENT, QStringLiteral("File not found"), asFrom, errFileNotFound);
     if (QFileInfo::exists(asTo) || bIsLink(asTo))
-        fail(errPathFileAccess, QStringLiteral("File already exists: %1").arg(asTo));
+        fail(EEXIST, QStringLiteral("File already exists"), asTo, errPathFileAccess);
     if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
         0) {
         const int iErr = errno;
@@ -231,7 +251,7 @@ void ReplaceFile(const QString& asFrom, const QString& asTo) {
 
 void Kill(const QString& asPath) {
     if (!bFileExists(asPath) && !bIsLink(asPath))
-        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asPath));
+        fail(ENOENT, QStringLiteral("File not found"), asPath, errFileNotFound);
     // A symbolic link goes itself, never the file it leads to.
     if (::unlink(QFile::encodeName(asPath).constData()) != 0) {
         const int iErr = errno;
@@ -242,7 +262,7 @@ void Kill(const QString& asPath) {
 int64_t FileLen(const QString& asPath) {
     const QFileInfo fi(asPath);
     if (!fi.exists())
-        fail(errFileNotFound, QStringLiteral("File not found: %1").arg(asPath));
+        fail(ENOENT, QStringLiteral("File not found"), asPath, errFileNotFound);
     return fi.size();
 }
 

@@ -14,8 +14,11 @@ namespace plat {
 // The failure the system's error number aiErr (errno) gives for the step asWhat ("Cannot
 // open") on asPath: the program's number for it (a missing folder, a full disk, permission
 // denied, also a read-only disk), the system's number kept (FileError::iSystemError) and
-// the system's text for a log. Every step that fails with an errno throws this one mapping;
-// a step whose callers tell its failures apart by another number gives it (aiNumber).
+// the system's text for a log, and asPath as the place the failure came from
+// (FileError::sPath). Every step that fails with an errno throws this one mapping, and so
+// does one that finds a failure itself (a file missing, a name taken), with the number the
+// system would give; a step whose callers tell its failures apart by another number gives
+// it (aiNumber).
 FileError ErrnoError(int aiErr, const QString& asWhat, const QString& asPath, int aiNumber = 0);
 
 bool bFileExists(const QString& asPath);
@@ -28,7 +31,8 @@ enum class PathKind {
     DeadLink, // a link that leads nowhere (to nothing, or round in a loop)
 };
 PathKind ePathKind(const QString& asPath);
-// Creates the folder and any missing parents; an existing folder is fine.
+// Creates the folder and any missing parents; an existing folder is fine. A failure names
+// the folder that could not be made.
 void MkDir(const QString& asPath);
 // Copies over an existing destination, like the platform's FileCopy. A new destination is
 // never more open than its source: it is made readable by its owner alone in the source's

@@ -1,6 +1,7 @@
 #include "platform/core/SharedFolder.h"
 
 #include "platform/core/BinaryFile.h"
+#include "platform/core/FileSystem.h"
 
 #include <atomic>
 #include <cerrno>
@@ -233,13 +234,13 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             const int iErr = errno;
             if (made < 0 && (iErr == EEXIST || iErr == EAGAIN))
                 continue;
-            const QString sWhy =
-                QStringLiteral("Cannot make the lock file %1: %2").arg(asPath, sErrnoText(iErr));
-            if (made < 0 && bDeniedErrno(iErr))
-                throw LockBlocked(sFolder, true, sWhy, QString(), iErr);
-            if (made < 0)
-                throw FileError(iErr == ENOSPC || iErr == EDQUOT ? errDiskFull : errPathFileAccess,
-                                sWhy, iErr);
+            if (made < 0) {
+                const FileError e =
+                    ErrnoError(iErr, QStringLiteral("Cannot make the lock file"), asPath);
+                if (bDeniedErrno(iErr))
+                    throw LockBlocked(sFolder, true, e.sText(), QString(), iErr);
+                throw e;
+            }
             fd.reset(made);
         } else if (fd.get() < 0 && bDeniedErrno(errno)) {
             // Another account's lock that this one may not even read. Nobody holds it when
@@ -275,19 +276,13 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             msPath = asPath;
             return;
         } else if (fd.get() < 0) {
-            const int iErr = errno;
-            throw FileError(
-                errPathFileAccess,
-                QStringLiteral("Cannot open the lock file %1: %2").arg(asPath, sErrnoText(iErr)),
-                iErr);
+            throw ErrnoError(errno, QStringLiteral("Cannot open the lock file"), asPath);
         }
         if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
             const int iErr = errno;
             if (iErr == EWOULDBLOCK)
                 throw SharingViolation(asPath);
-            throw FileError(errPathFileAccess,
-                            QStringLiteral("Cannot lock %1: %2").arg(asPath, sErrnoText(iErr)),
-                            iErr);
+            throw ErrnoError(iErr, QStringLiteral("Cannot lock"), asPath);
         }
         miFd = fd.release();
         msPath = asPath;
@@ -320,18 +315,8 @@ void MakeFileLike(const QString& asPath, const QString& asFrom) {
     // file written is the one made here, with the mode given here.
     const int fd = ::open(nativePath(asPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                           bLike ? 0600 : 0666);
-    if (fd < 0) {
-        const int iErr = errno;
-        int iNumber = errPathFileAccess;
-        if (iErr == ENOENT)
-            iNumber = errPathNotFound;
-        else if (iErr == ENOSPC || iErr == EDQUOT)
-            iNumber = errDiskFull;
-        else if (bDeniedErrno(iErr))
-            iNumber = errPermissionDenied;
-        throw FileError(iNumber, QStringLiteral("Cannot open %1: %2").arg(asPath, sErrnoText(iErr)),
-                        iErr);
-    }
+    if (fd < 0)
+        throw ErrnoError(errno, QStringLiteral("Cannot open"), asPath);
     if (bLike)
         (void)!::fchown(fd, static_cast<uid_t>(-1), like.st_gid);
     ::close(fd);

@@ -18,7 +18,7 @@ class LockBlocked : public FileError {
 public:
     LockBlocked(const QString& asObstacle, bool abFolder, const QString& asText,
                 const QString& asFolderToo = QString(), int aiSystemError = 0)
-        : FileError(errPermissionDenied, asText, aiSystemError), msObstacle(asObstacle),
+        : FileError(errPermissionDenied, asText, aiSystemError, asObstacle), msObstacle(asObstacle),
           mbFolder(abFolder), msFolderToo(asFolderToo) {}
     const QString& sObstacle() const { return msObstacle; }
     bool bFolder() const { return mbFolder; }

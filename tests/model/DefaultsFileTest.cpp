@@ -2,10 +2,16 @@
 // again, the remembered choices, and the fall-backs when the file cannot be read.
 
 #include "FilesFixture.h"
+#include "support/AnotherAccount.h"
 
 #include <sys/stat.h>
 
 namespace {
+
+// Why the job folder was reset, after the text the program has always shown.
+const QString kNotOpened =
+    "The file of component templates and list choices could not be opened, because ";
+const QString kNotAFile = "what bears its name is not a file (a folder or a device, for example)";
 
 struct BuiltIn {
     int iType;
@@ -205,9 +211,53 @@ TEST_F(DefaultsFile, UnreadableFileResetsTheFolderAndStillGivesTemplates) {
     Mgr().LoadDefaults();
     EXPECT_EQ(mPrompts.sLastPrompt(),
               "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
-                  ". ");
+                  ". " + kNotOpened + kNotAFile + ":\n" + DefaultsPath());
     EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
     EXPECT_EQ(ReadAll(sDefault + "sysres/sysRes4000.rld"), builtInFile());
+}
+
+// A defaults file that cannot be opened in the default folder, which is the Job Folder
+// already: the reset changes nothing, and says so after why; the built-in templates serve.
+// The lack of permission is real, under an account without the super-user's rights.
+TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
+    ASSERT_EQ(::chmod(QFile::encodeName(mTemp.path()).constData(), 0755), 0);
+    const struct {
+        const char* sName;
+        bool bFolderWhereTheFileIs; // else its folder may not be written
+        QString sWhy;
+        QString sWhere; // in the folder, with a slash at its end
+    } cases[] = {
+        {"a folder where the file should be", true, kNotAFile, "sysres/sysRes4000.rld"},
+        {"its folder may not be written", false, "you have no permission to write in its folder",
+         "sysres"},
+    };
+    int iCase = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sFolder = mTemp.path() + "/in force " + QString::number(++iCase) + "/";
+        ASSERT_TRUE(QDir().mkpath(sFolder + "sysres"));
+        ASSERT_EQ(::chmod(QFile::encodeName(sFolder).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(sFolder + "sysres").constData(), 0777), 0);
+        if (c.bFolderWhereTheFileIs)
+            ASSERT_TRUE(QDir().mkpath(sFolder + "sysres/sysRes4000.rld"));
+        else
+            ASSERT_EQ(::chmod(QFile::encodeName(sFolder + "sysres").constData(), 0555), 0);
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            PromptQueue prompts;
+            ProgramRun run(sFolder, sFolder, &prompts);
+            run.DataMgr->LoadDefaults();
+            return QStringList{prompts.sLastPrompt(),
+                               QString::number(run.Store().rDefaultObjs().Count()),
+                               run.Store().rDefaultObj(itWall)->sProps(0)}
+                .join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        EXPECT_EQ(sAnswer, "Something went wrong with the Job Folder so I had to reset it to " +
+                               sFolder + ". " + kNotOpened + c.sWhy + ":\n" + sFolder + c.sWhere +
+                               "\nThat was the Job Folder already, so it stays as it is.\n16\n"
+                               "Default Wall");
+    }
 }
 
 TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {
@@ -274,7 +324,7 @@ TEST_F(DefaultsFile, ANamedPipeWhereTheFileShouldBeIsLeftAlone) {
     Mgr().LoadDefaults();
     EXPECT_EQ(mPrompts.sLastPrompt(),
               "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
-                  ". ");
+                  ". " + kNotOpened + kNotAFile + ":\n" + DefaultsPath());
     EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
     EXPECT_EQ(Store().rDefaultObj(itWall)->sProps(0), "Default Wall");
     EXPECT_TRUE(isPipe(DefaultsPath()));

@@ -12,6 +12,7 @@
 #include "model/CFileSteps.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/SharedFolder.h"
@@ -82,18 +83,21 @@ const QString kFileGone =
     "the file is not there any more (another program may have moved or deleted it)";
 
 // A cause the system gives, and how the program says it of a new file in a folder and of a
-// file deleted.
+// file deleted; and whether each reason speaks of the folder (which it then names) or of
+// the file.
 struct Cause {
     const char* sName;
     int iErr;
     QString sMakeIn;
     QString sRemove;
+    bool bMakeInFolder;
+    bool bRemoveFolder;
 };
 const Cause kCauses[] = {
-    {"permission denied", EACCES, kNoPermission, kNoPermission},
-    {"a read-only disk", EROFS, kReadOnlyDisk, kReadOnlyDisk},
-    {"a full disk", ENOSPC, kDiskFull, kDiskFull},
-    {"a folder gone", ENOENT, kFolderGone, kFileGone},
+    {"permission denied", EACCES, kNoPermission, kNoPermission, true, true},
+    {"a read-only disk", EROFS, kReadOnlyDisk, kReadOnlyDisk, false, false},
+    {"a full disk", ENOSPC, kDiskFull, kDiskFull, false, false},
+    {"a folder gone", ENOENT, kFolderGone, kFileGone, true, false},
 };
 
 template <class TProgram> class RefusalWords : public JobFilesTest<TProgram> {
@@ -162,7 +166,7 @@ TYPED_TEST(RefusalWords, MakeACopySaysNoCopyWasMadeAndWhy) {
                       "because " +
                           c.sMakeIn + ":\n" + this->Folder()
                     : "No copy of the Job was made, because " + c.sMakeIn + ":\n" +
-                          this->CopyPath();
+                          (c.bMakeInFolder ? this->Folder() : this->CopyPath());
             EXPECT_EQ(this->sSaid(), sWant);
             ExpectPlain(this->sSaid(), c.iErr);
             EXPECT_EQ(this->Files().sJobFile(), sOwn);
@@ -224,7 +228,8 @@ TYPED_TEST(RefusalWords, ADeleteRefusedSaysWhyTheFileStays) {
             this->Files().eRefused = RefusingSteps::Step::None;
             EXPECT_EQ(this->sSaid(), "The file could NOT be deleted, sorry.\nIt was not deleted, "
                                      "because " +
-                                         c.sRemove + ":\n" + sFile);
+                                         c.sRemove + ":\n" +
+                                         (c.bRemoveFolder ? this->Folder() : sFile));
             ExpectPlain(this->sSaid(), c.iErr);
             EXPECT_TRUE(QFile::exists(sFile));
         }
@@ -314,20 +319,20 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
     const struct {
         const char* sName;
         Road eRoad;
-        QString sWant; // a file's path follows where it ends in ":\n"
+        QString sWant;
     } cases[] = {
         {"Make a Copy", Road::Copy,
          "No copy of the Job was made.\nThe Job's folder could not be written, because " +
              kNoPermission + ":\n" + sFolder},
         {"delete the Job", Road::DeleteJob,
          "The file could NOT be deleted, sorry.\nIt was not deleted, because " + kNoPermission +
-             ":\n"},
+             ":\n" + sFolder},
         {"delete a job from the list", Road::DeleteFromList,
          "The file could NOT be deleted, sorry.\nIt was not deleted, because " + kNoPermission +
-             ":\n"},
+             ":\n" + sFolder},
         {"move a job to Cold Storage, not made yet", Road::ColdStorage,
          "The file could NOT be copied, sorry.\nIt was not copied, because " + kNoPermission +
-             ":\n" + sJobs + "ColdStorage"},
+             ":\n" + sFolder},
         {"open a job", Road::Open,
          "This Job cannot be opened because its folder cannot be written (" + kNoPermission +
              "):\n" + sFolder},
@@ -401,7 +406,7 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
         ASSERT_GE(asAnswer.size(), 3);
         EXPECT_EQ(asAnswer[0], "refused");
         const QString sSaid = asAnswer.mid(2).join('\n');
-        const QString sWant = c.sWant.endsWith(":\n") ? c.sWant + asAnswer[1] : c.sWant;
+        const QString& sWant = c.sWant;
         if (c.eRoad == Road::NewJob)
             EXPECT_TRUE(sSaid.startsWith("The Job could not be saved") && sSaid.endsWith(sWant))
                 << sSaid.toStdString();
@@ -409,6 +414,100 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
             EXPECT_EQ(sSaid, sWant);
         ExpectPlain(sSaid, EACCES);
     }
+}
+
+// A copy between the Job Folder and its Cold Storage that is refused is said of the place the
+// refusal came from, each way: the job's file that another program holds (the source, which
+// the copy reads first), or the folder the copy goes in, which may not be written (named as
+// the folder, never as a file in it). The file stays where it was, and no part of a copy is
+// left. Run as an account without the super-user's rights, which writes anywhere.
+TYPED_TEST(RefusalWords, ACopyRefusedIsSaidOfThePlaceItCameFrom) {
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
+    enum class Refused { SourceHeld, DestinationFolder };
+    const struct {
+        const char* sName;
+        bool bBack; // from Cold Storage into the Job Folder
+        Refused eRefused;
+        QString sWhy;
+    } cases[] = {
+        {"the job's file in use, to Cold Storage", false, Refused::SourceHeld,
+         "another program is using it right now"},
+        {"the job's file in use, back from Cold Storage", true, Refused::SourceHeld,
+         "another program is using it right now"},
+        {"Cold Storage may not be written", false, Refused::DestinationFolder, kNoPermission},
+        {"the Job Folder may not be written, back from Cold Storage", true,
+         Refused::DestinationFolder, kNoPermission},
+    };
+    int iCase = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sJobs = sBase + "jobs" + QString::number(++iCase) + "/";
+        const QString sCold = sJobs + "ColdStorage/";
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            this->StartIn(sJobs);
+            this->WriteJob();
+            const QString sName = QFileInfo(this->Files().sJobFile()).fileName();
+            this->CloseJob();
+            if (c.bBack && !this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true))
+                return QStringLiteral("not put in Cold Storage");
+            QDir().mkpath(sCold);
+            const QString sFrom = (c.bBack ? sCold : sJobs) + sName;
+            const QString sTo = (c.bBack ? sJobs : sCold) + sName;
+            const QString sDestFolder = c.bBack ? sJobs : sCold;
+            const QByteArray ayBefore = this->ReadAll(sFrom);
+            // Another program holds the job's file, or the destination may not be written.
+            plat::CBinaryFile held;
+            if (c.eRefused == Refused::SourceHeld)
+                held.Open(sFrom, plat::ShareMode::Exclusive);
+            else
+                ::chmod(QFile::encodeName(sDestFolder).constData(), 0555);
+            const bool bMoved =
+                c.bBack ? this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, true)
+                        : this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true);
+            held.Close();
+            ::chmod(QFile::encodeName(sDestFolder).constData(), 0755);
+            const bool bCopyLeft = QFileInfo::exists(sTo) || QFileInfo::exists(sTo + ".copying");
+            return QStringList{bMoved ? "moved" : "not moved",
+                               this->ReadAll(sFrom) == ayBefore ? "the file as it was"
+                                                                : "the file changed",
+                               bCopyLeft ? "a copy left" : "no copy", this->sSaid()}
+                .join('\n');
+        });
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        const QString sName = QFileInfo(this->PathOf(this->kJobId, "Smith House")).fileName();
+        const QString sWhere = c.eRefused == Refused::SourceHeld
+                                   ? (c.bBack ? sCold : sJobs) + sName
+                                   : QDir::cleanPath(c.bBack ? sJobs : sCold);
+        EXPECT_EQ(sAnswer, "not moved\nthe file as it was\nno copy\nThe file could NOT be "
+                           "copied, sorry.\nIt was not copied, because " +
+                               c.sWhy + ":\n" + sWhere);
+        ExpectPlain(sAnswer, EACCES);
+    }
+}
+
+// Delete the Job by an account without the super-user's rights, whose job file was made
+// read-only while the Job was open: the folder allows the delete, so the file goes, and
+// nothing is said.
+TYPED_TEST(RefusalWords, DeleteTheJobWhoseFileWasMadeReadOnlyWhileOpen) {
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
+    const QString sJobs = sBase + "jobs/";
+    const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+        this->StartIn(sJobs);
+        auto rJob = this->WriteJob();
+        const QString sFile = this->Files().sJobFile();
+        ::chmod(QFile::encodeName(sFile).constData(), 0444);
+        const bool bDeleted = this->Files().DeleteItem(*rJob);
+        return QStringList{bDeleted ? "deleted" : "refused",
+                           QFileInfo::exists(sFile) ? "the file stays" : "the file is gone",
+                           this->AllIn(sJobs).join(' '), this->sSaid()}
+            .join('\n');
+    });
+    if (sAnswer == AnotherAccount::kCannotSwitch)
+        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+    EXPECT_EQ(sAnswer, "deleted\nthe file is gone\n\n");
 }
 
 // The one rule by which a refused step is said: what the file and its folder show first,

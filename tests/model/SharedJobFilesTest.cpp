@@ -466,7 +466,11 @@ TYPED_TEST(SharedJobFiles, ALinkLeadingNowhereWhereTheDefaultsFileShouldBeStaysA
         this->Files().LoadDefaults();
         EXPECT_EQ(this->mPrompts.sLastPrompt(),
                   "Something went wrong with the Job Folder so I had to reset it to " +
-                      this->mTemp.path() + "/default jobs/. ");
+                      this->mTemp.path() +
+                      "/default jobs/. The file of component templates and list choices could "
+                      "not be opened, because what bears its name is not a file (a folder or a "
+                      "device, for example):\n" +
+                      sPath);
         EXPECT_EQ(linkTarget(sPath), sLinked);
         EXPECT_FALSE(QFile::exists(sGone));
         EXPECT_EQ(this->Store().rDefaultObjs().Count(), this->mRun->Model.rEdition().iNumTypes());
@@ -785,7 +789,7 @@ TYPED_TEST(SharedJobFiles, ALinkToAFolderThatMayNotBeWrittenIsSaidWithWhatTheFil
     const QString sWhy = kNotSaved +
                          "The Job's file is a link to a file in another place, which could not "
                          "be written, because you have no permission to write in its folder:\n" +
-                         sAway + "smith.job\n";
+                         QDir::cleanPath(sAway) + "\n";
     enum class Before { Nothing, RecordWritten, WrittenOver };
     const struct {
         const char* sName;
@@ -1333,12 +1337,12 @@ TYPED_TEST(SharedJobFiles, ARefusedCommandIsBroughtToTheFileByTheNextWriteOrByLe
     }
 }
 
-// A whole save refused because the job's folder may not be written names the job's file and
-// the cause in plain words, never the temporary file it would have written nor the system's
-// text. Right after another program wrote over the file, the copy of that program's bytes
-// which cannot be kept says why the same way, naming the file itself (behind a link, the
-// file it leads to, and the folder the copy is made in). Run as an account without the
-// super-user's rights, which writes anywhere.
+// A whole save refused because the job's folder may not be written names the job's folder
+// (the place the cause speaks of) and the cause in plain words, never the temporary file it
+// would have written nor the system's text. Right after another program wrote over the file,
+// the copy of that program's bytes which cannot be kept says why the same way, naming the
+// folder the copy is made in (behind a link too). Run as an account without the super-user's
+// rights, which writes anywhere.
 TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
     const QString sBase = this->PlainFolder();
     ASSERT_FALSE(sBase.isEmpty());
@@ -1357,15 +1361,14 @@ TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
         QString sSaid;
     } cases[] = {
         {"a whole save", false, false,
-         kNotSaved + "The Job's file could not be written, " + sNoRight + ":\n" + sOwn +
-             kHoldsChanges},
+         kNotSaved + "The Job's file could not be written, " + sNoRight + ":\n" +
+             QDir::cleanPath(sJobs) + kHoldsChanges},
         {"a change right after another program's write", true, false,
          kNotSaved + "No copy could be kept of the file now at the Job's place, " + sNoRight +
-             ":\n" + sOwn + sWrittenOver},
+             ":\n" + QDir::cleanPath(sJobs) + sWrittenOver},
         {"a change right after another program's write, behind a link", true, true,
          kNotSaved + "No copy could be kept of the file now at the Job's place, " + sNoRight +
-             " (the copy is made beside its name, in " + QDir::cleanPath(sJobs) + "):\n" + sAway +
-             "smith.job" + sWrittenOver},
+             ":\n" + QDir::cleanPath(sJobs) + sWrittenOver},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);

@@ -434,6 +434,46 @@ TEST_F(TwoAccounts, AFirstSaveInPlaceKeepsTheBackupFirst) {
     EXPECT_EQ(Files(msJobDir), (QStringList{sJob, "current.bak"}));
 }
 
+// Another member's job in a folder with the sticky bit may not be deleted by B, from the job
+// list or as the open Job: the message gives the shared folder's reason, of the file (B may
+// write in the folder), never a lack of permission in the folder; the job stays.
+TEST_F(TwoAccounts, AnotherMembersJobInAStickyFolderIsNotDeletedAndSaysWhy) {
+    EmptyStickyGroupFolder(0);
+    if (HasFatalFailure())
+        return;
+    const QString sJob = "AB0000000128_Sticky_Job.rld";
+    const QString sA =
+        As(kUserA).InGroup(kGroup, 002).Run([](ProgramRun& arRun, PromptQueue& arPrompts) {
+            auto job = NewSharedJob(arRun, "AB0000000128", "Sticky Job");
+            if (!arRun.DataMgr->UpdateDB(*job))
+                return arPrompts.sLastPrompt();
+            return QString("made");
+        });
+    ASSERT_EQ(sA, "made");
+    const QByteArray ayBefore = ReadAll(msJobDir + sJob);
+    for (const bool bFromList : {true, false}) {
+        SCOPED_TRACE(bFromList ? "from the job list" : "the open Job");
+        const QString sB = As(kUserB)
+                               .InGroup(kGroup, 002)
+                               .Run([sJob, bFromList](ProgramRun& arRun, PromptQueue& arPrompts) {
+                                   if (bFromList)
+                                       return arRun.DataMgr->KillFile(sJob, jlvActive)
+                                                  ? QString("deleted")
+                                                  : arPrompts.sLastPrompt();
+                                   if (!arRun.DataMgr->bLoadJob(sJob))
+                                       return arPrompts.sLastPrompt();
+                                   auto job = arRun.Store().rGetItemByKey("AB0000000128");
+                                   return arRun.DataMgr->DeleteItem(*job) ? QString("deleted")
+                                                                          : arPrompts.sLastPrompt();
+                               });
+        EXPECT_EQ(sB, "The file could NOT be deleted, sorry.\nIt was not deleted, because the "
+                      "file is another user's, in a shared folder where only its owner may "
+                      "delete it:\n" +
+                          msJobDir + sJob);
+        EXPECT_EQ(ReadAll(msJobDir + sJob), ayBefore);
+    }
+}
+
 // A folder with the sticky bit that one member owns (not the super-user): the owner may
 // replace any file there, so it saves another member's job by the usual safe replace (a
 // new file renamed over the old, never a write into it), keeping its mode and group; the
@@ -519,10 +559,11 @@ TEST_F(TwoAccounts, DefaultsThatMayNotBeSavedSayWhy) {
         int iFileMode;      // A's defaults file's
         int iTemplatesMode; // its folder's, A's
         QString sWhy;
+        bool bOfTheFolder; // the reason speaks of the folder, which it names
     };
     const Case cases[] = {
-        {"the file is A's", 0644, 0777, "you have no permission to write the file"},
-        {"the folder is A's", 0666, 0755, "you have no permission to write in its folder"},
+        {"the file is A's", 0644, 0777, "you have no permission to write the file", false},
+        {"the folder is A's", 0666, 0755, "you have no permission to write in its folder", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
@@ -543,7 +584,8 @@ TEST_F(TwoAccounts, DefaultsThatMayNotBeSavedSayWhy) {
                 return QString("saved");
             return arPrompts.sLastPrompt();
         });
-        EXPECT_EQ(sB, "Cannot save the defaults, because " + c.sWhy + ":\n" + sDefaults +
+        EXPECT_EQ(sB, "Cannot save the defaults, because " + c.sWhy + ":\n" +
+                          (c.bOfTheFolder ? msJobDir + "sysres" : sDefaults) +
                           "\nIf this happens frequently, please call (555) 010-4477.");
         EXPECT_EQ(ReadAll(sDefaults), ayA);
     }

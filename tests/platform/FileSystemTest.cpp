@@ -1,9 +1,13 @@
 #include "platform/core/FileSystem.h"
+#include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "platform/core/SharedFolder.h"
 #include "support/AnotherAccount.h"
 #include "support/CutAtFileSize.h"
 #include "support/QtPrinters.h"
 
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iostream>
 #include <QDir>
@@ -306,4 +310,51 @@ TEST(FileSystem, ANewLinkHoldsTheOldTextWhereItLeadsTheSameElseTheWholePath) {
     EXPECT_EQ(sLinkTextLike(d.filePath("link.rld"), d.filePath("other/copy.rld")),
               sLinkStep(d.filePath("link.rld")));
     EXPECT_THROW(sLinkTextLike(d.filePath("none.rld"), d.filePath("copy.rld")), FileError);
+}
+
+// Every step that fails keeps the system's error number, or the one the system would give
+// for a failure the step finds itself, and names the file or folder it failed on: what the
+// program's reasons are said from, and which of two files (a copy's) was at fault.
+TEST(FileSystem, EveryFailureKeepsTheSystemsNumberAndItsPlace) {
+    QTemporaryDir d;
+    const QString sFile = d.filePath("job.rld");
+    write(sFile, "bytes");
+    const QString sGone = d.filePath("gone.rld");
+    const QString sNoFolder = d.filePath("no folder/job.rld");
+    symlinkTo("loop", d.filePath("loop"));
+    const struct {
+        const char* sName;
+        std::function<void()> Step;
+        int iErr;
+        QString sPath;
+    } cases[] = {
+        {"a copy of a file that is not there", [&] { FileCopy(sGone, d.filePath("c")); }, ENOENT,
+         sGone},
+        {"a copy into a folder that is not there", [&] { FileCopy(sFile, sNoFolder); }, ENOENT,
+         sNoFolder},
+        {"a folder where a file stands", [&] { MkDir(sFile + "/sub"); }, EEXIST, sFile},
+        {"a rename onto a name taken", [&] { Name(sFile, sFile); }, EEXIST, sFile},
+        {"a delete of a file that is not there", [&] { Kill(sGone); }, ENOENT, sGone},
+        {"a new file where one stands", [&] { MakeFileLike(sFile, sFile); }, EEXIST, sFile},
+        {"a lock in a folder that is not there",
+         [&] {
+             CLockFile lock;
+             lock.Take(d.filePath("no folder/.lock"), sNoFolder);
+         },
+         ENOENT, d.filePath("no folder/.lock")},
+        {"a folder opened as a file", [&] { CBinaryFile f(d.path(), ShareMode::SharedRead); },
+         EISDIR, d.path()},
+        {"links round in a loop", [&] { sLinkTarget(d.filePath("loop")); }, ELOOP,
+         d.filePath("loop")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        try {
+            c.Step();
+            ADD_FAILURE() << "did not fail";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.iSystemError(), c.iErr) << e.sText().toStdString();
+            EXPECT_EQ(e.sPath(), c.sPath);
+        }
+    }
 }

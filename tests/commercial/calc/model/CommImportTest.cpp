@@ -2,9 +2,13 @@
 // alone, and that the older installation stays as it was.
 
 #include "CommModelFixture.h"
+#include "model/CFileSteps.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "support/CutAtFileSize.h"
 
+#include <cerrno>
+#include <cstring>
 #include <QDirIterator>
 #include <QMap>
 #include <sys/stat.h>
@@ -58,7 +62,7 @@ protected:
     }
 
     QString msOld;
-    CommTestImport mImport{mModel, mDataMgr.sDefaultsFile()};
+    CommTestImport mImport{mModel, mDataMgr.rSteps(), mDataMgr.sDefaultsFile()};
 };
 
 TEST_F(CommImport, JobsArchivesAndDefaultsArriveAndTheSourceStays) {
@@ -173,6 +177,87 @@ TEST_F(CommImport, ExistingNamesAreKeptAndAFailedCopyIsReported) {
         << r.sMessage.toStdString();
     EXPECT_TRUE(r.sMessage.contains("Comm4Data")) << r.sMessage.toStdString();
     EXPECT_EQ(mPrompts.sLastPrompt(), r.sMessage);
+}
+
+// Disk steps that refuse as the system would, by its error number: every copy's new file and
+// the archive's folder in the job folder (no permission to write in it), or the copy of the
+// old job files named (no permission to read them).
+class RefusingImportSteps : public CFileSteps {
+public:
+    bool bFolderRefused = false;
+    QStringList UnreadableNames;
+
+protected:
+    void CopyWholeFile(const QString& asFrom, const QString& asTo) override {
+        if (UnreadableNames.contains(QFileInfo(asFrom).fileName()))
+            throw plat::ErrnoError(EACCES, QStringLiteral("Cannot read"), asFrom);
+        if (bFolderRefused)
+            throw plat::ErrnoError(EACCES, QStringLiteral("Cannot open"), asTo);
+        CFileSteps::CopyWholeFile(asFrom, asTo);
+    }
+    void MakeFolder(const QString& asPath) override {
+        if (bFolderRefused && !QDir(asPath).exists())
+            throw plat::ErrnoError(EACCES, QStringLiteral("Cannot create the folder"), asPath);
+        CFileSteps::MakeFolder(asPath);
+    }
+};
+
+// Jobs that could not be copied are told with why, of the place the refusal came from: the
+// job folder the copies (and the archive's folder) could not be made in, or the old job's
+// file that could not be read; one reason said of them all, several each with its count.
+// Nothing of the older installation changes, and no part of a copy is left.
+TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFrom) {
+    const QString sFrom = msOld + "Comm4Data/";
+    const QString sJobs = QDir::cleanPath(msJobDir);
+    const struct {
+        const char* sName;
+        bool bFolderRefused;
+        QStringList asUnreadable;
+        QString sSaid;
+    } cases[] = {
+        {"the Job Folder may not be written",
+         true,
+         {},
+         "5 jobs could not be copied from " + sFrom +
+             ".\nThey were not copied, because you have no permission to write in its "
+             "folder:\n" +
+             sJobs},
+        {"an old job's file may not be read",
+         false,
+         {"A_B.HDB"},
+         "1 job could not be copied from " + sFrom +
+             ".\nIt was not copied, because you have no permission to read the file:\n" + sFrom +
+             "A_B.HDB"},
+        {"both",
+         true,
+         {"A_B.HDB"},
+         "5 jobs could not be copied from " + sFrom +
+             ".\n1 was not copied, because you have no permission to read the file:\n" + sFrom +
+             "A_B.HDB\n4 were not copied, because you have no permission to write in its "
+             "folder:\n" +
+             sJobs},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        QDir(msJobDir).removeRecursively();
+        QDir(msOld).removeRecursively();
+        QDir().mkpath(msJobDir + "sysres");
+        MakeOldInstallation(QByteArray("qvntcomm4000") + QByteArray(4576, '\x01'));
+        const auto before = Snapshot(msOld);
+        RefusingImportSteps steps;
+        steps.bFolderRefused = c.bFolderRefused;
+        steps.UnreadableNames = c.asUnreadable;
+        COldJobsImportC import(mModel, steps, mDataMgr.sDefaultsFile());
+        const COldJobsImportC::ImportResult r = import.CopyOldFiles();
+        EXPECT_EQ(r.sMessage, c.sSaid);
+        EXPECT_EQ(mPrompts.sLastPrompt(), c.sSaid);
+        EXPECT_FALSE(r.sMessage.contains(".importing"));
+        EXPECT_FALSE(r.sMessage.contains("Cannot ")) << r.sMessage.toStdString();
+        EXPECT_FALSE(r.sMessage.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        EXPECT_TRUE(Snapshot(msOld) == before);
+        for (const QString& s : Snapshot(msJobDir).keys())
+            EXPECT_FALSE(s.endsWith(".importing")) << s.toStdString();
+    }
 }
 
 TEST_F(CommImport, OldDefaultsOnlyWhenSignedAndNoneExist) {

@@ -10,6 +10,7 @@
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 #include "support/HeadlessCommercial.h"
 #include "support/PromptQueue.h"
@@ -32,8 +33,9 @@ public:
 
 protected:
     bool bCopyToNewName(const QString& asSource, const QString& asDest) override {
+        // The old file cannot be read, as a disk that fails would refuse it.
         if (FailingNames.contains(QFileInfo(asSource).fileName()))
-            return false;
+            throw plat::ErrnoError(EIO, QStringLiteral("Cannot read"), asSource);
         return COldJobsImportC::bCopyToNewName(asSource, asDest);
     }
 };
