@@ -233,11 +233,25 @@ void Name(const QString& asFrom, const QString& asTo) {
         fail(ENOENT, QStringLiteral("File not found"), asFrom, errFileNotFound);
     if (QFileInfo::exists(asTo) || bIsLink(asTo))
         fail(EEXIST, QStringLiteral("File already exists"), asTo, errPathFileAccess);
-    if (std::rename(QFile::encodeName(asFrom).constData(), QFile::encodeName(asTo).constData()) !=
-        0) {
-        const int iErr = errno;
-        throw ErrnoError(iErr, QStringLiteral("Cannot rename"), asFrom, errPathFileAccess);
+    // The name is taken in the same step as it is checked: a file that comes under it
+    // between the check above and the rename is never replaced.
+    const QByteArray yFrom = QFile::encodeName(asFrom);
+    const QByteArray yTo = QFile::encodeName(asTo);
+    if (::renameat2(AT_FDCWD, yFrom.constData(), AT_FDCWD, yTo.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    int iErr = errno;
+    if (iErr == EINVAL || iErr == ENOSYS || iErr == EOPNOTSUPP) {
+        // A file system that cannot rename without replacing: a second name made (which
+        // fails where the name is taken; a link is linked itself), then the first removed.
+        if (::link(yFrom.constData(), yTo.constData()) == 0) {
+            ::unlink(yFrom.constData());
+            return;
+        }
+        iErr = errno;
     }
+    if (iErr == EEXIST)
+        fail(EEXIST, QStringLiteral("File already exists"), asTo, errPathFileAccess);
+    throw ErrnoError(iErr, QStringLiteral("Cannot rename"), asFrom, errPathFileAccess);
 }
 
 void ReplaceFile(const QString& asFrom, const QString& asTo) {

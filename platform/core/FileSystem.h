@@ -75,7 +75,8 @@ QString sLinkTextTo(const QString& asFile, const QString& asLink);
 // Flushes a folder's entries (files made, renamed or removed in it) to the disk.
 void FlushFolder(const QString& asFolder);
 // Renames (a symbolic link itself, even one that leads nowhere); fails when the
-// destination exists (a link too).
+// destination exists (a link too), also one made there while it renames: it never
+// replaces a file.
 void Name(const QString& asFrom, const QString& asTo);
 // Renames over an existing destination in one step.
 void ReplaceFile(const QString& asFrom, const QString& asTo);
