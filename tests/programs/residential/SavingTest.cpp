@@ -50,6 +50,16 @@ protected:
         EXPECT_FALSE(whole().tmrSaveFile().Enabled());
         return Said(boxes);
     }
+    // Another program's write over the job's file: one byte of the room's name, the length
+    // kept. The bytes it left.
+    QByteArray WriteOver() {
+        QByteArray ay = Bytes();
+        ay.replace("Kitchen", "Kitchem");
+        QFile other(program->rDataMgr().sJobFile());
+        EXPECT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write(ay);
+        return ay;
+    }
     // The job files' disk as it was: room on it, the job folder to be written.
     void Room() {
         files().bNoRoom = files().bFailLargeWrites = false;
@@ -132,14 +142,7 @@ TEST_F(Saving, TheTimedRewriteSaysNoRefusalTwiceAndNoLossWhereNothingIsLost) {
         case Way::WrittenOver: {
             MakeHouse();
             ASSERT_TRUE(Tick().isEmpty());
-            // Another program's write: one byte of the room's name, the length kept.
-            QByteArray ay = Bytes();
-            ay.replace("Kitchen", "Kitchem");
-            QFile other(program->rDataMgr().sJobFile());
-            ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-            other.write(ay);
-            other.close();
-            ayBefore = ay;
+            ayBefore = WriteOver();
             // No copy of the other bytes can be kept, nor the whole job written.
             files().bFailLargeWrites = true;
             refused([&] { added.push_back(Add(room, kWall, "North Wall")); });
@@ -218,12 +221,7 @@ TEST_F(Saving, TheTimedRewriteSaysALossTheUserHasNotHeardOf) {
         } else {
             Add(room, kWall, "North Wall");
         }
-        QByteArray ay = Bytes();
-        ay.replace("Kitchen", "Kitchem");
-        QFile other(program->rDataMgr().sJobFile());
-        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-        other.write(ay);
-        other.close();
+        const QByteArray ay = WriteOver();
         files().bFailLargeWrites = true;
         const QStringList said = Tick(1);
         ASSERT_EQ(said.size(), 1);
