@@ -226,15 +226,21 @@ protected:
     // What the user meets in "Change Not Saved": a modal box over the main window, the
     // active window as the window manager holds it, No its default and its focus; a click
     // on a node of the tree behind it changes nothing and leaves the box on top. Saved as
-    // <asShot>.png and <asShot>-after-click.png.
-    void ExpectAModalQuestionOverTheMainWindow(QMessageBox& arBox, const QString& asShot) {
+    // <asShot>.png and <asShot>-after-click.png. abNeverSaved: the job has no file yet, and
+    // the question says the whole Job is lost, naming the file it would be saved as.
+    void ExpectAModalQuestionOverTheMainWindow(QMessageBox& arBox, const QString& asShot,
+                                               bool abNeverSaved = false) {
         QWidget* pMain = f().Window();
         QAbstractButton* pNo = arBox.button(QMessageBox::No);
         ASSERT_NE(pNo, nullptr);
         EXPECT_NE(arBox.button(QMessageBox::Yes), nullptr);
-        EXPECT_TRUE(arBox.text().contains(mpProgram->rDataMgr().sJobFile()))
-            << arBox.text().toStdString();
-        EXPECT_TRUE(arBox.text().endsWith(QStringLiteral("Leave the Job without the change?")))
+        const QString sFile =
+            abNeverSaved ? mpProgram->rDataMgr().sNamedPath() : mpProgram->rDataMgr().sJobFile();
+        EXPECT_FALSE(sFile.isEmpty());
+        EXPECT_TRUE(arBox.text().contains(":\n" + sFile + "\n")) << arBox.text().toStdString();
+        EXPECT_TRUE(arBox.text().endsWith(
+            abNeverSaved ? QStringLiteral("Leave the Job and lose all of it?")
+                         : QStringLiteral("Leave the Job without the change?")))
             << arBox.text().toStdString();
         EXPECT_NE(arBox.windowModality(), Qt::NonModal);
         EXPECT_EQ(QApplication::activeWindow(), &arBox);
@@ -462,14 +468,18 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     const QString sJobDir = mpProgram->rSettings().sJobDir();
     const auto jobFiles = [&] { return QDir(sJobDir).entryList({"*.rld"}, QDir::Files); };
     plat::Timer& saveTimer = rResidentialKit(*mpProgram).rSaving().tmrSaveFile();
-    // Every box is kept and answered OK, the first saved as it stood.
+    // Every box is kept and answered OK, the first saved as it stood; "Change Not Saved"
+    // goes to onQuestion.
     bool bShot = false;
-    MessageBoxes boxes([&bShot](QMessageBox& arBox) {
+    std::function<void(QMessageBox&)> onQuestion;
+    MessageBoxes boxes([&](QMessageBox& arBox) {
         if (!bShot) {
             bShot = true;
             SaveScreen(QStringLiteral("refused-add-box"));
         }
-        if (QAbstractButton* pOk = arBox.button(QMessageBox::Ok)) {
+        if (arBox.windowTitle() == kQuestionTitle && onQuestion) {
+            onQuestion(arBox);
+        } else if (QAbstractButton* pOk = arBox.button(QMessageBox::Ok)) {
             Click(pOk);
         } else {
             ADD_FAILURE() << "unlooked-for question: " << arBox.text().toStdString();
@@ -525,12 +535,34 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     EXPECT_EQ(jobFiles(), QStringList());
     EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
 
+    // File > Exit: the save at leaving refused, said, then the question over the main
+    // window says the Job was never saved and names its file; No with the Return key: the
+    // program stays with the job.
+    int iAsked = 0;
+    onQuestion = [&](QMessageBox& arBox) {
+        ++iAsked;
+        ExpectAModalQuestionOverTheMainWindow(arBox, QStringLiteral("never-saved-exit"), true);
+        Key(QStringLiteral("Return"));
+    };
+    ChooseMenuItem(f().Window(), QStringLiteral("File"), QStringLiteral("Exit"));
+    ASSERT_TRUE(WaitUntil([&] { return iAsked == 1 && !QApplication::activeModalWidget(); }))
+        << said();
+    ASSERT_EQ(boxes.texts.size(), 4) << said();
+    EXPECT_TRUE(boxes.texts[2].startsWith(kSaveFailedStart)) << said();
+    EXPECT_EQ(boxes.titles[3], kQuestionTitle) << said();
+    Settle(300);
+    ASSERT_TRUE(f().IsLoaded() && f().Window() && f().Window()->isVisible());
+    EXPECT_EQ(miEnded, 0);
+    EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
+    EXPECT_EQ(jobFiles(), QStringList());
+    EXPECT_TRUE(WaitUntil([&] { return f().Window()->isActiveWindow(); }, 3000));
+
     // 3. The folder to be written: the room's Add writes the whole job, said nowhere.
     files().sNoWriteFolder.clear();
     add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Den")); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(pastTheSave(), 2) << said();
+    EXPECT_EQ(pastTheSave(), 4) << said();
     EXPECT_FALSE(mpProgram->rDataMgr().bChangeUnsaved());
     EXPECT_EQ(jobFiles().size(), 1);
 
@@ -542,9 +574,9 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Attic")); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(boxes.texts.size(), 2) << said();
+    EXPECT_EQ(boxes.texts.size(), 4) << said();
     EXPECT_TRUE(JobFileBytes().contains("Attic"));
-    EXPECT_EQ(pastTheSave(), 2) << said();
+    EXPECT_EQ(pastTheSave(), 4) << said();
     EXPECT_FALSE(mpProgram->rDataMgr().bChangeUnsaved());
 
     // 5. No free block left: a room refused, one box at its Add and none after.
@@ -556,12 +588,15 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Loft")); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(boxes.texts.size(), 3) << said();
-    EXPECT_EQ(pastTheSave(), 3) << said();
+    EXPECT_EQ(boxes.texts.size(), 5) << said();
+    EXPECT_EQ(pastTheSave(), 5) << said();
     EXPECT_EQ(JobFileBytes(), ayBefore);
     EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
-    for (const QString& sText : boxes.texts)
-        EXPECT_TRUE(sText.startsWith(kSaveFailedStart)) << sText.toStdString();
+    for (int i = 0; i < boxes.texts.size(); ++i) {
+        if (boxes.titles[i] != kQuestionTitle) {
+            EXPECT_TRUE(boxes.texts[i].startsWith(kSaveFailedStart)) << said();
+        }
+    }
     files().bNoRoom = false;
 }
 
