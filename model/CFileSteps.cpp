@@ -50,6 +50,10 @@ void CFileSteps::TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) {
     arFile.Truncate(alLength);
 }
 
+bool CFileSteps::bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) {
+    return arFile.bReserve(alPos, alCount);
+}
+
 void CFileSteps::FlushFile(plat::CBinaryFile& arFile) {
     arFile.Flush();
 }

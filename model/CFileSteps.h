@@ -36,6 +36,10 @@ public:
     virtual QByteArray GetBytes(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount);
     virtual void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
     virtual void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength);
+    // Takes the disk's room for alCount bytes at a 1-based position of the job file held,
+    // before they are put (plat::CBinaryFile::bReserve): false where its file system cannot
+    // take room ahead; throws when the disk has not the room, the file as it was.
+    virtual bool bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount);
     virtual void FlushFile(plat::CBinaryFile& arFile);
     // Renames over an existing file in one step.
     virtual void RenameOver(const QString& asFrom, const QString& asTo);

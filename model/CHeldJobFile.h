@@ -28,6 +28,10 @@ public:
     virtual int64_t lLength() const = 0;
     // Writes bytes at a position; throws on a failed write.
     virtual void Put(int64_t alPos, const QByteArray& ayBytes) = 0;
+    // Takes the room for alCount bytes at a position on the disk, before any of a write's
+    // bytes are put: a full disk refuses the write there (throws) with nothing put. Where
+    // room cannot be taken ahead, the puts find out themselves.
+    virtual void Reserve(int64_t alPos, int64_t alCount) = 0;
 };
 
 // Puts ayBytes into ay at a 1-based position as a write puts them into a file: ay grows
@@ -49,6 +53,7 @@ public:
         void Put(int64_t alPos, const QByteArray& ayBytes) override {
             mrHeld.Put(mrFile, alPos, ayBytes);
         }
+        void Reserve(int64_t alPos, int64_t alCount) override;
 
     private:
         friend class CHeldJobFile;

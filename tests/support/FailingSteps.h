@@ -6,9 +6,12 @@
 #include "model/CFileSteps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "support/FilesOver.h"
 #include "support/StepLog.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
@@ -18,15 +21,16 @@
 // Disk steps whose whole-file writes and copies can be made to fail half way, as a full
 // disk or a pulled medium would, and whose every write, truncation, flush, rename, removal,
 // link made and copy can be logged or watched (OnStep runs right before and right after
-// each one); the reads of the open job's file are logged too while bLogReads is set.
+// each one); the reads of the open job's file are logged too while bLogReads is set. A disk
+// without a free block, and a file system that takes no room ahead, are theirs to play.
 class FailingSteps : public CFileSteps {
 public:
     bool bFailLargeWrites = false;
     bool bLog = false;
     bool bLogReads = false;
-    QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
-                     // nothing), "remove", "link", "copy", "folder" and names (the reads as
-                     // sReadStep writes them)
+    QStringList Log; // "put", "reserve", "truncate", "flush", "rename", "name" (a rename
+                     // that replaces nothing), "remove", "link", "copy", "folder" and names
+                     // (the reads as sReadStep writes them)
     std::function<void()> OnStep;
     // Flushes do nothing but their step: a killed process loses nothing in the cache.
     bool bSkipSync = false;
@@ -35,6 +39,12 @@ public:
     // Names of files that may not be replaced or removed, as another account's in a
     // shared folder with the sticky bit.
     QStringList OthersFiles;
+    // A disk without a free block: room taken ahead is refused, and a write that would make
+    // a file longer puts in what falls within its length and half the rest, then fails; a
+    // write within its length goes in.
+    bool bNoRoom = false;
+    // A file system that takes no room ahead (as some do): a write finds out at its put.
+    bool bNoRoomAhead = false;
 
 protected:
     QByteArray GetBytes(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) override {
@@ -44,12 +54,27 @@ protected:
     }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
+            const int64_t lFits = std::max<int64_t>(0, arFile.lLength() - (alPos - 1));
+            if (bNoRoom && lFits < ayBytes.size()) {
+                CFileSteps::PutBytes(arFile, alPos,
+                                     ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
+                throw plat::ErrnoError(ENOSPC, "Cannot write", arFile.sPath());
+            }
             if (bFailLargeWrites && ayBytes.size() > 600) {
                 CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
                 throw plat::FileError(plat::errDiskFull, "Disk full");
             }
             CFileSteps::PutBytes(arFile, alPos, ayBytes);
         });
+    }
+    bool bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) override {
+        bool bTaken = false;
+        Step("reserve " + Name(arFile.sPath()), [&] {
+            if (bNoRoom && !bNoRoomAhead)
+                throw plat::ErrnoError(ENOSPC, "Cannot reserve room in", arFile.sPath());
+            bTaken = !bNoRoomAhead && CFileSteps::bReserveRoom(arFile, alPos, alCount);
+        });
+        return bTaken;
     }
     void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
         Step("truncate " + Name(arFile.sPath()),
