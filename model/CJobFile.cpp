@@ -286,8 +286,10 @@ bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
         return true;
     // The room the records take past the file's end is taken before any byte goes in: a
     // full disk then refuses them with the file as it was, wherever a kill comes.
-    if (const int64_t lAfter = lLengthAfter(arRecords, lLength); lAfter > lLength)
-        arTarget.Reserve(lLength + 1, lAfter - lLength);
+    if (arTarget.bOnDisk()) {
+        if (const int64_t lAfter = lLengthAfter(arRecords, lLength); lAfter > lLength)
+            arTarget.Reserve(lLength + 1, lAfter - lLength);
+    }
     for (const CItem* pItem : flagged)
         arTarget.Put(lRecordPosition(pItem->iRecordNumber()) + kDeletedOffset,
                      i16Bytes(kDeletedFlag));
@@ -344,6 +346,7 @@ public:
         PutIntoBytes(my, alPos, ayBytes);
     }
     // The copy is written whole as a new file, which finds its own room.
+    bool bOnDisk() const override { return false; }
     void Reserve(int64_t, int64_t) override {}
     const QByteArray& ayBytes() const { return my; }
 
