@@ -9,6 +9,7 @@
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/CWholeSave.h"
 #include "model/Enums.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Codec.h"
@@ -1549,10 +1550,103 @@ TYPED_TEST(SharedJobFiles, ARecordRefusedOnAFullDiskKilledAtAnyStepLeavesTheFile
     }
 }
 
+// A command with no record to write (the Delete of a component whose Add the disk refused)
+// while the file lacks changes is no write that brings the file level: with the disk still
+// full it is refused too, the file as it was and still lacking the refused changes, so
+// leaving is refused and the job files still say the file lacks them (the user is asked
+// before leaving). Once the disk has room, it writes the whole job as shown, as every
+// command's write does while the file lacks a change.
+TYPED_TEST(SharedJobFiles, ACommandWithNoRecordsWhileTheFileLacksAChangeIsNoWrite) {
+    for (const bool bRoom : {false, true}) {
+        SCOPED_TRACE(bRoom ? "the disk has room again" : "the disk still full");
+        this->StartAgain();
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        const QByteArray ayBefore = this->ReadAll(sPath);
+        const QString sBefore = JobDump(this->mRun->Tree, this->Store());
+        this->Files().bNoRoom = true;
+        auto rAttic = this->Add("Attic", "CD0000000003");
+        EXPECT_FALSE(this->Files().UpdateDB(*rAttic));
+        auto rCellar = this->Add("Cellar", "CD0000000004");
+        EXPECT_FALSE(this->Files().UpdateDB(*rCellar));
+        ASSERT_TRUE(this->Files().bChangeUnsaved());
+        ASSERT_EQ(rCellar->iRecordNumber(), 0);
+        const size_t iSaid = this->mPrompts.Shown().size();
+        // The Cellar deleted as the controller deletes: out of the tree and the store, then
+        // its record (it has none) from the file.
+        this->Files().bNoRoom = !bRoom;
+        this->mRun->Tree.Remove(rCellar->sLUID());
+        this->Store().RemoveFromBldg(*rCellar);
+        EXPECT_EQ(this->Files().DeleteItems(std::vector<CItem*>{rCellar.get()}), bRoom);
+        EXPECT_EQ(this->Files().bChangeUnsaved(), !bRoom);
+        EXPECT_EQ(this->mPrompts.Shown().size(), iSaid + (bRoom ? 0 : 1))
+            << this->mPrompts.sLastPrompt().toStdString();
+        const QString sShown = JobDump(this->mRun->Tree, this->Store());
+        if (!bRoom) {
+            EXPECT_TRUE(this->ReadAll(sPath) == ayBefore) << "the file is not as it was";
+            EXPECT_FALSE(this->Files().SaveBeforeLeaving(false));
+            EXPECT_TRUE(this->Files().bChangeUnsaved());
+            this->Files().bNoRoom = false;
+        }
+        this->Files().CloseCurrentJob();
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), bRoom ? sShown : sBefore);
+    }
+}
+
+// A change refused because the job's file cannot be opened for writing ("Someone is using
+// the file": here the file made read-only while the job is open, so the file a whole save
+// put in its place cannot be held for writing again) leaves the file lacking it, and the
+// job files say so: the next change writes the whole job as shown, the refused change in
+// it. Run as an account without the super-user's rights, whom a read-only file stops.
+TYPED_TEST(SharedJobFiles, AChangeRefusedWhileTheFileCannotBeOpenedIsBroughtByTheNextWrite) {
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
+    const QString sJobs = sBase + "jobs/";
+    const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+        this->StartAgainIn(sJobs, sBase + "away/");
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        ::chmod(QFile::encodeName(sPath).constData(), 0444);
+        // A whole save puts a file of the same permissions in its place.
+        this->Store().rGetItemByKey("CD0000000002")->SetsProps(0, "Loft");
+        QStringList out{this->Files().SaveAll() ? "saved whole" : "not saved whole"};
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        rMain->SetsProps(0, "Ground Floor");
+        out << (this->Files().UpdateDB(*rMain) ? "changed" : "change refused")
+            << (this->mPrompts.sLastPrompt().contains(CWholeSave::sSomeoneUsing())
+                    ? "someone is using the file"
+                    : this->mPrompts.sLastPrompt())
+            << (this->Files().bChangeUnsaved() ? "the file lacks it" : "the file lacks nothing");
+        auto rCellar = this->Add("Cellar", "CD0000000004");
+        out << (this->Files().UpdateDB(*rCellar) ? "next change written" : "next change refused")
+            << (this->Files().bChangeUnsaved() ? "the file lacks it" : "the file lacks nothing");
+        const QString sShown = JobDump(this->mRun->Tree, this->Store());
+        this->Files().CloseCurrentJob();
+        // A read-only job file is not opened: the user makes it writable first.
+        ::chmod(QFile::encodeName(sPath).constData(), 0644);
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        const bool bLoaded = run->DataMgr->bLoadJob(QFileInfo(sPath).fileName());
+        out << (bLoaded && JobDump(run->Tree, run->Store()) == sShown ? "the file holds the job"
+                                                                      : "the file lacks a change");
+        return out.join('\n');
+    });
+    if (sAnswer == AnotherAccount::kCannotSwitch)
+        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+    EXPECT_EQ(sAnswer.split('\n'),
+              QStringList({"saved whole", "change refused", "someone is using the file",
+                           "the file lacks it", "next change written", "the file lacks nothing",
+                           "the file holds the job"}));
+}
+
 // A command of many records whose file was written whole, but whose name another program
 // made to lead elsewhere meanwhile, is told as not saved under its name; yet the file written
 // holds its records, so the components it appended keep the numbers they have there, and are
-// not appended a second time.
+// not appended a second time, and the file is not said to lack a change.
 TYPED_TEST(SharedJobFiles, ACommandsFileWrittenButNotNamedKeepsTheNumbersItGave) {
     const QString sAway = this->mTemp.path() + "/away/";
     const QString sFile = this->LinkedJob(sAway);
@@ -1567,6 +1661,8 @@ TYPED_TEST(SharedJobFiles, ACommandsFileWrittenButNotNamedKeepsTheNumbersItGave)
     this->Files().sRepointAfter.clear();
     EXPECT_TRUE(this->mPrompts.sLastPrompt().contains("could not be made to lead there"))
         << this->mPrompts.sLastPrompt().toStdString();
+    // The file holds the job as shown: it lacks no change.
+    EXPECT_FALSE(this->Files().bChangeUnsaved());
     const QByteArray ay = this->ReadAll(sFile);
     using namespace JobFileLayout;
     ASSERT_EQ(ay.size(), kFirstRecordOffset + 4 * kItemSize);
