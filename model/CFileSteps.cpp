@@ -260,6 +260,10 @@ void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
 void CFileSteps::WriteInPlace(const QString& asPath, const QByteArray& ayBytes) {
     plat::CBinaryFile file(asPath, plat::ShareMode::Unrestricted);
     const QByteArray ayBefore = file.Get(1, file.lLength());
+    // The room the new bytes take past the file's end first: a full disk refuses them with
+    // the file as it was, before any byte goes in.
+    if (ayBytes.size() > ayBefore.size())
+        bReserveRoom(file, ayBefore.size() + 1, ayBytes.size() - ayBefore.size());
     try {
         PutBytes(file, 1, ayBytes);
         TruncateFile(file, ayBytes.size());
