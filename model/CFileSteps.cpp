@@ -51,6 +51,10 @@ void CFileSteps::TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) {
     arFile.Truncate(alLength);
 }
 
+bool CFileSteps::bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) {
+    return arFile.bReserve(alPos, alCount);
+}
+
 void CFileSteps::FlushFile(plat::CBinaryFile& arFile) {
     arFile.Flush();
 }
@@ -308,6 +312,10 @@ void CFileSteps::WriteFlushed(const QString& asPath, const QByteArray& ayBytes,
 void CFileSteps::WriteInPlace(const QString& asPath, const QByteArray& ayBytes) {
     plat::CBinaryFile file(asPath, plat::ShareMode::Unrestricted);
     const QByteArray ayBefore = file.Get(1, file.lLength());
+    // The room the new bytes take past the file's end first: a full disk refuses them with
+    // the file as it was, before any byte goes in.
+    if (ayBytes.size() > ayBefore.size())
+        bReserveRoom(file, ayBefore.size() + 1, ayBytes.size() - ayBefore.size());
     try {
         PutBytes(file, 1, ayBytes);
         TruncateFile(file, ayBytes.size());

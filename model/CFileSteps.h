@@ -36,6 +36,11 @@ public:
     virtual QByteArray GetBytes(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount);
     virtual void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes);
     virtual void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength);
+    // Takes the disk's room for alCount bytes at a 1-based position of a file written in
+    // place (the job file held), before they are put (plat::CBinaryFile::bReserve): false
+    // where its file system cannot take room ahead; throws when the disk has not the room,
+    // the file as it was.
+    virtual bool bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount);
     virtual void FlushFile(plat::CBinaryFile& arFile);
     // Renames over an existing file in one step.
     virtual void RenameOver(const QString& asFrom, const QString& asTo);
@@ -148,8 +153,9 @@ private:
     void WriteFlushed(const QString& asPath, const QByteArray& ayBytes, const QString& asIncomplete,
                       const QString& asFrom);
     // Writes ayBytes over the whole of the existing file at asPath, cut to their length
-    // and flushed; on failure its bytes as they were are put back (as far as they can be)
-    // and the failure is thrown.
+    // and flushed, the room they take past its end reserved first (a full disk refuses them
+    // there, the file untouched); on failure its bytes as they were are put back (as far
+    // as they can be) and the failure is thrown.
     void WriteInPlace(const QString& asPath, const QByteArray& ayBytes);
     // Makes asBackup hold what asFrom holds: a second name of the file, or with abCopy
     // (the file is about to be written in place) a copy of its bytes; another account's

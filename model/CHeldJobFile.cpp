@@ -148,6 +148,13 @@ QByteArray CHeldJobFile::Writer::Get(int64_t alPos, int64_t alCount) {
     return mrHeld.mrSteps.GetBytes(mrFile, alPos, alCount);
 }
 
+void CHeldJobFile::Writer::Reserve(int64_t alPos, int64_t alCount) {
+    // The file's bytes and length stay as they were whatever comes of it: nothing is put,
+    // so a refusal here has nothing to take back. Where the file system takes no room
+    // ahead, a put the disk cannot hold is taken back (PutBack).
+    (void)mrHeld.mrSteps.bReserveRoom(mrFile, alPos, alCount);
+}
+
 // Read in pieces: a job of ten thousand components is compared without a second copy of
 // it in memory, and the first piece that differs ends the reading.
 bool CHeldJobFile::bHoldsExactly(plat::CBinaryFile& arFile, const QByteArray& ayBytes) {

@@ -28,6 +28,12 @@ public:
     virtual int64_t lLength() const = 0;
     // Writes bytes at a position; throws on a failed write.
     virtual void Put(int64_t alPos, const QByteArray& ayBytes) = 0;
+    // Whether the bytes go onto a disk that must give them room (a file), not into memory.
+    virtual bool bOnDisk() const = 0;
+    // Takes the room for alCount bytes at a position on the disk, before any of a write's
+    // bytes are put: a full disk refuses the write there (throws) with nothing put. Where
+    // room cannot be taken ahead, the puts find out themselves.
+    virtual void Reserve(int64_t alPos, int64_t alCount) = 0;
 };
 
 // Puts ayBytes into ay at a 1-based position as a write puts them into a file: ay grows
@@ -49,6 +55,8 @@ public:
         void Put(int64_t alPos, const QByteArray& ayBytes) override {
             mrHeld.Put(mrFile, alPos, ayBytes);
         }
+        bool bOnDisk() const override { return true; }
+        void Reserve(int64_t alPos, int64_t alCount) override;
 
     private:
         friend class CHeldJobFile;

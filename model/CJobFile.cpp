@@ -292,6 +292,12 @@ bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
     }
     if (flagged.empty() && arRecords.written.empty())
         return true;
+    // The room the records take past the file's end is taken before any byte goes in: a
+    // full disk then refuses them with the file as it was, wherever a kill comes.
+    if (arTarget.bOnDisk()) {
+        if (const int64_t lAfter = lLengthAfter(arRecords, lLength); lAfter > lLength)
+            arTarget.Reserve(lLength + 1, lAfter - lLength);
+    }
     for (const CItem* pItem : flagged)
         arTarget.Put(lRecordPosition(pItem->iRecordNumber()) + kDeletedOffset,
                      i16Bytes(kDeletedFlag));
@@ -319,6 +325,22 @@ bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
     });
 }
 
+int64_t CJobFile::lLengthAfter(const Records& arRecords, int64_t alLength) const {
+    int64_t lAfter = std::max<int64_t>(alLength, kFirstRecordOffset);
+    int32_t n = lNumRecords(alLength);
+    const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
+    for (const CItem* pItem : arRecords.written) {
+        if (pItem->iType() == iJobType)
+            continue;
+        const int32_t iAt = pItem->iRecordNumber() < 1 ? ++n : pItem->iRecordNumber();
+        // WriteRecord refuses a record past the last a file may hold.
+        if (iAt > kMaxRecords)
+            break;
+        lAfter = std::max(lAfter, lRecordPosition(iAt) + kItemSize - 1);
+    }
+    return lAfter;
+}
+
 namespace {
 // A command's records put into a copy of the job file's bytes.
 class ImageTarget : public IRecordTarget {
@@ -331,6 +353,9 @@ public:
     void Put(int64_t alPos, const QByteArray& ayBytes) override {
         PutIntoBytes(my, alPos, ayBytes);
     }
+    // The copy is written whole as a new file, which finds its own room.
+    bool bOnDisk() const override { return false; }
+    void Reserve(int64_t, int64_t) override {}
     const QByteArray& ayBytes() const { return my; }
 
 private:

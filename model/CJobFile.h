@@ -145,18 +145,24 @@ private:
     // Job's id and name give.
     Reached eWriteWholeJob();
     // Puts a command's records into arTarget as they go into the job's file: the header
-    // checked, the flags, the header's date (the whole header for the Job, or for a file
-    // without one), then each record at its place or appended, the appended component
-    // numbered. False, the user told, when the header is wrong or the file full; throws
-    // on a failed write.
+    // checked, the room they take past its end reserved, the flags, the header's date (the
+    // whole header for the Job, or for a file without one), then each record at its place or
+    // appended, the appended component numbered. False, the user told, when the header is wrong or
+    // the file full; throws on a failed write.
     bool bPutRecords(IRecordTarget& arTarget, const Records& arRecords);
+    // The length a file of alLength bytes has once bPutRecords put the records into it: the
+    // header for a file without one, each record at its place, an appended one after the
+    // last whole record.
+    int64_t lLengthAfter(const Records& arRecords, int64_t alLength) const;
     // The one way into the open job's file in place (see CHeldJobFile::eWrite), for a
     // command of one record, with what follows when the write could not run: a file another
     // program replaced, removed or wrote over gets the whole job instead; a file that
     // cannot be opened is said, and with abRetry the user may try again. A write that
-    // fails or is refused part way is taken back, so the file holds the job as before the
-    // command; the user is told, and told that part of the change may be in the file only
-    // where taking it back failed too.
+    // would make the file longer takes its room on the disk first, so a full disk refuses
+    // it before any byte goes in. A write that fails or is refused part way (where the
+    // file system takes no room ahead, say) is taken back, so the file holds the job as
+    // before the command; the user is told, and told that part of the change may be in the
+    // file only where taking it back failed too.
     Reached eWriteInPlace(bool abRetry, const Records& arRecords);
     // A command of many records: put into a copy of the file's bytes as this program left
     // them (read by the one comparison that finds them still there) and written whole at

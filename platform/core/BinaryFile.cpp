@@ -236,6 +236,28 @@ void CBinaryFile::Truncate(int64_t alLength) {
         throwErrno(miFd < 0 ? EBADF : errno, QStringLiteral("Cannot truncate"), msPath);
 }
 
+bool CBinaryFile::bReserve(int64_t alPos, int64_t alCount) {
+    if (miFd < 0)
+        throwErrno(EBADF, QStringLiteral("Cannot reserve room in"), msPath);
+    if (alCount <= 0)
+        return true;
+    for (;;) {
+        if (::fallocate(miFd, FALLOC_FL_KEEP_SIZE, alPos - 1, alCount) == 0)
+            return true;
+        const int err = errno;
+        if (err == EINTR)
+            continue;
+        if (err == EOPNOTSUPP || err == ENOSYS)
+            return false;
+        // Blocks taken before the disk ran out lie past the file's end: cut to its own
+        // length, the file gives them back to the disk (its bytes and length as they were).
+        struct stat st {};
+        if (::fstat(miFd, &st) == 0)
+            (void)!::ftruncate(miFd, st.st_size);
+        throwErrno(err, QStringLiteral("Cannot reserve room in"), msPath);
+    }
+}
+
 void CBinaryFile::Flush() {
     if (miFd >= 0 && ::fsync(miFd) != 0)
         throwErrno(errno, QStringLiteral("Cannot flush"), msPath);

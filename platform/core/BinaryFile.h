@@ -95,6 +95,13 @@ public:
     int64_t lLength() const;
     int64_t lPosition() const { return mlPos + 1; } // 1-based, like the file's own Seek
     void Truncate(int64_t alLength);
+    // Takes the disk's room for alCount bytes at 1-based position alPos before they are
+    // written, keeping the file's length and every byte (room taken past its end stays the
+    // file's until it is cut to a length, and is used by the write that follows): true when
+    // taken, false where the file system cannot take room ahead (the write then finds out
+    // itself). Throws FileError with the system's number (a full disk: ENOSPC) when the disk
+    // has not the room, whatever part of it was taken given back.
+    bool bReserve(int64_t alPos, int64_t alCount);
     // Flushes the file's data to the disk; throws FileError on failure.
     void Flush();
 

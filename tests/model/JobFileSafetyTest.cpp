@@ -935,6 +935,34 @@ TEST_F(JobFileSafety, AFailedWriteInPlaceLeavesTheFileAsItWas) {
     EXPECT_TRUE(ReadAll(JobPath()).contains("West Wall"));
 }
 
+// Another account's file written in place, on a disk that had room for the new file beside
+// it but has none left for the job's file to grow: the room is asked for before any byte goes
+// into the file, so the save is refused with the file untouched (a kill meanwhile finds it
+// as it was), and the new file beside it is gone.
+TEST_F(JobFileSafety, AWriteInPlaceTheDiskHasNoRoomForIsRefusedBeforeAnyByte) {
+    BuildRoom();
+    ASSERT_TRUE(Mgr().SaveAll());
+    Mgr().OthersFiles = QStringList{kJobFile};
+    const QByteArray ayBefore = ReadAll(JobPath());
+    Add(itWall, "South Wall", room);
+    const QString sReserve = "reserve " + QString(kJobFile);
+    Mgr().bLog = true;
+    Mgr().OnStep = [&] {
+        if (Mgr().Log.last() == sReserve)
+            Mgr().bNoRoom = true;
+    };
+    EXPECT_FALSE(Mgr().SaveAll());
+    Mgr().OnStep = nullptr;
+    Mgr().bNoRoom = false;
+    EXPECT_TRUE(mPrompts.sLastPrompt().contains("because the disk is full"))
+        << mPrompts.sLastPrompt().toStdString();
+    EXPECT_TRUE(Mgr().Log.contains(sReserve)) << Mgr().Log.join(", ").toStdString();
+    EXPECT_FALSE(Mgr().Log.contains("put " + QString(kJobFile)))
+        << Mgr().Log.join(", ").toStdString();
+    EXPECT_TRUE(ReadAll(JobPath()) == ayBefore) << "the file is not as it was";
+    EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
+}
+
 namespace {
 
 // Disk steps that log each step that makes, writes, flushes or renames a file with the

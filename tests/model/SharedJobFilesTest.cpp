@@ -9,6 +9,7 @@
 #include "model/CDataMgr.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
+#include "model/CWholeSave.h"
 #include "model/Enums.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Codec.h"
@@ -16,6 +17,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/TreeNodes.h"
 #include "support/AnotherAccount.h"
+#include "support/FailingSteps.h"
 #include "support/FilesOver.h"
 #include "support/JobFilesTyped.h"
 #include "support/JobKills.h"
@@ -67,16 +69,13 @@ const QString kNoCopyKept =
 
 // Disk steps that write only the first half of a chosen write and then fail, as a disk
 // that fills up in its middle does: the n-th write into the job's file from now on, and
-// every write into a copy kept as found.
-class CutShortSteps : public CFileSteps {
+// every write into a copy kept as found; over the steps a test watches, kills the program
+// at, or plays a disk without a free block on (FailingSteps).
+class CutShortSteps : public FailingSteps {
 public:
     int iFailJobWrite = 0; // 1: the next write into a job file; 0: none
     bool bFailCopies = false;
     bool bDiskFull = false; // every write into a job file fails, as on a full disk
-    // A disk without a free block: a write into a job file (or one being made) that would
-    // make it longer puts in what falls within its length and half the rest, then fails;
-    // a write within its length goes in.
-    bool bNoRoom = false;
     // Once a file is renamed over this path, the link at sRepointLink is made to lead to
     // sRepointTo instead, as another program that changes the link meanwhile does.
     QString sRepointAfter, sRepointLink, sRepointTo;
@@ -84,9 +83,6 @@ public:
     // nowhere, as one made by copying a way from another folder does.
     QString sPlantedLinkText;
 
-    // Names of files that may not be replaced or removed, as another account's in a shared
-    // folder with the sticky bit.
-    QStringList OthersFiles;
     // Each file made for a job's bytes or written, by name, with its permission bits and
     // group the moment it was made and each time bytes went into it.
     struct Made {
@@ -98,14 +94,10 @@ public:
 
 protected:
     void MakeLink(const QString& asText, const QString& asLink) override {
-        CFileSteps::MakeLink(sPlantedLinkText.isEmpty() ? asText : sPlantedLinkText, asLink);
-    }
-    bool bMayReplace(const QString& asPath) override {
-        return !OthersFiles.contains(QFileInfo(asPath).fileName()) &&
-               CFileSteps::bMayReplace(asPath);
+        FailingSteps::MakeLink(sPlantedLinkText.isEmpty() ? asText : sPlantedLinkText, asLink);
     }
     void MakeFile(const QString& asPath, const QString& asFrom) override {
-        CFileSteps::MakeFile(asPath, asFrom);
+        FailingSteps::MakeFile(asPath, asFrom);
         Seen(asPath);
     }
 
@@ -119,22 +111,17 @@ private:
 protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Seen(arFile.sPath());
-        const QString sName = QFileInfo(arFile.sPath()).fileName();
-        const bool bCopy = sName.contains(CFileSteps::sAsideSuffix());
-        const int64_t lFits = std::max<int64_t>(0, arFile.lLength() - (alPos - 1));
-        if (!bCopy && bNoRoom && lFits < ayBytes.size()) {
-            CFileSteps::PutBytes(arFile, alPos, ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
-            throw plat::FileError(plat::errDiskFull, "Disk full");
-        }
+        const bool bCopy =
+            QFileInfo(arFile.sPath()).fileName().contains(CFileSteps::sAsideSuffix());
         const bool bFail =
             bCopy ? bFailCopies : bDiskFull || (iFailJobWrite > 0 && --iFailJobWrite == 0);
         if (!bFail)
-            return CFileSteps::PutBytes(arFile, alPos, ayBytes);
+            return FailingSteps::PutBytes(arFile, alPos, ayBytes);
         CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
         throw plat::FileError(plat::errDiskFull, "Disk full");
     }
     void RenameOver(const QString& asFrom, const QString& asTo) override {
-        CFileSteps::RenameOver(asFrom, asTo);
+        FailingSteps::RenameOver(asFrom, asTo);
         if (asTo != sRepointAfter)
             return;
         QFile::remove(sRepointLink);
@@ -1461,26 +1448,44 @@ TYPED_TEST(SharedJobFiles, ANewJobWhoseFirstWritesAreRefusedIsWrittenWholeOnceIt
     }
 }
 
-// A component's record refused on a full disk part way through its write leaves no byte of
-// it in the file: the file is byte for byte as before, another run (or this one after a
-// kill) opens it whole, and the user is told the change is not in it. Only where even
-// putting the file back fails is the user told that part of the change went in; the next
-// write that can, writes the whole job over it.
+// A component's record refused on a full disk leaves no byte of it in the file: its room is
+// taken before any byte goes in, so the disk refuses it with the file untouched; where the
+// file system takes no room ahead, the part written is taken out again. The file is byte
+// for byte as before, another run (or this one after a kill) opens it whole, and the user is
+// told the change is not in it. Only where even putting the file back fails is the user told
+// that part of the change went in; the next write that can, writes the whole job over it.
 TYPED_TEST(SharedJobFiles, ARecordRefusedOnAFullDiskLeavesNoBytesBehind) {
-    for (const bool bPutBackFails : {false, true}) {
-        SCOPED_TRACE(bPutBackFails ? "no write at all goes in" : "the disk has no free block");
+    enum class Disk { NoRoom, NoRoomAhead, PutBackFails };
+    const struct {
+        const char* sName;
+        Disk eDisk;
+    } cases[] = {{"the disk has no free block", Disk::NoRoom},
+                 {"a file system that takes no room ahead", Disk::NoRoomAhead},
+                 {"no write at all goes in", Disk::PutBackFails}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
         this->StartAgain();
         this->WriteJob();
         const QString sPath = this->Files().sJobFile();
+        const QString sName = QFileInfo(sPath).fileName();
         const QByteArray ayBefore = this->ReadAll(sPath);
         const QString sBefore = JobDump(this->mRun->Tree, this->Store());
+        const bool bPutBackFails = c.eDisk == Disk::PutBackFails;
         (bPutBackFails ? this->Files().bDiskFull : this->Files().bNoRoom) = true;
+        this->Files().bNoRoomAhead = c.eDisk == Disk::NoRoomAhead;
+        this->Files().bLog = true;
         auto rAttic = this->Add("Attic", "CD0000000003");
         EXPECT_FALSE(this->Files().UpdateDB(*rAttic));
         ASSERT_EQ(this->mPrompts.Shown().size(), 1u);
         EXPECT_TRUE(this->Files().bChangeUnsaved());
         EXPECT_EQ(rAttic->iRecordNumber(), 0);
-        this->Files().bDiskFull = this->Files().bNoRoom = false;
+        // The room is asked for first; refused, it is the only step.
+        if (c.eDisk == Disk::NoRoom)
+            EXPECT_EQ(this->Files().Log, QStringList{"reserve " + sName});
+        else
+            EXPECT_EQ(this->Files().Log.value(0), "reserve " + sName);
+        this->Files().bDiskFull = this->Files().bNoRoom = this->Files().bNoRoomAhead = false;
+        this->Files().bLog = false;
         if (bPutBackFails) {
             EXPECT_EQ(this->mPrompts.sLastPrompt(), kPartSaved + sDiskFull(sPath) + kPartInFile);
             auto rCellar = this->Add("Cellar", "CD0000000004");
@@ -1497,16 +1502,154 @@ TYPED_TEST(SharedJobFiles, ARecordRefusedOnAFullDiskLeavesNoBytesBehind) {
         this->Files().CloseCurrentJob();
         PromptQueue prompts;
         auto run = this->NewRun(prompts);
-        ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        ASSERT_TRUE(run->DataMgr->bLoadJob(sName));
         EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
         EXPECT_EQ(JobDump(run->Tree, run->Store()), sInFile);
     }
 }
 
+// A component's record refused on a disk without a free block, the program killed at each
+// step of the refused write: the file is byte for byte as before at every kill, and opens
+// whole in another run. No byte of the record goes in before the disk gives its room, so
+// no kill finds part of it in the file.
+TYPED_TEST(SharedJobFiles, ARecordRefusedOnAFullDiskKilledAtAnyStepLeavesTheFileAsBefore) {
+    this->WriteJob();
+    const QString sPath = this->Files().sJobFile();
+    const QString sName = QFileInfo(sPath).fileName();
+    const QString sBefore = JobDump(this->mRun->Tree, this->Store());
+    this->CloseJob();
+    const QByteArray ayBefore = this->ReadAll(sPath);
+    // The refused Add, in this run (each step counted) or in a child killed at a step: the
+    // job opened, the disk then full, the Attic added under the Job.
+    const auto refusedAdd = [&](std::function<void()> afnOnStep) {
+        if (!this->Files().bLoadJob(sName))
+            return 3;
+        this->Files().bSkipSync = true;
+        this->Files().bNoRoom = true;
+        this->Files().OnStep = std::move(afnOnStep);
+        auto rAttic = this->Add("Attic", "CD0000000003");
+        const bool bWritten = this->Files().UpdateDB(*rAttic);
+        this->Files().OnStep = nullptr;
+        this->Files().bNoRoom = false;
+        return bWritten ? 4 : 0;
+    };
+    int iSteps = 0;
+    ASSERT_EQ(refusedAdd([&iSteps] { ++iSteps; }), 0);
+    EXPECT_EQ(this->mPrompts.sLastPrompt(), kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand);
+    this->CloseJob();
+    ASSERT_GT(iSteps, 0);
+    for (int iKillAt = 1; iKillAt <= iSteps; ++iKillAt) {
+        SCOPED_TRACE("killed at step " + std::to_string(iKillAt) + " of " + std::to_string(iSteps));
+        RunKilledChild(iKillAt, 0, refusedAdd);
+        ASSERT_FALSE(this->HasFatalFailure());
+        EXPECT_TRUE(this->ReadAll(sPath) == ayBefore) << "the file is not as it was";
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(sName));
+        EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), sBefore);
+        run.reset();
+        this->WriteAll(sPath, ayBefore);
+    }
+}
+
+// A command with no record to write (the Delete of a component whose Add the disk refused)
+// while the file lacks changes is no write that brings the file level: with the disk still
+// full it is refused too, the file as it was and still lacking the refused changes, so
+// leaving is refused and the job files still say the file lacks them (the user is asked
+// before leaving). Once the disk has room, it writes the whole job as shown, as every
+// command's write does while the file lacks a change.
+TYPED_TEST(SharedJobFiles, ACommandWithNoRecordsWhileTheFileLacksAChangeIsNoWrite) {
+    for (const bool bRoom : {false, true}) {
+        SCOPED_TRACE(bRoom ? "the disk has room again" : "the disk still full");
+        this->StartAgain();
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        const QByteArray ayBefore = this->ReadAll(sPath);
+        const QString sBefore = JobDump(this->mRun->Tree, this->Store());
+        this->Files().bNoRoom = true;
+        auto rAttic = this->Add("Attic", "CD0000000003");
+        EXPECT_FALSE(this->Files().UpdateDB(*rAttic));
+        auto rCellar = this->Add("Cellar", "CD0000000004");
+        EXPECT_FALSE(this->Files().UpdateDB(*rCellar));
+        ASSERT_TRUE(this->Files().bChangeUnsaved());
+        ASSERT_EQ(rCellar->iRecordNumber(), 0);
+        const size_t iSaid = this->mPrompts.Shown().size();
+        // The Cellar deleted as the controller deletes: out of the tree and the store, then
+        // its record (it has none) from the file.
+        this->Files().bNoRoom = !bRoom;
+        this->mRun->Tree.Remove(rCellar->sLUID());
+        this->Store().RemoveFromBldg(*rCellar);
+        EXPECT_EQ(this->Files().DeleteItems(std::vector<CItem*>{rCellar.get()}), bRoom);
+        EXPECT_EQ(this->Files().bChangeUnsaved(), !bRoom);
+        EXPECT_EQ(this->mPrompts.Shown().size(), iSaid + (bRoom ? 0 : 1))
+            << this->mPrompts.sLastPrompt().toStdString();
+        const QString sShown = JobDump(this->mRun->Tree, this->Store());
+        if (!bRoom) {
+            EXPECT_TRUE(this->ReadAll(sPath) == ayBefore) << "the file is not as it was";
+            EXPECT_FALSE(this->Files().SaveBeforeLeaving(false));
+            EXPECT_TRUE(this->Files().bChangeUnsaved());
+            this->Files().bNoRoom = false;
+        }
+        this->Files().CloseCurrentJob();
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        ASSERT_TRUE(run->DataMgr->bLoadJob(QFileInfo(sPath).fileName()));
+        EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
+        EXPECT_EQ(JobDump(run->Tree, run->Store()), bRoom ? sShown : sBefore);
+    }
+}
+
+// A change refused because the job's file cannot be opened for writing ("Someone is using
+// the file": here the file made read-only while the job is open, so the file a whole save
+// put in its place cannot be held for writing again) leaves the file lacking it, and the
+// job files say so: the next change writes the whole job as shown, the refused change in
+// it. Run as an account without the super-user's rights, whom a read-only file stops.
+TYPED_TEST(SharedJobFiles, AChangeRefusedWhileTheFileCannotBeOpenedIsBroughtByTheNextWrite) {
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
+    const QString sJobs = sBase + "jobs/";
+    const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+        this->StartAgainIn(sJobs, sBase + "away/");
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        ::chmod(QFile::encodeName(sPath).constData(), 0444);
+        // A whole save puts a file of the same permissions in its place.
+        this->Store().rGetItemByKey("CD0000000002")->SetsProps(0, "Loft");
+        QStringList out{this->Files().SaveAll() ? "saved whole" : "not saved whole"};
+        auto rMain = this->Store().rGetItemByKey("CD0000000001");
+        rMain->SetsProps(0, "Ground Floor");
+        out << (this->Files().UpdateDB(*rMain) ? "changed" : "change refused")
+            << (this->mPrompts.sLastPrompt().contains(CWholeSave::sSomeoneUsing())
+                    ? "someone is using the file"
+                    : this->mPrompts.sLastPrompt())
+            << (this->Files().bChangeUnsaved() ? "the file lacks it" : "the file lacks nothing");
+        auto rCellar = this->Add("Cellar", "CD0000000004");
+        out << (this->Files().UpdateDB(*rCellar) ? "next change written" : "next change refused")
+            << (this->Files().bChangeUnsaved() ? "the file lacks it" : "the file lacks nothing");
+        const QString sShown = JobDump(this->mRun->Tree, this->Store());
+        this->Files().CloseCurrentJob();
+        // A read-only job file is not opened: the user makes it writable first.
+        ::chmod(QFile::encodeName(sPath).constData(), 0644);
+        PromptQueue prompts;
+        auto run = this->NewRun(prompts);
+        const bool bLoaded = run->DataMgr->bLoadJob(QFileInfo(sPath).fileName());
+        out << (bLoaded && JobDump(run->Tree, run->Store()) == sShown ? "the file holds the job"
+                                                                      : "the file lacks a change");
+        return out.join('\n');
+    });
+    if (sAnswer == AnotherAccount::kCannotSwitch)
+        GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+    EXPECT_EQ(sAnswer.split('\n'),
+              QStringList({"saved whole", "change refused", "someone is using the file",
+                           "the file lacks it", "next change written", "the file lacks nothing",
+                           "the file holds the job"}));
+}
+
 // A command of many records whose file was written whole, but whose name another program
 // made to lead elsewhere meanwhile, is told as not saved under its name; yet the file written
 // holds its records, so the components it appended keep the numbers they have there, and are
-// not appended a second time.
+// not appended a second time, and the file is not said to lack a change.
 TYPED_TEST(SharedJobFiles, ACommandsFileWrittenButNotNamedKeepsTheNumbersItGave) {
     const QString sAway = this->mTemp.path() + "/away/";
     const QString sFile = this->LinkedJob(sAway);
@@ -1521,6 +1664,8 @@ TYPED_TEST(SharedJobFiles, ACommandsFileWrittenButNotNamedKeepsTheNumbersItGave)
     this->Files().sRepointAfter.clear();
     EXPECT_TRUE(this->mPrompts.sLastPrompt().contains("could not be made to lead there"))
         << this->mPrompts.sLastPrompt().toStdString();
+    // The file holds the job as shown: it lacks no change.
+    EXPECT_FALSE(this->Files().bChangeUnsaved());
     const QByteArray ay = this->ReadAll(sFile);
     using namespace JobFileLayout;
     ASSERT_EQ(ay.size(), kFirstRecordOffset + 4 * kItemSize);

@@ -4,6 +4,8 @@
 #include "support/QtPrinters.h"
 #include "support/WriteOver.h"
 
+#include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
@@ -131,6 +133,37 @@ TEST_F(BinaryFileTest, AMissingFolderIsAFileError) {
     } catch (const FileError& e) {
         EXPECT_EQ(e.iNumber(), errPathNotFound);
     }
+}
+
+// Room taken on the disk ahead of bytes past the file's end changes neither its length nor a
+// byte (a kill right after leaves the file as it was), and the bytes then go in. Room the
+// disk cannot give (here past the longest file any disk holds) is a FileError with the
+// system's number, the file as it was.
+TEST_F(BinaryFileTest, RoomTakenAheadLeavesTheFileAsItWas) {
+    CBinaryFile f(path(), ShareMode::Unrestricted);
+    f.Put(1, "qvntresi4000");
+    constexpr int64_t kRoom = 256 * 1024;
+    const bool bTaken = f.bReserve(13, kRoom);
+    EXPECT_EQ(f.lLength(), 12);
+    EXPECT_EQ(f.Get(1, 100), QByteArray("qvntresi4000"));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_size, 12);
+    // Where the file system takes room ahead (the test's own folder's does), the file holds it.
+    if (bTaken) {
+        EXPECT_GE(static_cast<int64_t>(st.st_blocks) * 512, kRoom);
+    }
+    const QByteArray ayRecord(291, 'r');
+    f.Put(13, ayRecord);
+    EXPECT_EQ(f.lLength(), 12 + 291);
+    EXPECT_EQ(f.Get(13, 1000), ayRecord);
+    try {
+        f.bReserve(f.lLength() + 1, INT64_MAX - f.lLength());
+        FAIL() << "room past the longest file was given";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.iSystemError(), EFBIG);
+    }
+    EXPECT_EQ(f.lLength(), 12 + 291);
 }
 
 // A file's stamp stays while only it is read and moves with any write, also one by another

@@ -6,6 +6,7 @@
 #include "model/CFileSteps.h"
 #include "platform/core/BinaryFile.h"
 #include "platform/core/Errors.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/SharedFolder.h"
 #include "support/FilesOver.h"
 #include "support/StepLog.h"
@@ -21,27 +22,31 @@
 
 // Disk steps whose writes and copies can be made to fail half way, as a full disk or a
 // pulled medium would, or whose files in one folder may be neither made, renamed nor
-// removed, as in a folder this account may not write in; and whose every write,
-// truncation, flush, rename, removal, link made and copy can be logged or watched (OnStep
-// runs right before and right after each one); the reads of the open job's file are logged
-// too while bLogReads is set.
+// removed, as in a folder this account may not write in; and whose every write, room taken
+// ahead, truncation, flush, rename, removal, link made and copy can be logged or watched
+// (OnStep runs right before and right after each one); the reads of the open job's file
+// are logged too while bLogReads is set. A file system that takes no room ahead is theirs
+// to play too.
 class FailingSteps : public CFileSteps {
 public:
     // A disk nearly full: a write of more than 600 bytes (a whole job, a copy) puts in its
     // first half and fails; a component's record (and the header's date) still goes in.
     bool bFailLargeWrites = false;
-    // A disk without a free block: a write that would make a file longer puts in what falls
-    // within the file's length and half the rest, then fails; a write within it goes in.
+    // A disk without a free block: room taken ahead is refused, and a write that would make
+    // a file longer puts in what falls within its length and half the rest, then fails; a
+    // write within its length goes in.
     bool bNoRoom = false;
+    // A file system that takes no room ahead (as some do): a write finds out at its put.
+    bool bNoRoomAhead = false;
     // A folder (with its trailing slash) in which nothing may be made, renamed or removed,
     // as one of mode 0555 refuses an account without the super-user's rights, whom the
     // suites do not run as: each such step there fails, permission denied.
     QString sNoWriteFolder;
     bool bLog = false;
     bool bLogReads = false;
-    QStringList Log; // "put", "truncate", "flush", "rename", "name" (a rename that replaces
-                     // nothing), "remove", "link", "copy", "folder" and names (the reads as
-                     // sReadStep writes them)
+    QStringList Log; // "put", "reserve", "truncate", "flush", "rename", "name" (a rename
+                     // that replaces nothing), "remove", "link", "copy", "folder" and names
+                     // (the reads as sReadStep writes them)
     std::function<void()> OnStep;
     // Flushes do nothing but their step: a killed process loses nothing in the cache.
     bool bSkipSync = false;
@@ -63,7 +68,7 @@ protected:
             if (bNoRoom && lFits < ayBytes.size()) {
                 CFileSteps::PutBytes(arFile, alPos,
                                      ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
-                throw plat::FileError(plat::errDiskFull, "Disk full");
+                throw plat::ErrnoError(ENOSPC, "Cannot write", arFile.sPath());
             }
             if (bFailLargeWrites && ayBytes.size() > 600) {
                 CFileSteps::PutBytes(arFile, alPos, ayBytes.left(ayBytes.size() / 2));
@@ -71,6 +76,15 @@ protected:
             }
             CFileSteps::PutBytes(arFile, alPos, ayBytes);
         });
+    }
+    bool bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) override {
+        bool bTaken = false;
+        Step("reserve " + Name(arFile.sPath()), [&] {
+            if (bNoRoom && !bNoRoomAhead)
+                throw plat::ErrnoError(ENOSPC, "Cannot reserve room in", arFile.sPath());
+            bTaken = !bNoRoomAhead && CFileSteps::bReserveRoom(arFile, alPos, alCount);
+        });
+        return bTaken;
     }
     void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
         Step("truncate " + Name(arFile.sPath()),

@@ -1,8 +1,8 @@
 #pragma once
 // The disk steps as a log a test reads: each read of the open job's file and each write,
-// truncation, flush, rename and removal, in the order they ran, and the reads one
-// comparison of the job's file with its bytes as left makes (CHeldJobFile::bAsLeft), so a
-// test can say how often and when the file is compared.
+// room taken ahead, truncation, flush, rename and removal, in the order they ran, and the
+// reads one comparison of the job's file with its bytes as left makes
+// (CHeldJobFile::bAsLeft), so a test can say how often and when the file is compared.
 
 #include "model/CDataMgr.h"
 #include "model/CFileSteps.h"
@@ -56,9 +56,9 @@ inline qsizetype iFirstWriteStep(const QStringList& aLog) {
     return it - aLog.begin();
 }
 
-// Disk steps that log every read of the open job's file and every write, truncation,
-// flush, rename and removal ("put", "truncate", "flush", "rename", "remove" and the
-// names), doing each as the plain steps do.
+// Disk steps that log every read of the open job's file and every write, room taken ahead,
+// truncation, flush, rename and removal ("put", "reserve", "truncate", "flush", "rename",
+// "remove" and the names), doing each as the plain steps do.
 class LoggedSteps : public CFileSteps {
 public:
     QStringList Log;
@@ -71,6 +71,10 @@ protected:
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Log << "put " + Name(arFile.sPath());
         CFileSteps::PutBytes(arFile, alPos, ayBytes);
+    }
+    bool bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) override {
+        Log << "reserve " + Name(arFile.sPath());
+        return CFileSteps::bReserveRoom(arFile, alPos, alCount);
     }
     void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
         Log << "truncate " + Name(arFile.sPath());
