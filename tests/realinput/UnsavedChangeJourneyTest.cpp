@@ -330,6 +330,19 @@ protected:
         EXPECT_EQ(arBoxes.titles[2], kQuestionTitle) << sAll;
     }
 
+    // A box answered as the user would: "Change Not Saved" by arOnQuestion where one is
+    // set, any other by its OK button (a box without one fails the row and is escaped).
+    static void OkOrAsk(QMessageBox& arBox, const std::function<void(QMessageBox&)>& arOnQuestion) {
+        if (arBox.windowTitle() == kQuestionTitle && arOnQuestion) {
+            arOnQuestion(arBox);
+        } else if (QAbstractButton* pOk = arBox.button(QMessageBox::Ok)) {
+            Click(pOk);
+        } else {
+            ADD_FAILURE() << "unlooked-for question: " << arBox.text().toStdString();
+            Key(QStringLiteral("Escape"));
+        }
+    }
+
     int miEnded = 0;
 };
 
@@ -357,16 +370,7 @@ TEST_F(UnsavedChangeJourney, LeavingAskedAndRefusedTillTheFileHoldsTheChange) {
     // 2. The disk full: the rotation's save fails, said in a box the user clicks OK in.
     files().bFailLargeWrites = true;
     std::function<void(QMessageBox&)> onQuestion;
-    MessageBoxes boxes([&](QMessageBox& arBox) {
-        if (arBox.windowTitle() == kQuestionTitle && onQuestion) {
-            onQuestion(arBox);
-        } else if (QAbstractButton* pOk = arBox.button(QMessageBox::Ok)) {
-            Click(pOk);
-        } else {
-            ADD_FAILURE() << "unlooked-for question: " << arBox.text().toStdString();
-            Key(QStringLiteral("Escape"));
-        }
-    });
+    MessageBoxes boxes([&](QMessageBox& arBox) { OkOrAsk(arBox, onQuestion); });
     RotateClockwise90();
     if (HasFatalFailure())
         return;
@@ -477,14 +481,7 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
             bShot = true;
             SaveScreen(QStringLiteral("refused-add-box"));
         }
-        if (arBox.windowTitle() == kQuestionTitle && onQuestion) {
-            onQuestion(arBox);
-        } else if (QAbstractButton* pOk = arBox.button(QMessageBox::Ok)) {
-            Click(pOk);
-        } else {
-            ADD_FAILURE() << "unlooked-for question: " << arBox.text().toStdString();
-            Key(QStringLiteral("Escape"));
-        }
+        OkOrAsk(arBox, onQuestion);
     });
     const auto said = [&] { return boxes.texts.join(" | ").toStdString(); };
     // The component typed into its panel and added: the tree shows it, no box up.
