@@ -147,6 +147,8 @@ protected:
         if (mpProgram) {
             files().bFailLargeWrites = files().bNoRoom = false;
             files().sNoWriteFolder.clear();
+            // The main window unloads after this object is gone: its end counts nothing here.
+            mpProgram->SetProgramEnd([] {});
         }
         InstallStrictDialogHooks();
     }
