@@ -124,8 +124,8 @@ const QString kWhyFileGone =
 const QString kWhyOthersFile = QStringLiteral(
     "the file is another user's, in a shared folder where only its owner may delete it");
 const QString kWhyNameTaken =
-    QStringLiteral("something in its folder bears the name the new file is made under (a "
-                   "folder, for example)");
+    QStringLiteral("something in its folder already bears the name it is made under (a "
+                   "folder or a file, for example)");
 const QString kWhyInUse = QStringLiteral("another program is using it right now");
 const QString kWhyDiskTrouble =
     QStringLiteral("the disk could not be read or written (it may be disconnected or damaged)");

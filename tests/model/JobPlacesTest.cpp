@@ -145,10 +145,28 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(mPrompts.sLastPrompt(),
               "The file could NOT be copied, sorry.\nIt was not copied, because something in "
-              "its folder bears the name the new file is made under (a folder, for example):\n" +
+              "its folder already bears the name it is made under (a folder or a file, for "
+              "example):\n" +
                   Cold() + kName);
     EXPECT_EQ(ReadAll(Cold() + kName), "older copy");
     EXPECT_EQ(ReadAll(msJobDir + kName), ay); // a move deletes nothing
+}
+
+// A file where the Cold Storage folder goes: no folder is made over it, and the move says
+// so of that place, the job left where it was.
+TEST_F(JobPlaces, AFileWhereColdStorageGoesIsSaidOfThatPlace) {
+    const QByteArray ay = MakeJob();
+    const QString sCold = QDir::cleanPath(Cold());
+    QDir(sCold).removeRecursively();
+    WriteAll(sCold, "not a folder");
+    EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "The file could NOT be copied, sorry.\nIt was not copied, because something in "
+              "its folder already bears the name it is made under (a folder or a file, for "
+              "example):\n" +
+                  sCold);
+    EXPECT_EQ(ReadAll(sCold), "not a folder");
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
 }
 
 // A job's copy in another place is readable by its owner alone, in the job file's group,
