@@ -146,7 +146,10 @@ void CResReports::PrintByRoomBody() {
                     PrintSelections(*item, 1);
                 }
                 dev.Separator(kGrey, 2);
-                if (item->lVal(CBldgCalcR::lsDuctLoss) > 0) {
+                // The room's duct share prints whenever it carries a load of either
+                // season, so the lines under the room add up to the room's line.
+                if (item->lVal(CBldgCalcR::lsDuctLoss) != 0 ||
+                    item->lVal(CBldgCalcR::lsDuctSensible) != 0) {
                     dev.LPrint(QStringLiteral("Duct"), 2);
                     PrintComponentLine(*item, sqFt, 2);
                     if (selections) {

@@ -1,6 +1,7 @@
 // The by-room report at its six detail levels and the by-component report in its three
-// orders, read back as golden transcripts of the recorded preview, and the small house
-// in a real PDF file read back to the point.
+// orders, read back as golden transcripts of the recorded preview, the small house in a
+// real PDF file read back to the point, and a calculated house whose room lines add up on
+// the preview, the printer and the PDF.
 
 #include "ResReportFixture.h"
 
@@ -8,7 +9,14 @@
 
 #include "calc/CBldgCalcR.h"
 #include "calc/EnumsR.h"
+#include "design/CInfDesignR.h"
 #include "model/CClassWides.h"
+#include "platform/core/Numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -156,7 +164,7 @@ protected:
         Loads(people, 0, 800, 920);
         Loads(fireplace, 2000, 0, 0);
         Loads(misc, 0, 0, 1200);
-        Loads(mBedroom, 2000, 0, 1000); // no duct loss: no "Duct" line
+        Loads(mBedroom, 2000, 0, 1000); // no duct load: no "Duct" line
     }
     std::shared_ptr<CItem> mBedroom;
 };
@@ -217,7 +225,7 @@ TEST_F(ByRoomLevels, EachLevelAsGolden) {
         {"---- c2", nullptr, nullptr, EachComponent},
         {"Oven", nullptr, "1,200  | 0  | 1,200  | 0 ", EachComponent},
         {"---- c2", nullptr, nullptr, EachComponent},
-        // No duct loss: no "Duct" line.
+        // No duct load: no "Duct" line.
         {"Bedroom", "0  |  sq.ft.", "1,000  | 0  | 1,000  | 2,000 ", Always},
         {"---- c1", nullptr, nullptr, Always},
         {"Infiltration", nullptr, "0  | 0  | 0  | 0 ", EachComponent},
@@ -259,6 +267,283 @@ TEST_F(ByRoomLevels, LaterPagesRepeatTheLoadTableHeader) {
                            "Building Component | Sensible | Latent | Total | Total",
                            "Gain | Gain | Heat Gain | Heat Loss",
                            "(BTUH) | (BTUH) | (BTUH) | (BTUH)", "===="}));
+}
+
+// The lines a recording surface holds, each with the column its first text starts at;
+// a later page's header (from the page break, or the preview's "New Page" label, to the
+// header's black rule) left out.
+struct PrintedLine {
+    int iCol = 0;
+    QStringList texts;
+    // A load line ends in its four load columns: sensible, latent, total gain and loss.
+    bool bLoads() const { return texts.size() >= 5; }
+    std::array<int64_t, 4> Loads() const {
+        std::array<int64_t, 4> loads{};
+        for (size_t i = 0; i < loads.size(); ++i) {
+            QString text = texts[texts.size() - 4 + static_cast<qsizetype>(i)];
+            loads[i] = text.remove(',').trimmed().toLongLong();
+        }
+        return loads;
+    }
+};
+
+std::vector<PrintedLine> PrintedLines(const CRecordingSurface& arSurface) {
+    std::vector<PrintedLine> lines;
+    double lineY = -1;
+    bool inText = false;
+    bool inHeader = false;
+    for (const SurfaceCall& c : arSurface.Calls()) {
+        if (c.eKind != SurfaceCall::Text) {
+            inText = false;
+            if (c.eKind == SurfaceCall::NewPage) {
+                inHeader = true;
+            } else if (c.eKind == SurfaceCall::Line && c.lColor == 0) {
+                inHeader = false;
+            }
+            continue;
+        }
+        if (inHeader || c.sText == "New Page") {
+            inHeader = true;
+            continue;
+        }
+        if (inText && c.dY == lineY) {
+            lines.back().texts << c.sText;
+        } else {
+            lines.push_back({ColumnOf(c.dX), {c.sText}});
+        }
+        inText = true;
+        lineY = c.dY;
+    }
+    return lines;
+}
+
+// A room's line and the lines printed under it (its infiltration, duct and components).
+struct RoomLines {
+    PrintedLine room;
+    std::vector<PrintedLine> below;
+};
+
+std::optional<RoomLines> FindRoom(const std::vector<PrintedLine>& aLines, const QString& asRoom) {
+    for (size_t at = 0; at < aLines.size(); ++at) {
+        if (aLines[at].iCol != 1 || aLines[at].texts.first() != asRoom) {
+            continue;
+        }
+        RoomLines found{aLines[at], {}};
+        for (size_t next = at + 1; next < aLines.size() && aLines[next].iCol >= 2; ++next) {
+            found.below.push_back(aLines[next]);
+        }
+        return found;
+    }
+    return std::nullopt;
+}
+
+// A house in Ashville, NC (the design catalogue's values), its loads computed by the
+// residential calculation. The main zone's Duct is a supply below 120 F exposed to outdoor
+// ambient with R-8: with a winter design above 14 F it takes no share of a room's heat
+// loss and 5 % of its sensible gain. The Sunroom's duct share is a gain alone; the Storage
+// room in the same zone has no sensible gain and so no duct share; the Loft's zone has no
+// Duct.
+class ByRoomDuctGain : public ResReportFixture {
+protected:
+    ByRoomDuctGain() {
+        AddSmallHouse();
+        mJob->SetsProps(jtCity, "Ashville");
+        mJob->SetsProps(jtState, "NC");
+        mJob->SetsProps(jtZip, "28801");
+        constexpr int kNorthCarolina = 33;
+        constexpr int kAshville = 0;
+        CityDesignData dd;
+        EXPECT_TRUE(CInfDesignR().bCityData(kNorthCarolina, kAshville, dd));
+        mDesign->SetsProps(dtCity, "Ashville");
+        mDesign->SetiProps(dpState, kNorthCarolina);
+        mDesign->SetiProps(dpCity, kAshville);
+        mDesign->SetiProps(dpSummerOut, dd.iSummer);
+        mDesign->SetiProps(dpWinterOut, dd.iWinter);
+        mDesign->SetiProps(dpGrains, dd.iGrains);
+        mDesign->SetiProps(dpDailyRange, CInfDesignR::iDailyRangeClass(dd.iDailyRange));
+        SetIds(*mInfilt, {2, 0, 1}); // average tightness, air changes from the floor area
+
+        const auto& c = Codes();
+        mZone = Add(c.iZone, "Main Floor", mJob);
+        auto duct = Add(c.iDuct, "Duct", mZone);
+        SetIds(*duct, {2, 1, 9}); // supply below 120, exposed to outdoor ambient, R-8
+        mRoom = Add(c.iRoom, "Sunroom", mZone);
+        auto slab = Add(c.iFloor, "Slab", mRoom);
+        SetIds(*slab, {6, 3, 8});
+        SetArea(*slab, 200.0f);
+        slab->SetfVal(fvPerimeter, 30.0f);
+        auto wall = Add(c.iWall, "South wall", mRoom);
+        SetIds(*wall, {1, 3, 1, dirS});
+        SetArea(*wall, 160.0f);
+        wall->rAreaInfo()->SetfFt2(8.0f);
+        auto window = Add(c.iWindow, "South glass", wall);
+        SetIds(*window, {3, 1, 1, 2, 1, 100});
+        SetArea(*window, 60.0f);
+        auto ceiling = Add(c.iCeiling, "Ceiling", mRoom);
+        SetIds(*ceiling, {1, 0, 2, 0, 8});
+        SetArea(*ceiling, 200.0f);
+        auto people = Add(c.iPeople, "People", mRoom);
+        people->SetiProps(ppPeople, 2);
+        mStorage = Add(c.iRoom, "Storage", mZone);
+        auto storageSlab = Add(c.iFloor, "Slab", mStorage);
+        SetIds(*storageSlab, {6, 3, 8});
+        SetArea(*storageSlab, 100.0f);
+        storageSlab->SetfVal(fvPerimeter, 20.0f);
+
+        auto bonus = Add(c.iZone, "Bonus Zone", mJob);
+        mLoft = Add(c.iRoom, "Loft", bonus);
+        auto garage = Add(c.iFloor, "Over garage", mLoft);
+        SetIds(*garage, {4, 1, 3});
+        SetArea(*garage, 150.0f);
+        auto west = Add(c.iWall, "West wall", mLoft);
+        SetIds(*west, {1, 3, 1, dirW});
+        SetArea(*west, 120.0f);
+        west->rAreaInfo()->SetfFt2(8.0f);
+        auto westWindow = Add(c.iWindow, "West window", west);
+        SetIds(*westWindow, {3, 1, 1, 2, 1, 100});
+        SetArea(*westWindow, 15.0f);
+    }
+
+    // The job calculated with that winter outdoor design temperature.
+    void Calculate(int32_t alWinterOut) {
+        mDesign->SetiProps(dpWinterOut, alWinterOut);
+        mCalc.CalcBldgHLHG();
+    }
+
+    // The by-room report at that level as the preview, the printer and the PDF export
+    // draw it.
+    std::vector<std::pair<const char*, std::vector<PrintedLine>>> EveryDevice(int16_t aiLevel) {
+        std::vector<std::pair<const char*, std::vector<PrintedLine>>> drawn;
+        mReporter.EV_ViewReport(ResReportKind::ByRoom, aiLevel);
+        drawn.emplace_back("preview", PrintedLines(mPreview.mPaper));
+        CRecordingSurface* printer = nullptr;
+        mReporter.SetPrinterSurfaceMaker([&printer](const QString&) {
+            auto surface = std::make_unique<CRecordingSurface>();
+            printer = surface.get();
+            return surface;
+        });
+        mReporter.EV_Print();
+        drawn.emplace_back("printer",
+                           printer ? PrintedLines(*printer) : std::vector<PrintedLine>());
+        PdfBody("Whole House");
+        drawn.emplace_back("pdf", mpPdfRecording ? PrintedLines(*mpPdfRecording)
+                                                 : std::vector<PrintedLine>());
+        return drawn;
+    }
+
+    std::shared_ptr<CItem> mStorage;
+    std::shared_ptr<CItem> mLoft;
+};
+
+// At every level that shows each component, a room's duct share prints when it holds a
+// gain or a loss, so the lines under each room add up to the room's line; a room without
+// a duct load has no "Duct" line.
+TEST_F(ByRoomDuctGain, ARoomsLinesAddUpToItsLineOnEveryDevice) {
+    const int32_t catalogueWinter = mDesign->iProps(dpWinterOut);
+    for (int32_t winter : {catalogueWinter, 30}) {
+        Calculate(winter);
+        ASSERT_EQ(mRoom->lVal(CBldgCalcR::lsDuctLoss), 0) << winter;
+        const int32_t gain = mRoom->lVal(CBldgCalcR::lsDuctSensible);
+        ASSERT_GT(gain, 0) << winter;
+        for (const auto& room : {mStorage, mLoft}) {
+            ASSERT_EQ(room->lVal(CBldgCalcR::lsDuctLoss), 0);
+            ASSERT_EQ(room->lVal(CBldgCalcR::lsDuctSensible), 0);
+            ASSERT_GT(room->lVal(0), 0); // a heat loss of its own all the same
+        }
+        for (int16_t level = 3; level <= 6; ++level) {
+            for (const auto& [device, lines] : EveryDevice(level)) {
+                SCOPED_TRACE(QStringLiteral("winter %1, level %2, %3")
+                                 .arg(winter)
+                                 .arg(level)
+                                 .arg(device)
+                                 .toStdString());
+                for (const char* name : {"Sunroom", "Storage", "Loft"}) {
+                    const auto found = FindRoom(lines, name);
+                    ASSERT_TRUE(found) << name;
+                    std::array<int64_t, 4> sum{};
+                    QStringList ducts;
+                    for (const PrintedLine& line : found->below) {
+                        if (line.texts.first() == "Duct") {
+                            ducts << line.texts.join(" | ");
+                        }
+                        if (line.bLoads()) {
+                            for (size_t i = 0; i < sum.size(); ++i) {
+                                sum[i] += line.Loads()[i];
+                            }
+                        }
+                    }
+                    EXPECT_EQ(sum, found->room.Loads()) << name;
+                    if (QString(name) != "Sunroom") {
+                        EXPECT_EQ(ducts, QStringList()) << name;
+                        continue;
+                    }
+                    // After the infiltration line (and its description), in the columns
+                    // of the room's duct share: the gain, no latent, the gain, no loss.
+                    const QString g = plat::sFormatLng(gain, false);
+                    EXPECT_EQ(ducts, QStringList({"Duct | " + g + " | 0  | " + g + " | 0 "}));
+                    const auto duct = std::find_if(
+                        found->below.begin(), found->below.end(),
+                        [](const PrintedLine& l) { return l.texts.first() == "Duct"; });
+                    ASSERT_NE(duct, found->below.end());
+                    EXPECT_EQ(duct->iCol, 2);
+                    const auto at = duct - found->below.begin();
+                    const bool selections = level >= 5;
+                    EXPECT_EQ(at, selections ? 2 : 1);
+                    EXPECT_EQ(found->below.front().texts.first(), "Infiltration");
+                    if (selections) {
+                        ASSERT_LT(static_cast<size_t>(at + 1), found->below.size());
+                        EXPECT_EQ(found->below[static_cast<size_t>(at + 1)].texts,
+                                  QStringList({"- Supply below 120; Exposed to outdoor ambient; "
+                                               "R-8"}));
+                    }
+                }
+            }
+        }
+    }
+}
+
+// The gain-only duct line in a real PDF file: under the Sunroom, in the load columns.
+TEST_F(ByRoomDuctGain, DuctLineInAPdfFile) {
+    Calculate(mDesign->iProps(dpWinterOut));
+    const QString gain = plat::sFormatLng(mRoom->lVal(CBldgCalcR::lsDuctSensible), false).trimmed();
+    mReporter.SetPdfSurfaceMaker(
+        []() -> std::unique_ptr<IReportSurface> { return std::make_unique<CPdfSurface>(); });
+    mReporter.EV_ViewReport(ResReportKind::ByRoom, 4);
+    CommonDialogQueue dialogs;
+    const QString file = mTemp.filePath("ducts.pdf");
+    dialogs.ExpectSave(file);
+    mReporter.EV_PDF();
+    const auto words = PdfWords(file);
+    std::vector<const PdfWord*> ducts;
+    for (const PdfWord& word : words) {
+        if (word.sText == "Duct") {
+            ducts.push_back(&word);
+        }
+    }
+    ASSERT_EQ(ducts.size(), 1u); // the Storage room and the Loft have none
+    const PdfWord& duct = *ducts.front();
+    const PdfWord* sunroom = FindWord(words, "Sunroom");
+    const PdfWord* infiltration = FindWord(words, "Infiltration");
+    const PdfWord* storage = FindWord(words, "Storage");
+    ASSERT_TRUE(sunroom && infiltration && storage);
+    EXPECT_GT(duct.yMin, infiltration->yMin);
+    EXPECT_GT(infiltration->yMin, sunroom->yMin);
+    EXPECT_LT(duct.yMin, storage->yMin);
+    EXPECT_NEAR(duct.xMin, 54 + 2 * 12.15, 1.0);
+    QStringList texts;
+    std::vector<double> rightEdges;
+    for (const PdfWord& word : words) {
+        if (&word != &duct && word.iPage == duct.iPage && std::abs(word.yMin - duct.yMin) < 1.0) {
+            texts << word.sText;
+            rightEdges.push_back(word.xMax + 2.5); // the trailing blank pdftotext leaves out
+        }
+    }
+    EXPECT_EQ(texts, QStringList({gain, "0", gain, "0"}));
+    const double columns[] = {321, 394, 467, 540};
+    ASSERT_EQ(rightEdges.size(), std::size(columns));
+    for (size_t i = 0; i < rightEdges.size(); ++i) {
+        EXPECT_NEAR(rightEdges[i], columns[i], 1.0) << i;
+    }
 }
 
 // The results table of the by-component report, rows 0 to 11.
