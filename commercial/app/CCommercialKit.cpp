@@ -5,12 +5,8 @@
 #include "commercial/app/PanelHandlersC.h"
 #include "commercial/calc/COldJobsImportC.h"
 #include "commercial/panels/AreaTransferC.h"
-#include "model/CFileSteps.h"
 #include "model/CItem.h"
 #include "model/CModel.h"
-#include "model/IHostPrompts.h"
-#include "platform/core/Errors.h"
-#include "platform/core/FileSystem.h"
 #include "platform/widgets/Frame.h"
 #include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
@@ -20,7 +16,6 @@
 #include "ui/CPerimeter.h"
 #include "ui/frmMain.h"
 
-#include <exception>
 #include <utility>
 
 CCommercialKit::CCommercialKit(const Edition& arEdition, CMsgTexts aTexts,
@@ -111,28 +106,12 @@ std::shared_ptr<CMessage> CCommercialKit::rGuidance() const {
 void CCommercialKit::ImportOnFirstRun() {
     if (!mpCore->bFirstRun())
         return;
-    // The import tells the user itself what it could not copy; whatever goes wrong, the
-    // program starts with the job folder as it stands.
-    // A disk step that failed is said in the program's words, of the job folder the jobs
-    // go in; the system's own text never reaches the user.
-    const QString kNotBroughtIn =
-        QStringLiteral("The jobs of the older program could not be brought in");
-    try {
-        COldJobsImportC(mpCore->rModel(), mpCore->rDataMgr().rSteps(),
-                        mpCore->rDataMgr().sDefaultsFile())
-            .CopyOldFiles();
-    } catch (const plat::QvError& e) {
-        const QString sJobDir = mpCore->rModel().rSettings().sJobDir();
-        mpCore->rModel().rPrompts().Notice(
-            kNotBroughtIn +
-                QStringLiteral(", because %1:\n%2")
-                    .arg(CFileSteps::sWhyNot(CFileSteps::Act::MakeIn,
-                                             plat::sJoinPath(sJobDir, QStringLiteral("job")), e),
-                         sJobDir),
-            piExclamation);
-    } catch (const std::exception&) {
-        mpCore->rModel().rPrompts().Notice(kNotBroughtIn + QLatin1Char('.'), piExclamation);
-    }
+    // The import tells the user itself what it could not copy, where those jobs are and how
+    // to bring them in; it throws no disk failure, so the program starts with the job folder
+    // as it stands.
+    COldJobsImportC(mpCore->rModel(), mpCore->rDataMgr().rSteps(),
+                    mpCore->rDataMgr().sDefaultsFile())
+        .CopyOldFiles();
 }
 
 CCommercialKit& rCommercialKit(CProgram& arProgram) {

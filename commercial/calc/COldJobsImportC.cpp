@@ -8,6 +8,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 
+#include <optional>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -71,6 +72,11 @@ bool COldJobsImportC::bCopyToNewName(const QString& asSource, const QString& asD
     try {
         // Never more open than the old job's file, nor in another group (plat::FileCopy).
         mrSteps.CopyWholeFile(asSource, sTemp);
+        // Every change to a job is written to its file, so the copy is made readable and
+        // writable by its owner, this account, even where the old file was read-only. The one
+        // disk step past the job files' steps: a file this account has just made is its own to
+        // change, and a copy that did not take it stays as the old file was (a save then says
+        // why it may not write it).
         QFile::setPermissions(sTemp,
                               QFile::permissions(sTemp) | QFile::WriteOwner | QFile::ReadOwner);
         if (QFileInfo(sTemp).size() != QFileInfo(asSource).size())
@@ -107,20 +113,35 @@ QString sJobs(int aiCount) {
                                                                  : QStringLiteral("jobs"));
 }
 
-// The notice of jobs that could not be copied: how many, from where, and why.
-QString sNotCopied(const COldJobsImportC::ImportResult& aResult) {
+// The notice of jobs that could not be copied: how many, from where, why, where they are
+// left, and how the user brings them in (a job file copied into the job folder is listed
+// there like any other).
+QString sNotCopied(const COldJobsImportC::ImportResult& aResult, const QString& asJobDir) {
     QString s = QStringLiteral("%1 could not be copied from %2.")
                     .arg(sJobs(aResult.iFailed), QDir::toNativeSeparators(aResult.sFromFolder));
     // One reason for all: said of them all; several: each with how many it kept out.
     const bool bOne = aResult.whyFailed.size() == 1;
+    const bool bOneJob = aResult.iFailed == 1;
     for (const auto& [why, iCount] : aResult.whyFailed) {
         const QString sWho =
-            bOne ? (iCount == 1 ? QStringLiteral("It was") : QStringLiteral("They were"))
+            bOne ? (bOneJob ? QStringLiteral("It was") : QStringLiteral("They were"))
                  : QStringLiteral("%1 %2").arg(iCount).arg(iCount == 1 ? QStringLiteral("was")
                                                                        : QStringLiteral("were"));
         s += QStringLiteral("\n%1 not copied, because %2:\n%3")
                  .arg(sWho, why.sWhy, QDir::toNativeSeparators(why.sWhere));
     }
+    QStringList asLeftIn;
+    if (aResult.iFailed > aResult.iFailedArchived)
+        asLeftIn << QDir::toNativeSeparators(aResult.sFromFolder);
+    if (aResult.iFailedArchived > 0)
+        asLeftIn << QDir::toNativeSeparators(aResult.sFromArchive);
+    s += (bOneJob ? QStringLiteral("\nIt is left as it was in %1. Copy it into the Job Folder "
+                                   "once it may be written, and the job list shows it:\n%2")
+                  : QStringLiteral("\nThey are left as they were in %1. Copy them into the Job "
+                                   "Folder once it may be written, and the job list shows "
+                                   "them:\n%2"))
+             .arg(asLeftIn.join(QStringLiteral(" and ")),
+                  QDir::toNativeSeparators(QDir::cleanPath(asJobDir)));
     return s;
 }
 } // namespace
@@ -177,15 +198,18 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
     ImportFolder(sData, sJobDir, result);
     const QString sOldCold = sFindEntry(sData, kColdStorage, true);
     if (!sOldCold.isEmpty()) {
+        result.sFromArchive = withSlash(sOldCold);
         const QString sCold = sJobDir + kColdStorage;
+        // The archive cannot be made in the job folder: no archived job is copied.
+        std::optional<CFileSteps::Refusal> blocked;
         try {
             mrSteps.MakeFolder(sCold); // already there is fine
-            ImportFolder(sOldCold, sCold, result);
         } catch (const plat::QvError& e) {
-            // The archive cannot be made in the job folder: no archived job is copied.
-            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sCold, e);
-            ImportFolder(sOldCold, sCold, result, &why);
+            blocked = CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sCold, e);
         }
+        const int iFailedBefore = result.iFailed;
+        ImportFolder(sOldCold, sCold, result, blocked ? &*blocked : nullptr);
+        result.iFailedArchived = result.iFailed - iFailedBefore;
     }
 
     // The old defaults only where there are none yet, and only a commercial file.
@@ -209,7 +233,7 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
     }
 
     if (result.iFailed > 0)
-        result.sMessage = sNotCopied(result);
+        result.sMessage = sNotCopied(result, sJobDir);
     if (!result.sMessage.isEmpty())
         mrModel.rPrompts().Notice(result.sMessage, piExclamation);
     return result;

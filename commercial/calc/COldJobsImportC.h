@@ -22,17 +22,22 @@ public:
 
     // What one import did.
     struct ImportResult {
-        int iCopied = 0;        // job files and archived job files copied
-        int iSkipped = 0;       // names the job folder already had, left as they were
-        int iFailed = 0;        // job files that could not be copied
-        bool bDefaults = false; // the old defaults file became the defaults file
-        QString sFromFolder;    // the old data folder
+        int iCopied = 0;         // job files and archived job files copied
+        int iSkipped = 0;        // names the job folder already had, left as they were
+        int iFailed = 0;         // job files that could not be copied
+        int iFailedArchived = 0; // of those, archived job files
+        bool bDefaults = false;  // the old defaults file became the defaults file
+        QString sFromFolder;     // the old data folder
+        QString sFromArchive;    // its archive folder ("" when it has none)
         // Why the jobs that failed were not copied: each reason with the file or folder it
         // speaks of (the old job's file that could not be read, or the folder the copy
-        // could not be made in), and how many jobs it kept out.
+        // could not be made in), and how many jobs it kept out; one entry for each reason
+        // at each place, so one reason at two places names both.
         std::vector<std::pair<CFileSteps::Refusal, int>> whyFailed;
         // The notice shown to the user (through the model's prompts): how many jobs could
-        // not be copied, from where, and why; "" when every copy went well.
+        // not be copied, from where and why, that they are left as they were in the old
+        // folders (named), and that a job copied into the job folder is listed there; ""
+        // when every copy went well.
         QString sMessage;
     };
 
@@ -47,7 +52,8 @@ public:
     // takes meanwhile) is skipped and left untouched; a failed copy does not stop the
     // others, and the notice says why each failed, in the program's words. The old
     // defaults file is copied only when it carries the commercial signature and the job
-    // folder has no defaults file yet. Nothing of the older installation is changed.
+    // folder has no defaults file yet. Nothing of the older installation is changed. A
+    // disk step that fails is counted and told here, never thrown.
     ImportResult CopyOldFiles();
 
 protected:

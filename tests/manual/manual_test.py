@@ -93,6 +93,25 @@ class BuiltManuals(unittest.TestCase):
                           body, pdf)
             self.assertIn("every save writes the file the link leads to.", body, pdf)
 
+    def test_each_says_how_set_job_folder_is_used(self):
+        # The command opens a save window, where a folder is chosen by going into it; the
+        # name typed is not used.
+        for pdf in (RESIDENTIAL, COMMERCIAL):
+            self.assertIn("Settings > Set Job Folder (with a job open) opens the save window: "
+                          "go into the folder you want for your jobs and click Save; the file "
+                          "name does not matter.", text(pdf), pdf)
+
+    def test_the_commercial_says_what_the_first_start_imports_and_what_to_do_when_it_could_not(
+            self):
+        # The import runs once: a job it could not copy is brought in by hand.
+        body = text(COMMERCIAL)
+        self.assertIn("the first time the program starts for you, it copies the jobs and "
+                      "archived jobs of an older installation", body)
+        self.assertIn("copy those files (they end in .hdb) into the job folder yourself once "
+                      "it may be written, and the job list shows them. The program does not "
+                      "try again.", body)
+        self.assertNotIn("older installation", text(RESIDENTIAL))
+
     def test_only_a_first_ceiling_is_offered_the_floor_area(self):
         # The job's first one in the commercial program, a room's first in the residential;
         # the sentence whole, so that its second half (a later one is not offered it) is

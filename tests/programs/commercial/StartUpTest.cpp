@@ -10,9 +10,11 @@
 #include "commercial/app/CCommercialKit.h"
 #include "model/CAppWide.h"
 #include "model/CItem.h"
+#include "model/JobRecords.h"
 #include "platform/core/Settings.h"
 #include "platform/widgets/CommandButton.h"
 #include "platform/widgets/Image.h"
+#include "platform/widgets/ListBox.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/TabStrip.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <utility>
 
 namespace {
 
@@ -222,15 +225,25 @@ TEST_F(CommercialStartUp, FirstRunImportsOnceBeforeTheMainScreen) {
     }
 }
 
-// An import that cannot copy a job tells the user once and the program starts all the
-// same, with everything it could bring in.
-TEST_F(CommercialStartUp, AFailedImportIsToldAndTheStartGoesOn) {
+// An import that cannot copy a job tells the user once, with where the job is left and how to
+// bring it in, and the program starts all the same, with everything it could bring in. The
+// job copied by hand from where the box says into the Job Folder it names is in the job list
+// at the next start (no import runs again, nothing is said) and opens.
+TEST_F(CommercialStartUp, AFailedImportSaysWhereTheJobIsAndACopyByHandIsListed) {
     QTemporaryDir old;
     ASSERT_TRUE(QDir(old.path()).mkpath("Comm4Data/ColdStorage"));
-    for (const char* name : {"Comm4Data/Shop_A1.hdb", "Comm4Data/ColdStorage/Store_B2.hdb"}) {
-        QFile f(old.filePath(name));
+    const auto job = [](const char* asId, const char* asName) {
+        JobHeaderRecord h;
+        h.sLUID = asId;
+        h.asTexts[0] = QString(asName);
+        return QByteArray("qvntcomm4000") + h.Encode();
+    };
+    for (const auto& [sName, ayJob] :
+         {std::pair{"Comm4Data/Shop_A1.hdb", job("AB0000000001", "Shop")},
+          std::pair{"Comm4Data/ColdStorage/Store_B2.hdb", job("AB0000000002", "Old Store")}}) {
+        QFile f(old.filePath(sName));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("qvntcomm4000");
+        f.write(ayJob);
     }
     plat::SaveSetting(kApp, "HeadingLines", "importdir", old.path());
     // The archive cannot be made: a file stands where its folder would go.
@@ -238,16 +251,51 @@ TEST_F(CommercialStartUp, AFailedImportIsToldAndTheStartGoesOn) {
     QFile blocker(JobFolder() + "ColdStorage");
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    DialogQueue boxes;
-    boxes.ExpectMsgBox(plat::vbOK);
-    std::unique_ptr<CProgram> program;
-    ASSERT_NO_THROW(program = StartCommercial());
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_TRUE(boxes.sLastPrompt().startsWith("1 job could not be copied from"))
-        << boxes.sLastPrompt().toStdString();
-    EXPECT_TRUE(program->rMain().Visible());
-    EXPECT_TRUE(QFileInfo(JobFolder() + "Shop_A1.hdb").isFile());
-    EXPECT_EQ(plat::GetSetting(kApp, "HeadingLines", "FT"), "NotFirst");
+    const QString sLeftIn = old.filePath("Comm4Data/ColdStorage/");
+    {
+        DialogQueue boxes;
+        boxes.ExpectMsgBox(plat::vbOK);
+        std::unique_ptr<CProgram> program;
+        ASSERT_NO_THROW(program = StartCommercial());
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        const QString sSaid = boxes.sLastPrompt();
+        EXPECT_TRUE(sSaid.startsWith("1 job could not be copied from " +
+                                     old.filePath("Comm4Data/") + ".\n"))
+            << sSaid.toStdString();
+        EXPECT_TRUE(sSaid.endsWith("\nIt is left as it was in " + sLeftIn +
+                                   ". Copy it into the Job Folder once it may be written, and "
+                                   "the job list shows it:\n" +
+                                   QDir::cleanPath(JobFolder())))
+            << sSaid.toStdString();
+        EXPECT_TRUE(program->rMain().Visible());
+        EXPECT_TRUE(QFileInfo(JobFolder() + "Shop_A1.hdb").isFile());
+        EXPECT_EQ(plat::GetSetting(kApp, "HeadingLines", "FT"), "NotFirst");
+    }
+
+    // By hand, from where the box said into the Job Folder it named.
+    ASSERT_TRUE(QFile::copy(sLeftIn + "Store_B2.hdb", JobFolder() + "Store_B2.hdb"));
+    auto program = StartCommercial();
+    EXPECT_FALSE(program->bFirstRun());
+    QStringList asListed;
+    WhenModalShown([&](QWidget*) {
+        CStartupMgr* pList = program->rBrain().rStartupMgr();
+        ASSERT_NE(pList, nullptr);
+        plat::ListBox& jobs = pList->rForm().lstJobs();
+        for (int i = 0; i < jobs.ListCount(); ++i)
+            asListed << jobs.List(i).section(QLatin1Char('\t'), 0, 0);
+        const int iRow = static_cast<int>(asListed.indexOf("Old Store"));
+        if (iRow < 0) {
+            pList->rForm().cmd()(frmStartup::kExit).Press();
+            return;
+        }
+        jobs.SetListIndex(iRow);
+        pList->rForm().cmd()(frmStartup::kLoad).Press();
+    });
+    ASSERT_TRUE(program->OpenFirstJob()) << asListed.join(", ").toStdString();
+    EXPECT_EQ(asListed.size(), 3) << asListed.join(", ").toStdString(); // and the New Job row
+    EXPECT_TRUE(asListed.contains("Shop"));
+    EXPECT_EQ(program->rModel().rAppWide().sBuildingLUID(), "AB0000000002");
+    EXPECT_EQ(program->rMain().Tree().Nodes().Item("AB0000000002").Text(), "Old Store");
 }
 
 } // namespace

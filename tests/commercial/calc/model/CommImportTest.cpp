@@ -3,6 +3,7 @@
 
 #include "CommModelFixture.h"
 #include "model/CFileSteps.h"
+#include "model/JobRecords.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Settings.h"
 #include "support/CutAtFileSize.h"
@@ -203,45 +204,85 @@ protected:
 };
 
 // Jobs that could not be copied are told with why, of the place the refusal came from: the
-// job folder the copies (and the archive's folder) could not be made in, or the old job's
-// file that could not be read; one reason said of them all, several each with its count.
+// job folder the copies (and the archive's folder) could not be made in, the archive's
+// folder already there that refused its copies, or the old job's file that could not be
+// read; one reason at one place said of them all, each other reason or place with its
+// count (one reason at two places names both). Then where they are left, as they were (the
+// old data folder, its archive), and the job folder a copy made by hand is listed in.
 // Nothing of the older installation changes, and no part of a copy is left.
-TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFrom) {
+TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFromAndWhereTheyAre) {
     const QString sFrom = msOld + "Comm4Data/";
     const QString sJobs = QDir::cleanPath(msJobDir);
+    const QString sNoWrite = "you have no permission to write in its folder";
+    const QString sNoRead = "you have no permission to read the file";
+    const QString sAllLeft = "\nThey are left as they were in " + sFrom + " and " + sFrom +
+                             "ColdStorage/. Copy them into the Job Folder once it may be "
+                             "written, and the job list shows them:\n" +
+                             sJobs;
     const struct {
         const char* sName;
         bool bFolderRefused;
+        bool bArchiveThere; // the job folder has its "ColdStorage" folder already
         QStringList asUnreadable;
         QString sSaid;
     } cases[] = {
         {"the Job Folder may not be written",
          true,
+         false,
          {},
-         "5 jobs could not be copied from " + sFrom +
-             ".\nThey were not copied, because you have no permission to write in its "
-             "folder:\n" +
-             sJobs},
+         "5 jobs could not be copied from " + sFrom + ".\nThey were not copied, because " +
+             sNoWrite + ":\n" + sJobs + sAllLeft},
+        {"the Job Folder and its Cold Storage folder may not be written",
+         true,
+         true,
+         {},
+         "5 jobs could not be copied from " + sFrom + ".\n3 were not copied, because " + sNoWrite +
+             ":\n" + sJobs + "\n2 were not copied, because " + sNoWrite + ":\n" + sJobs +
+             "/ColdStorage" + sAllLeft},
         {"an old job's file may not be read",
          false,
+         false,
          {"A_B.HDB"},
-         "1 job could not be copied from " + sFrom +
-             ".\nIt was not copied, because you have no permission to read the file:\n" + sFrom +
-             "A_B.HDB"},
+         "1 job could not be copied from " + sFrom + ".\nIt was not copied, because " + sNoRead +
+             ":\n" + sFrom + "A_B.HDB\nIt is left as it was in " + sFrom +
+             ". Copy it into the Job Folder once it may be written, and the job list shows "
+             "it:\n" +
+             sJobs},
+        {"two old jobs' files may not be read",
+         false,
+         false,
+         {"A_B.HDB", "AB0000000001_One.hdb"},
+         "2 jobs could not be copied from " + sFrom + ".\n1 was not copied, because " + sNoRead +
+             ":\n" + sFrom + "A_B.HDB\n1 was not copied, because " + sNoRead + ":\n" + sFrom +
+             "AB0000000001_One.hdb\nThey are left as they were in " + sFrom +
+             ". Copy them into the Job Folder once it may be written, and the job list shows "
+             "them:\n" +
+             sJobs},
+        {"an archived job's file may not be read",
+         false,
+         false,
+         {"CD0000000002_Older.hdb"},
+         "1 job could not be copied from " + sFrom + ".\nIt was not copied, because " + sNoRead +
+             ":\n" + sFrom + "ColdStorage/CD0000000002_Older.hdb\nIt is left as it was in " +
+             sFrom +
+             "ColdStorage/. Copy it into the Job Folder once it may be written, and the job "
+             "list shows it:\n" +
+             sJobs},
         {"both",
          true,
+         false,
          {"A_B.HDB"},
-         "5 jobs could not be copied from " + sFrom +
-             ".\n1 was not copied, because you have no permission to read the file:\n" + sFrom +
-             "A_B.HDB\n4 were not copied, because you have no permission to write in its "
-             "folder:\n" +
-             sJobs},
+         "5 jobs could not be copied from " + sFrom + ".\n1 was not copied, because " + sNoRead +
+             ":\n" + sFrom + "A_B.HDB\n4 were not copied, because " + sNoWrite + ":\n" + sJobs +
+             sAllLeft},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
         QDir(msJobDir).removeRecursively();
         QDir(msOld).removeRecursively();
         QDir().mkpath(msJobDir + "sysres");
+        if (c.bArchiveThere)
+            QDir().mkpath(msJobDir + "ColdStorage");
         MakeOldInstallation(QByteArray("qvntcomm4000") + QByteArray(4576, '\x01'));
         const auto before = Snapshot(msOld);
         RefusingImportSteps steps;
@@ -258,6 +299,50 @@ TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFrom) {
         for (const QString& s : Snapshot(msJobDir).keys())
             EXPECT_FALSE(s.endsWith(".importing")) << s.toStdString();
     }
+}
+
+// Jobs the import could not copy are where its notice says, as they were; copied from there
+// by hand into the job folder it names, the job list lists them and each opens, an archived
+// job too, whatever the case of its file's extension.
+TEST_F(CommImport, AJobLeftBehindIsListedAndOpensOnceCopiedIntoTheJobFolder) {
+    const QString sFrom = msOld + "Comm4Data/";
+    const auto job = [](const char* asId, const char* asName) {
+        JobHeaderRecord h;
+        h.sLUID = asId;
+        h.asTexts[0] = QString(asName);
+        return QByteArray("qvntcomm4000") + h.Encode();
+    };
+    const QString sOffices = "AB0000000001_Offices.hdb";
+    const QString sStore = "CD0000000001_Old_Store.HDB";
+    WriteAll(sFrom + sOffices, job("AB0000000001", "Offices"));
+    WriteAll(sFrom + "ColdStorage/" + sStore, job("CD0000000001", "Old Store"));
+    RefusingImportSteps steps;
+    steps.bFolderRefused = true;
+    COldJobsImportC import(mModel, steps, mDataMgr.sDefaultsFile());
+    const COldJobsImportC::ImportResult r = import.CopyOldFiles();
+    ASSERT_EQ(r.iFailed, 2);
+    EXPECT_TRUE(r.sMessage.contains("\nThey are left as they were in " + sFrom + " and " + sFrom +
+                                    "ColdStorage/. "))
+        << r.sMessage.toStdString();
+    EXPECT_TRUE(r.sMessage.endsWith(" Copy them into the Job Folder once it may be written, and "
+                                    "the job list shows them:\n" +
+                                    QDir::cleanPath(msJobDir)))
+        << r.sMessage.toStdString();
+    EXPECT_TRUE(mDataMgr.ListJobFiles(jlvActive).isEmpty());
+
+    // By hand, from where the notice says into the job folder it names.
+    ASSERT_TRUE(QFile::copy(sFrom + sOffices, msJobDir + sOffices));
+    ASSERT_TRUE(QFile::copy(sFrom + "ColdStorage/" + sStore, msJobDir + sStore));
+    EXPECT_EQ(mDataMgr.ListJobFiles(jlvActive), QStringList({sOffices, sStore}));
+    ASSERT_TRUE(mDataMgr.bLoadJob(sStore));
+    EXPECT_EQ(Store().sBuildingLUID(), QString("CD0000000001"));
+    EXPECT_EQ(Store().rBuildingItem()->sProps(cip::sName).trimmed(), QString("Old Store"));
+    EXPECT_EQ(mTree.Count(), 1);
+    CommRun other(msJobDir);
+    ASSERT_TRUE(other.DataMgr->bLoadJob(sOffices));
+    EXPECT_EQ(other.Store().rBuildingItem()->sProps(cip::sName).trimmed(), QString("Offices"));
+    EXPECT_EQ(mPrompts.Shown().size(), 1u) << mPrompts.sLastPrompt().toStdString();
+    EXPECT_TRUE(other.Prompts.Shown().empty()) << other.Prompts.sLastPrompt().toStdString();
 }
 
 TEST_F(CommImport, OldDefaultsOnlyWhenSignedAndNoneExist) {
