@@ -227,7 +227,24 @@ void FlushFolder(const QString& asFolder) {
         throw ErrnoError(iErr, QStringLiteral("Cannot flush the folder"), asFolder, errDiskFull);
 }
 
+int NameCalls::iRenameNoReplace(const char* apFrom, const char* apTo) const {
+    return ::renameat2(AT_FDCWD, apFrom, AT_FDCWD, apTo, RENAME_NOREPLACE);
+}
+
+int NameCalls::iLink(const char* apFrom, const char* apTo) const {
+    return ::link(apFrom, apTo);
+}
+
+int NameCalls::iUnlink(const char* apPath) const {
+    return ::unlink(apPath);
+}
+
 void Name(const QString& asFrom, const QString& asTo) {
+    static const NameCalls kSystem;
+    Name(asFrom, asTo, kSystem);
+}
+
+void Name(const QString& asFrom, const QString& asTo, const NameCalls& arCalls) {
     // A link is renamed itself, wherever it leads (nowhere too).
     if (!QFileInfo::exists(asFrom) && !bIsLink(asFrom))
         fail(ENOENT, QStringLiteral("File not found"), asFrom, errFileNotFound);
@@ -237,17 +254,29 @@ void Name(const QString& asFrom, const QString& asTo) {
     // between the check above and the rename is never replaced.
     const QByteArray yFrom = QFile::encodeName(asFrom);
     const QByteArray yTo = QFile::encodeName(asTo);
-    if (::renameat2(AT_FDCWD, yFrom.constData(), AT_FDCWD, yTo.constData(), RENAME_NOREPLACE) == 0)
+    if (arCalls.iRenameNoReplace(yFrom.constData(), yTo.constData()) == 0)
         return;
     int iErr = errno;
     if (iErr == EINVAL || iErr == ENOSYS || iErr == EOPNOTSUPP) {
         // A file system that cannot rename without replacing: a second name made (which
         // fails where the name is taken; a link is linked itself), then the first removed.
-        if (::link(yFrom.constData(), yTo.constData()) == 0) {
-            ::unlink(yFrom.constData());
-            return;
+        if (arCalls.iLink(yFrom.constData(), yTo.constData()) == 0) {
+            if (arCalls.iUnlink(yFrom.constData()) == 0)
+                return;
+            iErr = errno;
+            // Gone meanwhile: the file bears the new name alone, as renamed.
+            if (iErr == ENOENT)
+                return;
+            // Both names would stand: the second one goes again, so nothing is renamed,
+            // where it still names the file (else another program's file bears it now).
+            struct stat from {};
+            struct stat to {};
+            if (::lstat(yFrom.constData(), &from) == 0 && ::lstat(yTo.constData(), &to) == 0 &&
+                from.st_dev == to.st_dev && from.st_ino == to.st_ino)
+                (void)arCalls.iUnlink(yTo.constData());
+        } else {
+            iErr = errno;
         }
-        iErr = errno;
     }
     if (iErr == EEXIST)
         fail(EEXIST, QStringLiteral("File already exists"), asTo, errPathFileAccess);

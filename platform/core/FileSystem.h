@@ -76,8 +76,24 @@ QString sLinkTextTo(const QString& asFile, const QString& asLink);
 void FlushFolder(const QString& asFolder);
 // Renames (a symbolic link itself, even one that leads nowhere); fails when the
 // destination exists (a link too), also one made there while it renames: it never
-// replaces a file.
+// replaces a file. Where the file system cannot rename without replacing, the file gets
+// the second name (a hard link, which fails where the name is taken) and then loses the
+// first; a first name that cannot be removed fails the rename with the system's number
+// (the second name taken back, so both names are as they were).
 void Name(const QString& asFrom, const QString& asTo);
+// The system calls Name is made of, each 0 or -1 with errno set: the system's own here. A
+// test passes its own to take the way of a file system that cannot rename without
+// replacing (the rename failing EINVAL), to make a step fail, or to act as another program
+// between two steps.
+class NameCalls {
+public:
+    virtual ~NameCalls() = default;
+    // renameat2 with RENAME_NOREPLACE.
+    virtual int iRenameNoReplace(const char* apFrom, const char* apTo) const;
+    virtual int iLink(const char* apFrom, const char* apTo) const;
+    virtual int iUnlink(const char* apPath) const;
+};
+void Name(const QString& asFrom, const QString& asTo, const NameCalls& arCalls);
 // Renames over an existing destination in one step.
 void ReplaceFile(const QString& asFrom, const QString& asTo);
 // Deletes the file; a symbolic link (one that leads nowhere too) goes itself, never the

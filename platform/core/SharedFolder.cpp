@@ -23,10 +23,6 @@ QByteArray nativePath(const QString& asPath) {
     return QFile::encodeName(asPath);
 }
 
-QString sErrnoText(int aiErr) {
-    return QString::fromLocal8Bit(std::strerror(aiErr));
-}
-
 bool bDeniedErrno(int aiErr) {
     return aiErr == EACCES || aiErr == EPERM || aiErr == EROFS;
 }
@@ -247,19 +243,15 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
             // nobody holds the file it guards; that file is held while the replacement
             // is made, so nobody can take the old lock meanwhile and believe it theirs.
             const int iOpenErr = errno;
+            const QString sNotOpened =
+                ErrnoError(iOpenErr, QStringLiteral("Cannot open the lock file"), asPath).sText();
             LockFd guarded(::open(nativePath(asGuarded).constData(), O_RDONLY | O_CLOEXEC));
             if (guarded.get() < 0 && errno != ENOENT)
-                throw LockBlocked(asPath, false,
-                                  QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iOpenErr)),
-                                  QString(), iOpenErr);
+                throw LockBlocked(asPath, false, sNotOpened, QString(), iOpenErr);
             if (guarded.get() >= 0 && ::flock(guarded.get(), LOCK_EX | LOCK_NB) != 0)
                 throw SharingViolation(asGuarded);
             if (!bFolderWritable(sFolder))
-                throw LockBlocked(asPath, false,
-                                  QStringLiteral("Cannot open the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iOpenErr)),
-                                  sFolder, iOpenErr);
+                throw LockBlocked(asPath, false, sNotOpened, sFolder, iOpenErr);
             // The new one is made whole and held under another name, then renamed over.
             QString sNew;
             LockFd fresh(makeHeldBeside(asPath, like, sNew));
@@ -267,10 +259,11 @@ void CLockFile::Take(const QString& asPath, const QString& asGuarded) {
                 ::rename(nativePath(sNew).constData(), nativePath(asPath).constData()) != 0) {
                 const int iErr = errno;
                 ::unlink(nativePath(sNew).constData());
-                throw LockBlocked(asPath, false,
-                                  QStringLiteral("Cannot replace the lock file %1: %2")
-                                      .arg(asPath, sErrnoText(iErr)),
-                                  QString(), iErr);
+                throw LockBlocked(
+                    asPath, false,
+                    ErrnoError(iErr, QStringLiteral("Cannot replace the lock file"), asPath)
+                        .sText(),
+                    QString(), iErr);
             }
             miFd = fresh.release();
             msPath = asPath;

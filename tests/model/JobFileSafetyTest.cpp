@@ -963,6 +963,71 @@ TEST_F(JobFileSafety, AWriteInPlaceTheDiskHasNoRoomForIsRefusedBeforeAnyByte) {
     EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
 }
 
+// Another account's file written in place takes the room its new bytes need past its end to
+// the byte: a disk that fills once the room is taken still takes the save, and so does one
+// with room for the growth and not a byte more; one with a byte less refuses it before any
+// byte goes in, the file as it was.
+TEST_F(JobFileSafety, AWriteInPlaceTakesItsRoomAheadToTheByte) {
+    enum class Disk { FillsOnceTaken, RoomForTheGrowth, AByteShort };
+    const struct {
+        const char* sName;
+        Disk eDisk;
+    } cases[] = {{"the disk fills once the room is taken", Disk::FillsOnceTaken},
+                 {"room for the growth and no more", Disk::RoomForTheGrowth},
+                 {"room for a byte less than the growth", Disk::AByteShort}};
+    BuildRoom();
+    ASSERT_TRUE(Mgr().SaveAll());
+    Mgr().OthersFiles = QStringList{kJobFile};
+    const QString sReserve = "reserve " + QString(kJobFile);
+    const QString sNew = JobPath() + CFileSteps::sTempSuffix();
+    int iWall = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QByteArray ayBefore = ReadAll(JobPath());
+        const QString sWall = QString("Wall %1").arg(++iWall);
+        Add(itWall, sWall, room);
+        const bool bWritten = c.eDisk != Disk::AByteShort;
+        // Right before the room is taken, the disk has what the case gives (the new bytes
+        // wait in the file beside the job's); right after, it may fill.
+        int iAtReserve = 0;
+        int64_t lGrowth = 0;
+        Mgr().Log.clear();
+        Mgr().bLog = true;
+        Mgr().OnStep = [&] {
+            if (Mgr().Log.last() != sReserve)
+                return;
+            if (++iAtReserve == 1) {
+                lGrowth = QFileInfo(sNew).size() - QFileInfo(JobPath()).size();
+                if (c.eDisk != Disk::FillsOnceTaken)
+                    Mgr().lRoomLeft = c.eDisk == Disk::AByteShort ? lGrowth - 1 : lGrowth;
+            }
+            if (iAtReserve == 2 && c.eDisk == Disk::FillsOnceTaken)
+                Mgr().bNoRoom = true;
+        };
+        const size_t iShown = mPrompts.Shown().size();
+        EXPECT_EQ(Mgr().SaveAll(), bWritten);
+        Mgr().OnStep = nullptr;
+        Mgr().bNoRoom = false;
+        Mgr().lRoomLeft = -1;
+        Mgr().bLog = false;
+        EXPECT_EQ(iAtReserve, bWritten ? 2 : 1); // a refused step runs nothing after it
+        EXPECT_GT(lGrowth, 0);
+        const QByteArray ayAfter = ReadAll(JobPath());
+        if (bWritten) {
+            EXPECT_EQ(mPrompts.Shown().size(), iShown) << mPrompts.sLastPrompt().toStdString();
+            EXPECT_EQ(ayAfter.size(), ayBefore.size() + lGrowth);
+            EXPECT_TRUE(ayAfter.contains(sWall.toLatin1()));
+        } else {
+            EXPECT_TRUE(mPrompts.sLastPrompt().contains("because the disk is full"))
+                << mPrompts.sLastPrompt().toStdString();
+            EXPECT_TRUE(ayAfter == ayBefore) << "the file is not as it was";
+            EXPECT_FALSE(Mgr().Log.contains("put " + QString(kJobFile)))
+                << Mgr().Log.join(", ").toStdString();
+        }
+        EXPECT_EQ(Files(msJobDir), QStringList({kJobFile, "current.bak"}));
+    }
+}
+
 namespace {
 
 // Disk steps that log each step that makes, writes, flushes or renames a file with the

@@ -24,6 +24,7 @@
 #include "support/LinkedJob.h"
 #include "support/PromptQueue.h"
 #include "support/QtPrinters.h"
+#include "support/SmallDisk.h"
 
 #include <algorithm>
 #include <functional>
@@ -1506,6 +1507,101 @@ TYPED_TEST(SharedJobFiles, ARecordRefusedOnAFullDiskLeavesNoBytesBehind) {
         EXPECT_TRUE(prompts.Shown().empty()) << prompts.sLastPrompt().toStdString();
         EXPECT_EQ(JobDump(run->Tree, run->Store()), sInFile);
     }
+}
+
+// The room a component's record takes past the file's end is taken ahead for that record to
+// the byte, in both programs: a disk that fills once the room is taken still takes the
+// record, and so does one with room for the record and not a byte more; one with a byte
+// less refuses it before any byte goes in, the file byte for byte as before.
+TYPED_TEST(SharedJobFiles, ARecordTakesItsRoomAheadToTheByte) {
+    enum class Disk { FillsOnceTaken, RoomForTheRecord, AByteShort };
+    const struct {
+        const char* sName;
+        Disk eDisk;
+    } cases[] = {{"the disk fills once the room is taken", Disk::FillsOnceTaken},
+                 {"room for the record and no more", Disk::RoomForTheRecord},
+                 {"room for a byte less than the record", Disk::AByteShort}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        this->StartAgain();
+        this->WriteJob();
+        const QString sPath = this->Files().sJobFile();
+        const QString sName = QFileInfo(sPath).fileName();
+        const QByteArray ayBefore = this->ReadAll(sPath);
+        // The file ends with a whole record: the next one makes it a record longer.
+        ASSERT_EQ((ayBefore.size() - kFirstRecordOffset) % kItemSize, 0);
+        const bool bWritten = c.eDisk != Disk::AByteShort;
+        // Right before the room is taken, the disk has what the case gives; right after,
+        // it may fill.
+        int iAtReserve = 0;
+        this->Files().bLog = true;
+        this->Files().OnStep = [&] {
+            if (this->Files().Log.last() != "reserve " + sName)
+                return;
+            if (++iAtReserve == 1 && c.eDisk != Disk::FillsOnceTaken)
+                this->Files().lRoomLeft = c.eDisk == Disk::AByteShort ? kItemSize - 1 : kItemSize;
+            if (iAtReserve == 2 && c.eDisk == Disk::FillsOnceTaken)
+                this->Files().bNoRoom = true;
+        };
+        auto rAttic = this->Add("Attic", "CD0000000003");
+        EXPECT_EQ(this->Files().UpdateDB(*rAttic), bWritten);
+        this->Files().OnStep = nullptr;
+        this->Files().bNoRoom = false;
+        this->Files().lRoomLeft = -1;
+        this->Files().bLog = false;
+        EXPECT_EQ(iAtReserve, bWritten ? 2 : 1); // a refused step runs nothing after it
+        const QByteArray ayAfter = this->ReadAll(sPath);
+        if (bWritten) {
+            EXPECT_TRUE(this->mPrompts.Shown().empty())
+                << this->mPrompts.sLastPrompt().toStdString();
+            EXPECT_FALSE(this->Files().bChangeUnsaved());
+            EXPECT_EQ(ayAfter.size(), ayBefore.size() + kItemSize);
+            EXPECT_TRUE(ayAfter.contains("Attic"));
+        } else {
+            EXPECT_EQ(this->mPrompts.sLastPrompt(),
+                      kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand);
+            EXPECT_TRUE(ayAfter == ayBefore) << "the file is not as it was";
+            EXPECT_FALSE(this->Files().Log.contains("put " + sName))
+                << this->Files().Log.join(", ").toStdString();
+        }
+    }
+}
+
+// On a real disk of the test's own, full once the job is written: each component's record
+// that fits the room the job's file already holds on the disk (its last block) is written
+// without a word; the first that needs a new block is refused when its room is asked for,
+// before any byte of it is put, the file byte for byte as before and the user told the disk
+// is full.
+TYPED_TEST(SharedJobFiles, OnARealFullDiskARecordIsWrittenWhereItFitsAndElseRefusedUnput) {
+    const QString sDisk = this->mTemp.path() + "/small disk";
+    ASSERT_TRUE(QDir().mkpath(sDisk));
+    const SmallDisk disk(sDisk, 256);
+    if (!disk.sWhyNot().isEmpty())
+        GTEST_SKIP() << "No small disk here, " << disk.sWhyNot().toStdString();
+    this->StartIn(sDisk + "/jobs/");
+    this->WriteJob();
+    const QString sPath = this->Files().sJobFile();
+    const QString sName = QFileInfo(sPath).fileName();
+    ASSERT_TRUE(disk.bFillWith(sDisk + "/other"));
+    const int64_t lBlock = disk.lBlockSize();
+    const auto blocksFor = [lBlock](int64_t alLength) { return (alLength + lBlock - 1) / lBlock; };
+    int iRecords = 0;
+    while (blocksFor(QFileInfo(sPath).size() + kItemSize) == blocksFor(QFileInfo(sPath).size())) {
+        const QString sId = QString("CD%1").arg(++iRecords + 2, 10, 10, QChar('0'));
+        ASSERT_TRUE(this->Files().UpdateDB(*this->Add(QString("Room %1").arg(iRecords), sId)))
+            << this->mPrompts.sLastPrompt().toStdString();
+    }
+    EXPECT_TRUE(this->mPrompts.Shown().empty()) << this->mPrompts.sLastPrompt().toStdString();
+    EXPECT_GT(iRecords, 0);
+    const QByteArray ayBefore = this->ReadAll(sPath);
+    this->Files().bLog = true;
+    auto rAttic = this->Add("Attic", "CD0000000099");
+    EXPECT_FALSE(this->Files().UpdateDB(*rAttic));
+    EXPECT_EQ(this->mPrompts.sLastPrompt(), kNotSaved + sDiskFull(sPath) + kHoldsBeforeCommand);
+    EXPECT_TRUE(this->ReadAll(sPath) == ayBefore) << "the file is not as it was";
+    EXPECT_EQ(this->Files().Log, QStringList{"reserve " + sName});
+    this->Files().bLog = false;
+    this->Files().CloseCurrentJob();
 }
 
 // A component's record refused on a disk without a free block, the program killed at each

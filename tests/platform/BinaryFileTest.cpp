@@ -2,11 +2,13 @@
 #include "platform/core/Errors.h"
 #include "support/AnotherAccount.h"
 #include "support/QtPrinters.h"
+#include "support/SmallDisk.h"
 #include "support/WriteOver.h"
 
 #include <cerrno>
 #include <climits>
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -164,6 +166,68 @@ TEST_F(BinaryFileTest, RoomTakenAheadLeavesTheFileAsItWas) {
         EXPECT_EQ(e.iSystemError(), EFBIG);
     }
     EXPECT_EQ(f.lLength(), 12 + 291);
+}
+
+// On a small disk with one free block: room for more than that block is refused with the
+// system's ENOSPC (a full disk, never taken for a file system that takes no room ahead),
+// the file byte for byte as before and whatever part of the room was taken given back; a
+// record that fits the block takes its room and is then written; once the disk is full, a
+// record past the block is refused too, the file as it was.
+TEST_F(BinaryFileTest, OnAFullDiskRoomTakenAheadIsRefusedWithTheFileAsItWas) {
+    const QString sFolder = dir.filePath("small disk");
+    ASSERT_TRUE(QDir().mkpath(sFolder));
+    const SmallDisk disk(sFolder, 64);
+    if (!disk.sWhyNot().isEmpty())
+        GTEST_SKIP() << "No small disk here, " << disk.sWhyNot().toStdString();
+    const int64_t lBlock = disk.lBlockSize();
+    // The job's file ends at a block's end: its next byte needs a new block.
+    CBinaryFile f(sFolder + "/job.rld", ShareMode::Unrestricted);
+    QByteArray ayHeld = "qvntresi4000" + QByteArray(2 * lBlock - 12, 'j');
+    f.Put(1, ayHeld);
+    // Another file takes every other block, then gives one back.
+    const QByteArray yOther = QFile::encodeName(sFolder + "/other");
+    ASSERT_TRUE(disk.bFillWith(sFolder + "/other"));
+    ASSERT_EQ(::truncate(yOther.constData(), QFileInfo(sFolder + "/other").size() - lBlock), 0);
+    ASSERT_EQ(disk.lFreeBlocks(), 1);
+    const auto blocksOf = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(f.sPath()).constData(), &st);
+        return st.st_blocks;
+    };
+    const auto expectRefused = [&](int64_t alCount) {
+        const auto iBlocks = blocksOf();
+        const int64_t lFree = disk.lFreeBlocks();
+        try {
+            const bool bTaken = f.bReserve(f.lLength() + 1, alCount);
+            ADD_FAILURE() << "room the disk has not was "
+                          << (bTaken ? "taken" : "left to the write");
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.iSystemError(), ENOSPC) << e.sText().toStdString();
+            EXPECT_EQ(e.iNumber(), errDiskFull);
+        }
+        EXPECT_EQ(f.lLength(), ayHeld.size());
+        EXPECT_TRUE(f.Get(1, 4 * lBlock) == ayHeld) << "the file is not as it was";
+        EXPECT_EQ(blocksOf(), iBlocks);
+        EXPECT_EQ(disk.lFreeBlocks(), lFree);
+    };
+    {
+        SCOPED_TRACE("two blocks past the file's end, one free");
+        expectRefused(2 * lBlock);
+    }
+    {
+        SCOPED_TRACE("a record within the free block");
+        const QByteArray ayRecord(291, 'r');
+        EXPECT_TRUE(f.bReserve(f.lLength() + 1, ayRecord.size()));
+        EXPECT_EQ(disk.lFreeBlocks(), 0);
+        EXPECT_EQ(f.lLength(), ayHeld.size());
+        f.Put(f.lLength() + 1, ayRecord);
+        ayHeld += ayRecord;
+        EXPECT_TRUE(f.Get(1, 4 * lBlock) == ayHeld);
+    }
+    {
+        SCOPED_TRACE("a record past the block, the disk full");
+        expectRefused(lBlock);
+    }
 }
 
 // A file's stamp stays while only it is read and moves with any write, also one by another

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -264,6 +265,159 @@ TEST(FileSystem, LinksAreCopiedSecondNamesGoToTheirFilesAndDeletingALinkLeavesIt
     EXPECT_TRUE(bIsLink(d.filePath("dead.rld")));
     Kill(d.filePath("dead.rld"));
     EXPECT_FALSE(bIsLink(d.filePath("dead.rld")));
+}
+
+namespace {
+// The system's calls of a rename that never replaces, as a test plays them: a file system
+// that cannot rename without replacing (the rename fails EINVAL), another program that
+// makes a file under the new name right before the step that takes it or removes the first
+// name right before the rename does, and names that cannot be removed (the first one, or
+// the second one taken back), with the system's number given.
+class PlayedNameCalls : public NameCalls {
+public:
+    bool bNoRenameWithoutReplacing = false;
+    QString sMadeMeanwhile; // made, holding "another program's", before the name is taken
+    int iUnlinkFromErr = 0;
+    int iUnlinkToErr = 0;
+    // Another program removes the first name right before the rename does.
+    bool bFromGoneMeanwhile = false;
+    QString sFrom;
+
+    int iRenameNoReplace(const char* apFrom, const char* apTo) const override {
+        if (bNoRenameWithoutReplacing) {
+            errno = EINVAL;
+            return -1;
+        }
+        MakeMeanwhile();
+        return NameCalls::iRenameNoReplace(apFrom, apTo);
+    }
+    int iLink(const char* apFrom, const char* apTo) const override {
+        MakeMeanwhile();
+        return NameCalls::iLink(apFrom, apTo);
+    }
+    int iUnlink(const char* apPath) const override {
+        const bool bFrom = QFile::decodeName(apPath) == sFrom;
+        if (bFrom && bFromGoneMeanwhile) {
+            (void)NameCalls::iUnlink(apPath);
+            errno = ENOENT;
+            return -1;
+        }
+        const int iErr = bFrom ? iUnlinkFromErr : iUnlinkToErr;
+        if (iErr != 0) {
+            errno = iErr;
+            return -1;
+        }
+        return NameCalls::iUnlink(apPath);
+    }
+
+private:
+    void MakeMeanwhile() const {
+        if (sMadeMeanwhile.isEmpty())
+            return;
+        QFile other(sMadeMeanwhile);
+        if (other.open(QIODevice::WriteOnly))
+            other.write("another program's");
+    }
+};
+} // namespace
+
+// A rename never replaces what bears the new name, also a file made there after the rename
+// looked: in one step, and where the file system cannot rename without replacing, by a
+// second name that then leaves the file with the new name alone. A file and a link that
+// leads nowhere (renamed itself) alike.
+TEST(FileSystem, ARenameTakesTheNewNameAloneAndNeverReplaces) {
+    for (const bool bSecondName : {false, true}) {
+        for (const bool bLink : {false, true}) {
+            SCOPED_TRACE(std::string(bSecondName ? "by a second name" : "in one step") +
+                         (bLink ? ", a link that leads nowhere" : ", a file"));
+            QTemporaryDir d;
+            const QString sFrom = d.filePath("job.rld");
+            const QString sTo = d.filePath("job.rld.older");
+            if (bLink)
+                symlinkTo("gone.rld", sFrom);
+            else
+                write(sFrom, "job");
+            const ino_t iFile = lstatOf(sFrom).st_ino;
+            PlayedNameCalls calls;
+            calls.bNoRenameWithoutReplacing = bSecondName;
+            calls.sFrom = sFrom;
+            Name(sFrom, sTo, calls);
+            EXPECT_EQ(
+                QDir(d.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                QStringList{"job.rld.older"});
+            EXPECT_EQ(lstatOf(sTo).st_ino, iFile);
+            EXPECT_EQ(lstatOf(sTo).st_nlink, 1u);
+
+            // Another program's file made under the new name after the rename looked.
+            ASSERT_EQ(
+                ::rename(QFile::encodeName(sTo).constData(), QFile::encodeName(sFrom).constData()),
+                0);
+            calls.sMadeMeanwhile = sTo;
+            try {
+                Name(sFrom, sTo, calls);
+                ADD_FAILURE() << "renamed over a file";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.iSystemError(), EEXIST) << e.sText().toStdString();
+                EXPECT_EQ(e.sPath(), sTo);
+            }
+            QFile other(sTo);
+            ASSERT_TRUE(other.open(QIODevice::ReadOnly));
+            EXPECT_EQ(other.readAll(), QByteArray("another program's"));
+            EXPECT_EQ(lstatOf(sFrom).st_ino, iFile);
+            EXPECT_EQ(lstatOf(sFrom).st_nlink, 1u);
+        }
+    }
+}
+
+// Where the file system cannot rename without replacing, a first name that cannot be
+// removed once the second is made fails the rename with the system's number, naming the
+// file, and takes the second name back: the file bears its first name alone, as before.
+// Only where taking it back fails too are both names left (still a failure). A first name
+// gone meanwhile leaves the file with the new name alone: renamed.
+TEST(FileSystem, ARenameWhoseFirstNameStaysFailsAndTakesTheSecondBack) {
+    const struct {
+        const char* sName;
+        int iUnlinkFromErr;
+        int iUnlinkToErr;
+        QStringList names; // in the folder afterwards
+    } cases[] = {
+        {"the first name may not be removed", EACCES, 0, {"job.rld"}},
+        {"the disk became read-only", EROFS, 0, {"job.rld"}},
+        {"neither name may be removed", EPERM, EPERM, {"job.rld", "job.rld.older"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        QTemporaryDir d;
+        const QString sFrom = d.filePath("job.rld");
+        const QString sTo = d.filePath("job.rld.older");
+        write(sFrom, "job");
+        PlayedNameCalls calls;
+        calls.bNoRenameWithoutReplacing = true;
+        calls.sFrom = sFrom;
+        calls.iUnlinkFromErr = c.iUnlinkFromErr;
+        calls.iUnlinkToErr = c.iUnlinkToErr;
+        try {
+            Name(sFrom, sTo, calls);
+            ADD_FAILURE() << "said renamed";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.iSystemError(), c.iUnlinkFromErr) << e.sText().toStdString();
+            EXPECT_EQ(e.sPath(), sFrom);
+        }
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files, QDir::Name), c.names);
+        EXPECT_TRUE(bFileExists(sFrom));
+    }
+    {
+        SCOPED_TRACE("the first name gone meanwhile");
+        QTemporaryDir d;
+        const QString sFrom = d.filePath("job.rld");
+        write(sFrom, "job");
+        PlayedNameCalls calls;
+        calls.bNoRenameWithoutReplacing = true;
+        calls.sFrom = sFrom;
+        calls.bFromGoneMeanwhile = true;
+        EXPECT_NO_THROW(Name(sFrom, d.filePath("job.rld.older"), calls));
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files, QDir::Name), QStringList{"job.rld.older"});
+    }
 }
 
 // The text of a new link that must lead where another leads: the old text beside the old

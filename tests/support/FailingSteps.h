@@ -15,10 +15,12 @@
 #include <cerrno>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 // Disk steps whose writes and copies can be made to fail half way, as a full disk or a
 // pulled medium would, or whose files in one folder may be neither made, renamed nor
@@ -32,10 +34,17 @@ public:
     // A disk nearly full: a write of more than 600 bytes (a whole job, a copy) puts in its
     // first half and fails; a component's record (and the header's date) still goes in.
     bool bFailLargeWrites = false;
-    // A disk without a free block: room taken ahead is refused, and a write that would make
-    // a file longer puts in what falls within its length and half the rest, then fails; a
-    // write within its length goes in.
+    // A disk without a free block: room taken ahead past a file's reserved end (its length,
+    // or the end of the room taken ahead for it since it was last cut to a length) is
+    // refused, and a write past that end puts in what falls within it and half the rest,
+    // then fails; a write within it goes in. Room taken before the disk filled is the
+    // file's: the write it was taken for goes in, and a byte more does not.
     bool bNoRoom = false;
+    // A disk with room for this many bytes more (-1: as many as asked; bNoRoom: none): room
+    // taken ahead and bytes put past a file's reserved end use it up, a file cut to a length
+    // gives back what lay past it (a file removed gives nothing back). Where it falls short,
+    // room taken ahead is refused and a write fails as on a disk without a free block.
+    int64_t lRoomLeft = -1;
     // A file system that takes no room ahead (as some do): a write finds out at its put.
     bool bNoRoomAhead = false;
     // A folder (with its trailing slash) in which nothing may be made, renamed or removed,
@@ -64,10 +73,14 @@ protected:
     }
     void PutBytes(plat::CBinaryFile& arFile, int64_t alPos, const QByteArray& ayBytes) override {
         Step("put " + Name(arFile.sPath()), [&] {
-            const int64_t lFits = std::max<int64_t>(0, arFile.lLength() - (alPos - 1));
-            if (bNoRoom && lFits < ayBytes.size()) {
+            const int64_t lHeld = lHeldEnd(arFile);
+            const int64_t lPast = std::max<int64_t>(0, alPos - 1 + ayBytes.size() - lHeld);
+            if (!bHasRoom(lPast)) {
+                const int64_t lFits =
+                    std::clamp<int64_t>(lHeld - (alPos - 1) + lRoom(), 0, ayBytes.size());
                 CFileSteps::PutBytes(arFile, alPos,
                                      ayBytes.left(lFits + (ayBytes.size() - lFits) / 2));
+                UseRoom(lRoom());
                 throw plat::ErrnoError(ENOSPC, "Cannot write", arFile.sPath());
             }
             if (bFailLargeWrites && ayBytes.size() > 600) {
@@ -75,20 +88,36 @@ protected:
                 throw plat::FileError(plat::errDiskFull, "Disk full");
             }
             CFileSteps::PutBytes(arFile, alPos, ayBytes);
+            UseRoom(lPast);
         });
     }
     bool bReserveRoom(plat::CBinaryFile& arFile, int64_t alPos, int64_t alCount) override {
         bool bTaken = false;
         Step("reserve " + Name(arFile.sPath()), [&] {
-            if (bNoRoom && !bNoRoomAhead)
+            if (bNoRoomAhead)
+                return;
+            const int64_t lEnd = alPos - 1 + alCount;
+            const int64_t lPast = std::max<int64_t>(0, lEnd - lHeldEnd(arFile));
+            if (!bHasRoom(lPast))
                 throw plat::ErrnoError(ENOSPC, "Cannot reserve room in", arFile.sPath());
-            bTaken = !bNoRoomAhead && CFileSteps::bReserveRoom(arFile, alPos, alCount);
+            // The disk played here holds the room, whatever the test's own file system
+            // does with it.
+            (void)CFileSteps::bReserveRoom(arFile, alPos, alCount);
+            if (lPast > 0)
+                mReservedEnd[Key(arFile)] = lEnd;
+            UseRoom(lPast);
+            bTaken = true;
         });
         return bTaken;
     }
     void TruncateFile(plat::CBinaryFile& arFile, int64_t alLength) override {
-        Step("truncate " + Name(arFile.sPath()),
-             [&] { CFileSteps::TruncateFile(arFile, alLength); });
+        Step("truncate " + Name(arFile.sPath()), [&] {
+            const int64_t lHeld = lHeldEnd(arFile);
+            CFileSteps::TruncateFile(arFile, alLength);
+            mReservedEnd.erase(Key(arFile));
+            if (lRoomLeft >= 0)
+                lRoomLeft += std::max<int64_t>(0, lHeld - alLength);
+        });
     }
     void FlushFile(plat::CBinaryFile& arFile) override {
         Step("flush " + Name(arFile.sPath()), [&] {
@@ -123,6 +152,10 @@ protected:
     void MakeFile(const QString& asPath, const QString& asFrom) override {
         RefuseIn({asPath});
         CFileSteps::MakeFile(asPath, asFrom);
+        // A new file holds no room, whatever one of its device and inode held before.
+        plat::FileStamp made;
+        if (plat::bStampOf(asPath, made))
+            mReservedEnd.erase({made.iDevice, made.iInode});
     }
     // Refused in sNoWriteFolder as plat::CLockFile::Take refuses a lock in a folder that
     // may not be written: blocked by the folder.
@@ -169,6 +202,27 @@ protected:
 
 private:
     static QString Name(const QString& asPath) { return QFileInfo(asPath).fileName(); }
+    // Where room taken ahead ends past a file's length, by the file's device and inode.
+    std::map<std::pair<uint64_t, uint64_t>, int64_t> mReservedEnd;
+    static std::pair<uint64_t, uint64_t> Key(const plat::CBinaryFile& arFile) {
+        const plat::FileStamp stamp = arFile.Stamp();
+        return {stamp.iDevice, stamp.iInode};
+    }
+    // The end of what the file holds of the disk: its length, or the end of the room taken
+    // ahead for it where that lies past its length.
+    int64_t lHeldEnd(const plat::CBinaryFile& arFile) const {
+        const auto it = mReservedEnd.find(Key(arFile));
+        return std::max(arFile.lLength(), it == mReservedEnd.end() ? 0 : it->second);
+    }
+    // The room the disk has left, -1 for as much as asked.
+    int64_t lRoom() const { return bNoRoom ? 0 : lRoomLeft; }
+    bool bHasRoom(int64_t alCount) const {
+        return alCount <= 0 || lRoom() < 0 || alCount <= lRoom();
+    }
+    void UseRoom(int64_t alCount) {
+        if (!bNoRoom && lRoomLeft >= 0)
+            lRoomLeft -= std::min(alCount, lRoomLeft);
+    }
     // Whether one of the paths lies in sNoWriteFolder.
     bool bRefusedIn(std::initializer_list<QString> aPaths) const {
         if (sNoWriteFolder.isEmpty())
