@@ -144,7 +144,7 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
     QDir().mkpath(Cold() + kName + ".copying");
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(mPrompts.sLastPrompt(),
-              "The file could NOT be copied, sorry.\nIt was not copied, because something in "
+              "The file could NOT be copied, sorry.\nIt was not moved, because something in "
               "its folder already bears the name it is made under (a folder or a file, for "
               "example):\n" +
                   Cold() + kName);
@@ -153,7 +153,7 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
 }
 
 // A file where the Cold Storage folder goes: no folder is made over it, and the move says
-// so of that place, the job left where it was.
+// so of that place, by its role, the job left where it was.
 TEST_F(JobPlaces, AFileWhereColdStorageGoesIsSaidOfThatPlace) {
     const QByteArray ay = MakeJob();
     const QString sCold = QDir::cleanPath(Cold());
@@ -161,9 +161,8 @@ TEST_F(JobPlaces, AFileWhereColdStorageGoesIsSaidOfThatPlace) {
     WriteAll(sCold, "not a folder");
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(mPrompts.sLastPrompt(),
-              "The file could NOT be copied, sorry.\nIt was not copied, because something in "
-              "its folder already bears the name it is made under (a folder or a file, for "
-              "example):\n" +
+              "The file could NOT be copied, sorry.\nIt was not moved, because a file stands "
+              "where the Cold Storage folder goes:\n" +
                   sCold);
     EXPECT_EQ(ReadAll(sCold), "not a folder");
     EXPECT_EQ(ReadAll(msJobDir + kName), ay);
