@@ -88,6 +88,10 @@ void CFileSteps::MakeLink(const QString& asText, const QString& asLink) {
     plat::MakeLink(asText, asLink);
 }
 
+void CFileSteps::LinkOrCopy(const QString& asFrom, const QString& asTo) {
+    plat::LinkOrCopy(asFrom, asTo);
+}
+
 void CFileSteps::MakeFile(const QString& asPath, const QString& asFrom) {
     plat::MakeFileLike(asPath, asFrom);
 }
@@ -442,7 +446,7 @@ void CFileSteps::KeepBackup(const QString& asFrom, const QString& asBackup, bool
                 WriteFlushed(sTemp, readWhole(asFrom), QStringLiteral("The backup is incomplete."),
                              asFrom);
             else
-                plat::LinkOrCopy(asFrom, sTemp);
+                LinkOrCopy(asFrom, sTemp);
             RenameOver(sTemp, asBackup);
         } catch (...) {
             TryRemove(sTemp);

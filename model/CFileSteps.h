@@ -1,9 +1,12 @@
 #pragma once
 // The disk steps of the job and defaults files, and the whole-file writes made of them. Every
-// write, truncation, flush, rename, removal, link made and copy of a whole file to another place
-// goes through the virtual steps, so a test can make one fail part way or stop the program there,
-// and so does every read of the job file held open (CHeldJobFile: the comparison with the bytes as
-// left, a record read in a write), so a test sees when and how often it is read. A whole file is
+// write, truncation, flush, rename, removal, link or second name made, folder made, open that
+// makes a missing file, lock taken and copy of a whole file to another place goes through the
+// virtual steps, so a test can make one fail part way or stop the program there, and so does
+// every read of the job file held open (CHeldJobFile: the comparison with the bytes as left, a
+// record read in a write), so a test sees when and how often it is read; only the best-effort
+// removal of a leftover (TryRemove) and the permissions a file is given once written
+// (plat::KeepModeAndGroup) go round them. A whole file is
 // written under a temporary name beside its final one and takes that name by rename only once
 // complete, so a failed write never damages the file already there. The final name is the file
 // itself: a symbolic link there would be replaced, so a save that keeps a link a link names the
@@ -60,6 +63,9 @@ public:
     virtual bool bMayReplace(const QString& asPath);
     // Makes asLink a symbolic link holding asText.
     virtual void MakeLink(const QString& asText, const QString& asLink);
+    // Gives the file asFrom the second name asTo, or where the file system has none, copies
+    // it (plat::LinkOrCopy): the backup of a file about to be replaced.
+    virtual void LinkOrCopy(const QString& asFrom, const QString& asTo);
     // Makes the new, empty file asPath for bytes of the file at asFrom (plat::MakeFileLike).
     virtual void MakeFile(const QString& asPath, const QString& asFrom);
     // Copies the whole file asFrom to asTo, flushed (plat::FileCopy: a new copy is never

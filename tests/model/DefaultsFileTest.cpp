@@ -261,6 +261,22 @@ TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
     }
 }
 
+// The open that makes a missing defaults file is a disk step like any other: refused, the
+// file is not made, and the reason is said of its folder by its role.
+TEST_F(DefaultsFile, TheOpenThatMakesTheFileIsADiskStep) {
+    const QString sDefault = mTemp.path() + "/default jobs/";
+    Mgr().sReadOnlyPath = DefaultsPath();
+    Mgr().LoadDefaults();
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
+                  ". " + kNotOpened +
+                  "you have no permission to write in the folder of "
+                  "templates:\n" +
+                  msJobDir + "sysres");
+    EXPECT_FALSE(QFileInfo::exists(DefaultsPath()));
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
+}
+
 TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {
     const QString sDefault = mTemp.path() + "/default jobs/";
     QDir().mkpath(DefaultsPath());

@@ -96,6 +96,18 @@ TEST_F(JobPlaces, NoMediumAndCancelLeavesEveryFile) {
     EXPECT_FALSE(Mgr().KillFile(kName, jlvFloppy));
 }
 
+// The probe written on the removable place is made by a disk step like any other: refused,
+// the place reads as not ready, and nothing is made there.
+TEST_F(JobPlaces, TheProbeOfTheRemovablePlaceIsADiskStep) {
+    const QByteArray ay = MakeJob();
+    Mgr().sReadOnlyPath = msMedia + "header.txt";
+    mPrompts.ExpectAnswer(false);
+    EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));
+    EXPECT_EQ(mPrompts.sLastPrompt(), kNotReady);
+    EXPECT_EQ(Files(msMedia), QStringList());
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
+}
+
 TEST_F(JobPlaces, DeleteInEachPlace) {
     MakeJob();
     ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));
