@@ -288,6 +288,8 @@ Found Shown(CFileSteps::Act aeAct, const QString& asPath, const plat::QvError& a
     using Act = CFileSteps::Act;
     switch (aeAct) {
     case Act::Write:
+        if (const QString sFolder = QFileInfo(asPath).path(); bFileInPlace(sFolder))
+            return {Reason::FileForFolder, sFolder};
         switch (plat::eWriteObstacle(asPath)) {
         case plat::WriteObstacle::NotAFile:
             return {Reason::NotAFile, asPath};

@@ -6,14 +6,14 @@
 // every read of the job file held open (CHeldJobFile: the comparison with the bytes as left, a
 // record read in a write), so a test sees when and how often it is read; only the best-effort
 // removal of a leftover (TryRemove) and the permissions a file is given once written
-// (plat::KeepModeAndGroup) go round them. A whole file is
-// written under a temporary name beside its final one and takes that name by rename only once
-// complete, so a failed write never damages the file already there. The final name is the file
-// itself: a symbolic link there would be replaced, so a save that keeps a link a link names the
-// file it leads to (plat::sLinkTarget), beside which the temporary file is then written and whose
-// permissions the new file keeps. Every file made here for a job's bytes (its next version, a copy
-// as found, "current.bak") is never more open than the file its bytes come from: made readable by
-// its owner alone in that file's group, and given that file's permissions once written
+// (plat::KeepModeAndGroup) go round them. A whole file is written under a temporary name
+// beside its final one and takes that name by rename only once complete, so a failed write
+// never damages the file already there. The final name is the file itself: a symbolic link
+// there would be replaced, so a save that keeps a link a link names the file it leads to
+// (plat::sLinkTarget), beside which the temporary file is then written and whose permissions
+// the new file keeps. Every file made here for a job's bytes (its next version, a copy as
+// found, "current.bak") is never more open than the file its bytes come from: made readable
+// by its owner alone in that file's group, and given that file's permissions once written
 // (plat::MakeFileLike).
 
 #include "platform/core/BinaryFile.h"

@@ -1,11 +1,13 @@
 // What the user is told when a job file step outside the whole save is refused: Make a
 // Copy, deleting the Job or a job from the list, opening a job or making a new one whose
-// marker that it is open cannot be made in the folder, and a damaged job's copy as found.
+// marker that it is open cannot be made in the folder, a damaged job's copy as found, a move
+// or copy between the Job Folder and Cold Storage, and the folder of templates not made.
 // Each message says what did not happen and why in the program's words, naming the job's
-// file or folder: never the system's own text, nor a lock or temporary file. The causes the
-// machine cannot make for real (a read-only disk, a full disk, a folder gone) come from
-// disk steps that fail as the system would, through the platform's own errno mapping; the
-// lack of permission is real, under an account without the super-user's rights.
+// file or folder (a folder whose role is known by it): never the system's own text, nor a
+// lock or temporary file. The causes the machine cannot make for real (a read-only disk, a
+// full disk, a folder gone) come from disk steps that fail as the system would, through the
+// platform's own errno mapping; the lack of permission is real, under an account without the
+// super-user's rights.
 
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
@@ -682,6 +684,61 @@ TEST(RefusalCause, TheSystemsNumberIsSaidInTheProgramsWords) {
     said.SayAs("The Job's folder could not be written.");
     EXPECT_TRUE(said.bSaid());
     EXPECT_EQ(said.iSystemError(), ENOSPC);
+}
+
+// Each reason carries the place it speaks of: the folder (that may not be written, is not
+// there, or has a file in its place, also one above a folder to be made), else the file; and
+// a folder the caller knows is called by its role, a file never.
+TEST(RefusalCause, EachReasonCarriesThePlaceItSpeaksOf) {
+    using Act = CFileSteps::Act;
+    QTemporaryDir temp;
+    const QString sDir = temp.path();
+    const QString sBlocked = sDir + "/blocked"; // a file where a folder would go
+    QFile blocker(sBlocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString kFileForFolder = "a file stands where its folder goes";
+    const struct {
+        const char* sName;
+        Act eAct;
+        QString sPath;
+        int iErr;
+        QString sWhy;
+        QString sWhere;
+        bool bOfFolder;
+    } cases[] = {
+        {"a new file in a file's place", Act::MakeIn, sBlocked + "/job.rld", ENOTDIR,
+         kFileForFolder, sBlocked, true},
+        {"a folder in a file's place", Act::MakeFolder, sBlocked, EEXIST, kFileForFolder, sBlocked,
+         true},
+        {"a folder below a file's place", Act::MakeFolder, sBlocked + "/a/b", ENOTDIR,
+         kFileForFolder, sBlocked, true},
+        {"a write in a file's place", Act::Write, sBlocked + "/job.rld", ENOTDIR, kFileForFolder,
+         sBlocked, true},
+        {"a new file in a folder gone", Act::MakeIn, sDir + "/gone/job.rld", ENOENT, kFolderGone,
+         sDir + "/gone", true},
+        {"a new file refused", Act::MakeIn, sDir + "/job.rld", EACCES, kNoPermission, sDir, true},
+        {"a folder made that is not there", Act::MakeFolder, sDir + "/new", ENOENT, kFolderGone,
+         sDir + "/new", true},
+        {"a folder refused", Act::MakeFolder, sDir + "/new", EACCES, kNoPermission, sDir, true},
+        {"a full disk", Act::Write, sBlocked, ENOSPC, kDiskFull, sBlocked, false},
+        {"a file deleted that is gone", Act::Remove, sDir + "/gone.rld", ENOENT, kFileGone,
+         sDir + "/gone.rld", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const CFileSteps::Refusal why =
+            CFileSteps::WhyNot(c.eAct, c.sPath, plat::ErrnoError(c.iErr, "Cannot", c.sPath));
+        EXPECT_EQ(why.sWhy, c.sWhy);
+        EXPECT_EQ(why.sWhere, c.sWhere);
+        EXPECT_EQ(why.bOfFolder(), c.bOfFolder);
+        // Called by its role where the reason speaks of that folder; as it is otherwise.
+        const CFileSteps::Refusal named = why.Naming(c.sWhere + "/", "the Cold Storage folder");
+        EXPECT_EQ(named.sWhere, why.sWhere);
+        EXPECT_EQ(named.sWhy != why.sWhy, c.bOfFolder);
+        EXPECT_EQ(named.sWhy.contains("the Cold Storage folder"), c.bOfFolder);
+        EXPECT_EQ(why.Naming(sDir + "/elsewhere", "the Job Folder").sWhy, why.sWhy);
+    }
 }
 
 } // namespace
