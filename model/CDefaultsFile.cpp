@@ -23,12 +23,18 @@ using namespace JobFileLayout;
 
 const QString kFolderReset =
     QStringLiteral("Something went wrong with the Job Folder so I had to reset it to ");
-// Why, after kFolderReset: %1 says why the defaults file could not be opened, %2 is that
-// file or its folder, as the reason speaks of (CFileSteps::Refusal).
+// Why, after kFolderReset (or kWentWrong): %1 says why the defaults file could not be
+// opened, %2 is that file or the folder the reason speaks of (CFileSteps::Refusal).
 const QString kWhyReset = QStringLiteral(
     "The file of component templates and list choices could not be opened, because %1:\n%2");
-// A reset to the folder that was the Job Folder already.
-const QString kResetSame = QStringLiteral("That was the Job Folder already, so it stays as it is.");
+// The Job Folder would be reset to the folder it is already: what went wrong, kWhyReset,
+// then kStaysAsItIs; nothing is reset.
+const QString kWentWrong = QStringLiteral("Something went wrong with the Job Folder. ");
+const QString kStaysAsItIs =
+    QStringLiteral("The Job Folder stays as it is: it is the default Job Folder already.");
+// The folders a reason may speak of, called by their roles.
+const QString kJobFolderRole = QStringLiteral("the Job Folder");
+const QString kTemplatesRole = QStringLiteral("the folder of templates");
 // %1 says why, %2 is the file's path; the maker's support telephone follows.
 const QString kCannotSaveDefaults = QStringLiteral(
     "Cannot save the defaults, because %1:\n%2\nIf this happens frequently, please call ");
@@ -190,14 +196,13 @@ bool CDefaultsFile::ReadDefaults(const QString& asPath, CFileSteps::Refusal* apW
     }
     QByteArray ay;
     try {
-        plat::CBinaryFile file(asPath, plat::ShareMode::SharedRead);
+        // The open makes a missing file.
+        plat::CBinaryFile file;
+        mrFolder.rSteps().OpenJobFile(file, asPath, plat::ShareMode::SharedRead);
         ay = file.Get(1, file.lLength());
     } catch (const plat::QvError& e) {
-        // The open makes a missing file: a new file in its folder; else the file read.
         if (apWhyBkt)
-            *apWhyBkt = CFileSteps::WhyNot(
-                eKind == plat::PathKind::Missing ? CFileSteps::Act::MakeIn : CFileSteps::Act::Read,
-                asPath, e);
+            *apWhyBkt = WhyNotOpened(asPath, eKind == plat::PathKind::Missing, e);
         return false;
     }
     bool bParsed = false;
@@ -236,6 +241,25 @@ bool CDefaultsFile::KeepUnusableDefaults(const QString& asPath, const QByteArray
     return !sAside.isEmpty();
 }
 
+CFileSteps::Refusal CDefaultsFile::WhyNotOpened(const QString& asPath, bool abMissing,
+                                                const plat::QvError& arError) const {
+    using Act = CFileSteps::Act;
+    const QString sTemplates = QFileInfo(asPath).path();
+    // The folder of templates is made with the Job Folder: where it is not there, why is
+    // what kept it from being made (a file in its place, a Job Folder that may not be
+    // written); a missing file is made by the open, in its folder; else the file is read.
+    const bool bNoTemplates = abMissing && !plat::bDirExists(sTemplates);
+    CFileSteps::Refusal why =
+        bNoTemplates ? CFileSteps::WhyNot(Act::MakeFolder, sTemplates, arError)
+                     : CFileSteps::WhyNot(abMissing ? Act::MakeIn : Act::Read, asPath, arError);
+    return Named(why);
+}
+
+CFileSteps::Refusal CDefaultsFile::Named(const CFileSteps::Refusal& aWhy) const {
+    const QString sTemplates = QFileInfo(sPath()).path();
+    return aWhy.Naming(sTemplates, kTemplatesRole).Naming(mrFolder.sJobDir(), kJobFolderRole);
+}
+
 QString CDefaultsFile::sNoPermission(const QString& asPath, QString& asWhatBkt) const {
     const QString sSysres = QFileInfo(asPath).path();
     const QString sJobDir = QFileInfo(sSysres).path();
@@ -267,16 +291,15 @@ void CDefaultsFile::Load() {
         const QString sFolder = settings.UseDefaultJobDirThisRun();
         mrFolder.Prompts().Notice(kNoPermission.arg(sWhat, sDenied, sFolder), piExclamation);
     } else {
-        // Said as the program has always said it, then why; a reset to the folder in force
-        // says that it changed nothing.
+        // A reset is said as the program has always said it, then why; one to the folder in
+        // force changes nothing, and says what went wrong and that the folder stays.
         const QString sBefore = mrFolder.sJobDir();
         settings.SetsJobDir(QString());
         const QString sFolder = settings.sJobDir();
-        QString sText =
-            kFolderReset + sFolder + QStringLiteral(". ") + kWhyReset.arg(why.sWhy, why.sWhere);
-        if (QDir::cleanPath(sFolder) == QDir::cleanPath(sBefore))
-            sText += QLatin1Char('\n') + kResetSame;
-        mrFolder.Prompts().Notice(sText);
+        const QString sWhy = kWhyReset.arg(why.sWhy, why.sWhere);
+        mrFolder.Prompts().Notice(QDir::cleanPath(sFolder) == QDir::cleanPath(sBefore)
+                                      ? kWentWrong + sWhy + QLatin1Char('\n') + kStaysAsItIs
+                                      : kFolderReset + sFolder + QStringLiteral(". ") + sWhy);
     }
     if (ReadDefaults(sPath()))
         return;
@@ -311,17 +334,26 @@ bool CDefaultsFile::Save() {
     }
 
     const QString sFile = sWrittenAt(sPath());
+    const QString sFolder = QFileInfo(sFile).path();
+    // Said of the file, or of the folder the reason speaks of, by its role.
+    const auto notSaved = [&](const CFileSteps::Refusal& aWhy) {
+        const CFileSteps::Refusal why = Named(aWhy);
+        mrFolder.Prompts().Notice(kCannotSaveDefaults.arg(why.sWhy, why.sWhere) + msSupportPhone);
+        return false;
+    };
+    try {
+        mrFolder.rSteps().MakeFolder(sFolder);
+    } catch (const plat::QvError& e) {
+        return notSaved(CFileSteps::WhyNot(CFileSteps::Act::MakeFolder, sFolder, e));
+    }
     try {
         // A file the user made read-only (or another account's) is not replaced, nor is
         // anything that is no file (a named pipe, a folder, a link that leads nowhere).
         if (plat::eWriteObstacle(sFile) != plat::WriteObstacle::None)
             throw plat::ErrnoError(EACCES, QStringLiteral("Cannot write"), sFile);
-        mrFolder.rSteps().MakeFolder(QFileInfo(sFile).path());
         mrFolder.rSteps().WriteWholeFile(sFile, mrFolder.ySignature() + ayBody);
     } catch (const plat::QvError& e) {
-        const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Write, sFile, e);
-        mrFolder.Prompts().Notice(kCannotSaveDefaults.arg(why.sWhy, why.sWhere) + msSupportPhone);
-        return false;
+        return notSaved(CFileSteps::WhyNot(CFileSteps::Act::Write, sFile, e));
     }
     return true;
 }

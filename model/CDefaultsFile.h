@@ -36,6 +36,13 @@ private:
     // empty or unusable file is made again from the built-in templates); false when it
     // cannot be opened, why then in apWhyBkt when given.
     bool ReadDefaults(const QString& asPath, CFileSteps::Refusal* apWhyBkt = nullptr);
+    // Why the defaults file at asPath could not be opened with arError (abMissing: nothing
+    // bore its name, so the open was to make it), its folders called by their roles.
+    CFileSteps::Refusal WhyNotOpened(const QString& asPath, bool abMissing,
+                                     const plat::QvError& arError) const;
+    // aWhy with the Job Folder and its folder of templates called by their roles, where
+    // it speaks of them.
+    CFileSteps::Refusal Named(const CFileSteps::Refusal& aWhy) const;
     // Keeps a defaults file that cannot be used beside it as found and tells the user;
     // false when it could not be copied (it must then stay as it is).
     bool KeepUnusableDefaults(const QString& asPath, const QByteArray& ayFound);

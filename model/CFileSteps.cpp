@@ -88,6 +88,10 @@ void CFileSteps::MakeLink(const QString& asText, const QString& asLink) {
     plat::MakeLink(asText, asLink);
 }
 
+void CFileSteps::LinkOrCopy(const QString& asFrom, const QString& asTo) {
+    plat::LinkOrCopy(asFrom, asTo);
+}
+
 void CFileSteps::MakeFile(const QString& asPath, const QString& asFrom) {
     plat::MakeFileLike(asPath, asFrom);
 }
@@ -107,165 +111,266 @@ void CFileSteps::MakeFolder(const QString& asPath) {
 
 namespace {
 
-const QString kWhyNotAFile =
-    QStringLiteral("what bears its name is not a file (a folder or a device, for example)");
-const QString kWhyReadOnlyFile = QStringLiteral("the file is read-only");
-const QString kWhyNoPermissionFile = QStringLiteral("you have no permission to write the file");
-const QString kWhyNoPermissionRead = QStringLiteral("you have no permission to read the file");
-const QString kWhyReadOnlyDisk = QStringLiteral("the disk may not be written");
-const QString kWhyNoPermissionFolder =
-    QStringLiteral("you have no permission to write in its folder");
-const QString kWhyDiskFull = QStringLiteral("the disk is full");
-const QString kWhyFolderGone =
-    QStringLiteral("the folder is not there (is the disk it is on connected?)");
-const QString kWhyFileGone =
-    QStringLiteral("the file is not there any more (another program may have moved or deleted "
-                   "it)");
-const QString kWhyOthersFile = QStringLiteral(
-    "the file is another user's, in a shared folder where only its owner may delete it");
-const QString kWhyNameTaken =
-    QStringLiteral("something in its folder already bears the name it is made under (a "
-                   "folder or a file, for example)");
-const QString kWhyInUse = QStringLiteral("another program is using it right now");
-const QString kWhyDiskTrouble =
-    QStringLiteral("the disk could not be read or written (it may be disconnected or damaged)");
-const QString kWhyUnknown =
-    QStringLiteral("the system refused it (the disk may be disconnected, damaged or full)");
+using Reason = CFileSteps::Reason;
+
+// Each reason in the program's words; one that speaks of a folder also as said of the
+// folder by its role (%1: "the Cold Storage folder").
+struct ReasonWords {
+    Reason eReason;
+    QString sText;
+    QString sOfRole; // "" for a reason of a file
+};
+const ReasonWords kReasons[] = {
+    {Reason::NotAFile,
+     QStringLiteral("what bears its name is not a file (a folder or a device, for example)"),
+     {}},
+    {Reason::ReadOnlyFile, QStringLiteral("the file is read-only"), {}},
+    {Reason::NoPermissionFile, QStringLiteral("you have no permission to write the file"), {}},
+    {Reason::NoPermissionRead, QStringLiteral("you have no permission to read the file"), {}},
+    {Reason::ReadOnlyDisk, QStringLiteral("the disk may not be written"), {}},
+    {Reason::NoPermissionFolder, QStringLiteral("you have no permission to write in its folder"),
+     QStringLiteral("you have no permission to write in %1")},
+    {Reason::DiskFull, QStringLiteral("the disk is full"), {}},
+    {Reason::FolderGone,
+     QStringLiteral("the folder is not there (is the disk it is on connected?)"),
+     QStringLiteral("%1 is not there (is the disk it is on connected?)")},
+    {Reason::FileForFolder, QStringLiteral("a file stands where its folder goes"),
+     QStringLiteral("a file stands where %1 goes")},
+    {Reason::FileGone,
+     QStringLiteral("the file is not there any more (another program may have moved or deleted "
+                    "it)"),
+     {}},
+    {Reason::OthersFile,
+     QStringLiteral(
+         "the file is another user's, in a shared folder where only its owner may delete it"),
+     {}},
+    {Reason::NameTaken,
+     QStringLiteral("something in its folder already bears the name it is made under (a "
+                    "folder or a file, for example)"),
+     {}},
+    {Reason::InUse, QStringLiteral("another program is using it right now"), {}},
+    {Reason::DiskTrouble,
+     QStringLiteral("the disk could not be read or written (it may be disconnected or damaged)"),
+     {}},
+    {Reason::Unknown,
+     QStringLiteral("the system refused it (the disk may be disconnected, damaged or full)"),
+     {}},
+};
+
+const ReasonWords* pWordsOf(Reason aeReason) {
+    for (const ReasonWords& w : kReasons)
+        if (w.eReason == aeReason)
+            return &w;
+    return nullptr;
+}
+
 const QString kWhyLeadsElsewhere = QStringLiteral("a link made there would lead elsewhere");
 
-// What the folder of asPath shows: a missing folder, one this account may not write in (or
-// whose disk may not be written); "" when it may be written.
-QString sFolderObstacle(const QString& asPath) {
-    const QString sFolder = QFileInfo(asPath).path();
-    if (!plat::bDirExists(sFolder))
-        return kWhyFolderGone;
-    switch (plat::eFolderObstacle(sFolder)) {
+// A reason and the place it speaks of.
+struct Found {
+    Reason eReason = Reason::Other;
+    QString sWhere;
+};
+
+bool bIsFolder(const QString& asPath) {
+    return plat::bDirExists(asPath);
+}
+
+// Something that is no folder stands at asPath (a file, a device, a link that leads
+// nowhere): nothing can be made in it, nor a folder in its place.
+bool bFileInPlace(const QString& asPath) {
+    return !bIsFolder(asPath) && plat::ePathKind(asPath) != plat::PathKind::Missing;
+}
+
+// The folder asPath is in, or where that is missing, the nearest folder above it.
+QString sNearestFolder(const QString& asPath) {
+    QString sFolder = QFileInfo(asPath).path();
+    while (!bIsFolder(sFolder) && QFileInfo(sFolder).path() != sFolder)
+        sFolder = QFileInfo(sFolder).path();
+    return sFolder;
+}
+
+// What the existing folder asFolder shows to a file made in it at asPath: its disk may not
+// be written (said of the file), this account may not write in it; None when it may.
+Found FolderObstacle(const QString& asFolder, const QString& asPath) {
+    switch (plat::eFolderObstacle(asFolder)) {
     case plat::WriteObstacle::ReadOnlyDisk:
-        return kWhyReadOnlyDisk;
+        return {Reason::ReadOnlyDisk, asPath};
     case plat::WriteObstacle::None:
-        return QString();
+        return {};
     default:
-        return kWhyNoPermissionFolder;
+        return {Reason::NoPermissionFolder, asFolder};
     }
 }
 
+// What the folder of asPath shows: a missing folder, a file in its place, one this account
+// may not write in (or whose disk may not be written); Other when it may be written.
+Found FolderOf(const QString& asPath) {
+    const QString sFolder = QFileInfo(asPath).path();
+    if (bFileInPlace(sFolder))
+        return {Reason::FileForFolder, sFolder};
+    if (!bIsFolder(sFolder))
+        return {Reason::FolderGone, sFolder};
+    return FolderObstacle(sFolder, asPath);
+}
+
+// What keeps the folder asPath from being made: a file in its place or in the place of a
+// missing folder above it, or the nearest folder above it that may not be written.
+Found FolderNotMade(const QString& asPath) {
+    if (bFileInPlace(asPath))
+        return {Reason::FileForFolder, asPath};
+    QString sAbove = QFileInfo(asPath).path();
+    while (plat::ePathKind(sAbove) == plat::PathKind::Missing && QFileInfo(sAbove).path() != sAbove)
+        sAbove = QFileInfo(sAbove).path();
+    if (bFileInPlace(sAbove))
+        return {Reason::FileForFolder, sAbove};
+    return FolderObstacle(sAbove, asPath);
+}
+
 // What the failure itself says: its system number, else its program number.
-QString sFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
+Reason eFailureSays(CFileSteps::Act aeAct, const plat::QvError& arError) {
     using Act = CFileSteps::Act;
     if (dynamic_cast<const plat::SharingViolation*>(&arError))
-        return kWhyInUse;
+        return Reason::InUse;
     const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
-    const QString& sNoPermission = aeAct == Act::Write  ? kWhyNoPermissionFile
-                                   : aeAct == Act::Read ? kWhyNoPermissionRead
-                                                        : kWhyNoPermissionFolder;
+    const Reason eNoPermission = aeAct == Act::Write  ? Reason::NoPermissionFile
+                                 : aeAct == Act::Read ? Reason::NoPermissionRead
+                                                      : Reason::NoPermissionFolder;
     // A file deleted or read that is not there; a new file whose folder is not.
-    const QString& sGone =
-        aeAct == Act::Remove || aeAct == Act::Read ? kWhyFileGone : kWhyFolderGone;
+    const Reason eGone =
+        aeAct == Act::Remove || aeAct == Act::Read ? Reason::FileGone : Reason::FolderGone;
     switch (pFile ? pFile->iSystemError() : 0) {
     case 0:
         break;
     case EACCES:
     case EPERM:
-        return sNoPermission;
+        return eNoPermission;
     case EROFS:
-        return kWhyReadOnlyDisk;
+        return Reason::ReadOnlyDisk;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return kWhyDiskFull;
+        return Reason::DiskFull;
     case ENOENT:
     case ENOTDIR:
-        return sGone;
+        return eGone;
     case EISDIR:
     case EEXIST:
         // A new file's own name is taken (its temporary name, say): never the user's doing.
-        return aeAct == Act::MakeIn ? kWhyNameTaken : kWhyNotAFile;
+        return aeAct == Act::MakeIn || aeAct == Act::MakeFolder ? Reason::NameTaken
+                                                                : Reason::NotAFile;
     case EIO:
     case ENXIO:
     case ENODEV:
-        return kWhyDiskTrouble;
+        return Reason::DiskTrouble;
     default:
-        return kWhyUnknown;
+        return Reason::Unknown;
     }
     switch (arError.iNumber()) {
     case plat::errDiskFull:
-        return kWhyDiskFull;
+        return Reason::DiskFull;
     case plat::errPermissionDenied:
-        return sNoPermission;
+        return eNoPermission;
     case plat::errPathNotFound:
-        return kWhyFolderGone;
+        return Reason::FolderGone;
     case plat::errFileNotFound:
-        return sGone;
+        return eGone;
     case plat::errDeviceUnavailable:
-        return kWhyDiskTrouble;
+        return Reason::DiskTrouble;
     default:
-        return kWhyUnknown;
+        return Reason::Unknown;
     }
 }
 
-} // namespace
-
-QString CFileSteps::sWhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError) {
+// What the file and its folder show now, for the step aeAct on asPath: Other when they
+// show nothing that keeps it from being done.
+Found Shown(CFileSteps::Act aeAct, const QString& asPath, const plat::QvError& arError) {
+    using Act = CFileSteps::Act;
     switch (aeAct) {
     case Act::Write:
+        if (const QString sFolder = QFileInfo(asPath).path(); bFileInPlace(sFolder))
+            return {Reason::FileForFolder, sFolder};
         switch (plat::eWriteObstacle(asPath)) {
         case plat::WriteObstacle::NotAFile:
-            return kWhyNotAFile;
+            return {Reason::NotAFile, asPath};
         case plat::WriteObstacle::ReadOnly:
-            return kWhyReadOnlyFile;
+            return {Reason::ReadOnlyFile, asPath};
         case plat::WriteObstacle::NoPermission:
-            return kWhyNoPermissionFile;
+            return {Reason::NoPermissionFile, asPath};
         case plat::WriteObstacle::ReadOnlyDisk:
-            return kWhyReadOnlyDisk;
+            return {Reason::ReadOnlyDisk, asPath};
         case plat::WriteObstacle::FolderNoPermission:
-            return kWhyNoPermissionFolder;
+            return {Reason::NoPermissionFolder, sNearestFolder(asPath)};
         case plat::WriteObstacle::None:
             break;
         }
         break;
     case Act::MakeIn:
-        if (const QString sWhy = sFolderObstacle(asPath); !sWhy.isEmpty())
-            return sWhy;
-        break;
+        return FolderOf(asPath);
+    case Act::MakeFolder:
+        return FolderNotMade(asPath);
     case Act::Remove:
         if (plat::ePathKind(asPath) == plat::PathKind::Missing)
-            return kWhyFileGone;
-        if (const QString sWhy = sFolderObstacle(asPath); !sWhy.isEmpty())
-            return sWhy;
+            return {Reason::FileGone, asPath};
+        if (const Found found = FolderOf(asPath); found.eReason != Reason::Other)
+            return found;
         if (!plat::bMayReplace(asPath))
-            return kWhyOthersFile;
+            return {Reason::OthersFile, asPath};
         break;
     case Act::Read:
         // Another program's hold shows in the failure alone.
         if (dynamic_cast<const plat::SharingViolation*>(&arError))
-            return kWhyInUse;
+            return {Reason::InUse, asPath};
         switch (plat::ePathKind(asPath)) {
         case plat::PathKind::Missing:
-            return kWhyFileGone;
+            return {Reason::FileGone, asPath};
         case plat::PathKind::NotAFile:
         case plat::PathKind::DeadLink:
-            return kWhyNotAFile;
+            return {Reason::NotAFile, asPath};
         case plat::PathKind::File:
             break;
         }
         if (!plat::bReadPermitted(asPath))
-            return kWhyNoPermissionRead;
+            return {Reason::NoPermissionRead, asPath};
         break;
     }
-    return sFailureSays(aeAct, arError);
+    return {};
+}
+
+} // namespace
+
+bool CFileSteps::Refusal::bOfFolder() const {
+    const ReasonWords* pWords = pWordsOf(eReason);
+    return pWords && !pWords->sOfRole.isEmpty();
+}
+
+CFileSteps::Refusal CFileSteps::Refusal::Naming(const QString& asFolder,
+                                                const QString& asRole) const {
+    if (!bOfFolder() || QDir::cleanPath(sWhere) != QDir::cleanPath(asFolder))
+        return *this;
+    Refusal named = *this;
+    named.sWhy = pWordsOf(eReason)->sOfRole.arg(asRole);
+    return named;
+}
+
+QString CFileSteps::sWhyNot(Act aeAct, const QString& asPath, const plat::QvError& arError) {
+    return WhyNot(aeAct, asPath, arError).sWhy;
 }
 
 CFileSteps::Refusal CFileSteps::WhyNot(Act aeAct, const QString& asPath,
                                        const plat::QvError& arError) {
-    const QString sWhy = sWhyNot(aeAct, asPath, arError);
-    return Refusal{sWhy, sWhere(sWhy, asPath)};
-}
-
-QString CFileSteps::sWhere(const QString& asWhy, const QString& asPath) {
-    // A reason that speaks of the folder names the folder, never a file in it.
-    if (asWhy == kWhyNoPermissionFolder || asWhy == kWhyFolderGone)
-        return QFileInfo(asPath).path();
-    return asPath;
+    Found found = Shown(aeAct, asPath, arError);
+    if (found.eReason == Reason::Other) {
+        found.eReason = eFailureSays(aeAct, arError);
+        // A folder not made that is not there is the one made; else a reason of a folder
+        // speaks of the folder the step was made in, never of a file in it.
+        const bool bOfFolder = !pWordsOf(found.eReason)->sOfRole.isEmpty();
+        found.sWhere =
+            !bOfFolder || (aeAct == Act::MakeFolder && found.eReason != Reason::NoPermissionFolder)
+                ? asPath
+                : QFileInfo(asPath).path();
+    }
+    return Refusal{pWordsOf(found.eReason)->sText, found.sWhere, found.eReason};
 }
 
 bool CFileSteps::bFailedAt(const plat::QvError& arError, const QString& asPath) {
@@ -283,10 +388,6 @@ const QString& CFileSteps::sWhyLeadsElsewhere() {
 bool CFileSteps::bSaidAsItIs(const plat::QvError& arError) {
     const auto* pFile = dynamic_cast<const plat::FileError*>(&arError);
     return !pFile || pFile->bSaid();
-}
-
-QString CFileSteps::sWhyNotWritten(const QString& asFile, const plat::QvError& arError) {
-    return sWhyNot(Act::Write, asFile, arError);
 }
 
 namespace {
@@ -347,7 +448,7 @@ void CFileSteps::KeepBackup(const QString& asFrom, const QString& asBackup, bool
                 WriteFlushed(sTemp, readWhole(asFrom), QStringLiteral("The backup is incomplete."),
                              asFrom);
             else
-                plat::LinkOrCopy(asFrom, sTemp);
+                LinkOrCopy(asFrom, sTemp);
             RenameOver(sTemp, asBackup);
         } catch (...) {
             TryRemove(sTemp);
@@ -403,6 +504,14 @@ void CFileSteps::WriteWholeFile(const QString& asFinal, const QByteArray& ayImag
 }
 
 QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, QString* apWhyBkt) {
+    Refusal why;
+    const QString sAside = CopyAside(asPath, ayFound, &why);
+    if (apWhyBkt && sAside.isEmpty())
+        *apWhyBkt = why.sWhy;
+    return sAside;
+}
+
+QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, Refusal* apWhyBkt) {
     QString sAside;
     for (int i = 1; i < 1000; ++i) {
         sAside = asPath + sAsideSuffix();
@@ -433,7 +542,7 @@ QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, 
         // The copy is a new file in the job file's folder: why is said of that folder,
         // never of the file copied.
         if (apWhyBkt)
-            *apWhyBkt = sWhyNot(Act::MakeIn, sAside, e);
+            *apWhyBkt = WhyNot(Act::MakeIn, sAside, e);
         return QString();
     }
 }

@@ -33,10 +33,7 @@ void CJobLock::Take(const QString& asJobPath, const QString& asId) {
     auto rLock = std::make_unique<plat::CLockFile>();
     const QString sFolder = QFileInfo(sLock).path();
     try {
-        if (mpSteps)
-            mpSteps->TakeLock(*rLock, sLock, asJobPath);
-        else
-            rLock->Take(sLock, asJobPath);
+        mpSteps->TakeLock(*rLock, sLock, asJobPath);
     } catch (const plat::SharingViolation&) {
         throw; // the job in use, said as such by whoever asked
     } catch (plat::LockBlocked& e) {

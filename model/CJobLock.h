@@ -13,9 +13,10 @@ class CFileSteps;
 
 class CJobLock {
 public:
-    // Takes its lock through apSteps when given (the job files' disk steps, which a test
-    // may make fail), else by itself.
-    explicit CJobLock(CFileSteps* apSteps = nullptr) : mpSteps(apSteps) {}
+    // Takes its lock through apSteps (never null), the job files' disk steps, which a test
+    // may make fail.
+    explicit CJobLock(CFileSteps* apSteps) : mpSteps(apSteps) {}
+    CFileSteps& rSteps() const { return *mpSteps; }
 
     // The lock file of a job file: ".<id>.lock" beside it, for the job's id asId (the one
     // inside the file, which every file of the job shares whatever its name), else for

@@ -19,9 +19,13 @@ namespace {
 
 const QString kFloppyNotReady =
     QStringLiteral("Floppy Drive A: is not ready.\nIs there a floppy disk in it?");
-// Why a job file was not copied (after kCopyFailed): %1 says why, %2 is the file or folder
-// that reason speaks of (CFileSteps::Refusal).
+// Why a job file was not moved or copied, as the user asked (after kCopyFailed): %1 says
+// why, %2 is the file or folder that reason speaks of (CFileSteps::Refusal).
+const QString kWhyNotMoved = QStringLiteral("It was not moved, because %1:\n%2");
 const QString kWhyNotCopied = QStringLiteral("It was not copied, because %1:\n%2");
+// The folders a job is moved between, called by their roles where a reason speaks of them.
+const QString kColdStorageRole = QStringLiteral("the Cold Storage folder");
+const QString kJobFolderRole = QStringLiteral("the Job Folder");
 // A copy that came out shorter than its file, as on a full disk.
 const QString kWhyIncomplete =
     QStringLiteral("the copy came out incomplete (the disk may be full)");
@@ -101,7 +105,9 @@ bool CJobPlaces::bCheckDriveA() {
             const QString sProbe = sFolder + QStringLiteral("header.txt");
             if (plat::bFileExists(sProbe))
                 mrFolder.rSteps().RemoveFile(sProbe);
-            plat::CBinaryFile probe(sProbe, plat::ShareMode::Unrestricted);
+            // Opened so, the probe is made.
+            plat::CBinaryFile probe;
+            mrFolder.rSteps().OpenJobFile(probe, sProbe, plat::ShareMode::Unrestricted);
             mrFolder.rSteps().PutBytes(probe, 1, mrFolder.ySignature());
             return true;
         } catch (const plat::QvError&) {
@@ -208,11 +214,19 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
         return failed();
     const QString sDir = mrFolder.sJobDir();
     const QString sCold = sDir + kColdStorage;
-    // Why a copy was not made is said of the file or folder the failure came from.
-    const auto failedBecause = [this](const CFileSteps::Refusal& aWhy) {
-        mrFolder.Prompts().Notice(kCopyFailed + QLatin1Char('\n') +
-                                      kWhyNotCopied.arg(aWhy.sWhy, aWhy.sWhere),
-                                  piCritical);
+    // A reason that speaks of the Job Folder or of Cold Storage calls it by its role: "its
+    // folder" would read as the job file's own.
+    const auto named = [&](const CFileSteps::Refusal& aWhy) {
+        return aWhy.Naming(sCold, kColdStorageRole).Naming(sDir, kJobFolderRole);
+    };
+    // Why the job was not moved or copied is said of the file or folder the failure came
+    // from.
+    const auto failedBecause = [&](const CFileSteps::Refusal& aWhy) {
+        const CFileSteps::Refusal why = named(aWhy);
+        mrFolder.Prompts().Notice(
+            kCopyFailed + QLatin1Char('\n') +
+                (abMove ? kWhyNotMoved : kWhyNotCopied).arg(why.sWhy, why.sWhere),
+            piCritical);
         return false;
     };
     if (!plat::bDirExists(sDir))
@@ -221,9 +235,8 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
         if (!plat::bDirExists(sCold))
             mrFolder.rSteps().MakeFolder(sCold);
     } catch (const plat::QvError& e) {
-        // Cold Storage is a new folder in the job folder.
         return failedBecause(
-            CFileSteps::WhyNot(CFileSteps::Act::MakeIn, QDir::cleanPath(sCold), e));
+            CFileSteps::WhyNot(CFileSteps::Act::MakeFolder, QDir::cleanPath(sCold), e));
     }
 
     QString sSource;
@@ -274,7 +287,8 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
             mrFolder.rSteps().RemoveFile(sSource);
         } catch (const plat::QvError& e) {
             // The copy stands; the file it was made from too.
-            const CFileSteps::Refusal why = CFileSteps::WhyNot(CFileSteps::Act::Remove, sSource, e);
+            const CFileSteps::Refusal why =
+                named(CFileSteps::WhyNot(CFileSteps::Act::Remove, sSource, e));
             mrFolder.Prompts().Notice(kMovedNotDeleted.arg(sDest, why.sWhy, why.sWhere),
                                       piCritical);
             return false;

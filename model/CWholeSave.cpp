@@ -191,17 +191,17 @@ QString CWholeSave::KeepReplaced(CJobFolder& arFolder, const QString& asPath) {
                     asPath);
         ay = file.Get(1, file.lLength());
     }
-    QString sWhy;
-    const QString sKept = arFolder.rSteps().CopyAside(asPath, ay, &sWhy);
+    CFileSteps::Refusal why;
+    const QString sKept = arFolder.rSteps().CopyAside(asPath, ay, &why);
     if (!sKept.isEmpty())
         return sKept;
     // Said with the cause in the program's words, naming the file itself (behind a link, the
     // file it leads to); the copy is made beside the job's name, whose folder is named
     // too where it is not the file's.
     // A reason that speaks of the folder the copy goes in names that folder.
-    const QString sFolderSaid = CFileSteps::sWhere(sWhy, asPath);
-    if (sFolderSaid != asPath)
-        throw plat::SaidFileError(plat::errPathFileAccess, kNoCopyKept.arg(sWhy, sFolderSaid));
+    if (why.bOfFolder())
+        throw plat::SaidFileError(plat::errPathFileAccess, kNoCopyKept.arg(why.sWhy, why.sWhere));
+    QString sWhy = why.sWhy;
     const QString sFile = plat::bIsLink(asPath) ? plat::sLinkTarget(asPath) : asPath;
     const QString sCopyFolder = QFileInfo(asPath).absolutePath();
     if (QFileInfo(sFile).absolutePath() != sCopyFolder)

@@ -76,7 +76,7 @@ public:
     };
 
     CWholeSave(CJobFolder& arFolder, CHeldJobFile& arHeld, CJobLock& arLock)
-        : mrFolder(arFolder), mrHeld(arHeld), mrLock(arLock) {}
+        : mrFolder(arFolder), mrHeld(arHeld), mrLock(arLock), mFormerLock(&arLock.rSteps()) {}
     CWholeSave(const CWholeSave&) = delete;
     CWholeSave& operator=(const CWholeSave&) = delete;
 

@@ -1,7 +1,10 @@
 #pragma once
 // Whole-file operations on the job folders: existence, folder creation, copy, rename,
 // delete, length and listing by a pattern. Failures throw FileError with the number the
-// callers test (file not found, permission denied, path not found, disk full).
+// callers test (file not found, permission denied, path not found, disk full). The job and
+// defaults files make, change and remove files and folders here only through their disk
+// steps (model/CFileSteps), so a test can fail any of them; only the best-effort removal of
+// a leftover goes round them.
 
 #include "platform/core/Errors.h"
 

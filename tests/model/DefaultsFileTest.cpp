@@ -217,8 +217,9 @@ TEST_F(DefaultsFile, UnreadableFileResetsTheFolderAndStillGivesTemplates) {
 }
 
 // A defaults file that cannot be opened in the default folder, which is the Job Folder
-// already: the reset changes nothing, and says so after why; the built-in templates serve.
-// The lack of permission is real, under an account without the super-user's rights.
+// already: the reset changes nothing, so the box says what went wrong and that the Job
+// Folder stays, never that it was reset; the built-in templates serve. The lack of
+// permission is real, under an account without the super-user's rights.
 TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
     ASSERT_EQ(::chmod(QFile::encodeName(mTemp.path()).constData(), 0755), 0);
     const struct {
@@ -228,8 +229,8 @@ TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
         QString sWhere; // in the folder, with a slash at its end
     } cases[] = {
         {"a folder where the file should be", true, kNotAFile, "sysres/sysRes4000.rld"},
-        {"its folder may not be written", false, "you have no permission to write in its folder",
-         "sysres"},
+        {"its folder may not be written", false,
+         "you have no permission to write in the folder of templates", "sysres"},
     };
     int iCase = 0;
     for (const auto& c : cases) {
@@ -253,11 +254,27 @@ TEST_F(DefaultsFile, AResetToTheFolderInForceSaysItChangedNothing) {
         });
         if (sAnswer == AnotherAccount::kCannotSwitch)
             GTEST_SKIP() << "This machine does not let a process take another account's user id.";
-        EXPECT_EQ(sAnswer, "Something went wrong with the Job Folder so I had to reset it to " +
-                               sFolder + ". " + kNotOpened + c.sWhy + ":\n" + sFolder + c.sWhere +
-                               "\nThat was the Job Folder already, so it stays as it is.\n16\n"
-                               "Default Wall");
+        EXPECT_EQ(sAnswer, "Something went wrong with the Job Folder. " + kNotOpened + c.sWhy +
+                               ":\n" + sFolder + c.sWhere +
+                               "\nThe Job Folder stays as it is: it is the default Job Folder "
+                               "already.\n16\nDefault Wall");
     }
+}
+
+// The open that makes a missing defaults file is a disk step like any other: refused, the
+// file is not made, and the reason is said of its folder by its role.
+TEST_F(DefaultsFile, TheOpenThatMakesTheFileIsADiskStep) {
+    const QString sDefault = mTemp.path() + "/default jobs/";
+    Mgr().sReadOnlyPath = DefaultsPath();
+    Mgr().LoadDefaults();
+    EXPECT_EQ(mPrompts.sLastPrompt(),
+              "Something went wrong with the Job Folder so I had to reset it to " + sDefault +
+                  ". " + kNotOpened +
+                  "you have no permission to write in the folder of "
+                  "templates:\n" +
+                  msJobDir + "sysres");
+    EXPECT_FALSE(QFileInfo::exists(DefaultsPath()));
+    EXPECT_EQ(Store().rDefaultObjs().Count(), 16);
 }
 
 TEST_F(DefaultsFile, UnreadableEverywhereUsesTheBuiltInTemplates) {

@@ -170,7 +170,8 @@ TYPED_TEST(JobFileRoads, AFailedSaveIntoAnotherFolderKeepsTheLockWhereTheJobIs) 
         EXPECT_FALSE(second->DataMgr->bLoadJob(sName));
         EXPECT_EQ(prompts.sLastPrompt(), kInUse);
         // The lock itself is held there, not a file of it left behind.
-        CJobLock other;
+        CFileSteps steps;
+        CJobLock other(&steps);
         EXPECT_THROW(other.Take(sPath, this->kJobId), plat::SharingViolation);
     }
 
@@ -289,7 +290,7 @@ TYPED_TEST(JobFileRoads, AMoveToColdStorageCutShortLeavesTheJobWhereItWas) {
     this->Files().bFailLargeWrites = true;
     EXPECT_FALSE(this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(this->mPrompts.sLastPrompt(),
-              "The file could NOT be copied, sorry.\nIt was not copied, because the disk is "
+              "The file could NOT be copied, sorry.\nIt was not moved, because the disk is "
               "full:\n" +
                   sCold + sName);
     EXPECT_EQ(this->ReadAll(sPath), ayBefore);

@@ -96,6 +96,18 @@ TEST_F(JobPlaces, NoMediumAndCancelLeavesEveryFile) {
     EXPECT_FALSE(Mgr().KillFile(kName, jlvFloppy));
 }
 
+// The probe written on the removable place is made by a disk step like any other: refused,
+// the place reads as not ready, and nothing is made there.
+TEST_F(JobPlaces, TheProbeOfTheRemovablePlaceIsADiskStep) {
+    const QByteArray ay = MakeJob();
+    Mgr().sReadOnlyPath = msMedia + "header.txt";
+    mPrompts.ExpectAnswer(false);
+    EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));
+    EXPECT_EQ(mPrompts.sLastPrompt(), kNotReady);
+    EXPECT_EQ(Files(msMedia), QStringList());
+    EXPECT_EQ(ReadAll(msJobDir + kName), ay);
+}
+
 TEST_F(JobPlaces, DeleteInEachPlace) {
     MakeJob();
     ASSERT_TRUE(Mgr().MoveOrCopyJob(kName, jlvFloppy, jlvActive, false));
@@ -144,7 +156,7 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
     QDir().mkpath(Cold() + kName + ".copying");
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(mPrompts.sLastPrompt(),
-              "The file could NOT be copied, sorry.\nIt was not copied, because something in "
+              "The file could NOT be copied, sorry.\nIt was not moved, because something in "
               "its folder already bears the name it is made under (a folder or a file, for "
               "example):\n" +
                   Cold() + kName);
@@ -153,7 +165,7 @@ TEST_F(JobPlaces, FailedCopyLeavesTheDestinationAsItWas) {
 }
 
 // A file where the Cold Storage folder goes: no folder is made over it, and the move says
-// so of that place, the job left where it was.
+// so of that place, by its role, the job left where it was.
 TEST_F(JobPlaces, AFileWhereColdStorageGoesIsSaidOfThatPlace) {
     const QByteArray ay = MakeJob();
     const QString sCold = QDir::cleanPath(Cold());
@@ -161,9 +173,8 @@ TEST_F(JobPlaces, AFileWhereColdStorageGoesIsSaidOfThatPlace) {
     WriteAll(sCold, "not a folder");
     EXPECT_FALSE(Mgr().MoveOrCopyJob(kName, jlvColdStorage, jlvActive, true));
     EXPECT_EQ(mPrompts.sLastPrompt(),
-              "The file could NOT be copied, sorry.\nIt was not copied, because something in "
-              "its folder already bears the name it is made under (a folder or a file, for "
-              "example):\n" +
+              "The file could NOT be copied, sorry.\nIt was not moved, because a file stands "
+              "where the Cold Storage folder goes:\n" +
                   sCold);
     EXPECT_EQ(ReadAll(sCold), "not a folder");
     EXPECT_EQ(ReadAll(msJobDir + kName), ay);

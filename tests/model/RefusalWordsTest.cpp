@@ -1,11 +1,13 @@
 // What the user is told when a job file step outside the whole save is refused: Make a
 // Copy, deleting the Job or a job from the list, opening a job or making a new one whose
-// marker that it is open cannot be made in the folder, and a damaged job's copy as found.
+// marker that it is open cannot be made in the folder, a damaged job's copy as found, a move
+// or copy between the Job Folder and Cold Storage, and the folder of templates not made.
 // Each message says what did not happen and why in the program's words, naming the job's
-// file or folder: never the system's own text, nor a lock or temporary file. The causes the
-// machine cannot make for real (a read-only disk, a full disk, a folder gone) come from
-// disk steps that fail as the system would, through the platform's own errno mapping; the
-// lack of permission is real, under an account without the super-user's rights.
+// file or folder (a folder whose role is known by it): never the system's own text, nor a
+// lock or temporary file. The causes the machine cannot make for real (a read-only disk, a
+// full disk, a folder gone) come from disk steps that fail as the system would, through the
+// platform's own errno mapping; the lack of permission is real, under an account without the
+// super-user's rights.
 
 #include "model/CAppWide.h"
 #include "model/CDataMgr.h"
@@ -331,8 +333,9 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
          "The file could NOT be deleted, sorry.\nIt was not deleted, because " + kNoPermission +
              ":\n" + sFolder},
         {"move a job to Cold Storage, not made yet", Road::ColdStorage,
-         "The file could NOT be copied, sorry.\nIt was not copied, because " + kNoPermission +
-             ":\n" + sFolder},
+         "The file could NOT be copied, sorry.\nIt was not moved, because you have no "
+         "permission to write in the Job Folder:\n" +
+             sFolder},
         {"open a job", Road::Open,
          "This Job cannot be opened because its folder cannot be written (" + kNoPermission +
              "):\n" + sFolder},
@@ -416,28 +419,45 @@ TYPED_TEST(RefusalWords, AFolderThatMayNotBeWrittenIsSaidOnEveryRoad) {
     }
 }
 
-// A copy between the Job Folder and its Cold Storage that is refused is said of the place the
-// refusal came from, each way: the job's file that another program holds (the source, which
-// the copy reads first), or the folder the copy goes in, which may not be written (named as
-// the folder, never as a file in it). The file stays where it was, and no part of a copy is
-// left. Run as an account without the super-user's rights, which writes anywhere.
-TYPED_TEST(RefusalWords, ACopyRefusedIsSaidOfThePlaceItCameFrom) {
+// A move or copy between the Job Folder and its Cold Storage that is refused says what the
+// user asked that did not happen (moved, or copied) and why, of the place the refusal came
+// from, each way: the job's file that another program holds (the source, which the copy
+// reads first), the folder the copy goes in, which may not be written, or a file that stands
+// where the Cold Storage folder goes. A folder is named by its role, never as "its folder",
+// which would read as the job file's own. The file stays where it was, and no part of a copy
+// is left. Run as an account without the super-user's rights, which writes anywhere.
+TYPED_TEST(RefusalWords, AMoveOrCopyRefusedSaysWhatWasAskedAndNamesTheFolderByItsRole) {
     const QString sBase = this->PlainFolder();
     ASSERT_FALSE(sBase.isEmpty());
-    enum class Refused { SourceHeld, DestinationFolder };
+    enum class Refused { SourceHeld, DestinationFolder, FileForColdStorage };
+    const QString kInUse = "another program is using it right now";
+    const QString kColdRefused = "you have no permission to write in the Cold Storage folder";
+    const QString kJobsRefused = "you have no permission to write in the Job Folder";
+    const QString kFileForCold = "a file stands where the Cold Storage folder goes";
     const struct {
         const char* sName;
         bool bBack; // from Cold Storage into the Job Folder
+        bool bMove; // else a copy
         Refused eRefused;
         QString sWhy;
     } cases[] = {
-        {"the job's file in use, to Cold Storage", false, Refused::SourceHeld,
-         "another program is using it right now"},
-        {"the job's file in use, back from Cold Storage", true, Refused::SourceHeld,
-         "another program is using it right now"},
-        {"Cold Storage may not be written", false, Refused::DestinationFolder, kNoPermission},
-        {"the Job Folder may not be written, back from Cold Storage", true,
-         Refused::DestinationFolder, kNoPermission},
+        {"the job's file in use, moved to Cold Storage", false, true, Refused::SourceHeld, kInUse},
+        {"the job's file in use, copied to Cold Storage", false, false, Refused::SourceHeld,
+         kInUse},
+        {"the job's file in use, moved back from Cold Storage", true, true, Refused::SourceHeld,
+         kInUse},
+        {"Cold Storage may not be written, moved", false, true, Refused::DestinationFolder,
+         kColdRefused},
+        {"Cold Storage may not be written, copied", false, false, Refused::DestinationFolder,
+         kColdRefused},
+        {"the Job Folder may not be written, moved back", true, true, Refused::DestinationFolder,
+         kJobsRefused},
+        {"the Job Folder may not be written, copied back", true, false, Refused::DestinationFolder,
+         kJobsRefused},
+        {"a file where Cold Storage goes, moved", false, true, Refused::FileForColdStorage,
+         kFileForCold},
+        {"a file where Cold Storage goes, copied", false, false, Refused::FileForColdStorage,
+         kFileForCold},
     };
     int iCase = 0;
     for (const auto& c : cases) {
@@ -451,7 +471,10 @@ TYPED_TEST(RefusalWords, ACopyRefusedIsSaidOfThePlaceItCameFrom) {
             this->CloseJob();
             if (c.bBack && !this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true))
                 return QStringLiteral("not put in Cold Storage");
-            QDir().mkpath(sCold);
+            if (c.eRefused == Refused::FileForColdStorage)
+                this->WriteAll(sCold.chopped(1), "not a folder");
+            else
+                QDir().mkpath(sCold);
             const QString sFrom = (c.bBack ? sCold : sJobs) + sName;
             const QString sTo = (c.bBack ? sJobs : sCold) + sName;
             const QString sDestFolder = c.bBack ? sJobs : sCold;
@@ -460,15 +483,15 @@ TYPED_TEST(RefusalWords, ACopyRefusedIsSaidOfThePlaceItCameFrom) {
             plat::CBinaryFile held;
             if (c.eRefused == Refused::SourceHeld)
                 held.Open(sFrom, plat::ShareMode::Exclusive);
-            else
+            else if (c.eRefused == Refused::DestinationFolder)
                 ::chmod(QFile::encodeName(sDestFolder).constData(), 0555);
-            const bool bMoved =
-                c.bBack ? this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, true)
-                        : this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true);
+            const bool bDone =
+                c.bBack ? this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, c.bMove)
+                        : this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, c.bMove);
             held.Close();
             ::chmod(QFile::encodeName(sDestFolder).constData(), 0755);
             const bool bCopyLeft = QFileInfo::exists(sTo) || QFileInfo::exists(sTo + ".copying");
-            return QStringList{bMoved ? "moved" : "not moved",
+            return QStringList{bDone ? "done" : "refused",
                                this->ReadAll(sFrom) == ayBefore ? "the file as it was"
                                                                 : "the file changed",
                                bCopyLeft ? "a copy left" : "no copy", this->sSaid()}
@@ -480,10 +503,118 @@ TYPED_TEST(RefusalWords, ACopyRefusedIsSaidOfThePlaceItCameFrom) {
         const QString sWhere = c.eRefused == Refused::SourceHeld
                                    ? (c.bBack ? sCold : sJobs) + sName
                                    : QDir::cleanPath(c.bBack ? sJobs : sCold);
-        EXPECT_EQ(sAnswer, "not moved\nthe file as it was\nno copy\nThe file could NOT be "
-                           "copied, sorry.\nIt was not copied, because " +
-                               c.sWhy + ":\n" + sWhere);
+        EXPECT_EQ(sAnswer, "refused\nthe file as it was\nno copy\nThe file could NOT be "
+                           "copied, sorry.\nIt was not " +
+                               QString(c.bMove ? "moved" : "copied") + ", because " + c.sWhy +
+                               ":\n" + sWhere);
         ExpectPlain(sAnswer, EACCES);
+    }
+}
+
+// A move whose copy stands but whose file cannot be deleted where it was says so of the
+// folder it was in, by its role: the Job Folder, or Cold Storage on the way back. The copy
+// stays, and so does the file.
+TYPED_TEST(RefusalWords, AMovedFileNotDeletedNamesTheFolderItWasInByItsRole) {
+    for (const bool bBack : {false, true}) {
+        SCOPED_TRACE(bBack ? "back from Cold Storage" : "to Cold Storage");
+        const QString sJobs = this->mTemp.path() + (bBack ? "/back/" : "/there/");
+        const QString sCold = sJobs + "ColdStorage/";
+        this->StartIn(sJobs);
+        this->WriteJob();
+        const QString sName = QFileInfo(this->Files().sJobFile()).fileName();
+        this->CloseJob();
+        ASSERT_TRUE(!bBack || this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
+        // The copy is made; the removal where the file was is refused, as in a folder that
+        // may not be written.
+        this->Files().eRefused = RefusingSteps::Step::Remove;
+        this->Files().iErr = EACCES;
+        EXPECT_FALSE(bBack ? this->Files().MoveOrCopyJob(sName, jlvActive, jlvColdStorage, true)
+                           : this->Files().MoveOrCopyJob(sName, jlvColdStorage, jlvActive, true));
+        this->Files().eRefused = RefusingSteps::Step::None;
+        EXPECT_TRUE(QFileInfo::exists(sJobs + sName));
+        EXPECT_TRUE(QFileInfo::exists(sCold + sName));
+        EXPECT_EQ(this->sSaid(), "The file was copied to:\n" + (bBack ? sJobs : sCold) + sName +
+                                     "\nbut it was not deleted where it was, because you have "
+                                     "no permission to write in " +
+                                     (bBack ? "the Cold Storage folder:\n" + sCold.chopped(1)
+                                            : "the Job Folder:\n" + sJobs.chopped(1)));
+    }
+}
+
+// The folder of templates, where the defaults file is kept, is made with the Job Folder.
+// Where it is not there at the start, the reason names the cause, in the same words when
+// the defaults are saved: a Job Folder that may not be written (named by its role), or a
+// file that stands where the folder goes. A reset to another folder keeps the words the
+// program has always shown, then why; one to the folder in force changes nothing, so the box
+// says what went wrong and that the Job Folder stays, never that it was reset. The built-in
+// templates serve. The lack of permission is real, under an account without the
+// super-user's rights.
+TYPED_TEST(RefusalWords, TheFolderOfTemplatesNotMadeSaysTheCause) {
+    const QString sBase = this->PlainFolder();
+    ASSERT_FALSE(sBase.isEmpty());
+    const QString kNotOpened =
+        "The file of component templates and list choices could not be opened, because ";
+    const struct {
+        const char* sName;
+        bool bNoPermission; // else a file named as the folder of templates
+        bool bDefault;      // the Job Folder is the default one, to which a reset would go
+    } cases[] = {
+        {"a Job Folder that may not be written, the default one", true, true},
+        {"a Job Folder that may not be written, reset to the default", true, false},
+        {"a file named sysres, in the default Job Folder", false, true},
+        {"a file named sysres, reset to the default", false, false},
+    };
+    const int iTypes = this->mRun->Model.rEdition().iNumTypes();
+    int iCase = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const QString sJobs = sBase + "jobs " + QString::number(++iCase) + "/";
+        const QString sDefault =
+            c.bDefault ? sJobs : sBase + "default " + QString::number(iCase) + "/";
+        ASSERT_TRUE(QDir().mkpath(sJobs));
+        if (c.bNoPermission)
+            ASSERT_EQ(::chmod(QFile::encodeName(sJobs).constData(), 0555), 0);
+        else
+            this->WriteAll(sJobs + "sysres", "not a folder");
+        const QString sAnswer = AnotherAccount::sWithoutPrivilege([&]() -> QString {
+            PromptQueue prompts;
+            typename TestFixture::Run run(
+                HeadlessSettings(TestFixture::Run::sAppName(), sJobs, sDefault), &prompts);
+            run.OpenFiles().LoadDefaults();
+            const QString sLoaded = prompts.sLastPrompt();
+            const int iShown = static_cast<int>(prompts.Shown().size());
+            const int iTemplates = run.Store().rDefaultObjs().Count();
+            const bool bSaved = run.DataMgr->SaveDefaults();
+            return QStringList{QString::number(iShown), sLoaded, QString::number(iTemplates),
+                               bSaved ? "saved" : prompts.sLastPrompt()}
+                .join('\n');
+        });
+        ::chmod(QFile::encodeName(sJobs).constData(), 0755);
+        if (sAnswer == AnotherAccount::kCannotSwitch)
+            GTEST_SKIP() << "This machine does not let a process take another account's user id.";
+        const QString sWhy = c.bNoPermission ? "you have no permission to write in the Job Folder"
+                                             : "a file stands where the folder of templates goes";
+        const QString sWhere = c.bNoPermission ? sJobs.chopped(1) : sJobs + "sysres";
+        const QString sSaid = kNotOpened + sWhy + ":\n" + sWhere;
+        const QString sLoaded =
+            c.bDefault ? "Something went wrong with the Job Folder. " + sSaid +
+                             "\nThe Job Folder stays as it is: it is the default Job Folder "
+                             "already."
+                       : "Something went wrong with the Job Folder so I had to reset it to " +
+                             sDefault + ". " + sSaid;
+        // Reset, the defaults are saved in the default folder; else not, for the same cause.
+        const QString sSaved = c.bDefault
+                                   ? "Cannot save the defaults, because " + sWhy + ":\n" + sWhere +
+                                         "\nIf this happens frequently, please call "
+                                   : QString("saved");
+        const QStringList asAnswer = sAnswer.split('\n');
+        ASSERT_GE(asAnswer.size(), 4) << sAnswer.toStdString();
+        EXPECT_EQ(asAnswer[0], "1");
+        const int iLoadedLines = static_cast<int>(sLoaded.count('\n')) + 1;
+        EXPECT_EQ(asAnswer.mid(1, iLoadedLines).join('\n'), sLoaded);
+        EXPECT_EQ(asAnswer.value(1 + iLoadedLines), QString::number(iTypes));
+        EXPECT_TRUE(asAnswer.mid(2 + iLoadedLines).join('\n').startsWith(sSaved))
+            << sAnswer.toStdString();
     }
 }
 
@@ -553,6 +684,61 @@ TEST(RefusalCause, TheSystemsNumberIsSaidInTheProgramsWords) {
     said.SayAs("The Job's folder could not be written.");
     EXPECT_TRUE(said.bSaid());
     EXPECT_EQ(said.iSystemError(), ENOSPC);
+}
+
+// Each reason carries the place it speaks of: the folder (that may not be written, is not
+// there, or has a file in its place, also one above a folder to be made), else the file; and
+// a folder the caller knows is called by its role, a file never.
+TEST(RefusalCause, EachReasonCarriesThePlaceItSpeaksOf) {
+    using Act = CFileSteps::Act;
+    QTemporaryDir temp;
+    const QString sDir = temp.path();
+    const QString sBlocked = sDir + "/blocked"; // a file where a folder would go
+    QFile blocker(sBlocked);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString kFileForFolder = "a file stands where its folder goes";
+    const struct {
+        const char* sName;
+        Act eAct;
+        QString sPath;
+        int iErr;
+        QString sWhy;
+        QString sWhere;
+        bool bOfFolder;
+    } cases[] = {
+        {"a new file in a file's place", Act::MakeIn, sBlocked + "/job.rld", ENOTDIR,
+         kFileForFolder, sBlocked, true},
+        {"a folder in a file's place", Act::MakeFolder, sBlocked, EEXIST, kFileForFolder, sBlocked,
+         true},
+        {"a folder below a file's place", Act::MakeFolder, sBlocked + "/a/b", ENOTDIR,
+         kFileForFolder, sBlocked, true},
+        {"a write in a file's place", Act::Write, sBlocked + "/job.rld", ENOTDIR, kFileForFolder,
+         sBlocked, true},
+        {"a new file in a folder gone", Act::MakeIn, sDir + "/gone/job.rld", ENOENT, kFolderGone,
+         sDir + "/gone", true},
+        {"a new file refused", Act::MakeIn, sDir + "/job.rld", EACCES, kNoPermission, sDir, true},
+        {"a folder made that is not there", Act::MakeFolder, sDir + "/new", ENOENT, kFolderGone,
+         sDir + "/new", true},
+        {"a folder refused", Act::MakeFolder, sDir + "/new", EACCES, kNoPermission, sDir, true},
+        {"a full disk", Act::Write, sBlocked, ENOSPC, kDiskFull, sBlocked, false},
+        {"a file deleted that is gone", Act::Remove, sDir + "/gone.rld", ENOENT, kFileGone,
+         sDir + "/gone.rld", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sName);
+        const CFileSteps::Refusal why =
+            CFileSteps::WhyNot(c.eAct, c.sPath, plat::ErrnoError(c.iErr, "Cannot", c.sPath));
+        EXPECT_EQ(why.sWhy, c.sWhy);
+        EXPECT_EQ(why.sWhere, c.sWhere);
+        EXPECT_EQ(why.bOfFolder(), c.bOfFolder);
+        // Called by its role where the reason speaks of that folder; as it is otherwise.
+        const CFileSteps::Refusal named = why.Naming(c.sWhere + "/", "the Cold Storage folder");
+        EXPECT_EQ(named.sWhere, why.sWhere);
+        EXPECT_EQ(named.sWhy != why.sWhy, c.bOfFolder);
+        EXPECT_EQ(named.sWhy.contains("the Cold Storage folder"), c.bOfFolder);
+        EXPECT_EQ(why.Naming(sDir + "/elsewhere", "the Job Folder").sWhy, why.sWhy);
+    }
 }
 
 } // namespace

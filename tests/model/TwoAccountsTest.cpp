@@ -563,7 +563,8 @@ TEST_F(TwoAccounts, DefaultsThatMayNotBeSavedSayWhy) {
     };
     const Case cases[] = {
         {"the file is A's", 0644, 0777, "you have no permission to write the file", false},
-        {"the folder is A's", 0666, 0755, "you have no permission to write in its folder", true},
+        {"the folder is A's", 0666, 0755,
+         "you have no permission to write in the folder of templates", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sName);
