@@ -285,12 +285,16 @@ protected:
         return msJobDir + Files().sJobFileName(*Store().rBuildingItem());
     }
     // A job with a file, a component refused on a full disk and told; the file's path, and
-    // the refusal in asRefusalBkt.
-    QString JobWithARefusedChange(QString& asRefusalBkt) {
+    // the refusal in asRefusalBkt. aBefore runs with the file's path right before the
+    // refused write.
+    QString JobWithARefusedChange(QString& asRefusalBkt,
+                                  const std::function<void(const QString&)>& aBefore = {}) {
         EXPECT_EQ(Add(TProgram::iJob, "Jones House"), QStringList());
         EXPECT_EQ(Add(TProgram::iDesign, "Design Conditions"), QStringList());
         const QString sFile = Files().sJobFile();
         EXPECT_FALSE(sFile.isEmpty());
+        if (aBefore)
+            aBefore(sFile);
         Files().bNoRoom = true;
         const QStringList asSaid = Add(TProgram::iPart, "Main");
         EXPECT_EQ(asSaid.size(), 1) << asSaid.join(" | ").toStdString();
@@ -397,30 +401,55 @@ TYPED_TEST(LeavingAJob, AJobWithAFileIsAskedOfItsFileInOneBoxAtEveryWayOut) {
 
 // What the user has not heard of is still told in its own box, before the question: a job
 // whose change was refused on a full disk, and whose file another program then deleted or
-// wrote over. The save at leaving, still refused, says what happened to the file (and that
-// no copy of the other program's bytes could be kept); the question follows with why.
+// wrote over; or whose file another program wrote over before the change was refused (said
+// with the refusal) and of which a copy is kept on the way out, the disk still too full for
+// the whole job. The save at leaving says what happened to the file (and where a copy of the
+// other program's bytes is kept, or that none could be); the question follows with why.
 TYPED_TEST(LeavingAJob, AFailureNotHeardOfIsToldInItsOwnBoxBeforeTheQuestion) {
+    enum class Other { Deletes, WritesOver, WroteOverBefore };
     const struct {
         const char* sName;
-        bool bDeleted; // else written over
+        Other eOther;
         const char* sTold;
     } cases[] = {
-        {"the file deleted", true, "its file went away"},
-        {"the file written over", false, "another program wrote over its file"},
+        {"the file deleted", Other::Deletes, "its file went away"},
+        {"the file written over", Other::WritesOver, "another program wrote over its file"},
+        {"a copy of the other bytes kept on the way", Other::WroteOverBefore,
+         "A copy of it is kept as:"},
+    };
+    const auto writeOver = [](const QString& asFile) {
+        QFile other(asFile);
+        ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(other.seek(600));
+        ASSERT_EQ(other.write("other"), 5);
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sName);
         this->StartAgain();
         QString sRefusal;
-        const QString sFile = this->JobWithARefusedChange(sRefusal);
-        if (c.bDeleted) {
+        const QString sFile = this->JobWithARefusedChange(sRefusal, [&](const QString& asFile) {
+            // Cut short: bytes few enough for a copy to fit where the whole job does not.
+            if (c.eOther == Other::WroteOverBefore) {
+                ASSERT_TRUE(QFile::resize(asFile, 300));
+            }
+        });
+        switch (c.eOther) {
+        case Other::Deletes:
             ASSERT_TRUE(QFile::remove(sFile));
-        } else {
-            QFile other(sFile);
-            ASSERT_TRUE(other.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(other.seek(600));
-            ASSERT_EQ(other.write("other"), 5);
+            break;
+        case Other::WritesOver:
+            writeOver(sFile);
+            break;
+        case Other::WroteOverBefore:
+            // Room for a copy of the file, not for the whole job.
+            EXPECT_TRUE(sRefusal.contains("another program wrote over its file"))
+                << sRefusal.toStdString();
+            this->Files().bNoRoom = false;
+            this->Files().bFailLargeWrites = true;
+            break;
         }
+        if (this->HasFatalFailure())
+            return;
         const QString sShown = JobDump(this->Tree(), this->Store());
         for (const Way& way : kWays) {
             SCOPED_TRACE(way.sName);
@@ -436,7 +465,7 @@ TYPED_TEST(LeavingAJob, AFailureNotHeardOfIsToldInItsOwnBoxBeforeTheQuestion) {
             EXPECT_EQ(question.sPrompt, sChangeNotInFile(sFile, sWhyOf(sTold)));
             this->ExpectStayed(sShown, sFile);
         }
-        this->Files().bNoRoom = false;
+        this->Files().bNoRoom = this->Files().bFailLargeWrites = false;
     }
 }
 
