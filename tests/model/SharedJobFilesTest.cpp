@@ -1394,8 +1394,9 @@ TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
 // A new job whose first writes are refused (the disk full) is in no file, and the job files
 // say its file lacks it: each refusal is told, leaving while the disk is still full is
 // refused and not told again (why is kept for the question leaving asks), and its first
-// write that can reach the disk (the next change, or leaving) writes the whole job as shown, so the file opens whole with every component the
-// user added, a component under one whose write was refused too.
+// write that can reach the disk (the next change, or leaving) writes the whole job as shown,
+// so the file opens whole with every component the user added, a component under one whose
+// write was refused too.
 TYPED_TEST(SharedJobFiles, ANewJobWhoseFirstWritesAreRefusedIsWrittenWholeOnceItCanBe) {
     enum class Then { Change, ChangeUnderTheRefused, Leave };
     const struct {

@@ -24,8 +24,8 @@
 #include "model/CModel.h"
 #include "platform/core/Settings.h"
 #include "platform/core/TreeNodes.h"
-#include "platform/widgets/Form.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/Form.h"
 #include "platform/widgets/TreeView.h"
 #include "support/DialogQueue.h"
 #include "support/FailingSteps.h"
@@ -140,10 +140,9 @@ void WithinLimit(const std::string& asWhat, const std::function<void()>& aDo,
     limit.start(aiSeconds * 1000);
     aDo();
     limit.stop();
-    EXPECT_TRUE(waiting.isEmpty())
-        << asWhat << " did not end within " << aiSeconds << " s, waiting in "
-        << waiting.join(", ").toStdString()
-        << " (a question that should have come first was skipped?)";
+    EXPECT_TRUE(waiting.isEmpty()) << asWhat << " did not end within " << aiSeconds
+                                   << " s, waiting in " << waiting.join(", ").toStdString()
+                                   << " (a question that should have come first was skipped?)";
 }
 
 // The ways out of the open job, as the user takes them.
@@ -156,12 +155,12 @@ struct Way {
     bool bDefaultsFirst;
 };
 const Way kStartNewJob{"Start New Job", [](CProgram& p) { p.rBrain().EV_StartNewJob(); }, false};
-const Way kOpenExistingJob{
-    "Open Existing Job", [](CProgram& p) { p.rBrain().EV_OpenExistingJob(); }, false};
+const Way kOpenExistingJob{"Open Existing Job",
+                           [](CProgram& p) { p.rBrain().EV_OpenExistingJob(); }, false};
 const Way kMakeACopy{"Make a Copy", [](CProgram& p) { p.rBrain().EV_MakeACopy(); }, false};
 const Way kExit{"Exit", [](CProgram& p) { p.rBrain().EV_Exit(); }, true};
-const Way kCloseBox{
-    "the close box", [](CProgram& p) { p.rMain().Unload(plat::vbFormControlMenu); }, true};
+const Way kCloseBox{"the close box", [](CProgram& p) { p.rMain().Unload(plat::vbFormControlMenu); },
+                    true};
 const Way kWays[] = {kStartNewJob, kOpenExistingJob, kMakeACopy, kExit, kCloseBox};
 // The ways out that leave a job with no file.
 const Way kWaysLosingAll[] = {kStartNewJob, kOpenExistingJob, kExit, kCloseBox};
@@ -346,8 +345,8 @@ TYPED_TEST(LeavingAJob, ANewJobNeverSavedIsSaidToBeLostWholeInOneBoxAtEveryWayOu
         QString sRefusal;
         const QString sPath = this->NewJobRefusedThrice(&sRefusal);
         const QString sWhy = sWhyOf(sRefusal);
-        EXPECT_TRUE(sWhy.endsWith(
-            ":\n" + (r.bReadOnlyFolder ? QFileInfo(sPath).absolutePath() : sPath)))
+        EXPECT_TRUE(
+            sWhy.endsWith(":\n" + (r.bReadOnlyFolder ? QFileInfo(sPath).absolutePath() : sPath)))
             << sWhy.toStdString();
         const QString sShown = JobDump(this->Tree(), this->Store());
         // Nothing of the job's but its lock, where it could be made.

@@ -571,9 +571,9 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
         };
         const int iAskedBefore = iAsked;
         ChooseMenuItem(f().Window(), QStringLiteral("File"), QString::fromLatin1(way.sItem));
-        ASSERT_TRUE(WaitUntil(
-            [&] { return iAsked == iAskedBefore + 1 && !QApplication::activeModalWidget(); }))
-            << said();
+        ASSERT_TRUE(WaitUntil([&] {
+            return iAsked == iAskedBefore + 1 && !QApplication::activeModalWidget();
+        })) << said();
         Settle(300);
         ASSERT_EQ(boxes.texts.size(), iBefore + 1) << said();
         EXPECT_EQ(boxes.titles.back(), kQuestionTitle) << said();
