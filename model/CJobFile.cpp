@@ -226,8 +226,9 @@ bool CJobFile::WriteRecords(const Records& arRecords, bool abRetry) {
     // with the job as shown (this command's records put into a level file, or the whole
     // job) clears it.
     mbChangeUnsaved = eReached == Reached::Short;
-    // Every refusal is said where it happens; what the job's file held then is kept, so the
-    // timed rewrite knows what the user has heard.
+    // Every refusal is said where it happens; what the job's file held then is kept, so a
+    // save at no command (the timed rewrite, the save at leaving) knows what the user has
+    // heard.
     mbRefusalToldNotAsLeft = mbChangeUnsaved && (msPath.isEmpty() || !mHeld.bAsLeft(msPath));
     return eReached == Reached::Done;
 }
@@ -532,7 +533,7 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob,
         if (r.sParentLUID == sRootKey)
             r.sParentLUID = arJob.sLUID();
         std::optional<QString>& sPlacement = r.asTexts[2];
-        if (sPlacement && sPlacement->startsWith(sUnderRoot))
+        if (mrFormat.bPlacementTexts && sPlacement && sPlacement->startsWith(sUnderRoot))
             sPlacement = arJob.sLUID() + sPlacement->mid(sRootKey.size());
     };
     const int32_t iJobType = mrFolder.rModel().rCodes().iJob;

@@ -70,9 +70,10 @@ public:
     // Whether the job as shown holds a change its file lacks: a write that failed, or a
     // change refused while the job is read-only, until the whole job is written.
     bool bChangeUnsaved() const { return mbChangeUnsaved; }
-    // Why the last SaveBeforeLeaving could not write the job, in the program's words,
-    // naming the file or folder the reason speaks of; "" when it wrote it (or had nothing
-    // to write).
+    // Why the last whole save (or a read-only job's refusal) could not write the job, in the
+    // program's words, naming the file or folder the reason speaks of; "" once one wrote it.
+    // SaveBeforeLeaving clears it first: after it, "" means it wrote the job or had nothing
+    // to write.
     const QString& sWhyNotSaved() const { return msWhyNotSaved; }
 
     // The full path of the open job file, "" when none is open.
