@@ -31,26 +31,33 @@
 #include <QFileInfo>
 
 namespace {
-// Leaving a job whose file lacks a change (its save failed, and was said).
+// Leaving a job whose file lacks a change (its save failed, and was said at its command):
+// %1 is the job's file, %2 why it cannot be saved now (kWhyLine), or nothing.
 const QString kChangeNotInFileTitle = QStringLiteral("Change Not Saved");
 const QString kChangeNotInFile = QStringLiteral(
-    "This Job holds a change that is not in its file:\n%1\n\nIf you leave the Job now, its "
+    "This Job holds a change that is not in its file:\n%1\n\n%2If you leave the Job now, its "
     "file stays without that change. To keep the change, stay with the Job, give the disk "
     "room or the folder permission, and try again.\n\nLeave the Job without the change?");
-// The same of a job whose file was never made: %1 names the file it would be saved as.
+// The same of a job whose file was never made: %1 names the file it would be saved as, %2
+// as above.
 const QString kJobNotSaved = QStringLiteral(
-    "This Job has not been saved at all: its file was never made.%1\n\nIf you leave the Job "
+    "This Job has not been saved at all: its file was never made.%1\n\n%2If you leave the Job "
     "now, the whole Job is lost. To keep it, stay with the Job, give the disk room or the "
     "folder permission, and try again.\n\nLeave the Job and lose all of it?");
 const QString kWouldBeSavedAs = QStringLiteral(" It would be saved as:\n%1");
+// Why the job cannot be saved now, the reason and its place: a paragraph of its own.
+const QString kWhyLine = QStringLiteral("%1\n\n");
 
 // What leaving a job whose file lacks a change would lose: the change, said of the job's
-// file; or where the job has no file yet, the whole Job, naming the file a save makes.
+// file; or where the job has no file yet, the whole Job, naming the file a save makes. Why
+// the save at leaving could not write it follows, as that save did not say it again.
 QString sLeavingLoses(const CDataMgr& arFiles) {
+    const QString& sWhy = arFiles.sWhyNotSaved();
+    const QString sWhyLine = sWhy.isEmpty() ? QString() : kWhyLine.arg(sWhy);
     if (!arFiles.sJobFile().isEmpty())
-        return kChangeNotInFile.arg(arFiles.sJobFile());
+        return kChangeNotInFile.arg(arFiles.sJobFile(), sWhyLine);
     const QString sNamed = arFiles.sNamedPath();
-    return kJobNotSaved.arg(sNamed.isEmpty() ? QString() : kWouldBeSavedAs.arg(sNamed));
+    return kJobNotSaved.arg(sNamed.isEmpty() ? QString() : kWouldBeSavedAs.arg(sNamed), sWhyLine);
 }
 } // namespace
 
@@ -88,13 +95,18 @@ bool CBrain::bSaveBeforeLeaving(JobExit aeExit) {
         break;
     }
     // A program that writes each change at once has nothing left to save, unless another
-    // program wrote over the job's file meanwhile.
+    // program wrote over the job's file meanwhile, or its file lacks a change.
     if (!mpSaving->bWritesWholeWhenLeaving())
         mpDataMgr->SaveBeforeLeaving(false);
     if (!mpDataMgr->bChangeUnsaved())
         return true;
-    // The save failed and was said; what it would have brought to the file (or, to a job
-    // without one, the file itself) is said again here, where leaving would lose it.
+    // A copy of a job without a file loses nothing: the copy, tried next, holds the whole
+    // Job, or is not made and the job stays as it is.
+    if (aeExit == JobExit::Copy && mpDataMgr->sJobFile().isEmpty())
+        return true;
+    // The save failed; a refusal the user heard at its command was not said again. What it
+    // would have brought to the file (or, to a job without one, the file itself) is asked
+    // about here, where leaving would lose it, in the one box of leaving, with why.
     return rModel().rPrompts().bAskYesNo(sLeavingLoses(*mpDataMgr), true, piExclamation,
                                          kChangeNotInFileTitle);
 }
@@ -202,11 +214,17 @@ void CBrain::EV_MakeACopy() {
     }
 
     const std::shared_ptr<CItem> rCopy = rJob->rCopyConstructor();
-    // The Job as it stands, to come back when the copy cannot be written.
-    const std::shared_ptr<CItem> rJobBefore = rJob->rCopyConstructor();
     const QString sOldName = rJob->sProps(0);
     const QString sNewName = sCopyName(sOldName);
     rCopy->SetsProps(0, sNewName);
+    // The copy is written from the job as it stands, before anything shows it: a copy that
+    // cannot be written (the user told why, no copy made) leaves the job, its name in the
+    // tree and the panel in view as they were, on its own file (or none), and no copy is
+    // announced.
+    if (!mpDataMgr->CopyFile(*rCopy)) {
+        prompts.EndBusy();
+        return;
+    }
     plat::TreeNodes& nodes = mrMain.Tree().Nodes();
     plat::TreeNode* pRoot = nodes.Find(rJob->sLUID());
     appWide.RemoveFromBldg(*rJob);
@@ -217,21 +235,6 @@ void CBrain::EV_MakeACopy() {
     }
     mrObjInView = rCopy;
     ShowInView();
-    if (!mpDataMgr->CopyFile(*rCopy)) {
-        // The copy could not be written (the user was told why): the job goes on as it
-        // was, on its old file, and no copy is announced.
-        appWide.RemoveFromBldg(*rCopy);
-        appWide.AddToBldg(rJob);
-        RestoreValues(*rJob, *rJobBefore);
-        if (pRoot) {
-            pRoot->SetKey(rJob->sLUID());
-            pRoot->SetText(sOldName);
-        }
-        mrObjInView = rJob;
-        ShowInView();
-        prompts.EndBusy();
-        return;
-    }
 
     // The Job panel of the copy, as if the user had chosen the root and the Job button.
     if (pRoot) {

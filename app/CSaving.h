@@ -4,8 +4,9 @@
 // The controller tells it what happened; the strategy decides what else is written.
 // - CWholeJobSaving rewrites the whole job in tree order two seconds after the last
 //   Add, Delete or Move (its own one-shot timer), and at once before Start New Job,
-//   before Make a Copy and at Unload. The timed rewrite tells of a failure only where it
-//   would lose what the user has not heard of (CDataMgr::SaveAll): one box per refusal.
+//   before Make a Copy and at Unload. Neither the timed rewrite nor the one at leaving
+//   tells of a failure but where it would lose what the user has not heard of
+//   (CDataMgr::SaveAll(true), SaveBeforeLeaving): one box per refusal.
 // - CRecordSaving writes nothing more: the records written as they change are the job.
 
 #include "platform/widgets/Timer.h"

@@ -27,8 +27,8 @@ bool CDataMgr::UpdateDB(const std::vector<CItem*>& apItems) {
     return mJob.UpdateDB(apItems);
 }
 
-bool CDataMgr::SaveAll(bool abTimed) {
-    return mJob.SaveAll(abTimed);
+bool CDataMgr::SaveAll(bool abOnlyNews) {
+    return mJob.SaveAll(abOnlyNews);
 }
 
 bool CDataMgr::CopyFile(CItem& arNewJobItem) {

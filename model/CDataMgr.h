@@ -74,14 +74,15 @@ public:
     // On any failure the old file stays as it was, the user is told and false comes
     // back. Nothing to do (true) when no job file is open; false, silently, while the job
     // is read-only. A rewrite whose bytes would equal the file's (but for the time of
-    // writing) leaves the file, its time and "current.bak" alone. abTimed: the rewrite runs
-    // of itself, at no command (two seconds after the last change): a failure is said only
-    // where it would lose what the user has not heard of. The file as this program left it
-    // holds every change but those refused, each said at its own command, and a job in no
-    // file or another program's bytes in its file were said by the refusal that found them
-    // so; only another program's write, replacement or removal of the file since, or a
-    // copy kept of it on the way, is then said.
-    bool SaveAll(bool abTimed = false);
+    // writing) leaves the file, its time and "current.bak" alone. abOnlyNews: the save
+    // carries no change of a command's own (the timed rewrite two seconds after the last
+    // change, the save at leaving the job): a failure is said only where it would lose what
+    // the user has not heard of. The file as this program left it holds every change but
+    // those refused, each said at its own command, and a job in no file or another
+    // program's bytes in its file were said by the refusal that found them so; only another
+    // program's write, replacement or removal of the file since, or a copy kept of it on
+    // the way, is then said.
+    bool SaveAll(bool abOnlyNews = false);
     // Writes the whole job, in tree order, into a new job file named after arNewJobItem
     // and makes it the open job file. The old file is left as it is.
     bool CopyFile(CItem& arNewJobItem);
@@ -100,12 +101,18 @@ public:
     // without touching the job file.
     void CloseCurrentJob();
     // Before the open job is left (another job started or opened, a copy made, the program
-    // ending): with abRewrite the whole job is written again as SaveAll does; either way a
-    // job file another program wrote over, replaced or removed gets the whole job again,
-    // the other bytes kept beside it and named (the job told as saved again: its changes
-    // went to the file when made). A rewrite that fails where the file holds every change,
-    // as this program left it, loses nothing and says nothing.
+    // ending): with abRewrite, or while the file lacks a change, the whole job is written
+    // again as SaveAll(true) does; either way a job file another program wrote over,
+    // replaced or removed gets the whole job again, the other bytes kept beside it and named
+    // (the job told as saved again: its changes went to the file when made). A failure is
+    // said only as news, as the timed rewrite says it: a refusal said at its own command is
+    // not said again, and a rewrite that fails where the file holds every change, as this
+    // program left it, loses nothing and says nothing. Why it failed: sWhyNotSaved.
     bool SaveBeforeLeaving(bool abRewrite);
+    // Why the last SaveBeforeLeaving could not write the job, in the program's words,
+    // naming the file or folder the reason speaks of (what leaving then asks gives it); ""
+    // when it wrote the job or had nothing to write.
+    const QString& sWhyNotSaved() const { return mJob.sWhyNotSaved(); }
     // Whether the job as shown holds a change its file lacks (a write that failed, or a
     // change refused while the job is read-only). The next write of any command, and
     // leaving the job, write the whole job as shown; this stays true until one succeeds.

@@ -14,6 +14,7 @@
 #include "platform/core/TreeNodes.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -23,10 +24,15 @@ const QString kFileHeaderWrong = QStringLiteral("File Header Wrong");
 const QString kSomeoneUsing = CWholeSave::sSomeoneUsing();
 const QString kSaveFailed = QStringLiteral("The Job could not be saved, and its file was left as "
                                            "it was.");
+// A write of the job while the store holds no Job.
+const QString kNoJob = QStringLiteral("The job has no Job component.");
 // %1 says why no copy could be kept.
 const QString kReadOnlyRefused = QStringLiteral(
     "This change was not saved: the Job is open read-only, because no copy of its damaged "
     "file could be kept (%1). Give the disk room or the folder permission, and try again.");
+// Why the job cannot be written while it is read-only: %1 says why no copy could be kept.
+const QString kReadOnlyWhy = QStringLiteral(
+    "The Job is open read-only, because no copy of its damaged file could be kept (%1).");
 // Make a Copy of This Job that made no copy: %1 says why, %2 is the copy's file or its
 // folder, as the reason speaks of (CFileSteps::Refusal).
 const QString kNoCopyMade = QStringLiteral("No copy of the Job was made, because %1:\n%2");
@@ -110,14 +116,17 @@ void CJobFile::Close() {
 }
 
 bool CJobFile::SaveBeforeLeaving(bool abRewrite) {
-    // A change the file lacks goes with the whole job as shown, in either program. A
-    // rewrite of a file that holds every change loses nothing when it fails, and says
-    // nothing then but what another program did to the file.
+    msWhyNotSaved.clear();
+    // A change the file lacks goes with the whole job as shown, in either program. The save
+    // carries no change of a command's own: a refusal said at its command is not said
+    // again (the question that follows leaving gives why), a rewrite of a file that holds
+    // every change loses nothing when it fails, and either says nothing then but what the
+    // user has not heard of (another program's doing, a copy kept on the way).
     if (abRewrite || mbChangeUnsaved)
-        return SaveJob(mbChangeUnsaved, !mbChangeUnsaved);
+        return SaveJob(mbChangeUnsaved, true);
     if (msPath.isEmpty() || bReadOnly() || mHeld.bAsLeft(msPath))
         return true;
-    return SaveJob(false);
+    return SaveJob(false, true);
 }
 
 void CJobFile::Opened(const QString& asPath, const plat::FileStamp& aRead,
@@ -153,7 +162,7 @@ CJobFile::Reached CJobFile::eWriteInPlace(bool abRetry, const Records& arRecords
         case CHeldJobFile::WriteResult::NotAsLeft:
             // Another program's file at the path: the whole job, which holds every
             // component's present state, goes there instead.
-            return eReached(eWriteWhole(msPath, true));
+            return eReached(eWriteWhole({.sFinal = msPath, .bChanges = true}));
         case CHeldJobFile::WriteResult::NotOpen:
             if (abRetry && mrFolder.Prompts().bAskRetry(kSomeoneUsing, piExclamation))
                 continue;
@@ -217,9 +226,10 @@ bool CJobFile::WriteRecords(const Records& arRecords, bool abRetry) {
     // with the job as shown (this command's records put into a level file, or the whole
     // job) clears it.
     mbChangeUnsaved = eReached == Reached::Short;
-    // Every refusal is said where it happens; what the job's file held then is kept, so the
-    // timed rewrite knows what the user has heard.
-    mbApartSaid = mbChangeUnsaved && (msPath.isEmpty() || !mHeld.bAsLeft(msPath));
+    // Every refusal is said where it happens; what the job's file held then is kept, so a
+    // save at no command (the timed rewrite, the save at leaving) knows what the user has
+    // heard.
+    mbRefusalToldNotAsLeft = mbChangeUnsaved && (msPath.isEmpty() || !mHeld.bAsLeft(msPath));
     return eReached == Reached::Done;
 }
 
@@ -246,14 +256,14 @@ CJobFile::Reached CJobFile::eWriteWholeJob() {
     const QString sAt = msPath.isEmpty() ? sNamedPath(true) : msPath;
     if (sAt.isEmpty())
         return Reached::Short;
-    return eReached(eWriteWhole(sAt, true, true));
+    return eReached(eWriteWhole({.sFinal = sAt, .bChanges = true, .bCommand = true}));
 }
 
 QString CJobFile::sNamedPath(bool abSay) const {
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
         if (abSay)
-            ShowSaveFailed(QStringLiteral("The job has no Job component."));
+            ShowSaveFailed(kNoJob);
         return QString();
     }
     if (!CRecordCodec::bIsLUID(rJob->sLUID())) {
@@ -307,7 +317,7 @@ bool CJobFile::bPutRecords(IRecordTarget& arTarget, const Records& arRecords) {
     const double dModified = mrFolder.dNow();
     if (arRecords.bJob || lLength < kFirstRecordOffset) {
         if (!arRecords.pJob) {
-            ShowSaveFailed(QStringLiteral("The job has no Job component."));
+            ShowSaveFailed(kNoJob);
             return false;
         }
         double dCreated = dModified;
@@ -369,7 +379,7 @@ CJobFile::Reached CJobFile::eWriteCommandCopy(const Records& arRecords) {
     // job as shown.
     const QByteArray* pAsLeft = mHeld.bAsLeft(msPath) ? mHeld.pBytesAsLeft() : nullptr;
     if (!pAsLeft)
-        return eReached(eWriteWhole(msPath, true, true));
+        return eReached(eWriteWhole({.sFinal = msPath, .bChanges = true, .bCommand = true}));
     // A component appended keeps its new number only once the file holds it.
     std::vector<std::pair<CItem*, int16_t>> numbers;
     for (CItem* pItem : arRecords.written)
@@ -386,7 +396,8 @@ CJobFile::Reached CJobFile::eWriteCommandCopy(const Records& arRecords) {
     // Nothing of the file would change: it is left as it is.
     if (image.ayBytes() == *pAsLeft)
         return Reached::Done;
-    const CWholeSave::Outcome eOutcome = eWriteWhole(msPath, true, true, &image.ayBytes());
+    const CWholeSave::Outcome eOutcome = eWriteWhole(
+        {.sFinal = msPath, .bChanges = true, .bCommand = true, .pImage = &image.ayBytes()});
     // Written, the file holds the records under their new numbers, also where its name
     // could not be made to lead there.
     if (eOutcome == CWholeSave::Outcome::Failed)
@@ -503,12 +514,28 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob,
     ay += CRecordCodec::LoadFileBuffer(arJob, dStamp, dStamp).Encode();
 
     const plat::TreeNodes& tree = mrFolder.rModel().rTree();
+    const CAppWide& store = mrFolder.rModel().rAppWide();
+    // A copy's Job stands in no tree: its components are the open Job's, and where their
+    // records name the open Job (their parent, the node they are placed under) they name
+    // the copy's.
     const plat::TreeNode* pRoot = tree.Find(arJob.sLUID());
+    if (!pRoot)
+        pRoot = tree.Find(store.sBuildingLUID());
     if (!pRoot)
         pRoot = tree.FirstRoot();
     if (!pRoot)
         return ay;
-    const CAppWide& store = mrFolder.rModel().rAppWide();
+    const QString sRootKey = pRoot->Key();
+    const QString sUnderRoot = sRootKey + QLatin1Char('|');
+    const auto nameTheJob = [&](ItemRecord& r) {
+        if (sRootKey == arJob.sLUID())
+            return;
+        if (r.sParentLUID == sRootKey)
+            r.sParentLUID = arJob.sLUID();
+        std::optional<QString>& sPlacement = r.asTexts[2];
+        if (mrFormat.bPlacementTexts && sPlacement && sPlacement->startsWith(sUnderRoot))
+            sPlacement = arJob.sLUID() + sPlacement->mid(sRootKey.size());
+    };
     const int32_t iJobType = mrFolder.rModel().rCodes().iJob;
     // Pre-order over the whole tree below the Job: a node, its children, its next
     // sibling. Every placement text then names a node written before it.
@@ -521,6 +548,7 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob,
                 throw plat::OverflowError(
                     QStringLiteral("A Job file holds at most %1 components.").arg(kMaxRecords));
             ItemRecord r = CRecordCodec::LoadFileBuffer(*rItem, mrFormat.bPlacementTexts);
+            nameTheJob(r);
             r.iRecordNumber = static_cast<int16_t>(n);
             ay += r.Encode();
             aOrderBkt.push_back(JobImageEntry{rItem, static_cast<int16_t>(n)});
@@ -536,8 +564,8 @@ QByteArray CJobFile::BuildJobImage(const CItem& arJob,
     return ay;
 }
 
-bool CJobFile::SaveAll(bool abTimed) {
-    return SaveJob(true, abTimed);
+bool CJobFile::SaveAll(bool abOnlyNews) {
+    return SaveJob(true, abOnlyNews);
 }
 
 bool CJobFile::SaveJob(bool abChanges, bool abOnlyNews) {
@@ -551,26 +579,28 @@ bool CJobFile::SaveJob(bool abChanges, bool abOnlyNews) {
     // hears it again at each change.
     if (bReadOnly() && !bMayWrite(false))
         return false;
-    const CWholeSave::Outcome eOutcome = eWriteWhole(sFinal, abChanges, false, nullptr, abOnlyNews);
+    const CWholeSave::Outcome eOutcome =
+        eWriteWhole({.sFinal = sFinal, .bChanges = abChanges, .bOnlyNews = abOnlyNews});
     return eOutcome == CWholeSave::Outcome::Written || eOutcome == CWholeSave::Outcome::Skipped;
 }
 
-CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool abCommand,
-                                          const QByteArray* apImage, bool abOnlyNews) {
+CWholeSave::Outcome CJobFile::eWriteWhole(const WholeWrite& arWrite) {
+    msWhyNotSaved.clear();
     const std::shared_ptr<CItem> rJob = mrFolder.rModel().rAppWide().rBuildingItem();
     if (!rJob) {
-        ShowSaveFailed(QStringLiteral("The job has no Job component."));
+        msWhyNotSaved = kNoJob;
+        ShowSaveFailed(kNoJob);
         return CWholeSave::Outcome::Failed;
     }
     CWholeSave::Request request;
     request.sOld = msPath;
-    request.sFinal = std::move(asFinal);
-    request.bChanges = abChanges;
-    request.bCommand = abCommand;
+    request.sFinal = arWrite.sFinal;
+    request.bChanges = arWrite.bChanges;
+    request.bCommand = arWrite.bCommand;
     request.bEarlierUnsaved = mbChangeUnsaved;
-    request.bOnlyNews = abOnlyNews;
-    request.bApartSaid = mbChangeUnsaved && mbApartSaid;
-    request.pImage = apImage;
+    request.bOnlyNews = arWrite.bOnlyNews;
+    request.bRefusalToldNotAsLeft = mbChangeUnsaved && mbRefusalToldNotAsLeft;
+    request.pImage = arWrite.pImage;
     CWholeSave save(mrFolder, mHeld, mLock);
     const CWholeSave::Outcome eOutcome = save.eRun(
         request, *rJob,
@@ -584,6 +614,8 @@ CWholeSave::Outcome CJobFile::eWriteWhole(QString asFinal, bool abChanges, bool 
             e.rItem->SetiRecordNumber(e.iRecordNumber);
         mbChangeUnsaved = false;
     }
+    if (eOutcome == CWholeSave::Outcome::Failed)
+        msWhyNotSaved = save.sWhyFailed();
     return eOutcome;
 }
 
@@ -636,6 +668,7 @@ bool CJobFile::bMayWrite(bool abSay) {
     QString sWhy;
     const QString sAside = mrFolder.rSteps().CopyAside(msPath, myUnkept, &sWhy);
     if (sAside.isEmpty()) {
+        msWhyNotSaved = kReadOnlyWhy.arg(sWhy);
         if (abSay)
             mrFolder.Prompts().Notice(kReadOnlyRefused.arg(sWhy), piExclamation);
         return false;

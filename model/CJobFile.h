@@ -49,24 +49,32 @@ public:
     // See CDataMgr: UpdateDB, SaveAll, CopyFile, DeleteItem, DeleteItems, CloseCurrentJob.
     bool UpdateDB(CItem& arItem);
     bool UpdateDB(const std::vector<CItem*>& apItems);
-    bool SaveAll(bool abTimed = false);
+    bool SaveAll(bool abOnlyNews = false);
     bool CopyFile(CItem& arNewJobItem);
     bool DeleteItem(CItem& arItem);
     bool DeleteItems(const std::vector<CItem*>& apRemoved,
                      const std::vector<CItem*>& apChanged = {});
     void Close();
     // Before the open job is left (another job started or opened, a copy made, the program
-    // ending). With abRewrite the whole job is written again as SaveAll does; without, only
-    // when the file at its path is no longer what this program left there: a job whose
-    // changes all went to its file at once would otherwise be left as another program's
-    // bytes. Every change went to the file when made, so a file found written over,
-    // replaced or removed is told as the job saved again, without speaking of changes.
-    // A rewrite that fails where the file holds every change, as this program left it,
-    // loses nothing and says nothing. False when the job could not be written.
+    // ending). With abRewrite, or while the file lacks a change, the whole job is written
+    // again as SaveAll does; otherwise only when the file at its path is no longer what this
+    // program left there: a job whose changes all went to its file at once would otherwise
+    // be left as another program's bytes. Every change went to the file when made, so a
+    // file found written over, replaced or removed is told as the job saved again, without
+    // speaking of changes. The save carries no change of a command's own: its failure is
+    // said only as news (SaveAll(true)), so a refusal said at its own command is not said
+    // again, and one that loses nothing (the file holds every change, as this program left
+    // it) says nothing; why it failed is kept (sWhyNotSaved). False when the job could not
+    // be written.
     bool SaveBeforeLeaving(bool abRewrite);
     // Whether the job as shown holds a change its file lacks: a write that failed, or a
     // change refused while the job is read-only, until the whole job is written.
     bool bChangeUnsaved() const { return mbChangeUnsaved; }
+    // Why the last whole save (or a read-only job's refusal) could not write the job, in the
+    // program's words, naming the file or folder the reason speaks of; "" once one wrote it.
+    // SaveBeforeLeaving clears it first: after it, "" means it wrote the job or had nothing
+    // to write.
+    const QString& sWhyNotSaved() const { return msWhyNotSaved; }
 
     // The full path of the open job file, "" when none is open.
     const QString& sPath() const { return msPath; }
@@ -185,23 +193,33 @@ private:
     // component gets in it come back in aOrderBkt.
     QByteArray BuildJobImage(const CItem& arJob, std::vector<JobImageEntry>& aOrderBkt) const;
     // Whether the open job may be written: not read-only, or its copy kept now (the
-    // user told where). abSay: a refusal is said.
+    // user told where). abSay: a refusal is said. Why not is kept in msWhyNotSaved.
     bool bMayWrite(bool abSay = true);
-    // A whole save of the job to asFinal (CWholeSave: through a temporary file, keeping the
-    // previous version as "current.bak", as a plan made from what it finds), the file
-    // written then held and the components numbered as written. abChanges: it carries the
-    // user's changes (said so when another program's file stood there). abCommand: it
-    // carries a command's change (WriteRecords), which a failure
-    // leaves out of the file. apImage: the bytes to write (a command's records put into the
-    // file's bytes as left, found as left just now), written as they are, the components'
-    // numbers kept; else the job in tree order. abOnlyNews: the save runs at no command
-    // (the timed rewrite, or one that leaves a file holding every change); its failure is
-    // said only where the user has not heard of what it finds
-    // (CWholeSave::Request::bOnlyNews). What the save came to.
-    CWholeSave::Outcome eWriteWhole(QString asFinal, bool abChanges, bool abCommand = false,
-                                    const QByteArray* apImage = nullptr, bool abOnlyNews = false);
-    // SaveAll's work; abChanges and abOnlyNews as for eWriteWhole.
-    bool SaveJob(bool abChanges, bool abOnlyNews = false);
+    // What a whole save of the job is asked to write.
+    struct WholeWrite {
+        QString sFinal; // where: the job's path, or the path its Job's id and name give
+        // It carries the user's changes (said so when another program's file stood there).
+        bool bChanges = false;
+        // It carries a command's change (WriteRecords), which a failure leaves out of the
+        // file.
+        bool bCommand = false;
+        // It carries no change of a command's own (the timed rewrite, the save at leaving):
+        // its failure is said only where the user has not heard of what it finds
+        // (CWholeSave::Request::bOnlyNews).
+        bool bOnlyNews = false;
+        // The bytes to write (a command's records put into the file's bytes as left, found
+        // as left just now), written as they are, the components' numbers kept; else the
+        // job in tree order.
+        const QByteArray* pImage = nullptr;
+    };
+    // A whole save of the job (CWholeSave: through a temporary file, keeping the previous
+    // version as "current.bak", as a plan made from what it finds), the file written then
+    // held and the components numbered as written. What the save came to; why it failed is
+    // kept in msWhyNotSaved.
+    CWholeSave::Outcome eWriteWhole(const WholeWrite& arWrite);
+    // SaveAll's work: the whole job at the path its Job's id and name give, arWrite's
+    // bChanges and bOnlyNews as asked.
+    bool SaveJob(bool abChanges, bool abOnlyNews);
 
     CJobFolder& mrFolder;
     const JobFileFormat& mrFormat;
@@ -213,10 +231,13 @@ private:
     // A change the user made is not in the file (its write failed or was refused), until
     // the whole job is written: set only by WriteRecords, the one entry of every command's
     // write; a later failed save then does not say every change is in the file. Each such
-    // refusal is said at its own command, so the timed rewrite does not say it again.
+    // refusal is said at its own command, so neither the timed rewrite nor the save at
+    // leaving says it again.
     bool mbChangeUnsaved = false;
     // With mbChangeUnsaved: that refusal was said while the job was in no file, or its file
     // not as this program left it (another program's bytes there, or part of the change
-    // left in it); a timed rewrite that finds the same says nothing more.
-    bool mbApartSaid = false;
+    // left in it); a save at no command that finds the same says nothing more.
+    bool mbRefusalToldNotAsLeft = false;
+    // Why the last whole save, or the save at leaving, could not write the job.
+    QString msWhyNotSaved;
 };

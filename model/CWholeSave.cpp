@@ -298,13 +298,17 @@ QString CWholeSave::NameWritten() {
     return QString();
 }
 
-void CWholeSave::ShowNotSaved(const plat::QvError& arError) const {
-    const bool abChanges = mRequest.bChanges;
-    const WholeSaveFacts& f = mFacts;
+QString CWholeSave::sWhyFailedWith(const plat::QvError& arError) const {
     // A step before the write fails as the file the plan writes (or the job's final path,
     // before there is a plan) not written.
     const QString sFile = mPlan.sWriteAt.isEmpty() ? mRequest.sFinal : mPlan.sWriteAt;
-    QStringList as{kNotSaved, sWhyNotSaved(sFile, mPlan.bThroughLink, arError)};
+    return sWhyNotSaved(sFile, mPlan.bThroughLink, arError);
+}
+
+void CWholeSave::ShowNotSaved() const {
+    const bool abChanges = mRequest.bChanges;
+    const WholeSaveFacts& f = mFacts;
+    QStringList as{kNotSaved, msWhyFailed};
     // What the file holds now: the job as this program left it, or what another program
     // put there, whose copy (made before the save failed) is named.
     if (f.sOld.isEmpty()) {
@@ -333,7 +337,7 @@ bool CWholeSave::bHeardOf() const {
         return false;
     if (!mFacts.sOld.isEmpty() && mFacts.bAsLeft)
         return true;
-    return mRequest.bEarlierUnsaved && mRequest.bApartSaid;
+    return mRequest.bEarlierUnsaved && mRequest.bRefusalToldNotAsLeft;
 }
 
 bool CWholeSave::bTellSaved(const QString& asNowAt, const QString& asNotNamed) const {
@@ -404,8 +408,9 @@ CWholeSave::Outcome CWholeSave::eRun(const Request& arRequest, const CItem& arJo
             CFileSteps::TryRemove(msNewLink);
         if (mFormerLock.pPath())
             mrLock = std::move(mFormerLock);
+        msWhyFailed = sWhyFailedWith(e);
         if (!bHeardOf())
-            ShowNotSaved(e);
+            ShowNotSaved();
         return Outcome::Failed;
     }
     // The file holds the whole job: the job's name must lead to it. A save that leaves the

@@ -50,12 +50,13 @@ public:
         // It carries a command's change, which a failure leaves out of the file.
         bool bCommand = false;
         bool bEarlierUnsaved = false; // the file lacked a change already
-        // A save that runs of itself, at no command of the user's (the timed rewrite): its
-        // failure is said only where it finds what the user has not heard of (bHeardOf).
+        // A save that carries no change of a command's own (the timed rewrite, the save at
+        // leaving the job): its failure is said only where it finds what the user has not
+        // heard of (bHeardOf).
         bool bOnlyNews = false;
         // The refusal that left the file lacking a change (bEarlierUnsaved) was said while
         // the job was in no file, or its file not as this program left it.
-        bool bApartSaid = false;
+        bool bRefusalToldNotAsLeft = false;
         // The bytes to write (a command's records put into the file's bytes as left, found
         // as left just now), written as they are; else the job in tree order.
         const QByteArray* pImage = nullptr;
@@ -86,6 +87,10 @@ public:
                  const Written& afnWritten);
     // The record numbers the image gave, after Skipped.
     const std::vector<JobImageEntry>& Order() const { return mOrder; }
+    // After Failed: why the job could not be saved, in the program's words, naming the
+    // file or folder the reason speaks of (the line that follows "The Job could not be
+    // saved." when the failure is said), whether or not it was said.
+    const QString& sWhyFailed() const { return msWhyFailed; }
 
     // Keeps a copy beside it (as found) of what stands at asPath, put there by another
     // program or the user: a file a save would otherwise write over. The copy's path, or
@@ -129,8 +134,10 @@ private:
     // the file and the cause (CFileSteps::sWhyNot).
     static QString sWhyNotSaved(const QString& asFile, bool abThroughLink,
                                 const plat::QvError& arError);
-    // Tells the user the save failed (arError says why) and what the file holds now.
-    void ShowNotSaved(const plat::QvError& arError) const;
+    // Why the save failed with arError, for the user (sWhyNotSaved of the file it writes).
+    QString sWhyFailedWith(const plat::QvError& arError) const;
+    // Tells the user the save failed (msWhyFailed says why) and what the file holds now.
+    void ShowNotSaved() const;
     // Whether a failure of a save asked for news only (bOnlyNews) would tell the user
     // nothing new: the file as this program left it holds every change but those refused,
     // each said at its own command; a job in no file, or another program's bytes in its
@@ -156,4 +163,5 @@ private:
     QString msNewLink;          // the new link while it bears its temporary name
     CJobLock mFormerLock;       // the lock where the job was, while the save goes on
     QString msOldLeft;          // why the former name could not be removed
+    QString msWhyFailed;        // why the save failed, once it has
 };

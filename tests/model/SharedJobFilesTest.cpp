@@ -1394,9 +1394,10 @@ TYPED_TEST(SharedJobFiles, ARefusedSaveNamesTheFileAndTheCause) {
 
 // A new job whose first writes are refused (the disk full) is in no file, and the job files
 // say its file lacks it: each refusal is told, leaving while the disk is still full is
-// refused and told, and its first write that can reach the disk (the next change, or
-// leaving) writes the whole job as shown, so the file opens whole with every component the
-// user added, a component under one whose write was refused too.
+// refused and not told again (why is kept for the question leaving asks), and its first
+// write that can reach the disk (the next change, or leaving) writes the whole job as shown,
+// so the file opens whole with every component the user added, a component under one whose
+// write was refused too.
 TYPED_TEST(SharedJobFiles, ANewJobWhoseFirstWritesAreRefusedIsWrittenWholeOnceItCanBe) {
     enum class Then { Change, ChangeUnderTheRefused, Leave };
     const struct {
@@ -1421,19 +1422,21 @@ TYPED_TEST(SharedJobFiles, ANewJobWhoseFirstWritesAreRefusedIsWrittenWholeOnceIt
         EXPECT_EQ(this->mPrompts.sLastPrompt(), sRefused);
         EXPECT_TRUE(this->Files().bChangeUnsaved());
         EXPECT_FALSE(this->Files().SaveBeforeLeaving(false));
-        EXPECT_EQ(this->mPrompts.Shown().size(), 3u);
+        EXPECT_EQ(this->mPrompts.Shown().size(), 2u);
+        EXPECT_EQ(this->Files().sWhyNotSaved(), sDiskFull(sPath));
         EXPECT_TRUE(this->Files().bChangeUnsaved());
         EXPECT_EQ(this->JobFolder(), QStringList());
 
         this->Files().bNoRoom = false;
         if (c.eThen == Then::Leave) {
             EXPECT_TRUE(this->Files().SaveBeforeLeaving(false));
+            EXPECT_EQ(this->Files().sWhyNotSaved(), QString());
         } else {
             auto rNext = this->Add("Upstairs", "CD0000000002",
                                    c.eThen == Then::ChangeUnderTheRefused ? rMain.get() : nullptr);
             EXPECT_TRUE(this->Files().UpdateDB(*rNext));
         }
-        EXPECT_EQ(this->mPrompts.Shown().size(), 3u) << this->mPrompts.sLastPrompt().toStdString();
+        EXPECT_EQ(this->mPrompts.Shown().size(), 2u) << this->mPrompts.sLastPrompt().toStdString();
         EXPECT_FALSE(this->Files().bChangeUnsaved());
         EXPECT_EQ(this->Files().sJobFile(), sPath);
         EXPECT_EQ(this->JobFolder(), QStringList{QFileInfo(sPath).fileName()});

@@ -1,8 +1,10 @@
 // A job whose file lacks a change, met by real pointer and keys on the residential program's
 // real main window, its job files over disk steps that can fill: a job with a zone, a room
 // and two walls; the disk full, Tools > Rotate Building > Clockwise > 90 Degrees, whose save
-// fails and says so; File > Exit and the window manager's close box each ask "Change Not
-// Saved" in a modal box over the main window, answered No: the job stays open, rotated.
+// fails and says so; File > Exit and the window manager's close box each show the defaults
+// file's refusal and then, as the job's one box, "Change Not Saved" in a modal box over the
+// main window, with why the Job cannot be saved on a line of its own (the refusal is not said
+// again), answered No: the job stays open, rotated.
 // With room on the disk again, a wall changed with Change writes the whole job, and File >
 // Exit asks nothing and ends the program; started again, the job list opens the job as it
 // was shown. With QV_SCREENSHOT_DIR set, each question is saved there as it stood, before
@@ -12,7 +14,9 @@
 // added (refused, said in one box) and the two-second save waited out: no second box, and
 // the next click on the main window lands there; a zone refused the same, one box more;
 // then with the folder to be written but the disk full, a room whose record fits (no box,
-// at the Add or at the save after it) and a room refused (one box, none after it).
+// at the Add or at the save after it) and a room refused (one box, none after it). Leaving
+// after the refused adds, by File > Exit and by File > Start New Job, shows one box each:
+// the question, with why on a line of its own.
 
 #include "ResidentialJourney.h"
 
@@ -229,9 +233,10 @@ protected:
     // active window as the window manager holds it, No its default and its focus; a click
     // on a node of the tree behind it changes nothing and leaves the box on top. Saved as
     // <asShot>.png and <asShot>-after-click.png. abNeverSaved: the job has no file yet, and
-    // the question says the whole Job is lost, naming the file it would be saved as.
+    // the question says the whole Job is lost, naming the file it would be saved as. asWhy:
+    // why the Job cannot be saved, which the question gives on a line of its own.
     void ExpectAModalQuestionOverTheMainWindow(QMessageBox& arBox, const QString& asShot,
-                                               bool abNeverSaved = false) {
+                                               const QString& asWhy, bool abNeverSaved = false) {
         QWidget* pMain = f().Window();
         QAbstractButton* pNo = arBox.button(QMessageBox::No);
         ASSERT_NE(pNo, nullptr);
@@ -240,6 +245,9 @@ protected:
             abNeverSaved ? mpProgram->rDataMgr().sNamedPath() : mpProgram->rDataMgr().sJobFile();
         EXPECT_FALSE(sFile.isEmpty());
         EXPECT_TRUE(arBox.text().contains(":\n" + sFile + "\n")) << arBox.text().toStdString();
+        EXPECT_FALSE(asWhy.isEmpty());
+        EXPECT_TRUE(arBox.text().contains("\n\n" + asWhy + "\n\nIf you leave the Job now"))
+            << arBox.text().toStdString() << "\nwithout the line: " << asWhy.toStdString();
         EXPECT_TRUE(arBox.text().endsWith(
             abNeverSaved ? QStringLiteral("Leave the Job and lose all of it?")
                          : QStringLiteral("Leave the Job without the change?")))
@@ -321,15 +329,20 @@ protected:
         EXPECT_TRUE(WaitUntil([&] { return f().Window()->isActiveWindow(); }, 3000)) << asWhen;
     }
 
-    // What leaving on a full disk showed: the defaults file's save and the job's save
-    // failed, each said once, then the one question, last.
+    // What leaving on a full disk showed: the defaults file's save failed, said as it
+    // always was, then the one box of the job's, the question: the job's refusal, said at
+    // its command, is not said again.
     static void ExpectSaidThenAsked(const MessageBoxes& arBoxes) {
         const std::string sAll = arBoxes.texts.join(" | ").toStdString();
-        ASSERT_EQ(arBoxes.texts.size(), 3) << sAll;
+        ASSERT_EQ(arBoxes.texts.size(), 2) << sAll;
         EXPECT_TRUE(arBoxes.texts[0].startsWith(QStringLiteral("Cannot save the defaults")))
             << sAll;
-        EXPECT_TRUE(arBoxes.texts[1].startsWith(kSaveFailedStart)) << sAll;
-        EXPECT_EQ(arBoxes.titles[2], kQuestionTitle) << sAll;
+        EXPECT_EQ(arBoxes.titles[1], kQuestionTitle) << sAll;
+    }
+    // Why a refusal said the Job could not be saved: the reason and the place it names, the
+    // two lines after its first.
+    static QString sWhyOf(const QString& asRefusal) {
+        return asRefusal.split(QLatin1Char('\n')).mid(1, 2).join(QLatin1Char('\n'));
     }
 
     // A box answered as the user would: "Change Not Saved" by arOnQuestion where one is
@@ -387,15 +400,17 @@ TEST_F(UnsavedChangeJourney, LeavingAskedAndRefusedTillTheFileHoldsTheChange) {
     EXPECT_EQ(Walls(), QStringList({"E Wall 100", "S Wall 80"}));
     EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
     EXPECT_EQ(JobFileBytes(), ayFile);
+    const QString sWhy = sWhyOf(boxes.texts[0]);
+    EXPECT_TRUE(sWhy.endsWith(":\n" + mpProgram->rDataMgr().sJobFile())) << sWhy.toStdString();
 
-    // 3. File > Exit: the save at leaving fails and says so, then "Change Not Saved" over
-    // the main window; No with the Return key: the program stays with the job.
+    // 3. File > Exit: the defaults file's refusal, then "Change Not Saved" over the main
+    // window, with why; No with the Return key: the program stays with the job.
     boxes.titles.clear();
     boxes.texts.clear();
     int iAsked = 0;
     onQuestion = [&](QMessageBox& arBox) {
         ++iAsked;
-        ExpectAModalQuestionOverTheMainWindow(arBox, QStringLiteral("unsaved-exit"));
+        ExpectAModalQuestionOverTheMainWindow(arBox, QStringLiteral("unsaved-exit"), sWhy);
         Key(QStringLiteral("Return"));
     };
     ChooseMenuItem(f().Window(), QStringLiteral("File"), QStringLiteral("Exit"));
@@ -411,7 +426,7 @@ TEST_F(UnsavedChangeJourney, LeavingAskedAndRefusedTillTheFileHoldsTheChange) {
     boxes.texts.clear();
     onQuestion = [&](QMessageBox& arBox) {
         ++iAsked;
-        ExpectAModalQuestionOverTheMainWindow(arBox, QStringLiteral("unsaved-close-box"));
+        ExpectAModalQuestionOverTheMainWindow(arBox, QStringLiteral("unsaved-close-box"), sWhy);
         Click(arBox.button(QMessageBox::No));
     };
     ASSERT_TRUE(f().Window()->isActiveWindow());
@@ -534,34 +549,50 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     EXPECT_EQ(jobFiles(), QStringList());
     EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
 
-    // File > Exit: the save at leaving refused, said, then the question over the main
-    // window says the Job was never saved and names its file; No with the Return key: the
-    // program stays with the job.
+    // Leaving, by File > Exit and by File > Start New Job: one box each, the question over
+    // the main window, which says the Job was never saved, names its file and, on a line of
+    // its own, why it cannot be saved (the folder refused, as the Adds were told): the
+    // refusal is not said again. No with the Return key: the program stays with the job.
+    const QString sWhy = sWhyOf(boxes.texts[0]);
+    EXPECT_TRUE(sWhy.endsWith(":\n" + QDir::cleanPath(sJobDir))) << sWhy.toStdString();
     int iAsked = 0;
-    onQuestion = [&](QMessageBox& arBox) {
-        ++iAsked;
-        ExpectAModalQuestionOverTheMainWindow(arBox, QStringLiteral("never-saved-exit"), true);
-        Key(QStringLiteral("Return"));
-    };
-    ChooseMenuItem(f().Window(), QStringLiteral("File"), QStringLiteral("Exit"));
-    ASSERT_TRUE(WaitUntil([&] { return iAsked == 1 && !QApplication::activeModalWidget(); }))
-        << said();
-    ASSERT_EQ(boxes.texts.size(), 4) << said();
-    EXPECT_TRUE(boxes.texts[2].startsWith(kSaveFailedStart)) << said();
-    EXPECT_EQ(boxes.titles[3], kQuestionTitle) << said();
-    Settle(300);
-    ASSERT_TRUE(f().IsLoaded() && f().Window() && f().Window()->isVisible());
-    EXPECT_EQ(miEnded, 0);
-    EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
-    EXPECT_EQ(jobFiles(), QStringList());
-    EXPECT_TRUE(WaitUntil([&] { return f().Window()->isActiveWindow(); }, 3000));
+    const struct {
+        const char* sItem;
+        const char* sShot;
+    } ways[] = {{"Exit", "never-saved-exit"}, {"Start New Job", "never-saved-new-job"}};
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.sItem);
+        const qsizetype iBefore = boxes.texts.size();
+        onQuestion = [&](QMessageBox& arBox) {
+            ++iAsked;
+            ExpectAModalQuestionOverTheMainWindow(arBox, QString::fromLatin1(way.sShot), sWhy,
+                                                  true);
+            Key(QStringLiteral("Return"));
+        };
+        const int iAskedBefore = iAsked;
+        ChooseMenuItem(f().Window(), QStringLiteral("File"), QString::fromLatin1(way.sItem));
+        ASSERT_TRUE(WaitUntil([&] {
+            return iAsked == iAskedBefore + 1 && !QApplication::activeModalWidget();
+        })) << said();
+        Settle(300);
+        ASSERT_EQ(boxes.texts.size(), iBefore + 1) << said();
+        EXPECT_EQ(boxes.titles.back(), kQuestionTitle) << said();
+        ASSERT_TRUE(f().IsLoaded() && f().Window() && f().Window()->isVisible());
+        EXPECT_EQ(miEnded, 0);
+        EXPECT_TRUE(bNodeShown(QStringLiteral("Upstairs")));
+        EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
+        EXPECT_EQ(jobFiles(), QStringList());
+        EXPECT_TRUE(WaitUntil([&] { return f().Window()->isActiveWindow(); }, 3000));
+    }
+    onQuestion = nullptr;
+    const qsizetype iAfterLeaving = boxes.texts.size();
 
     // 3. The folder to be written: the room's Add writes the whole job, said nowhere.
     files().sNoWriteFolder.clear();
     add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Den")); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(pastTheSave(), 4) << said();
+    EXPECT_EQ(pastTheSave(), iAfterLeaving) << said();
     EXPECT_FALSE(mpProgram->rDataMgr().bChangeUnsaved());
     EXPECT_EQ(jobFiles().size(), 1);
 
@@ -573,9 +604,9 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Attic")); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(boxes.texts.size(), 4) << said();
+    EXPECT_EQ(boxes.texts.size(), iAfterLeaving) << said();
     EXPECT_TRUE(JobFileBytes().contains("Attic"));
-    EXPECT_EQ(pastTheSave(), 4) << said();
+    EXPECT_EQ(pastTheSave(), iAfterLeaving) << said();
     EXPECT_FALSE(mpProgram->rDataMgr().bChangeUnsaved());
 
     // 5. No free block left: a room refused, one box at its Add and none after.
@@ -587,8 +618,8 @@ TEST_F(UnsavedChangeJourney, EachRefusedAddIsToldInOneBox) {
     add(itRoom, [&] { TypeInto(*drawer().rRoom().cmbRoomName, QStringLiteral("Loft")); });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(boxes.texts.size(), 5) << said();
-    EXPECT_EQ(pastTheSave(), 5) << said();
+    EXPECT_EQ(boxes.texts.size(), iAfterLeaving + 1) << said();
+    EXPECT_EQ(pastTheSave(), iAfterLeaving + 1) << said();
     EXPECT_EQ(JobFileBytes(), ayBefore);
     EXPECT_TRUE(mpProgram->rDataMgr().bChangeUnsaved());
     for (int i = 0; i < boxes.texts.size(); ++i) {
