@@ -32,9 +32,6 @@ const QString kWhyReset = QStringLiteral(
 const QString kWentWrong = QStringLiteral("Something went wrong with the Job Folder. ");
 const QString kStaysAsItIs =
     QStringLiteral("The Job Folder stays as it is: it is the default Job Folder already.");
-// The folders a reason may speak of, called by their roles.
-const QString kJobFolderRole = QStringLiteral("the Job Folder");
-const QString kTemplatesRole = QStringLiteral("the folder of templates");
 // %1 says why, %2 is the file's path; the maker's support telephone follows.
 const QString kCannotSaveDefaults = QStringLiteral(
     "Cannot save the defaults, because %1:\n%2\nIf this happens frequently, please call ");
@@ -257,7 +254,8 @@ CFileSteps::Refusal CDefaultsFile::WhyNotOpened(const QString& asPath, bool abMi
 
 CFileSteps::Refusal CDefaultsFile::Named(const CFileSteps::Refusal& aWhy) const {
     const QString sTemplates = QFileInfo(sPath()).path();
-    return aWhy.Naming(sTemplates, kTemplatesRole).Naming(mrFolder.sJobDir(), kJobFolderRole);
+    return aWhy.Naming(sTemplates, CFileSteps::kTemplatesRole)
+        .Naming(mrFolder.sJobDir(), CFileSteps::kJobFolderRole);
 }
 
 QString CDefaultsFile::sNoPermission(const QString& asPath, QString& asWhatBkt) const {

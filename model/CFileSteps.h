@@ -137,6 +137,11 @@ public:
         // Storage folder") in sWhy, where sWhy speaks of that folder; as it is otherwise.
         Refusal Naming(const QString& asFolder, const QString& asRole) const;
     };
+    // The folders a reason may speak of, by their roles (Refusal::Naming): "its folder" would
+    // read as the job file's own.
+    static inline const QString kJobFolderRole = QStringLiteral("the Job Folder");
+    static inline const QString kColdStorageRole = QStringLiteral("the Cold Storage folder");
+    static inline const QString kTemplatesRole = QStringLiteral("the folder of templates");
     // Why the step aeAct on asPath failed with arError, in the program's words, to follow
     // "because": "you have no permission to write in its folder", "the disk is full", "the
     // file is read-only", "the disk may not be written", "the folder is not there", "a file

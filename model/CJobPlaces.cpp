@@ -23,9 +23,6 @@ const QString kFloppyNotReady =
 // why, %2 is the file or folder that reason speaks of (CFileSteps::Refusal).
 const QString kWhyNotMoved = QStringLiteral("It was not moved, because %1:\n%2");
 const QString kWhyNotCopied = QStringLiteral("It was not copied, because %1:\n%2");
-// The folders a job is moved between, called by their roles where a reason speaks of them.
-const QString kColdStorageRole = QStringLiteral("the Cold Storage folder");
-const QString kJobFolderRole = QStringLiteral("the Job Folder");
 // A copy that came out shorter than its file, as on a full disk.
 const QString kWhyIncomplete =
     QStringLiteral("the copy came out incomplete (the disk may be full)");
@@ -217,7 +214,8 @@ bool CJobPlaces::MoveOrCopyJob(const QString& asFileName, enJobListView aenDesti
     // A reason that speaks of the Job Folder or of Cold Storage calls it by its role: "its
     // folder" would read as the job file's own.
     const auto named = [&](const CFileSteps::Refusal& aWhy) {
-        return aWhy.Naming(sCold, kColdStorageRole).Naming(sDir, kJobFolderRole);
+        return aWhy.Naming(sCold, CFileSteps::kColdStorageRole)
+            .Naming(sDir, CFileSteps::kJobFolderRole);
     };
     // Why the job was not moved or copied is said of the file or folder the failure came
     // from.

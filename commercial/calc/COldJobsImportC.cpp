@@ -147,7 +147,8 @@ QString sNotCopied(const COldJobsImportC::ImportResult& aResult, const QString& 
 } // namespace
 
 void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
-                                   ImportResult& aResultBkt, const CFileSteps::Refusal* apBlocked) {
+                                   const QString& asToRole, ImportResult& aResultBkt,
+                                   const CFileSteps::Refusal* apBlocked) {
     const QDir from(asFrom);
     const QFileInfoList files =
         from.entryInfoList(QStringList{kJobPattern}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
@@ -175,10 +176,11 @@ void COldJobsImportC::ImportFolder(const QString& asFrom, const QString& asTo,
         } catch (const plat::QvError& e) {
             // Said of the file the failure came from: the old job's, which could not be
             // read, else the copy, a new file in the job folder.
-            countFailed(aResultBkt,
-                        CFileSteps::bFailedAt(e, fi.filePath())
-                            ? CFileSteps::WhyNot(CFileSteps::Act::Read, fi.filePath(), e)
-                            : CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sDest, e));
+            countFailed(
+                aResultBkt,
+                CFileSteps::bFailedAt(e, fi.filePath())
+                    ? CFileSteps::WhyNot(CFileSteps::Act::Read, fi.filePath(), e)
+                    : CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sDest, e).Naming(asTo, asToRole));
         }
     }
 }
@@ -195,7 +197,7 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
     result.sFromFolder = withSlash(sData);
     const QString sJobDir = withSlash(settings.sJobDir());
 
-    ImportFolder(sData, sJobDir, result);
+    ImportFolder(sData, sJobDir, CFileSteps::kJobFolderRole, result);
     const QString sOldCold = sFindEntry(sData, kColdStorage, true);
     if (!sOldCold.isEmpty()) {
         result.sFromArchive = withSlash(sOldCold);
@@ -205,10 +207,14 @@ COldJobsImportC::ImportResult COldJobsImportC::CopyOldFiles() {
         try {
             mrSteps.MakeFolder(sCold); // already there is fine
         } catch (const plat::QvError& e) {
-            blocked = CFileSteps::WhyNot(CFileSteps::Act::MakeIn, sCold, e);
+            // Said as the job list says a Cold Storage folder not made.
+            blocked = CFileSteps::WhyNot(CFileSteps::Act::MakeFolder, QDir::cleanPath(sCold), e)
+                          .Naming(sCold, CFileSteps::kColdStorageRole)
+                          .Naming(sJobDir, CFileSteps::kJobFolderRole);
         }
         const int iFailedBefore = result.iFailed;
-        ImportFolder(sOldCold, sCold, result, blocked ? &*blocked : nullptr);
+        ImportFolder(sOldCold, sCold, CFileSteps::kColdStorageRole, result,
+                     blocked ? &*blocked : nullptr);
         result.iFailedArchived = result.iFailed - iFailedBefore;
     }
 

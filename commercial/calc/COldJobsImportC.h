@@ -63,10 +63,11 @@ protected:
     virtual bool bCopyToNewName(const QString& asSource, const QString& asDest);
 
 private:
-    // Copies the job files of asFrom into asTo; with apBlocked (asTo could not be made)
-    // each fails for that reason.
-    void ImportFolder(const QString& asFrom, const QString& asTo, ImportResult& aResultBkt,
-                      const CFileSteps::Refusal* apBlocked = nullptr);
+    // Copies the job files of asFrom into asTo, the folder of the role asToRole (the Job
+    // Folder, the Cold Storage folder: a reason that speaks of it calls it so); with
+    // apBlocked (asTo could not be made) each fails for that reason.
+    void ImportFolder(const QString& asFrom, const QString& asTo, const QString& asToRole,
+                      ImportResult& aResultBkt, const CFileSteps::Refusal* apBlocked = nullptr);
 
     CModel& mrModel;
     CFileSteps& mrSteps;

@@ -262,6 +262,11 @@ TEST_F(CommercialStartUp, AFailedImportSaysWhereTheJobIsAndACopyByHandIsListed) 
         EXPECT_TRUE(sSaid.startsWith("1 job could not be copied from " +
                                      old.filePath("Comm4Data/") + ".\n"))
             << sSaid.toStdString();
+        // Said as the job list says it of the same folder.
+        EXPECT_TRUE(sSaid.contains("\nIt was not copied, because a file stands where the Cold "
+                                   "Storage folder goes:\n" +
+                                   QDir::cleanPath(JobFolder() + "ColdStorage") + "\n"))
+            << sSaid.toStdString();
         EXPECT_TRUE(sSaid.endsWith("\nIt is left as it was in " + sLeftIn +
                                    ". Copy it into the Job Folder once it may be written, and "
                                    "the job list shows it:\n" +

@@ -213,7 +213,9 @@ protected:
 TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFromAndWhereTheyAre) {
     const QString sFrom = msOld + "Comm4Data/";
     const QString sJobs = QDir::cleanPath(msJobDir);
-    const QString sNoWrite = "you have no permission to write in its folder";
+    // A folder the import writes in is called by its role, as the job list calls it.
+    const QString sNoWrite = "you have no permission to write in the Job Folder";
+    const QString sNoWriteCold = "you have no permission to write in the Cold Storage folder";
     const QString sNoRead = "you have no permission to read the file";
     const QString sAllLeft = "\nThey are left as they were in " + sFrom + " and " + sFrom +
                              "ColdStorage/. Copy them into the Job Folder once it may be "
@@ -237,7 +239,7 @@ TEST_F(CommImport, JobsNotCopiedAreToldWhyOfThePlaceItCameFromAndWhereTheyAre) {
          true,
          {},
          "5 jobs could not be copied from " + sFrom + ".\n3 were not copied, because " + sNoWrite +
-             ":\n" + sJobs + "\n2 were not copied, because " + sNoWrite + ":\n" + sJobs +
+             ":\n" + sJobs + "\n2 were not copied, because " + sNoWriteCold + ":\n" + sJobs +
              "/ColdStorage" + sAllLeft},
         {"an old job's file may not be read",
          false,
