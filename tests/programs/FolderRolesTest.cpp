@@ -24,6 +24,7 @@
 #include "platform/widgets/TreeView.h"
 #include "support/FailingSteps.h"
 #include "support/LeaveJob.h"
+#include "support/RefusingKit.h"
 #include "ui/frmMain.h"
 
 #include <gtest/gtest.h>
@@ -34,17 +35,6 @@
 #include <string>
 
 namespace {
-
-// A program's kit whose job files go over disk steps a test can refuse.
-template <class TKit> class RefusingKit : public TKit {
-public:
-    using TKit::TKit;
-    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
-                                          CCollection<CSelection>& arSelections) const override {
-        return std::make_unique<FailingDataMgr>(arModel, arHost, arSelections,
-                                                this->rEngine().JobFormat());
-    }
-};
 
 // Each program: its kit over those steps and the type of its Job.
 struct Residential {

@@ -32,6 +32,7 @@
 #include "support/JobKills.h"
 #include "support/LeaveJob.h"
 #include "support/QtPrinters.h"
+#include "support/RefusingKit.h"
 #include "ui/frmMain.h"
 
 #include <functional>
@@ -45,17 +46,6 @@
 #include <vector>
 
 namespace {
-
-// A program's kit whose job files go over disk steps a test can refuse.
-template <class TKit> class RefusingKit : public TKit {
-public:
-    using TKit::TKit;
-    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
-                                          CCollection<CSelection>& arSelections) const override {
-        return std::make_unique<FailingDataMgr>(arModel, arHost, arSelections,
-                                                this->rEngine().JobFormat());
-    }
-};
 
 // Each program: its kit over those steps, the type of its Job, of its Design Conditions and
 // of a component right under the Job.

@@ -41,6 +41,7 @@
 #include "programs/residential/ResidentialMsgTexts.h"
 #include "support/DialogQueue.h"
 #include "support/FailingSteps.h"
+#include "support/RefusingKit.h"
 #include "ui/CArea.h"
 
 #include <functional>
@@ -66,15 +67,7 @@ const QString kQuestionTitle = QStringLiteral("Change Not Saved");
 const QString kSaveFailedStart = QStringLiteral("The Job could not be saved");
 
 // The residential kit with its job files over disk steps the journey can fill.
-class FailingDiskKit : public CResidentialKit {
-public:
-    FailingDiskKit() : CResidentialKit(ResidentialMsgTexts()) {}
-    std::unique_ptr<CDataMgr> MakeDataMgr(CModel& arModel, CJobHost& arHost,
-                                          CCollection<CSelection>& arSelections) const override {
-        return std::make_unique<FailingDataMgr>(arModel, arHost, arSelections,
-                                                rEngine().JobFormat());
-    }
-};
+using FailingDiskKit = RefusingKit<CResidentialKit>;
 
 // For its life, every message box the program shows is met as a user meets it: once it is
 // up, its title and text are kept, and the answer given acts in it by real input once it
@@ -158,7 +151,7 @@ protected:
     }
 
     static std::unique_ptr<CProgram> Start() {
-        return modMain::Main(std::make_unique<FailingDiskKit>());
+        return modMain::Main(std::make_unique<FailingDiskKit>(ResidentialMsgTexts()));
     }
     FailingDataMgr& files() { return static_cast<FailingDataMgr&>(mpProgram->rDataMgr()); }
     CArea& area() { return mpProgram->rArea(); }
