@@ -503,14 +503,6 @@ void CFileSteps::WriteWholeFile(const QString& asFinal, const QByteArray& ayImag
     ReplaceWithTemp(WriteTempFile(asFinal, ayImage, asLike), asFinal, QString(), QString());
 }
 
-QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, QString* apWhyBkt) {
-    Refusal why;
-    const QString sAside = CopyAside(asPath, ayFound, &why);
-    if (apWhyBkt && sAside.isEmpty())
-        *apWhyBkt = why.sWhy;
-    return sAside;
-}
-
 QString CFileSteps::CopyAside(const QString& asPath, const QByteArray& ayFound, Refusal* apWhyBkt) {
     QString sAside;
     for (int i = 1; i < 1000; ++i) {

@@ -163,8 +163,6 @@ public:
     // in (WhyNot, Act::MakeIn), where the copy could not be written.
     QString CopyAside(const QString& asPath, const QByteArray& ayFound,
                       Refusal* apWhyBkt = nullptr);
-    // CopyAside with why in the program's words alone.
-    QString CopyAside(const QString& asPath, const QByteArray& ayFound, QString* apWhyBkt);
 
     // Whether the failure came from the file at asPath (plat::FileError::sPath, also the
     // file a link there leads to): in a step over two files, which one failed.

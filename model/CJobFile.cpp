@@ -665,12 +665,12 @@ bool CJobFile::CopyFile(CItem& arNewJobItem) {
 bool CJobFile::bMayWrite(bool abSay) {
     if (!bReadOnly())
         return true;
-    QString sWhy;
-    const QString sAside = mrFolder.rSteps().CopyAside(msPath, myUnkept, &sWhy);
+    CFileSteps::Refusal why;
+    const QString sAside = mrFolder.rSteps().CopyAside(msPath, myUnkept, &why);
     if (sAside.isEmpty()) {
-        msWhyNotSaved = kReadOnlyWhy.arg(sWhy);
+        msWhyNotSaved = kReadOnlyWhy.arg(why.sWhy);
         if (abSay)
-            mrFolder.Prompts().Notice(kReadOnlyRefused.arg(sWhy), piExclamation);
+            mrFolder.Prompts().Notice(kReadOnlyRefused.arg(why.sWhy), piExclamation);
         return false;
     }
     myUnkept.clear();

@@ -304,10 +304,10 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     // it speaks of, never over the empty Job panel of the job list's New Job.
     const bool bDamaged = !read.bJobOK || iLost > 0 || read.bFragment;
     QString sAside;
-    QString sWhyNotKept;
+    CFileSteps::Refusal whyNotKept;
     QString sOlder; // an older file of the job set aside, which the user may open instead
     if (bDamaged) {
-        sAside = mrFolder.rSteps().CopyAside(sPath, ay, &sWhyNotKept);
+        sAside = mrFolder.rSteps().CopyAside(sPath, ay, &whyNotKept);
         if (sAside.isEmpty())
             mrFile.KeepUnkept(ay);
         sOlder = mrTwins.sWholeSetAside(CJobFolder::sWithSlash(sFolder), sId);
@@ -318,7 +318,7 @@ bool CJobLoad::bLoadJob(const QString& asFileName) {
     mrHost.JobPlaced([&bulk] { bulk.reset(); });
     bulk.reset();
     if (bDamaged)
-        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside, sWhyNotKept, sOlder),
+        mrFolder.Prompts().Notice(sDamaged(read, iLost, sAside, whyNotKept.sWhy, sOlder),
                                   piExclamation);
     return true;
 }
